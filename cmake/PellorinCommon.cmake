@@ -1,0 +1,65 @@
+# SPDX-License-Identifier: AGPL-3.0-or-later
+# Shared build rules: one interface target for flags, one helper per kind of target.
+
+add_library(pellorin_common INTERFACE)
+target_compile_options(pellorin_common INTERFACE
+  -Wall -Wextra -Wno-missing-field-initializers)
+target_compile_definitions(pellorin_common INTERFACE
+  QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+
+# Each module publishes its folder under its own path from the repository root
+# (e.g. "Pellorin/library/Item.h"), through a per-target include directory that
+# holds only a link to that folder. A module can then include a header only from
+# modules it links, so a wrong-way include fails to compile.
+function(pellorin_publish_headers target)
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(incroot "${PROJECT_BINARY_DIR}/include/${target}")
+  get_filename_component(parent "${incroot}/${rel}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  if(NOT EXISTS "${incroot}/${rel}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${incroot}/${rel}" SYMBOLIC)
+  endif()
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE "${incroot}")
+  else()
+    target_include_directories(${target} PUBLIC "${incroot}")
+  endif()
+endfunction()
+
+# pellorin_module(<target> [PUBLIC libs...] [PRIVATE libs...] [EXTRA_SOURCES files...])
+# A static library made of every .cpp/.h directly in the calling folder.
+function(pellorin_module target)
+  cmake_parse_arguments(M "" "" "PUBLIC;PRIVATE;EXTRA_SOURCES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  add_library(${target} STATIC ${sources} ${M_EXTRA_SOURCES})
+  target_link_libraries(${target} PUBLIC ${M_PUBLIC} PRIVATE pellorin_common ${M_PRIVATE})
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  pellorin_publish_headers(${target})
+endfunction()
+
+# pellorin_add_test(<name> LABEL <module> [APP core|widgets] SOURCES ... [LIBS ...] [TIMEOUT s])
+# One test executable, registered with ctest under the module's label. The test
+# main makes a fresh HOME and XDG folders and picks the Qt application object.
+function(pellorin_add_test name)
+  cmake_parse_arguments(T "" "LABEL;APP;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_APP)
+    set(T_APP core)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE pellorin_common test_main_${T_APP} test_support ${T_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT})
+endfunction()
+
+# pellorin_add_bench(<name> SOURCES ... [LIBS ...]): a Google Benchmark program (not run by ctest).
+function(pellorin_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE pellorin_common benchmark::benchmark ${B_LIBS})
+endfunction()

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "AtomicFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArray &content,
+                                            std::optional<QFileDevice::Permissions> permissions)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    if (permissions && !file.setPermissions(*permissions)) {
+        file.cancelWriting();
+        return unexpected(QStringLiteral("cannot set permissions of %1: %2").arg(path, file.errorString()));
+    }
+    if (file.write(content) != content.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, reason));
+    }
+    if (!file.commit())
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return true;
+}
+
+Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unexpected(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    if (file.size() > maxBytes)
+        return unexpected(QStringLiteral("cannot read %1: larger than %2 bytes").arg(path).arg(maxBytes));
+    QByteArray data = file.read(maxBytes + 1);
+    if (data.size() > maxBytes)
+        return unexpected(QStringLiteral("cannot read %1: larger than %2 bytes").arg(path).arg(maxBytes));
+    if (file.error() != QFileDevice::NoError)
+        return unexpected(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return data;
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Expected.h"
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+#include <optional>
+
+// Writes the whole content to a temporary sibling, then moves it into place,
+// so a reader sees either the old file or the new one, never a torn write.
+// The error names the file. `permissions`, when given, is applied before the move.
+Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArray &content,
+                                            std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+
+// Reads a whole file, refusing anything larger than `maxBytes`.
+Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes = 64 * 1024 * 1024);

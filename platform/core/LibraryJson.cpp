@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "LibraryJson.h"
+
+#include <QJsonDocument>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+
+namespace LibraryJson {
+namespace {
+
+void appendString(QByteArray &out, const QString &text, bool escapeSlashes)
+{
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '/':
+            out += escapeSlashes ? "\\/" : "/";
+            break;
+        default:
+            if (u < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[u >> 4];
+                out += hex[u & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+void appendNumber(QByteArray &out, const QJsonValue &value)
+{
+    // Integers are kept as integers (64-bit exact); other numbers in their
+    // shortest form that reads back to the same double.
+    const QVariant v = value.toVariant();
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+        out += QByteArray::number(v.toLongLong());
+        return;
+    }
+    const double d = value.toDouble();
+    if (!std::isfinite(d)) {
+        out += "0";
+        return;
+    }
+    if (d == std::floor(d) && std::fabs(d) < 9007199254740992.0) {
+        out += QByteArray::number(static_cast<qint64>(d));
+        return;
+    }
+    out += QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+void newline(QByteArray &out, int depth)
+{
+    out += '\n';
+    out += QByteArray(depth * 2, ' ');
+}
+
+void appendValue(QByteArray &out, const QJsonValue &value, const WriteOptions &options, int depth)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        out += "null";
+        return;
+    case QJsonValue::Bool:
+        out += value.toBool() ? "true" : "false";
+        return;
+    case QJsonValue::Double:
+        appendNumber(out, value);
+        return;
+    case QJsonValue::String:
+        appendString(out, value.toString(), options.escapeSlashes);
+        return;
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        if (array.isEmpty()) {
+            out += "[]";
+            return;
+        }
+        out += '[';
+        bool first = true;
+        for (const QJsonValue &element : array) {
+            if (!first)
+                out += ',';
+            first = false;
+            if (!options.compact)
+                newline(out, depth + 1);
+            appendValue(out, element, options, depth + 1);
+        }
+        if (!options.compact)
+            newline(out, depth);
+        out += ']';
+        return;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        QStringList keys;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!it.value().isNull() && !it.value().isUndefined())
+                keys.append(it.key());
+        }
+        if (keys.isEmpty()) {
+            out += "{}";
+            return;
+        }
+        std::sort(keys.begin(), keys.end());
+        out += '{';
+        bool first = true;
+        for (const QString &key : std::as_const(keys)) {
+            if (!first)
+                out += ',';
+            first = false;
+            if (!options.compact)
+                newline(out, depth + 1);
+            appendString(out, key, options.escapeSlashes);
+            out += options.compact ? ":" : " : ";
+            appendValue(out, object.value(key), options, depth + 1);
+        }
+        if (!options.compact)
+            newline(out, depth);
+        out += '}';
+        return;
+    }
+    }
+}
+
+} // namespace
+
+QByteArray encode(const QJsonValue &value, WriteOptions options)
+{
+    QByteArray out;
+    appendValue(out, value, options, 0);
+    return out;
+}
+
+Expected<QJsonValue, QString> decode(const QByteArray &data)
+{
+    // Wrap the document so that scalars at the top level parse too.
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson("[" + data + "]", &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1) {
+        const int offset = std::max(0, parseError.offset - 1);
+        return unexpected(QStringLiteral("invalid JSON at offset %1: %2")
+                              .arg(offset)
+                              .arg(parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                                                 : QStringLiteral("not one value")));
+    }
+    return document.array().at(0);
+}
+
+Expected<QJsonObject, QString> decodeObject(const QByteArray &data)
+{
+    auto value = decode(data);
+    if (!value)
+        return unexpected(value.error());
+    if (!value->isObject())
+        return unexpected(QStringLiteral("expected a JSON object"));
+    return value->toObject();
+}
+
+QString formatDate(const QDateTime &date)
+{
+    QDateTime utc = date.toUTC();
+    utc.setTime(QTime(utc.time().hour(), utc.time().minute(), utc.time().second()));
+    return utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z');
+}
+
+std::optional<QDateTime> parseDate(const QString &text, DateStyle style)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,9}))?(Z|[+-]\d{2}:\d{2})$)"));
+    const auto match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString fraction = match.captured(7);
+    if (!fraction.isEmpty() && style == DateStyle::WholeSeconds)
+        return std::nullopt;
+    const QDate day(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    int milliseconds = 0;
+    if (!fraction.isEmpty())
+        milliseconds = (fraction + QStringLiteral("00")).left(3).toInt();
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt(), milliseconds);
+    if (!day.isValid() || !time.isValid())
+        return std::nullopt;
+    int offsetSeconds = 0;
+    const QString zone = match.captured(8);
+    if (zone != QLatin1String("Z")) {
+        const int hours = zone.mid(1, 2).toInt();
+        const int minutes = zone.mid(4, 2).toInt();
+        if (hours > 23 || minutes > 59)
+            return std::nullopt;
+        offsetSeconds = (hours * 3600 + minutes * 60) * (zone.startsWith(QLatin1Char('-')) ? -1 : 1);
+    }
+    const QDateTime date(day, time, QTimeZone(offsetSeconds));
+    return date.toUTC();
+}
+
+ObjectReader::ObjectReader(const QJsonObject &object, QString context)
+    : m_object(object)
+    , m_context(std::move(context))
+{
+}
+
+void ObjectReader::fail(const QString &key, const QString &problem)
+{
+    if (!m_error.isEmpty())
+        return;
+    const QString where = m_context.isEmpty() ? key : m_context + QLatin1Char('.') + key;
+    m_error = QStringLiteral("\"%1\": %2").arg(where, problem);
+}
+
+bool ObjectReader::present(const QString &key) const
+{
+    const QJsonValue v = m_object.value(key);
+    return !v.isUndefined() && !v.isNull();
+}
+
+QJsonValue ObjectReader::require(const QString &key)
+{
+    if (!present(key)) {
+        fail(key, QStringLiteral("missing key"));
+        return {};
+    }
+    return m_object.value(key);
+}
+
+QString ObjectReader::string(const QString &key)
+{
+    const QJsonValue v = require(key);
+    if (v.isUndefined())
+        return {};
+    if (!v.isString())
+        fail(key, QStringLiteral("expected a string"));
+    return v.toString();
+}
+
+std::optional<QString> ObjectReader::optionalString(const QString &key)
+{
+    return present(key) ? std::optional(string(key)) : std::nullopt;
+}
+
+qint64 ObjectReader::integer(const QString &key)
+{
+    const QJsonValue v = require(key);
+    if (v.isUndefined())
+        return 0;
+    const QVariant variant = v.toVariant();
+    if (variant.typeId() == QMetaType::LongLong || variant.typeId() == QMetaType::Int)
+        return variant.toLongLong();
+    if (v.isDouble() && v.toDouble() == std::floor(v.toDouble()) && std::fabs(v.toDouble()) < 9.2e18)
+        return static_cast<qint64>(v.toDouble());
+    fail(key, QStringLiteral("expected an integer"));
+    return 0;
+}
+
+std::optional<qint64> ObjectReader::optionalInteger(const QString &key)
+{
+    return present(key) ? std::optional(integer(key)) : std::nullopt;
+}
+
+double ObjectReader::number(const QString &key)
+{
+    const QJsonValue v = require(key);
+    if (v.isUndefined())
+        return 0;
+    if (!v.isDouble())
+        fail(key, QStringLiteral("expected a number"));
+    return v.toDouble();
+}
+
+bool ObjectReader::boolean(const QString &key)
+{
+    const QJsonValue v = require(key);
+    if (v.isUndefined())
+        return false;
+    if (!v.isBool())
+        fail(key, QStringLiteral("expected true or false"));
+    return v.toBool();
+}
+
+std::optional<bool> ObjectReader::optionalBoolean(const QString &key)
+{
+    return present(key) ? std::optional(boolean(key)) : std::nullopt;
+}
+
+QDateTime ObjectReader::date(const QString &key, DateStyle style)
+{
+    const QString text = string(key);
+    if (!ok())
+        return {};
+    const auto parsed = parseDate(text, style);
+    if (!parsed) {
+        fail(key, QStringLiteral("not a date in the expected form: %1").arg(text));
+        return {};
+    }
+    return *parsed;
+}
+
+std::optional<QDateTime> ObjectReader::optionalDate(const QString &key, DateStyle style)
+{
+    return present(key) ? std::optional(date(key, style)) : std::nullopt;
+}
+
+QStringList ObjectReader::stringList(const QString &key)
+{
+    const QJsonValue v = require(key);
+    if (v.isUndefined())
+        return {};
+    if (!v.isArray()) {
+        fail(key, QStringLiteral("expected a list of strings"));
+        return {};
+    }
+    QStringList result;
+    for (const QJsonValue &element : v.toArray()) {
+        if (!element.isString()) {
+            fail(key, QStringLiteral("expected a list of strings"));
+            return {};
+        }
+        result.append(element.toString());
+    }
+    return result;
+}
+
+std::optional<QStringList> ObjectReader::optionalStringList(const QString &key)
+{
+    return present(key) ? std::optional(stringList(key)) : std::nullopt;
+}
+
+QJsonObject ObjectReader::object(const QString &key)
+{
+    const QJsonValue v = require(key);
+    if (v.isUndefined())
+        return {};
+    if (!v.isObject())
+        fail(key, QStringLiteral("expected an object"));
+    return v.toObject();
+}
+
+std::optional<QJsonObject> ObjectReader::optionalObject(const QString &key)
+{
+    return present(key) ? std::optional(object(key)) : std::nullopt;
+}
+
+QJsonArray ObjectReader::array(const QString &key)
+{
+    const QJsonValue v = require(key);
+    if (v.isUndefined())
+        return {};
+    if (!v.isArray())
+        fail(key, QStringLiteral("expected a list"));
+    return v.toArray();
+}
+
+} // namespace LibraryJson

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "SafePath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace SafePath {
+
+bool isSafeComponent(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
+}
+
+Expected<QString, QString> confine(const QString &root, const QString &relativePath)
+{
+    if (relativePath.isEmpty())
+        return unexpected(QStringLiteral("empty path"));
+    if (relativePath.contains(QChar(u'\0')))
+        return unexpected(QStringLiteral("path holds a NUL character"));
+    if (relativePath.startsWith(QLatin1Char('/')))
+        return unexpected(QStringLiteral("absolute path refused: %1").arg(relativePath));
+
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty())
+        return unexpected(QStringLiteral("root does not exist: %1").arg(root));
+
+    const QStringList components = relativePath.split(QLatin1Char('/'));
+    QString current = canonicalRoot;
+    bool beyondExisting = false;
+    for (const QString &component : components) {
+        if (!isSafeComponent(component))
+            return unexpected(QStringLiteral("path component refused in %1").arg(relativePath));
+        current += QLatin1Char('/') + component;
+        if (beyondExisting)
+            continue;
+        struct stat info {};
+        if (::lstat(QFile::encodeName(current).constData(), &info) != 0) {
+            beyondExisting = true; // nothing below a missing folder can be a link yet
+            continue;
+        }
+        if (S_ISLNK(info.st_mode))
+            return unexpected(QStringLiteral("symbolic link refused in %1").arg(relativePath));
+    }
+    return current;
+}
+
+bool isInside(const QString &root, const QString &path, bool allowRoot)
+{
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    if (canonicalRoot.isEmpty())
+        return false;
+    // A path that does not exist yet is judged by its nearest existing parent.
+    QString probe = QDir::cleanPath(path);
+    QString suffix;
+    while (!probe.isEmpty() && !QFileInfo::exists(probe)) {
+        const int slash = probe.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return false;
+        suffix = probe.mid(slash) + suffix;
+        probe = probe.left(slash);
+    }
+    const QString canonical = QFileInfo(probe).canonicalFilePath() + suffix;
+    if (canonical == canonicalRoot)
+        return allowRoot;
+    return canonical.startsWith(canonicalRoot + QLatin1Char('/'));
+}
+
+} // namespace SafePath
+
+namespace WebURL {
+
+bool isWebURL(const QUrl &url)
+{
+    if (!url.isValid() || url.isRelative())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+Expected<QUrl, QString> parse(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const QUrl url(trimmed, QUrl::StrictMode);
+    if (trimmed.isEmpty() || !url.isValid())
+        return unexpected(QStringLiteral("not a valid address"));
+    if (!isWebURL(url))
+        return unexpected(QStringLiteral("only http and https addresses with a host are accepted"));
+    return url;
+}
+
+} // namespace WebURL

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Expected.h"
+
+#include <QString>
+#include <QUrl>
+
+// The checks every module applies to paths and addresses that come from
+// outside (sidecar files, sync records, backups, web pages, the URL scheme).
+namespace SafePath {
+
+// Joins a relative path to a root and returns the absolute result, or an
+// error when the relative path is empty, absolute, holds a NUL, has an empty,
+// "." or ".." component, or crosses a symbolic link on its way down (links are
+// never followed, existing or not: each existing component is checked). The
+// result always lies inside the root's canonical path. The target itself need
+// not exist.
+Expected<QString, QString> confine(const QString &root, const QString &relativePath);
+
+// True when `path` (absolute) lies inside `root` after both are made canonical
+// (the root itself counts as inside only when `allowRoot`).
+bool isInside(const QString &root, const QString &path, bool allowRoot = false);
+
+// One file-name component from outside text: refuses empty, ".", "..", "/" and NUL.
+bool isSafeComponent(const QString &name);
+
+} // namespace SafePath
+
+namespace WebURL {
+
+// True for absolute http/https addresses with a host: the only kind that is
+// ever fetched or loaded from outside input.
+bool isWebURL(const QUrl &url);
+
+// Parses and checks a user- or file-supplied address.
+Expected<QUrl, QString> parse(const QString &text);
+
+} // namespace WebURL

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "platform/core/AtomicFile.h"
+#include "platform/core/LibraryJson.h"
+
+#include "TestHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace LibraryJson;
+
+namespace {
+QDateTime at(int y, int mo, int d, int h, int mi, int s, int ms = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), QTimeZone::utc());
+}
+
+QJsonObject nestedSample()
+{
+    QJsonObject flags{{QStringLiteral("read"), true}, {QStringLiteral("favorite"), false}};
+    QJsonObject snapshot{{QStringLiteral("type"), QStringLiteral("html")},
+                         {QStringLiteral("relativePath"), QStringLiteral("snapshot.html")},
+                         {QStringLiteral("byteSize"), qint64(5000000000)},
+                         {QStringLiteral("createdAt"), formatDate(at(2026, 12, 16, 2, 43, 0, 750))}};
+    return QJsonObject{
+        {QStringLiteral("uuid"), QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e")},
+        {QStringLiteral("url"), QStringLiteral("https://example.com/a/b?x=1")},
+        {QStringLiteral("title"), QStringLiteral("Caf\u00e9 \"quoted\"\ttab")},
+        {QStringLiteral("capturedAt"), formatDate(at(2026, 12, 16, 2, 43, 0))},
+        {QStringLiteral("canonicalUrl"), QJsonValue::Null},
+        {QStringLiteral("tags"), QJsonArray{QStringLiteral("b"), QStringLiteral("a")}},
+        {QStringLiteral("collections"), QJsonArray{}},
+        {QStringLiteral("flags"), flags},
+        {QStringLiteral("sizeBytes"), 1234.5},
+        {QStringLiteral("snapshots"), QJsonArray{snapshot}},
+    };
+}
+} // namespace
+
+TEST(LibraryJson, NestedObjectMatchesGoldenFileByteForByte)
+{
+    const QByteArray golden = readTestFile(fixturePath(QStringLiteral("json/nested-pretty.json")));
+    EXPECT_EQ(encode(nestedSample()) + '\n', golden);
+    // The same content built in another order encodes identically.
+    QJsonObject reordered;
+    const QJsonObject sample = nestedSample();
+    for (auto it = sample.end(); it != sample.begin();) {
+        --it;
+        reordered.insert(it.key(), it.value());
+    }
+    EXPECT_EQ(encode(reordered), encode(sample));
+}
+
+TEST(LibraryJson, CompactAndEscapedSlashes)
+{
+    const QJsonObject object{{QStringLiteral("path"), QStringLiteral("a/b")},
+                             {QStringLiteral("n"), qint64(9007199254740993)},
+                             {QStringLiteral("list"), QJsonArray{1, QStringLiteral("x")}}};
+    EXPECT_EQ(encode(object, {.compact = true}), QByteArray(R"({"list":[1,"x"],"n":9007199254740993,"path":"a/b"})"));
+    EXPECT_EQ(encode(object, {.compact = true, .escapeSlashes = true}),
+              QByteArray(R"({"list":[1,"x"],"n":9007199254740993,"path":"a\/b"})"));
+}
+
+TEST(LibraryJson, ControlCharactersAreEscaped)
+{
+    EXPECT_EQ(encode(QJsonValue(QStringLiteral("a\u0001b\nc\\"))), QByteArray(R"("a\u0001b\nc\\")"));
+}
+
+TEST(LibraryJson, DatesFormatInUtcWholeSeconds)
+{
+    EXPECT_EQ(formatDate(at(2026, 12, 16, 2, 43, 0, 999)), QStringLiteral("2026-12-16T02:43:00Z"));
+    const QDateTime berlin(QDate(2026, 12, 16), QTime(3, 43, 0), QTimeZone(3600));
+    EXPECT_EQ(formatDate(berlin), QStringLiteral("2026-12-16T02:43:00Z"));
+}
+
+TEST(LibraryJson, DateParsingTable)
+{
+    struct Case {
+        const char *text;
+        DateStyle style;
+        bool accepted;
+        const char *utc;
+    };
+    const Case cases[] = {
+        {"2026-12-16T02:43:00Z", DateStyle::WholeSeconds, true, "2026-12-16T02:43:00Z"},
+        {"2026-12-16T03:43:00+01:00", DateStyle::WholeSeconds, true, "2026-12-16T02:43:00Z"},
+        {"2026-12-16T02:43:00.250Z", DateStyle::WholeSeconds, false, ""},
+        {"2026-12-16T02:43:00.250Z", DateStyle::FractionalAllowed, true, "2026-12-16T02:43:00Z"},
+        {"2026-12-16T02:43:00", DateStyle::WholeSeconds, false, ""},
+        {"2026-12-16T02:43:00", DateStyle::FractionalAllowed, false, ""},
+        {"2026-02-30T00:00:00Z", DateStyle::WholeSeconds, false, ""},
+        {"2026-12-16 02:43:00Z", DateStyle::WholeSeconds, false, ""},
+        {"", DateStyle::WholeSeconds, false, ""},
+    };
+    for (const Case &c : cases) {
+        const auto parsed = parseDate(QString::fromLatin1(c.text), c.style);
+        EXPECT_EQ(parsed.has_value(), c.accepted) << c.text;
+        if (parsed && c.accepted) {
+            EXPECT_EQ(formatDate(*parsed), QString::fromLatin1(c.utc)) << c.text;
+        }
+    }
+}
+
+TEST(LibraryJson, ReaderReportsTheFirstProblemWithItsKey)
+{
+    const auto object = decodeObject(R"({"title": 3, "when": "2026-12-16T02:43:00.5Z", "tags": ["a"]})");
+    ASSERT_TRUE(object);
+    ObjectReader reader(*object);
+    EXPECT_EQ(reader.stringList(QStringLiteral("tags")), QStringList{QStringLiteral("a")});
+    EXPECT_TRUE(reader.ok());
+    reader.string(QStringLiteral("title"));
+    EXPECT_EQ(reader.error(), QStringLiteral("\"title\": expected a string"));
+    reader.string(QStringLiteral("missing"));
+    EXPECT_EQ(reader.error(), QStringLiteral("\"title\": expected a string"));
+
+    ObjectReader dates(*object, QStringLiteral("meta"));
+    dates.date(QStringLiteral("when"));
+    EXPECT_TRUE(dates.error().startsWith(QStringLiteral("\"meta.when\": not a date")));
+    ObjectReader missing(*object);
+    EXPECT_FALSE(missing.optionalString(QStringLiteral("absent")).has_value());
+    missing.integer(QStringLiteral("absent"));
+    EXPECT_EQ(missing.error(), QStringLiteral("\"absent\": missing key"));
+}
+
+TEST(LibraryJson, DecodeRefusesBrokenDocuments)
+{
+    EXPECT_FALSE(decodeObject("{\"a\": 1"));
+    EXPECT_FALSE(decodeObject("[1]"));
+    EXPECT_FALSE(decode("1],[2"));
+    EXPECT_FALSE(decode(""));
+    const auto roundTrip = decodeObject(encode(nestedSample()));
+    ASSERT_TRUE(roundTrip);
+    EXPECT_EQ(encode(*roundTrip), encode(nestedSample()));
+}
+
+TEST(AtomicFile, WritesWholeFileAndReplacesExisting)
+{
+    TempFolder dir;
+    const QString path = dir.filePath(QStringLiteral("meta.json"));
+    ASSERT_TRUE(writeFileAtomically(path, "first"));
+    ASSERT_TRUE(writeFileAtomically(path, "second", QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(readTestFile(path), QByteArray("second"));
+    const auto permissions = QFile::permissions(path);
+    EXPECT_TRUE(permissions & QFile::ReadOwner);
+    EXPECT_FALSE(permissions & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    const auto failed = writeFileAtomically(dir.filePath(QStringLiteral("missing/meta.json")), "x");
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(failed.error().contains(QStringLiteral("missing/meta.json")));
+}
+
+TEST(AtomicFile, ReadRefusesOversizedFiles)
+{
+    TempFolder dir;
+    const QString path = dir.filePath(QStringLiteral("big"));
+    writeTestFile(path, QByteArray(100, 'x'));
+    EXPECT_TRUE(readWholeFile(path, 100));
+    EXPECT_FALSE(readWholeFile(path, 99));
+    EXPECT_FALSE(readWholeFile(dir.filePath(QStringLiteral("none"))));
+}
