@@ -40,11 +40,13 @@ qint64 utf8Size(const QString &text)
     return bytes;
 }
 
-// A transform off the calling thread, awaited; the chain runs one at a time.
+// A transform off the calling thread; the chain awaits each before going on.
+// The future is always held in a named variable before it is awaited: g++ 12
+// destroys temporaries of a co_await expression twice.
 template<typename Fn>
-auto inBackground(Fn fn) -> QCoro::Task<decltype(fn())>
+auto inBackground(Fn fn)
 {
-    co_return co_await QtConcurrent::run(QThreadPool::globalInstance(), std::move(fn));
+    return QtConcurrent::run(QThreadPool::globalInstance(), std::move(fn));
 }
 
 void send(const std::function<void(const QString &)> &callback, const QString &text)
@@ -153,9 +155,8 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
     const auto trace = [&](const QString &line) { send(steps.trace, line); };
 
     if (separate) {
-        auto deduplicated = co_await inBackground([html, folderName] {
-            return SnapshotStyleDeduplicator::deduplicate(html, folderName);
-        });
+        auto work = inBackground([html, folderName] { return SnapshotStyleDeduplicator::deduplicate(html, folderName); });
+        auto deduplicated = co_await work;
         if (deduplicated) {
             html = std::move(deduplicated->html);
             for (auto &[name, bytes] : deduplicated->sharedSheets)
@@ -176,7 +177,8 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
     if (input.removeImages && steps.removeImages) {
         send(steps.progress, QStringLiteral("Removing images..."));
         const int threshold = input.removeImagesMinSizeKB;
-        html = co_await inBackground([html, threshold, fn = steps.removeImages] { return fn(html, threshold); });
+        auto work = inBackground([html, threshold, fn = steps.removeImages] { return fn(html, threshold); });
+        html = co_await work;
         trace(QStringLiteral("Image stripping (threshold %1 KB) reduced HTML by %2 KB")
                   .arg(threshold)
                   .arg((engineOutputBytes - utf8Size(html)) / 1024));
@@ -186,9 +188,8 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
         send(steps.progress, QStringLiteral("Extracting images from HTML..."));
         QElapsedTimer phase;
         phase.start();
-        ImageExtraction extraction = co_await inBackground([html, folderName, fn = steps.extractImages] {
-            return fn(html, folderName, 0, 0);
-        });
+        auto work = inBackground([html, folderName, fn = steps.extractImages] { return fn(html, folderName, 0, 0); });
+        ImageExtraction extraction = co_await work;
         html = std::move(extraction.html);
         images = std::move(extraction.images);
         extracted = int(images.size());
@@ -214,7 +215,8 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
         if (steps.hydrateLazyImages) {
             send(steps.progress, QStringLiteral("Resolving lazy image placeholders..."));
             phase.restart();
-            html = co_await steps.hydrateLazyImages(html, input.urlString);
+            QCoro::Task<QString> hydration = steps.hydrateLazyImages(html, input.urlString);
+            html = co_await std::move(hydration);
             duration = secondsSince(phase);
             output.phaseTimings.append({QStringLiteral("post_hydrate"), duration});
             trace(QStringLiteral("PHASE_END post_hydrate | duration=") + formatDuration(duration));
@@ -222,9 +224,10 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
 
         if (separate && steps.extractImages && html.contains(QLatin1String("data:image/"))) {
             const int first = extracted;
-            ImageExtraction extraction = co_await inBackground([html, folderName, first, fn = steps.extractImages] {
+            auto work = inBackground([html, folderName, first, fn = steps.extractImages] {
                 return fn(html, folderName, 0, first);
             });
+            ImageExtraction extraction = co_await work;
             html = std::move(extraction.html);
             extracted += int(extraction.images.size());
             images.append(extraction.images);
