@@ -118,7 +118,13 @@ QString CompressedLoaderPage::declarativeShadowRootScript()
 QString CompressedLoaderPage::loaderScript(const QString &payloadBase64, bool renderInPlaceAfterDecompress)
 {
     QString script = QStringLiteral(
-        "(function(){try{"
+        "(function(){"
+        "var fail=function(err){"
+        "document.body.innerHTML='<div id=\"wait\" class=\"error\"><h1 style=\"color:#ff6b6b\">Decompression Error</h1><p></p></div>';"
+        "document.querySelector(\"#wait p\").textContent=String(err&&err.message!==undefined?err.message:err);"
+        "console.error(\"Decompression failed:\",err);"
+        "};"
+        "try{"
         "var d=atob(\"%1\");"
         "var b=new Uint8Array(d.length);for(var i=0;i<d.length;i++)b[i]=d.charCodeAt(i);"
         "var t=new TextDecoder(\"utf-8\").decode(fflate.gunzipSync(b));"
@@ -164,14 +170,15 @@ QString CompressedLoaderPage::loaderScript(const QString &payloadBase64, bool re
             "var at=after?m.index+m[0].length:m.index;t=t.slice(0,at)+dsd+t.slice(at);return true;};"
             "if(!put(/<head\\b[^>]*>/i,true)&&!put(/<\\/head>/i,false)&&!put(/<body\\b[^>]*>/i,true)){t=dsd+t;}"
             "var h=window.webkit&&window.webkit.messageHandlers&&window.webkit.messageHandlers.decompressedHTML;"
-            "if(h){h.postMessage(t);}else{document.open(\"text/html\",\"replace\");document.write(t);document.close();}");
+            "if(h){h.postMessage(t);}else{"
+            // document.open() is ignored while the parser is still running this
+            // script, and write() would only add to the loader; so the page
+            // replaces the loader once parsing has finished.
+            "var show=function(){try{document.open(\"text/html\",\"replace\");document.write(t);document.close();}catch(e){fail(e);}};"
+            "if(document.readyState===\"loading\"){document.addEventListener(\"DOMContentLoaded\",show,{once:true});}else{show();}"
+            "}");
     }
-    script += QStringLiteral(
-        "}catch(err){"
-        "document.body.innerHTML='<div id=\"wait\" class=\"error\"><h1 style=\"color:#ff6b6b\">Decompression Error</h1><p></p></div>';"
-        "document.querySelector(\"#wait p\").textContent=String(err&&err.message!==undefined?err.message:err);"
-        "console.error(\"Decompression failed:\",err);"
-        "}})();");
+    script += QStringLiteral("}catch(err){fail(err);}})();");
     return script;
 }
 

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "QtPrinters.h"
 
@@ -136,7 +137,8 @@ TEST(CompressedLoaderPage, Layout)
     EXPECT_EQ(lines[15], QStringLiteral("<div id=\"wait\" aria-hidden=\"true\"></div>"));
     EXPECT_EQ(lines[17], stubFflate);
     EXPECT_EQ(lines[18], QStringLiteral("</script>"));
-    EXPECT_TRUE(lines[20].startsWith(QStringLiteral("(function(){try{var d=atob(\"%1\");").arg(payload)));
+    EXPECT_TRUE(lines[20].startsWith(QLatin1String("(function(){")));
+    EXPECT_TRUE(lines[20].contains(QStringLiteral("try{var d=atob(\"%1\");").arg(payload)));
     EXPECT_EQ(lines[23], QStringLiteral("</html>"));
     EXPECT_FALSE(page.endsWith(QLatin1Char('\n')));
     EXPECT_TRUE(page.contains(QLatin1String("fflate.gunzipSync")));
@@ -302,4 +304,89 @@ TEST(SnapshotCompressor, RealGzipLibraryKeepsThePayloadTheFirstLongLiteral)
     const auto unpacked = unpackNatively(*result.loaderHTML);
     ASSERT_TRUE(unpacked);
     EXPECT_EQ(unpacked->page, html.toUtf8());
+}
+
+namespace {
+// The documents a real browser shows for loader files, read with headless
+// Chromium's --dump-dom (a one-shot load of a file needs no off-screen page
+// layer). The browsers run side by side.
+QStringList dumpDOM(const QStringList &files, const QString &profileRoot)
+{
+    std::vector<std::unique_ptr<QProcess>> browsers;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QStringList args{QStringLiteral("--headless=new"), QStringLiteral("--disable-gpu"),
+                         QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+                         QStringLiteral("--user-data-dir=%1/profile%2").arg(profileRoot).arg(i),
+                         QStringLiteral("--virtual-time-budget=3000"), QStringLiteral("--dump-dom"),
+                         QUrl::fromLocalFile(files[i]).toString()};
+        if (TestEnvironment::runningAsRoot())
+            args.prepend(QStringLiteral("--no-sandbox"));
+        auto &browser = browsers.emplace_back(std::make_unique<QProcess>());
+        browser->start(QStringLiteral("/usr/bin/chromium"), args);
+    }
+    QStringList documents;
+    for (auto &browser : browsers) {
+        if (!browser->waitForFinished(60000)) {
+            browser->kill();
+            browser->waitForFinished();
+        }
+        documents.append(QString::fromUtf8(browser->readAllStandardOutput()));
+    }
+    return documents;
+}
+} // namespace
+
+TEST(SnapshotCompressor, LoaderPageExpandsInABrowser)
+{
+    const QString path = realFflatePath();
+    if (path.isEmpty() || !QFile::exists(QStringLiteral("/usr/bin/chromium")))
+        GTEST_SKIP() << "needs fflate's browser build (resources/node_modules/fflate or PELLORIN_FFLATE_JS) and /usr/bin/chromium";
+    TempFolder folder;
+    SnapshotCompressor compressor(path);
+    const QString page = QStringLiteral(
+        "<!DOCTYPE html><html><head><meta http-equiv='Content-Security-Policy' content=\"script-src 'none'\">"
+        "<base href='https://elsewhere.example/'><title>Inner &amp; page</title></head><body>"
+        "<p id=\"inner\">Expanded ünïcödé</p><div id=\"host\"><template shadowrootmode=\"open\"><b>shadow</b></template></div>"
+        "<script>document.body.setAttribute('data-ran','yes');setTimeout(function(){"
+        "document.body.setAttribute('data-shadow', document.getElementById('host').shadowRoot ? 'attached' : 'none');},1000);</script>"
+        "</body></html>") + QStringLiteral("<!-- ") + QString(400, QLatin1Char('z')) + QStringLiteral(" -->");
+
+    const auto inPlace = compressNow(compressor, page, true);
+    const auto blob = compressNow(compressor, page, false);
+    ASSERT_TRUE(inPlace.loaderHTML.has_value());
+    ASSERT_TRUE(blob.loaderHTML.has_value());
+    const QString inPlaceFile = folder.filePath(QStringLiteral("in place/snapshot.html"));
+    const QString blobFile = folder.filePath(QStringLiteral("blob.html"));
+    const QString corruptFile = folder.filePath(QStringLiteral("corrupt.html"));
+    writeTestFile(inPlaceFile, inPlace.loaderHTML->toUtf8());
+    writeTestFile(blobFile, blob.loaderHTML->toUtf8());
+    // A payload that is valid base64 but no gzip member.
+    static const QRegularExpression payload(QStringLiteral("atob\\(\"[^\"]{100,}\"\\)"));
+    QString corrupt = *blob.loaderHTML;
+    corrupt.replace(payload, QStringLiteral("atob(\"%1\")").arg(QString::fromLatin1(QByteArray(300, 'x').toBase64())));
+    writeTestFile(corruptFile, corrupt.toUtf8());
+
+    const QStringList documents = dumpDOM({inPlaceFile, blobFile, corruptFile}, folder.path());
+
+    // Rendered in place: the loader's own document, based at the loader file.
+    const QString &expanded = documents[0];
+    EXPECT_TRUE(expanded.contains(QStringLiteral("<p id=\"inner\">Expanded ünïcödé</p>"))) << expanded.left(2000).toStdString();
+    EXPECT_FALSE(expanded.contains(QLatin1String("fflate.gunzipSync")));
+    EXPECT_FALSE(expanded.contains(QLatin1String("id=\"wait\"")));
+    EXPECT_FALSE(expanded.contains(QLatin1String("Content-Security-Policy"), Qt::CaseInsensitive));
+    EXPECT_TRUE(expanded.contains(QStringLiteral("<base href=\"%1\">").arg(QUrl::fromLocalFile(inPlaceFile).toString(QUrl::FullyEncoded))))
+        << expanded.left(600).toStdString();
+    EXPECT_TRUE(expanded.contains(QLatin1String("data-ran=\"yes\"")));
+    EXPECT_TRUE(expanded.contains(QLatin1String("data-shadow=\"attached\"")));
+    EXPECT_FALSE(expanded.contains(QLatin1String("<template")));
+
+    // Opened from a blob address as a new document, the page as it was.
+    const QString &opened = documents[1];
+    EXPECT_TRUE(opened.contains(QStringLiteral("<p id=\"inner\">Expanded ünïcödé</p>"))) << opened.left(2000).toStdString();
+    EXPECT_FALSE(opened.contains(QLatin1String("fflate.gunzipSync")));
+    EXPECT_TRUE(opened.contains(QLatin1String("<base href=\"https://elsewhere.example/\">")));
+
+    const QString &failed = documents[2];
+    EXPECT_TRUE(failed.contains(QLatin1String("<div id=\"wait\" class=\"error\"><h1 style=\"color:#ff6b6b\">Decompression Error</h1><p>")))
+        << failed.left(2000).toStdString();
 }
