@@ -52,8 +52,8 @@ SnapshotCompressor::SnapshotCompressor(QString fflateScriptPath, QObject *parent
 
 SnapshotCompressor::~SnapshotCompressor()
 {
-    if (m_stop)
-        m_stop->store(true);
+    // A caller still waiting must not wait forever on a compressor that is gone.
+    cancel();
 }
 
 Expected<QString, SnapshotCompressionError> SnapshotCompressor::loadFflateScript()

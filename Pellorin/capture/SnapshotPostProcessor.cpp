@@ -153,10 +153,16 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
     QList<SnapshotResourceFile> images;
     int extracted = 0;
     const auto trace = [&](const QString &line) { send(steps.trace, line); };
+    const auto stopped = [&] {
+        output.cancelled = steps.cancelled && steps.cancelled();
+        return output.cancelled;
+    };
 
     if (separate) {
         auto work = inBackground([html, folderName] { return SnapshotStyleDeduplicator::deduplicate(html, folderName); });
         auto deduplicated = co_await work;
+        if (stopped())
+            co_return output;
         if (deduplicated) {
             html = std::move(deduplicated->html);
             for (auto &[name, bytes] : deduplicated->sharedSheets)
@@ -179,6 +185,8 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
         const int threshold = input.removeImagesMinSizeKB;
         auto work = inBackground([html, threshold, fn = steps.removeImages] { return fn(html, threshold); });
         html = co_await work;
+        if (stopped())
+            co_return output;
         trace(QStringLiteral("Image stripping (threshold %1 KB) reduced HTML by %2 KB")
                   .arg(threshold)
                   .arg((engineOutputBytes - utf8Size(html)) / 1024));
@@ -190,6 +198,8 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
         phase.start();
         auto work = inBackground([html, folderName, fn = steps.extractImages] { return fn(html, folderName, 0, 0); });
         ImageExtraction extraction = co_await work;
+        if (stopped())
+            co_return output;
         html = std::move(extraction.html);
         images = std::move(extraction.images);
         extracted = int(images.size());
@@ -217,6 +227,8 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
             phase.restart();
             QCoro::Task<QString> hydration = steps.hydrateLazyImages(html, input.urlString);
             html = co_await std::move(hydration);
+            if (stopped())
+                co_return output;
             duration = secondsSince(phase);
             output.phaseTimings.append({QStringLiteral("post_hydrate"), duration});
             trace(QStringLiteral("PHASE_END post_hydrate | duration=") + formatDuration(duration));
@@ -228,6 +240,8 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
                 return fn(html, folderName, 0, first);
             });
             ImageExtraction extraction = co_await work;
+            if (stopped())
+                co_return output;
             html = std::move(extraction.html);
             extracted += int(extraction.images.size());
             images.append(extraction.images);

@@ -44,6 +44,8 @@ public:
         std::function<void(const QString &text)> progress;
         std::function<void()> postProcessingStarted;
         std::function<void(const QString &line)> trace;
+        // Asked after every step that waits; true ends the chain early.
+        std::function<bool()> cancelled;
     };
 
     struct Input {
@@ -69,6 +71,7 @@ public:
         QString indexableHTML;
         CaptureImageStats stats;
         QList<std::pair<QString, double>> phaseTimings; // (phase, seconds)
+        bool cancelled = false; // the chain stopped early; nothing of it may be saved
     };
 
     static constexpr qsizetype indexableCharacterLimit = 2'000'000;

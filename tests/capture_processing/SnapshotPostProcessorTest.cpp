@@ -341,3 +341,25 @@ TEST(SnapshotPostProcessor, IndexableCutCountsUserPerceivedCharacters)
     EXPECT_EQ(SnapshotPostProcessor::indexableCut(text, 2), flag + QStringLiteral("e\u0301"));
     EXPECT_EQ(SnapshotPostProcessor::indexableCut(text, 10), text);
 }
+
+TEST(SnapshotPostProcessor, CancellationEndsTheChainBetweenSteps)
+{
+    bool cancelled = false;
+    bool hydrated = false;
+    Steps steps;
+    steps.cancelled = [&] { return cancelled; };
+    steps.extractImages = [&](const QString &h, const QString &f, int m, int n) {
+        cancelled = true; // the user cancels while images are being extracted
+        return extractForTest(h, f, m, n);
+    };
+    steps.hydrateLazyImages = [&](QString h, QString) -> QCoro::Task<QString> {
+        hydrated = true;
+        co_return h;
+    };
+    const Output out = runChain(baseInput(QStringLiteral("<img src=\"data:image/png;base64,AAAA\"><img data-src=\"x.png\">"),
+                                          CaptureImageMode::separate), steps);
+    EXPECT_TRUE(out.cancelled);
+    EXPECT_FALSE(hydrated);
+    EXPECT_TRUE(out.files.isEmpty());
+    EXPECT_TRUE(out.html.isEmpty());
+}
