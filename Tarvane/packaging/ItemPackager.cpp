@@ -202,11 +202,12 @@ Expected<bool, Error> extract(const QString &archivePath, const QString &destina
         return unexpected(reader.error());
     Writer writer(archive_write_disk_new());
     // Times only: no owner, permissions as normalised below, no ACLs,
-    // extended attributes or file flags. The secure flags are a second line
-    // behind the check of every entry.
+    // extended attributes or file flags. Refusing to write through links is a
+    // second line behind the check of every entry: it also covers links that
+    // were already in an existing destination. The destination is given
+    // canonical, so links above it (a symlinked home) do not count.
     archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS
-                                                     | ARCHIVE_EXTRACT_SECURE_NODOTDOT
-                                                     | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
+                                                     | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     archive_entry *entry = nullptr;
     for (;;) {
         const int status = archive_read_next_header(reader->get(), &entry);
@@ -325,7 +326,10 @@ Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QStri
         return checked;
     if (!QDir().mkpath(destination))
         return unexpected(Error(Kind::io, QStringLiteral("cannot create folder %1").arg(destination)));
-    if (auto extracted = extract(archivePath, destination); !extracted)
+    const QString canonical = QFileInfo(destination).canonicalFilePath();
+    if (canonical.isEmpty())
+        return unexpected(Error(Kind::io, QStringLiteral("cannot resolve folder %1").arg(destination)));
+    if (auto extracted = extract(archivePath, canonical); !extracted)
         return extracted;
     return verify(destination);
 }
