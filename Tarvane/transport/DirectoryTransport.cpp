@@ -22,17 +22,11 @@ TransportCapabilities DirectoryTransport::capabilities() const
 
 Expected<QList<RemoteEntry>, TransportError> DirectoryTransport::list(const RemotePath &folder) const
 {
-    if (auto missing = checkRoot(m_root))
-        return unexpected(*missing);
-    const QString location = locate(m_root, folder);
-    if (!exists(location))
-        return unexpected(TransportError::notFound(folder.description()));
-    if (!isFolder(location))
-        return unexpected(TransportError::io(QStringLiteral("cannot list %1: not a folder").arg(location)));
+    auto children = folderChildren(m_root, folder);
+    if (!children)
+        return unexpected(children.error());
     QList<RemoteEntry> entries;
-    const QFileInfoList children =
-        QDir(location).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &child : children) {
+    for (const QFileInfo &child : std::as_const(*children)) {
         if (child.fileName().startsWith(QLatin1Char('.')))
             continue;
         RemoteEntry entry{child.fileName(), child.isDir(), std::nullopt, std::nullopt};
@@ -54,10 +48,7 @@ SyncTransport::Status DirectoryTransport::download(const RemotePath &path, const
     const QString location = locate(m_root, path);
     if (!exists(location))
         return unexpected(TransportError::notFound(path.description()));
-    (void)removeItem(localFile);
-    if (auto copied = PrivateFiles::copyToNewFile(location, localFile); !copied)
-        return unexpected(TransportError::io(copied.error()));
-    return true;
+    return copyOut(location, localFile);
 }
 
 SyncTransport::Status DirectoryTransport::upload(const QString &localFile, const RemotePath &destination,

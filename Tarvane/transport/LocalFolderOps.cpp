@@ -31,6 +31,26 @@ std::optional<TransportError> checkRoot(const QString &root)
     return TransportError::unavailable(QStringLiteral("sync folder missing: ") + root);
 }
 
+Expected<QFileInfoList, TransportError> folderChildren(const QString &root, const RemotePath &folder)
+{
+    if (auto missing = checkRoot(root))
+        return unexpected(*missing);
+    const QString location = locate(root, folder);
+    if (!exists(location))
+        return unexpected(TransportError::notFound(folder.description()));
+    if (!isFolder(location))
+        return unexpected(TransportError::io(QStringLiteral("cannot list %1: not a folder").arg(location)));
+    return QDir(location).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+Expected<bool, TransportError> copyOut(const QString &location, const QString &localFile)
+{
+    (void)removeItem(localFile);
+    if (auto copied = PrivateFiles::copyToNewFile(location, localFile); !copied)
+        return unexpected(TransportError::io(copied.error()));
+    return true;
+}
+
 bool exists(const QString &path)
 {
     struct stat info {};

@@ -4,6 +4,7 @@
 #include "RemotePath.h"
 #include "SyncTransport.h"
 
+#include <QFileInfoList>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,13 @@ QString locate(const QString &root, const RemotePath &path);
 // A removed or unmounted sync folder is reported, never re-created: writing
 // into an empty mount point would start a second, private journal.
 std::optional<TransportError> checkRoot(const QString &root);
+
+// The direct children of a listed folder, hidden ones included: notFound when
+// nothing is there, io when it is not a folder.
+Expected<QFileInfoList, TransportError> folderChildren(const QString &root, const RemotePath &folder);
+
+// Replaces whatever is at `localFile` with a copy of `location`.
+Expected<bool, TransportError> copyOut(const QString &location, const QString &localFile);
 
 // True when anything (a link included) is at `path`.
 bool exists(const QString &path);

@@ -64,17 +64,11 @@ TransportCapabilities UbiquityTransport::capabilities() const
 
 Expected<QList<RemoteEntry>, TransportError> UbiquityTransport::list(const RemotePath &folder) const
 {
-    if (auto missing = checkRoot(m_root))
-        return unexpected(*missing);
-    const QString location = locate(m_root, folder);
-    if (!exists(location))
-        return unexpected(TransportError::notFound(folder.description()));
-    if (!isFolder(location))
-        return unexpected(TransportError::io(QStringLiteral("cannot list %1: not a folder").arg(location)));
+    auto children = folderChildren(m_root, folder);
+    if (!children)
+        return unexpected(children.error());
     QMap<QString, RemoteEntry> byName;
-    const QFileInfoList children =
-        QDir(location).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &child : children) {
+    for (const QFileInfo &child : std::as_const(*children)) {
         const QString name = child.fileName();
         if (const auto item = itemNameOfPlaceholder(name)) {
             if (!byName.contains(*item))
@@ -119,10 +113,7 @@ SyncTransport::Status UbiquityTransport::download(const RemotePath &path, const 
     const QString location = locate(m_root, path);
     if (auto ready = waitForDownload(location, path.description(), stop); !ready)
         return ready;
-    (void)removeItem(localFile);
-    if (auto copied = PrivateFiles::copyToNewFile(location, localFile); !copied)
-        return unexpected(TransportError::io(copied.error()));
-    return true;
+    return copyOut(location, localFile);
 }
 
 SyncTransport::Status UbiquityTransport::upload(const QString &localFile, const RemotePath &destination,

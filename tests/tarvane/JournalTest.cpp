@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <sys/stat.h>
 
 namespace {
@@ -357,4 +359,26 @@ TEST(SyncResultsTest, ErrorsCompareByCaseAndVersion)
     EXPECT_EQ(SyncEngineError::journalEpochChanged().message(), QStringLiteral("journalEpochChanged"));
     EXPECT_NE(SyncActivity::applying(0, 3), SyncActivity::applying(1, 3));
     EXPECT_EQ(PullSummary{}, PullSummary{});
+}
+
+TEST(SyncClockTest, SystemPauseEndsEarlyWhenStopped)
+{
+    const auto clock = SyncClock::system();
+    const quint64 before = clock->nowMillis();
+    EXPECT_TRUE(clock->pause(std::chrono::milliseconds(20)));
+    EXPECT_GE(clock->nowMillis() - before, 19u);
+
+    std::stop_source stop;
+    std::jthread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop.request_stop();
+    });
+    const quint64 start = clock->nowMillis();
+    EXPECT_FALSE(clock->pause(std::chrono::seconds(30), stop.get_token()));
+    EXPECT_LT(clock->nowMillis() - start, 5000u);
+
+    ManualSyncClock manual(1000);
+    EXPECT_TRUE(manual.pause(std::chrono::hours(24)));
+    EXPECT_EQ(manual.nowMillis(), 1000u + 86'400'000u);
+    EXPECT_EQ(manual.now(), QDateTime::fromMSecsSinceEpoch(1000 + 86'400'000, QTimeZone::utc()));
 }
