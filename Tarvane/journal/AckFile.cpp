@@ -5,9 +5,8 @@
 
 QJsonObject AckFile::toJson() const
 {
-    return QJsonObject{{QStringLiteral("version"), version},
-                       {QStringLiteral("deviceID"), deviceID},
-                       {QStringLiteral("appliedOpNames"), QJsonArray::fromStringList(appliedOpNames)}};
+    return QJsonObject { { QStringLiteral("version"), version }, { QStringLiteral("deviceID"), deviceID },
+        { QStringLiteral("appliedOpNames"), QJsonArray::fromStringList(appliedOpNames) } };
 }
 
 QByteArray AckFile::encoded() const

@@ -12,7 +12,7 @@
 struct AckFile {
     qint64 version = 1;
     QString deviceID;
-    QStringList appliedOpNames;   // ascending text order as written
+    QStringList appliedOpNames; // ascending text order as written
 
     QJsonObject toJson() const;
     QByteArray encoded() const;

@@ -5,11 +5,10 @@
 
 QJsonObject EpochFile::toJson() const
 {
-    return QJsonObject{{QStringLiteral("version"), version},
-                       {QStringLiteral("epochID"), epochID},
-                       {QStringLiteral("barrierMillis"), JournalJson::unsignedValue(barrierMillis)},
-                       {QStringLiteral("createdAt"), JournalJson::formatDate(createdAt)},
-                       {QStringLiteral("createdBy"), createdBy}};
+    return QJsonObject { { QStringLiteral("version"), version }, { QStringLiteral("epochID"), epochID },
+        { QStringLiteral("barrierMillis"), JournalJson::unsignedValue(barrierMillis) },
+        { QStringLiteral("createdAt"), JournalJson::formatDate(createdAt) },
+        { QStringLiteral("createdBy"), createdBy } };
 }
 
 QByteArray EpochFile::encoded() const

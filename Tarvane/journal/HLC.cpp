@@ -53,14 +53,13 @@ std::optional<HLC> HLC::fromString(QStringView text)
     const auto counter = parseUnsigned(counterText, std::numeric_limits<quint32>::max());
     if (!millis || !counter)
         return std::nullopt;
-    return HLC{*millis, static_cast<quint32>(*counter), device.toString()};
+    return HLC { *millis, static_cast<quint32>(*counter), device.toString() };
 }
 
 QJsonObject HLC::toJson() const
 {
-    return QJsonObject{{QStringLiteral("millis"), JournalJson::unsignedValue(millis)},
-                       {QStringLiteral("counter"), static_cast<qint64>(counter)},
-                       {QStringLiteral("deviceID"), deviceID}};
+    return QJsonObject { { QStringLiteral("millis"), JournalJson::unsignedValue(millis) },
+        { QStringLiteral("counter"), static_cast<qint64>(counter) }, { QStringLiteral("deviceID"), deviceID } };
 }
 
 Expected<HLC, QString> HLC::fromJson(const QJsonObject &object)
@@ -95,8 +94,8 @@ size_t qHash(const HLC &stamp, size_t seed) noexcept
 quint64 newestOpMillis(const QStringList &opFileNames, quint64 nowMillis)
 {
     const quint64 limit = nowMillis > std::numeric_limits<quint64>::max() - hlcFutureToleranceMillis
-                              ? std::numeric_limits<quint64>::max()
-                              : nowMillis + hlcFutureToleranceMillis;
+        ? std::numeric_limits<quint64>::max()
+        : nowMillis + hlcFutureToleranceMillis;
     quint64 newest = 0;
     for (const QString &name : opFileNames) {
         if (!name.endsWith(QLatin1String(".json")))

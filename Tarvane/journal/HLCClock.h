@@ -20,8 +20,7 @@ struct HLCClockState {
 
 // The per-engine clock: issues this device's stamps and merges the stamps it
 // meets, so that every stamp it issues later sorts after all it has seen.
-class HLCClock
-{
+class HLCClock {
 public:
     using State = HLCClockState;
 

@@ -5,7 +5,7 @@ namespace JournalJson {
 
 QByteArray encode(const QJsonObject &object)
 {
-    return LibraryJson::encode(object, {.compact = true, .escapeSlashes = true});
+    return LibraryJson::encode(object, { .compact = true, .escapeSlashes = true });
 }
 
 Expected<QJsonObject, QString> decodeObject(const QByteArray &data)

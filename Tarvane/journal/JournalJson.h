@@ -35,7 +35,7 @@ QJsonValue unsignedValue(quint64 value);
 
 // Typed reads on top of LibraryJson::ObjectReader; a failure is kept in the reader.
 quint64 readUnsigned(LibraryJson::ObjectReader &reader, const QString &key,
-                     quint64 max = static_cast<quint64>(std::numeric_limits<qint64>::max()));
+    quint64 max = static_cast<quint64>(std::numeric_limits<qint64>::max()));
 QDateTime readDate(LibraryJson::ObjectReader &reader, const QString &key);
 QByteArray readBytes(LibraryJson::ObjectReader &reader, const QString &key);
 

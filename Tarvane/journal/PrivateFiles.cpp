@@ -28,7 +28,7 @@ Expected<bool, QString> createFolders(const QString &path)
         if (::mkdir(native.constData(), 0700) == 0)
             continue;
         const int error = errno;
-        struct stat info {};
+        struct stat info { };
         if (error == EEXIST && ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
             continue;
         errno = error == EEXIST ? ENOTDIR : error;
@@ -42,8 +42,7 @@ Expected<bool, QString> copyToNewFile(const QString &source, const QString &dest
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
-    const int out = ::open(QFile::encodeName(destination).constData(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0) {
         const QString reason = lastSystemError();
         ::close(in);

@@ -22,8 +22,7 @@ struct SyncApplyError {
 // The application's side of the engine: remote operations reach the library
 // only through it. The engine calls it from its own thread and waits for each
 // call; an implementation may move the work to any thread of its own.
-class SyncApplier
-{
+class SyncApplier {
 public:
     virtual ~SyncApplier() = default;
 
@@ -31,8 +30,9 @@ public:
     // unpacked payload (none without one); the engine removes it afterwards,
     // so whatever is kept must be taken out before returning. May see the
     // same operation again after a failed flush.
-    virtual Expected<SyncApplyResult, SyncApplyError> apply(const SyncOp &op,
-                                                            const std::optional<QString> &payloadFolder) = 0;
+    virtual Expected<SyncApplyResult, SyncApplyError> apply(
+        const SyncOp &op, const std::optional<QString> &payloadFolder)
+        = 0;
 
     // True when the library already holds the subject exactly as `op`
     // describes it, so its payload need not be fetched.

@@ -8,8 +8,7 @@
 
 namespace {
 
-class SystemSyncClock : public SyncClock
-{
+class SystemSyncClock : public SyncClock {
 public:
     quint64 nowMillis() const override
     {

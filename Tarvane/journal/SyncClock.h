@@ -10,8 +10,7 @@
 
 // The one time source of the sync module: the clock stamps and the transports'
 // download waits read it, so that a test can step hours and days at once.
-class SyncClock
-{
+class SyncClock {
 public:
     virtual ~SyncClock() = default;
 
@@ -29,8 +28,7 @@ public:
 
 // A clock that moves only when told to; a pause moves it by the paused time
 // and returns at once. Safe to read from any thread.
-class ManualSyncClock : public SyncClock
-{
+class ManualSyncClock : public SyncClock {
 public:
     explicit ManualSyncClock(quint64 startMillis = 1'800'000'000'000ULL);
 

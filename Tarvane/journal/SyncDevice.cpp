@@ -7,11 +7,9 @@
 
 QJsonObject SyncDevice::toJson() const
 {
-    return QJsonObject{{QStringLiteral("version"), version},
-                       {QStringLiteral("deviceID"), deviceID},
-                       {QStringLiteral("name"), name},
-                       {QStringLiteral("platform"), platform},
-                       {QStringLiteral("lastSeenAt"), JournalJson::formatDate(lastSeenAt)}};
+    return QJsonObject { { QStringLiteral("version"), version }, { QStringLiteral("deviceID"), deviceID },
+        { QStringLiteral("name"), name }, { QStringLiteral("platform"), platform },
+        { QStringLiteral("lastSeenAt"), JournalJson::formatDate(lastSeenAt) } };
 }
 
 QByteArray SyncDevice::encoded() const

@@ -7,19 +7,19 @@
 
 namespace {
 
-constexpr std::array<std::pair<SyncOp::Kind, const char *>, 11> kindNames{{
-    {SyncOp::Kind::itemUpsert, "itemUpsert"},
-    {SyncOp::Kind::itemDelete, "itemDelete"},
-    {SyncOp::Kind::itemAddedToCollection, "itemAddedToCollection"},
-    {SyncOp::Kind::itemRemovedFromCollection, "itemRemovedFromCollection"},
-    {SyncOp::Kind::collectionUpsert, "collectionUpsert"},
-    {SyncOp::Kind::collectionDelete, "collectionDelete"},
-    {SyncOp::Kind::collectionRename, "collectionRename"},
-    {SyncOp::Kind::folderUpsert, "folderUpsert"},
-    {SyncOp::Kind::folderDelete, "folderDelete"},
-    {SyncOp::Kind::contentRequest, "contentRequest"},
-    {SyncOp::Kind::crawlManifestUpsert, "crawlManifestUpsert"},
-}};
+constexpr std::array<std::pair<SyncOp::Kind, const char *>, 11> kindNames { {
+    { SyncOp::Kind::itemUpsert, "itemUpsert" },
+    { SyncOp::Kind::itemDelete, "itemDelete" },
+    { SyncOp::Kind::itemAddedToCollection, "itemAddedToCollection" },
+    { SyncOp::Kind::itemRemovedFromCollection, "itemRemovedFromCollection" },
+    { SyncOp::Kind::collectionUpsert, "collectionUpsert" },
+    { SyncOp::Kind::collectionDelete, "collectionDelete" },
+    { SyncOp::Kind::collectionRename, "collectionRename" },
+    { SyncOp::Kind::folderUpsert, "folderUpsert" },
+    { SyncOp::Kind::folderDelete, "folderDelete" },
+    { SyncOp::Kind::contentRequest, "contentRequest" },
+    { SyncOp::Kind::crawlManifestUpsert, "crawlManifestUpsert" },
+} };
 
 } // namespace
 
@@ -43,9 +43,8 @@ std::optional<SyncOp::Kind> SyncOp::kindFromText(const QString &text)
 
 QJsonObject SyncOp::PayloadRef::toJson() const
 {
-    return QJsonObject{{QStringLiteral("path"), path},
-                       {QStringLiteral("contentHash"), contentHash},
-                       {QStringLiteral("byteSize"), byteSize}};
+    return QJsonObject { { QStringLiteral("path"), path }, { QStringLiteral("contentHash"), contentHash },
+        { QStringLiteral("byteSize"), byteSize } };
 }
 
 Expected<SyncOp::PayloadRef, QString> SyncOp::PayloadRef::fromJson(const QJsonObject &object)
@@ -61,7 +60,7 @@ Expected<SyncOp::PayloadRef, QString> SyncOp::PayloadRef::fromJson(const QJsonOb
 }
 
 SyncOp::SyncOp(QString opID, HLC hlc, QString deviceID, Kind kind, QString subjectID, QDateTime subjectUpdatedAt,
-               QByteArray metaJSON, std::optional<PayloadRef> payloadRef, std::optional<QString> parentHash)
+    QByteArray metaJSON, std::optional<PayloadRef> payloadRef, std::optional<QString> parentHash)
     : opID(std::move(opID))
     , hlc(std::move(hlc))
     , deviceID(std::move(deviceID))
@@ -98,14 +97,11 @@ std::optional<HLC> SyncOp::stampFromFileName(const QString &name, QLatin1String 
 
 QJsonObject SyncOp::toJson() const
 {
-    QJsonObject object{{QStringLiteral("schemaVersion"), schemaVersion},
-                       {QStringLiteral("opID"), opID},
-                       {QStringLiteral("hlc"), hlc.toJson()},
-                       {QStringLiteral("deviceID"), deviceID},
-                       {QStringLiteral("kind"), kindText(kind)},
-                       {QStringLiteral("subjectID"), subjectID},
-                       {QStringLiteral("subjectUpdatedAt"), JournalJson::formatDate(subjectUpdatedAt)},
-                       {QStringLiteral("metaJSON"), JournalJson::encodeBytes(metaJSON)}};
+    QJsonObject object { { QStringLiteral("schemaVersion"), schemaVersion }, { QStringLiteral("opID"), opID },
+        { QStringLiteral("hlc"), hlc.toJson() }, { QStringLiteral("deviceID"), deviceID },
+        { QStringLiteral("kind"), kindText(kind) }, { QStringLiteral("subjectID"), subjectID },
+        { QStringLiteral("subjectUpdatedAt"), JournalJson::formatDate(subjectUpdatedAt) },
+        { QStringLiteral("metaJSON"), JournalJson::encodeBytes(metaJSON) } };
     if (payloadRef)
         object.insert(QStringLiteral("payloadRef"), payloadRef->toJson());
     if (parentHash)

@@ -31,8 +31,8 @@ struct SyncOp {
 
     // The item archive that goes with an operation.
     struct PayloadRef {
-        QString path;          // "syncv1/payloads/<stamp>.aar"; readers use the last component
-        QString contentHash;   // SHA-256 of the archive file, 64 lower-case hex digits
+        QString path; // "syncv1/payloads/<stamp>.aar"; readers use the last component
+        QString contentHash; // SHA-256 of the archive file, 64 lower-case hex digits
         qint64 byteSize = 0;
 
         QJsonObject toJson() const;
@@ -42,8 +42,8 @@ struct SyncOp {
 
     SyncOp() = default;
     SyncOp(QString opID, HLC hlc, QString deviceID, Kind kind, QString subjectID, QDateTime subjectUpdatedAt,
-           QByteArray metaJSON, std::optional<PayloadRef> payloadRef = std::nullopt,
-           std::optional<QString> parentHash = std::nullopt);
+        QByteArray metaJSON, std::optional<PayloadRef> payloadRef = std::nullopt,
+        std::optional<QString> parentHash = std::nullopt);
 
     qint64 schemaVersion = 1;
     QString opID;

@@ -16,12 +16,14 @@ enum class SyncApplyResult {
     unchanged,
 };
 
-class SyncEngineError
-{
+class SyncEngineError {
 public:
     enum class Kind { newerSchemaVersion, journalEpochChanged };
 
-    static SyncEngineError newerSchemaVersion(qint64 version) { return SyncEngineError(Kind::newerSchemaVersion, version); }
+    static SyncEngineError newerSchemaVersion(qint64 version)
+    {
+        return SyncEngineError(Kind::newerSchemaVersion, version);
+    }
     static SyncEngineError journalEpochChanged() { return SyncEngineError(Kind::journalEpochChanged, 0); }
 
     Kind kind() const { return m_kind; }
@@ -32,19 +34,23 @@ public:
     friend bool operator==(const SyncEngineError &, const SyncEngineError &) = default;
 
 private:
-    SyncEngineError(Kind kind, qint64 version) : m_kind(kind), m_version(version) {}
+    SyncEngineError(Kind kind, qint64 version)
+        : m_kind(kind)
+        , m_version(version)
+    {
+    }
     Kind m_kind;
-    qint64 m_version;   // 0 unless newerSchemaVersion
+    qint64 m_version; // 0 unless newerSchemaVersion
 };
 
 struct RecordResult {
     enum class Kind { recorded, skippedEcho };
 
-    static RecordResult recorded(QString opName) { return {Kind::recorded, std::move(opName)}; }
-    static RecordResult skippedEcho() { return {Kind::skippedEcho, {}}; }
+    static RecordResult recorded(QString opName) { return { Kind::recorded, std::move(opName) }; }
+    static RecordResult skippedEcho() { return { Kind::skippedEcho, {} }; }
 
     Kind kind = Kind::skippedEcho;
-    QString opName;   // the operation's file name when recorded
+    QString opName; // the operation's file name when recorded
 
     friend bool operator==(const RecordResult &, const RecordResult &) = default;
 };
@@ -61,7 +67,7 @@ struct PullSummary {
     qint64 skippedLocalNewer = 0;
     qint64 unchangedCount = 0;
     QList<SyncProblem> problems;
-    QStringList newPeerDeviceIDs;   // ascending
+    QStringList newPeerDeviceIDs; // ascending
     qint64 remainingPendingOps = 0;
 
     friend bool operator==(const PullSummary &, const PullSummary &) = default;
@@ -70,9 +76,9 @@ struct PullSummary {
 struct SyncActivity {
     enum class Kind { pushing, applying, idle };
 
-    static SyncActivity pushing(qint64 done, qint64 total) { return {Kind::pushing, done, total}; }
-    static SyncActivity applying(qint64 done, qint64 total) { return {Kind::applying, done, total}; }
-    static SyncActivity idle() { return {Kind::idle, 0, 0}; }
+    static SyncActivity pushing(qint64 done, qint64 total) { return { Kind::pushing, done, total }; }
+    static SyncActivity applying(qint64 done, qint64 total) { return { Kind::applying, done, total }; }
+    static SyncActivity idle() { return { Kind::idle, 0, 0 }; }
 
     Kind kind = Kind::idle;
     qint64 done = 0;

@@ -81,27 +81,27 @@ QJsonObject SyncState::toJson() const
 {
     QJsonArray outboxArray;
     for (const OutboxEntry &entry : outbox) {
-        QJsonObject object{{QStringLiteral("op"), entry.op.toJson()}};
+        QJsonObject object { { QStringLiteral("op"), entry.op.toJson() } };
         if (entry.payloadStagingName)
             object.insert(QStringLiteral("payloadStagingName"), *entry.payloadStagingName);
         outboxArray.append(object);
     }
-    QJsonObject object{
-        {QStringLiteral("version"), version},
-        {QStringLiteral("deviceID"), deviceID},
-        {QStringLiteral("clock"), clock.toJson()},
-        {QStringLiteral("appliedOpNames"), sortedArray(appliedOpNames)},
-        {QStringLiteral("lastSyncedMetaHash"), textMap(lastSyncedMetaHash)},
-        {QStringLiteral("lastSyncedContentHash"), textMap(lastSyncedContentHash)},
-        {QStringLiteral("lastSyncedMetaOpName"), textMap(lastSyncedMetaOpName)},
-        {QStringLiteral("lastSyncedContentOpName"), textMap(lastSyncedContentOpName)},
-        {QStringLiteral("outbox"), outboxArray},
-        {QStringLiteral("knownPeerDeviceIDs"), sortedArray(knownPeerDeviceIDs)},
-        {QStringLiteral("pendingSeedPeerIDs"), sortedArray(pendingSeedPeerIDs)},
-        {QStringLiteral("gcSkippedStalePeers"), sortedArray(gcSkippedStalePeers)},
-        {QStringLiteral("deletedSubjects"), dateMap(deletedSubjects)},
-        {QStringLiteral("contentMarkFloors"), dateMap(contentMarkFloors)},
-        {QStringLiteral("metaReofferGeneration"), metaReofferGeneration},
+    QJsonObject object {
+        { QStringLiteral("version"), version },
+        { QStringLiteral("deviceID"), deviceID },
+        { QStringLiteral("clock"), clock.toJson() },
+        { QStringLiteral("appliedOpNames"), sortedArray(appliedOpNames) },
+        { QStringLiteral("lastSyncedMetaHash"), textMap(lastSyncedMetaHash) },
+        { QStringLiteral("lastSyncedContentHash"), textMap(lastSyncedContentHash) },
+        { QStringLiteral("lastSyncedMetaOpName"), textMap(lastSyncedMetaOpName) },
+        { QStringLiteral("lastSyncedContentOpName"), textMap(lastSyncedContentOpName) },
+        { QStringLiteral("outbox"), outboxArray },
+        { QStringLiteral("knownPeerDeviceIDs"), sortedArray(knownPeerDeviceIDs) },
+        { QStringLiteral("pendingSeedPeerIDs"), sortedArray(pendingSeedPeerIDs) },
+        { QStringLiteral("gcSkippedStalePeers"), sortedArray(gcSkippedStalePeers) },
+        { QStringLiteral("deletedSubjects"), dateMap(deletedSubjects) },
+        { QStringLiteral("contentMarkFloors"), dateMap(contentMarkFloors) },
+        { QStringLiteral("metaReofferGeneration"), metaReofferGeneration },
     };
     if (journalEpochID)
         object.insert(QStringLiteral("journalEpochID"), *journalEpochID);
@@ -133,7 +133,8 @@ Expected<SyncState, QString> SyncState::fromJson(const QJsonObject &object)
     state.deletedSubjects = readDateMap(reader, QStringLiteral("deletedSubjects"));
     state.contentMarkFloors = readDateMap(reader, QStringLiteral("contentMarkFloors"));
     state.journalEpochID = reader.optionalString(QStringLiteral("journalEpochID"));
-    if (object.contains(QStringLiteral("epochBarrierMillis")) && !object.value(QStringLiteral("epochBarrierMillis")).isNull())
+    if (object.contains(QStringLiteral("epochBarrierMillis"))
+        && !object.value(QStringLiteral("epochBarrierMillis")).isNull())
         state.epochBarrierMillis = JournalJson::readUnsigned(reader, QStringLiteral("epochBarrierMillis"));
     state.metaReofferGeneration = reader.optionalInteger(QStringLiteral("metaReofferGeneration")).value_or(0);
     QJsonArray outbox;
@@ -159,7 +160,7 @@ Expected<SyncState, QString> SyncState::fromJson(const QJsonObject &object)
         auto op = SyncOp::fromJson(opObject);
         if (!op)
             return unexpected(QStringLiteral("%1.op: %2").arg(context, op.error()));
-        state.outbox.append(OutboxEntry{*op, stagingName});
+        state.outbox.append(OutboxEntry { *op, stagingName });
     }
     return state;
 }

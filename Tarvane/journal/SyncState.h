@@ -18,7 +18,7 @@
 struct SyncState {
     struct OutboxEntry {
         SyncOp op;
-        std::optional<QString> payloadStagingName;   // "<opID>.aar" in the staging folder
+        std::optional<QString> payloadStagingName; // "<opID>.aar" in the staging folder
 
         friend bool operator==(const OutboxEntry &, const OutboxEntry &) = default;
     };

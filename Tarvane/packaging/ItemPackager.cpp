@@ -23,12 +23,16 @@
 QString ItemPackagerError::message() const
 {
     switch (m_kind) {
-    case Kind::directoryNotFound: return QStringLiteral("directoryNotFound(\"%1\")").arg(m_text);
-    case Kind::archiveFailed: return QStringLiteral("archiveFailed(\"%1\")").arg(m_text);
+    case Kind::directoryNotFound:
+        return QStringLiteral("directoryNotFound(\"%1\")").arg(m_text);
+    case Kind::archiveFailed:
+        return QStringLiteral("archiveFailed(\"%1\")").arg(m_text);
     case Kind::hashMismatch:
         return QStringLiteral("hashMismatch(expected: \"%1\", actual: \"%2\")").arg(m_text, m_actual);
-    case Kind::unsafeEntry: return QStringLiteral("unsafeEntry(\"%1\")").arg(m_text);
-    case Kind::io: return QStringLiteral("io(\"%1\")").arg(m_text);
+    case Kind::unsafeEntry:
+        return QStringLiteral("unsafeEntry(\"%1\")").arg(m_text);
+    case Kind::io:
+        return QStringLiteral("io(\"%1\")").arg(m_text);
     }
     return {};
 }
@@ -74,23 +78,23 @@ mode_t normalisedMode(bool folder, mode_t mode)
 }
 
 struct SourceEntry {
-    QByteArray relative;   // UTF-8, "/"-separated
+    QByteArray relative; // UTF-8, "/"-separated
     QString absolute;
     bool folder = false;
-    struct stat info {};
+    struct stat info { };
 };
 
 Expected<QList<SourceEntry>, Error> collect(const QString &folder)
 {
     QList<SourceEntry> entries;
     const QDir root(folder);
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         SourceEntry entry;
         if (::lstat(QFile::encodeName(path).constData(), &entry.info) != 0)
-            continue;   // vanished while walking
+            continue; // vanished while walking
         // A link could point anywhere on this machine, and special files
         // cannot be packed: neither travels.
         if (!S_ISREG(entry.info.st_mode) && !S_ISDIR(entry.info.st_mode))
@@ -101,7 +105,7 @@ Expected<QList<SourceEntry>, Error> collect(const QString &folder)
         entries.append(entry);
     }
     std::sort(entries.begin(), entries.end(),
-              [](const SourceEntry &a, const SourceEntry &b) { return a.relative < b.relative; });
+        [](const SourceEntry &a, const SourceEntry &b) { return a.relative < b.relative; });
     return entries;
 }
 
@@ -123,18 +127,20 @@ Expected<bool, Error> writeEntries(archive *writer, const QList<SourceEntry> &en
             continue;
         QFile file(source.absolute);
         if (!file.open(QIODevice::ReadOnly))
-            return unexpected(Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(source.absolute, file.errorString())));
+            return unexpected(
+                Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(source.absolute, file.errorString())));
         qint64 left = source.info.st_size;
         while (left > 0) {
             const qint64 got = file.read(buffer.data(), std::min(left, copyChunk));
             if (got <= 0)
-                break;   // shrank while packing: the archive pads the rest
+                break; // shrank while packing: the archive pads the rest
             if (archive_write_data(writer, buffer.constData(), static_cast<size_t>(got)) < 0)
                 return unexpected(Error(Kind::archiveFailed, archiveError(writer, "cannot write data")));
             left -= got;
         }
         if (file.error() != QFileDevice::NoError)
-            return unexpected(Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(source.absolute, file.errorString())));
+            return unexpected(
+                Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(source.absolute, file.errorString())));
     }
     return true;
 }
@@ -169,8 +175,8 @@ Expected<Reader, Error> openArchive(const QString &archivePath)
     archive_read_support_format_tar(reader.get());
     if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
         return unexpected(Error(Kind::archiveFailed,
-                                QStringLiteral("cannot open %1 for reading: %2")
-                                    .arg(QFileInfo(archivePath).fileName(), archiveError(reader.get(), "unreadable"))));
+            QStringLiteral("cannot open %1 for reading: %2")
+                .arg(QFileInfo(archivePath).fileName(), archiveError(reader.get(), "unreadable"))));
     return reader;
 }
 
@@ -206,8 +212,8 @@ Expected<bool, Error> extract(const QString &archivePath, const QString &destina
     // second line behind the check of every entry: it also covers links that
     // were already in an existing destination. The destination is given
     // canonical, so links above it (a symlinked home) do not count.
-    archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS
-                                                     | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    archive_write_disk_set_options(
+        writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     archive_entry *entry = nullptr;
     for (;;) {
         const int status = archive_read_next_header(reader->get(), &entry);
@@ -221,7 +227,8 @@ Expected<bool, Error> extract(const QString &archivePath, const QString &destina
         if (components->isEmpty())
             continue;
         const bool folder = archive_entry_filetype(entry) == AE_IFDIR;
-        const QByteArray target = QFile::encodeName(destination + QLatin1Char('/') + components->join(QLatin1Char('/')));
+        const QByteArray target
+            = QFile::encodeName(destination + QLatin1Char('/') + components->join(QLatin1Char('/')));
         archive_entry_set_pathname(entry, target.constData());
         archive_entry_set_perm(entry, normalisedMode(folder, archive_entry_perm(entry)));
         archive_entry_set_uid(entry, ::getuid());
@@ -255,7 +262,7 @@ Expected<bool, Error> verify(const QString &destination)
 {
     const QString root = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
     QDirIterator it(destination, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info(path);
@@ -283,14 +290,14 @@ Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QStrin
         return unexpected(Error(Kind::io, created.error()));
     const int fd = ::open(QFile::encodeName(archivePath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
-        return unexpected(Error(Kind::archiveFailed,
-                                QStringLiteral("cannot open %1 for writing").arg(QFileInfo(archivePath).fileName())));
+        return unexpected(Error(
+            Kind::archiveFailed, QStringLiteral("cannot open %1 for writing").arg(QFileInfo(archivePath).fileName())));
     Writer writer(archive_write_new());
     Expected<bool, Error> written = true;
     if (archive_write_add_filter_zstd(writer.get()) != ARCHIVE_OK)
         written = unexpected(Error(Kind::archiveFailed, QStringLiteral("cannot create compression stream")));
     else if (archive_write_set_format_pax_restricted(writer.get()) != ARCHIVE_OK
-             || archive_write_open_fd(writer.get(), fd) != ARCHIVE_OK)
+        || archive_write_open_fd(writer.get(), fd) != ARCHIVE_OK)
         written = unexpected(Error(Kind::archiveFailed, QStringLiteral("cannot create encode stream")));
     else
         written = writeEntries(writer.get(), *entries);
@@ -298,7 +305,8 @@ Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QStrin
         written = unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot finish archive")));
     writer.reset();
     if (::close(fd) != 0 && written)
-        written = unexpected(Error(Kind::io, QStringLiteral("cannot write %1: %2").arg(archivePath, PrivateFiles::lastSystemError())));
+        written = unexpected(
+            Error(Kind::io, QStringLiteral("cannot write %1: %2").arg(archivePath, PrivateFiles::lastSystemError())));
     if (!written)
         return unexpected(written.error());
 
@@ -309,11 +317,11 @@ Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QStrin
     auto hash = fileHash(archivePath);
     if (!hash)
         return unexpected(hash.error());
-    return PackResult{*hash, size};
+    return PackResult { *hash, size };
 }
 
-Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QString &destination,
-                                         const std::optional<QString> &expectedHash)
+Expected<bool, ItemPackagerError> unpack(
+    const QString &archivePath, const QString &destination, const std::optional<QString> &expectedHash)
 {
     if (expectedHash) {
         auto actual = fileHash(archivePath);

@@ -24,7 +24,7 @@
 namespace ItemPackager {
 
 struct PackResult {
-    QString contentHash;   // SHA-256 of the archive file, 64 lower-case hex digits
+    QString contentHash; // SHA-256 of the archive file, 64 lower-case hex digits
     qint64 byteSize = 0;
 
     friend bool operator==(const PackResult &, const PackResult &) = default;
@@ -37,8 +37,8 @@ Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QStrin
 
 // Unpacks into `destination` (created when missing). With `expectedHash`,
 // an archive with another hash is refused before anything is created.
-Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QString &destination,
-                                         const std::optional<QString> &expectedHash = std::nullopt);
+Expected<bool, ItemPackagerError> unpack(
+    const QString &archivePath, const QString &destination, const std::optional<QString> &expectedHash = std::nullopt);
 
 // SHA-256 of a file's bytes, read in 4 MiB chunks.
 Expected<QString, ItemPackagerError> fileHash(const QString &path);

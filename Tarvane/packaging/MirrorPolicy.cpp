@@ -31,8 +31,8 @@ QJsonObject MassRemovalSuspicion::toJson() const
 {
     QStringList list(uuids.begin(), uuids.end());
     std::sort(list.begin(), list.end());
-    return QJsonObject{{QStringLiteral("firstSeenAt"), JournalJson::formatDate(firstSeenAt)},
-                       {QStringLiteral("uuids"), QJsonArray::fromStringList(list)}};
+    return QJsonObject { { QStringLiteral("firstSeenAt"), JournalJson::formatDate(firstSeenAt) },
+        { QStringLiteral("uuids"), QJsonArray::fromStringList(list) } };
 }
 
 Expected<MassRemovalSuspicion, QString> MassRemovalSuspicion::fromJson(const QJsonObject &object)
@@ -48,17 +48,17 @@ Expected<MassRemovalSuspicion, QString> MassRemovalSuspicion::fromJson(const QJs
 }
 
 WriterDecision writerDecision(const QString &ownDeviceID, const std::optional<QString> &recordedWriterID,
-                              const std::optional<QDateTime> &recordedWriteTime, bool hasMirroredBefore,
-                              qint64 stalenessLimitSeconds, const QDateTime &now)
+    const std::optional<QDateTime> &recordedWriteTime, bool hasMirroredBefore, qint64 stalenessLimitSeconds,
+    const QDateTime &now)
 {
     using Kind = WriterDecision::Kind;
     if (!recordedWriterID || !recordedWriteTime)
-        return {hasMirroredBefore ? Kind::remoteBackupDeleted : Kind::write, {}};
+        return { hasMirroredBefore ? Kind::remoteBackupDeleted : Kind::write, {} };
     if (*recordedWriterID == ownDeviceID)
-        return {Kind::write, {}};
+        return { Kind::write, {} };
     if (secondsBetween(*recordedWriteTime, now) <= static_cast<double>(stalenessLimitSeconds))
-        return {Kind::blockedByActiveWriter, *recordedWriterID};
-    return {Kind::takeOverStaleWriter, {}};
+        return { Kind::blockedByActiveWriter, *recordedWriterID };
+    return { Kind::takeOverStaleWriter, {} };
 }
 
 QString backupFileName(const QString &itemUUID, const QString &contentHash)
@@ -99,8 +99,7 @@ QString folderFingerprint(const QList<FileStat> &files)
         .arg(shortestDecimal(latestModified), shortestDecimal(latestChanged));
 }
 
-QMap<QString, QDateTime> mergeTombstones(const QMap<QString, QDateTime> &base,
-                                         const QMap<QString, QDateTime> &incoming)
+QMap<QString, QDateTime> mergeTombstones(const QMap<QString, QDateTime> &base, const QMap<QString, QDateTime> &incoming)
 {
     QMap<QString, QDateTime> merged = base;
     for (auto it = incoming.begin(); it != incoming.end(); ++it) {
@@ -127,20 +126,19 @@ bool isMassRemoval(qint64 candidateCount, qint64 totalMirrored)
 }
 
 GuardedRemoval guardRemoval(const QSet<QString> &candidates, qint64 totalMirrored, qint64 presentCount,
-                            const std::optional<MassRemovalSuspicion> &stored, const QDateTime &now,
-                            qint64 confirmationDelaySeconds)
+    const std::optional<MassRemovalSuspicion> &stored, const QDateTime &now, qint64 confirmationDelaySeconds)
 {
     if (!isMassRemoval(candidates.size(), totalMirrored))
-        return {candidates, std::nullopt};
-    const GuardedRemoval fresh{{}, MassRemovalSuspicion{now, candidates}};
+        return { candidates, std::nullopt };
+    const GuardedRemoval fresh { {}, MassRemovalSuspicion { now, candidates } };
     if (!stored)
         return fresh;
     if (presentCount <= 0 || secondsBetween(stored->firstSeenAt, now) < static_cast<double>(confirmationDelaySeconds))
-        return {{}, stored};
+        return { {}, stored };
     const QSet<QString> confirmed = QSet<QString>(stored->uuids).intersect(candidates);
     if (confirmed.isEmpty())
         return fresh;
-    return {confirmed, std::nullopt};
+    return { confirmed, std::nullopt };
 }
 
 bool isDue(const std::optional<QDateTime> &lastRun, const QDateTime &now, qint64 intervalSeconds)
@@ -149,7 +147,7 @@ bool isDue(const std::optional<QDateTime> &lastRun, const QDateTime &now, qint64
 }
 
 bool fullPassDue(bool requested, bool otherRequest, const std::optional<QDateTime> &lastFullPass,
-                 bool lastPassIncomplete, const QDateTime &now)
+    bool lastPassIncomplete, const QDateTime &now)
 {
     if (requested || otherRequest)
         return true;

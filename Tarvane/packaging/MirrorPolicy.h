@@ -31,16 +31,16 @@ inline constexpr qint64 incompletePassRetryInterval = 120;
 struct WriterDecision {
     enum class Kind { blockedByActiveWriter, write, takeOverStaleWriter, remoteBackupDeleted };
     Kind kind = Kind::write;
-    QString deviceID;   // the active writer when blocked
+    QString deviceID; // the active writer when blocked
 
     friend bool operator==(const WriterDecision &, const WriterDecision &) = default;
 };
 
 struct FileStat {
-    QString relativePath;   // "/"-separated, below the item folder
+    QString relativePath; // "/"-separated, below the item folder
     qint64 byteSize = 0;
-    double modifiedAt = 0;  // content change, seconds since 1970
-    double changedAt = 0;   // attribute change, seconds since 1970
+    double modifiedAt = 0; // content change, seconds since 1970
+    double changedAt = 0; // attribute change, seconds since 1970
 
     friend bool operator==(const FileStat &, const FileStat &) = default;
 };
@@ -56,14 +56,14 @@ struct MassRemovalSuspicion {
 
 struct GuardedRemoval {
     QSet<QString> remove;
-    std::optional<MassRemovalSuspicion> suspicion;   // none clears a stored one
+    std::optional<MassRemovalSuspicion> suspicion; // none clears a stored one
 
     friend bool operator==(const GuardedRemoval &, const GuardedRemoval &) = default;
 };
 
 WriterDecision writerDecision(const QString &ownDeviceID, const std::optional<QString> &recordedWriterID,
-                              const std::optional<QDateTime> &recordedWriteTime, bool hasMirroredBefore,
-                              qint64 stalenessLimitSeconds, const QDateTime &now);
+    const std::optional<QDateTime> &recordedWriteTime, bool hasMirroredBefore, qint64 stalenessLimitSeconds,
+    const QDateTime &now);
 
 // "<uuid>-<first 16 of hash>.aar", both lower-cased.
 QString backupFileName(const QString &itemUUID, const QString &contentHash);
@@ -75,18 +75,16 @@ QString resolveBackupFileName(const std::optional<QString> &recordedName, const 
 // "meta.json" left out.
 QString folderFingerprint(const QList<FileStat> &files);
 
-QMap<QString, QDateTime> mergeTombstones(const QMap<QString, QDateTime> &base,
-                                         const QMap<QString, QDateTime> &incoming);
+QMap<QString, QDateTime> mergeTombstones(
+    const QMap<QString, QDateTime> &base, const QMap<QString, QDateTime> &incoming);
 
 QSet<QString> removalCandidates(const QStringList &mirroredIDs, const QSet<QString> &presentIDs);
 bool isMassRemoval(qint64 candidateCount, qint64 totalMirrored);
 GuardedRemoval guardRemoval(const QSet<QString> &candidates, qint64 totalMirrored, qint64 presentCount,
-                            const std::optional<MassRemovalSuspicion> &stored, const QDateTime &now,
-                            qint64 confirmationDelaySeconds);
+    const std::optional<MassRemovalSuspicion> &stored, const QDateTime &now, qint64 confirmationDelaySeconds);
 
 // True for the transport's notFound error, whatever text it carries.
-template<typename AnyError>
-bool isNotFound(const AnyError &error)
+template <typename AnyError> bool isNotFound(const AnyError &error)
 {
     if constexpr (std::is_same_v<std::decay_t<AnyError>, TransportError>)
         return error.kind() == TransportError::Kind::notFound;
@@ -96,6 +94,6 @@ bool isNotFound(const AnyError &error)
 
 bool isDue(const std::optional<QDateTime> &lastRun, const QDateTime &now, qint64 intervalSeconds);
 bool fullPassDue(bool requested, bool otherRequest, const std::optional<QDateTime> &lastFullPass,
-                 bool lastPassIncomplete, const QDateTime &now);
+    bool lastPassIncomplete, const QDateTime &now);
 
 } // namespace MirrorPolicy

@@ -17,7 +17,7 @@ DirectoryTransport::DirectoryTransport(QString rootPath)
 
 TransportCapabilities DirectoryTransport::capabilities() const
 {
-    return TransportCapabilities{.supportsRangeGET = true};
+    return TransportCapabilities { .supportsRangeGET = true };
 }
 
 Expected<QList<RemoteEntry>, TransportError> DirectoryTransport::list(const RemotePath &folder) const
@@ -29,7 +29,7 @@ Expected<QList<RemoteEntry>, TransportError> DirectoryTransport::list(const Remo
     for (const QFileInfo &child : std::as_const(*children)) {
         if (child.fileName().startsWith(QLatin1Char('.')))
             continue;
-        RemoteEntry entry{child.fileName(), child.isDir(), std::nullopt, std::nullopt};
+        RemoteEntry entry { child.fileName(), child.isDir(), std::nullopt, std::nullopt };
         if (!child.isDir())
             entry.byteSize = child.size();
         const QDateTime modified = child.lastModified().toUTC();
@@ -40,8 +40,8 @@ Expected<QList<RemoteEntry>, TransportError> DirectoryTransport::list(const Remo
     return entries;
 }
 
-SyncTransport::Status DirectoryTransport::download(const RemotePath &path, const QString &localFile,
-                                                   std::stop_token) const
+SyncTransport::Status DirectoryTransport::download(
+    const RemotePath &path, const QString &localFile, std::stop_token) const
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
@@ -51,8 +51,8 @@ SyncTransport::Status DirectoryTransport::download(const RemotePath &path, const
     return copyOut(location, localFile);
 }
 
-SyncTransport::Status DirectoryTransport::upload(const QString &localFile, const RemotePath &destination,
-                                                 bool overwrite) const
+SyncTransport::Status DirectoryTransport::upload(
+    const QString &localFile, const RemotePath &destination, bool overwrite) const
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);

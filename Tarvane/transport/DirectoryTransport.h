@@ -6,8 +6,7 @@
 // The transport over an ordinary local folder: plain file operations, no
 // placeholders. Every call first checks that the root folder is there, so a
 // removed or unmounted folder shows as `unavailable`.
-class DirectoryTransport : public SyncTransport
-{
+class DirectoryTransport : public SyncTransport {
 public:
     explicit DirectoryTransport(QString rootPath);
 

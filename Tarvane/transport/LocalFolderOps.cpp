@@ -25,7 +25,7 @@ QString locate(const QString &root, const RemotePath &path)
 
 std::optional<TransportError> checkRoot(const QString &root)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(root).constData(), &info) == 0 && S_ISDIR(info.st_mode))
         return std::nullopt;
     return TransportError::unavailable(QStringLiteral("sync folder missing: ") + root);
@@ -53,23 +53,24 @@ Expected<bool, TransportError> copyOut(const QString &location, const QString &l
 
 bool exists(const QString &path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 bool isFolder(const QString &path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 Expected<bool, QString> removeItem(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info { };
     if (::lstat(native.constData(), &info) != 0)
-        return errno == ENOENT ? Expected<bool, QString>(true)
-                               : unexpected(QStringLiteral("cannot remove %1: %2").arg(path, PrivateFiles::lastSystemError()));
+        return errno == ENOENT
+            ? Expected<bool, QString>(true)
+            : unexpected(QStringLiteral("cannot remove %1: %2").arg(path, PrivateFiles::lastSystemError()));
     if (S_ISDIR(info.st_mode)) {
         if (!QDir(path).removeRecursively())
             return unexpected(QStringLiteral("cannot remove folder %1").arg(path));
@@ -90,8 +91,8 @@ Expected<PlaceResult, QString> place(const QString &temporary, const QString &de
     const QByteArray from = QFile::encodeName(temporary);
     const QByteArray to = QFile::encodeName(destination);
     const auto failure = [&] {
-        return unexpected(QStringLiteral("cannot move %1 to %2: %3")
-                              .arg(temporary, destination, PrivateFiles::lastSystemError()));
+        return unexpected(
+            QStringLiteral("cannot move %1 to %2: %3").arg(temporary, destination, PrivateFiles::lastSystemError()));
     };
     if (overwrite) {
         if (::rename(from.constData(), to.constData()) != 0)

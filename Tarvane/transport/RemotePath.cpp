@@ -26,7 +26,7 @@ std::optional<RemotePath::ValidationError> check(const QString &component)
 
 RemotePath fixed(const char *first, const char *second)
 {
-    return RemotePath::make({QString::fromLatin1(first), QString::fromLatin1(second)}).value();
+    return RemotePath::make({ QString::fromLatin1(first), QString::fromLatin1(second) }).value();
 }
 
 } // namespace
@@ -59,7 +59,7 @@ Expected<RemotePath, RemotePath::ValidationError> RemotePath::make(const QString
 
 Expected<RemotePath, RemotePath::ValidationError> RemotePath::appending(const QString &component) const
 {
-    return make(m_components + QStringList{component});
+    return make(m_components + QStringList { component });
 }
 
 std::optional<RemotePath> RemotePath::parent() const
@@ -75,8 +75,7 @@ QString RemotePath::safeComponent(const QString &text)
     QString result;
     for (const char c : text.toUtf8()) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '-' || byte == '.'
-            || byte == '_') {
+        if ((byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_') {
             result += QLatin1Char(c);
         } else if (byte >= 'A' && byte <= 'Z') {
             result += QLatin1String("_u") + QLatin1Char(static_cast<char>(byte - 'A' + 'a'));
@@ -87,7 +86,8 @@ QString RemotePath::safeComponent(const QString &text)
     if (result.isEmpty())
         result = QStringLiteral("empty");
     const QChar first = result.at(0);
-    if (!((first >= QLatin1Char('a') && first <= QLatin1Char('z')) || (first >= QLatin1Char('0') && first <= QLatin1Char('9'))))
+    if (!((first >= QLatin1Char('a') && first <= QLatin1Char('z'))
+            || (first >= QLatin1Char('0') && first <= QLatin1Char('9'))))
         result.prepend(QLatin1Char('e'));
     return result.left(64);
 }
@@ -98,9 +98,24 @@ size_t qHash(const RemotePath &path, size_t seed) noexcept
 }
 
 namespace JournalPaths {
-RemotePath ops() { return fixed("syncv1", "ops"); }
-RemotePath payloads() { return fixed("syncv1", "payloads"); }
-RemotePath acks() { return fixed("syncv1", "acks"); }
-RemotePath devices() { return fixed("syncv1", "devices"); }
-RemotePath epochFile() { return fixed("syncv1", "epoch.json"); }
+RemotePath ops()
+{
+    return fixed("syncv1", "ops");
+}
+RemotePath payloads()
+{
+    return fixed("syncv1", "payloads");
+}
+RemotePath acks()
+{
+    return fixed("syncv1", "acks");
+}
+RemotePath devices()
+{
+    return fixed("syncv1", "devices");
+}
+RemotePath epochFile()
+{
+    return fixed("syncv1", "epoch.json");
+}
 } // namespace JournalPaths

@@ -14,15 +14,17 @@
 // digit and have at most 128 characters; the joined path is under 381.
 // Nothing else can be built, so a path from outside can never climb out of the
 // root or hide a file.
-class RemotePath
-{
+class RemotePath {
 public:
-    class ValidationError
-    {
+    class ValidationError {
     public:
         enum class Kind { invalidCharacters, componentTooLong, emptyComponent, pathTooLong };
 
-        ValidationError(Kind kind, QString component = {}) : m_kind(kind), m_component(std::move(component)) {}
+        ValidationError(Kind kind, QString component = {})
+            : m_kind(kind)
+            , m_component(std::move(component))
+        {
+        }
         Kind kind() const { return m_kind; }
         const QString &component() const { return m_component; }
         // "invalidCharacters(\"Ops\")", "pathTooLong".
@@ -54,7 +56,10 @@ public:
     friend bool operator==(const RemotePath &, const RemotePath &) = default;
 
 private:
-    explicit RemotePath(QStringList components) : m_components(std::move(components)) {}
+    explicit RemotePath(QStringList components)
+        : m_components(std::move(components))
+    {
+    }
     QStringList m_components;
 };
 
@@ -62,9 +67,9 @@ size_t qHash(const RemotePath &path, size_t seed = 0) noexcept;
 
 // The journal's layout under a transport root.
 namespace JournalPaths {
-RemotePath ops();        // "syncv1/ops"
-RemotePath payloads();   // "syncv1/payloads"
-RemotePath acks();       // "syncv1/acks"
-RemotePath devices();    // "syncv1/devices"
-RemotePath epochFile();  // "syncv1/epoch.json"
+RemotePath ops(); // "syncv1/ops"
+RemotePath payloads(); // "syncv1/payloads"
+RemotePath acks(); // "syncv1/acks"
+RemotePath devices(); // "syncv1/devices"
+RemotePath epochFile(); // "syncv1/epoch.json"
 } // namespace JournalPaths

@@ -13,24 +13,27 @@
 #include <stop_token>
 
 // A transport's failures in its own terms.
-class TransportError
-{
+class TransportError {
 public:
     enum class Kind {
-        notFound,        // the item or folder does not exist (carries the path text)
-        conflict,        // an upload without overwrite met an existing item (path text)
-        unavailable,     // the shared folder or the item cannot be reached now
-        io,              // a file operation failed; the text holds the system's reason
+        notFound, // the item or folder does not exist (carries the path text)
+        conflict, // an upload without overwrite met an existing item (path text)
+        unavailable, // the shared folder or the item cannot be reached now
+        io, // a file operation failed; the text holds the system's reason
         quotaExceeded,
         authRequired,
-        cancelled,       // the caller gave up while the transport waited
+        cancelled, // the caller gave up while the transport waited
     };
 
-    TransportError(Kind kind, QString text = {}) : m_kind(kind), m_text(std::move(text)) {}
-    static TransportError notFound(QString text) { return {Kind::notFound, std::move(text)}; }
-    static TransportError conflict(QString text) { return {Kind::conflict, std::move(text)}; }
-    static TransportError unavailable(QString text) { return {Kind::unavailable, std::move(text)}; }
-    static TransportError io(QString text) { return {Kind::io, std::move(text)}; }
+    TransportError(Kind kind, QString text = {})
+        : m_kind(kind)
+        , m_text(std::move(text))
+    {
+    }
+    static TransportError notFound(QString text) { return { Kind::notFound, std::move(text) }; }
+    static TransportError conflict(QString text) { return { Kind::conflict, std::move(text) }; }
+    static TransportError unavailable(QString text) { return { Kind::unavailable, std::move(text) }; }
+    static TransportError io(QString text) { return { Kind::io, std::move(text) }; }
 
     Kind kind() const { return m_kind; }
     const QString &text() const { return m_text; }
@@ -69,8 +72,7 @@ struct TransportCapabilities {
 // may wait for a download: callers run them off the interface thread (the
 // engine on its own thread). A transport holds no state between calls and may
 // be used from several threads at once.
-class SyncTransport
-{
+class SyncTransport {
 public:
     using Status = Expected<bool, TransportError>;
 

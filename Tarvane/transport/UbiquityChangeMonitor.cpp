@@ -33,10 +33,13 @@ bool isFolder(const QString &path)
 
 // Keeps one inotify watch on the operations folder, or on the nearest
 // existing folder above it while it is missing.
-class Watch
-{
+class Watch {
 public:
-    Watch(int fd, QString target) : m_fd(fd), m_target(std::move(target)) {}
+    Watch(int fd, QString target)
+        : m_fd(fd)
+        , m_target(std::move(target))
+    {
+    }
 
     // Returns the names found in the operations folder when the watch has
     // just moved onto it (they appeared while it was missing).
@@ -52,13 +55,14 @@ public:
             m_onTarget = folder == m_target;
             m_nextComponent.clear();
             if (!m_onTarget) {
-                const QString rest = m_target.mid(folder.size()).section(QLatin1Char('/'), 0, -1, QString::SectionSkipEmpty);
+                const QString rest
+                    = m_target.mid(folder.size()).section(QLatin1Char('/'), 0, -1, QString::SectionSkipEmpty);
                 m_nextComponent = rest.section(QLatin1Char('/'), 0, 0);
             }
-            m_wd = inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
-                                     m_onTarget ? opsEvents : ancestorEvents);
+            m_wd = inotify_add_watch(
+                m_fd, QFile::encodeName(folder).constData(), m_onTarget ? opsEvents : ancestorEvents);
             if (m_wd < 0)
-                continue;   // the folder went away between the check and the watch
+                continue; // the folder went away between the check and the watch
             // A folder may have appeared between the check and the watch.
             if (!m_onTarget && isFolder(folder + QLatin1Char('/') + m_nextComponent))
                 continue;
@@ -85,7 +89,7 @@ private:
 } // namespace
 
 UbiquityChangeMonitor::UbiquityChangeMonitor(QString rootPath, std::optional<QString> deviceID,
-                                             std::function<void()> onChange, std::chrono::milliseconds batchInterval)
+    std::function<void()> onChange, std::chrono::milliseconds batchInterval)
     : m_root(std::move(rootPath))
     , m_ownOpSuffix(deviceID ? std::optional(QLatin1Char('-') + *deviceID + QLatin1String(".json")) : std::nullopt)
     , m_onChange(std::move(onChange))
@@ -105,7 +109,8 @@ void UbiquityChangeMonitor::start()
         return;
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0) {
-        Log::warning(QStringLiteral("UbiquityChangeMonitor: cannot start: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+        Log::warning(
+            QStringLiteral("UbiquityChangeMonitor: cannot start: %1").arg(QString::fromLocal8Bit(strerror(errno))));
         return;
     }
     m_thread = std::jthread([this, fd = m_wakeFd](std::stop_token stop) { run(stop, fd); });
@@ -182,7 +187,7 @@ void UbiquityChangeMonitor::run(std::stop_token stop, int wakeFd)
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             timeout = static_cast<int>(std::max<qint64>(0, left.count()));
         }
-        pollfd fds[2] = {{inotifyFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        pollfd fds[2] = { { inotifyFd, POLLIN, 0 }, { wakeFd, POLLIN, 0 } };
         const int ready = poll(fds, 2, timeout);
         if (ready < 0 && errno != EINTR)
             break;
@@ -199,7 +204,7 @@ void UbiquityChangeMonitor::run(std::stop_token stop, int wakeFd)
                     const auto *event = reinterpret_cast<const inotify_event *>(at);
                     at += sizeof(inotify_event) + event->len;
                     if (event->mask & IN_Q_OVERFLOW) {
-                        gather({overflowMarker});
+                        gather({ overflowMarker });
                         rearm = true;
                         continue;
                     }
@@ -211,7 +216,7 @@ void UbiquityChangeMonitor::run(std::stop_token stop, int wakeFd)
                     }
                     const QString name = event->len ? QFile::decodeName(event->name) : QString();
                     if (watch.onTarget())
-                        gather({name});
+                        gather({ name });
                     else if (name == watch.nextComponent())
                         rearm = true;
                 }

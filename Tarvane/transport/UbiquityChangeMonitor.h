@@ -21,11 +21,10 @@
 // above it and arms itself on the operations folder once it appears, treating
 // what it finds there as added. `onChange` runs on the monitor's own thread
 // and must hand its work over to its owner's thread.
-class UbiquityChangeMonitor
-{
+class UbiquityChangeMonitor {
 public:
     UbiquityChangeMonitor(QString rootPath, std::optional<QString> deviceID, std::function<void()> onChange,
-                          std::chrono::milliseconds batchInterval = std::chrono::milliseconds(2000));
+        std::chrono::milliseconds batchInterval = std::chrono::milliseconds(2000));
     ~UbiquityChangeMonitor();
 
     UbiquityChangeMonitor(const UbiquityChangeMonitor &) = delete;

@@ -27,9 +27,8 @@ Expected<bool, QString> DownloadStatusProvider::startDownloading(const QString &
     return true;
 }
 
-UbiquityTransport::UbiquityTransport(QString rootPath, double downloadTimeoutSeconds,
-                                     std::shared_ptr<SyncClock> clock,
-                                     std::shared_ptr<const DownloadStatusProvider> provider)
+UbiquityTransport::UbiquityTransport(QString rootPath, double downloadTimeoutSeconds, std::shared_ptr<SyncClock> clock,
+    std::shared_ptr<const DownloadStatusProvider> provider)
     : m_root(std::move(rootPath))
     , m_downloadTimeout(downloadTimeoutSeconds)
     , m_clock(std::move(clock))
@@ -72,18 +71,18 @@ Expected<QList<RemoteEntry>, TransportError> UbiquityTransport::list(const Remot
         const QString name = child.fileName();
         if (const auto item = itemNameOfPlaceholder(name)) {
             if (!byName.contains(*item))
-                byName.insert(*item, RemoteEntry{*item, false, std::nullopt, std::nullopt});
+                byName.insert(*item, RemoteEntry { *item, false, std::nullopt, std::nullopt });
             continue;
         }
         if (name.startsWith(QLatin1Char('.')))
             continue;
-        byName.insert(name, RemoteEntry{name, child.isDir(), std::nullopt, std::nullopt});
+        byName.insert(name, RemoteEntry { name, child.isDir(), std::nullopt, std::nullopt });
     }
     return byName.values();
 }
 
-SyncTransport::Status UbiquityTransport::waitForDownload(const QString &location, const QString &pathText,
-                                                         std::stop_token stop) const
+SyncTransport::Status UbiquityTransport::waitForDownload(
+    const QString &location, const QString &pathText, std::stop_token stop) const
 {
     const bool itemExists = exists(location);
     if (itemExists && m_provider->isDownloadCurrent(location))
@@ -105,8 +104,8 @@ SyncTransport::Status UbiquityTransport::waitForDownload(const QString &location
     return unexpected(TransportError::unavailable(QStringLiteral("iCloud download timed out: ") + pathText));
 }
 
-SyncTransport::Status UbiquityTransport::download(const RemotePath &path, const QString &localFile,
-                                                  std::stop_token stop) const
+SyncTransport::Status UbiquityTransport::download(
+    const RemotePath &path, const QString &localFile, std::stop_token stop) const
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
@@ -116,8 +115,8 @@ SyncTransport::Status UbiquityTransport::download(const RemotePath &path, const 
     return copyOut(location, localFile);
 }
 
-SyncTransport::Status UbiquityTransport::upload(const QString &localFile, const RemotePath &destination,
-                                                bool overwrite) const
+SyncTransport::Status UbiquityTransport::upload(
+    const QString &localFile, const RemotePath &destination, bool overwrite) const
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);

@@ -10,8 +10,7 @@
 // Answers whether a file of a cloud-synced folder is complete on this machine
 // and asks the sync tool to fetch one that is not. The default serves an
 // ordinary folder: every file is here, and a fetch request does nothing.
-class DownloadStatusProvider
-{
+class DownloadStatusProvider {
 public:
     virtual ~DownloadStatusProvider() = default;
     virtual bool isDownloadCurrent(const QString &localPath) const;
@@ -24,12 +23,11 @@ public:
 // placeholders as their items, a download asks for the item and waits for it
 // up to `downloadTimeout`, and uploads and removals treat a placeholder as the
 // item it stands for.
-class UbiquityTransport : public SyncTransport
-{
+class UbiquityTransport : public SyncTransport {
 public:
     UbiquityTransport(QString rootPath, double downloadTimeoutSeconds,
-                      std::shared_ptr<SyncClock> clock = SyncClock::system(),
-                      std::shared_ptr<const DownloadStatusProvider> provider = {});
+        std::shared_ptr<SyncClock> clock = SyncClock::system(),
+        std::shared_ptr<const DownloadStatusProvider> provider = {});
 
     const QString &rootPath() const { return m_root; }
     double downloadTimeout() const { return m_downloadTimeout; }

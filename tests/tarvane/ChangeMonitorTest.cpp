@@ -39,13 +39,15 @@ TEST(ChangeMonitorTest, WhichBatchesCallBack)
         bool notify;
     };
     const Case cases[] = {
-        {"own operation files", {opName(1, me), opName(2, me)}, own, false},
-        {"own placeholder", {QLatin1Char('.') + opName(1, me) + QStringLiteral(".icloud")}, own, false},
-        {"hidden and staging files", {QStringLiteral(".upload-ABC"), QStringLiteral(".staging-DEF"), QStringLiteral(".DS_Store")}, own, false},
-        {"one foreign among own", {opName(1, me), opName(2, other), opName(3, me)}, own, true},
-        {"foreign placeholder", {QLatin1Char('.') + opName(1, other) + QStringLiteral(".icloud")}, own, true},
-        {"without a device id", {opName(1, me)}, std::nullopt, true},
-        {"empty batch", {}, own, false},
+        { "own operation files", { opName(1, me), opName(2, me) }, own, false },
+        { "own placeholder", { QLatin1Char('.') + opName(1, me) + QStringLiteral(".icloud") }, own, false },
+        { "hidden and staging files",
+            { QStringLiteral(".upload-ABC"), QStringLiteral(".staging-DEF"), QStringLiteral(".DS_Store") }, own,
+            false },
+        { "one foreign among own", { opName(1, me), opName(2, other), opName(3, me) }, own, true },
+        { "foreign placeholder", { QLatin1Char('.') + opName(1, other) + QStringLiteral(".icloud") }, own, true },
+        { "without a device id", { opName(1, me) }, std::nullopt, true },
+        { "empty batch", {}, own, false },
     };
     for (const Case &c : cases)
         EXPECT_EQ(UbiquityChangeMonitor::shouldNotify(c.batch, c.suffix), c.notify) << c.name;
@@ -56,7 +58,7 @@ TEST(ChangeMonitorTest, ABurstOfForeignFilesGivesOneCallback)
     TempFolder temp;
     const QString ops = temp.filePath(QStringLiteral("syncv1/ops"));
     ASSERT_TRUE(QDir().mkpath(ops));
-    writeTestFile(ops + QLatin1Char('/') + opName(0, other), "{}");   // there before the start: no news
+    writeTestFile(ops + QLatin1Char('/') + opName(0, other), "{}"); // there before the start: no news
     std::atomic<int> calls = 0;
     UbiquityChangeMonitor monitor(temp.path(), me, [&] { ++calls; });
     monitor.start();
@@ -79,7 +81,8 @@ TEST(ChangeMonitorTest, OwnHiddenAndOtherFoldersFilesGiveNone)
     const QString ops = temp.filePath(QStringLiteral("syncv1/ops"));
     ASSERT_TRUE(QDir().mkpath(ops));
     std::atomic<int> calls = 0;
-    UbiquityChangeMonitor monitor(temp.path(), me, [&] { ++calls; }, std::chrono::milliseconds(300));
+    UbiquityChangeMonitor monitor(
+        temp.path(), me, [&] { ++calls; }, std::chrono::milliseconds(300));
     monitor.start();
     pauseFor(100);
 
@@ -101,7 +104,8 @@ TEST(ChangeMonitorTest, WatchesAnOperationsFolderCreatedAfterTheStart)
     TempFolder temp;
     std::atomic<int> calls = 0;
     // Batching is shown above; a short interval keeps this one quick.
-    UbiquityChangeMonitor monitor(temp.path(), me, [&] { ++calls; }, std::chrono::milliseconds(300));
+    UbiquityChangeMonitor monitor(
+        temp.path(), me, [&] { ++calls; }, std::chrono::milliseconds(300));
     monitor.start();
     monitor.start();
     EXPECT_TRUE(monitor.isStarted());

@@ -25,8 +25,8 @@ using Kind = ItemPackagerError::Kind;
 QMap<QString, QByteArray> snapshot(const QString &root)
 {
     QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = QDir(root).relativeFilePath(path);
@@ -37,7 +37,7 @@ QMap<QString, QByteArray> snapshot(const QString &root)
 
 mode_t modeOf(const QString &file)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_mode : 0;
 }
 
@@ -45,7 +45,7 @@ struct RawEntry {
     QByteArray path;
     mode_t type = AE_IFREG;
     QByteArray content;
-    QByteArray link;       // symlink target, or hard-link target when `hardLink`
+    QByteArray link; // symlink target, or hard-link target when `hardLink`
     bool hardLink = false;
     mode_t perm = 0644;
 };
@@ -111,7 +111,7 @@ TEST(ItemPackagerTest, RoundTripKeepsEveryFileAndIsDeterministic)
     EXPECT_EQ(snapshot(destination), snapshot(item));
     EXPECT_EQ(modeOf(destination + QStringLiteral("/meta.json")) & 07000, 0u) << "no set-id bits come back";
     EXPECT_EQ(QFileInfo(destination + QStringLiteral("/assets/deep/big.bin")).lastModified().toSecsSinceEpoch(),
-              QFileInfo(item + QStringLiteral("/assets/deep/big.bin")).lastModified().toSecsSinceEpoch());
+        QFileInfo(item + QStringLiteral("/assets/deep/big.bin")).lastModified().toSecsSinceEpoch());
 
     // Unpacking again into the existing folder, and without a hash, works too.
     EXPECT_TRUE(ItemPackager::unpack(archive, destination));
@@ -125,11 +125,13 @@ TEST(ItemPackagerTest, EmptyFolderAndRefusedSources)
     auto packed = ItemPackager::pack(temp.filePath(QStringLiteral("empty")), temp.filePath(QStringLiteral("e.aar")));
     ASSERT_TRUE(packed);
     EXPECT_GT(packed->byteSize, 0);
-    ASSERT_TRUE(ItemPackager::unpack(temp.filePath(QStringLiteral("e.aar")), temp.filePath(QStringLiteral("out")), packed->contentHash));
-    EXPECT_TRUE(QDir(temp.filePath(QStringLiteral("out"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    ASSERT_TRUE(ItemPackager::unpack(
+        temp.filePath(QStringLiteral("e.aar")), temp.filePath(QStringLiteral("out")), packed->contentHash));
+    EXPECT_TRUE(
+        QDir(temp.filePath(QStringLiteral("out"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 
     writeTestFile(temp.filePath(QStringLiteral("file")), "x");
-    for (const QString &source : {temp.filePath(QStringLiteral("file")), temp.filePath(QStringLiteral("missing"))}) {
+    for (const QString &source : { temp.filePath(QStringLiteral("file")), temp.filePath(QStringLiteral("missing")) }) {
         auto refused = ItemPackager::pack(source, temp.filePath(QStringLiteral("x.aar")));
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.error(), ItemPackagerError(Kind::directoryNotFound, source));
@@ -153,11 +155,14 @@ TEST(ItemPackagerTest, HashMismatchAndDamagedArchivesCreateNothing)
     auto packed = ItemPackager::pack(temp.filePath(QStringLiteral("item")), temp.filePath(QStringLiteral("a.aar")));
     ASSERT_TRUE(packed);
     const QString destination = temp.filePath(QStringLiteral("out"));
-    auto mismatch = ItemPackager::unpack(temp.filePath(QStringLiteral("a.aar")), destination, packed->contentHash.toUpper());
+    auto mismatch
+        = ItemPackager::unpack(temp.filePath(QStringLiteral("a.aar")), destination, packed->contentHash.toUpper());
     ASSERT_FALSE(mismatch);
-    EXPECT_EQ(mismatch.error(), ItemPackagerError(Kind::hashMismatch, packed->contentHash.toUpper(), packed->contentHash));
-    EXPECT_EQ(mismatch.error().message(), QStringLiteral("hashMismatch(expected: \"%1\", actual: \"%2\")")
-                                              .arg(packed->contentHash.toUpper(), packed->contentHash));
+    EXPECT_EQ(
+        mismatch.error(), ItemPackagerError(Kind::hashMismatch, packed->contentHash.toUpper(), packed->contentHash));
+    EXPECT_EQ(mismatch.error().message(),
+        QStringLiteral("hashMismatch(expected: \"%1\", actual: \"%2\")")
+            .arg(packed->contentHash.toUpper(), packed->contentHash));
     EXPECT_FALSE(QFile::exists(destination));
 
     writeTestFile(temp.filePath(QStringLiteral("garbage.aar")), QByteArray(5000, 'z'));
@@ -169,23 +174,24 @@ TEST(ItemPackagerTest, HashMismatchAndDamagedArchivesCreateNothing)
 
 TEST(ItemPackagerTest, HostileArchivesWriteNothingOutsideTheDestination)
 {
-    const RawEntry benign{"first.txt", AE_IFREG, "written before the hostile entry?"};
+    const RawEntry benign { "first.txt", AE_IFREG, "written before the hostile entry?" };
     struct Case {
         const char *name;
         QList<RawEntry> entries;
         QString refusedName;
     };
-    const QList<Case> cases{
-        {"parent escape", {benign, {"../evil", AE_IFREG, "pwned"}}, QStringLiteral("evil")},
-        {"hidden parent escape", {benign, {"ok/../../evil", AE_IFREG, "pwned"}}, QStringLiteral("evil")},
-        {"absolute path", {benign, {"/tmp/pellorin-abs-evil", AE_IFREG, "pwned"}}, QStringLiteral("pellorin-abs-evil")},
-        {"symbolic link", {benign, {"passwd", AE_IFLNK, {}, "/etc/passwd"}}, QStringLiteral("passwd")},
-        {"linked folder then a file inside it",
-         {benign, {"dir", AE_IFLNK, {}, "../outside"}, {"dir/evil", AE_IFREG, "pwned"}},
-         QStringLiteral("dir")},
-        {"hard link", {benign, {"hard", AE_IFREG, {}, "/etc/passwd", true}}, QStringLiteral("hard")},
-        {"device", {benign, {"dev", AE_IFCHR}}, QStringLiteral("dev")},
-        {"fifo", {benign, {"pipe", AE_IFIFO}}, QStringLiteral("pipe")},
+    const QList<Case> cases {
+        { "parent escape", { benign, { "../evil", AE_IFREG, "pwned" } }, QStringLiteral("evil") },
+        { "hidden parent escape", { benign, { "ok/../../evil", AE_IFREG, "pwned" } }, QStringLiteral("evil") },
+        { "absolute path", { benign, { "/tmp/pellorin-abs-evil", AE_IFREG, "pwned" } },
+            QStringLiteral("pellorin-abs-evil") },
+        { "symbolic link", { benign, { "passwd", AE_IFLNK, {}, "/etc/passwd" } }, QStringLiteral("passwd") },
+        { "linked folder then a file inside it",
+            { benign, { "dir", AE_IFLNK, {}, "../outside" }, { "dir/evil", AE_IFREG, "pwned" } },
+            QStringLiteral("dir") },
+        { "hard link", { benign, { "hard", AE_IFREG, {}, "/etc/passwd", true } }, QStringLiteral("hard") },
+        { "device", { benign, { "dev", AE_IFCHR } }, QStringLiteral("dev") },
+        { "fifo", { benign, { "pipe", AE_IFIFO } }, QStringLiteral("pipe") },
     };
     for (const Case &c : cases) {
         TempFolder temp;
@@ -200,7 +206,8 @@ TEST(ItemPackagerTest, HostileArchivesWriteNothingOutsideTheDestination)
         EXPECT_EQ(result.error(), ItemPackagerError(Kind::unsafeEntry, c.refusedName)) << c.name;
         EXPECT_FALSE(QFile::exists(destination)) << c.name << ": nothing may be written";
         EXPECT_EQ(snapshot(temp.path()).keys(),
-                  (QStringList{QStringLiteral("hostile.aar"), QStringLiteral("outside"), QStringLiteral("outside/keep.txt")}))
+            (QStringList {
+                QStringLiteral("hostile.aar"), QStringLiteral("outside"), QStringLiteral("outside/keep.txt") }))
             << c.name;
         EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/pellorin-abs-evil")));
     }
@@ -213,9 +220,11 @@ TEST(ItemPackagerTest, ExistingLinkInTheDestinationIsNotFollowed)
     ASSERT_TRUE(QDir().mkpath(outside));
     const QString destination = temp.filePath(QStringLiteral("dest"));
     ASSERT_TRUE(QDir().mkpath(destination));
-    ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(destination + QStringLiteral("/sub")).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(),
+                  QFile::encodeName(destination + QStringLiteral("/sub")).constData()),
+        0);
     const QString archive = temp.filePath(QStringLiteral("a.aar"));
-    writeRawArchive(archive, {{"sub/evil", AE_IFREG, "pwned"}});
+    writeRawArchive(archive, { { "sub/evil", AE_IFREG, "pwned" } });
 
     auto result = ItemPackager::unpack(archive, destination);
     EXPECT_FALSE(result);
@@ -224,7 +233,7 @@ TEST(ItemPackagerTest, ExistingLinkInTheDestinationIsNotFollowed)
     // Links above the destination (a library under a linked home) are fine.
     const QString linkedParent = temp.filePath(QStringLiteral("linked-home"));
     ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(linkedParent).constData()), 0);
-    writeRawArchive(archive, {{"folder", AE_IFDIR, {}, {}, false, 0755}, {"folder/page.html", AE_IFREG, "ok"}});
+    writeRawArchive(archive, { { "folder", AE_IFDIR, {}, {}, false, 0755 }, { "folder/page.html", AE_IFREG, "ok" } });
     auto placed = ItemPackager::unpack(archive, linkedParent + QStringLiteral("/item"));
     ASSERT_TRUE(placed) << placed.error().message().toStdString();
     EXPECT_EQ(readTestFile(outside + QStringLiteral("/item/folder/page.html")), "ok");
@@ -233,11 +242,11 @@ TEST(ItemPackagerTest, ExistingLinkInTheDestinationIsNotFollowed)
 TEST(ItemPackagerTest, FileHashStreamsExactMultiplesOfTheChunk)
 {
     TempFolder temp;
-    for (const qsizetype size : {qsizetype(0), qsizetype(4 * 1024 * 1024), qsizetype(8 * 1024 * 1024 + 1)}) {
+    for (const qsizetype size : { qsizetype(0), qsizetype(4 * 1024 * 1024), qsizetype(8 * 1024 * 1024 + 1) }) {
         const QByteArray bytes(size, 'q');
         writeTestFile(temp.filePath(QStringLiteral("f")), bytes);
         EXPECT_EQ(ItemPackager::fileHash(temp.filePath(QStringLiteral("f"))).value(),
-                  QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
     }
     EXPECT_EQ(ItemPackager::fileHash(temp.filePath(QStringLiteral("missing"))).error().kind(), Kind::io);
 }

@@ -49,13 +49,13 @@ TEST(MirrorPolicyTest, WriterElection)
         MirrorPolicy::WriterDecision expected;
     };
     const Case cases[] = {
-        {"nothing recorded, nothing mirrored", std::nullopt, std::nullopt, false, {Kind::write, {}}},
-        {"nothing recorded, mirrored before", std::nullopt, std::nullopt, true, {Kind::remoteBackupDeleted, {}}},
-        {"writer without time", peer, std::nullopt, false, {Kind::write, {}}},
-        {"own record however old", me, ago(99'999'999), true, {Kind::write, {}}},
-        {"peer exactly at the limit", peer, ago(604800), true, {Kind::blockedByActiveWriter, peer}},
-        {"peer one second past", peer, ago(604801), true, {Kind::takeOverStaleWriter, {}}},
-        {"peer in the future", peer, now.addSecs(3600), true, {Kind::blockedByActiveWriter, peer}},
+        { "nothing recorded, nothing mirrored", std::nullopt, std::nullopt, false, { Kind::write, {} } },
+        { "nothing recorded, mirrored before", std::nullopt, std::nullopt, true, { Kind::remoteBackupDeleted, {} } },
+        { "writer without time", peer, std::nullopt, false, { Kind::write, {} } },
+        { "own record however old", me, ago(99'999'999), true, { Kind::write, {} } },
+        { "peer exactly at the limit", peer, ago(604800), true, { Kind::blockedByActiveWriter, peer } },
+        { "peer one second past", peer, ago(604801), true, { Kind::takeOverStaleWriter, {} } },
+        { "peer in the future", peer, now.addSecs(3600), true, { Kind::blockedByActiveWriter, peer } },
     };
     for (const Case &c : cases)
         EXPECT_EQ(MirrorPolicy::writerDecision(me, c.writer, c.writtenAt, c.mirroredBefore, 604800, now), c.expected)
@@ -70,38 +70,42 @@ TEST(MirrorPolicyTest, BackupNamesAndFingerprints)
     EXPECT_EQ(name, QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e-abcdef0123456789.aar"));
     EXPECT_EQ(name.size(), 57);
     EXPECT_EQ(MirrorPolicy::backupFileName(uuid.toLower(), hash.toLower()), name);
-    EXPECT_EQ(MirrorPolicy::backupFileName(uuid, QStringLiteral("AB")), QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e-ab.aar"));
+    EXPECT_EQ(MirrorPolicy::backupFileName(uuid, QStringLiteral("AB")),
+        QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e-ab.aar"));
     const QString legacy = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e.aar");
     EXPECT_EQ(MirrorPolicy::legacyBackupFileName(uuid), legacy);
     EXPECT_EQ(MirrorPolicy::resolveBackupFileName(name, uuid), name);
     EXPECT_EQ(MirrorPolicy::resolveBackupFileName(uuid.toLower() + QStringLiteral("-anything.aar"), uuid),
-              uuid.toLower() + QStringLiteral("-anything.aar"));
+        uuid.toLower() + QStringLiteral("-anything.aar"));
     EXPECT_EQ(MirrorPolicy::resolveBackupFileName(uuid + QStringLiteral("-x.aar"), uuid), legacy);
     EXPECT_EQ(MirrorPolicy::resolveBackupFileName(uuid.toLower() + QStringLiteral("-x.zip"), uuid), legacy);
     EXPECT_EQ(MirrorPolicy::resolveBackupFileName(std::nullopt, uuid), legacy);
 
     using Stat = MirrorPolicy::FileStat;
     EXPECT_EQ(MirrorPolicy::folderFingerprint({}), QStringLiteral("v1-0-0-0.0-0.0"));
-    EXPECT_EQ(MirrorPolicy::folderFingerprint({Stat{QStringLiteral("meta.json"), 50, 2000, 2000}}),
-              QStringLiteral("v1-0-0-0.0-0.0"));
-    EXPECT_EQ(MirrorPolicy::folderFingerprint({Stat{QStringLiteral("a.html"), 100, 1000.25, 900},
-                                               Stat{QStringLiteral("meta.json"), 7, 5000, 5000},
-                                               Stat{QStringLiteral("sub/meta.json"), 200, 10, 1001},
-                                               Stat{QStringLiteral("b.webp"), 900, -5, -5}}),
-              QStringLiteral("v1-3-1200-1000.25-1001.0"));
-    EXPECT_EQ(MirrorPolicy::folderFingerprint({Stat{QStringLiteral("a"), 1, 1765886400.125, 1765886400}}),
-              QStringLiteral("v1-1-1-1765886400.125-1765886400.0"));
+    EXPECT_EQ(MirrorPolicy::folderFingerprint({ Stat { QStringLiteral("meta.json"), 50, 2000, 2000 } }),
+        QStringLiteral("v1-0-0-0.0-0.0"));
+    EXPECT_EQ(
+        MirrorPolicy::folderFingerprint({ Stat { QStringLiteral("a.html"), 100, 1000.25, 900 },
+            Stat { QStringLiteral("meta.json"), 7, 5000, 5000 },
+            Stat { QStringLiteral("sub/meta.json"), 200, 10, 1001 }, Stat { QStringLiteral("b.webp"), 900, -5, -5 } }),
+        QStringLiteral("v1-3-1200-1000.25-1001.0"));
+    EXPECT_EQ(MirrorPolicy::folderFingerprint({ Stat { QStringLiteral("a"), 1, 1765886400.125, 1765886400 } }),
+        QStringLiteral("v1-1-1-1765886400.125-1765886400.0"));
 }
 
 TEST(MirrorPolicyTest, TombstonesAndRemovalGuard)
 {
-    const QMap<QString, QDateTime> base{{QStringLiteral("a"), ago(100)}, {QStringLiteral("b"), ago(10)}};
-    const QMap<QString, QDateTime> incoming{{QStringLiteral("a"), ago(50)}, {QStringLiteral("b"), ago(20)}, {QStringLiteral("c"), ago(1)}};
+    const QMap<QString, QDateTime> base { { QStringLiteral("a"), ago(100) }, { QStringLiteral("b"), ago(10) } };
+    const QMap<QString, QDateTime> incoming { { QStringLiteral("a"), ago(50) }, { QStringLiteral("b"), ago(20) },
+        { QStringLiteral("c"), ago(1) } };
     EXPECT_EQ(MirrorPolicy::mergeTombstones(base, incoming),
-              (QMap<QString, QDateTime>{{QStringLiteral("a"), ago(50)}, {QStringLiteral("b"), ago(10)}, {QStringLiteral("c"), ago(1)}}));
+        (QMap<QString, QDateTime> {
+            { QStringLiteral("a"), ago(50) }, { QStringLiteral("b"), ago(10) }, { QStringLiteral("c"), ago(1) } }));
 
-    EXPECT_EQ(MirrorPolicy::removalCandidates({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("x")}, {QStringLiteral("y")}),
-              QSet<QString>{QStringLiteral("x")});
+    EXPECT_EQ(MirrorPolicy::removalCandidates(
+                  { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("x") }, { QStringLiteral("y") }),
+        QSet<QString> { QStringLiteral("x") });
     EXPECT_TRUE(MirrorPolicy::isMassRemoval(21, 41));
     EXPECT_FALSE(MirrorPolicy::isMassRemoval(21, 42));
     EXPECT_FALSE(MirrorPolicy::isMassRemoval(20, 20));
@@ -110,7 +114,7 @@ TEST(MirrorPolicyTest, TombstonesAndRemovalGuard)
     using Suspicion = MirrorPolicy::MassRemovalSuspicion;
     const qint64 delay = MirrorPolicy::massRemovalConfirmationDelay;
     const QSet<QString> first = ids(0, 30);
-    const QSet<QString> later = ids(5, 40);   // 25 of the first still missing, 10 new
+    const QSet<QString> later = ids(5, 40); // 25 of the first still missing, 10 new
     struct Case {
         const char *name;
         QSet<QString> candidates;
@@ -120,19 +124,24 @@ TEST(MirrorPolicyTest, TombstonesAndRemovalGuard)
         Guarded expected;
     };
     const Case cases[] = {
-        {"small removal goes at once", ids(0, 21), 42, 21, std::nullopt, {ids(0, 21), std::nullopt}},
-        {"mass removal is held", first, 40, 10, std::nullopt, {{}, Suspicion{now, first}}},
-        {"too early to confirm", later, 40, 10, Suspicion{ago(delay - 1), first}, {{}, Suspicion{ago(delay - 1), first}}},
-        {"empty library never confirms", later, 40, 0, Suspicion{ago(99999), first}, {{}, Suspicion{ago(99999), first}}},
-        {"confirmed: only the first ones still missing", later, 40, 10, Suspicion{ago(delay), first}, {ids(5, 30), std::nullopt}},
-        {"confirmed set empty: new suspicion", ids(100, 130), 40, 10, Suspicion{ago(delay), first}, {{}, Suspicion{now, ids(100, 130)}}},
+        { "small removal goes at once", ids(0, 21), 42, 21, std::nullopt, { ids(0, 21), std::nullopt } },
+        { "mass removal is held", first, 40, 10, std::nullopt, { {}, Suspicion { now, first } } },
+        { "too early to confirm", later, 40, 10, Suspicion { ago(delay - 1), first },
+            { {}, Suspicion { ago(delay - 1), first } } },
+        { "empty library never confirms", later, 40, 0, Suspicion { ago(99999), first },
+            { {}, Suspicion { ago(99999), first } } },
+        { "confirmed: only the first ones still missing", later, 40, 10, Suspicion { ago(delay), first },
+            { ids(5, 30), std::nullopt } },
+        { "confirmed set empty: new suspicion", ids(100, 130), 40, 10, Suspicion { ago(delay), first },
+            { {}, Suspicion { now, ids(100, 130) } } },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(MirrorPolicy::guardRemoval(c.candidates, c.total, c.present, c.stored, now, delay), c.expected) << c.name;
+        EXPECT_EQ(MirrorPolicy::guardRemoval(c.candidates, c.total, c.present, c.stored, now, delay), c.expected)
+            << c.name;
 
-    const Suspicion suspicion{ago(5), ids(0, 3)};
+    const Suspicion suspicion { ago(5), ids(0, 3) };
     EXPECT_EQ(Suspicion::fromJson(suspicion.toJson()).value(), suspicion);
-    EXPECT_FALSE(Suspicion::fromJson(QJsonObject{{QStringLiteral("uuids"), QJsonArray{}}}));
+    EXPECT_FALSE(Suspicion::fromJson(QJsonObject { { QStringLiteral("uuids"), QJsonArray {} } }));
 }
 
 TEST(MirrorPolicyTest, DueChecksAndNotFound)
@@ -159,8 +168,8 @@ TEST(CanonicalTiebreakTest, PrefersIsAntisymmetricAndDecidedByDigests)
 {
     EXPECT_EQ(CanonicalTiebreak::prefers({}, {}), std::nullopt);
     EXPECT_EQ(CanonicalTiebreak::prefers("same", "same"), std::nullopt);
-    const QList<QByteArray> blobs{QByteArrayLiteral("{\"a\":1}"), QByteArrayLiteral("{\"a\":1} "), QByteArrayLiteral("{\"a\":2}"),
-                                  QByteArray(), QByteArrayLiteral("x"), QByteArray(1000, 'y')};
+    const QList<QByteArray> blobs { QByteArrayLiteral("{\"a\":1}"), QByteArrayLiteral("{\"a\":1} "),
+        QByteArrayLiteral("{\"a\":2}"), QByteArray(), QByteArrayLiteral("x"), QByteArray(1000, 'y') };
     for (const QByteArray &a : blobs) {
         for (const QByteArray &b : blobs) {
             if (a == b)
@@ -182,7 +191,8 @@ TEST(CanonicalTiebreakTest, PrefersIsAntisymmetricAndDecidedByDigests)
     EXPECT_EQ(text.size(), 64);
     EXPECT_TRUE(text.startsWith(QStringLiteral("0a00")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("00ff")));
-    EXPECT_EQ(SHA256Digest::of("abc"), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    EXPECT_EQ(
+        SHA256Digest::of("abc"), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
 }
 
 TEST(PlatformExceptionGuardTest, ReturnsTheValueOrLogsAndReturnsNothing)
@@ -197,9 +207,8 @@ TEST(PlatformExceptionGuardTest, ReturnsTheValueOrLogsAndReturnsNothing)
         ++touched;
         throw NamedError("database is locked");
     });
-    const auto noReason = catchingPlatformException(QStringLiteral("performSeed.fetch"), []() -> QString {
-        throw NamedError("");
-    });
+    const auto noReason
+        = catchingPlatformException(QStringLiteral("performSeed.fetch"), []() -> QString { throw NamedError(""); });
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_FALSE(failed);
     EXPECT_FALSE(noReason);

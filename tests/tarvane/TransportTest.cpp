@@ -26,7 +26,7 @@ RemotePath path(const QString &text)
 
 mode_t modeOf(const QString &file)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
 }
 
@@ -42,15 +42,17 @@ QStringList names(const QList<RemoteEntry> &entries)
 // Stands in for a sync tool that keeps some items as placeholders until asked:
 // a requested item appears at once as an incomplete file and is complete
 // `delay` after the request, on the test's clock.
-class FakeCloud : public DownloadStatusProvider
-{
+class FakeCloud : public DownloadStatusProvider {
 public:
-    explicit FakeCloud(std::shared_ptr<ManualSyncClock> clock) : m_clock(std::move(clock)) {}
+    explicit FakeCloud(std::shared_ptr<ManualSyncClock> clock)
+        : m_clock(std::move(clock))
+    {
+    }
 
     void keepRemote(const QString &location, const QByteArray &content, std::chrono::milliseconds delay)
     {
         std::lock_guard guard(m_mutex);
-        m_pending.insert(location, Pending{content, static_cast<quint64>(delay.count()), std::nullopt});
+        m_pending.insert(location, Pending { content, static_cast<quint64>(delay.count()), std::nullopt });
         const QFileInfo info(location);
         writeTestFile(info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".icloud"), "placeholder");
     }
@@ -99,8 +101,7 @@ enum class Flavour { directory, cloud };
 
 // The same behaviour table runs over both transports; where they differ on
 // purpose (placeholders exist only for the cloud folder) the case says so.
-class TransportBehaviour : public ::testing::TestWithParam<Flavour>
-{
+class TransportBehaviour : public ::testing::TestWithParam<Flavour> {
 protected:
     void SetUp() override
     {
@@ -132,14 +133,17 @@ protected:
 TEST_P(TransportBehaviour, MissingRootIsUnavailableAndNeverRecreated)
 {
     writeTestFile(local(QStringLiteral("up.json")), "{}");
-    for (const bool rootIsFile : {false, true}) {
+    for (const bool rootIsFile : { false, true }) {
         ASSERT_TRUE(QDir(root).removeRecursively());
         if (rootIsFile)
             writeTestFile(root, "not a folder");
         const TransportError missing = TransportError::unavailable(QStringLiteral("sync folder missing: ") + root);
         EXPECT_EQ(transport->list(RemotePath()).error(), missing);
-        EXPECT_EQ(transport->download(path(QStringLiteral("syncv1/ops/a.json")), local(QStringLiteral("down"))).error(), missing);
-        EXPECT_EQ(transport->upload(local(QStringLiteral("up.json")), path(QStringLiteral("syncv1/ops/a.json")), true).error(), missing);
+        EXPECT_EQ(transport->download(path(QStringLiteral("syncv1/ops/a.json")), local(QStringLiteral("down"))).error(),
+            missing);
+        EXPECT_EQ(transport->upload(local(QStringLiteral("up.json")), path(QStringLiteral("syncv1/ops/a.json")), true)
+                      .error(),
+            missing);
         EXPECT_EQ(transport->remove(path(QStringLiteral("syncv1/ops/a.json"))).error(), missing);
         EXPECT_EQ(transport->createDirectory(path(QStringLiteral("syncv1/ops"))).error(), missing);
         transport->prefetch(path(QStringLiteral("syncv1/ops/a.json")));
@@ -160,7 +164,7 @@ TEST_P(TransportBehaviour, ListingHidesHiddenAndStagingFiles)
 
     auto entries = transport->list(JournalPaths::ops());
     ASSERT_TRUE(entries) << entries.error().message().toStdString();
-    EXPECT_EQ(names(*entries), (QStringList{QStringLiteral("a.json"), QStringLiteral("sub")}));
+    EXPECT_EQ(names(*entries), (QStringList { QStringLiteral("a.json"), QStringLiteral("sub") }));
     for (const RemoteEntry &entry : *entries) {
         EXPECT_EQ(entry.isFolder, entry.name == QLatin1String("sub"));
         if (isCloud()) {
@@ -171,7 +175,7 @@ TEST_P(TransportBehaviour, ListingHidesHiddenAndStagingFiles)
             EXPECT_TRUE(entry.modifiedAt);
         }
     }
-    EXPECT_EQ(names(transport->list(RemotePath()).value()), QStringList{QStringLiteral("syncv1")});
+    EXPECT_EQ(names(transport->list(RemotePath()).value()), QStringList { QStringLiteral("syncv1") });
     EXPECT_EQ(transport->list(JournalPaths::acks()).error(), TransportError::notFound(QStringLiteral("syncv1/acks")));
     EXPECT_EQ(transport->list(path(QStringLiteral("syncv1/ops/a.json"))).error().kind(), TransportError::Kind::io);
 }
@@ -189,7 +193,7 @@ TEST_P(TransportBehaviour, ConflictVersusOverwrite)
     EXPECT_EQ(modeOf(remote(QStringLiteral("syncv1/ops"))) & 0077, 0u);
 
     EXPECT_EQ(transport->upload(local(QStringLiteral("second")), target, false).error(),
-              TransportError::conflict(target.description()));
+        TransportError::conflict(target.description()));
     EXPECT_EQ(readTestFile(remote(target.description())), "first");
     ASSERT_TRUE(transport->upload(local(QStringLiteral("second")), target, true));
     EXPECT_EQ(readTestFile(remote(target.description())), "second");
@@ -199,8 +203,9 @@ TEST_P(TransportBehaviour, ConflictVersusOverwrite)
     writeTestFile(local(QStringLiteral("down")), "old local content that is longer");
     ASSERT_TRUE(transport->download(target, local(QStringLiteral("down"))));
     EXPECT_EQ(readTestFile(local(QStringLiteral("down"))), "second");
-    EXPECT_EQ(transport->download(path(QStringLiteral("syncv1/ops/missing.json")), local(QStringLiteral("down"))).error(),
-              TransportError::notFound(QStringLiteral("syncv1/ops/missing.json")));
+    EXPECT_EQ(
+        transport->download(path(QStringLiteral("syncv1/ops/missing.json")), local(QStringLiteral("down"))).error(),
+        TransportError::notFound(QStringLiteral("syncv1/ops/missing.json")));
     EXPECT_EQ(readTestFile(local(QStringLiteral("down"))), "second");
 
     EXPECT_TRUE(transport->remove(path(QStringLiteral("syncv1/ops/missing.json"))));
@@ -250,9 +255,9 @@ TEST_P(TransportBehaviour, PlaceholdersWithAFakeProvider)
 
     const QStringList listed = names(transport->list(JournalPaths::ops()).value());
     if (isCloud()) {
-        EXPECT_EQ(listed, (QStringList{QStringLiteral("a.json"), QStringLiteral("b.json")}));
+        EXPECT_EQ(listed, (QStringList { QStringLiteral("a.json"), QStringLiteral("b.json") }));
         EXPECT_EQ(transport->upload(local(QStringLiteral("mine")), item, false).error(),
-                  TransportError::conflict(item.description()));
+            TransportError::conflict(item.description()));
 
         const quint64 before = clock->nowMillis();
         ASSERT_TRUE(transport->download(item, local(QStringLiteral("down"))));
@@ -272,9 +277,9 @@ TEST_P(TransportBehaviour, PlaceholdersWithAFakeProvider)
         EXPECT_FALSE(QFile::exists(remote(QStringLiteral("syncv1/ops/.c.json.icloud"))));
     } else {
         // An ordinary folder knows no placeholders: they are hidden files.
-        EXPECT_EQ(listed, QStringList{QStringLiteral("b.json")});
+        EXPECT_EQ(listed, QStringList { QStringLiteral("b.json") });
         EXPECT_EQ(transport->download(item, local(QStringLiteral("down"))).error(),
-                  TransportError::notFound(item.description()));
+            TransportError::notFound(item.description()));
         EXPECT_TRUE(transport->upload(local(QStringLiteral("mine")), item, false));
     }
 }
@@ -285,12 +290,12 @@ TEST_P(TransportBehaviour, DownloadWaitTimesOutOrIsCancelled)
     cloud->keepRemote(remote(item.description()), "late", std::chrono::hours(1));
     if (!isCloud()) {
         EXPECT_EQ(transport->download(item, local(QStringLiteral("down"))).error(),
-                  TransportError::notFound(item.description()));
+            TransportError::notFound(item.description()));
         return;
     }
     const quint64 start = clock->nowMillis();
     EXPECT_EQ(transport->download(item, local(QStringLiteral("down"))).error(),
-              TransportError::unavailable(QStringLiteral("iCloud download timed out: syncv1/ops/slow.json")));
+        TransportError::unavailable(QStringLiteral("iCloud download timed out: syncv1/ops/slow.json")));
     EXPECT_GE(clock->nowMillis() - start, 15000u);
     EXPECT_LT(clock->nowMillis() - start, 15600u);
     EXPECT_FALSE(QFile::exists(local(QStringLiteral("down"))));
@@ -302,20 +307,21 @@ TEST_P(TransportBehaviour, DownloadWaitTimesOutOrIsCancelled)
     std::stop_source stop;
     stop.request_stop();
     EXPECT_EQ(transport->download(item, local(QStringLiteral("down")), stop.get_token()).error().kind(),
-              TransportError::Kind::cancelled);
+        TransportError::Kind::cancelled);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTransports, TransportBehaviour, ::testing::Values(Flavour::directory, Flavour::cloud),
-                         [](const auto &info) {
-                             return std::string(info.param == Flavour::directory ? "DirectoryTransport"
-                                                                                 : "UbiquityTransport");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    BothTransports, TransportBehaviour, ::testing::Values(Flavour::directory, Flavour::cloud), [](const auto &info) {
+        return std::string(info.param == Flavour::directory ? "DirectoryTransport" : "UbiquityTransport");
+    });
 
 TEST(TransportTest, Capabilities)
 {
-    EXPECT_EQ(DirectoryTransport(QStringLiteral("/x")).capabilities(), TransportCapabilities{.supportsRangeGET = true});
-    EXPECT_EQ(UbiquityTransport(QStringLiteral("/x"), 15).capabilities(), TransportCapabilities{});
-    EXPECT_EQ(TransportError::notFound(QStringLiteral("syncv1/ops")).message(), QStringLiteral("notFound(\"syncv1/ops\")"));
+    EXPECT_EQ(
+        DirectoryTransport(QStringLiteral("/x")).capabilities(), TransportCapabilities { .supportsRangeGET = true });
+    EXPECT_EQ(UbiquityTransport(QStringLiteral("/x"), 15).capabilities(), TransportCapabilities {});
+    EXPECT_EQ(
+        TransportError::notFound(QStringLiteral("syncv1/ops")).message(), QStringLiteral("notFound(\"syncv1/ops\")"));
     EXPECT_EQ(TransportError(TransportError::Kind::quotaExceeded).message(), QStringLiteral("quotaExceeded"));
 }
 
@@ -330,20 +336,31 @@ TEST(RemotePathTest, ValidationRules)
         std::optional<RemotePath::ValidationError> error;
     };
     const Case cases[] = {
-        {"root", {}, std::nullopt},
-        {"journal file", {QStringLiteral("syncv1"), QStringLiteral("ops"), QStringLiteral("0000000000001000-000007-abc.json")}, std::nullopt},
-        {"128 characters", {allowed128}, std::nullopt},
-        {"129 characters", {allowed128 + QLatin1Char('a')}, RemotePath::ValidationError(Kind::invalidCharacters, allowed128 + QLatin1Char('a'))},
-        {"upper case", {QStringLiteral("Ops")}, RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("Ops"))},
-        {"space", {QStringLiteral("a b")}, RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("a b"))},
-        {"leading dot", {QStringLiteral(".hidden")}, RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral(".hidden"))},
-        {"leading dash", {QStringLiteral("-x")}, RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("-x"))},
-        {"leading underscore", {QStringLiteral("_x")}, RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("_x"))},
-        {"dot dot", {QStringLiteral("..")}, RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral(".."))},
-        {"slash inside", {QStringLiteral("a/b")}, RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("a/b"))},
-        {"empty before bad", {QStringLiteral("ok"), QString(), QStringLiteral("BAD")}, RemotePath::ValidationError(Kind::emptyComponent)},
-        {"383 characters", {c127, c127, c127}, RemotePath::ValidationError(Kind::pathTooLong)},
-        {"380 characters", {c127, c127, QString(124, QLatin1Char('c'))}, std::nullopt},
+        { "root", {}, std::nullopt },
+        { "journal file",
+            { QStringLiteral("syncv1"), QStringLiteral("ops"), QStringLiteral("0000000000001000-000007-abc.json") },
+            std::nullopt },
+        { "128 characters", { allowed128 }, std::nullopt },
+        { "129 characters", { allowed128 + QLatin1Char('a') },
+            RemotePath::ValidationError(Kind::invalidCharacters, allowed128 + QLatin1Char('a')) },
+        { "upper case", { QStringLiteral("Ops") },
+            RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("Ops")) },
+        { "space", { QStringLiteral("a b") },
+            RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("a b")) },
+        { "leading dot", { QStringLiteral(".hidden") },
+            RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral(".hidden")) },
+        { "leading dash", { QStringLiteral("-x") },
+            RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("-x")) },
+        { "leading underscore", { QStringLiteral("_x") },
+            RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("_x")) },
+        { "dot dot", { QStringLiteral("..") },
+            RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("..")) },
+        { "slash inside", { QStringLiteral("a/b") },
+            RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("a/b")) },
+        { "empty before bad", { QStringLiteral("ok"), QString(), QStringLiteral("BAD") },
+            RemotePath::ValidationError(Kind::emptyComponent) },
+        { "383 characters", { c127, c127, c127 }, RemotePath::ValidationError(Kind::pathTooLong) },
+        { "380 characters", { c127, c127, QString(124, QLatin1Char('c')) }, std::nullopt },
     };
     for (const Case &c : cases) {
         auto made = RemotePath::make(c.components);
@@ -358,7 +375,7 @@ TEST(RemotePathTest, ValidationRules)
     EXPECT_EQ(RemotePath().description(), QString());
     EXPECT_EQ(JournalPaths::ops().description(), QStringLiteral("syncv1/ops"));
     EXPECT_EQ(RemotePath::ValidationError(Kind::invalidCharacters, QStringLiteral("A")).message(),
-              QStringLiteral("invalidCharacters(\"A\")"));
+        QStringLiteral("invalidCharacters(\"A\")"));
 }
 
 TEST(RemotePathTest, AppendingParentAndEscaping)
@@ -367,7 +384,7 @@ TEST(RemotePathTest, AppendingParentAndEscaping)
     EXPECT_FALSE(ops.appending(QStringLiteral("Bad")));
     EXPECT_EQ(ops.description(), QStringLiteral("syncv1/ops"));
     EXPECT_EQ(ops.appending(QStringLiteral("a.json"))->description(), QStringLiteral("syncv1/ops/a.json"));
-    EXPECT_EQ(ops.parent(), RemotePath::make({QStringLiteral("syncv1")}).value());
+    EXPECT_EQ(ops.parent(), RemotePath::make({ QStringLiteral("syncv1") }).value());
     EXPECT_FALSE(ops.parent()->parent());
     EXPECT_FALSE(RemotePath().parent());
     EXPECT_EQ(qHash(ops), qHash(JournalPaths::ops()));
@@ -377,18 +394,18 @@ TEST(RemotePathTest, AppendingParentAndEscaping)
         QString escaped;
     };
     const Case cases[] = {
-        {QStringLiteral("Hello World"), QStringLiteral("e_uhello_x20_uworld")},
-        {QStringLiteral("plain-name_1.txt"), QStringLiteral("plain-name_1.txt")},
-        {QStringLiteral(".hidden"), QStringLiteral("e.hidden")},
-        {QString(), QStringLiteral("empty")},
-        {QStringLiteral("\u00c4B"), QStringLiteral("e_xc3_x84_ub")},
-        {QStringLiteral("../etc"), QStringLiteral("e.._x2fetc")},
-        {QString(40, QLatin1Char('A')), QStringLiteral("e") + QStringLiteral("_ua").repeated(21)},
+        { QStringLiteral("Hello World"), QStringLiteral("e_uhello_x20_uworld") },
+        { QStringLiteral("plain-name_1.txt"), QStringLiteral("plain-name_1.txt") },
+        { QStringLiteral(".hidden"), QStringLiteral("e.hidden") },
+        { QString(), QStringLiteral("empty") },
+        { QStringLiteral("\u00c4B"), QStringLiteral("e_xc3_x84_ub") },
+        { QStringLiteral("../etc"), QStringLiteral("e.._x2fetc") },
+        { QString(40, QLatin1Char('A')), QStringLiteral("e") + QStringLiteral("_ua").repeated(21) },
     };
     for (const Case &c : cases) {
         const QString escaped = RemotePath::safeComponent(c.text);
         EXPECT_EQ(escaped, c.escaped.left(64)) << c.text.toStdString();
-        EXPECT_TRUE(RemotePath::make({escaped})) << c.text.toStdString();
+        EXPECT_TRUE(RemotePath::make({ escaped })) << c.text.toStdString();
     }
     EXPECT_EQ(RemotePath::safeComponent(QString(40, QLatin1Char('A'))).size(), 64);
 }
