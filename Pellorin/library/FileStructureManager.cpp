@@ -41,6 +41,16 @@ FileStructureError fileSystemError(const QString &text)
     return FileStructureError::fileSystem(text);
 }
 
+// Every entry of the trash, hidden ones included.
+Expected<QList<LibraryFileOps::Entry>, FileStructureError> listTrash(const QString &trash)
+{
+    QString error;
+    auto entries = LibraryFileOps::list(trash, false, &error);
+    if (!entries)
+        return unexpected(fileSystemError(QStringLiteral("cannot list %1: %2").arg(trash, error)));
+    return std::move(*entries);
+}
+
 } // namespace
 
 FileStructureManager::FileStructureManager(CollectionManager *collections, SyncChangeRecorder *recorder)
@@ -546,10 +556,9 @@ Expected<bool, FileStructureError> FileStructureManager::restoreFromTrash(const 
         Log::warning(QStringLiteral("No trashed item found for UUID: ") + uuid.left(80));
         return false;
     }
-    QString error;
-    const auto entries = LibraryFileOps::list(*trash, false, &error);
+    const auto entries = listTrash(*trash);
     if (!entries)
-        return unexpected(fileSystemError(QStringLiteral("cannot list %1: %2").arg(*trash, error)));
+        return unexpected(entries.error());
 
     const QString prefix = uuid + QLatin1Char('_');
     QStringList matches;
@@ -610,10 +619,9 @@ Expected<bool, FileStructureError> FileStructureManager::purgeTrash(int olderTha
         return unexpected(trash.error());
     const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-qint64(olderThanDays) * 86400);
 
-    QString error;
-    const auto entries = LibraryFileOps::list(*trash, false, &error);
+    const auto entries = listTrash(*trash);
     if (!entries)
-        return unexpected(fileSystemError(QStringLiteral("cannot list %1: %2").arg(*trash, error)));
+        return unexpected(entries.error());
     for (const auto &entry : *entries) {
         const auto trashed = trashedDate(entry.path);
         if (!trashed || *trashed >= cutoff)
