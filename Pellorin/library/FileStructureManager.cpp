@@ -291,8 +291,10 @@ std::optional<QString> FileStructureManager::cachedItemDirectory(const QString &
     }
     if (exists(folder))
         return folder;
+    // Only this stale entry goes: another thread may have stored a fresh one meanwhile.
     QMutexLocker locker(&m_itemDirectoryCacheLock);
-    m_itemDirectoryCache.remove(uuid);
+    if (m_itemDirectoryCache.value(uuid) == folder)
+        m_itemDirectoryCache.remove(uuid);
     return std::nullopt;
 }
 
@@ -316,7 +318,7 @@ std::optional<QString> FileStructureManager::lookInFolder(const ItemFolderKey &i
     const QString fullName = itemDirectoryName(item);
     for (const QString &name : {fullName, item.uuid}) {
         const QString candidate = *base + QLatin1Char('/') + name;
-        if (LibraryFileOps::isFolder(candidate) || (exists(candidate) && !QFileInfo(candidate).isSymLink()))
+        if (LibraryFileOps::existsNotLink(candidate))
             return candidate;
     }
     // A folder the user renamed keeps its uuid somewhere in the name.
@@ -467,7 +469,7 @@ Expected<bool, FileStructureError> FileStructureManager::writeMetadata(const Ite
     // a meta.json that is a link (from a restored or synced folder) is dropped
     // first so the write stays inside the item's folder.
     const QString metaPath = *directory + QLatin1Char('/') + metaFileName;
-    if (QFileInfo(metaPath).isSymLink() && !QFile::remove(metaPath))
+    if (exists(metaPath) && !LibraryFileOps::existsNotLink(metaPath) && !QFile::remove(metaPath))
         return unexpected(fileSystemError(QStringLiteral("cannot replace the link %1").arg(metaPath)));
     auto written = writeFileAtomically(metaPath, meta.encode());
     if (!written)
