@@ -32,15 +32,16 @@ HtmlNode::Namespace namespaceOf(GumboNamespaceEnum ns)
 
 QString tagNameOf(const GumboElement &element)
 {
+    // The original text holds the whole tag ("<foreignObject x=1>").
+    GumboStringPiece piece = element.original_tag;
+    gumbo_tag_from_original_text(&piece);
     if (element.tag != GUMBO_TAG_UNKNOWN) {
-        if (element.tag_namespace == GUMBO_NAMESPACE_SVG) {
-            if (const char *adjusted = gumbo_normalize_svg_tagname(&element.original_tag))
+        if (element.tag_namespace == GUMBO_NAMESPACE_SVG && piece.data) {
+            if (const char *adjusted = gumbo_normalize_svg_tagname(&piece))
                 return QString::fromUtf8(adjusted);
         }
         return QString::fromUtf8(gumbo_normalized_tagname(element.tag));
     }
-    GumboStringPiece piece = element.original_tag;
-    gumbo_tag_from_original_text(&piece);
     QString name = QString::fromUtf8(piece.data, qsizetype(piece.length));
     return element.tag_namespace == GUMBO_NAMESPACE_HTML ? name.toLower() : name;
 }
