@@ -75,6 +75,14 @@ bool RobotsRules::patternMatches(const QString &pattern, const QString &path)
             position = piece.size();
             continue;
         }
+        // An anchored last piece must end the path; its first occurrence
+        // might stand earlier ("/*.php$" on "/a.php/b.php").
+        if (anchored && i == pieces.size() - 1) {
+            if (!QStringView(path).endsWith(piece) || path.size() - piece.size() < position)
+                return false;
+            position = path.size();
+            continue;
+        }
         const qsizetype found = QStringView(path).indexOf(piece, position);
         if (found < 0)
             return false;
