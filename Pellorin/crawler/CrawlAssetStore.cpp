@@ -36,7 +36,8 @@ QCoro::Task<std::optional<CrawlAssetStore::Result>> CrawlAssetStore::lookUpOrDow
                 co_return std::nullopt;
             co_await entry->waiters.wait();
         }
-        co_return entry->result;
+        // A copy: the task's promise moves from an lvalue handed to co_return.
+        co_return std::optional<Result>(entry->result);
     }
     auto entry = std::make_shared<Entry>();
     entry->stylesheetDownload = kind == HTMLLinkExtractor::AssetKind::stylesheet;
@@ -44,7 +45,7 @@ QCoro::Task<std::optional<CrawlAssetStore::Result>> CrawlAssetStore::lookUpOrDow
     entry->result = co_await download(url, kind, session, referringURL);
     entry->done = true;
     entry->waiters.resumeAll();
-    co_return entry->result;
+    co_return std::optional<Result>(entry->result);
 }
 
 QCoro::Task<std::optional<CrawlAssetStore::Result>> CrawlAssetStore::download(QUrl url,
@@ -54,7 +55,7 @@ QCoro::Task<std::optional<CrawlAssetStore::Result>> CrawlAssetStore::download(QU
     CrawlSession::RequestOptions request;
     request.referer = crawlReferrerValue(url, referringURL);
     request.timeoutMs = requestTimeoutMs;
-    request.maxBodyBytes = maximumAssetBytes;
+    request.maxBodyBytes = m_maxAssetBytes;
     const auto response = co_await session.get(url, request);
     if (!response || !response->isSuccess())
         co_return std::nullopt;

@@ -26,6 +26,8 @@ public:
     static constexpr qint64 maximumAssetBytes = 50 * 1024 * 1024;
     static constexpr qint64 requestTimeoutMs = 60000;
 
+    explicit CrawlAssetStore(qint64 maxAssetBytes = maximumAssetBytes) : m_maxAssetBytes(maxAssetBytes) {}
+
     struct StoredAsset {
         QString name;
         QByteArray data;
@@ -53,5 +55,6 @@ private:
     QCoro::Task<std::optional<Result>> download(QUrl url, HTMLLinkExtractor::AssetKind kind, CrawlSession &session,
                                                 QUrl referringURL);
 
+    qint64 m_maxAssetBytes;
     QHash<QString, std::shared_ptr<Entry>> m_cache;
 };

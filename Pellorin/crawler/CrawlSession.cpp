@@ -9,6 +9,7 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -45,7 +46,7 @@ CrawlSession::CrawlSession(Options options, QObject *parent)
     m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
     m_manager->setCache(nullptr);
     m_manager->setStrictTransportSecurityEnabled(false);
-    m_manager->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 CrawlSession::CrawlSession() : CrawlSession(Options()) {}
@@ -65,6 +66,34 @@ CrawlSession::Options CrawlSession::optionsFor(const CrawlConfiguration &configu
 
 QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &url, RequestOptions request)
 {
+    // Redirects are followed here rather than by the network layer, which
+    // can leave the headers of a redirect response mixed into the final one.
+    QDeadlineTimer deadline(std::chrono::milliseconds(
+        request.timeoutMs > 0 ? qMin(request.timeoutMs, m_options.resourceTimeoutMs) : m_options.resourceTimeoutMs));
+    QUrl current = url;
+    for (int hop = 0;; ++hop) {
+        auto response = co_await requestOnce(current, request, qMax<qint64>(deadline.remainingTime(), 1));
+        if (!response)
+            co_return response;
+        const int status = response->statusCode;
+        const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        if (!redirect || response->location.isEmpty()) {
+            response->requestedURL = url;
+            co_return response;
+        }
+        if (hop >= maximumRedirects)
+            co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("Too many redirects.")));
+        const QUrl next = current.resolved(QUrl(QString::fromUtf8(response->location), QUrl::TolerantMode));
+        const QString scheme = next.scheme().toLower();
+        if (!next.isValid() || (scheme != u"http" && scheme != u"https") || next.host().isEmpty())
+            co_return unexpected(CrawlError::of(CrawlError::Code::badServerResponse));
+        current = next.adjusted(QUrl::RemoveFragment);
+    }
+}
+
+QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(QUrl url, RequestOptions request,
+                                                                          qint64 wholeMs)
+{
     if (m_invalidated)
         co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));
 
@@ -75,8 +104,7 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &u
         req.setRawHeader("Referer", request.referer->toUtf8());
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    req.setMaximumRedirectsAllowed(20);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     QPointer<QNetworkReply> reply = m_manager->get(req);
     m_outstanding.insert(reply.data());
@@ -94,9 +122,6 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &u
     idle->setInterval(std::chrono::milliseconds(m_options.requestTimeoutMs));
     auto *whole = new QTimer(reply);
     whole->setSingleShot(true);
-    qint64 wholeMs = m_options.resourceTimeoutMs;
-    if (request.timeoutMs > 0)
-        wholeMs = qMin(wholeMs, request.timeoutMs);
     whole->setInterval(std::chrono::milliseconds(wholeMs));
     QNetworkReply *raw = reply.data();
     auto timeOut = [raw, state] {
@@ -105,13 +130,6 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &u
     };
     connect(idle, &QTimer::timeout, raw, timeOut);
     connect(whole, &QTimer::timeout, raw, timeOut);
-    connect(raw, &QNetworkReply::redirected, raw, [raw, idle](const QUrl &target) {
-        const QString scheme = target.scheme().toLower();
-        if (scheme == u"http" || scheme == u"https") {
-            idle->start();
-            emit raw->redirectAllowed();
-        }
-    });
     connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, state, cap] {
         const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (cap <= 0 || (status >= 300 && status < 400))
@@ -175,6 +193,7 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &u
     response.statusCode = status.toInt();
     response.body = std::move(state->body);
     response.contentType = raw->rawHeader("Content-Type");
+    response.location = raw->rawHeader("Location");
     co_return response;
 }
 

@@ -25,6 +25,7 @@ struct CrawlResponse {
     int statusCode = 0;
     QByteArray body;
     QByteArray contentType; // the header as sent, or empty
+    QByteArray location;    // the Location header of a redirect
     bool isSuccess() const { return statusCode >= 200 && statusCode <= 299; }
 };
 
@@ -77,7 +78,11 @@ public:
     void invalidate();
     bool isInvalidated() const { return m_invalidated; }
 
+    static constexpr int maximumRedirects = 20;
+
 private:
+    QCoro::Task<Expected<CrawlResponse, CrawlError>> requestOnce(QUrl url, RequestOptions request, qint64 wholeMs);
+
     QNetworkAccessManager *m_manager;
     Options m_options;
     QSet<QNetworkReply *> m_outstanding;
