@@ -6,8 +6,14 @@
 
 namespace {
 
+bool isDefaultPort(const QString &scheme, int port)
+{
+    return (scheme == u"http" && port == 80) || (scheme == u"https" && port == 443);
+}
+
 // The parts both forms share: a valid web address with a host, without
-// fragment or user info, scheme and host in lower case.
+// fragment, user info or the default port of its own scheme, scheme and host
+// in lower case. `scheme` receives the input's lower-cased scheme.
 std::optional<QUrl> webParts(const QUrl &url, QString &scheme)
 {
     if (!url.isValid() || url.isRelative())
@@ -20,17 +26,25 @@ std::optional<QUrl> webParts(const QUrl &url, QString &scheme)
         return std::nullopt;
     out.setScheme(scheme);
     out.setHost(out.host().toLower());
+    if (isDefaultPort(scheme, url.port()))
+        out.setPort(-1);
     return out;
 }
 
-bool isDefaultPort(const QString &scheme, int port)
+std::optional<QUrl> withPath(QUrl url)
 {
-    return (scheme == u"http" && port == 80) || (scheme == u"https" && port == 443);
+    if (url.path().isEmpty())
+        url.setPath(QStringLiteral("/"));
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
 }
 
-std::optional<QUrl> resolveLink(const QString &link, const QUrl &base)
+} // namespace
+
+std::optional<QUrl> resolveCrawlReference(const QString &reference, const QUrl &base)
 {
-    const QString trimmed = link.trimmed();
+    const QString trimmed = reference.trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
         return std::nullopt;
     const QUrl relative(trimmed, QUrl::TolerantMode);
@@ -42,53 +56,35 @@ std::optional<QUrl> resolveLink(const QString &link, const QUrl &base)
     return resolved;
 }
 
-} // namespace
-
 std::optional<QUrl> normalizeCrawlURL(const QUrl &url)
 {
     QString scheme;
-    auto parts = webParts(url, scheme);
-    if (!parts)
+    auto out = webParts(url, scheme);
+    if (!out)
         return std::nullopt;
-    QUrl out = *parts;
-    out.setScheme(QStringLiteral("https"));
-    if (url.port() != -1 && isDefaultPort(scheme, url.port()))
-        out.setPort(-1);
-    const QString decoded = out.path(QUrl::FullyDecoded);
+    out->setScheme(QStringLiteral("https"));
+    const QString decoded = out->path(QUrl::FullyDecoded);
     if (decoded.endsWith(u"/index.html"))
-        out.setPath(decoded.left(decoded.size() - 10), QUrl::DecodedMode);
-    if (out.path().isEmpty())
-        out.setPath(QStringLiteral("/"));
-    if (!out.isValid())
-        return std::nullopt;
-    return out;
+        out->setPath(decoded.left(decoded.size() - 10), QUrl::DecodedMode);
+    return withPath(*out);
 }
 
 std::optional<QUrl> crawlFetchURL(const QUrl &url)
 {
     QString scheme;
-    auto parts = webParts(url, scheme);
-    if (!parts)
-        return std::nullopt;
-    QUrl out = *parts;
-    if (url.port() != -1 && isDefaultPort(scheme, url.port()))
-        out.setPort(-1);
-    if (out.path().isEmpty())
-        out.setPath(QStringLiteral("/"));
-    if (!out.isValid())
-        return std::nullopt;
-    return out;
+    auto out = webParts(url, scheme);
+    return out ? withPath(*out) : std::nullopt;
 }
 
 std::optional<QUrl> resolveCrawlLink(const QString &link, const QUrl &base)
 {
-    auto resolved = resolveLink(link, base);
+    auto resolved = resolveCrawlReference(link, base);
     return resolved ? normalizeCrawlURL(*resolved) : std::nullopt;
 }
 
 std::optional<QUrl> resolveCrawlFetchLink(const QString &link, const QUrl &base)
 {
-    auto resolved = resolveLink(link, base);
+    auto resolved = resolveCrawlReference(link, base);
     return resolved ? crawlFetchURL(*resolved) : std::nullopt;
 }
 

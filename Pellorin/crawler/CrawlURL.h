@@ -22,6 +22,10 @@ std::optional<QUrl> normalizeCrawlURL(const QUrl &url);
 // password, an empty path as "/".
 std::optional<QUrl> crawlFetchURL(const QUrl &url);
 
+// A reference from a page, trimmed and resolved against `base`, as it is:
+// nothing for an empty text or a fragment-only reference.
+std::optional<QUrl> resolveCrawlReference(const QString &reference, const QUrl &base);
+
 // A link text from a page, trimmed and resolved against `base`, in normal form.
 // Nothing for an empty text, a fragment-only link or another scheme.
 std::optional<QUrl> resolveCrawlLink(const QString &link, const QUrl &base);

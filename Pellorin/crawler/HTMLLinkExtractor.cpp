@@ -53,16 +53,12 @@ namespace HTMLLinkExtractor {
 
 std::optional<QUrl> resolveAssetURL(const QString &reference, const QUrl &base)
 {
-    const QString trimmed = reference.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(u"data:") || trimmed.startsWith(u'#'))
+    if (reference.trimmed().startsWith(u"data:"))
         return std::nullopt;
-    const QUrl relative(trimmed, QUrl::TolerantMode);
-    if (!relative.isValid())
+    auto resolved = resolveCrawlReference(reference, base);
+    if (!resolved)
         return std::nullopt;
-    const QUrl resolved = base.resolved(relative);
-    if (!resolved.isValid())
-        return std::nullopt;
-    const QString scheme = resolved.scheme().toLower();
+    const QString scheme = resolved->scheme().toLower();
     if (scheme != u"http" && scheme != u"https")
         return std::nullopt;
     return resolved;
@@ -272,15 +268,8 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
             style->replaceContentsWithRawData(output);
     }
     for (HtmlNode *anchor : doc.select(QStringLiteral("a[href]"))) {
-        const QString href = anchor->attributeValue(QStringLiteral("href")).trimmed();
-        if (href.isEmpty() || href.startsWith(u'#'))
-            continue;
-        const QUrl relative(href, QUrl::TolerantMode);
-        if (!relative.isValid())
-            continue;
-        const QUrl resolved = base.resolved(relative);
-        if (resolved.isValid())
-            anchor->setAttribute(QStringLiteral("href"), resolved.toString(QUrl::FullyEncoded));
+        if (auto resolved = resolveCrawlReference(anchor->attributeValue(QStringLiteral("href")), base))
+            anchor->setAttribute(QStringLiteral("href"), resolved->toString(QUrl::FullyEncoded));
     }
     // Last first, so that an element inside another removed one is gone
     // before its container.

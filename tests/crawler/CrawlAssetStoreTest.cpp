@@ -15,19 +15,12 @@ namespace {
 
 CrawlSession::Options fastOptions()
 {
-    CrawlSession::Options options;
-    options.requestTimeoutMs = 2000;
-    options.retryDelayMs = 50;
-    return options;
+    return CrawlTestSupport::fastOptions(2000);
 }
 
 FixtureServer::Response body(const std::string &data, const std::string &type, int status = 200)
 {
-    FixtureServer::Response response;
-    response.status = status;
-    response.body = data;
-    response.contentType = type;
-    return response;
+    return CrawlTestSupport::response(data, type, status);
 }
 
 struct Fixture {

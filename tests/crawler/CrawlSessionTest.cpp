@@ -13,25 +13,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+using CrawlTestSupport::fastOptions;
 
-CrawlSession::Options fastOptions()
-{
-    CrawlSession::Options options;
-    options.userAgent = u"PellorinTest/1.0"_qs;
-    options.acceptLanguage = u"de"_qs;
-    options.requestTimeoutMs = 400;
-    options.resourceTimeoutMs = 5000;
-    options.retryDelayMs = 50;
-    return options;
-}
+namespace {
 
 FixtureServer::Response html(const std::string &body, int status = 200)
 {
-    FixtureServer::Response response;
-    response.status = status;
-    response.body = body;
-    return response;
+    return CrawlTestSupport::response(body, "text/html; charset=utf-8", status);
 }
 
 FixtureServer::Response stalled()

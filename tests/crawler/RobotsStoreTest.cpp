@@ -8,23 +8,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+using CrawlTestSupport::fastOptions;
 
-CrawlSession::Options fastOptions()
-{
-    CrawlSession::Options options;
-    options.requestTimeoutMs = 400;
-    options.retryDelayMs = 50;
-    return options;
-}
+namespace {
 
 FixtureServer::Response text(const std::string &body, int status = 200)
 {
-    FixtureServer::Response response;
-    response.status = status;
-    response.body = body;
-    response.contentType = "text/plain";
-    return response;
+    return CrawlTestSupport::response(body, "text/plain", status);
 }
 
 bool allowed(RobotsStore &store, CrawlSession &session, const QUrl &url)
