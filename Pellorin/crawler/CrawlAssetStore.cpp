@@ -14,10 +14,8 @@ struct CrawlAssetStore::Entry {
     CrawlWaitList waiters;
 };
 
-QCoro::Task<std::optional<CrawlAssetStore::Result>> CrawlAssetStore::store(const QUrl &url,
-                                                                           HTMLLinkExtractor::AssetKind kind,
-                                                                           CrawlSession &session,
-                                                                           const QUrl &referringURL)
+QCoro::Task<std::optional<CrawlAssetStore::Result>> CrawlAssetStore::store(
+    const QUrl &url, HTMLLinkExtractor::AssetKind kind, CrawlSession &session, const QUrl &referringURL)
 {
     return lookUpOrDownload(url, kind, session, referringURL, false);
 }
@@ -48,9 +46,8 @@ QCoro::Task<std::optional<CrawlAssetStore::Result>> CrawlAssetStore::lookUpOrDow
     co_return std::optional<Result>(entry->result);
 }
 
-QCoro::Task<std::optional<CrawlAssetStore::Result>> CrawlAssetStore::download(QUrl url,
-                                                                              HTMLLinkExtractor::AssetKind kind,
-                                                                              CrawlSession &session, QUrl referringURL)
+QCoro::Task<std::optional<CrawlAssetStore::Result>> CrawlAssetStore::download(
+    QUrl url, HTMLLinkExtractor::AssetKind kind, CrawlSession &session, QUrl referringURL)
 {
     CrawlSession::RequestOptions request;
     request.referer = crawlReferrerValue(url, referringURL);

@@ -20,13 +20,15 @@ class CrawlSession;
 // and kept in memory for every page that refers to it. A stylesheet's own
 // url() references are downloaded too and rewritten to their local names.
 // Lives on the session's thread; callers are coroutines there.
-class CrawlAssetStore
-{
+class CrawlAssetStore {
 public:
     static constexpr qint64 maximumAssetBytes = 50 * 1024 * 1024;
     static constexpr qint64 requestTimeoutMs = 60000;
 
-    explicit CrawlAssetStore(qint64 maxAssetBytes = maximumAssetBytes) : m_maxAssetBytes(maxAssetBytes) {}
+    explicit CrawlAssetStore(qint64 maxAssetBytes = maximumAssetBytes)
+        : m_maxAssetBytes(maxAssetBytes)
+    {
+    }
 
     struct StoredAsset {
         QString name;
@@ -43,17 +45,17 @@ public:
     // The stored asset for `url`, or nothing when it could not be obtained. A
     // call for an address another caller is downloading waits for that
     // download and shares its outcome; failures are remembered for the run.
-    QCoro::Task<std::optional<Result>> store(const QUrl &url, HTMLLinkExtractor::AssetKind kind, CrawlSession &session,
-                                             const QUrl &referringURL);
+    QCoro::Task<std::optional<Result>> store(
+        const QUrl &url, HTMLLinkExtractor::AssetKind kind, CrawlSession &session, const QUrl &referringURL);
 
     qsizetype cachedCount() const { return m_cache.size(); }
 
 private:
     struct Entry;
-    QCoro::Task<std::optional<Result>> lookUpOrDownload(QUrl url, HTMLLinkExtractor::AssetKind kind,
-                                                        CrawlSession &session, QUrl referringURL, bool nested);
-    QCoro::Task<std::optional<Result>> download(QUrl url, HTMLLinkExtractor::AssetKind kind, CrawlSession &session,
-                                                QUrl referringURL);
+    QCoro::Task<std::optional<Result>> lookUpOrDownload(
+        QUrl url, HTMLLinkExtractor::AssetKind kind, CrawlSession &session, QUrl referringURL, bool nested);
+    QCoro::Task<std::optional<Result>> download(
+        QUrl url, HTMLLinkExtractor::AssetKind kind, CrawlSession &session, QUrl referringURL);
 
     qint64 m_maxAssetBytes;
     QHash<QString, std::shared_ptr<Entry>> m_cache;

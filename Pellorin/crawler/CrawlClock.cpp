@@ -7,8 +7,7 @@
 
 namespace {
 
-class SystemClock final : public CrawlClock
-{
+class SystemClock final : public CrawlClock {
 public:
     qint64 nowMs() const override
     {

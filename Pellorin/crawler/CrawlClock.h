@@ -9,8 +9,7 @@
 
 // Time as the crawler's scheduling sees it. The frontier's politeness slots
 // and polls go through it so that tests can run them on a clock of their own.
-class CrawlClock
-{
+class CrawlClock {
 public:
     virtual ~CrawlClock() = default;
     virtual qint64 nowMs() const = 0;

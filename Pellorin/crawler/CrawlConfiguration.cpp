@@ -27,7 +27,7 @@ std::optional<CrawlEngineMode> crawlEngineModeFromRawValue(const QString &raw)
 
 QList<CrawlEngineMode> allCrawlEngineModes()
 {
-    return {CrawlEngineMode::staticDownload, CrawlEngineMode::singleFile};
+    return { CrawlEngineMode::staticDownload, CrawlEngineMode::singleFile };
 }
 
 QString CrawlConfiguration::crawlFolderRelativePath() const
@@ -81,8 +81,8 @@ Expected<CrawlConfiguration, QString> CrawlConfiguration::fromJson(const QJsonOb
         else
             config.engineMode = *parsed;
     }
-    config.parentFolderRelativePath =
-        reader.optionalString(u"parentFolderRelativePath"_qs).value_or(QStringLiteral("Inbox"));
+    config.parentFolderRelativePath
+        = reader.optionalString(u"parentFolderRelativePath"_qs).value_or(QStringLiteral("Inbox"));
     config.crawlFolderName = reader.string(u"crawlFolderName"_qs);
     config.politenessDelayMs = reader.optionalInteger(u"politenessDelayMs"_qs).value_or(500);
     config.maxParallelDownloads = reader.optionalInteger(u"maxParallelDownloads"_qs).value_or(4);

@@ -24,12 +24,12 @@ struct CrawlError {
     };
     Code code = Code::network;
     qint64 statusCode = 0; // httpError
-    QString contentType;   // notHTML
-    QString detail;        // network: the network layer's own text; bodyTooLarge: the limit
+    QString contentType; // notHTML
+    QString detail; // network: the network layer's own text; bodyTooLarge: the limit
 
-    static CrawlError http(qint64 status) { return {Code::httpError, status, {}, {}}; }
-    static CrawlError notHTMLContent(const QString &type) { return {Code::notHTML, 0, type, {}}; }
-    static CrawlError of(Code code, const QString &detail = {}) { return {code, 0, {}, detail}; }
+    static CrawlError http(qint64 status) { return { Code::httpError, status, {}, {} }; }
+    static CrawlError notHTMLContent(const QString &type) { return { Code::notHTML, 0, type, {} }; }
+    static CrawlError of(Code code, const QString &detail = {}) { return { code, 0, {}, detail }; }
 
     // The user-visible text, from the translation table.
     QString errorDescription() const;

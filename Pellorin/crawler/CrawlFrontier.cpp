@@ -5,8 +5,8 @@
 
 #include <QThread>
 
-CrawlFrontier::CrawlFrontier(qint64 maxPages, qint64 politenessDelayMs, std::shared_ptr<CrawlClock> clock,
-                             QObject *parent)
+CrawlFrontier::CrawlFrontier(
+    qint64 maxPages, qint64 politenessDelayMs, std::shared_ptr<CrawlClock> clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock ? std::move(clock) : CrawlClock::system())
     , m_maxPages(qMax<qint64>(maxPages, 1))
@@ -22,7 +22,7 @@ bool CrawlFrontier::enqueue(const QUrl &url, qint64 depth)
     if (qint64(m_queue.size()) >= 2 * (m_maxPages - m_dispatchedCount) + 8)
         return false;
     m_visited.insert(key);
-    m_queue.push_back({url, depth});
+    m_queue.push_back({ url, depth });
     return true;
 }
 

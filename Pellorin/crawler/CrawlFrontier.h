@@ -27,8 +27,7 @@
 // All operations run on the thread the frontier lives on; the workers are
 // coroutines there. pause(), resume() and cancel() may be called from any
 // thread and take effect on the frontier's own.
-class CrawlFrontier : public QObject
-{
+class CrawlFrontier : public QObject {
     Q_OBJECT
 public:
     struct Page {
@@ -36,8 +35,8 @@ public:
         qint64 depth = 0;
     };
 
-    CrawlFrontier(qint64 maxPages, qint64 politenessDelayMs,
-                  std::shared_ptr<CrawlClock> clock = CrawlClock::system(), QObject *parent = nullptr);
+    CrawlFrontier(qint64 maxPages, qint64 politenessDelayMs, std::shared_ptr<CrawlClock> clock = CrawlClock::system(),
+        QObject *parent = nullptr);
 
     // False when the address was queued before, or the queue is full
     // (2 × remaining pages + 8); a full queue does not mark it visited.

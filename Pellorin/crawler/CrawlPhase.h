@@ -5,11 +5,22 @@
 
 // The phase of a crawl session; `failed` carries its message.
 struct CrawlPhase {
-    enum class Case { idle, discovering, reviewing, running, paused, rewritingLinks, recapturing, finished, cancelled, failed };
+    enum class Case {
+        idle,
+        discovering,
+        reviewing,
+        running,
+        paused,
+        rewritingLinks,
+        recapturing,
+        finished,
+        cancelled,
+        failed
+    };
     Case phase = Case::idle;
     QString message; // only for `failed`
 
-    static CrawlPhase failedWith(const QString &message) { return {Case::failed, message}; }
+    static CrawlPhase failedWith(const QString &message) { return { Case::failed, message }; }
 
     bool operator==(const CrawlPhase &other) const
     {

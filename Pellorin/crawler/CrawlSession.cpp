@@ -4,12 +4,12 @@
 #include "Pellorin/crawler/CrawlConfiguration.h"
 #include "Pellorin/crawler/CrawlURL.h"
 
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -49,7 +49,10 @@ CrawlSession::CrawlSession(Options options, QObject *parent)
     m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-CrawlSession::CrawlSession() : CrawlSession(Options()) {}
+CrawlSession::CrawlSession()
+    : CrawlSession(Options())
+{
+}
 
 CrawlSession::~CrawlSession()
 {
@@ -91,8 +94,8 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &u
     }
 }
 
-QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(QUrl url, RequestOptions request,
-                                                                          qint64 wholeMs)
+QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
+    QUrl url, RequestOptions request, qint64 wholeMs)
 {
     if (m_invalidated)
         co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));

@@ -25,7 +25,7 @@ struct CrawlResponse {
     int statusCode = 0;
     QByteArray body;
     QByteArray contentType; // the header as sent, or empty
-    QByteArray location;    // the Location header of a redirect
+    QByteArray location; // the Location header of a redirect
     bool isSuccess() const { return statusCode >= 200 && statusCode <= 299; }
 };
 
@@ -35,21 +35,20 @@ struct CrawlResponse {
 // addresses only. Every request carries the run's User-Agent and
 // Accept-Language. It lives on one thread; its requests run on that thread's
 // event loop.
-class CrawlSession : public QObject
-{
+class CrawlSession : public QObject {
     Q_OBJECT
 public:
     struct Options {
         QString userAgent;
-        QString acceptLanguage;         // empty: the first preferred language of the user, else "en"
-        qint64 requestTimeoutMs = 30000;  // no data for this long: timed out
+        QString acceptLanguage; // empty: the first preferred language of the user, else "en"
+        qint64 requestTimeoutMs = 30000; // no data for this long: timed out
         qint64 resourceTimeoutMs = 120000; // a whole request never takes longer
         qint64 retryDelayMs = 1000;
         int maxConnectionsPerHost = 4;
     };
     struct RequestOptions {
         std::optional<QString> referer;
-        qint64 timeoutMs = 0;    // whole-request limit below the resource time-out; 0: none
+        qint64 timeoutMs = 0; // whole-request limit below the resource time-out; 0: none
         qint64 maxBodyBytes = 0; // 0: no limit
     };
 

@@ -8,10 +8,9 @@ namespace {
 
 // Windows-1252 differs from ISO Latin-1 only in 0x80-0x9F; five of those
 // bytes are unassigned.
-constexpr char16_t windows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t windows1252High[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+    0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
+    0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
 
 std::optional<QString> decodeWith(QStringConverter::Encoding encoding, const QByteArray &bytes)
 {
@@ -80,8 +79,7 @@ std::optional<QString> decodeText(const QByteArray &bytes, CrawlTextEncoding enc
 QString declaredMetaCharset(const QByteArray &bytes)
 {
     // Browsers look at the first 1024 bytes for the declaration.
-    static const QRegularExpression meta(
-        QStringLiteral("<meta\\b[^>]*?charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9._:-]+)"),
+    static const QRegularExpression meta(QStringLiteral("<meta\\b[^>]*?charset\\s*=\\s*[\"']?\\s*([A-Za-z0-9._:-]+)"),
         QRegularExpression::CaseInsensitiveOption);
     const QString head = QString::fromLatin1(bytes.left(1024));
     const auto match = meta.match(head);

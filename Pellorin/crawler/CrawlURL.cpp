@@ -97,11 +97,10 @@ QString crawlURLKey(const QUrl &url)
 
 QString registrableDomain(const QString &host)
 {
-    static const QSet<QString> twoLabelSuffixes = {
-        u"co.uk"_qs,  u"org.uk"_qs, u"ac.uk"_qs,  u"gov.uk"_qs, u"me.uk"_qs,  u"com.au"_qs, u"net.au"_qs,
-        u"org.au"_qs, u"co.nz"_qs,  u"co.jp"_qs,  u"or.jp"_qs,  u"ne.jp"_qs,  u"ac.jp"_qs,  u"com.br"_qs,
-        u"com.mx"_qs, u"com.ar"_qs, u"co.in"_qs,  u"co.kr"_qs,  u"com.cn"_qs, u"com.tw"_qs, u"com.sg"_qs,
-        u"com.hk"_qs, u"co.za"_qs,  u"co.il"_qs,  u"com.tr"_qs};
+    static const QSet<QString> twoLabelSuffixes = { u"co.uk"_qs, u"org.uk"_qs, u"ac.uk"_qs, u"gov.uk"_qs, u"me.uk"_qs,
+        u"com.au"_qs, u"net.au"_qs, u"org.au"_qs, u"co.nz"_qs, u"co.jp"_qs, u"or.jp"_qs, u"ne.jp"_qs, u"ac.jp"_qs,
+        u"com.br"_qs, u"com.mx"_qs, u"com.ar"_qs, u"co.in"_qs, u"co.kr"_qs, u"com.cn"_qs, u"com.tw"_qs, u"com.sg"_qs,
+        u"com.hk"_qs, u"co.za"_qs, u"co.il"_qs, u"com.tr"_qs };
     // "10.0.0.1" and "10.9.0.1" are different machines, not one site.
     QString bare = host;
     if (bare.startsWith(u'[') && bare.endsWith(u']'))

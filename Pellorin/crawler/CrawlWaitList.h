@@ -7,17 +7,16 @@
 // Coroutines suspended until someone wakes them all, in the order in which
 // they began to wait. Single-threaded: waiting and waking happen on the
 // owner's thread.
-class CrawlWaitList
-{
+class CrawlWaitList {
 public:
     struct Awaiter {
         CrawlWaitList *list;
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> handle) { list->m_waiting.push_back(handle); }
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
     };
 
-    Awaiter wait() { return Awaiter{this}; }
+    Awaiter wait() { return Awaiter { this }; }
 
     void resumeAll()
     {

@@ -12,7 +12,8 @@ const QString stylesheetSelector = QStringLiteral("link[rel~=(?i)stylesheet][hre
 const QRegularExpression &jsLayoutLibraryPattern()
 {
     static const QRegularExpression pattern(
-        QStringLiteral("accordion|carousel|slider|slick|swiper|owl|splide|glide|flickity|masonry|isotope|lightbox|fancybox"),
+        QStringLiteral(
+            "accordion|carousel|slider|slick|swiper|owl|splide|glide|flickity|masonry|isotope|lightbox|fancybox"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
@@ -44,8 +45,8 @@ QString fnv1a32Hex(const QString &text)
 
 const QRegularExpression &cssURLPattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("url\\(\\s*(['\"]?)([^'\")]+)\\1\\s*\\)"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(
+        QStringLiteral("url\\(\\s*(['\"]?)([^'\")]+)\\1\\s*\\)"), QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -131,8 +132,8 @@ QString pageTitle(const HtmlDocument &document)
         return title;
     for (HtmlNode *element : document.root().elementsByTagName(QStringLiteral("title"))) {
         const auto ancestors = element->ancestors();
-        const bool inSvg = std::any_of(ancestors.begin(), ancestors.end(),
-                                       [](HtmlNode *a) { return a->tagName().toLower() == u"svg"; });
+        const bool inSvg = std::any_of(
+            ancestors.begin(), ancestors.end(), [](HtmlNode *a) { return a->tagName().toLower() == u"svg"; });
         if (inSvg)
             continue;
         const QString text = element->text();
@@ -150,7 +151,7 @@ bool looksLikeAppShell(const HtmlDocument &document)
     const QString bodyText = body ? body->text() : QString();
     if (bodyText.size() > 199)
         return false;
-    for (const QString &selector : {QStringLiteral("#root"), QStringLiteral("#app")}) {
+    for (const QString &selector : { QStringLiteral("#root"), QStringLiteral("#app") }) {
         HtmlNode *element = document.selectFirst(selector);
         if (element && element->children().isEmpty() && element->text().isEmpty())
             return true;
@@ -178,9 +179,8 @@ std::optional<QString> jsLayoutHints(const ParsedPage &page)
         >= 3)
         reasons << QStringLiteral("scroll animations");
     const auto lazy = doc.select(QStringLiteral("img[data-src], img[data-lazy-src], img[data-original]"));
-    const auto placeholders = std::count_if(lazy.begin(), lazy.end(), [](HtmlNode *img) {
-        return isPlaceholderSource(img->attributeValue(QStringLiteral("src")));
-    });
+    const auto placeholders = std::count_if(lazy.begin(), lazy.end(),
+        [](HtmlNode *img) { return isPlaceholderSource(img->attributeValue(QStringLiteral("src"))); });
     if (placeholders >= 3)
         reasons << QStringLiteral("lazy-loaded images");
     if (looksLikeAppShell(doc))
@@ -204,8 +204,8 @@ QString assetFileName(const QUrl &assetURL)
     QString name = components.isEmpty() ? QStringLiteral("asset") : components.last();
     for (QChar &c : name) {
         const char16_t u = c.unicode();
-        const bool keep = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
-            || u == u'.' || u == u'_' || u == u'-';
+        const bool keep = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'.'
+            || u == u'_' || u == u'-';
         if (!keep)
             c = u'_';
     }
@@ -273,7 +273,7 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
     }
     // Last first, so that an element inside another removed one is gone
     // before its container.
-    for (const QString &selector : {QStringLiteral("script"), QStringLiteral("base")}) {
+    for (const QString &selector : { QStringLiteral("script"), QStringLiteral("base") }) {
         const auto doomed = doc.select(selector);
         for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
             (*it)->detach();

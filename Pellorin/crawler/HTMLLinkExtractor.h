@@ -30,7 +30,10 @@ namespace HTMLLinkExtractor {
 enum class AssetKind { image, stylesheet };
 
 struct ParsedPage {
-    explicit ParsedPage(HtmlDocument doc) : document(std::move(doc)) {}
+    explicit ParsedPage(HtmlDocument doc)
+        : document(std::move(doc))
+    {
+    }
     HtmlDocument document;
     QString title;
     QUrl effectiveBase;

@@ -43,7 +43,7 @@ RobotsRules RobotsRules::parse(const QString &text)
             previousWasUserAgent = true;
         } else if (key == u"allow" || key == u"disallow") {
             if (groupApplies && !value.isEmpty())
-                rules.m_rules.append({value, key == u"allow"});
+                rules.m_rules.append({ value, key == u"allow" });
             previousWasUserAgent = false;
         } else {
             previousWasUserAgent = false;

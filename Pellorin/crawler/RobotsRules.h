@@ -7,8 +7,7 @@
 // The rules of one robots.txt that apply to this crawler: the lines of every
 // group addressed to "*" or to a product name containing "pellorin", in file
 // order. The longest matching pattern decides; on a tie Allow wins.
-class RobotsRules
-{
+class RobotsRules {
 public:
     struct Rule {
         QString pattern;

@@ -14,8 +14,7 @@ class CrawlSession;
 // The robots.txt answers of one crawl run. Each origin's file is read once
 // and kept for the run; anything that prevents reading it allows every page.
 // Lives on the session's thread; callers are coroutines there.
-class RobotsStore
-{
+class RobotsStore {
 public:
     // Whether the page at `url` may be fetched. `url` is the address to be
     // requested; its robots.txt comes from the same scheme, host and port.

@@ -99,7 +99,7 @@ void convertChildren(const GumboVector &sourceChildren, HtmlNode &target, int ba
         int depth;
     };
     std::vector<Frame> stack;
-    stack.push_back({&sourceChildren, 0, &target, baseDepth});
+    stack.push_back({ &sourceChildren, 0, &target, baseDepth });
     while (!stack.empty()) {
         Frame &frame = stack.back();
         if (frame.next >= frame.children->length) {
@@ -115,11 +115,11 @@ void convertChildren(const GumboVector &sourceChildren, HtmlNode &target, int ba
                 // ancestor at the limit instead.
                 const int keptDepth = frame.depth;
                 parent->appendChild(convertElementShell(child->v.element));
-                stack.push_back({&child->v.element.children, 0, parent, keptDepth});
+                stack.push_back({ &child->v.element.children, 0, parent, keptDepth });
                 continue;
             }
             HtmlNode *added = parent->appendChild(convertElementShell(child->v.element));
-            stack.push_back({&child->v.element.children, 0, added, depth});
+            stack.push_back({ &child->v.element.children, 0, added, depth });
         } else if (auto leaf = convertLeaf(*child)) {
             frame.target->appendChild(std::move(leaf));
         }
@@ -128,8 +128,8 @@ void convertChildren(const GumboVector &sourceChildren, HtmlNode &target, int ba
 
 GumboOutputPtr runGumbo(const QByteArray &utf8, const GumboOptions &options)
 {
-    return GumboOutputPtr(gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size())),
-                          GumboOutputDeleter{&options});
+    return GumboOutputPtr(
+        gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size())), GumboOutputDeleter { &options });
 }
 
 GumboTag contextTagFor(const QString &tag)
@@ -147,7 +147,7 @@ Expected<HtmlDocument, HtmlError> HtmlDocument::parse(const QString &html, const
     const QByteArray utf8 = html.toUtf8();
     GumboOutputPtr output = runGumbo(utf8, options);
     if (!output || !output->document)
-        return unexpected(HtmlError{HtmlError::Code::parseFailed, QStringLiteral("the parser gave no document")});
+        return unexpected(HtmlError { HtmlError::Code::parseFailed, QStringLiteral("the parser gave no document") });
 
     HtmlDocument document;
     document.m_baseURI = baseURI;
@@ -162,8 +162,8 @@ Expected<HtmlDocument, HtmlError> HtmlDocument::parse(const QString &html, const
     return document;
 }
 
-Expected<std::vector<std::unique_ptr<HtmlNode>>, HtmlError> HtmlDocument::parseFragment(const QString &html,
-                                                                                     const QString &contextTag)
+Expected<std::vector<std::unique_ptr<HtmlNode>>, HtmlError> HtmlDocument::parseFragment(
+    const QString &html, const QString &contextTag)
 {
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0;
@@ -174,7 +174,7 @@ Expected<std::vector<std::unique_ptr<HtmlNode>>, HtmlError> HtmlDocument::parseF
     const QByteArray utf8 = html.toUtf8();
     GumboOutputPtr output = runGumbo(utf8, options);
     if (!output || !output->root)
-        return unexpected(HtmlError{HtmlError::Code::parseFailed, QStringLiteral("the parser gave no fragment")});
+        return unexpected(HtmlError { HtmlError::Code::parseFailed, QStringLiteral("the parser gave no fragment") });
     // A fragment's nodes are the children of the synthetic html root.
     HtmlNode holder(HtmlNode::Type::element);
     convertChildren(output->root->v.element.children, holder, 0);
@@ -187,7 +187,8 @@ Expected<std::vector<std::unique_ptr<HtmlNode>>, HtmlError> HtmlDocument::parseF
 std::optional<HtmlError> HtmlDocument::prependFragment(HtmlNode &parent, const QString &html)
 {
     if (!parent.isElement())
-        return HtmlError{HtmlError::Code::invalidOperation, QStringLiteral("a fragment needs an element to go into")};
+        return HtmlError { HtmlError::Code::invalidOperation,
+            QStringLiteral("a fragment needs an element to go into") };
     auto nodes = parseFragment(html, parent.tagName());
     if (!nodes)
         return nodes.error();

@@ -13,8 +13,7 @@
 // A parsed HTML document (HTML5 parsing rules, by gumbo) as a mutable tree of
 // HtmlNode. Queries go through the root node; the document adds the places a
 // page is usually looked at (head, body) and fragment insertion.
-class HtmlDocument
-{
+class HtmlDocument {
 public:
     // Elements nested deeper than this are attached to the ancestor at this
     // depth, as browsers do, so that walking the tree stays within the stack.

@@ -22,7 +22,10 @@ bool holdsData(const HtmlNode &element)
 
 } // namespace
 
-HtmlNode::HtmlNode(Type type) : m_type(type) {}
+HtmlNode::HtmlNode(Type type)
+    : m_type(type)
+{
+}
 
 std::unique_ptr<HtmlNode> HtmlNode::makeElement(const QString &tagName, Namespace ns)
 {
@@ -68,7 +71,7 @@ void HtmlNode::setAttribute(const QString &name, const QString &value)
             return;
         }
     }
-    m_attributes.append({name, value});
+    m_attributes.append({ name, value });
 }
 
 void HtmlNode::removeAttribute(const QString &name)

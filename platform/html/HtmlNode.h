@@ -21,8 +21,7 @@ struct HtmlAttribute {
 // the tree stays small and easy to walk; the kind decides which members mean
 // something (tag and attributes for elements, data for text, comments and raw
 // data). A node owns its children; a parent pointer allows walking upwards.
-class HtmlNode
-{
+class HtmlNode {
 public:
     enum class Type { document, doctype, element, text, rawData, comment };
     enum class Namespace { html, svg, mathml };
@@ -58,8 +57,8 @@ public:
 
     HtmlNode *parent() const { return m_parent; }
     const std::vector<std::unique_ptr<HtmlNode>> &childNodes() const { return m_children; }
-    QList<HtmlNode *> children() const;   // child elements only
-    QList<HtmlNode *> ancestors() const;  // parent first; elements only
+    QList<HtmlNode *> children() const; // child elements only
+    QList<HtmlNode *> ancestors() const; // parent first; elements only
     int indexInParent() const;
 
     HtmlNode *appendChild(std::unique_ptr<HtmlNode> child);
@@ -88,8 +87,7 @@ public:
 
     // Calls `visit` for every descendant element in document order; a false
     // return stops the walk.
-    template<typename Visit>
-    bool forEachElement(Visit &&visit) const
+    template <typename Visit> bool forEachElement(Visit &&visit) const
     {
         for (const auto &child : m_children) {
             if (child->m_type != Type::element)

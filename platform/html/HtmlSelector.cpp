@@ -15,10 +15,12 @@ bool isIdentChar(QChar c)
     return c.isLetterOrNumber() || c == u'-' || c == u'_' || c.unicode() >= 0x80;
 }
 
-class Parser
-{
+class Parser {
 public:
-    explicit Parser(const QString &text) : m_text(text) {}
+    explicit Parser(const QString &text)
+        : m_text(text)
+    {
+    }
 
     std::optional<QList<HtmlSelector::Complex>> run()
     {
@@ -250,7 +252,7 @@ Expected<HtmlSelector, HtmlError> HtmlSelector::parse(const QString &text)
 {
     auto list = Parser(text).run();
     if (!list)
-        return unexpected(HtmlError{HtmlError::Code::invalidSelector, text});
+        return unexpected(HtmlError { HtmlError::Code::invalidSelector, text });
     HtmlSelector selector;
     selector.m_alternatives = std::move(*list);
     return selector;

@@ -19,8 +19,7 @@ class HtmlNode;
 // expression that follows ("link[rel~=(?i)stylesheet]" matches a rel of
 // "alternate StyleSheet"). The word-list meaning of CSS is written as a
 // pattern when wanted ("[class~=(^|\s)menu(\s|$)]"), or as ".menu".
-class HtmlSelector
-{
+class HtmlSelector {
 public:
     static Expected<HtmlSelector, HtmlError> parse(const QString &text);
 

@@ -7,9 +7,9 @@ namespace {
 
 bool isVoidElement(const QString &tag)
 {
-    static const QStringList tags = {u"area"_qs, u"base"_qs, u"basefont"_qs, u"bgsound"_qs, u"br"_qs, u"col"_qs,
-                                     u"embed"_qs, u"frame"_qs, u"hr"_qs, u"img"_qs, u"input"_qs, u"keygen"_qs,
-                                     u"link"_qs, u"meta"_qs, u"param"_qs, u"source"_qs, u"track"_qs, u"wbr"_qs};
+    static const QStringList tags = { u"area"_qs, u"base"_qs, u"basefont"_qs, u"bgsound"_qs, u"br"_qs, u"col"_qs,
+        u"embed"_qs, u"frame"_qs, u"hr"_qs, u"img"_qs, u"input"_qs, u"keygen"_qs, u"link"_qs, u"meta"_qs, u"param"_qs,
+        u"source"_qs, u"track"_qs, u"wbr"_qs };
     return tags.contains(tag);
 }
 
@@ -18,8 +18,8 @@ bool hasRawText(const HtmlNode *element)
 {
     if (!element || !element->isElement() || element->elementNamespace() != HtmlNode::Namespace::html)
         return false;
-    static const QStringList tags = {u"style"_qs,    u"script"_qs,    u"xmp"_qs,       u"iframe"_qs,
-                                     u"noembed"_qs,  u"noframes"_qs,  u"plaintext"_qs, u"noscript"_qs};
+    static const QStringList tags = { u"style"_qs, u"script"_qs, u"xmp"_qs, u"iframe"_qs, u"noembed"_qs, u"noframes"_qs,
+        u"plaintext"_qs, u"noscript"_qs };
     return tags.contains(element->tagName());
 }
 
@@ -102,11 +102,20 @@ QString escapeText(const QString &text)
     out.reserve(text.size() + text.size() / 16);
     for (QChar c : text) {
         switch (c.unicode()) {
-        case u'&': out += u"&amp;"_qs; break;
-        case u'<': out += u"&lt;"_qs; break;
-        case u'>': out += u"&gt;"_qs; break;
-        case 0xA0: out += u"&nbsp;"_qs; break;
-        default: out += c;
+        case u'&':
+            out += u"&amp;"_qs;
+            break;
+        case u'<':
+            out += u"&lt;"_qs;
+            break;
+        case u'>':
+            out += u"&gt;"_qs;
+            break;
+        case 0xA0:
+            out += u"&nbsp;"_qs;
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -118,10 +127,17 @@ QString escapeAttribute(const QString &value)
     out.reserve(value.size());
     for (QChar c : value) {
         switch (c.unicode()) {
-        case u'&': out += u"&amp;"_qs; break;
-        case u'"': out += u"&quot;"_qs; break;
-        case 0xA0: out += u"&nbsp;"_qs; break;
-        default: out += c;
+        case u'&':
+            out += u"&amp;"_qs;
+            break;
+        case u'"':
+            out += u"&quot;"_qs;
+            break;
+        case 0xA0:
+            out += u"&nbsp;"_qs;
+            break;
+        default:
+            out += c;
         }
     }
     return out;

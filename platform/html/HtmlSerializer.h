@@ -10,7 +10,7 @@ class HtmlNode;
 // unescaped, text and attribute values escaped.
 namespace HtmlSerializer {
 
-QString serialize(const HtmlNode &node);         // the node itself (outer HTML)
+QString serialize(const HtmlNode &node); // the node itself (outer HTML)
 QString serializeChildren(const HtmlNode &node); // its contents (inner HTML)
 
 QString escapeText(const QString &text);

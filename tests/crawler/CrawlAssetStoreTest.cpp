@@ -2,8 +2,8 @@
 #include "Pellorin/crawler/CrawlAssetStore.h"
 #include "Pellorin/crawler/CrawlSession.h"
 
-#include "FixtureServer.h"
 #include "CrawlTestSupport.h"
+#include "FixtureServer.h"
 #include "QtPrinters.h"
 #include "TestHelpers.h"
 
@@ -25,11 +25,11 @@ FixtureServer::Response body(const std::string &data, const std::string &type, i
 
 struct Fixture {
     FixtureServer server;
-    CrawlSession session{fastOptions()};
+    CrawlSession session { fastOptions() };
     CrawlAssetStore store;
 
-    std::optional<CrawlAssetStore::Result> store_(const QString &path, AssetKind kind,
-                                                  const QString &page = u"/page.html"_qs)
+    std::optional<CrawlAssetStore::Result> store_(
+        const QString &path, AssetKind kind, const QString &page = u"/page.html"_qs)
     {
         return CrawlTestSupport::await(store.store(server.url(path), kind, session, server.url(page)));
     }
@@ -92,11 +92,16 @@ TEST(CrawlAssetStore, SizeLimit)
     CrawlAssetStore store(4096);
     server.respond("/exact.bin", body(std::string(4096, 'x'), "application/octet-stream"));
     server.respond("/over.bin", body(std::string(4097, 'x'), "application/octet-stream"));
-    auto exact = CrawlTestSupport::await(store.store(server.url(u"/exact.bin"_qs), AssetKind::image, session, server.url(u"/"_qs)));
+    auto exact = CrawlTestSupport::await(
+        store.store(server.url(u"/exact.bin"_qs), AssetKind::image, session, server.url(u"/"_qs)));
     ASSERT_TRUE(exact.has_value());
     EXPECT_EQ(exact->asset.data.size(), 4096);
-    EXPECT_FALSE(CrawlTestSupport::await(store.store(server.url(u"/over.bin"_qs), AssetKind::image, session, server.url(u"/"_qs))).has_value());
-    EXPECT_FALSE(CrawlTestSupport::await(store.store(server.url(u"/over.bin"_qs), AssetKind::image, session, server.url(u"/"_qs))).has_value());
+    EXPECT_FALSE(CrawlTestSupport::await(
+        store.store(server.url(u"/over.bin"_qs), AssetKind::image, session, server.url(u"/"_qs)))
+                     .has_value());
+    EXPECT_FALSE(CrawlTestSupport::await(
+        store.store(server.url(u"/over.bin"_qs), AssetKind::image, session, server.url(u"/"_qs)))
+                     .has_value());
     EXPECT_EQ(server.requestCount("/over.bin"), 1);
 }
 
@@ -116,14 +121,14 @@ TEST(CrawlAssetStore, StylesheetsBringTheirOwnAssets)
     const QString bg = HTMLLinkExtractor::assetFileName(f.server.url(u"/css/img/bg.png"_qs));
     const QString font = HTMLLinkExtractor::assetFileName(f.server.url(u"/fonts/f.woff2"_qs));
     EXPECT_EQ(QString::fromUtf8(sheet->asset.data),
-              u".a { background: url(\"%1\"); }\n"
-              "@font-face { src: url(\"%2\"); }\n"
-              ".b { background: url(data:image/png;base64,AAAA); }\n"
-              ".c { background: url(missing.png); }\n"
-              ".d { background: url(\"%1\"); }\n"_qs.arg(bg, font));
+        u".a { background: url(\"%1\"); }\n"
+        "@font-face { src: url(\"%2\"); }\n"
+        ".b { background: url(data:image/png;base64,AAAA); }\n"
+        ".c { background: url(missing.png); }\n"
+        ".d { background: url(\"%1\"); }\n"_qs.arg(bg, font));
     ASSERT_EQ(sheet->nested.size(), 2);
-    EXPECT_EQ(sheet->nested[0], (CrawlAssetStore::StoredAsset{bg, "BG"}));
-    EXPECT_EQ(sheet->nested[1], (CrawlAssetStore::StoredAsset{font, "FONT"}));
+    EXPECT_EQ(sheet->nested[0], (CrawlAssetStore::StoredAsset { bg, "BG" }));
+    EXPECT_EQ(sheet->nested[1], (CrawlAssetStore::StoredAsset { font, "FONT" }));
     EXPECT_EQ(f.server.requestCount("/css/img/bg.png"), 1);
     EXPECT_EQ(f.server.requestCount("/css/missing.png"), 1);
     // A nested asset's Referer is the stylesheet, not the page.

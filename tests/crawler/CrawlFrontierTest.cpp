@@ -13,19 +13,18 @@
 namespace {
 
 // A clock the test moves by hand; sleepers wake in deadline order.
-class FakeClock final : public CrawlClock
-{
+class FakeClock final : public CrawlClock {
 public:
     qint64 nowMs() const override { return m_now; }
 
-    QCoro::Task<> sleep(qint64 ms) override { co_await Awaiter{this, m_now + ms}; }
+    QCoro::Task<> sleep(qint64 ms) override { co_await Awaiter { this, m_now + ms }; }
 
     void advance(qint64 ms)
     {
         const qint64 target = m_now + ms;
         for (;;) {
-            auto due = std::min_element(m_sleepers.begin(), m_sleepers.end(),
-                                        [](const auto &a, const auto &b) { return a.first < b.first; });
+            auto due = std::min_element(
+                m_sleepers.begin(), m_sleepers.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
             if (due == m_sleepers.end() || due->first > target)
                 break;
             m_now = due->first;
@@ -44,7 +43,7 @@ private:
         qint64 until;
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> h) { clock->m_sleepers.emplace_back(until, h); }
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
     };
     qint64 m_now = 1000000;
     std::vector<std::pair<qint64, std::coroutine_handle<>>> m_sleepers;
@@ -69,8 +68,7 @@ QUrl url(const QString &text)
     return QUrl(text);
 }
 
-class CrawlFrontierTest : public ::testing::Test
-{
+class CrawlFrontierTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::vector<QCoro::Task<>> tasks;
@@ -88,7 +86,7 @@ protected:
 
 TEST_F(CrawlFrontierTest, PageLimitBelowOneMeansOnePage)
 {
-    for (qint64 limit : {0, -5}) {
+    for (qint64 limit : { 0, -5 }) {
         CrawlFrontier frontier(limit, -100, clock);
         EXPECT_EQ(frontier.maxPages(), 1);
         EXPECT_EQ(frontier.politenessDelayMs(), 0);
@@ -149,7 +147,8 @@ TEST_F(CrawlFrontierTest, PolitenessSpacesOneHostAndLeavesOthersAlone)
 {
     CrawlFrontier frontier(10, 500, clock);
     const qint64 t0 = clock->nowMs();
-    for (const QString &path : {u"http://a.com/1"_qs, u"http://a.com:81/2"_qs, u"http://A.com/3"_qs, u"http://b.com/1"_qs})
+    for (const QString &path :
+        { u"http://a.com/1"_qs, u"http://a.com:81/2"_qs, u"http://A.com/3"_qs, u"http://b.com/1"_qs })
         frontier.enqueue(url(path), 0);
     Claim &a1 = start(frontier);
     Claim &a2 = start(frontier);

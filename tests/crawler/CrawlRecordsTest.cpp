@@ -38,7 +38,7 @@ TEST(CrawlConfiguration, AMinimalStoredConfigurationTakesTheDefaults)
     EXPECT_EQ(config->maxParallelDownloads, 4);
     EXPECT_FALSE(config->respectRobotsTxt);
     EXPECT_FALSE(config->browserUseSavedCookies || config->browserSaveJavaScript || config->browserRemoveImages
-                 || config->browserMarkdownOnly);
+        || config->browserMarkdownOnly);
     EXPECT_EQ(config->browserRemoveImagesMinSizeKB, 0);
     EXPECT_FALSE(config->collectionRelativePath.has_value());
     EXPECT_TRUE(config->tags.isEmpty());
@@ -52,7 +52,7 @@ TEST(CrawlConfiguration, RoundTripsAndWritesTheCollectionOnlyWhenSet)
     config.maxPages = 50;
     config.crawlFolderName = u"Docs"_qs;
     config.engineMode = CrawlEngineMode::singleFile;
-    config.tags = {u"a"_qs, u"b"_qs};
+    config.tags = { u"a"_qs, u"b"_qs };
     QJsonObject json = config.toJson();
     EXPECT_FALSE(json.contains(u"collectionRelativePath"_qs));
     EXPECT_EQ(json.value(u"engineMode"_qs).toString(), u"singleFile");
@@ -99,20 +99,21 @@ TEST(CrawlConfiguration, CrawlFolderRelativePath)
 
 TEST(CrawlEngineMode, RawValuesInOrder)
 {
-    EXPECT_EQ(allCrawlEngineModes(), (QList<CrawlEngineMode>{CrawlEngineMode::staticDownload, CrawlEngineMode::singleFile}));
+    EXPECT_EQ(allCrawlEngineModes(),
+        (QList<CrawlEngineMode> { CrawlEngineMode::staticDownload, CrawlEngineMode::singleFile }));
     EXPECT_EQ(crawlEngineModeFromRawValue(u"singleFile"_qs), CrawlEngineMode::singleFile);
     EXPECT_FALSE(crawlEngineModeFromRawValue(u"SingleFile"_qs).has_value());
 }
 
 TEST(CrawlPageRecord, OptionalKeysAreWrittenOnlyWhenSet)
 {
-    auto record = CrawlPageRecord::fromJson(object(
-        R"({"url":"https://e.com/","finalURL":"https://e.com/x","itemUUID":"U","itemDirName":"d","depth":1})"));
+    auto record = CrawlPageRecord::fromJson(
+        object(R"({"url":"https://e.com/","finalURL":"https://e.com/x","itemUUID":"U","itemDirName":"d","depth":1})"));
     ASSERT_TRUE(record.has_value());
     EXPECT_FALSE(record->browserHint.has_value());
     EXPECT_FALSE(record->engine.has_value());
     const QJsonObject json = record->toJson();
-    EXPECT_EQ(json.keys(), (QStringList{u"depth"_qs, u"finalURL"_qs, u"itemDirName"_qs, u"itemUUID"_qs, u"url"_qs}));
+    EXPECT_EQ(json.keys(), (QStringList { u"depth"_qs, u"finalURL"_qs, u"itemDirName"_qs, u"itemUUID"_qs, u"url"_qs }));
 
     record->browserHint = u"carousel, app shell"_qs;
     record->engine = u"browser"_qs;
@@ -126,8 +127,8 @@ TEST(CrawlPhase, EqualityComparesFailureMessages)
 {
     EXPECT_EQ(CrawlPhase::failedWith(u"a"_qs), CrawlPhase::failedWith(u"a"_qs));
     EXPECT_FALSE(CrawlPhase::failedWith(u"a"_qs) == CrawlPhase::failedWith(u"b"_qs));
-    EXPECT_FALSE(CrawlPhase::failedWith(u"a"_qs) == (CrawlPhase{CrawlPhase::Case::cancelled, {}}));
-    EXPECT_EQ((CrawlPhase{CrawlPhase::Case::paused, u"ignored"_qs}), (CrawlPhase{CrawlPhase::Case::paused, {}}));
+    EXPECT_FALSE(CrawlPhase::failedWith(u"a"_qs) == (CrawlPhase { CrawlPhase::Case::cancelled, {} }));
+    EXPECT_EQ((CrawlPhase { CrawlPhase::Case::paused, u"ignored"_qs }), (CrawlPhase { CrawlPhase::Case::paused, {} }));
 }
 
 TEST(CrawlError, Descriptions)
@@ -135,14 +136,14 @@ TEST(CrawlError, Descriptions)
     EXPECT_EQ(CrawlError::http(404).errorDescription(), u"Server responded with status 404.");
     EXPECT_EQ(CrawlError::notHTMLContent(u"image/png"_qs).errorDescription(), u"Not an HTML page (image/png).");
     EXPECT_EQ(CrawlError::of(CrawlError::Code::manifestUnavailable).errorDescription(),
-              u"The crawl's manifest (crawl.json) could not be read.");
+        u"The crawl's manifest (crawl.json) could not be read.");
     EXPECT_EQ(CrawlError::of(CrawlError::Code::undecodableContent).errorDescription(),
-              u"The page content could not be decoded.");
+        u"The page content could not be decoded.");
 }
 
 TEST(CrawlRecords, IdentitiesAndEmptyStats)
 {
-    DiscoveredPage page{u"https://e.com/a"_qs, 2};
+    DiscoveredPage page { u"https://e.com/a"_qs, 2 };
     EXPECT_EQ(page.id(), u"https://e.com/a");
     CrawlJSHintPage hint;
     hint.record.url = u"https://e.com/b"_qs;

@@ -2,8 +2,8 @@
 #include "Pellorin/crawler/CrawlSession.h"
 #include "Pellorin/crawler/CrawlTextDecoding.h"
 
-#include "FixtureServer.h"
 #include "CrawlTestSupport.h"
+#include "FixtureServer.h"
 #include "QtPrinters.h"
 #include "TestHelpers.h"
 
@@ -34,8 +34,8 @@ FixtureServer::Response stalled()
 TEST(CrawlSession, RetriesA5xxOnceAndUsesTheSecondAnswer)
 {
     FixtureServer server;
-    server.sequence("/flaky", {html("down", 503), html("<p>up</p>")});
-    server.sequence("/down", {html("down", 503)});
+    server.sequence("/flaky", { html("down", 503), html("<p>up</p>") });
+    server.sequence("/down", { html("down", 503) });
     server.status("/missing", 404);
     CrawlSession session(fastOptions());
 
@@ -61,8 +61,8 @@ TEST(CrawlSession, TimeOutsGetOneLastTry)
 {
     FixtureServer server;
     server.stall("/stall");
-    server.sequence("/busy-then-stall", {html("busy", 503), stalled()});
-    server.sequence("/stall-then-ok", {stalled(), html("<p>ok</p>")});
+    server.sequence("/busy-then-stall", { html("busy", 503), stalled() });
+    server.sequence("/stall-then-ok", { stalled(), html("<p>ok</p>") });
     CrawlSession session(fastOptions());
 
     QElapsedTimer clock;
@@ -131,8 +131,7 @@ TEST(CrawlSession, FollowsRedirectsAndReportsTheFinalAddress)
     auto result = CrawlTestSupport::await(session.fetch(server.url(u"/old"_qs)));
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->finalURL, server.url(u"/new/index.html"_qs));
-    EXPECT_EQ(crawlFinalURL(*result).toString(),
-              u"https://127.0.0.1:%1/new/"_qs.arg(server.port()));
+    EXPECT_EQ(crawlFinalURL(*result).toString(), u"https://127.0.0.1:%1/new/"_qs.arg(server.port()));
     EXPECT_EQ(crawlContentType(*result), u"text/html; charset=utf-8");
 }
 
@@ -186,7 +185,7 @@ TEST(CrawlSession, BodyLimitCountedAsBytesArriveWithoutALength)
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n");
             auto pump = [&, socket] {
                 while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024
-                       && sent < 64 * 1024 * 1024) {
+                    && sent < 64 * 1024 * 1024) {
                     sent += socket->write(QByteArray(64 * 1024, 'x'));
                 }
             };
@@ -224,7 +223,7 @@ TEST(CrawlSession, DecodesPagesByHeaderAndByTheirOwnDeclaration)
     ASSERT_TRUE(byMeta.has_value());
     EXPECT_TRUE(isHTMLContentType(crawlContentType(*byMeta)));
     EXPECT_EQ(decodeHTMLData(byMeta->body, crawlContentType(*byMeta)),
-              u"<meta charset=windows-1252><p>\u201cquoted\u201d</p>"_qs);
+        u"<meta charset=windows-1252><p>\u201cquoted\u201d</p>"_qs);
 }
 
 TEST(CrawlSession, ContentTypesThatCountAsHTML)

@@ -14,8 +14,7 @@
 
 namespace CrawlTestSupport {
 
-template<typename T>
-QCoro::Task<> collect(QCoro::Task<T> task, std::optional<T> *out, bool *done)
+template <typename T> QCoro::Task<> collect(QCoro::Task<T> task, std::optional<T> *out, bool *done)
 {
     out->emplace(co_await std::move(task));
     *done = true;
@@ -23,8 +22,7 @@ QCoro::Task<> collect(QCoro::Task<T> task, std::optional<T> *out, bool *done)
 
 // Runs the event loop until `task` has finished and hands back its value
 // (which need not be default-constructible, unlike QCoro::waitFor's).
-template<typename T>
-T await(QCoro::Task<T> &&task)
+template <typename T> T await(QCoro::Task<T> &&task)
 {
     std::optional<T> result;
     bool done = false;
@@ -46,8 +44,8 @@ inline CrawlSession::Options fastOptions(qint64 requestTimeoutMs = 400)
     return options;
 }
 
-inline FixtureServer::Response response(const std::string &body, const std::string &contentType = "text/html; charset=utf-8",
-                                        int status = 200)
+inline FixtureServer::Response response(
+    const std::string &body, const std::string &contentType = "text/html; charset=utf-8", int status = 200)
 {
     FixtureServer::Response out;
     out.status = status;

@@ -15,21 +15,21 @@ TEST(CrawlTextDecoding, CharsetFromTheContentTypeThenUtf8ThenMetaThenLatin1)
         QString contentType;
         QString expected;
     } cases[] = {
-        {euroCp1252, u"text/html; charset=windows-1252"_qs, u"Price: € 5"_qs},
-        {euroCp1252, u"text/html; charset=\"cp1252\"; x=y"_qs, u"Price: € 5"_qs},
-        {euroCp1252, u"text/html; charset='WINDOWS-1252'"_qs.toLower(), u"Price: € 5"_qs},
-        {utf8, u"text/html"_qs, u"café €"_qs},
-        {utf8, u""_qs, u"café €"_qs},
-        {latin1, u"text/html; charset=nonsense"_qs, u"café"_qs},
-        {latin1, u"text/html; charset="_qs, u"café"_qs},
-        {latin1, u"text/html"_qs, u"café"_qs},
+        { euroCp1252, u"text/html; charset=windows-1252"_qs, u"Price: € 5"_qs },
+        { euroCp1252, u"text/html; charset=\"cp1252\"; x=y"_qs, u"Price: € 5"_qs },
+        { euroCp1252, u"text/html; charset='WINDOWS-1252'"_qs.toLower(), u"Price: € 5"_qs },
+        { utf8, u"text/html"_qs, u"café €"_qs },
+        { utf8, u""_qs, u"café €"_qs },
+        { latin1, u"text/html; charset=nonsense"_qs, u"café"_qs },
+        { latin1, u"text/html; charset="_qs, u"café"_qs },
+        { latin1, u"text/html"_qs, u"café"_qs },
         // A body that is not what the header says falls back.
-        {utf8, u"text/html; charset=us-ascii"_qs, u"café €"_qs},
+        { utf8, u"text/html; charset=us-ascii"_qs, u"café €"_qs },
         // The document's own declaration serves when the header gives none.
-        {QByteArray("<html><head><meta charset=\"windows-1252\"></head><body>\x80</body>"), u"text/html"_qs,
-         u"<html><head><meta charset=\"windows-1252\"></head><body>€</body>"_qs},
-        {QByteArray("<meta http-equiv=Content-Type content='text/html; charset=windows-1252'>\x80"), u"text/html"_qs,
-         u"<meta http-equiv=Content-Type content='text/html; charset=windows-1252'>€"_qs},
+        { QByteArray("<html><head><meta charset=\"windows-1252\"></head><body>\x80</body>"), u"text/html"_qs,
+            u"<html><head><meta charset=\"windows-1252\"></head><body>€</body>"_qs },
+        { QByteArray("<meta http-equiv=Content-Type content='text/html; charset=windows-1252'>\x80"), u"text/html"_qs,
+            u"<meta http-equiv=Content-Type content='text/html; charset=windows-1252'>€"_qs },
     };
     for (const auto &c : cases) {
         auto text = decodeHTMLData(c.body, c.contentType);

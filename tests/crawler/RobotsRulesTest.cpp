@@ -7,7 +7,8 @@
 
 TEST(RobotsRules, LongestMatchDecidesAndAllowWinsTies)
 {
-    const auto rules = RobotsRules::parse(u"User-agent: *\nDisallow: /\nAllow: /public\nDisallow: /tie\nAllow: /tie\n"_qs);
+    const auto rules
+        = RobotsRules::parse(u"User-agent: *\nDisallow: /\nAllow: /public\nDisallow: /tie\nAllow: /tie\n"_qs);
     EXPECT_TRUE(rules.isAllowed(u"/public/a"_qs));
     EXPECT_FALSE(rules.isAllowed(u"/private"_qs));
     EXPECT_FALSE(rules.isAllowed(u""_qs));
@@ -21,11 +22,20 @@ TEST(RobotsRules, PatternMatching)
         const char16_t *path;
         bool matches;
     } cases[] = {
-        {u"/*.pdf$", u"/a/b.pdf", true},    {u"/*.pdf$", u"/a/b.pdfx", false}, {u"/a", u"/a", true},
-        {u"/a", u"/ab", true},              {u"/a", u"/a/b", true},           {u"/a", u"/b/a", false},
-        {u"/a$", u"/a", true},              {u"/a$", u"/ab", false},          {u"/*/c", u"/a/b/c", true},
-        {u"*", u"/anything", true},         {u"/x*$", u"/xyz", true},         {u"/A", u"/a", false},
-        {u"/*a$", u"/a/ba", true},          {u"/*.php$", u"/a.php/b.php", true},
+        { u"/*.pdf$", u"/a/b.pdf", true },
+        { u"/*.pdf$", u"/a/b.pdfx", false },
+        { u"/a", u"/a", true },
+        { u"/a", u"/ab", true },
+        { u"/a", u"/a/b", true },
+        { u"/a", u"/b/a", false },
+        { u"/a$", u"/a", true },
+        { u"/a$", u"/ab", false },
+        { u"/*/c", u"/a/b/c", true },
+        { u"*", u"/anything", true },
+        { u"/x*$", u"/xyz", true },
+        { u"/A", u"/a", false },
+        { u"/*a$", u"/a/ba", true },
+        { u"/*.php$", u"/a.php/b.php", true },
     };
     for (const auto &c : cases)
         EXPECT_EQ(RobotsRules::patternMatches(QString::fromUtf16(c.pattern), QString::fromUtf16(c.path)), c.matches)
@@ -51,15 +61,16 @@ TEST(RobotsRules, GroupsAndLines)
     EXPECT_TRUE(rules.rules().isEmpty());
     EXPECT_TRUE(rules.isAllowed(u"/anything"_qs));
 
-    const QString unix = u"User-agent: * # all\nDisallow: /a # no\nSitemap: https://e.com/s.xml\nnonsense\nAllow: /a/b\n"_qs;
+    const QString unix
+        = u"User-agent: * # all\nDisallow: /a # no\nSitemap: https://e.com/s.xml\nnonsense\nAllow: /a/b\n"_qs;
     QString crlf = unix;
     crlf.replace(u"\n"_qs, u"\r\n"_qs);
     QString cr = unix;
     cr.replace(u"\n"_qs, u"\r"_qs);
     EXPECT_EQ(RobotsRules::parse(crlf).rules(), RobotsRules::parse(unix).rules());
     EXPECT_EQ(RobotsRules::parse(cr).rules(), RobotsRules::parse(unix).rules());
-    EXPECT_EQ(RobotsRules::parse(unix).rules(),
-              (QList<RobotsRules::Rule>{{u"/a"_qs, false}, {u"/a/b"_qs, true}}));
+    EXPECT_EQ(
+        RobotsRules::parse(unix).rules(), (QList<RobotsRules::Rule> { { u"/a"_qs, false }, { u"/a/b"_qs, true } }));
 
     // A sitemap line between agent lines ends the group.
     rules = RobotsRules::parse(u"User-agent: *\nCrawl-delay: 5\nUser-agent: OtherBot\nDisallow: /z\n"_qs);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "Pellorin/crawler/CrawlSession.h"
 #include "Pellorin/crawler/RobotsStore.h"
+#include "Pellorin/crawler/CrawlSession.h"
 
-#include "FixtureServer.h"
 #include "CrawlTestSupport.h"
+#include "FixtureServer.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST(RobotsStore, AnythingThatPreventsReadingAllowsEverything)
     stalled.stall("/robots.txt");
     CrawlSession session(fastOptions());
     RobotsStore store;
-    for (FixtureServer *server : {&missing, &broken, &partial, &binary, &stalled})
+    for (FixtureServer *server : { &missing, &broken, &partial, &binary, &stalled })
         EXPECT_TRUE(allowed(store, session, server->url(u"/anything"_qs))) << server->port();
     EXPECT_EQ(stalled.requestCount("/robots.txt"), 1);
     // No host: nothing to ask.
@@ -62,8 +62,8 @@ TEST(RobotsStore, RulesForThisCrawlerByName)
 {
     FixtureServer server;
     server.respond("/robots.txt",
-                   text("User-agent: Googlebot\nDisallow: /g\n\nUser-agent: Pellorin\nDisallow: /p\n\n"
-                        "User-agent: *\nDisallow: /all$\n"));
+        text("User-agent: Googlebot\nDisallow: /g\n\nUser-agent: Pellorin\nDisallow: /p\n\n"
+             "User-agent: *\nDisallow: /all$\n"));
     CrawlSession session(fastOptions());
     RobotsStore store;
     EXPECT_TRUE(allowed(store, session, server.url(u"/g"_qs)));
@@ -76,5 +76,6 @@ TEST(RobotsStore, OriginKey)
 {
     EXPECT_EQ(RobotsStore::originKey(QUrl(u"HTTP://Example.COM:8080/a"_qs)), u"http://example.com:8080");
     EXPECT_EQ(RobotsStore::originKey(QUrl(u"https://example.com/a"_qs)), u"https://example.com");
-    EXPECT_NE(RobotsStore::originKey(QUrl(u"http://e.com:81/"_qs)), RobotsStore::originKey(QUrl(u"http://e.com:82/"_qs)));
+    EXPECT_NE(
+        RobotsStore::originKey(QUrl(u"http://e.com:81/"_qs)), RobotsStore::originKey(QUrl(u"http://e.com:82/"_qs)));
 }

@@ -39,14 +39,14 @@ TEST(HtmlDocument, TextCollapsesWhiteSpaceAndLeavesOutScriptsAndStyles)
 
 TEST(HtmlDocument, SerialisesByTheHtmlRules)
 {
-    const HtmlDocument doc = parsed(
-        u"<!DOCTYPE html><html><head><meta charset=utf-8><style>a > b { x: '&' }</style></head>"
-        "<body><p title='a \"q\" & b'>1 &lt; 2 &amp; 3\u00a0</p><img src=x.png><br><!-- note -->"
-        "<svg viewBox='0 0 1 1'><foreignObject></foreignObject></svg><pre>\n\nx</pre></body></html>"_qs);
+    const HtmlDocument doc
+        = parsed(u"<!DOCTYPE html><html><head><meta charset=utf-8><style>a > b { x: '&' }</style></head>"
+                 "<body><p title='a \"q\" & b'>1 &lt; 2 &amp; 3\u00a0</p><img src=x.png><br><!-- note -->"
+                 "<svg viewBox='0 0 1 1'><foreignObject></foreignObject></svg><pre>\n\nx</pre></body></html>"_qs);
     EXPECT_EQ(doc.outerHtml(),
-              u"<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>a > b { x: '&' }</style></head>"
-              "<body><p title=\"a &quot;q&quot; &amp; b\">1 &lt; 2 &amp; 3&nbsp;</p><img src=\"x.png\"><br><!-- note -->"
-              "<svg viewBox=\"0 0 1 1\"><foreignObject></foreignObject></svg><pre>\n\nx</pre></body></html>"_qs);
+        u"<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>a > b { x: '&' }</style></head>"
+        "<body><p title=\"a &quot;q&quot; &amp; b\">1 &lt; 2 &amp; 3&nbsp;</p><img src=\"x.png\"><br><!-- note -->"
+        "<svg viewBox=\"0 0 1 1\"><foreignObject></foreignObject></svg><pre>\n\nx</pre></body></html>"_qs);
 }
 
 TEST(HtmlDocument, SerialisedOutputParsesBackToTheSameTree)
@@ -85,7 +85,7 @@ TEST(HtmlDocument, AncestorsAndElementsByTagName)
     QStringList names;
     for (HtmlNode *a : titles.front()->ancestors())
         names << a->tagName();
-    EXPECT_EQ(names, (QStringList{u"svg"_qs, u"div"_qs, u"body"_qs, u"html"_qs}));
+    EXPECT_EQ(names, (QStringList { u"svg"_qs, u"div"_qs, u"body"_qs, u"html"_qs }));
 }
 
 TEST(HtmlDocument, VeryDeepNestingStaysWithinTheDepthLimit)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "platform/html/HtmlDocument.h"
 #include "platform/html/HtmlSelector.h"
+#include "platform/html/HtmlDocument.h"
 
 #include "QtPrinters.h"
 
@@ -38,28 +38,28 @@ TEST(HtmlSelector, MatchesTheSupportedSelectorsInDocumentOrder)
         QString selector;
         QStringList expected;
     } cases[] = {
-        {u"a"_qs, {u"a1"_qs, u"a2"_qs}},
-        {u"A[HREF]"_qs, {u"a1"_qs, u"a2"_qs}},
-        {u"#p2"_qs, {u"p2"_qs}},
-        {u".big.wrap"_qs, {u"main"_qs}},
-        {u"a.btn.primary"_qs, {u"a2"_qs}},
-        {u"[data-k]"_qs, {u"main"_qs}},
-        {u"[data-k=alpha-beta]"_qs, {u"main"_qs}},
-        {u"[data-k='alpha']"_qs, {}},
-        {u"[data-k^=alpha]"_qs, {u"main"_qs}},
-        {u"[data-k*=\"ha-b\"]"_qs, {u"main"_qs}},
-        {u"[data-k$=beta]"_qs, {u"main"_qs}},
-        {u"img[src^='data:']"_qs, {u"i1"_qs}},
-        {u"link[rel~=(?i)stylesheet][href]"_qs, {u"l1"_qs}},
-        {u"link[rel~=^icon$]"_qs, {u"l2"_qs}},
-        {u"div p"_qs, {u"p1"_qs, u"p2"_qs}},
-        {u"div > p"_qs, {u"p1"_qs}},
-        {u"div>p"_qs, {u"p1"_qs}},
-        {u"section > p > a"_qs, {}},
-        {u"section p a"_qs, {u"a2"_qs}},
-        {u"[data-accordion] [data-content]"_qs, {u"content"_qs}},
-        {u"script#__NEXT_DATA__, [data-reactroot], #p1"_qs, {u"p1"_qs, u"__NEXT_DATA__"_qs}},
-        {u"body > *"_qs, {u"main"_qs, u"i1"_qs, u"acc"_qs, u"__NEXT_DATA__"_qs}},
+        { u"a"_qs, { u"a1"_qs, u"a2"_qs } },
+        { u"A[HREF]"_qs, { u"a1"_qs, u"a2"_qs } },
+        { u"#p2"_qs, { u"p2"_qs } },
+        { u".big.wrap"_qs, { u"main"_qs } },
+        { u"a.btn.primary"_qs, { u"a2"_qs } },
+        { u"[data-k]"_qs, { u"main"_qs } },
+        { u"[data-k=alpha-beta]"_qs, { u"main"_qs } },
+        { u"[data-k='alpha']"_qs, {} },
+        { u"[data-k^=alpha]"_qs, { u"main"_qs } },
+        { u"[data-k*=\"ha-b\"]"_qs, { u"main"_qs } },
+        { u"[data-k$=beta]"_qs, { u"main"_qs } },
+        { u"img[src^='data:']"_qs, { u"i1"_qs } },
+        { u"link[rel~=(?i)stylesheet][href]"_qs, { u"l1"_qs } },
+        { u"link[rel~=^icon$]"_qs, { u"l2"_qs } },
+        { u"div p"_qs, { u"p1"_qs, u"p2"_qs } },
+        { u"div > p"_qs, { u"p1"_qs } },
+        { u"div>p"_qs, { u"p1"_qs } },
+        { u"section > p > a"_qs, {} },
+        { u"section p a"_qs, { u"a2"_qs } },
+        { u"[data-accordion] [data-content]"_qs, { u"content"_qs } },
+        { u"script#__NEXT_DATA__, [data-reactroot], #p1"_qs, { u"p1"_qs, u"__NEXT_DATA__"_qs } },
+        { u"body > *"_qs, { u"main"_qs, u"i1"_qs, u"acc"_qs, u"__NEXT_DATA__"_qs } },
     };
     for (const auto &c : cases)
         EXPECT_EQ(ids(*doc, c.selector), c.expected) << c.selector.toStdString();
@@ -67,8 +67,8 @@ TEST(HtmlSelector, MatchesTheSupportedSelectorsInDocumentOrder)
 
 TEST(HtmlSelector, RefusesWhatItDoesNotUnderstand)
 {
-    for (const QString &bad : {u""_qs, u"a,"_qs, u"[href"_qs, u"a + b"_qs, u"a ~ b"_qs, u"a:hover"_qs, u"[x~=(]"_qs,
-                               u"[x|=y]"_qs, u"#"_qs, u"[x=\"y]"_qs}) {
+    for (const QString &bad : { u""_qs, u"a,"_qs, u"[href"_qs, u"a + b"_qs, u"a ~ b"_qs, u"a:hover"_qs, u"[x~=(]"_qs,
+             u"[x|=y]"_qs, u"#"_qs, u"[x=\"y]"_qs }) {
         auto selector = HtmlSelector::parse(bad);
         EXPECT_FALSE(selector.has_value()) << bad.toStdString();
         if (!selector.has_value()) {
