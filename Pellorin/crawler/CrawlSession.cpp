@@ -152,7 +152,6 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
             raw->abort();
         }
     });
-    connect(raw, &QNetworkReply::uploadProgress, idle, qOverload<>(&QTimer::start));
     idle->start();
     whole->start();
 

@@ -44,6 +44,8 @@ public:
         qint64 requestTimeoutMs = 30000; // no data for this long: timed out
         qint64 resourceTimeoutMs = 120000; // a whole request never takes longer
         qint64 retryDelayMs = 1000;
+        // The run's wish; Qt 6.4 keeps its own fixed limit of six connections
+        // per host, so at most six workers have a request open to one host.
         int maxConnectionsPerHost = 4;
     };
     struct RequestOptions {
