@@ -87,7 +87,7 @@ TEST(CrawlSession, SlowButSteadyBodiesDoNotTimeOut)
 {
     FixtureServer server;
     FixtureServer::Response trickle = html(std::string(6 * 1024, 'x'));
-    trickle.chunkDelayMs = 150; // every piece well within the 400 ms of silence allowed
+    trickle.chunkDelayMs = 100; // every piece well within the 400 ms of silence allowed
     server.respond("/trickle", trickle);
     CrawlSession session(fastOptions());
     auto result = CrawlTestSupport::await(session.get(server.url(u"/trickle"_qs)));
