@@ -23,6 +23,29 @@ bool hasRawText(const HtmlNode *element)
     return tags.contains(element->tagName());
 }
 
+// Text escapes "<" and ">"; an attribute value escapes the double quote.
+QString escape(const QString &text, bool attribute)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'&')
+            out += u"&amp;"_qs;
+        else if (u == 0xA0)
+            out += u"&nbsp;"_qs;
+        else if (attribute && u == u'"')
+            out += u"&quot;"_qs;
+        else if (!attribute && u == u'<')
+            out += u"&lt;"_qs;
+        else if (!attribute && u == u'>')
+            out += u"&gt;"_qs;
+        else
+            out += c;
+    }
+    return out;
+}
+
 void write(const HtmlNode &node, QString &out);
 
 void writeChildren(const HtmlNode &node, QString &out)
@@ -98,49 +121,12 @@ QString serializeChildren(const HtmlNode &node)
 
 QString escapeText(const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            out += u"&amp;"_qs;
-            break;
-        case u'<':
-            out += u"&lt;"_qs;
-            break;
-        case u'>':
-            out += u"&gt;"_qs;
-            break;
-        case 0xA0:
-            out += u"&nbsp;"_qs;
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return escape(text, false);
 }
 
 QString escapeAttribute(const QString &value)
 {
-    QString out;
-    out.reserve(value.size());
-    for (QChar c : value) {
-        switch (c.unicode()) {
-        case u'&':
-            out += u"&amp;"_qs;
-            break;
-        case u'"':
-            out += u"&quot;"_qs;
-            break;
-        case 0xA0:
-            out += u"&nbsp;"_qs;
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return escape(value, true);
 }
 
 } // namespace HtmlSerializer
