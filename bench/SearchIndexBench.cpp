@@ -159,10 +159,11 @@ struct Library {
     qint64 textBytes = 0;
 };
 
+// Built on first use; destroyed at exit, which removes the temporary folder.
 Library &library()
 {
-    static Library *shared = [] {
-        auto *library = new Library;
+    static const std::unique_ptr<Library> shared = [] {
+        auto library = std::make_unique<Library>();
         library->folder = qEnvironmentVariable("CORLITH_BENCH_DIR");
         if (library->folder.isEmpty()) {
             library->temporary = std::make_unique<QTemporaryDir>();

@@ -82,6 +82,7 @@ private:
     void upsertMetadata(const IndexEntry &entry);
     SQLite::Database &connection();
     QList<qint64> rowsOf(const QString &itemUuid);
+    void deleteFullTextRows(const QString &itemUuid);
     void forgetRowids();
 
     mutable std::recursive_mutex m_mutex;
