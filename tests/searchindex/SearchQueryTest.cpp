@@ -137,6 +137,11 @@ protected:
 
 TEST_F(SearchFixture, FiltersAndSortOrders)
 {
+    // Relevance without words: every item with both rows, snippets of the plain text.
+    const QList<SearchResult> unranked = index.search(SearchQuery{});
+    EXPECT_EQ(unranked.size(), 4);
+    EXPECT_EQ(unranked.value(0).bodySnippet.has_value(), true);
+
     SearchQuery all;
     all.sortBy = SortOption::date;
     EXPECT_EQ(find(all), QStringList({"d", "c", "b", "a"}));
