@@ -44,8 +44,6 @@ public:
 
     static SearchIndexManager &shared();
 
-    static constexpr const char *databaseFileName = "search.db";
-
     bool isOpen() const;
 
     // Opens or creates the file and makes it the connection, then creates the
