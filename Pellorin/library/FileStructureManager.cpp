@@ -2,6 +2,7 @@
 #include "FileStructureManager.h"
 
 #include "CollectionManager.h"
+#include "Item.h"
 #include "ItemUuid.h"
 #include "LibraryFileOps.h"
 #include "SyncChangeRecorder.h"
@@ -452,7 +453,13 @@ Expected<bool, FileStructureError> FileStructureManager::writeMetadata(const Ite
     if (!directory)
         return unexpected(FileStructureError::libraryNotInitialized());
 
-    auto written = writeFileAtomically(*directory + QLatin1Char('/') + metaFileName, meta.encode());
+    // The atomic write replaces the file at its target when the name is a link;
+    // a meta.json that is a link (from a restored or synced folder) is dropped
+    // first so the write stays inside the item's folder.
+    const QString metaPath = *directory + QLatin1Char('/') + metaFileName;
+    if (QFileInfo(metaPath).isSymLink() && !QFile::remove(metaPath))
+        return unexpected(fileSystemError(QStringLiteral("cannot replace the link %1").arg(metaPath)));
+    auto written = writeFileAtomically(metaPath, meta.encode());
     if (!written)
         return unexpected(fileSystemError(written.error()));
 
@@ -618,4 +625,27 @@ Expected<bool, FileStructureError> FileStructureManager::purgeTrash(int olderTha
                 QStringLiteral("cannot delete %1: %2").arg(entry.path, QString::fromStdString(ec.message()))));
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// The same operations on a stored item
+
+std::optional<QString> FileStructureManager::itemDirectory(const Item &item)
+{
+    return itemDirectory(ItemFolderKey::from(item));
+}
+
+Expected<QString, FileStructureError> FileStructureManager::createItemDirectory(const Item &item, const QString &folder)
+{
+    return createItemDirectory(ItemFolderKey::from(item), folder);
+}
+
+Expected<bool, FileStructureError> FileStructureManager::writeMetadata(const Item &item)
+{
+    return writeMetadata(ItemMeta::from(item));
+}
+
+Expected<bool, FileStructureError> FileStructureManager::moveItemToTrash(const Item &item)
+{
+    return moveItemToTrash(ItemFolderKey::from(item));
 }
