@@ -88,12 +88,6 @@ constexpr Entity entities[] = {
 };
 
 
-ItemFolderKey folderKeyOf(const Item &item)
-{
-    return {item.uuid(), item.url(), item.capturedAt(), item.domain(), item.title(), item.physicalFolderPath(),
-            item.collections()};
-}
-
 std::optional<QString> readUtf8File(const QString &path)
 {
     const Expected<QByteArray, QString> bytes = readWholeFile(path, pageFileByteLimit);
@@ -207,7 +201,7 @@ void index(const Item &item, const std::optional<QString> &text)
 void index(const Item &item, const std::optional<QString> &text, SearchIndexManager &searchIndex,
            FileStructureManager &layout)
 {
-    const QString body = text ? *text : folderText(findItemDirectory(folderKeyOf(item), layout));
+    const QString body = text ? *text : folderText(findItemDirectory(ItemFolderKey::from(item), layout));
     indexLogged(searchIndex, makeIndexEntry(item), body);
 }
 
@@ -220,7 +214,7 @@ void indexInBackground(const Item &item, SearchIndexManager &searchIndex, FileSt
 {
     IndexEntry entry = makeIndexEntry(item);
     // Without a library root there is no folder, not even a future one.
-    const std::optional<QString> folder = layout.itemDirectory(folderKeyOf(item));
+    const std::optional<QString> folder = layout.itemDirectory(ItemFolderKey::from(item));
     if (!folder)
         return;
     QThreadPool::globalInstance()->start([entry = std::move(entry), folder, &searchIndex] {

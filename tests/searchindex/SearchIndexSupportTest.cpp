@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/library/FileStructureManager.h"
 #include "Pellorin/library/Item.h"
+#include "Pellorin/library/ItemFolderKey.h"
 #include "Pellorin/library/ItemMeta.h"
 #include "Pellorin/library/SearchIndexSupport.h"
 #include "searchindex/SearchIndexManager.h"
@@ -273,19 +274,11 @@ TEST(SearchIndexSupportEndToEnd, CompressedPageInAMovedFolderIsFound)
 
     auto item = makeItem(QStringLiteral("6f1c2a9e-3b7d-4c55-9a0e-2d8f7b1e4c3a"), QStringLiteral("Travel notes"));
     item->setHasHtmlFormat(true);
-    ItemMeta meta;
-    meta.uuid = item->uuid();
-    meta.url = item->url();
-    meta.title = item->title();
-    meta.domain = item->domain();
-    meta.capturedAt = item->capturedAt();
-    meta.updatedAt = item->updatedAt();
-    meta.physicalFolderPath = QStringLiteral("Inbox");
 
     // Moved by hand from the Inbox into a nested folder, name intact.
-    const QString itemFolder = root + QStringLiteral("/Archiv/Trips/2024/") + FileStructureManager::itemDirectoryName(
-        {item->uuid(), item->url(), item->capturedAt(), item->domain(), item->title(), QString(), {}});
-    writeTestFile(itemFolder + QStringLiteral("/meta.json"), meta.encode());
+    const QString itemFolder = root + QStringLiteral("/Archiv/Trips/2024/")
+                               + FileStructureManager::itemDirectoryName(ItemFolderKey::from(*item));
+    writeTestFile(itemFolder + QStringLiteral("/meta.json"), ItemMeta::from(*item).encode());
     writeTestFile(itemFolder + QStringLiteral("/snapshot.html"),
                   compressedPage(QStringLiteral("<html><body><h1>Day one</h1><p>We hiked to the "
                                                 "<b>glacier</b>&nbsp;lagoon.</p><script>var hidden = 'secretword';"
