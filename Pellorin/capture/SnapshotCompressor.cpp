@@ -162,7 +162,13 @@ quint64 SnapshotCompressor::compressWithFflate(const QString &html, bool renderI
         result.data = QString::fromLatin1(member->toBase64());
         return result;
     });
-    work.then(this, [this, runId](const WorkerResult &result) { handleCompressionResult(runId, result); });
+    // Always answered in a later turn of the event loop, even when the worker
+    // is done before the continuation is attached: callers never see their
+    // completion run inside the call that started it.
+    work.then(this, [this, runId](const WorkerResult &result) {
+        QMetaObject::invokeMethod(
+            this, [this, runId, result] { handleCompressionResult(runId, result); }, Qt::QueuedConnection);
+    });
     return runId;
 }
 
