@@ -3,7 +3,6 @@
 
 #include "platform/core/Log.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -70,12 +69,10 @@ bool SingleInstance::tryLock(std::chrono::milliseconds wait)
 
 bool SingleInstance::isAnotherInstanceRunning() const
 {
-    if (!m_lockHeld) {
-        qint64 pid = 0;
-        QString host, application;
-        if (m_lock->getLockInfo(&pid, &host, &application) && pid != QCoreApplication::applicationPid())
-            return true;
-    }
+    // A failed tryLock() that found the lock taken: its holder is alive (a lock
+    // of a process that is gone would have been taken over).
+    if (!m_lockHeld && m_lock->error() == QLockFile::LockFailedError)
+        return true;
     QLocalSocket probe;
     probe.connectToServer(socketPath());
     const bool answered = probe.waitForConnected(500);

@@ -34,7 +34,7 @@ public:
     bool tryLock(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
     bool holdsLock() const { return m_lockHeld; }
 
-    // True when another process holds the lock or answers on the socket.
+    // True when another process holds the lock (as a tryLock() found) or answers on the socket.
     bool isAnotherInstanceRunning() const;
 
     // Starts receiving URLs; only the lock holder listens.

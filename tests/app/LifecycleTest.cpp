@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The start-up sequence on a temporary HOME, with the real (file-backed)
+// services recorded step by step.
+#include "RecordingServices.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/LibraryPaths.h"
+
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Settings.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StartupSequence : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+        NotificationCenter::shared().observe(QStringLiteral("AppStateInitialized"), &observer,
+                                             [this](const QVariantMap &) { ++initializedPosts; });
+    }
+
+    std::unique_ptr<AppState> makeState(MaintenanceTiming timing = {})
+    {
+        return std::make_unique<AppState>(std::make_unique<AppStateCore>(rec.services(), std::move(timing)));
+    }
+
+    static void run(AppState &state) { QCoro::waitFor(state.appStateCore().lifecycleManager().initialize()); }
+
+    Recording rec;
+    QObject observer;
+    int initializedPosts = 0;
+};
+
+TEST_F(StartupSequence, DefaultLibraryComesIntoServiceInOrder)
+{
+    auto state = makeState();
+    AppLifecycleManager &lifecycle = state->appStateCore().lifecycleManager();
+    const QString root = LibraryPaths::defaultLibraryRoot();
+    // Built with the state, before any library is known: the default library's store.
+    ASSERT_TRUE(lifecycle.modelContainer());
+    EXPECT_EQ(lifecycle.modelContainer()->storeURL(), root + QStringLiteral("/Database/Model.sqlite"));
+    EXPECT_FALSE(state->isInitialized());
+
+    run(*state);
+
+    for (const char *folder : {"Archiv", "Archiv/Inbox", "Collections", "Database", "Exports"})
+        EXPECT_TRUE(QFileInfo(root + QLatin1Char('/') + QLatin1String(folder)).isDir()) << folder;
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/Database/Model.sqlite")));
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/Database/search.db")));
+    EXPECT_TRUE(lifecycle.isInitialized());
+    EXPECT_TRUE(state->appStateCore().isInitialized());
+    EXPECT_TRUE(state->isInitialized());
+    EXPECT_EQ(initializedPosts, 1);
+    EXPECT_EQ(state->libraryRootURL(), QUrl::fromLocalFile(root));
+    EXPECT_TRUE(state->initializationError().isEmpty());
+    EXPECT_FALSE(state->storeIsInMemory());
+    // The default library's store was already the right one: not opened twice.
+    EXPECT_EQ(rec.store->opened, 1);
+    EXPECT_EQ(rec.loader->loadedStore, root + QStringLiteral("/Database/Model.sqlite"));
+
+    ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("prewarm")); }));
+    const QStringList expected{QStringLiteral("openStore"),       QStringLiteral("restore"),
+                               QStringLiteral("initializeLibrary"), QStringLiteral("layoutRoot"),
+                               QStringLiteral("collections"),     QStringLiteral("openIndex"),
+                               QStringLiteral("validate"),        QStringLiteral("load"),
+                               QStringLiteral("loaded"),          QStringLiteral("cleanupCollections"),
+                               QStringLiteral("restoreQueue"),    QStringLiteral("sync"),
+                               QStringLiteral("prewarm")};
+    EXPECT_EQ(rec.log->all(), expected);
+}
+
+TEST_F(StartupSequence, LibraryElsewhereRecreatesTheStoreBeforeLoading)
+{
+    TempFolder elsewhere;
+    const QString library = elsewhere.filePath(QStringLiteral("My Library"));
+    ASSERT_TRUE(QDir().mkpath(library));
+    Settings::shared().setValue(QStringLiteral("libraryBookmarkData"), library);
+
+    auto state = makeState();
+    run(*state);
+
+    const QString store = library + QStringLiteral("/Database/Model.sqlite");
+    EXPECT_EQ(rec.store->opened, 2);
+    EXPECT_EQ(state->appStateCore().lifecycleManager().modelContainer()->storeURL(), store);
+    EXPECT_TRUE(QFileInfo::exists(store));
+    EXPECT_EQ(rec.loader->loadedStore, store);
+    EXPECT_EQ(rec.loader->loadedRoot, library);
+    EXPECT_EQ(rec.sync->startedRoot, library);
+    EXPECT_TRUE(QFileInfo::exists(library + QStringLiteral("/Database/search.db")));
+    EXPECT_EQ(state->libraryRootURL(), QUrl::fromLocalFile(library));
+}
+
+TEST_F(StartupSequence, StorePathWithDotComponentsCountsAsTheSameStore)
+{
+    rec.store->dotted = true;
+    auto state = makeState();
+    run(*state);
+    EXPECT_EQ(rec.store->opened, 1);
+}
+
+TEST_F(StartupSequence, FailedValidationGoesStraightToTheLastStep)
+{
+    rec.location->refuseValidation = true;
+    auto state = makeState();
+    testing::internal::CaptureStdout();
+    run(*state);
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_NE(out.find("⚠️ AppLifecycleManager.initialize: Library access validation failed"), std::string::npos) << out;
+    EXPECT_TRUE(state->isInitialized());
+    EXPECT_EQ(initializedPosts, 1);
+    const QStringList steps = rec.log->all();
+    EXPECT_TRUE(steps.contains(QStringLiteral("openIndex")));
+    for (const char *skipped : {"load", "cleanupCollections", "restoreQueue", "sync"})
+        EXPECT_FALSE(steps.contains(QLatin1String(skipped))) << skipped;
+    EXPECT_EQ(out.find("Periodic collection validation disabled"), std::string::npos) << "no maintenance scheduled";
+}
+
+TEST_F(StartupSequence, SearchIndexFailureIsOnlyLogged)
+{
+    rec.index->failOpening = true;
+    auto state = makeState();
+    testing::internal::CaptureStdout();
+    run(*state);
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_NE(out.find("⚠️ Search index initialization failed: "), std::string::npos) << out;
+    const QStringList steps = rec.log->all();
+    EXPECT_TRUE(steps.contains(QStringLiteral("load")));
+    EXPECT_TRUE(steps.contains(QStringLiteral("sync")));
+    EXPECT_EQ(initializedPosts, 1);
+    EXPECT_TRUE(state->isInitialized());
+}
+
+TEST_F(StartupSequence, UnopenableStoreFallsBackToMemoryAndSaysSo)
+{
+    rec.store->failOpening = true;
+    testing::internal::CaptureStdout();
+    auto state = makeState();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_NE(out.find("❌ Failed to initialize model container in AppLifecycleManager: the store file is unreadable"),
+              std::string::npos)
+        << out;
+    AppLifecycleManager &lifecycle = state->appStateCore().lifecycleManager();
+    ASSERT_TRUE(lifecycle.modelContainer());
+    EXPECT_TRUE(lifecycle.modelContainer()->isInMemory());
+    EXPECT_EQ(state->appStateCore().initializationError(), QStringLiteral("the store file is unreadable"));
+    EXPECT_EQ(state->initializationError(), QStringLiteral("the store file is unreadable"));
+    EXPECT_TRUE(state->storeIsInMemory());
+
+    // The sequence tries the library's own store again, fails again, and still finishes.
+    testing::internal::CaptureStdout();
+    run(*state);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(state->isInitialized());
+    EXPECT_TRUE(state->storeIsInMemory());
+
+    // Once the store opens, "Retry" clears the error and the notice.
+    rec.store->failOpening = false;
+    state->appStateCore().lifecycleManager().retryStoreOpening();
+    EXPECT_FALSE(state->storeIsInMemory());
+    EXPECT_TRUE(state->initializationError().isEmpty());
+}
+
+TEST_F(StartupSequence, SwitchingLibraryPreparesLayoutAndIndexBeforeLoading)
+{
+    auto state = makeState();
+    run(*state);
+    TempFolder other;
+    const QString library = other.filePath(QStringLiteral("Second"));
+    ASSERT_TRUE(QDir().mkpath(library));
+    const int postsBefore = initializedPosts;
+
+    QCoro::waitFor(state->switchLibrary(library));
+
+    const QString index = library + QStringLiteral("/Database/search.db");
+    EXPECT_EQ(rec.loader->loadedRoot, library);
+    EXPECT_EQ(rec.loader->indexAtLoad, index) << "the index was not the new library's when loading began";
+    EXPECT_EQ(rec.loader->loadedStore, library + QStringLiteral("/Database/Model.sqlite"));
+    EXPECT_TRUE(QFileInfo(library + QStringLiteral("/Archiv/Inbox")).isDir());
+    EXPECT_TRUE(QFileInfo(library + QStringLiteral("/Collections")).isDir());
+    EXPECT_EQ(rec.sync->startedRoot, library);
+    EXPECT_EQ(state->libraryRootURL(), QUrl::fromLocalFile(library));
+    EXPECT_EQ(Settings::shared().stringValue(QStringLiteral("libraryBookmarkData")), library);
+    EXPECT_TRUE(state->isInitialized());
+    EXPECT_EQ(initializedPosts, postsBefore);
+}
+
+TEST_F(StartupSequence, UndoBeforeInitializationIsRefused)
+{
+    auto state = makeState();
+    testing::internal::CaptureStdout();
+    QCoro::waitFor(state->undo());
+    QCoro::waitFor(state->redo());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("⚠️ Cannot undo: App not initialized"), std::string::npos);
+    EXPECT_NE(out.find("⚠️ Cannot redo: App not initialized"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The windows on the offscreen platform: the start-up screens, the in-memory
+// notice, URL-scheme requests reaching the windows, and the toolbar's menu.
+#include "RecordingServices.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/ContentView.h"
+#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/app/QuickCaptureWindow.h"
+
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class Windows : public ::testing::Test
+{
+protected:
+    void SetUp() override { Settings::shared().remove(QStringLiteral("libraryBookmarkData")); }
+
+    std::unique_ptr<PellorinApp> makeApp()
+    {
+        PellorinApp::Options options{rec.services(), {}, 10s, nullptr};
+        return std::make_unique<PellorinApp>(std::move(options));
+    }
+
+    Recording rec;
+};
+
+TEST_F(Windows, MainWindowShowsProgressThenTheLibrary)
+{
+    rec.loader->delay = 300ms;
+    auto app = makeApp();
+    MainWindow *window = app->openMainWindow();
+    EXPECT_EQ(window->size(), QSize(1200, 800));
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("initializing"));
+    // The first window's appearance starts the sequence.
+    ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("load")); }, 3000));
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("initializing"));
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("library"));
+    EXPECT_FALSE(window->contentView()->showsInMemoryNotice());
+
+    // A further main window does not start the sequence again.
+    app->openMainWindow();
+    QTest::qWait(100);
+    EXPECT_EQ(rec.log->all().count(QStringLiteral("restore")), 1);
+}
+
+TEST_F(Windows, StoreFailureShowsTheErrorThenTheLibraryWithAPersistentNotice)
+{
+    rec.store->failOpening = true;
+    rec.loader->delay = 300ms;
+    testing::internal::CaptureStdout();
+    auto app = makeApp();
+    MainWindow *window = app->openMainWindow();
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("error"));
+    EXPECT_TRUE(window->contentView()->showsInMemoryNotice());
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("library"));
+    EXPECT_TRUE(window->contentView()->showsInMemoryNotice());
+}
+
+TEST_F(Windows, URLSchemeRequestsReachTheWindows)
+{
+    auto app = makeApp();
+    app->openMainWindow();
+
+    // "quickcapture" (and any mode but "quickurl") opens the quick-capture window prefilled.
+    EXPECT_TRUE(app->handleOpenURL(QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fread"),
+                                   app->appState()));
+    ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("quickcapture")) != nullptr; }, 2000));
+    auto *quickCapture = static_cast<QuickCaptureWindow *>(app->window(QStringLiteral("quickcapture")));
+    EXPECT_EQ(quickCapture->address(), QStringLiteral("https://example.com/read"));
+    EXPECT_TRUE(app->appState().pendingExtensionURL().isEmpty());
+    EXPECT_TRUE(app->appState().pendingExtensionMode().isEmpty());
+    EXPECT_TRUE(app->appState().pendingQuickCapturePrefillURL().isEmpty());
+
+    // "quickurl" captures at once: no window.
+    quickCapture->close();
+    testing::internal::CaptureStdout();
+    app->handleOpenURL(QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fnow&mode=quickurl"),
+                       app->appState());
+    ASSERT_TRUE(waitUntil([&] { return app->appState().pendingExtensionURL().isEmpty(); }, 2000));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("ContentView.quickCaptureURL: https://example.com/now"), std::string::npos) << out;
+    EXPECT_FALSE(quickCapture->isVisible());
+}
+
+TEST_F(Windows, ToolbarSettingsOpenTheAppearanceTab)
+{
+    auto app = makeApp();
+    app->openMainWindow();
+    MainWindow::openToolbarSettings();
+    ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("settings")) != nullptr; }, 2000));
+    QWidget *settings = app->window(QStringLiteral("settings"));
+    EXPECT_TRUE(settings->isVisible());
+    auto *tabs = settings->findChild<QTabWidget *>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("appearance"));
+}
+
+TEST(About, CreditsCarryTheYearOnTheFirstOfTwoLines)
+{
+    const QStringList lines = PellorinApp::aboutCredits(2031).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("2031")));
+}
+
+} // namespace
