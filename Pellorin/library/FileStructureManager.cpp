@@ -452,7 +452,13 @@ Expected<bool, FileStructureError> FileStructureManager::writeMetadata(const Ite
     if (!directory)
         return unexpected(FileStructureError::libraryNotInitialized());
 
-    auto written = writeFileAtomically(*directory + QLatin1Char('/') + metaFileName, meta.encode());
+    // The atomic write replaces the file at its target when the name is a link;
+    // a meta.json that is a link (from a restored or synced folder) is dropped
+    // first so the write stays inside the item's folder.
+    const QString metaPath = *directory + QLatin1Char('/') + metaFileName;
+    if (QFileInfo(metaPath).isSymLink() && !QFile::remove(metaPath))
+        return unexpected(fileSystemError(QStringLiteral("cannot replace the link %1").arg(metaPath)));
+    auto written = writeFileAtomically(metaPath, meta.encode());
     if (!written)
         return unexpected(fileSystemError(written.error()));
 
