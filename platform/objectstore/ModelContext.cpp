@@ -224,24 +224,23 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
                 qint64 existing = 0;
                 if (unique >= 0) {
                     // A new object whose unique key is taken updates that row.
-                    SQLite::Statement &find = m_connection->statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                    auto find = m_connection->statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                             .arg(rowIdColumn, table, quoted(entity->uniqueAttribute)));
-                    m_connection->bind(find, 1, StoredValue::toStored(entity->attributes[unique].type, object->m_values[size_t(unique)]));
-                    if (find.executeStep())
-                        existing = find.getColumn(0).getInt64();
-                    find.reset();
+                    m_connection->bind(*find, 1, StoredValue::toStored(entity->attributes[unique].type, object->m_values[size_t(unique)]));
+                    if (find->executeStep())
+                        existing = find->getColumn(0).getInt64();
                 }
                 if (existing > 0) {
-                    SQLite::Statement &update = m_connection->statement(updateSql);
-                    const int next = bindAll(update, *object);
-                    update.bind(next, static_cast<int64_t>(existing));
-                    update.exec();
+                    auto update = m_connection->statement(updateSql);
+                    const int next = bindAll(*update, *object);
+                    update->bind(next, static_cast<int64_t>(existing));
+                    update->exec();
                     newRowIds[object.get()] = existing;
                     written.emplace_back(object, true);
                 } else {
-                    SQLite::Statement &insert = m_connection->statement(insertSql);
-                    bindAll(insert, *object);
-                    insert.exec();
+                    auto insert = m_connection->statement(insertSql);
+                    bindAll(*insert, *object);
+                    insert->exec();
                     newRowIds[object.get()] = m_connection->database().getLastInsertRowid();
                     written.emplace_back(object, false);
                 }
@@ -249,20 +248,20 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
             for (auto &object : m_updated) {
                 if (object->m_entity != entity)
                     continue;
-                SQLite::Statement &update = m_connection->statement(updateSql);
-                const int next = bindAll(update, *object);
-                update.bind(next, static_cast<int64_t>(object->m_rowId));
-                if (update.exec() > 0)
+                auto update = m_connection->statement(updateSql);
+                const int next = bindAll(*update, *object);
+                update->bind(next, static_cast<int64_t>(object->m_rowId));
+                if (update->exec() > 0)
                     updatedWritten.push_back(object);
                 else
                     Log::warning(QStringLiteral("ObjectStore: a changed %1 was no longer stored").arg(entity->name));
             }
         }
         for (auto &object : m_deleted) {
-            SQLite::Statement &remove = m_connection->statement(
+            auto remove = m_connection->statement(
                 QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(object->m_entity->name), rowIdColumn));
-            remove.bind(1, static_cast<int64_t>(object->m_rowId));
-            remove.exec();
+            remove->bind(1, static_cast<int64_t>(object->m_rowId));
+            remove->exec();
         }
         transaction.commit();
     } catch (const std::exception &e) {
@@ -356,22 +355,21 @@ Expected<std::vector<QVariantList>, ObjectStoreError> ModelContext::selectRows(c
     std::vector<QVariantList> rows;
     std::lock_guard lock(m_connection->mutex());
     try {
-        SQLite::Statement &select = m_connection->statement(sql);
+        auto select = m_connection->statement(sql);
         int index = 1;
         for (const auto &b : bindings)
-            m_connection->bind(select, index++, b);
+            m_connection->bind(*select, index++, b);
         if (limit || offset > 0) {
-            select.bind(index++, static_cast<int64_t>(limit ? *limit : -1));
-            select.bind(index++, static_cast<int64_t>(offset));
+            select->bind(index++, static_cast<int64_t>(limit ? *limit : -1));
+            select->bind(index++, static_cast<int64_t>(offset));
         }
-        while (select.executeStep()) {
+        while (select->executeStep()) {
             QVariantList row;
             row.reserve(width);
             for (int c = 0; c < width; ++c)
-                row.append(m_connection->column(select, c));
+                row.append(m_connection->column(*select, c));
             rows.push_back(std::move(row));
         }
-        select.reset();
     } catch (const std::exception &e) {
         return unexpected(StoreConnection::errorFrom(e, ObjectStoreError::Code::queryFailed, entity.name));
     }
@@ -571,17 +569,16 @@ Expected<qint64, ObjectStoreError> ModelContext::fetchCount(const FetchRequest &
     sql += QLatin1Char(')');
     std::lock_guard lock(m_connection->mutex());
     try {
-        SQLite::Statement &count = m_connection->statement(sql);
+        auto count = m_connection->statement(sql);
         int index = 1;
         for (const auto &b : bindings)
-            m_connection->bind(count, index++, b);
+            m_connection->bind(*count, index++, b);
         if (request.limit || request.offset > 0) {
-            count.bind(index++, static_cast<int64_t>(request.limit ? *request.limit : -1));
-            count.bind(index++, static_cast<int64_t>(request.offset));
+            count->bind(index++, static_cast<int64_t>(request.limit ? *request.limit : -1));
+            count->bind(index++, static_cast<int64_t>(request.offset));
         }
-        count.executeStep();
-        const qint64 n = count.getColumn(0).getInt64();
-        count.reset();
+        count->executeStep();
+        const qint64 n = count->getColumn(0).getInt64();
         return n;
     } catch (const std::exception &e) {
         return unexpected(StoreConnection::errorFrom(e, Code::queryFailed, request.entity->name));

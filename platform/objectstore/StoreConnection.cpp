@@ -56,16 +56,22 @@ StoreConnection::~StoreConnection()
     m_db.reset();
 }
 
-SQLite::Statement &StoreConnection::statement(const QString &sql)
+StoreConnection::Lease::~Lease()
+{
+    m_statement->tryReset();
+}
+
+StoreConnection::Lease StoreConnection::statement(const QString &sql)
 {
     const std::string key = sql.toStdString();
     auto it = m_statements.find(key);
     if (it == m_statements.end())
         it = m_statements.emplace(key, std::make_unique<SQLite::Statement>(*m_db, key)).first;
     SQLite::Statement &s = *it->second;
-    s.reset();
+    // tryReset: reset() would rethrow the failure of the statement's last run.
+    s.tryReset();
     s.clearBindings();
-    return s;
+    return Lease(s);
 }
 
 void StoreConnection::bind(SQLite::Statement &statement, int index, const QVariant &value)

@@ -33,8 +33,22 @@ public:
     SQLite::Database &database() { return *m_db; }
     std::recursive_mutex &mutex() { return m_mutex; }
 
-    // A prepared statement for `sql`, reset and with its bindings cleared.
-    SQLite::Statement &statement(const QString &sql);
+    // A prepared statement for `sql` with its bindings cleared, reset again when
+    // the lease ends so that no half-read statement keeps a read snapshot open.
+    class Lease
+    {
+    public:
+        explicit Lease(SQLite::Statement &statement) : m_statement(&statement) {}
+        Lease(const Lease &) = delete;
+        Lease &operator=(const Lease &) = delete;
+        ~Lease();
+        SQLite::Statement &operator*() const { return *m_statement; }
+        SQLite::Statement *operator->() const { return m_statement; }
+
+    private:
+        SQLite::Statement *m_statement;
+    };
+    Lease statement(const QString &sql);
     void bind(SQLite::Statement &statement, int index, const QVariant &storedValue);
     QVariant column(SQLite::Statement &statement, int index);
     void execute(const QString &sql);
