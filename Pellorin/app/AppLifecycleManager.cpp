@@ -129,7 +129,7 @@ QCoro::Task<> AppLifecycleManager::initialize()
         services.folderLayout->setLibraryRootURL(*root);
 
         const QString wanted = standardized(services.objectStore->storeURL(*root));
-        const QString current = m_modelContainer ? m_modelContainer->storeURL() : QString();
+        const QString current = m_modelContainer ? storeFilePath(*m_modelContainer) : QString();
         if (current.isEmpty() || standardized(current) != wanted)
             reinitializeModelContainer(*root);
 
@@ -173,14 +173,11 @@ QCoro::Task<> AppLifecycleManager::reinitialize(QString libraryRoot)
     QPointer<AppLifecycleManager> self(this);
     const LifecycleServices services = m_services;
 
-    services.libraryLocation->setLibraryURL(libraryRoot);
-    // The new library's folders and index are ready before anything is loaded
-    // or indexed, so no work lands in the previous library.
-    if (auto made = services.folderLayout->initializeLibrary(libraryRoot); !made) {
-        Log::error(QStringLiteral("Failed to initialize library structure: ") + made.error());
-    } else if (auto opened = services.searchIndex->open(services.folderLayout->searchIndexURL(libraryRoot)); !opened) {
-        Log::error(QStringLiteral("Failed to initialize library structure: ") + opened.error());
-    }
+    // Awaited: the new library's folders and index are ready before anything
+    // is loaded or indexed, so no work lands in the previous library.
+    co_await services.libraryLocation->adoptLibrary(libraryRoot);
+    if (!self)
+        co_return;
     services.folderLayout->setLibraryRootURL(libraryRoot);
     reinitializeModelContainer(libraryRoot);
     services.collections->setLibraryURL(libraryRoot);

@@ -29,7 +29,7 @@ public:
     // The error of the last failed store opening that forced the in-memory store; empty when none.
     QString initializationError() const { return m_initializationError; }
     StoreContainerPtr modelContainer() const { return m_modelContainer; }
-    bool storeIsInMemory() const { return m_modelContainer && m_modelContainer->isInMemory(); }
+    bool storeIsInMemory() const { return m_modelContainer && storeFilePath(*m_modelContainer).isEmpty(); }
 
     const LifecycleServices &services() const { return m_services; }
     const MaintenanceTiming &timing() const { return m_timing; }

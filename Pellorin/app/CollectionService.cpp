@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "CollectionService.h"
 
+#include "Pellorin/library/CollectionManager.h"
 #include "platform/core/Log.h"
 
-#include <QDir>
 #include <QFileInfo>
+
+void CollectionService::setLibraryURL(const std::optional<QString> &root)
+{
+    CollectionManager::shared().setLibraryURL(root);
+}
 
 void CollectionService::initializeCollectionsDirectory()
 {
-    if (!m_libraryURL) {
-        Log::warning(QStringLiteral("No library URL set"));
-        return;
-    }
-    const QString folder = QDir(*m_libraryURL).filePath(QStringLiteral("Collections"));
-    if (!QDir().mkpath(folder))
-        Log::error(QStringLiteral("Failed to initialize Collections directory: cannot create ") + folder);
+    CollectionManager::shared().initializeCollectionsDirectory();
 }
 
 QCoro::Task<> CollectionService::validateCollections(const QString &libraryRoot, StoreContainerPtr container)

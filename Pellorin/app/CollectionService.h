@@ -10,16 +10,16 @@
 
 // The collection folders as the start-up sequence and the maintenance use
 // them: preparing the Collections folder, removing invalid entries and the
-// membership repairs. The defaults do what needs no collection store: the
-// folder is created, everything else is left as it is.
+// membership repairs. The defaults prepare the folder through the library's
+// collection manager and leave the rest as it is until the collection tree
+// and its repairs are part of the program.
 class CollectionService
 {
 public:
     virtual ~CollectionService() = default;
 
-    virtual void setLibraryURL(const std::optional<QString> &root) { m_libraryURL = root; }
-    const std::optional<QString> &libraryURL() const { return m_libraryURL; }
-
+    // Both go to the library's collection manager.
+    virtual void setLibraryURL(const std::optional<QString> &root);
     // Creates <library>/Collections when it is missing and loads the tree.
     virtual void initializeCollectionsDirectory();
 
@@ -31,7 +31,4 @@ public:
     virtual void migrateSmartCollections(const StoreContainerPtr &) {}
     virtual QCoro::Task<> runCollectionMembershipRepair(StoreContainerPtr) { co_return; }
     virtual void removeLegacyInboxCollection(const StoreContainerPtr &) {}
-
-private:
-    std::optional<QString> m_libraryURL;
 };

@@ -96,7 +96,11 @@ bool ContentView::showsInMemoryNotice() const
 
 void ContentView::updateScreen()
 {
-    m_inMemoryNotice->setVisible(m_appState.storeIsInMemory());
+    // The store opened while the state is built may be a provisional one in
+    // memory (a first launch, before the library exists); the notice is for a
+    // store the start-up could not replace, or one that failed to open.
+    m_inMemoryNotice->setVisible(m_appState.storeIsInMemory()
+                                 && (m_appState.isInitialized() || !m_appState.initializationError().isEmpty()));
     if (m_appState.isInitialized()) {
         const QUrl root = m_appState.libraryRootURL();
         m_libraryLocation->setText(root.isEmpty() ? tr("No library folder") : root.toLocalFile());

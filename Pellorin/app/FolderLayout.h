@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The library's folder tree as the shell uses it: where the root is, the
@@ -12,6 +13,9 @@
 class FolderLayout
 {
 public:
+    // The library's own folder layout.
+    static std::shared_ptr<FolderLayout> library();
+
     virtual ~FolderLayout() = default;
 
     // Points the layout at a library root; the cache of item folders found

@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "LifecycleServices.h"
 
-#include "PlainFolderLayout.h"
-#include "SQLiteFileSearchIndex.h"
-#include "SQLiteFileStore.h"
-#include "StoredPathLibraryLocation.h"
-
-LifecycleServices LifecycleServices::standard(Settings &settings)
+LifecycleServices LifecycleServices::standard()
 {
     LifecycleServices services;
-    services.objectStore = std::make_shared<SQLiteFileStore>();
-    services.folderLayout = std::make_shared<PlainFolderLayout>();
-    services.libraryLocation = std::make_shared<StoredPathLibraryLocation>(*services.folderLayout, settings);
-    services.searchIndex = std::make_shared<SQLiteFileSearchIndex>();
+    services.objectStore = ObjectStoreService::library();
+    services.folderLayout = FolderLayout::library();
+    services.libraryLocation = LibraryLocation::library();
+    services.searchIndex = SearchIndexService::corlith();
     services.collections = std::make_shared<CollectionService>();
     services.libraryLoader = std::make_shared<LibraryLoader>();
     services.captureQueue = std::make_shared<CaptureQueueRestorer>();

@@ -13,8 +13,6 @@
 
 #include <memory>
 
-class Settings;
-
 // The services the start-up sequence brings into service, handed to the
 // lifecycle manager so that each can be replaced (tests, later services).
 struct LifecycleServices {
@@ -28,6 +26,6 @@ struct LifecycleServices {
     std::shared_ptr<SyncService> sync;
     std::shared_ptr<ItemListCache> itemListCache;
 
-    // The services of this build, with `settings` for the stored library location.
-    static LifecycleServices standard(Settings &settings);
+    // The services of the program.
+    static LifecycleServices standard();
 };

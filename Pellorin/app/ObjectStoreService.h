@@ -8,12 +8,16 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // Opens, re-creates and empties the object store of a library.
 class ObjectStoreService
 {
 public:
+    // The library's own store manager.
+    static std::shared_ptr<ObjectStoreService> library();
+
     virtual ~ObjectStoreService() = default;
 
     // The store of the library at `libraryRoot`, or of the default library

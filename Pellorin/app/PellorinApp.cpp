@@ -13,6 +13,7 @@
 #include "SingleInstance.h"
 #include "UndoKeyMonitor.h"
 
+#include "Pellorin/library/LibraryManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -80,7 +81,9 @@ int PellorinApp::main(int argc, char **argv)
     if (!LaunchTasks::checkSingleInstance(instance.isAnotherInstanceRunning(), &LaunchTasks::askToQuitThisInstance))
         return 0;
 
-    PellorinApp pellorin({LifecycleServices::standard(settings), {}, LaunchTasks::initializationTimeout, debugLog});
+    // Taken once, before any window: it also records a library found from an earlier run.
+    LibraryManager::needsOnboarding();
+    PellorinApp pellorin({LifecycleServices::standard(), {}, LaunchTasks::initializationTimeout, debugLog});
     if (locked) {
         if (auto listening = instance.listen(); !listening)
             Log::warning(QStringLiteral("PellorinApp: cannot receive URLs from other launches: ") + listening.error());

@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "platform/objectstore/ModelContainer.h"
+
 #include <QString>
 
 #include <memory>
 
-// The object-store container the windows and services work on. The shell only
-// needs to know where it keeps its rows: the store file, or nowhere (memory),
-// in which case nothing the user changes outlives the process.
-class StoreContainer
+// The object-store container every window and service works on.
+using StoreContainerPtr = std::shared_ptr<ModelContainer>;
+
+// The store file of a container; empty for a store held in memory, whose
+// rows do not outlive the process.
+inline QString storeFilePath(const ModelContainer &container)
 {
-public:
-    virtual ~StoreContainer() = default;
-
-    // The absolute path of the store file; empty for a store held in memory.
-    virtual QString storeURL() const = 0;
-
-    bool isInMemory() const { return storeURL().isEmpty(); }
-};
-
-using StoreContainerPtr = std::shared_ptr<StoreContainer>;
+    return container.configuration().isStoredInMemoryOnly ? QString() : container.configuration().path;
+}

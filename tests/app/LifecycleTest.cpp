@@ -5,7 +5,6 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppState.h"
-#include "Pellorin/app/LibraryPaths.h"
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -23,7 +22,9 @@ class StartupSequence : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // One process runs many start-ups here: each begins from the default library.
         Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+        LibraryManager::shared().restoreLibraryAccess();
         NotificationCenter::shared().observe(QStringLiteral("AppStateInitialized"), &observer,
                                              [this](const QVariantMap &) { ++initializedPosts; });
     }
@@ -40,22 +41,26 @@ protected:
     int initializedPosts = 0;
 };
 
-TEST_F(StartupSequence, DefaultLibraryComesIntoServiceInOrder)
+TEST_F(StartupSequence, FirstLaunchSetsUpTheDefaultLibraryInOrder)
 {
+    const QString root = LibraryManager::defaultLibraryPath();
+    QDir(root).removeRecursively();
     auto state = makeState();
     AppLifecycleManager &lifecycle = state->appStateCore().lifecycleManager();
-    const QString root = LibraryPaths::defaultLibraryRoot();
-    // Built with the state, before any library is known: the default library's store.
+    // Built with the state, before any library exists: a provisional store in
+    // memory, which is no error of its own.
     ASSERT_TRUE(lifecycle.modelContainer());
-    EXPECT_EQ(lifecycle.modelContainer()->storeURL(), root + QStringLiteral("/Database/Model.sqlite"));
     EXPECT_FALSE(state->isInitialized());
+    EXPECT_TRUE(state->initializationError().isEmpty());
 
     run(*state);
 
     for (const char *folder : {"Archiv", "Archiv/Inbox", "Collections", "Database", "Exports"})
         EXPECT_TRUE(QFileInfo(root + QLatin1Char('/') + QLatin1String(folder)).isDir()) << folder;
-    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/Database/Model.sqlite")));
+    const QString store = root + QStringLiteral("/Database/Model.sqlite");
+    EXPECT_TRUE(QFileInfo::exists(store));
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/Database/search.db")));
+    EXPECT_EQ(storeFilePath(*lifecycle.modelContainer()), store);
     EXPECT_TRUE(lifecycle.isInitialized());
     EXPECT_TRUE(state->appStateCore().isInitialized());
     EXPECT_TRUE(state->isInitialized());
@@ -63,19 +68,24 @@ TEST_F(StartupSequence, DefaultLibraryComesIntoServiceInOrder)
     EXPECT_EQ(state->libraryRootURL(), QUrl::fromLocalFile(root));
     EXPECT_TRUE(state->initializationError().isEmpty());
     EXPECT_FALSE(state->storeIsInMemory());
-    // The default library's store was already the right one: not opened twice.
-    EXPECT_EQ(rec.store->opened, 1);
-    EXPECT_EQ(rec.loader->loadedStore, root + QStringLiteral("/Database/Model.sqlite"));
+    EXPECT_EQ(rec.loader->loadedStore, store);
 
     ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("prewarm")); }));
-    const QStringList expected{QStringLiteral("openStore"),       QStringLiteral("restore"),
-                               QStringLiteral("initializeLibrary"), QStringLiteral("layoutRoot"),
-                               QStringLiteral("collections"),     QStringLiteral("openIndex"),
-                               QStringLiteral("validate"),        QStringLiteral("load"),
-                               QStringLiteral("loaded"),          QStringLiteral("cleanupCollections"),
-                               QStringLiteral("restoreQueue"),    QStringLiteral("sync"),
-                               QStringLiteral("prewarm")};
-    EXPECT_EQ(rec.log->all(), expected);
+    // (The first "layoutRoot" is the core pointing the layout at the root it already knows.)
+    EXPECT_EQ(rec.log->all().join(QLatin1Char(' ')).toStdString(),
+              "openStore layoutRoot restore layoutRoot openStore collections openIndex validate load loaded "
+              "cleanupCollections restoreQueue sync prewarm");
+}
+
+TEST_F(StartupSequence, LaterLaunchKeepsTheDefaultLibrarysStore)
+{
+    ASSERT_TRUE(FolderLayout::library()->initializeLibrary(LibraryManager::defaultLibraryPath()).has_value());
+    auto state = makeState();
+    EXPECT_EQ(storeFilePath(*state->appStateCore().lifecycleManager().modelContainer()),
+              LibraryManager::defaultLibraryPath() + QStringLiteral("/Database/Model.sqlite"));
+    run(*state);
+    EXPECT_EQ(rec.store->opened, 1);
+    EXPECT_TRUE(state->isInitialized());
 }
 
 TEST_F(StartupSequence, LibraryElsewhereRecreatesTheStoreBeforeLoading)
@@ -90,7 +100,7 @@ TEST_F(StartupSequence, LibraryElsewhereRecreatesTheStoreBeforeLoading)
 
     const QString store = library + QStringLiteral("/Database/Model.sqlite");
     EXPECT_EQ(rec.store->opened, 2);
-    EXPECT_EQ(state->appStateCore().lifecycleManager().modelContainer()->storeURL(), store);
+    EXPECT_EQ(storeFilePath(*state->appStateCore().lifecycleManager().modelContainer()), store);
     EXPECT_TRUE(QFileInfo::exists(store));
     EXPECT_EQ(rec.loader->loadedStore, store);
     EXPECT_EQ(rec.loader->loadedRoot, library);
@@ -101,6 +111,7 @@ TEST_F(StartupSequence, LibraryElsewhereRecreatesTheStoreBeforeLoading)
 
 TEST_F(StartupSequence, StorePathWithDotComponentsCountsAsTheSameStore)
 {
+    ASSERT_TRUE(FolderLayout::library()->initializeLibrary(LibraryManager::defaultLibraryPath()).has_value());
     rec.store->dotted = true;
     auto state = makeState();
     run(*state);
@@ -153,7 +164,7 @@ TEST_F(StartupSequence, UnopenableStoreFallsBackToMemoryAndSaysSo)
         << out;
     AppLifecycleManager &lifecycle = state->appStateCore().lifecycleManager();
     ASSERT_TRUE(lifecycle.modelContainer());
-    EXPECT_TRUE(lifecycle.modelContainer()->isInMemory());
+    EXPECT_TRUE(storeFilePath(*lifecycle.modelContainer()).isEmpty());
     EXPECT_EQ(state->appStateCore().initializationError(), QStringLiteral("the store file is unreadable"));
     EXPECT_EQ(state->initializationError(), QStringLiteral("the store file is unreadable"));
     EXPECT_TRUE(state->storeIsInMemory());
@@ -183,9 +194,9 @@ TEST_F(StartupSequence, SwitchingLibraryPreparesLayoutAndIndexBeforeLoading)
 
     QCoro::waitFor(state->switchLibrary(library));
 
-    const QString index = library + QStringLiteral("/Database/search.db");
     EXPECT_EQ(rec.loader->loadedRoot, library);
-    EXPECT_EQ(rec.loader->indexAtLoad, index) << "the index was not the new library's when loading began";
+    EXPECT_TRUE(rec.loader->indexExistedAtLoad) << "the new library's index was not ready when loading began";
+    EXPECT_LT(rec.log->all().indexOf(QStringLiteral("adopted")), rec.log->all().lastIndexOf(QStringLiteral("load")));
     EXPECT_EQ(rec.loader->loadedStore, library + QStringLiteral("/Database/Model.sqlite"));
     EXPECT_TRUE(QFileInfo(library + QStringLiteral("/Archiv/Inbox")).isDir());
     EXPECT_TRUE(QFileInfo(library + QStringLiteral("/Collections")).isDir());

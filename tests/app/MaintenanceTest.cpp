@@ -5,7 +5,6 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppLifecycleManager.h"
-#include "Pellorin/app/LibraryPaths.h"
 
 #include "platform/core/Settings.h"
 
@@ -141,13 +140,12 @@ TEST_F(Maintenance, RepairsRunInOrderAfterTheDelay)
     ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("legacyInbox")); }, 2000));
     QStringList repairs = rec.log->all();
     repairs.removeAll(QStringLiteral("openStore"));
-    EXPECT_EQ(repairs, (QStringList{QStringLiteral("crawlRepair"), QStringLiteral("migrateSmart"),
-                                    QStringLiteral("membershipRepair"), QStringLiteral("legacyInbox")}));
+    EXPECT_EQ(repairs.join(QLatin1Char(' ')).toStdString(), "crawlRepair migrateSmart membershipRepair legacyInbox");
 }
 
 TEST_F(Maintenance, StartUpSweepsWithTheInjectedClock)
 {
-    const QString root = LibraryPaths::defaultLibraryRoot();
+    const QString root = LibraryManager::defaultLibraryPath();
     makeFolder(root + QStringLiteral("/.import-staging-old"));
     MaintenanceTiming timing;
     timing.now = [] { return QDateTime::currentDateTimeUtc().addSecs(2 * 3600); };

@@ -4,14 +4,12 @@
 #pragma once
 
 #include "Pellorin/app/LifecycleServices.h"
-#include "Pellorin/app/PlainFolderLayout.h"
-#include "Pellorin/app/SQLiteFileSearchIndex.h"
-#include "Pellorin/app/SQLiteFileStore.h"
-#include "Pellorin/app/StoredPathLibraryLocation.h"
+#include "Pellorin/library/LibraryManager.h"
 
 #include "platform/core/Settings.h"
 
 #include <QCoro/QCoroTimer>
+#include <QFileInfo>
 #include <QMutex>
 #include <QStringList>
 
@@ -34,7 +32,7 @@ struct StepLog {
     }
 };
 
-class RecordingStore : public SQLiteFileStore
+class RecordingStore : public ObjectStoreService
 {
 public:
     explicit RecordingStore(std::shared_ptr<StepLog> log) : m_log(std::move(log)) {}
@@ -44,13 +42,18 @@ public:
         m_log->add(QStringLiteral("openStore"));
         if (failOpening)
             return unexpected(QStringLiteral("the store file is unreadable"));
-        return SQLiteFileStore::createModelContainer(root);
+        return m_real->createModelContainer(root);
     }
     QString storeURL(const std::optional<QString> &root) const override
     {
-        QString url = SQLiteFileStore::storeURL(root);
+        QString url = m_real->storeURL(root);
         // The same file written with "." and ".." components must count as the same store.
         return dotted ? url.replace(QStringLiteral("/Database/"), QStringLiteral("/Database/./../Database/")) : url;
+    }
+    Expected<StoreContainerPtr, QString> createInMemoryContainer() override { return m_real->createInMemoryContainer(); }
+    QCoro::Task<Expected<bool, QString>> resetDatabase(StoreContainerPtr container) override
+    {
+        return m_real->resetDatabase(container);
     }
     int opened = 0;
     bool failOpening = false;
@@ -58,29 +61,31 @@ public:
 
 private:
     std::shared_ptr<StepLog> m_log;
+    std::shared_ptr<ObjectStoreService> m_real = ObjectStoreService::library();
 };
 
-class RecordingLayout : public PlainFolderLayout
+class RecordingLayout : public FolderLayout
 {
 public:
     explicit RecordingLayout(std::shared_ptr<StepLog> log) : m_log(std::move(log)) {}
     void setLibraryRootURL(const std::optional<QString> &root) override
     {
         m_log->add(QStringLiteral("layoutRoot"));
-        PlainFolderLayout::setLibraryRootURL(root);
+        m_real->setLibraryRootURL(root);
     }
     Expected<bool, QString> initializeLibrary(const QString &root) override
     {
         m_log->add(QStringLiteral("initializeLibrary"));
-        return PlainFolderLayout::initializeLibrary(root);
+        return m_real->initializeLibrary(root);
     }
+    QString searchIndexURL(const QString &root) override { return m_real->searchIndexURL(root); }
     Expected<bool, QString> purgeTrash(int olderThanDays) override
     {
         purgeDays = olderThanDays;
         ++purges;
         if (failPurge)
             return unexpected(QStringLiteral("trash folder unreadable"));
-        return true;
+        return m_real->purgeTrash(olderThanDays);
     }
     std::atomic<int> purges{0};
     std::atomic<int> purgeDays{0};
@@ -88,32 +93,41 @@ public:
 
 private:
     std::shared_ptr<StepLog> m_log;
+    std::shared_ptr<FolderLayout> m_real = FolderLayout::library();
 };
 
-class RecordingLocation : public StoredPathLibraryLocation
+class RecordingLocation : public LibraryLocation
 {
 public:
-    RecordingLocation(FolderLayout &layout, std::shared_ptr<StepLog> log)
-        : StoredPathLibraryLocation(layout, Settings::shared()), m_log(std::move(log))
+    explicit RecordingLocation(std::shared_ptr<StepLog> log) : m_log(std::move(log))
     {
+        connect(m_real.get(), &LibraryLocation::libraryRootURLChanged, this, &LibraryLocation::libraryRootURLChanged);
     }
     QCoro::Task<> restoreLibraryAccess() override
     {
         m_log->add(QStringLiteral("restore"));
-        co_await StoredPathLibraryLocation::restoreLibraryAccess();
+        co_await m_real->restoreLibraryAccess();
+    }
+    std::optional<QString> libraryRootURL() const override { return m_real->libraryRootURL(); }
+    QCoro::Task<> adoptLibrary(QString folder) override
+    {
+        m_log->add(QStringLiteral("adopt"));
+        co_await m_real->adoptLibrary(folder);
+        m_log->add(QStringLiteral("adopted"));
     }
     bool validateLibrary() override
     {
         m_log->add(QStringLiteral("validate"));
-        return refuseValidation ? false : StoredPathLibraryLocation::validateLibrary();
+        return refuseValidation ? false : m_real->validateLibrary();
     }
     bool refuseValidation = false;
 
 private:
     std::shared_ptr<StepLog> m_log;
+    std::shared_ptr<LibraryLocation> m_real = LibraryLocation::library();
 };
 
-class RecordingIndex : public SQLiteFileSearchIndex
+class RecordingIndex : public SearchIndexService
 {
 public:
     explicit RecordingIndex(std::shared_ptr<StepLog> log) : m_log(std::move(log)) {}
@@ -122,12 +136,13 @@ public:
         m_log->add(QStringLiteral("openIndex"));
         if (failOpening)
             return unexpected(path + QStringLiteral(": file is not a database"));
-        return SQLiteFileSearchIndex::open(path);
+        return m_real->open(path);
     }
     bool failOpening = false;
 
 private:
     std::shared_ptr<StepLog> m_log;
+    std::shared_ptr<SearchIndexService> m_real = SearchIndexService::corlith();
 };
 
 class RecordingCollections : public CollectionService
@@ -166,16 +181,13 @@ private:
 class RecordingLoader : public LibraryLoader
 {
 public:
-    RecordingLoader(std::shared_ptr<StepLog> log, std::shared_ptr<RecordingIndex> index)
-        : m_log(std::move(log)), m_index(std::move(index))
-    {
-    }
+    explicit RecordingLoader(std::shared_ptr<StepLog> log) : m_log(std::move(log)) {}
     QCoro::Task<> loadLibrary(QString root, StoreContainerPtr container) override
     {
         m_log->add(QStringLiteral("load"));
         loadedRoot = root;
-        loadedStore = container ? container->storeURL() : QString();
-        indexAtLoad = m_index->openPath();
+        loadedStore = container ? storeFilePath(*container) : QString();
+        indexExistedAtLoad = QFileInfo::exists(root + QStringLiteral("/Database/search.db"));
         if (delay.count() > 0)
             co_await QCoro::sleepFor(delay);
         m_log->add(QStringLiteral("loaded"));
@@ -183,11 +195,10 @@ public:
     std::chrono::milliseconds delay{0};
     QString loadedRoot;
     QString loadedStore;
-    QString indexAtLoad;
+    bool indexExistedAtLoad = false;
 
 private:
     std::shared_ptr<StepLog> m_log;
-    std::shared_ptr<RecordingIndex> m_index;
 };
 
 class RecordingQueue : public CaptureQueueRestorer
@@ -229,10 +240,10 @@ struct Recording {
     std::shared_ptr<StepLog> log = std::make_shared<StepLog>();
     std::shared_ptr<RecordingStore> store = std::make_shared<RecordingStore>(log);
     std::shared_ptr<RecordingLayout> layout = std::make_shared<RecordingLayout>(log);
-    std::shared_ptr<RecordingLocation> location = std::make_shared<RecordingLocation>(*layout, log);
+    std::shared_ptr<RecordingLocation> location = std::make_shared<RecordingLocation>(log);
     std::shared_ptr<RecordingIndex> index = std::make_shared<RecordingIndex>(log);
     std::shared_ptr<RecordingCollections> collections = std::make_shared<RecordingCollections>(log);
-    std::shared_ptr<RecordingLoader> loader = std::make_shared<RecordingLoader>(log, index);
+    std::shared_ptr<RecordingLoader> loader = std::make_shared<RecordingLoader>(log);
     std::shared_ptr<RecordingQueue> queue = std::make_shared<RecordingQueue>(log);
     std::shared_ptr<RecordingSync> sync = std::make_shared<RecordingSync>(log);
     std::shared_ptr<RecordingCache> cache = std::make_shared<RecordingCache>(log);
