@@ -151,6 +151,31 @@ TEST(InstanceLock, ForwardingWithoutARunningInstanceFails)
     EXPECT_FALSE(forwarded.has_value());
 }
 
+TEST(TwoPrograms, ARelaunchedProgramWaitsForTheOneItReplaces)
+{
+    TempFolder base;
+    const QString runtime = privateFolder(base);
+    auto old = std::make_unique<SingleInstance>(runtime);
+    ASSERT_TRUE(old->tryLock());
+
+    QProcess relaunched;
+    relaunched.setProcessEnvironment(environmentWithRuntime(runtime));
+    relaunched.start(QStringLiteral(PELLORIN_BINARY), {QStringLiteral("--relaunch")});
+    ASSERT_TRUE(relaunched.waitForStarted(5000));
+    QTest::qWait(300);
+    // Still waiting for the lock: no warning about a second copy, no socket of its own.
+    EXPECT_EQ(relaunched.state(), QProcess::Running);
+    EXPECT_FALSE(QFileInfo::exists(runtime + QStringLiteral("/pellorin.socket")));
+
+    old.reset(); // the replaced instance ends
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(runtime + QStringLiteral("/pellorin.socket")); }, 10000));
+    relaunched.terminate();
+    if (!relaunched.waitForFinished(5000)) {
+        relaunched.kill();
+        relaunched.waitForFinished(2000);
+    }
+}
+
 TEST(TwoPrograms, TheRunningProgramHandlesWhatTheSecondHandsOver)
 {
     TempFolder base;
