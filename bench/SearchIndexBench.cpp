@@ -8,6 +8,8 @@
 // database and the same queries written out for the sqlite3 shell:
 //   CORLITH_BENCH_DIR=/tmp/corlith-bench build/bench/bench_search_index
 //   sqlite3 /tmp/corlith-bench/search.db < /tmp/corlith-bench/floor.sql
+// With CORLITH_BENCH_REUSE set as well, a library kept there is queried again
+// without being rebuilt.
 // and the first 5,000 pages inserted by the shell into a fresh database (sum
 // the "Run Time" lines):
 //   sqlite3 /tmp/corlith-bench/floor.db < /tmp/corlith-bench/floor-index.sql
@@ -155,14 +157,16 @@ struct Library {
     QString folder;
     SearchIndexManager index;
     QStringList words;
+    bool reused = false;
     double indexSeconds = 0;
     qint64 textBytes = 0;
 };
 
+// Built on first use; destroyed at exit, which removes the temporary folder.
 Library &library()
 {
-    static Library *shared = [] {
-        auto *library = new Library;
+    static const std::unique_ptr<Library> shared = [] {
+        auto library = std::make_unique<Library>();
         library->folder = qEnvironmentVariable("CORLITH_BENCH_DIR");
         if (library->folder.isEmpty()) {
             library->temporary = std::make_unique<QTemporaryDir>();
@@ -170,6 +174,12 @@ Library &library()
         }
         QDir().mkpath(library->folder);
         const QString path = library->folder + QStringLiteral("/search.db");
+        if (!library->temporary && qEnvironmentVariableIsSet("CORLITH_BENCH_REUSE") && QFile::exists(path)) {
+            library->index.open(path);
+            library->words = makeVocabulary();
+            library->reused = true;
+            return library;
+        }
         QFile::remove(path);
         library->index.open(path);
 
@@ -279,6 +289,10 @@ void writeFloorScript(Library &library)
 
 void BM_IndexPages(benchmark::State &state)
 {
+    if (library().reused) {
+        state.SkipWithError("CORLITH_BENCH_REUSE: the library was not built in this run");
+        return;
+    }
     for (auto _ : state) {
         Library &built = library();
         state.SetIterationTime(built.indexSeconds);

@@ -199,38 +199,49 @@ void SearchIndexManager::inTransaction(const std::function<void()> &body)
     }
 }
 
+void SearchIndexManager::deleteFullTextRows(const QString &itemUuid)
+{
+    const QList<qint64> rows = rowsOf(itemUuid);
+    if (rows.isEmpty())
+        return;
+    SQLite::Statement remove(connection(), "DELETE FROM search_index WHERE rowid = ? AND item_uuid = ?");
+    for (qint64 rowid : rows) {
+        remove.bind(1, int64_t(rowid));
+        bindText(remove, 2, itemUuid);
+        remove.exec();
+        remove.reset();
+    }
+    m_rowids->remove(itemUuid);
+}
+
 void SearchIndexManager::index(const IndexEntry &entry, const SearchContent &content)
 {
     std::lock_guard lock(m_mutex);
     SQLite::Database &db = connection();
     const QString tags = tagsText(entry);
+    try {
+        deleteFullTextRows(entry.uuid);
 
-    const QList<qint64> rows = rowsOf(entry.uuid);
-    if (!rows.isEmpty()) {
-        SQLite::Statement remove(db, "DELETE FROM search_index WHERE rowid = ? AND item_uuid = ?");
-        for (qint64 rowid : rows) {
-            remove.bind(1, int64_t(rowid));
-            bindText(remove, 2, entry.uuid);
-            remove.exec();
-            remove.reset();
-        }
-        m_rowids->remove(entry.uuid);
+        SQLite::Statement insert(db,
+            "INSERT INTO search_index (item_uuid, title, body, domain, date, tags, ocr_text) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)");
+        bindText(insert, 1, entry.uuid);
+        bindText(insert, 2, entry.title);
+        bindText(insert, 3, content.bodyText);
+        bindText(insert, 4, entry.domain);
+        insert.bind(5, SearchQueryBuilder::secondsSince1970(entry.capturedAt));
+        bindText(insert, 6, tags);
+        bindOptionalText(insert, 7, content.ocrText);
+        insert.exec();
+        (*m_rowids)[entry.uuid].append(db.getLastInsertRowid());
+
+        upsertMetadata(entry);
+    } catch (...) {
+        // A failed statement can take a surrounding transaction down with it;
+        // what is known of the rows is read again when next needed.
+        forgetRowids();
+        throw;
     }
-
-    SQLite::Statement insert(db,
-        "INSERT INTO search_index (item_uuid, title, body, domain, date, tags, ocr_text) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)");
-    bindText(insert, 1, entry.uuid);
-    bindText(insert, 2, entry.title);
-    bindText(insert, 3, content.bodyText);
-    bindText(insert, 4, entry.domain);
-    insert.bind(5, SearchQueryBuilder::secondsSince1970(entry.capturedAt));
-    bindText(insert, 6, tags);
-    bindOptionalText(insert, 7, content.ocrText);
-    insert.exec();
-    (*m_rowids)[entry.uuid].append(db.getLastInsertRowid());
-
-    upsertMetadata(entry);
 }
 
 bool SearchIndexManager::updateMetadata(const IndexEntry &entry)
@@ -312,18 +323,12 @@ void SearchIndexManager::remove(const QString &itemUuid)
 {
     std::lock_guard lock(m_mutex);
     SQLite::Database &db = connection();
-    const QList<qint64> rows = rowsOf(itemUuid);
-    if (!rows.isEmpty()) {
-        SQLite::Statement remove(db, "DELETE FROM search_index WHERE rowid = ? AND item_uuid = ?");
-        for (qint64 rowid : rows) {
-            remove.bind(1, int64_t(rowid));
-            bindText(remove, 2, itemUuid);
-            remove.exec();
-            remove.reset();
-        }
-        m_rowids->remove(itemUuid);
+    try {
+        deleteFullTextRows(itemUuid);
+    } catch (...) {
+        forgetRowids();
+        throw;
     }
-
     SQLite::Statement metadata(db, "DELETE FROM item_metadata WHERE item_uuid = ?");
     bindText(metadata, 1, itemUuid);
     metadata.exec();

@@ -44,8 +44,6 @@ public:
 
     static SearchIndexManager &shared();
 
-    static constexpr const char *databaseFileName = "search.db";
-
     bool isOpen() const;
 
     // Opens or creates the file and makes it the connection, then creates the
@@ -82,6 +80,7 @@ private:
     void upsertMetadata(const IndexEntry &entry);
     SQLite::Database &connection();
     QList<qint64> rowsOf(const QString &itemUuid);
+    void deleteFullTextRows(const QString &itemUuid);
     void forgetRowids();
 
     mutable std::recursive_mutex m_mutex;

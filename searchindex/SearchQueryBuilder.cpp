@@ -12,6 +12,22 @@ double secondsSince1970(const QDateTime &date)
     return double(date.toMSecsSinceEpoch()) / 1000.0;
 }
 
+namespace {
+
+// Whether the tokenizer finds a word in `piece`: it splits at every ASCII
+// character other than a letter or digit and keeps everything else.
+bool hasToken(const QString &piece)
+{
+    for (QChar c : piece) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString matchExpression(const QString &searchText)
 {
     QStringList terms;
@@ -19,7 +35,9 @@ QString matchExpression(const QString &searchText)
     const QStringList pieces = searchText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (QString piece : pieces) {
         piece.remove(QLatin1Char('"'));
-        if (piece.isEmpty())
+        // A piece of punctuation alone ("&", "-") is a phrase without words,
+        // which matches no row at all and would empty every search it joins.
+        if (!hasToken(piece))
             continue;
         terms.append(QLatin1Char('"') + piece + QStringLiteral("\"*"));
     }

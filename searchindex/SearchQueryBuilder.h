@@ -14,8 +14,9 @@ namespace Corlith {
 namespace SearchQueryBuilder {
 
 // Every space-separated word becomes a quoted prefix phrase ("word"*), joined
-// with AND, so FTS5 operators typed by the user are searched as words. Empty
-// when no word survives (only spaces and double quotes).
+// with AND, so FTS5 operators typed by the user are searched as words. Pieces
+// without a word character are left out. Empty when no word survives (only
+// spaces, double quotes and punctuation).
 QString matchExpression(const QString &searchText);
 
 struct Statement {

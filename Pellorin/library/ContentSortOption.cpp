@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ContentSortOption.h"
 
-#include "TextOrder.h"
+#include "Pellorin/library/Item.h"
+#include "platform/objectstore/Predicate.h"
 
 #include <array>
 #include <utility>
@@ -32,8 +33,8 @@ int compareTexts(const QString &a, const QString &b)
         return false;
     };
     if (!mayDecompose(a) && !mayDecompose(b))
-        return TextOrder::compareCodePoints(a, b);
-    return TextOrder::compareCodePoints(a.normalized(QString::NormalizationForm_C),
+        return compareCodePoints(a, b);
+    return compareCodePoints(a.normalized(QString::NormalizationForm_C),
                                         b.normalized(QString::NormalizationForm_C));
 }
 
@@ -88,4 +89,14 @@ bool areInIncreasingOrder(const ContentSortKeys &a, const ContentSortKeys &b, Co
     return false;
 }
 
+bool areInIncreasingOrder(const Item &a, const Item &b, ContentSortOption option)
+{
+    return areInIncreasingOrder(ContentSortKeys::from(a), ContentSortKeys::from(b), option);
+}
+
 } // namespace ContentSort
+
+ContentSortKeys ContentSortKeys::from(const Item &item)
+{
+    return {item.capturedAt(), item.title(), item.domain(), item.sizeBytes()};
+}

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class Item;
+
 // The orders of the item list. The raw value of each is also its title.
 enum class ContentSortOption {
     dateNewest,
@@ -25,6 +27,9 @@ struct ContentSortKeys {
     QString title;
     QString domain;
     qint64 sizeBytes = 0;
+
+    // Read in the item's store context.
+    static ContentSortKeys from(const Item &item);
 };
 
 namespace ContentSort {
@@ -38,5 +43,6 @@ QList<ContentSortOption> allCases();
 // order, so a stable sort keeps them in the order they were fetched. Texts
 // compare by code point in canonical composed form (case-sensitive, no locale).
 bool areInIncreasingOrder(const ContentSortKeys &a, const ContentSortKeys &b, ContentSortOption option);
+bool areInIncreasingOrder(const Item &a, const Item &b, ContentSortOption option);
 
 } // namespace ContentSort

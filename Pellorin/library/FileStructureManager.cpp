@@ -2,6 +2,7 @@
 #include "FileStructureManager.h"
 
 #include "CollectionManager.h"
+#include "Item.h"
 #include "ItemUuid.h"
 #include "LibraryFileOps.h"
 #include "SyncChangeRecorder.h"
@@ -624,4 +625,27 @@ Expected<bool, FileStructureError> FileStructureManager::purgeTrash(int olderTha
                 QStringLiteral("cannot delete %1: %2").arg(entry.path, QString::fromStdString(ec.message()))));
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// The same operations on a stored item
+
+std::optional<QString> FileStructureManager::itemDirectory(const Item &item)
+{
+    return itemDirectory(ItemFolderKey::from(item));
+}
+
+Expected<QString, FileStructureError> FileStructureManager::createItemDirectory(const Item &item, const QString &folder)
+{
+    return createItemDirectory(ItemFolderKey::from(item), folder);
+}
+
+Expected<bool, FileStructureError> FileStructureManager::writeMetadata(const Item &item)
+{
+    return writeMetadata(ItemMeta::from(item));
+}
+
+Expected<bool, FileStructureError> FileStructureManager::moveItemToTrash(const Item &item)
+{
+    return moveItemToTrash(ItemFolderKey::from(item));
 }

@@ -16,6 +16,7 @@
 #include <optional>
 
 class CollectionManager;
+class Item;
 class SyncChangeRecorder;
 
 // The verdict on a folder the user offers as a library.
@@ -32,6 +33,10 @@ struct LibraryFolderInspection {
 // The single owner of the library's folder layout: the root, its standard
 // folders, the naming and finding of item folders (with a cache by uuid),
 // meta.json writing, and the trash. Paths are absolute file-system paths.
+//
+// The operations on an item take it either as the stored `Item` (read in its
+// store context) or as the plain `ItemFolderKey`/`ItemMeta` values read from it,
+// which may be used on any thread.
 //
 // Everything that comes from an item (its uuid, folder path, collection paths)
 // may come from a sidecar or a sync peer, so it is checked before it is joined
@@ -81,23 +86,27 @@ public:
     std::optional<QString> itemDirectoryInFolder(const ItemFolderKey &item, const QString &folder);
     // The item's folder by the lookup chain; else the place for a new one in the Inbox.
     std::optional<QString> itemDirectory(const ItemFolderKey &item);
+    std::optional<QString> itemDirectory(const Item &item);
     std::optional<QString> findItemDirectoryInFolder(const ItemFolderKey &item, const QString &folder);
     std::optional<QString> findItemDirectoryInCollectionPath(const ItemFolderKey &item, const QString &path);
     std::optional<QString> searchArchiv(const ItemFolderKey &item);
     // Depth first; prunes hidden folders and other items' folders; no links.
     static std::optional<QString> searchDirectory(const QString &folder, const QStringList &candidates);
     Expected<QString, FileStructureError> createItemDirectory(const ItemFolderKey &item, const QString &folder);
+    Expected<QString, FileStructureError> createItemDirectory(const Item &item, const QString &folder);
 
     // --- meta.json and trash ---
 
     // Writes the record as <item folder>/meta.json atomically, then hands it to sync.
     Expected<bool, FileStructureError> writeMetadata(const ItemMeta &meta);
+    Expected<bool, FileStructureError> writeMetadata(const Item &item);
     Expected<QString, FileStructureError> trashDirectory();
     // Moves to <root>/.trash/<name>_<seconds since 1970>; never replaces an entry.
     Expected<QString, FileStructureError> moveToTrash(const QString &path, const QString &name);
     // Moves the item's folder to the trash, then takes it out of its
     // collections and records the deletion for sync.
     Expected<bool, FileStructureError> moveItemToTrash(const ItemFolderKey &item);
+    Expected<bool, FileStructureError> moveItemToTrash(const Item &item);
     // Moves the newest trash entry of `uuid` back to `destination`; false when there is none.
     Expected<bool, FileStructureError> restoreFromTrash(const QString &uuid, const QString &destination);
     Expected<bool, FileStructureError> purgeTrash(int olderThanDays);

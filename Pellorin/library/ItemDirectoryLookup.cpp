@@ -2,6 +2,7 @@
 #include "ItemDirectoryLookup.h"
 
 #include "FileStructureManager.h"
+#include "Item.h"
 #include "ItemMeta.h"
 #include "ItemUuid.h"
 #include "LibraryFileOps.h"
@@ -110,6 +111,11 @@ std::optional<QString> findItemDirectory(const ItemFolderKey &item, FileStructur
 std::optional<QString> findItemDirectory(const ItemFolderKey &item)
 {
     return findItemDirectory(item, FileStructureManager::shared());
+}
+
+std::optional<QString> findItemDirectory(const Item &item)
+{
+    return findItemDirectory(ItemFolderKey::from(item));
 }
 
 std::optional<QString> findHTMLFile(const QString &folder)

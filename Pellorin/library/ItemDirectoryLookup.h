@@ -8,6 +8,7 @@
 #include <optional>
 
 class FileStructureManager;
+class Item;
 
 // The library-wide lookups every reader of a saved page uses. Neither follows a
 // symbolic link, and both answer nothing (with a printed line) on failure.
@@ -18,6 +19,7 @@ class FileStructureManager;
 // address. Searches go at most 10 levels below Archiv.
 std::optional<QString> findItemDirectory(const ItemFolderKey &item, FileStructureManager &layout);
 std::optional<QString> findItemDirectory(const ItemFolderKey &item);
+std::optional<QString> findItemDirectory(const Item &item); // read in the item's store context
 
 // The page file to show in a saved folder: the first of "snapshot.html",
 // "snapshot.html.html", "index.html", "page.html", "content.html", else the

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class Item;
+
 // The fields of an item that name and find its folder, as plain values, so
 // that lookups can run on any thread once they are read from the item.
 struct ItemFolderKey {
@@ -18,6 +20,8 @@ struct ItemFolderKey {
     QString physicalFolderPath; // relative to Archiv, "/"-separated
     QStringList collections;    // collection paths, absolute or relative to Archiv
 
+    // Read in the item's store context.
+    static ItemFolderKey from(const Item &item);
     static ItemFolderKey from(const ItemMeta &meta)
     {
         return {meta.uuid, meta.url, meta.capturedAt, meta.domain, meta.title, meta.physicalFolderPath,

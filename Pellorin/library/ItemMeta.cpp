@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ItemMeta.h"
 
-#include "TextOrder.h"
-
+#include "Pellorin/library/Item.h"
+#include "Pellorin/library/Snapshot.h"
 #include "platform/core/LibraryJson.h"
+#include "platform/objectstore/Predicate.h"
 
 #include <QJsonArray>
 
@@ -23,20 +24,19 @@ QJsonArray stringArray(const QStringList &list)
 
 } // namespace
 
-bool SnapshotMeta::isKnownType(const QString &rawValue)
+std::optional<SnapshotMeta> SnapshotMeta::from(const Snapshot &snapshot)
 {
-    static const QStringList known = {
-        QStringLiteral("article"), QStringLiteral("html"), QStringLiteral("pdf"),
-        QStringLiteral("screenshot"), QStringLiteral("mhtml"), QStringLiteral("webarchive"),
-        QStringLiteral("live"), QStringLiteral("info"), QStringLiteral("markdown"),
-    };
-    return known.contains(rawValue);
+    const auto type = snapshot.type();
+    if (!type)
+        return std::nullopt;
+    return SnapshotMeta{*type, snapshot.relativePath(), snapshot.contentHash(), snapshot.byteSize(),
+                        snapshot.createdAt()};
 }
 
 QJsonObject SnapshotMeta::toJson() const
 {
     return QJsonObject{
-        {QStringLiteral("type"), type},
+        {QStringLiteral("type"), rawValue(type)},
         {QStringLiteral("relativePath"), relativePath},
         {QStringLiteral("contentHash"), contentHash},
         {QStringLiteral("byteSize"), byteSize},
@@ -48,25 +48,57 @@ Expected<SnapshotMeta, QString> SnapshotMeta::fromJson(const QJsonObject &object
 {
     ObjectReader reader(object, QStringLiteral("snapshots"));
     SnapshotMeta meta;
-    meta.type = reader.string(QStringLiteral("type"));
+    const QString typeText = reader.string(QStringLiteral("type"));
     meta.relativePath = reader.string(QStringLiteral("relativePath"));
     meta.contentHash = reader.string(QStringLiteral("contentHash"));
     meta.byteSize = reader.integer(QStringLiteral("byteSize"));
     meta.createdAt = reader.date(QStringLiteral("createdAt"));
-    if (reader.ok() && !isKnownType(meta.type))
-        reader.fail(QStringLiteral("type"), QStringLiteral("unknown snapshot type: %1").arg(meta.type));
+    const auto type = snapshotTypeFromRawValue(typeText);
+    if (reader.ok() && !type)
+        reader.fail(QStringLiteral("type"), QStringLiteral("unknown snapshot type: %1").arg(typeText));
     if (!reader.ok())
         return unexpected(reader.error());
+    meta.type = *type;
     return meta;
 }
 
 void ItemMeta::sortSnapshots(QList<SnapshotMeta> &snapshots)
 {
     std::stable_sort(snapshots.begin(), snapshots.end(), [](const SnapshotMeta &a, const SnapshotMeta &b) {
-        if (a.type != b.type)
-            return TextOrder::codePointLess(a.type, b.type);
-        return TextOrder::codePointLess(a.relativePath, b.relativePath);
+        if (const int c = compareCodePoints(rawValue(a.type), rawValue(b.type)); c != 0)
+            return c < 0;
+        return compareCodePoints(a.relativePath, b.relativePath) < 0;
     });
+}
+
+ItemMeta ItemMeta::from(const Item &item)
+{
+    ItemMeta meta;
+    meta.uuid = item.uuid();
+    meta.url = item.url();
+    meta.canonicalUrl = item.canonicalUrl();
+    meta.title = item.title();
+    meta.authors = item.authors();
+    meta.domain = item.domain();
+    meta.capturedAt = item.capturedAt();
+    meta.updatedAt = item.updatedAt();
+    meta.sizeBytes = item.sizeBytes();
+    meta.tags = item.tags();
+    meta.collections = item.collections();
+    meta.physicalFolderPath = item.physicalFolderPath();
+    meta.crawlSessionID = item.crawlSessionID();
+    if (item.isCrawlLandingPage())
+        meta.isCrawlLandingPage = true;
+    meta.flags = {item.isFavorite(), item.isPinned(), item.isRead(), item.ocrDone(), item.hasScripts(),
+                  item.scriptsEnabledInViewer()};
+    meta.formats = {item.hasArticleFormat(), item.hasHtmlFormat(), item.hasPdfFormat(), item.hasScreenshotFormat(),
+                    item.hasMhtmlFormat(), item.hasWebarchiveFormat(), item.hasMarkdownFormat()};
+    for (const auto &snapshot : item.snapshots()) {
+        if (auto entry = SnapshotMeta::from(*snapshot))
+            meta.snapshots.append(std::move(*entry));
+    }
+    sortSnapshots(meta.snapshots);
+    return meta;
 }
 
 QJsonObject ItemMeta::toJson() const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/library/SnapshotType.h"
 #include "platform/core/Expected.h"
 
 #include <QByteArray>
@@ -11,6 +12,9 @@
 #include <QStringList>
 
 #include <optional>
+
+class Item;
+class Snapshot;
 
 // The portable copy of one saved item kept as meta.json in its folder. The
 // store can be rebuilt from these files alone, and the same record travels to
@@ -43,7 +47,7 @@ struct ItemFormats {
 
 // One element of "snapshots".
 struct SnapshotMeta {
-    QString type; // the raw value of the snapshot type ("html", "screenshot", ...)
+    SnapshotType type = SnapshotType::html; // written as its raw value
     QString relativePath;
     QString contentHash;
     qint64 byteSize = 0;
@@ -51,11 +55,13 @@ struct SnapshotMeta {
 
     bool operator==(const SnapshotMeta &) const = default;
 
+    // The entry of a stored snapshot; nothing when its stored type names no
+    // known type, since one such entry would make the whole sidecar unreadable.
+    // Runs in the snapshot's store context.
+    static std::optional<SnapshotMeta> from(const Snapshot &snapshot);
+
     QJsonObject toJson() const;
     static Expected<SnapshotMeta, QString> fromJson(const QJsonObject &object);
-
-    // True for the nine raw values a stored snapshot type can take.
-    static bool isKnownType(const QString &rawValue);
 };
 
 struct ItemMeta {
@@ -78,6 +84,10 @@ struct ItemMeta {
     QList<SnapshotMeta> snapshots;
 
     bool operator==(const ItemMeta &) const = default;
+
+    // The record of a stored item with its snapshots in canonical order. Runs
+    // in the item's store context.
+    static ItemMeta from(const Item &item);
 
     // Ascending by type, then by relative path, both in code-point order, so the
     // file depends only on the item and not on the order the store returns rows.

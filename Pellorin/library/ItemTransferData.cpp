@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ItemTransferData.h"
 
+#include "Pellorin/library/Item.h"
 #include "platform/core/LibraryJson.h"
 
 #include <QMimeData>
+
+ItemTransferData ItemTransferData::from(const Item &item)
+{
+    return {item.uuid(), item.title(), item.url(), item.domain()};
+}
 
 QString ItemTransferData::contentType()
 {

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class Item;
 class QMimeData;
 
 // The drag form of one item: compact JSON of its four keys, carried under the
@@ -20,6 +21,9 @@ struct ItemTransferData {
     QString domain;
 
     bool operator==(const ItemTransferData &) const = default;
+
+    // Read in the item's store context.
+    static ItemTransferData from(const Item &item);
 
     static QString contentType(); // "com.pellorin.itemtransferdata"
 

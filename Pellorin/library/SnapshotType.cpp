@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SnapshotType.h"
 
-#include <QHash>
+#include "RawValueEnum.h"
 
 QString rawValue(SnapshotType type)
 {
@@ -38,10 +38,7 @@ const QList<SnapshotType> &allSnapshotTypes()
 
 std::optional<SnapshotType> snapshotTypeFromRawValue(QStringView raw)
 {
-    for (SnapshotType type : allSnapshotTypes())
-        if (rawValue(type) == raw)
-            return type;
-    return std::nullopt;
+    return enumFromRawValue(raw, allSnapshotTypes());
 }
 
 QJsonValue encodeSnapshotType(SnapshotType type)
@@ -51,12 +48,10 @@ QJsonValue encodeSnapshotType(SnapshotType type)
 
 std::optional<SnapshotType> decodeSnapshotType(const QJsonValue &value)
 {
-    if (!value.isString())
-        return std::nullopt;
-    return snapshotTypeFromRawValue(value.toString());
+    return enumFromJson(value, allSnapshotTypes());
 }
 
 size_t qHash(SnapshotType type, size_t seed)
 {
-    return qHash(rawValue(type), seed);
+    return hashOfRawValue(type, seed);
 }

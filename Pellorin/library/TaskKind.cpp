@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "TaskKind.h"
 
-#include <QHash>
+#include "RawValueEnum.h"
 
 QString rawValue(TaskKind kind)
 {
@@ -31,10 +31,7 @@ const QList<TaskKind> &allTaskKinds()
 
 std::optional<TaskKind> taskKindFromRawValue(QStringView raw)
 {
-    for (TaskKind kind : allTaskKinds())
-        if (rawValue(kind) == raw)
-            return kind;
-    return std::nullopt;
+    return enumFromRawValue(raw, allTaskKinds());
 }
 
 QJsonValue encodeTaskKind(TaskKind kind)
@@ -44,10 +41,10 @@ QJsonValue encodeTaskKind(TaskKind kind)
 
 std::optional<TaskKind> decodeTaskKind(const QJsonValue &value)
 {
-    return value.isString() ? taskKindFromRawValue(value.toString()) : std::nullopt;
+    return enumFromJson(value, allTaskKinds());
 }
 
 size_t qHash(TaskKind kind, size_t seed)
 {
-    return qHash(rawValue(kind), seed);
+    return hashOfRawValue(kind, seed);
 }

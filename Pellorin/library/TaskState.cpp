@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "TaskState.h"
 
-#include <QHash>
+#include "RawValueEnum.h"
 
 QString rawValue(TaskState state)
 {
@@ -26,10 +26,7 @@ const QList<TaskState> &allTaskStates()
 
 std::optional<TaskState> taskStateFromRawValue(QStringView raw)
 {
-    for (TaskState state : allTaskStates())
-        if (rawValue(state) == raw)
-            return state;
-    return std::nullopt;
+    return enumFromRawValue(raw, allTaskStates());
 }
 
 QJsonValue encodeTaskState(TaskState state)
@@ -39,10 +36,10 @@ QJsonValue encodeTaskState(TaskState state)
 
 std::optional<TaskState> decodeTaskState(const QJsonValue &value)
 {
-    return value.isString() ? taskStateFromRawValue(value.toString()) : std::nullopt;
+    return enumFromJson(value, allTaskStates());
 }
 
 size_t qHash(TaskState state, size_t seed)
 {
-    return qHash(rawValue(state), seed);
+    return hashOfRawValue(state, seed);
 }

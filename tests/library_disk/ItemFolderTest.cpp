@@ -240,8 +240,8 @@ TEST(ItemFolders, WriteMetadataIsAtomicAndHandsOverToSync)
 {
     TestLibrary library;
     ItemMeta meta = testMeta(uuidA);
-    meta.snapshots = {{QStringLiteral("screenshot"), QStringLiteral("s.webp"), QStringLiteral("h"), 1, meta.capturedAt},
-                      {QStringLiteral("html"), QStringLiteral("snapshot.html"), QStringLiteral("h"), 2, meta.capturedAt}};
+    meta.snapshots = {{SnapshotType::screenshot, QStringLiteral("s.webp"), QStringLiteral("h"), 1, meta.capturedAt},
+                      {SnapshotType::html, QStringLiteral("snapshot.html"), QStringLiteral("h"), 2, meta.capturedAt}};
     ItemMeta::sortSnapshots(meta.snapshots);
 
     // No folder anywhere: the write into the Inbox place fails, nothing recorded.

@@ -20,9 +20,9 @@ QDateTime utc(int y, int mo, int d, int h, int mi, int s, int ms = 0)
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), QTimeZone::utc());
 }
 
-SnapshotMeta snapshot(const char *type, const char *path, qint64 size)
+SnapshotMeta snapshot(SnapshotType type, const char *path, qint64 size)
 {
-    return SnapshotMeta{QString::fromLatin1(type), QString::fromLatin1(path),
+    return SnapshotMeta{type, QString::fromLatin1(path),
                         QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08"), size,
                         utc(2026, 3, 5, 14, 7, 9, 480)};
 }
@@ -48,8 +48,9 @@ ItemMeta sampleMeta()
     meta.isCrawlLandingPage = true;
     meta.flags = {true, false, true, false, true, false};
     meta.formats = {true, true, false, true, false, false, true};
-    meta.snapshots = {snapshot("screenshot", "snapshot.webp", 120000), snapshot("markdown", "snapshot.md", 900),
-                      snapshot("html", "z.html", 20), snapshot("html", "snapshot.html", 48000)};
+    meta.snapshots = {snapshot(SnapshotType::screenshot, "snapshot.webp", 120000),
+                      snapshot(SnapshotType::markdown, "snapshot.md", 900), snapshot(SnapshotType::html, "z.html", 20),
+                      snapshot(SnapshotType::html, "snapshot.html", 48000)};
     ItemMeta::sortSnapshots(meta.snapshots);
     return meta;
 }
@@ -84,7 +85,7 @@ TEST(ItemMeta, SnapshotsSortByTypeThenPathInCodePointOrder)
     const ItemMeta meta = sampleMeta();
     QStringList order;
     for (const SnapshotMeta &s : meta.snapshots)
-        order.append(s.type + QLatin1Char(':') + s.relativePath);
+        order.append(rawValue(s.type) + QLatin1Char(':') + s.relativePath);
     EXPECT_EQ(order, (QStringList{QStringLiteral("html:snapshot.html"), QStringLiteral("html:z.html"),
                                   QStringLiteral("markdown:snapshot.md"), QStringLiteral("screenshot:snapshot.webp")}));
 }

@@ -56,15 +56,26 @@ void addSampleNotes(ModelContext &context)
     }
 }
 
+// A file store holding the six sample notes, saved.
+class SampleNotes : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        container = openStore(folder);
+        ASSERT_TRUE(container);
+        addSampleNotes(container->mainContext());
+        ASSERT_TRUE(container->mainContext().save());
+    }
+    TempFolder folder;
+    std::shared_ptr<ModelContainer> container;
+};
+
 } // namespace
 
-TEST(ObjectStore, PredicatesMatchTheSameInSqlAndInMemory)
+TEST_F(SampleNotes, PredicatesMatchTheSameInSqlAndInMemory)
 {
-    TempFolder folder;
-    auto container = openStore(folder);
     ModelContext &context = container->mainContext();
-    addSampleNotes(context);
-    ASSERT_TRUE(context.save());
 
     using K = Note::Key;
     const struct {
@@ -112,13 +123,9 @@ TEST(ObjectStore, PredicatesMatchTheSameInSqlAndInMemory)
     }
 }
 
-TEST(ObjectStore, SortLimitOffsetAndCount)
+TEST_F(SampleNotes, SortLimitOffsetAndCount)
 {
-    TempFolder folder;
-    auto container = openStore(folder);
     ModelContext &context = container->mainContext();
-    addSampleNotes(context);
-    ASSERT_TRUE(context.save());
     using K = Note::Key;
 
     auto byScore = context.fetch(FetchDescriptor<Note>{{}, {K::score.descending(), K::key.ascending()}});
@@ -141,13 +148,9 @@ TEST(ObjectStore, SortLimitOffsetAndCount)
     EXPECT_EQ(badAttribute.error().code(), ObjectStoreError::Code::invalidRequest);
 }
 
-TEST(ObjectStore, FetchesSeeUnsavedChangesAndRollbackDropsThem)
+TEST_F(SampleNotes, FetchesSeeUnsavedChangesAndRollbackDropsThem)
 {
-    TempFolder folder;
-    auto container = openStore(folder);
     ModelContext &context = container->mainContext();
-    addSampleNotes(context);
-    ASSERT_TRUE(context.save());
     using K = Note::Key;
     const FetchDescriptor<Note> highScores{K::score >= 3, {K::score.descending(), K::key.ascending()}, 3};
 

@@ -42,6 +42,9 @@ TEST(SearchQueryBuilder, MatchExpression)
         {QStringLiteral("title:x (y) ^z NEAR"), QStringLiteral("\"title:x\"* AND \"(y)\"* AND \"^z\"* AND \"NEAR\"*")},
         // Only U+0020 separates: tabs and line breaks stay inside the piece.
         {QStringLiteral("a\tb\nc"), QStringLiteral("\"a\tb\nc\"*")},
+        // Punctuation alone holds no word for the tokenizer.
+        {QStringLiteral("rock & roll -- !?"), QStringLiteral("\"rock\"* AND \"roll\"*")},
+        {QStringLiteral("C++ été"), QStringLiteral("\"C++\"* AND \"été\"*")},
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(SearchQueryBuilder::matchExpression(text), expected) << text.toStdString();
@@ -134,6 +137,11 @@ protected:
 
 TEST_F(SearchFixture, FiltersAndSortOrders)
 {
+    // Relevance without words: every item with both rows, snippets of the plain text.
+    const QList<SearchResult> unranked = index.search(SearchQuery{});
+    EXPECT_EQ(unranked.size(), 4);
+    EXPECT_EQ(unranked.value(0).bodySnippet.has_value(), true);
+
     SearchQuery all;
     all.sortBy = SortOption::date;
     EXPECT_EQ(find(all), QStringList({"d", "c", "b", "a"}));
@@ -244,6 +252,8 @@ TEST_F(SearchFixture, SearchIDsMatchesWordsOnly)
     EXPECT_EQ(index.searchIDs(QStringLiteral("NOT")), QSet<QString>());
     EXPECT_EQ(index.searchIDs(QStringLiteral("title:zebra")), QSet<QString>());
     EXPECT_EQ(index.searchIDs(QStringLiteral("(bread")), QSet<QString>({"b"}));
+    EXPECT_EQ(index.searchIDs(QStringLiteral("flour & water -")), QSet<QString>({"b"}));
+    EXPECT_EQ(index.searchIDs(QStringLiteral("& -")), QSet<QString>());
     EXPECT_EQ(index.searchIDs(QStringLiteral("a'); DROP TABLE item_metadata; --")), QSet<QString>());
     EXPECT_EQ(value("SELECT COUNT(*) FROM item_metadata"), QVariant(qint64(4)));
 }
