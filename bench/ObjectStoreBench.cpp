@@ -153,6 +153,21 @@ void BM_CountItems(benchmark::State &state)
 }
 BENCHMARK(BM_CountItems)->Unit(benchmark::kMillisecond);
 
+// Last, as it empties the library: what a reset of the store does (every item,
+// cascading to its snapshots, deleted in SQL).
+void BM_DeleteEverything(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto context = library().container->makeContext();
+        auto items = (*context)->deleteAll<Item>();
+        auto snapshots = (*context)->deleteAll<Snapshot>();
+        if (!items || !snapshots)
+            state.SkipWithError("delete failed");
+        state.counters["rows"] = double(items->deleted.size() + snapshots->deleted.size());
+    }
+}
+BENCHMARK(BM_DeleteEverything)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -2,24 +2,50 @@
 #include "ContentSortOption.h"
 
 #include "Pellorin/library/Item.h"
+#include "Pellorin/library/RawValueEnum.h"
 #include "platform/objectstore/Predicate.h"
 
-#include <array>
-#include <utility>
+
+QString rawValue(ContentSortOption option)
+{
+    switch (option) {
+    case ContentSortOption::dateNewest:
+        return QStringLiteral("Date (Newest)");
+    case ContentSortOption::dateOldest:
+        return QStringLiteral("Date (Oldest)");
+    case ContentSortOption::titleAZ:
+        return QStringLiteral("Title (A-Z)");
+    case ContentSortOption::titleZA:
+        return QStringLiteral("Title (Z-A)");
+    case ContentSortOption::domainAZ:
+        return QStringLiteral("Domain (A-Z)");
+    case ContentSortOption::domainZA:
+        return QStringLiteral("Domain (Z-A)");
+    case ContentSortOption::sizeLargest:
+        return QStringLiteral("Size (Largest)");
+    case ContentSortOption::sizeSmallest:
+        return QStringLiteral("Size (Smallest)");
+    }
+    return {};
+}
+
+const QList<ContentSortOption> &allContentSortOptions()
+{
+    static const QList<ContentSortOption> all{
+        ContentSortOption::dateNewest, ContentSortOption::dateOldest,  ContentSortOption::titleAZ,
+        ContentSortOption::titleZA,    ContentSortOption::domainAZ,    ContentSortOption::domainZA,
+        ContentSortOption::sizeLargest, ContentSortOption::sizeSmallest,
+    };
+    return all;
+}
+
+std::optional<ContentSortOption> contentSortOptionFromRawValue(QStringView text)
+{
+    return enumFromRawValue(text, allContentSortOptions());
+}
 
 namespace ContentSort {
 namespace {
-
-constexpr std::array<std::pair<ContentSortOption, const char *>, 8> titles = {{
-    {ContentSortOption::dateNewest, "Date (Newest)"},
-    {ContentSortOption::dateOldest, "Date (Oldest)"},
-    {ContentSortOption::titleAZ, "Title (A-Z)"},
-    {ContentSortOption::titleZA, "Title (Z-A)"},
-    {ContentSortOption::domainAZ, "Domain (A-Z)"},
-    {ContentSortOption::domainZA, "Domain (Z-A)"},
-    {ContentSortOption::sizeLargest, "Size (Largest)"},
-    {ContentSortOption::sizeSmallest, "Size (Smallest)"},
-}};
 
 // Composed form only when the text could change by it: plain text below the
 // first combining mark is already composed, and sorting compares often.
@@ -39,32 +65,6 @@ int compareTexts(const QString &a, const QString &b)
 }
 
 } // namespace
-
-QString rawValue(ContentSortOption option)
-{
-    for (const auto &[value, title] : titles) {
-        if (value == option)
-            return QString::fromLatin1(title);
-    }
-    return {};
-}
-
-std::optional<ContentSortOption> fromRawValue(const QString &text)
-{
-    for (const auto &[value, title] : titles) {
-        if (text == QLatin1String(title))
-            return value;
-    }
-    return std::nullopt;
-}
-
-QList<ContentSortOption> allCases()
-{
-    QList<ContentSortOption> all;
-    for (const auto &entry : titles)
-        all.append(entry.first);
-    return all;
-}
 
 bool areInIncreasingOrder(const ContentSortKeys &a, const ContentSortKeys &b, ContentSortOption option)
 {

@@ -32,12 +32,13 @@ struct ContentSortKeys {
     static ContentSortKeys from(const Item &item);
 };
 
-namespace ContentSort {
-
 QString rawValue(ContentSortOption option);
 // Exactly one of the eight titles; any other text (other case, spaces) gives nothing.
-std::optional<ContentSortOption> fromRawValue(const QString &text);
-QList<ContentSortOption> allCases();
+std::optional<ContentSortOption> contentSortOptionFromRawValue(QStringView text);
+// Every case, in declaration order.
+const QList<ContentSortOption> &allContentSortOptions();
+
+namespace ContentSort {
 
 // True when `a` is shown before `b`. Strict: equal keys are never out of
 // order, so a stable sort keeps them in the order they were fetched. Texts

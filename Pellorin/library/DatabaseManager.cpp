@@ -227,10 +227,11 @@ void DatabaseManager::performReset(const std::shared_ptr<ModelContainer> &contai
     ModelContext &context = container->mainContext();
     const std::vector<const EntityDescription *> order{&Item::entityDescription(), &Collection::entityDescription(),
         &SmartCollection::entityDescription(), &Snapshot::entityDescription(), &ArchiveTask::entityDescription()};
+    // Deleted in SQL, model by model: a library of many thousand items is
+    // emptied without reading every row into objects first.
     for (const EntityDescription *entity : order) {
-        auto removed = context.removeAll(*entity);
+        auto removed = context.deleteAll(*entity);
         if (!removed) {
-            context.rollback();
             if (completion)
                 completion(removed.error());
             return;
@@ -238,7 +239,6 @@ void DatabaseManager::performReset(const std::shared_ptr<ModelContainer> &contai
     }
     auto saved = context.save();
     if (!saved) {
-        context.rollback();
         if (completion)
             completion(saved.error());
         return;

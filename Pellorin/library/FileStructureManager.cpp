@@ -41,6 +41,16 @@ FileStructureError fileSystemError(const QString &text)
     return FileStructureError::fileSystem(text);
 }
 
+// Every entry of the trash, hidden ones included.
+Expected<QList<LibraryFileOps::Entry>, FileStructureError> listTrash(const QString &trash)
+{
+    QString error;
+    auto entries = LibraryFileOps::list(trash, false, &error);
+    if (!entries)
+        return unexpected(fileSystemError(QStringLiteral("cannot list %1: %2").arg(trash, error)));
+    return std::move(*entries);
+}
+
 } // namespace
 
 FileStructureManager::FileStructureManager(CollectionManager *collections, SyncChangeRecorder *recorder)
@@ -281,8 +291,10 @@ std::optional<QString> FileStructureManager::cachedItemDirectory(const QString &
     }
     if (exists(folder))
         return folder;
+    // Only this stale entry goes: another thread may have stored a fresh one meanwhile.
     QMutexLocker locker(&m_itemDirectoryCacheLock);
-    m_itemDirectoryCache.remove(uuid);
+    if (m_itemDirectoryCache.value(uuid) == folder)
+        m_itemDirectoryCache.remove(uuid);
     return std::nullopt;
 }
 
@@ -306,7 +318,7 @@ std::optional<QString> FileStructureManager::lookInFolder(const ItemFolderKey &i
     const QString fullName = itemDirectoryName(item);
     for (const QString &name : {fullName, item.uuid}) {
         const QString candidate = *base + QLatin1Char('/') + name;
-        if (LibraryFileOps::isFolder(candidate) || (exists(candidate) && !QFileInfo(candidate).isSymLink()))
+        if (LibraryFileOps::existsNotLink(candidate))
             return candidate;
     }
     // A folder the user renamed keeps its uuid somewhere in the name.
@@ -457,7 +469,7 @@ Expected<bool, FileStructureError> FileStructureManager::writeMetadata(const Ite
     // a meta.json that is a link (from a restored or synced folder) is dropped
     // first so the write stays inside the item's folder.
     const QString metaPath = *directory + QLatin1Char('/') + metaFileName;
-    if (QFileInfo(metaPath).isSymLink() && !QFile::remove(metaPath))
+    if (exists(metaPath) && !LibraryFileOps::existsNotLink(metaPath) && !QFile::remove(metaPath))
         return unexpected(fileSystemError(QStringLiteral("cannot replace the link %1").arg(metaPath)));
     auto written = writeFileAtomically(metaPath, meta.encode());
     if (!written)
@@ -546,10 +558,9 @@ Expected<bool, FileStructureError> FileStructureManager::restoreFromTrash(const 
         Log::warning(QStringLiteral("No trashed item found for UUID: ") + uuid.left(80));
         return false;
     }
-    QString error;
-    const auto entries = LibraryFileOps::list(*trash, false, &error);
+    const auto entries = listTrash(*trash);
     if (!entries)
-        return unexpected(fileSystemError(QStringLiteral("cannot list %1: %2").arg(*trash, error)));
+        return unexpected(entries.error());
 
     const QString prefix = uuid + QLatin1Char('_');
     QStringList matches;
@@ -610,10 +621,9 @@ Expected<bool, FileStructureError> FileStructureManager::purgeTrash(int olderTha
         return unexpected(trash.error());
     const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-qint64(olderThanDays) * 86400);
 
-    QString error;
-    const auto entries = LibraryFileOps::list(*trash, false, &error);
+    const auto entries = listTrash(*trash);
     if (!entries)
-        return unexpected(fileSystemError(QStringLiteral("cannot list %1: %2").arg(*trash, error)));
+        return unexpected(entries.error());
     for (const auto &entry : *entries) {
         const auto trashed = trashedDate(entry.path);
         if (!trashed || *trashed >= cutoff)

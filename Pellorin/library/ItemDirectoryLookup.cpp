@@ -121,12 +121,9 @@ std::optional<QString> findItemDirectory(const Item &item)
 std::optional<QString> findHTMLFile(const QString &folder)
 {
     // A link is not a saved page: it could point anywhere on the machine.
-    auto isPageFile = [](const QString &path) {
-        return LibraryFileOps::exists(path) && !QFileInfo(path).isSymLink();
-    };
     for (const char *name : {"snapshot.html", "snapshot.html.html", "index.html", "page.html", "content.html"}) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(name);
-        if (isPageFile(path))
+        if (LibraryFileOps::existsNotLink(path))
             return path;
     }
     QString error;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ItemMeta.h"
 
+#include "JsonRecord.h"
 #include "Pellorin/library/Item.h"
 #include "Pellorin/library/Snapshot.h"
 #include "platform/core/LibraryJson.h"
@@ -214,8 +215,5 @@ Expected<ItemMeta, QString> ItemMeta::fromJson(const QJsonObject &object)
 
 Expected<ItemMeta, QString> ItemMeta::decode(const QByteArray &data)
 {
-    auto object = LibraryJson::decodeObject(data);
-    if (!object)
-        return unexpected(object.error());
-    return fromJson(*object);
+    return JsonRecord::decode<ItemMeta>(data);
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ItemTransferData.h"
 
-#include "Pellorin/library/Item.h"
-#include "platform/core/LibraryJson.h"
+#include "Item.h"
+#include "JsonRecord.h"
 
-#include <QMimeData>
+#include "platform/core/LibraryJson.h"
 
 ItemTransferData ItemTransferData::from(const Item &item)
 {
@@ -41,28 +41,20 @@ Expected<ItemTransferData, QString> ItemTransferData::fromJson(const QJsonObject
 
 QByteArray ItemTransferData::encode() const
 {
-    return LibraryJson::encode(toJson(), {.compact = true});
+    return JsonRecord::encodeCompact(*this);
 }
 
 Expected<ItemTransferData, QString> ItemTransferData::decode(const QByteArray &data)
 {
-    auto object = LibraryJson::decodeObject(data);
-    if (!object)
-        return unexpected(object.error());
-    return fromJson(*object);
+    return JsonRecord::decode<ItemTransferData>(data);
 }
 
 void ItemTransferData::writeTo(QMimeData &mime) const
 {
-    mime.setData(contentType(), encode());
+    JsonRecord::writeTo(*this, mime);
 }
 
 std::optional<ItemTransferData> ItemTransferData::readFrom(const QMimeData &mime)
 {
-    if (!mime.hasFormat(contentType()))
-        return std::nullopt;
-    auto decoded = decode(mime.data(contentType()));
-    if (!decoded)
-        return std::nullopt;
-    return decoded.value();
+    return JsonRecord::readFrom<ItemTransferData>(mime);
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "LibraryDragPayload.h"
 
+#include "JsonRecord.h"
+
 #include "platform/core/LibraryJson.h"
 
 #include <QJsonArray>
-#include <QMimeData>
 
 namespace {
 const QString itemsKey = QStringLiteral("items");
@@ -84,28 +85,20 @@ Expected<LibraryDragPayload, QString> LibraryDragPayload::fromJson(const QJsonOb
 
 QByteArray LibraryDragPayload::encode() const
 {
-    return LibraryJson::encode(toJson(), {.compact = true});
+    return JsonRecord::encodeCompact(*this);
 }
 
 Expected<LibraryDragPayload, QString> LibraryDragPayload::decode(const QByteArray &data)
 {
-    auto object = LibraryJson::decodeObject(data);
-    if (!object)
-        return unexpected(object.error());
-    return fromJson(*object);
+    return JsonRecord::decode<LibraryDragPayload>(data);
 }
 
 void LibraryDragPayload::writeTo(QMimeData &mime) const
 {
-    mime.setData(contentType(), encode());
+    JsonRecord::writeTo(*this, mime);
 }
 
 std::optional<LibraryDragPayload> LibraryDragPayload::readFrom(const QMimeData &mime)
 {
-    if (!mime.hasFormat(contentType()))
-        return std::nullopt;
-    auto decoded = decode(mime.data(contentType()));
-    if (!decoded)
-        return std::nullopt;
-    return decoded.value();
+    return JsonRecord::readFrom<LibraryDragPayload>(mime);
 }

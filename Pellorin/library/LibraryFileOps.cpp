@@ -29,6 +29,12 @@ bool exists(const QString &path)
     return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
+bool existsNotLink(const QString &path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISLNK(info.st_mode);
+}
+
 bool isFolder(const QString &path)
 {
     struct stat info {};

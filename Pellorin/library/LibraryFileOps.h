@@ -22,6 +22,8 @@ QString fromPath(const std::filesystem::path &path);
 
 // Something (file, folder or link) exists at `path`; a link is not followed.
 bool exists(const QString &path);
+// Something that is not a symbolic link exists at `path`.
+bool existsNotLink(const QString &path);
 // A real folder, not a link to one.
 bool isFolder(const QString &path);
 

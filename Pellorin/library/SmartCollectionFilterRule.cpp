@@ -2,57 +2,54 @@
 #include "SmartCollectionFilterRule.h"
 
 #include "ItemUuid.h"
+#include "RawValueEnum.h"
 
 #include "platform/core/LibraryJson.h"
 
 #include <QJsonArray>
 
-#include <array>
 #include <limits>
-#include <utility>
 
 using FilterType = SmartCollectionFilterRule::FilterType;
 
-namespace {
-
-constexpr std::array<std::pair<FilterType, const char *>, 9> rawValues = {{
-    {FilterType::isFavorite, "is_favorite"},
-    {FilterType::isUnread, "is_unread"},
-    {FilterType::hasArticleFormat, "has_article_format"},
-    {FilterType::sizeGreaterThan, "size_greater_than"},
-    {FilterType::capturedAfter, "captured_after"},
-    {FilterType::capturedBefore, "captured_before"},
-    {FilterType::domainContains, "domain_contains"},
-    {FilterType::titleContains, "title_contains"},
-    {FilterType::hasTag, "has_tag"},
-}};
-
-} // namespace
-
-QString SmartCollectionFilterRule::rawValue(FilterType type)
+QString rawValue(FilterType type)
 {
-    for (const auto &[kind, raw] : rawValues) {
-        if (kind == type)
-            return QString::fromLatin1(raw);
+    switch (type) {
+    case FilterType::isFavorite:
+        return QStringLiteral("is_favorite");
+    case FilterType::isUnread:
+        return QStringLiteral("is_unread");
+    case FilterType::hasArticleFormat:
+        return QStringLiteral("has_article_format");
+    case FilterType::sizeGreaterThan:
+        return QStringLiteral("size_greater_than");
+    case FilterType::capturedAfter:
+        return QStringLiteral("captured_after");
+    case FilterType::capturedBefore:
+        return QStringLiteral("captured_before");
+    case FilterType::domainContains:
+        return QStringLiteral("domain_contains");
+    case FilterType::titleContains:
+        return QStringLiteral("title_contains");
+    case FilterType::hasTag:
+        return QStringLiteral("has_tag");
     }
     return {};
 }
 
-std::optional<FilterType> SmartCollectionFilterRule::filterType(const QString &rawValue)
+const QList<FilterType> &SmartCollectionFilterRule::allFilterTypes()
 {
-    for (const auto &[kind, raw] : rawValues) {
-        if (rawValue == QLatin1String(raw))
-            return kind;
-    }
-    return std::nullopt;
+    static const QList<FilterType> all{
+        FilterType::isFavorite,    FilterType::isUnread,       FilterType::hasArticleFormat,
+        FilterType::sizeGreaterThan, FilterType::capturedAfter, FilterType::capturedBefore,
+        FilterType::domainContains, FilterType::titleContains,  FilterType::hasTag,
+    };
+    return all;
 }
 
-QList<FilterType> SmartCollectionFilterRule::allFilterTypes()
+std::optional<FilterType> SmartCollectionFilterRule::filterType(QStringView rawValue)
 {
-    QList<FilterType> all;
-    for (const auto &entry : rawValues)
-        all.append(entry.first);
-    return all;
+    return enumFromRawValue(rawValue, allFilterTypes());
 }
 
 std::optional<qint64> SmartCollectionFilterRule::sizeOperand() const
@@ -95,7 +92,7 @@ QJsonObject SmartCollectionFilterRule::toJson() const
 {
     QJsonObject object{
         {QStringLiteral("id"), id.toString(QUuid::WithoutBraces).toUpper()},
-        {QStringLiteral("type"), rawValue(type)},
+        {QStringLiteral("type"), ::rawValue(type)},
     };
     if (value)
         object.insert(QStringLiteral("value"), *value);

@@ -34,9 +34,9 @@ struct SmartCollectionFilterRule {
 
     bool operator==(const SmartCollectionFilterRule &) const = default;
 
-    static QString rawValue(FilterType type);
-    static std::optional<FilterType> filterType(const QString &rawValue);
-    static QList<FilterType> allFilterTypes(); // in declaration order
+    // A raw value other than the nine gives no kind.
+    static std::optional<FilterType> filterType(QStringView rawValue);
+    static const QList<FilterType> &allFilterTypes(); // in declaration order
 
     // The operand of the size kind: an optional sign, then decimal digits only,
     // within 64 bits. Nothing for any other text ("1048576 B", "1e6", "").
@@ -53,3 +53,6 @@ struct SmartCollectionFilterRule {
     static QByteArray encodeList(const QList<SmartCollectionFilterRule> &rules);
     static Expected<QList<SmartCollectionFilterRule>, QString> decodeList(const QByteArray &data);
 };
+
+// The stored text of a rule kind ("is_favorite", ...).
+QString rawValue(SmartCollectionFilterRule::FilterType type);

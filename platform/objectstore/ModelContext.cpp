@@ -99,6 +99,9 @@ void ModelContext::insert(const std::shared_ptr<ModelObject> &object)
     object->m_context = this;
     object->m_storeIdentifier = m_core->storeIdentifier;
     object->m_state = ModelObject::State::inserted;
+    object->m_rowId = 0; // an object deleted earlier and inserted again becomes a new row
+    object->m_changed = false;
+    object->m_deletePending = false;
     m_inserted.push_back(object);
     // The rest of a graph built before the insert comes along.
     for (auto &ref : object->m_toOne)
@@ -199,7 +202,7 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
         return parts.join(QLatin1String(", "));
     };
 
-    std::lock_guard lock(m_connection->mutex());
+    std::unique_lock lock(m_connection->mutex());
     try {
         StoreTransaction transaction(*m_connection);
         for (const EntityDescription *entity : m_core->schema.insertionOrder()) {
@@ -268,6 +271,7 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
         return unexpected(StoreConnection::errorFrom(e, ObjectStoreError::Code::saveFailed, m_core->configuration.path));
     }
 
+    lock.unlock(); // observers of didSave may fetch, from here or from other threads
     // The transaction holds: now the objects take their rows.
     for (auto &[object, wasUpdate] : written) {
         object->m_rowId = newRowIds[object.get()];
@@ -628,14 +632,144 @@ void ModelContext::mergeChanges(const SaveChanges &changes)
         const EntityDescription *entity = entityNamed(row.id.entityName);
         if (!entity || row.id.storeIdentifier != m_core->storeIdentifier)
             continue;
-        if (auto o = registered(*entity, row.id.rowId)) {
-            unregister(*o);
-            eraseObject(m_updated, o.get());
-            eraseObject(m_deleted, o.get());
-            o->m_changed = false;
-            o->m_deletePending = false;
-            o->m_state = ModelObject::State::deleted;
-            o->m_context = nullptr;
+        if (auto o = registered(*entity, row.id.rowId))
+            forgetDeleted(*o);
+    }
+}
+
+void ModelContext::forgetDeleted(ModelObject &object)
+{
+    unregister(object);
+    eraseObject(m_updated, &object);
+    eraseObject(m_deleted, &object);
+    object.m_changed = false;
+    object.m_deletePending = false;
+    object.m_state = ModelObject::State::deleted;
+    object.m_context = nullptr;
+}
+
+Expected<SaveChanges, ObjectStoreError> ModelContext::deleteAll(const EntityDescription &entity, const Predicate &predicate)
+{
+    using Code = ObjectStoreError::Code;
+    if (!onOwnThread())
+        return unexpected(wrongThread());
+    if (entityNamed(entity.name) != &entity)
+        return unexpected(ObjectStoreError(Code::invalidRequest, entity.name + QStringLiteral(" is not an entity of this store")));
+    QString where;
+    QVariantList bindings;
+    QString error;
+    if (!predicate.compile(entity, where, bindings, error))
+        return unexpected(ObjectStoreError(Code::invalidRequest, error));
+
+    // Unsaved inserts have no rows: those that match are simply dropped.
+    for (auto &object : std::vector(m_inserted))
+        if (object->m_entity == &entity && predicate.evaluate(*object))
+            remove(object);
+
+    const QString rowId = quoted(QString::fromLatin1(SchemaSetup::rowIdColumn));
+    // Row ids travel as one bound JSON array: "IN (SELECT value FROM json_each(?))".
+    auto jsonIds = [](const std::vector<qint64> &ids) {
+        QByteArray json = "[";
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (i)
+                json += ',';
+            json += QByteArray::number(ids[i]);
+        }
+        return QString::fromLatin1(json + ']');
+    };
+    struct Doomed {
+        const EntityDescription *entity;
+        std::vector<qint64> ids;
+    };
+    std::vector<Doomed> doomed;
+    std::unordered_map<const EntityDescription *, std::unordered_set<qint64>> seenDeleted, seenUpdated;
+    SaveChanges changes;
+
+    auto selectIds = [&](const EntityDescription &e, const QString &condition, const QVariantList &values,
+                         QList<SaveChanges::Row> *report) {
+        const int unique = e.uniqueAttributeIndex();
+        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+                                .arg(rowId, unique >= 0 ? quoted(e.uniqueAttribute) : QStringLiteral("NULL"),
+                                    quoted(e.name), condition);
+        std::vector<qint64> ids;
+        auto select = m_connection->statement(sql);
+        int index = 1;
+        for (const auto &v : values)
+            m_connection->bind(*select, index++, v);
+        while (select->executeStep()) {
+            const qint64 id = select->getColumn(0).getInt64();
+            if (report) {
+                auto &seen = report == &changes.deleted ? seenDeleted : seenUpdated;
+                if (!seen[&e].insert(id).second)
+                    continue;
+                report->append({{m_core->storeIdentifier, e.name, id}, QString::fromUtf8(select->getColumn(1).getText())});
+            }
+            ids.push_back(id);
+        }
+        return ids;
+    };
+
+    std::unique_lock lock(m_connection->mutex());
+    try {
+        StoreTransaction transaction(*m_connection);
+        std::vector<Doomed> pending{{&entity, selectIds(entity, where, bindings, &changes.deleted)}};
+        // Follow the delete rules outwards until no further rows are reached.
+        while (!pending.empty()) {
+            Doomed next = std::move(pending.back());
+            pending.pop_back();
+            if (next.ids.empty())
+                continue;
+            const QString ids = jsonIds(next.ids);
+            for (const auto &inverse : m_core->schema.inverses(*next.entity)) {
+                const auto &rule = inverse.source->relationships[inverse.relationship];
+                const QString pointing = quoted(rule.name) + QLatin1String(" IN (SELECT value FROM json_each(?))");
+                if (rule.inverseDeleteRule == DeleteRule::cascade) {
+                    pending.push_back({inverse.source, selectIds(*inverse.source, pointing, {ids}, &changes.deleted)});
+                } else {
+                    selectIds(*inverse.source, pointing, {ids}, &changes.updated);
+                    auto update = m_connection->statement(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3")
+                            .arg(quoted(inverse.source->name), quoted(rule.name), pointing));
+                    update->bind(1, ids.toStdString());
+                    update->exec();
+                }
+            }
+            for (int r = 0; r < next.entity->relationships.size(); ++r) {
+                const auto &rule = next.entity->relationships[r];
+                const EntityDescription *destination = entityNamed(rule.destination);
+                if (rule.deleteRule != DeleteRule::cascade || !destination)
+                    continue;
+                pending.push_back({destination, selectIds(*destination,
+                    rowId + QStringLiteral(" IN (SELECT %1 FROM %2 WHERE %3 IN (SELECT value FROM json_each(?)))")
+                                .arg(quoted(rule.name), quoted(next.entity->name), rowId),
+                    {ids}, &changes.deleted)});
+            }
+            doomed.push_back(std::move(next));
+        }
+        for (const auto &d : doomed) {
+            auto remove = m_connection->statement(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT value FROM json_each(?))")
+                    .arg(quoted(d.entity->name), rowId));
+            remove->bind(1, jsonIds(d.ids).toStdString());
+            remove->exec();
+        }
+        transaction.commit();
+    } catch (const std::exception &e) {
+        return unexpected(StoreConnection::errorFrom(e, Code::saveFailed, entity.name));
+    }
+    lock.unlock();
+
+    for (const auto &row : changes.deleted)
+        if (auto o = registered(*entityNamed(row.id.entityName), row.id.rowId))
+            forgetDeleted(*o);
+    // Nullified links: registered objects without changes of their own show them.
+    for (const auto &row : changes.updated) {
+        const EntityDescription *source = entityNamed(row.id.entityName);
+        if (auto o = registered(*source, row.id.rowId); o && !o->m_changed) {
+            auto rows = selectRows(*source, rowId + QLatin1String(" = ?"), {row.id.rowId}, {}, std::nullopt, 0);
+            if (rows && !rows->empty())
+                readRow(*o, rows->front());
         }
     }
+    if (!changes.isEmpty())
+        emit didSave(changes);
+    return changes;
 }

@@ -47,6 +47,11 @@ public:
     Expected<qint64, ObjectStoreError> fetchCount(const FetchRequest &request);
     // Marks every object of the entity that matches deleted; returns how many.
     Expected<qint64, ObjectStoreError> removeAll(const EntityDescription &entity, const Predicate &predicate = {});
+    // Deletes the matching rows at once, in one transaction of their own, with
+    // the delete rules applied in SQL (no objects are read): the way to empty a
+    // large store. Registered objects of those rows become deleted, unsaved
+    // inserts that match are dropped, and didSave reports the rows.
+    Expected<SaveChanges, ObjectStoreError> deleteAll(const EntityDescription &entity, const Predicate &predicate = {});
 
     template<typename T>
     Expected<std::vector<std::shared_ptr<T>>, ObjectStoreError> fetch(const FetchDescriptor<T> &descriptor)
@@ -69,6 +74,11 @@ public:
     Expected<qint64, ObjectStoreError> removeAll(const Predicate &predicate = {})
     {
         return removeAll(T::entityDescription(), predicate);
+    }
+    template<typename T>
+    Expected<SaveChanges, ObjectStoreError> deleteAll(const Predicate &predicate = {})
+    {
+        return deleteAll(T::entityDescription(), predicate);
     }
 
     // The object of a row: the registered one, else read from the store; null when the row is gone.
@@ -96,6 +106,7 @@ private:
     void registerObject(const std::shared_ptr<ModelObject> &object);
     void unregister(const ModelObject &object);
     void noteChanged(ModelObject &object);
+    void forgetDeleted(ModelObject &object);
     bool hasPendingChanges(const EntityDescription &entity) const;
     std::vector<std::shared_ptr<ModelObject>> pendingObjects(const EntityDescription &entity) const;
     // Rows whose to-one `relationship` of `source` holds `rowId`.

@@ -59,19 +59,26 @@ StoreConnection::~StoreConnection()
 StoreConnection::Lease::~Lease()
 {
     m_statement->tryReset();
+    --m_connection->m_activeLeases;
 }
 
 StoreConnection::Lease StoreConnection::statement(const QString &sql)
 {
     const std::string key = sql.toStdString();
     auto it = m_statements.find(key);
+    // Predicates of many shapes (in-sets of every length) would grow the cache
+    // without end; start over now and then, when no statement is out.
+    if (it == m_statements.end() && m_statements.size() >= maxCachedStatements && m_activeLeases == 0) {
+        m_statements.clear();
+        it = m_statements.end();
+    }
     if (it == m_statements.end())
         it = m_statements.emplace(key, std::make_unique<SQLite::Statement>(*m_db, key)).first;
     SQLite::Statement &s = *it->second;
     // tryReset: reset() would rethrow the failure of the statement's last run.
     s.tryReset();
     s.clearBindings();
-    return Lease(s);
+    return Lease(*this, s);
 }
 
 void StoreConnection::bind(SQLite::Statement &statement, int index, const QVariant &value)

@@ -26,6 +26,7 @@ class StoreConnection
 {
 public:
     static constexpr int busyTimeoutMs = 10000;
+    static constexpr size_t maxCachedStatements = 200;
 
     static Expected<std::shared_ptr<StoreConnection>, ObjectStoreError> open(const ModelConfiguration &configuration);
     ~StoreConnection();
@@ -38,7 +39,12 @@ public:
     class Lease
     {
     public:
-        explicit Lease(SQLite::Statement &statement) : m_statement(&statement) {}
+        Lease(StoreConnection &connection, SQLite::Statement &statement)
+            : m_connection(&connection)
+            , m_statement(&statement)
+        {
+            ++m_connection->m_activeLeases;
+        }
         Lease(const Lease &) = delete;
         Lease &operator=(const Lease &) = delete;
         ~Lease();
@@ -46,6 +52,7 @@ public:
         SQLite::Statement *operator->() const { return m_statement; }
 
     private:
+        StoreConnection *m_connection;
         SQLite::Statement *m_statement;
     };
     Lease statement(const QString &sql);
@@ -60,6 +67,7 @@ private:
     StoreConnection() = default;
     std::unique_ptr<SQLite::Database> m_db;
     std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    int m_activeLeases = 0;
     std::recursive_mutex m_mutex;
 };
 

@@ -40,14 +40,14 @@ TEST(ContentSortOption, TitlesAndCases)
         QStringLiteral("Size (Largest)"), QStringLiteral("Size (Smallest)"),
     };
     QStringList raw;
-    for (ContentSortOption option : ContentSort::allCases()) {
-        raw.append(ContentSort::rawValue(option));
-        EXPECT_EQ(ContentSort::fromRawValue(ContentSort::rawValue(option)), option);
+    for (ContentSortOption option : allContentSortOptions()) {
+        raw.append(rawValue(option));
+        EXPECT_EQ(contentSortOptionFromRawValue(rawValue(option)), option);
     }
     EXPECT_EQ(raw, titles);
-    EXPECT_FALSE(ContentSort::fromRawValue(QStringLiteral("date (newest)")));
-    EXPECT_FALSE(ContentSort::fromRawValue(QStringLiteral("Date (Newest) ")));
-    EXPECT_FALSE(ContentSort::fromRawValue(QString()));
+    EXPECT_FALSE(contentSortOptionFromRawValue(QStringLiteral("date (newest)")));
+    EXPECT_FALSE(contentSortOptionFromRawValue(QStringLiteral("Date (Newest) ")));
+    EXPECT_FALSE(contentSortOptionFromRawValue(QString()));
 }
 
 TEST(ContentSortOption, OrderTable)
@@ -84,7 +84,7 @@ TEST(ContentSortOption, OrderTable)
         {ContentSortOption::sizeSmallest, list({"Zebra", "Apple", "9", "apple", "empty", "10"})},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(sorted(rows, c.option), c.expected) << ContentSort::rawValue(c.option).toStdString();
+        EXPECT_EQ(sorted(rows, c.option), c.expected) << rawValue(c.option).toStdString();
 }
 
 TEST(ContentSortOption, TextComparisonIsCanonicalCodePointOrder)
@@ -103,6 +103,6 @@ TEST(ContentSortOption, TextComparisonIsCanonicalCodePointOrder)
     EXPECT_FALSE(before(QStringLiteral("\U0001F600"), QStringLiteral("\uFF21")));
     // Strict on ties in every order.
     const ContentSortKeys same{at(3), QStringLiteral("t"), QStringLiteral("d"), 5};
-    for (ContentSortOption option : ContentSort::allCases())
+    for (ContentSortOption option : allContentSortOptions())
         EXPECT_FALSE(ContentSort::areInIncreasingOrder(same, same, option));
 }

@@ -19,8 +19,8 @@ TEST(SmartCollectionFilterRule, KindsAndRawValues)
     };
     QStringList raw;
     for (FilterType type : Rule::allFilterTypes()) {
-        raw.append(Rule::rawValue(type));
-        EXPECT_EQ(Rule::filterType(Rule::rawValue(type)), type);
+        raw.append(rawValue(type));
+        EXPECT_EQ(Rule::filterType(rawValue(type)), type);
     }
     EXPECT_EQ(raw, expected);
     EXPECT_FALSE(Rule::filterType(QStringLiteral("IS_FAVORITE")));

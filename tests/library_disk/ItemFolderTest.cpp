@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 const QString uuidA = QStringLiteral("3F2504E0-4F89-41D3-9A0C-0305E82C3301");
@@ -273,4 +276,32 @@ TEST(ItemFolders, WriteMetadataIsAtomicAndHandsOverToSync)
 
     FileStructureManager bare;
     EXPECT_EQ(bare.writeMetadata(meta).error().kind(), FileStructureError::Kind::libraryNotInitialized);
+}
+
+TEST(ItemFolders, ConcurrentLookupsWhileTheRootIsReassigned)
+{
+    TestLibrary library;
+    QList<ItemMeta> metas;
+    QStringList folders;
+    for (int i = 0; i < 40; ++i) {
+        const ItemMeta meta = testMeta(QStringLiteral("3f2504e0-4f89-41d3-9a0c-%1").arg(i, 12, 10, QLatin1Char('0')));
+        metas.append(meta);
+        folders.append(library.makeItemFolder(QStringLiteral("Deep/%1/").arg(i % 5) + meta.uuid, meta));
+    }
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 50; ++round) {
+                const int i = (round * 7 + t) % int(metas.size());
+                if (library.layout.itemDirectory(keyOf(metas.at(i))) != folders.at(i))
+                    ++wrong;
+            }
+        });
+    }
+    for (int round = 0; round < 50; ++round)
+        library.layout.setLibraryRootURL(library.root);
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }

@@ -148,6 +148,20 @@ TEST_F(SampleNotes, SortLimitOffsetAndCount)
     EXPECT_EQ(badAttribute.error().code(), ObjectStoreError::Code::invalidRequest);
 }
 
+TEST_F(SampleNotes, ManyPredicateShapesKeepWorking)
+{
+    // In-sets of every length make a new statement each; the connection's
+    // statement cache starts over on the way without losing a result.
+    ModelContext &context = container->mainContext();
+    QList<QString> keys{QStringLiteral("a"), QStringLiteral("c")};
+    for (int i = 0; i < 300; ++i) {
+        keys.append(QStringLiteral("missing-%1").arg(i));
+        auto notes = context.fetch(FetchDescriptor<Note>{Note::Key::key.in(keys), {Note::Key::key.ascending()}});
+        ASSERT_TRUE(notes);
+        ASSERT_EQ(keysOf(*notes), (QStringList{"a", "c"})) << i;
+    }
+}
+
 TEST_F(SampleNotes, FetchesSeeUnsavedChangesAndRollbackDropsThem)
 {
     ModelContext &context = container->mainContext();
@@ -319,6 +333,70 @@ TEST(ObjectStore, RelationshipCascadeAndNullify)
     EXPECT_EQ(saved->deleted.size(), 2);
     EXPECT_EQ(*context.fetchCount(FetchDescriptor<Part>{}), 1);
     EXPECT_EQ(context.fetch(FetchDescriptor<Part>{})->front()->nameText(), QStringLiteral("p3"));
+}
+
+TEST(ObjectStore, DeletingANoteUnlinksItsLabels)
+{
+    TempFolder folder;
+    auto container = openStore(folder);
+    ModelContext &context = container->mainContext();
+    auto note = std::make_shared<Note>("n", "n", 1);
+    auto label = std::make_shared<Label>("l");
+    context.insert(note);
+    label->setOwner(note);
+    ASSERT_TRUE(context.save());
+    context.remove(note);
+    EXPECT_EQ(label->owner(), nullptr);
+    EXPECT_FALSE(label->isDeleted());
+    auto saved = context.save();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->deleted.size(), 1);
+    EXPECT_EQ(saved->updated.size(), 1);
+    auto fresh = container->makeContext();
+    auto labels = (*fresh)->fetch(FetchDescriptor<Label>{});
+    ASSERT_EQ(labels->size(), 1u);
+    EXPECT_EQ(labels->front()->owner(), nullptr);
+}
+
+TEST(ObjectStore, DeleteAllAppliesTheRulesInSql)
+{
+    TempFolder folder;
+    auto container = openStore(folder);
+    ModelContext &context = container->mainContext();
+    std::vector<std::shared_ptr<Note>> notes;
+    for (int i = 0; i < 4; ++i) {
+        auto note = std::make_shared<Note>(QStringLiteral("n%1").arg(i), QStringLiteral("t"), i);
+        context.insert(note);
+        for (int p = 0; p < 2; ++p)
+            note->addRelatedObject(Part::entityDescription(), Part::note, std::make_shared<Part>(QStringLiteral("p")));
+        auto label = std::make_shared<Label>(QStringLiteral("l%1").arg(i));
+        label->setOwner(note);
+        notes.push_back(note);
+    }
+    ASSERT_TRUE(context.save());
+    auto keptPart = notes[0]->parts().front();
+    auto doomedPart = notes[3]->parts().front();
+    auto unsaved = std::make_shared<Note>("n9", "t", 9);
+    context.insert(unsaved);
+
+    QSignalSpy spy(container.get(), &ModelContainer::didSave);
+    auto changes = context.deleteAll<Note>(Note::Key::score >= 2);
+    ASSERT_TRUE(changes) << changes.error().message().toStdString();
+    EXPECT_EQ(changes->deletedKeys(QStringLiteral("Note")), (QStringList{"n2", "n3"}));
+    EXPECT_EQ(SaveChanges::keysOf(changes->deleted, QStringLiteral("Part")).size(), 4);
+    EXPECT_EQ(SaveChanges::keysOf(changes->updated, QStringLiteral("Label")).size(), 2);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_TRUE(notes[3]->isDeleted());
+    EXPECT_TRUE(doomedPart->isDeleted());
+    EXPECT_FALSE(keptPart->isDeleted());
+    EXPECT_TRUE(unsaved->isDeleted()); // a matching unsaved insert is dropped
+    EXPECT_FALSE(context.hasChanges());
+
+    auto fresh = container->makeContext();
+    EXPECT_EQ(keysOf(*(*fresh)->fetch(FetchDescriptor<Note>{{}, {Note::Key::key.ascending()}})), (QStringList{"n0", "n1"}));
+    EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Part>{}), 4);
+    EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Label>{}), 4);
+    EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Label>{Predicate::relatedTo(QStringLiteral("note"), nullptr)}), 2);
 }
 
 TEST(ObjectStore, BackgroundContextOnAnotherThread)

@@ -37,6 +37,19 @@ const EntityDescription &Part::entityDescription()
     return d;
 }
 
+const EntityDescription &Label::entityDescription()
+{
+    static const EntityDescription d{
+        QStringLiteral("Label"),
+        {{QStringLiteral("name"), AttributeType::text}},
+        {{QStringLiteral("note"), QStringLiteral("Note"), QStringLiteral("labels"), DeleteRule::nullify,
+            DeleteRule::nullify}},
+        {},
+        [] { return std::make_shared<Label>(); },
+    };
+    return d;
+}
+
 std::vector<std::shared_ptr<Part>> Note::parts() const
 {
     return relatedList<Part>(Part::entityDescription(), Part::note);
@@ -45,7 +58,7 @@ std::vector<std::shared_ptr<Part>> Note::parts() const
 Schema testSchema()
 {
     // Part first on purpose: saving must still insert a note before the parts that point at it.
-    return Schema(QStringLiteral("1.0.0"), {&Part::entityDescription(), &Note::entityDescription()});
+    return Schema(QStringLiteral("1.0.0"), {&Part::entityDescription(), &Note::entityDescription(), &Label::entityDescription()});
 }
 
 QStringList keysOf(const std::vector<std::shared_ptr<Note>> &notes)

@@ -57,5 +57,19 @@ public:
     void setOwner(const std::shared_ptr<Note> &n) { setRelatedObject(note, n); }
 };
 
+// A label that points at a note; deleting the note only unlinks it.
+class Label : public ModelObject
+{
+public:
+    enum Attribute { name };
+    enum Relationship { note };
+    static const EntityDescription &entityDescription();
+
+    Label() : ModelObject(entityDescription()) {}
+    explicit Label(const QString &n) : Label() { setValue(name, n); }
+    std::shared_ptr<Note> owner() const { return related<Note>(note); }
+    void setOwner(const std::shared_ptr<Note> &n) { setRelatedObject(note, n); }
+};
+
 Schema testSchema();
 QStringList keysOf(const std::vector<std::shared_ptr<Note>> &notes);
