@@ -9,13 +9,35 @@
 #include "platform/core/NotificationCenter.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+
+// Every main window has a content view; requests that concern the whole
+// application (a capture, a window to open) are taken by one of them only.
+QList<QPointer<ContentView>> &openContentViews()
+{
+    static QList<QPointer<ContentView>> views;
+    return views;
+}
+
+} // namespace
+
+bool ContentView::takesApplicationRequests() const
+{
+    auto &views = openContentViews();
+    views.removeAll(nullptr);
+    return !views.isEmpty() && views.first() == this;
+}
+
 ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *parent)
     : QWidget(parent), m_appState(appState), m_openWindow(std::move(openWindow))
 {
+    openContentViews().append(this);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -61,12 +83,16 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
 
     NotificationCenter &center = NotificationCenter::shared();
     center.observe(QStringLiteral("OpenQuickCapture"), this, [this](const QVariantMap &) {
-        m_openWindow(QStringLiteral("quickcapture"));
+        if (takesApplicationRequests())
+            m_openWindow(QStringLiteral("quickcapture"));
     });
     center.observe(QStringLiteral("OpenCrawlerWindow"), this, [this](const QVariantMap &) {
-        m_openWindow(QStringLiteral("crawler"));
+        if (takesApplicationRequests())
+            m_openWindow(QStringLiteral("crawler"));
     });
     center.observe(QStringLiteral("QuickPasteURL"), this, [this](const QVariantMap &info) {
+        if (!takesApplicationRequests())
+            return;
         const QUrl url = info.value(QStringLiteral("url")).toUrl();
         const QString action = info.value(QStringLiteral("action")).toString();
         if (action == QLatin1String("captureDirectly")) {

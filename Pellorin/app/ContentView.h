@@ -30,6 +30,7 @@ signals:
     void retryRequested();
 
 private:
+    bool takesApplicationRequests() const;
     void updateScreen();
     void handlePendingExtensionRequest();
     void quickCaptureURL(const QUrl &url);

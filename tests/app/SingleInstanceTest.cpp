@@ -185,18 +185,22 @@ TEST(TwoPrograms, TheRunningProgramHandlesWhatTheSecondHandsOver)
     QProcess first;
     first.setProcessEnvironment(environment);
     first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(QStringLiteral(PELLORIN_BINARY), {});
+    // Started by a link while no instance runs: it becomes the instance and takes the link itself.
+    first.start(QStringLiteral(PELLORIN_BINARY), {captureURL});
     ASSERT_TRUE(first.waitForStarted(5000));
     QByteArray firstOutput;
     const auto collect = [&] { firstOutput += first.readAll(); };
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(runtime + QStringLiteral("/pellorin.socket")); }, 10000));
 
     EXPECT_EQ(runProgram({QStringLiteral("file:///etc/passwd")}, environment), 0);
-    EXPECT_EQ(runProgram({captureURL}, environment), 0);
+    EXPECT_EQ(runProgram({QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fsecond&mode=quickurl")},
+                         environment),
+              0);
     EXPECT_TRUE(waitUntil([&] {
         collect();
-        return firstOutput.contains("ContentView.quickCaptureURL: https://example.com/");
+        return firstOutput.contains("ContentView.quickCaptureURL: https://example.com/second");
     }, 10000)) << firstOutput.constData();
+    EXPECT_TRUE(firstOutput.contains("ContentView.quickCaptureURL: https://example.com/\n")) << firstOutput.constData();
     EXPECT_TRUE(firstOutput.contains("⚠️ PellorinApp: Unknown URL scheme: file")) << firstOutput.constData();
     EXPECT_EQ(first.state(), QProcess::Running);
 

@@ -11,6 +11,8 @@
 #include "Pellorin/app/QuickCaptureWindow.h"
 #include "Pellorin/app/UndoKeyMonitor.h"
 
+#include "platform/core/NotificationCenter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -97,6 +99,23 @@ TEST_F(Windows, URLSchemeRequestsReachTheWindows)
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("ContentView.quickCaptureURL: https://example.com/now"), std::string::npos) << out;
     EXPECT_FALSE(quickCapture->isVisible());
+}
+
+TEST_F(Windows, AQuickPasteIsCapturedOnceWhateverTheNumberOfMainWindows)
+{
+    auto app = makeApp();
+    app->openMainWindow();
+    app->openMainWindow();
+    testing::internal::CaptureStdout();
+    NotificationCenter::shared().post(QStringLiteral("QuickPasteURL"),
+                                      {{QStringLiteral("url"), QUrl(QStringLiteral("https://example.com/once"))},
+                                       {QStringLiteral("action"), QStringLiteral("captureDirectly")}});
+    QTest::qWait(20);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string line = "ContentView.quickCaptureURL: https://example.com/once";
+    const auto first = out.find(line);
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
 }
 
 TEST_F(Windows, ToolbarSettingsOpenTheAppearanceTab)
