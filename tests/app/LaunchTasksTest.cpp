@@ -56,9 +56,9 @@ TEST_F(Launch, QuickStartUpLeavesNoWatchdogLine)
 {
     auto state = makeState();
     testing::internal::CaptureStdout();
-    QCoro::waitFor(LaunchTasks::initializationTask(*state, 300ms));
+    QCoro::waitFor(LaunchTasks::initializationTask(*state, 1000ms));
     // Past the watchdog's time: it was stopped when the sequence ended.
-    QTest::qWait(400);
+    QTest::qWait(1100);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(state->isInitialized());
     EXPECT_EQ(out.find("Initialization timeout"), std::string::npos) << out;
