@@ -328,6 +328,22 @@ BENCHMARK(BM_QueryOneWord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryTwoWordPrefix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryFiltered)->Unit(benchmark::kMillisecond);
 
+// The first write after opening a library learns where every item's row is;
+// later writes find them at once. Run last: it re-indexes one page.
+void BM_FirstIndexAfterOpen(benchmark::State &state)
+{
+    Library &built = library();
+    Corpus corpus;
+    const IndexEntry entry = corpus.entry(0);
+    const SearchContent content{corpus.text(targetPageBytes), std::nullopt};
+    for (auto _ : state) {
+        SearchIndexManager reopened;
+        reopened.open(built.folder + QStringLiteral("/search.db"));
+        reopened.index(entry, content);
+    }
+}
+BENCHMARK(BM_FirstIndexAfterOpen)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include "platform/core/LibraryJson.h"
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QJsonArray>
@@ -159,12 +160,20 @@ QList<qint64> SearchIndexManager::rowsOf(const QString &itemUuid)
     if (version != m_dataVersion)
         m_rowids.reset();
     if (!m_rowids) {
+        // The full-text table keeps each row's columns in its content table,
+        // under the same rowid. Reading the identifier column from there skips
+        // the page text; a scan of the full-text table itself reads every row
+        // whole, about five times the work, and is only the fallback.
+        std::unique_ptr<SQLite::Statement> scan;
+        try {
+            scan = std::make_unique<SQLite::Statement>(db, "SELECT id, c0 FROM search_index_content");
+        } catch (const SQLite::Exception &) {
+            scan = std::make_unique<SQLite::Statement>(db, "SELECT rowid, item_uuid FROM search_index");
+        }
         QHash<QString, QList<qint64>> rowids;
-        SQLite::Statement scan(db, "SELECT rowid, item_uuid FROM search_index");
-        while (scan.executeStep()) {
-            const std::optional<QString> uuid = optionalTextColumn(scan, 1);
-            if (uuid)
-                rowids[*uuid].append(scan.getColumn(0).getInt64());
+        while (scan->executeStep()) {
+            if (const std::optional<QString> uuid = optionalTextColumn(*scan, 1))
+                rowids[*uuid].append(scan->getColumn(0).getInt64());
         }
         m_rowids = std::move(rowids);
         m_dataVersion = version;
