@@ -205,6 +205,13 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
     std::unique_lock lock(m_connection->mutex());
     try {
         StoreTransaction transaction(*m_connection);
+        // Deletes first: a new object may take the unique key of one deleted in the same save.
+        for (auto &object : m_deleted) {
+            auto remove = m_connection->statement(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(object->m_entity->name), rowIdColumn));
+            remove->bind(1, static_cast<int64_t>(object->m_rowId));
+            remove->exec();
+        }
         for (const EntityDescription *entity : m_core->schema.insertionOrder()) {
             const QString table = quoted(entity->name);
             const int unique = entity->uniqueAttributeIndex();
@@ -260,12 +267,6 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
                     Log::warning(QStringLiteral("ObjectStore: a changed %1 was no longer stored").arg(entity->name));
             }
         }
-        for (auto &object : m_deleted) {
-            auto remove = m_connection->statement(
-                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(object->m_entity->name), rowIdColumn));
-            remove->bind(1, static_cast<int64_t>(object->m_rowId));
-            remove->exec();
-        }
         transaction.commit();
     } catch (const std::exception &e) {
         return unexpected(StoreConnection::errorFrom(e, ObjectStoreError::Code::saveFailed, m_core->configuration.path));
@@ -317,6 +318,10 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
     m_inserted.clear();
     m_updated.clear();
     m_deleted.clear();
+    // A second object that stood for a deleted row (after an upsert onto it) is deleted too.
+    for (const auto &row : changes.deleted)
+        if (auto other = registered(*entityNamed(row.id.entityName), row.id.rowId))
+            forgetDeleted(*other);
     if (!changes.isEmpty())
         emit didSave(changes);
     return changes;

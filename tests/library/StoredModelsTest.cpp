@@ -93,7 +93,8 @@ TEST(StoredModels, SavingASecondItemWithTheSameUuidLeavesOneRowWithTheLaterValue
     TempFolder folder;
     auto container = openStore(folder);
     ModelContext &context = container->mainContext();
-    context.insert(makeItem(QStringLiteral("same"), QStringLiteral("Earlier")));
+    auto earlier = makeItem(QStringLiteral("same"), QStringLiteral("Earlier"));
+    context.insert(earlier);
     ASSERT_TRUE(context.save());
 
     auto later = makeItem(QStringLiteral("same"), QStringLiteral("Later"));
@@ -110,6 +111,15 @@ TEST(StoredModels, SavingASecondItemWithTheSameUuidLeavesOneRowWithTheLaterValue
     EXPECT_EQ(rows->front()->title(), QStringLiteral("Later"));
     EXPECT_TRUE(rows->front()->isFavorite());
     EXPECT_EQ(rows->front()->tags(), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+
+    // Replacing an item within one save (delete, then a new one with its uuid) keeps the new one.
+    context.remove(later);
+    context.insert(makeItem(QStringLiteral("same"), QStringLiteral("Replacement")));
+    ASSERT_TRUE(context.save());
+    EXPECT_TRUE(earlier->isDeleted()); // it stood for the deleted row too
+    rows = (*other)->fetch(FetchDescriptor<Item>{});
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(rows->front()->title(), QStringLiteral("Replacement"));
 }
 
 TEST(StoredModels, DeletingAnItemDeletesItsSnapshotsAndDeletingASnapshotLeavesTheItem)
