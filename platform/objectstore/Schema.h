@@ -8,12 +8,11 @@
 #include <vector>
 
 // The entities of one store and the version recorded in its file.
-class Schema
-{
+class Schema {
 public:
     struct Inverse {
         const EntityDescription *source; // the entity holding the to-one
-        int relationship;                // its index in source->relationships
+        int relationship; // its index in source->relationships
     };
 
     Schema(QString version, std::vector<const EntityDescription *> entities);
