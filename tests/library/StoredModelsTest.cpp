@@ -334,3 +334,54 @@ TEST(StoredModels, BackgroundContextSeesMainSavesAndItsSavesReachTheMainObserver
     ASSERT_EQ(mine->size(), 1u);
     EXPECT_EQ(mine->front()->snapshots().size(), 1u);
 }
+
+TEST(StoredModels, SchemaNamesOrderAndDeclaredDefaults)
+{
+    // Stored names in schema order, and the properties with a declared default
+    // (what rows of older files take). Getters index by position, so the order
+    // is what keeps each getter on its own column.
+    const struct {
+        const EntityDescription &entity;
+        QStringList names;
+        QStringList withDefaults;
+        QString unique;
+        int lastIndex;
+    } cases[] = {
+        {Item::entityDescription(),
+            {"uuid", "url", "canonicalUrl", "title", "authors", "domain", "capturedAt", "updatedAt", "sizeBytes", "tags",
+                "physicalFolderPath", "collections", "isFavorite", "isPinned", "isRead", "ocrDone", "contentPending",
+                "hasScripts", "scriptsEnabledInViewer", "crawlSessionID", "isCrawlLandingPage", "hasArticleFormat",
+                "hasHtmlFormat", "hasPdfFormat", "hasScreenshotFormat", "hasMhtmlFormat", "hasWebarchiveFormat",
+                "hasMarkdownFormat"},
+            {"authors", "tags", "physicalFolderPath", "collections", "contentPending", "hasScripts",
+                "scriptsEnabledInViewer", "isCrawlLandingPage", "hasMarkdownFormat"},
+            "uuid", Item::hasMarkdownFormatAttribute},
+        {Snapshot::entityDescription(), {"itemUuid", "type", "relativePath", "contentHash", "byteSize", "createdAt"}, {},
+            "", Snapshot::createdAtAttribute},
+        {Collection::entityDescription(), {"path", "createdAt"}, {}, "path", Collection::createdAtAttribute},
+        {SmartCollection::entityDescription(),
+            {"id", "name", "parentId", "filterRules", "explicitItems", "iconName", "color", "createdAt", "updatedAt"},
+            {"explicitItems"}, "id", SmartCollection::updatedAtAttribute},
+        {ArchiveTask::entityDescription(),
+            {"id", "kind", "state", "retries", "payload", "createdAt", "updatedAt", "errorMessage"}, {}, "id",
+            ArchiveTask::errorMessageAttribute},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entity.name.toStdString());
+        QStringList names, withDefaults;
+        for (const auto &a : c.entity.attributes) {
+            names.append(a.name);
+            if (a.defaultValue.isValid())
+                withDefaults.append(a.name);
+        }
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(withDefaults, c.withDefaults);
+        EXPECT_EQ(c.entity.uniqueAttribute, c.unique);
+        EXPECT_EQ(c.lastIndex, c.names.size() - 1);
+    }
+    QStringList entityOrder;
+    for (const auto *e : DatabaseManager::makeSchema().entities())
+        entityOrder.append(e->name);
+    EXPECT_EQ(entityOrder, (QStringList{"Item", "Snapshot", "Collection", "ArchiveTask", "SmartCollection"}));
+    EXPECT_EQ(DatabaseManager::makeSchema().version(), QStringLiteral("1.0.0"));
+}
