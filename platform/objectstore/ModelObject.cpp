@@ -152,6 +152,11 @@ void ModelObject::setRelatedObject(int relationship, const std::shared_ptr<Model
     if (m_context)
         m_context->noteChanged(*this);
     announce(description.name);
+    // The to-many side changed as well, for views that show it.
+    if (current)
+        current->announce(description.inverseName);
+    if (destination)
+        destination->announce(description.inverseName);
 }
 
 std::vector<std::shared_ptr<ModelObject>> ModelObject::relatedObjects(

@@ -227,6 +227,16 @@ TEST(ObjectStore, SettersAnnounceTheChangedProperty)
     EXPECT_EQ(spy[0][0].value<ModelObject *>(), note.get());
     EXPECT_EQ(spy[0][1].toString(), QStringLiteral("title"));
     EXPECT_TRUE(note->hasChanges());
+
+    // Linking announces both sides.
+    spy.clear();
+    auto part = std::make_shared<Part>("p");
+    context.insert(part);
+    part->setOwner(note);
+    QStringList announced;
+    for (const auto &call : spy)
+        announced.append(call[1].toString());
+    EXPECT_EQ(announced, (QStringList{"note", "parts"}));
 }
 
 TEST(ObjectStore, UniqueKeyUpsertsAndSaveReportsRows)
