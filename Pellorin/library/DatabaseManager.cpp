@@ -68,9 +68,13 @@ QUrl DatabaseManager::storeURL()
 {
     const QString root = rootOf(m_libraryURL);
     migrateLegacyRootStore(root);
-    // Inside an existing library only: finding the store's place must not make
-    // a library folder appear (the open then fails and the store is held in memory).
-    if (QFileInfo(root).isDir())
+    // A chosen library that is missing (an unmounted drive, a moved folder) must
+    // not reappear as an empty folder just because its store was looked for:
+    // the open then fails and the store is held in memory. The default
+    // location is ours to create, as a first launch has no library yet.
+    if (m_libraryURL.isEmpty())
+        QDir(root).mkpath(databaseFolderName);
+    else if (QFileInfo(root).isDir())
         QDir(root).mkdir(databaseFolderName);
     return storeURL(m_libraryURL);
 }

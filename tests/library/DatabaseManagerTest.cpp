@@ -284,6 +284,20 @@ TEST(DatabaseManager, WithoutALibraryTheDefaultLocationIsUsed)
     EXPECT_EQ((*other)->configuration().path, published.filePath("Database/Model.sqlite"));
 }
 
+TEST(DatabaseManager, FirstLaunchCreatesTheDefaultLocationInsteadOfFallingBackToMemory)
+{
+    const QString defaultLibrary = DatabaseManager::defaultLibraryPath();
+    QDir(defaultLibrary).removeRecursively();
+    DatabaseManager manager;
+    testing::internal::CaptureStdout();
+    auto container = manager.createModelContainer();
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(container) << out;
+    EXPECT_FALSE((*container)->configuration().isStoredInMemoryOnly) << out;
+    EXPECT_FALSE(manager.initializationError().has_value());
+    EXPECT_TRUE(QFileInfo::exists(defaultLibrary + "/Database/Model.sqlite"));
+}
+
 TEST(DatabaseManager, ResetDeletesEveryRowPostsAndWaits)
 {
     TempFolder library;
