@@ -5,24 +5,28 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
-// A value that arrives once, awaited by at most one coroutine. Copies share the
-// same slot, so whoever holds a copy can resolve it; the first resolution wins
-// and later ones are dropped, which keeps "resumed exactly once" true however
-// many paths race to end a wait.
+// A value that arrives once. Copies share the same slot, so whoever holds a
+// copy can resolve it; the first resolution wins and later ones are dropped,
+// which keeps "resumed exactly once" true however many paths race to end a
+// wait. Waiters resume in the order they started waiting.
 template<typename T>
 class OneShot
 {
     struct State {
         std::optional<T> value;
-        std::coroutine_handle<> waiter;
+        std::vector<std::coroutine_handle<>> waiters;
     };
 
 public:
     OneShot() : m_state(std::make_shared<State>()) {}
 
+    // Copies of one another share one slot.
+    bool operator==(const OneShot &other) const { return m_state == other.m_state; }
+
     bool isResolved() const { return m_state->value.has_value(); }
-    bool isAwaited() const { return bool(m_state->waiter); }
+    bool isAwaited() const { return !m_state->waiters.empty(); }
 
     // Stores the value and resumes the waiter, if any, on the caller's stack.
     bool resolve(T value)
@@ -30,7 +34,8 @@ public:
         if (m_state->value)
             return false;
         m_state->value.emplace(std::move(value));
-        if (auto waiter = std::exchange(m_state->waiter, {}))
+        const auto waiters = std::exchange(m_state->waiters, {});
+        for (auto waiter : waiters)
             waiter.resume();
         return true;
     }
@@ -40,7 +45,7 @@ public:
         struct Awaiter {
             std::shared_ptr<State> state;
             bool await_ready() const noexcept { return state->value.has_value(); }
-            void await_suspend(std::coroutine_handle<> handle) noexcept { state->waiter = handle; }
+            void await_suspend(std::coroutine_handle<> handle) noexcept { state->waiters.push_back(handle); }
             T await_resume() { return *state->value; }
         };
         return Awaiter{m_state};
