@@ -15,8 +15,8 @@ await mkdir(dist, { recursive: true });
 
 const banner = "/* SingleFile (single-file-core), AGPL-3.0-or-later: https://www.npmjs.com/package/single-file-core */";
 
-// The scripts are concatenated into one function before they are evaluated, so
-// each publishes its global on globalThis rather than through a top-level var.
+// The scripts are concatenated into one function before they are evaluated,
+// where a top-level var is a local: each publishes its global on globalThis.
 async function bundle(entry, output, globalName) {
   await build({
     entryPoints: [join(core, entry)],
@@ -28,12 +28,13 @@ async function bundle(entry, output, globalName) {
     minify: true,
     legalComments: "none",
     banner: { js: banner },
+    footer: globalName ? { js: `globalThis.${globalName} = ${globalName};` } : undefined,
     logLevel: "warning",
   });
 }
 
-await bundle("single-file-bootstrap.js", "single-file-bootstrap.js", "globalThis.singlefileBootstrap");
-await bundle("single-file.js", "single-file.js", "globalThis.singlefile");
+await bundle("single-file-bootstrap.js", "single-file-bootstrap.js", "singlefileBootstrap");
+await bundle("single-file.js", "single-file.js", "singlefile");
 await bundle("single-file-hooks-frames.js", "single-file-hooks-frames.js", undefined);
 
 // fflate's own browser build, defining the global `fflate`.

@@ -361,7 +361,9 @@ QCoro::Task<Expected<QString, CaptureError>> SingleFileCaptureService::executePa
 
     [](QPointer<SingleFileCaptureService> self, QPointer<OffscreenPage> view, QString script, QString requestID) -> QCoro::Task<> {
         const auto evaluated = co_await view->evaluate(script, OffscreenPage::messagingWorld());
-        if (evaluated || !self || self->currentProcessingRequestID != requestID)
+        // A renderer that died is the termination path's to report.
+        if (evaluated || !self || self->currentProcessingRequestID != requestID
+            || evaluated.error().kind == WebError::ContentProcessTerminated)
             co_return;
         const bool pending = self->m_processingContinuation.has_value();
         if (pending)

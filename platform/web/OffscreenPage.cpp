@@ -129,10 +129,13 @@ OffscreenPage::OffscreenPage(Options options, QObject *parent, CdpBrowser *brows
     connect(m_browser, &CdpBrowser::browserDied, this, [this] {
         if (m_closed || m_sessionId.isEmpty())
             return;
+        QPointer<OffscreenPage> self = this;
+        emit renderProcessTerminated();
+        if (!self)
+            return;
         m_sessionId.clear();
         m_closed = true;
         failWaits(WebError{WebError::ContentProcessTerminated, QStringLiteral("Browser process ended unexpectedly")});
-        emit renderProcessTerminated();
     });
     if (!m_options.userAgent.isEmpty())
         setUserAgent(m_options.userAgent);
@@ -419,8 +422,12 @@ void OffscreenPage::onEvent(const QString &method, const QJsonObject &params)
             finishNavigation(true);
         emit loadFinished();
     } else if (method == QLatin1String("Inspector.targetCrashed")) {
-        failWaits(WebError{WebError::ContentProcessTerminated, QStringLiteral("Web content process terminated unexpectedly")});
+        // Observers first: they end their own waits with their own errors
+        // before the page's pending calls fail.
+        QPointer<OffscreenPage> self = this;
         emit renderProcessTerminated();
+        if (self)
+            failWaits(WebError{WebError::ContentProcessTerminated, QStringLiteral("Web content process terminated unexpectedly")});
     } else if (method == QLatin1String("Inspector.detached")) {
         if (!m_closed) {
             const QString session = std::exchange(m_sessionId, {});

@@ -327,8 +327,10 @@ void CdpBrowser::handleDeath(const QString &reason)
     }
     m_profile.reset();
     m_sessionHandlers.clear();
-    failAll(CdpError{CdpError::BrowserDied, reason});
+    // Pages hear of it before their pending commands fail, so a page's own
+    // "terminated" path ends its waits first.
     emit browserDied();
+    failAll(CdpError{CdpError::BrowserDied, reason});
 }
 
 void CdpBrowser::closePipes()
