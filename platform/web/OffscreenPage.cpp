@@ -163,7 +163,9 @@ WebError OffscreenPage::errorFrom(const CdpError &error)
 
 QCoro::Task<> OffscreenPage::setUp()
 {
+    // After each wait the page may be gone: only `self` and `browser` are safe then.
     QPointer<OffscreenPage> self = this;
+    QPointer<CdpBrowser> browser = m_browser;
     auto fail = [&](const CdpError &error) {
         if (self)
             m_ready.resolve(unexpected(errorFrom(error)));
@@ -176,7 +178,8 @@ QCoro::Task<> OffscreenPage::setUp()
     }
     const QString contextId = context->value(QStringLiteral("browserContextId")).toString();
     if (!self || m_closed) {
-        m_browser->post(QStringLiteral("Target.disposeBrowserContext"), {{QStringLiteral("browserContextId"), contextId}});
+        if (browser)
+            browser->post(QStringLiteral("Target.disposeBrowserContext"), {{QStringLiteral("browserContextId"), contextId}});
         co_return;
     }
     m_contextId = contextId;
@@ -592,6 +595,8 @@ QCoro::Task<OffscreenPage::Value> OffscreenPage::evaluate(QString script, QStrin
     const Done isReady = co_await ready();
     if (!isReady)
         co_return unexpected(isReady.error());
+    if (!self || m_closed)
+        co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
     const std::optional<int> context = co_await contextFor(worldName);
     if (!self || m_sessionId.isEmpty())
         co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
@@ -617,6 +622,8 @@ QCoro::Task<OffscreenPage::Value> OffscreenPage::callFunction(QString functionDe
     const Done isReady = co_await ready();
     if (!isReady)
         co_return unexpected(isReady.error());
+    if (!self || m_closed)
+        co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
     const std::optional<int> context = co_await contextFor(worldName);
     if (!self || m_sessionId.isEmpty())
         co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -325,7 +326,12 @@ void CdpBrowser::handleDeath(const QString &reason)
         m_process->deleteLater();
         m_process = nullptr;
     }
-    m_profile.reset();
+    // The browser's helper processes may still write to its profile for a
+    // moment after it died: remove the folder a little later.
+    if (m_profile) {
+        m_leftoverProfiles.push_back(std::move(m_profile));
+        QTimer::singleShot(3000, this, [this] { m_leftoverProfiles.clear(); });
+    }
     m_sessionHandlers.clear();
     // Pages hear of it before their pending commands fail, so a page's own
     // "terminated" path ends its waits first.
@@ -352,6 +358,7 @@ void CdpBrowser::stop()
 {
     if (!m_process) {
         m_profile.reset();
+        m_leftoverProfiles.clear();
         return;
     }
     m_stopping = true;
@@ -370,4 +377,5 @@ void CdpBrowser::stop()
     m_sessionHandlers.clear();
     failAll(CdpError{CdpError::BrowserDied, QStringLiteral("Browser stopped")});
     m_profile.reset();
+    m_leftoverProfiles.clear();
 }

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSocketNotifier;
 class QTemporaryDir;
@@ -90,6 +91,7 @@ private:
 
     QProcess *m_process = nullptr;
     std::unique_ptr<QTemporaryDir> m_profile;
+    std::vector<std::unique_ptr<QTemporaryDir>> m_leftoverProfiles;
     int m_writeFd = -1;
     int m_readFd = -1;
     QSocketNotifier *m_readNotifier = nullptr;
