@@ -93,7 +93,9 @@ const pelFetch = async (url, options) => {
     let response = await fetch(url, pageOptions);
     if (response.status === 401 || response.status === 403 || response.status === 404) {
       try {
-        const retryOptions = Object.assign({}, pageOptions, { referrerPolicy: "no-referrer" });
+        // From the network: with "force-cache" the retry would be answered
+        // by the refused response just stored under the same address.
+        const retryOptions = Object.assign({}, pageOptions, { referrerPolicy: "no-referrer", cache: "no-store" });
         delete retryOptions.referrer;
         const retry = await fetch(url, retryOptions);
         if (retry.status < 400) response = retry;

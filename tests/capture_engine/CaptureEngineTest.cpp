@@ -64,6 +64,14 @@ TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
     load(service, QStringLiteral("/page.html"));
     EXPECT_TRUE(progress.contains(QStringLiteral("Page loaded successfully")));
 
+    // The navigation request carries the desktop identity and the browser-like headers.
+    const auto requests = server->requests();
+    const auto pageRequest = std::find_if(requests.cbegin(), requests.cend(), [](const auto &r) { return r.path == "/page.html"; });
+    ASSERT_NE(pageRequest, requests.cend());
+    EXPECT_EQ(pageRequest->header("User-Agent"), SingleFileCaptureService::desktopUserAgent().toStdString());
+    EXPECT_EQ(pageRequest->header("Accept-Language"), "de-DE,de;q=0.9,en;q=0.8");
+    EXPECT_EQ(pageRequest->header("Sec-Fetch-User"), "?1");
+
     const auto injected = awaitTask(service.injectEngine());
     ASSERT_TRUE(injected && *injected) << (injected ? injected->error().message().toStdString() : "");
     EXPECT_EQ(injected->value(), QStringLiteral("SingleFile initialized successfully"));
@@ -194,6 +202,71 @@ TEST_F(CaptureEngineTest, GlueNormalisesTheLibraryResult)
         ASSERT_TRUE(result) << result.error().message().toStdString();
         EXPECT_EQ(result.value(), QString::fromUtf8(c.expected));
     }
+}
+
+TEST_F(CaptureEngineTest, ResourceFetchRetriesThenFallsBackToTheApplication)
+{
+    server->sequence("/retry.png", {FixtureServer::Response{404, "no"}, FixtureServer::Response{200, "retried", "image/png"}});
+    server->status("/gone.png", 404, "gone");
+    SingleFileCaptureService service;
+    QList<QJsonValue> nativeRequests;
+    service.nativeFetchResponder = [&](QJsonValue body) -> QCoro::Task<Expected<QJsonValue, QString>> {
+        nativeRequests.append(body);
+        if (body.toObject().value(QStringLiteral("url")).toString().endsWith(QStringLiteral("/gone.png")))
+            co_return QJsonValue(QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("status"), 200},
+                                             {QStringLiteral("headers"), QJsonObject{{QStringLiteral("content-type"), QStringLiteral("image/png")}}},
+                                             {QStringLiteral("base64"), QStringLiteral("bmF0aXZl")}});
+        co_return QJsonValue(QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("host refused")}});
+    };
+    load(service, QStringLiteral("/frame.html"));
+    const auto script = service.loadSingleFileScript();
+    ASSERT_TRUE(script);
+    // A stand-in library that fetches three addresses through the fetch function it is given.
+    const QString library = QStringLiteral(R"JS(
+        window.singlefile = {
+          init(options) { window.__fetch = options.fetch; },
+          async getPageData() {
+            const out = [];
+            for (const path of ["/retry.png", "/gone.png", "/nowhere.png"]) {
+              try {
+                const response = await window.__fetch(new URL(path, location.href).href, { headers: { accept: "image/*" } });
+                const bytes = new Uint8Array(await response.arrayBuffer());
+                out.push(path + " " + response.status + " " + String.fromCharCode(...bytes) + " " + response.headers.get("Content-Type"));
+              } catch (error) { out.push(path + " failed: " + error.message); }
+            }
+            return { content: out.join("\n") };
+          }
+        };)JS");
+    ASSERT_TRUE(*awaitTask(service.webView()->evaluate(library, OffscreenPage::messagingWorld())));
+    const QString glue = script->isolatedWorld;
+    const auto ready = awaitTask(service.webView()->evaluate(
+        QStringLiteral("(function () {\n") + glue.mid(glue.indexOf(QStringLiteral("// the application's glue"))), OffscreenPage::messagingWorld()));
+    ASSERT_TRUE(ready && *ready);
+    const Result result = run(service, 20, 5);
+    ASSERT_TRUE(result) << result.error().message().toStdString();
+    const QStringList lines = result.value().mid(QStringLiteral("<!DOCTYPE html>").size()).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << result.value().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("/retry.png 200 retried"))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("/gone.png 200 native image/png"));
+    EXPECT_EQ(lines[2], QStringLiteral("/nowhere.png failed: HTTP 404; native: host refused"));
+    ASSERT_EQ(nativeRequests.size(), 2) << "the retried address never reaches the application";
+    const QJsonObject request = nativeRequests[0].toObject();
+    EXPECT_EQ(request.value(QStringLiteral("reason")).toString(), QStringLiteral("HTTP 404"));
+    EXPECT_EQ(request.value(QStringLiteral("accept")).toString(), QStringLiteral("image/*"));
+    EXPECT_TRUE(request.value(QStringLiteral("referrer")).toString().endsWith(QStringLiteral("/frame.html")));
+    EXPECT_TRUE(std::any_of(printedLines.cbegin(), printedLines.cend(), [](const QString &line) {
+        return line.startsWith(QStringLiteral("[WARN] Resource fetch failed: ")) && line.endsWith(QStringLiteral("/nowhere.png pageError=HTTP 404 nativeError=host refused"));
+    })) << printedLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(std::any_of(traceLines.cbegin(), traceLines.cend(), [](const QString &line) {
+        return line.contains(QStringLiteral("Resource fetch fallback: ")) && line.endsWith(QStringLiteral("/gone.png status=200 pageError=HTTP 404"));
+    }));
+
+    // Outside a run the application answers no fetch.
+    const auto refused = awaitTask(service.webView()->evaluate(
+        QStringLiteral("window.webkit.messageHandlers.nativeFetch.postMessage({ url: location.href })"), OffscreenPage::messagingWorld()));
+    ASSERT_TRUE(refused && !*refused);
+    EXPECT_TRUE(refused->error().message.contains(QStringLiteral("native fetch unavailable")));
+    EXPECT_EQ(nativeRequests.size(), 2);
 }
 
 TEST_F(CaptureEngineTest, MissingBundleIsReported)
