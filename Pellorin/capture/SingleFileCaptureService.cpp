@@ -521,10 +521,7 @@ void SingleFileCaptureService::resetCaptureState()
 {
     stopWatchdogs();
     clearProgress();
-    if (auto completion = std::exchange(compressionCompletion, nullptr))
-        completion(CaptureError::cancelled());
-    compressionContext = QVariant();
-    compressionInFlight = false;
+    releaseCompression();
     tearDownWebView(m_webView);
     m_webView = nullptr;
     m_navigationContinuation.reset();
@@ -539,14 +536,20 @@ void SingleFileCaptureService::discardWebViewAfterTimeout(bool persistentStore)
     clearProgress();
     m_navigationContinuation.reset();
     m_processingContinuation.reset();
-    if (auto completion = std::exchange(compressionCompletion, nullptr))
-        completion(CaptureError::cancelled());
-    compressionContext = QVariant();
-    compressionInFlight = false;
+    releaseCompression();
     tearDownWebView(m_webView);
     m_webView = nullptr;
     print(QStringLiteral("[DEBUG] Discarded WKWebView context (%1 store) after timeout")
               .arg(persistentStore ? QStringLiteral("persistent") : QStringLiteral("isolated")));
+}
+
+void SingleFileCaptureService::releaseCompression()
+{
+    // A capture waiting for its compressed page is released before the state goes.
+    if (auto completion = std::exchange(compressionCompletion, nullptr))
+        completion(CaptureError::cancelled());
+    compressionContext = QVariant();
+    compressionInFlight = false;
 }
 
 void SingleFileCaptureService::removeCaptureMessageHandlers(OffscreenPage *view)

@@ -121,6 +121,7 @@ private:
     std::optional<EngineScript> m_engineScript;
     void resumeNavigation(DoneResult result);
     void releaseParkedWebViews();
+    void releaseCompression();
     QList<QNetworkCookie> m_pendingCookies;
     std::optional<OneShot<DoneResult>> m_navigationContinuation;
     std::optional<OneShot<TextResult>> m_processingContinuation;

@@ -591,32 +591,25 @@ QCoro::Task<CdpReply> OffscreenPage::command(QString method, QJsonObject params)
 
 QCoro::Task<OffscreenPage::Value> OffscreenPage::evaluate(QString script, QString worldName)
 {
-    QPointer<OffscreenPage> self = this;
-    const Done isReady = co_await ready();
-    if (!isReady)
-        co_return unexpected(isReady.error());
-    if (!self || m_closed)
-        co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
-    const std::optional<int> context = co_await contextFor(worldName);
-    if (!self || m_sessionId.isEmpty())
-        co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
-    QJsonObject params{{QStringLiteral("expression"), script},
-                       {QStringLiteral("awaitPromise"), true},
-                       {QStringLiteral("returnByValue"), true}};
-    if (context)
-        params.insert(QStringLiteral("contextId"), *context);
-    else if (!worldName.isEmpty())
-        co_return unexpected(WebError{WebError::ScriptException, QStringLiteral("No script world ") + worldName});
-    const CdpReply reply = co_await m_browser->send(QStringLiteral("Runtime.evaluate"), params, m_sessionId);
-    if (!reply)
-        co_return unexpected(errorFrom(reply.error()));
-    if (reply->contains(QStringLiteral("exceptionDetails")))
-        co_return unexpected(WebError{WebError::ScriptException, exceptionMessage(reply->value(QStringLiteral("exceptionDetails")).toObject())});
-    const QJsonObject result = reply->value(QStringLiteral("result")).toObject();
-    co_return result.contains(QStringLiteral("value")) ? result.value(QStringLiteral("value")) : QJsonValue(QJsonValue::Undefined);
+    const QJsonObject params{{QStringLiteral("expression"), script},
+                             {QStringLiteral("awaitPromise"), true},
+                             {QStringLiteral("returnByValue"), true}};
+    co_return co_await runScript(QStringLiteral("Runtime.evaluate"), params, worldName);
 }
 
 QCoro::Task<OffscreenPage::Value> OffscreenPage::callFunction(QString functionDeclaration, QJsonArray arguments, QString worldName)
+{
+    QJsonArray callArguments;
+    for (const QJsonValue &argument : arguments)
+        callArguments.append(QJsonObject{{QStringLiteral("value"), argument}});
+    const QJsonObject params{{QStringLiteral("functionDeclaration"), functionDeclaration},
+                             {QStringLiteral("arguments"), callArguments},
+                             {QStringLiteral("awaitPromise"), true},
+                             {QStringLiteral("returnByValue"), true}};
+    co_return co_await runScript(QStringLiteral("Runtime.callFunctionOn"), params, worldName);
+}
+
+QCoro::Task<OffscreenPage::Value> OffscreenPage::runScript(QString method, QJsonObject params, QString worldName)
 {
     QPointer<OffscreenPage> self = this;
     const Done isReady = co_await ready();
@@ -627,18 +620,13 @@ QCoro::Task<OffscreenPage::Value> OffscreenPage::callFunction(QString functionDe
     const std::optional<int> context = co_await contextFor(worldName);
     if (!self || m_sessionId.isEmpty())
         co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
-    if (!context)
+    const bool isCall = method == QLatin1String("Runtime.callFunctionOn");
+    if (context)
+        params.insert(isCall ? QStringLiteral("executionContextId") : QStringLiteral("contextId"), *context);
+    else if (isCall || !worldName.isEmpty())
+        // Without a context an expression runs in the main frame's own world; nothing else can.
         co_return unexpected(WebError{WebError::ScriptException, QStringLiteral("The page has no document to run scripts in")});
-    QJsonArray callArguments;
-    for (const QJsonValue &argument : arguments)
-        callArguments.append(QJsonObject{{QStringLiteral("value"), argument}});
-    const QJsonObject callParams{{QStringLiteral("functionDeclaration"), functionDeclaration},
-         {QStringLiteral("executionContextId"), *context},
-         {QStringLiteral("arguments"), callArguments},
-         {QStringLiteral("awaitPromise"), true},
-         {QStringLiteral("returnByValue"), true}};
-    const CdpReply reply = co_await m_browser->send(QStringLiteral("Runtime.callFunctionOn"), callParams,
-        m_sessionId);
+    const CdpReply reply = co_await m_browser->send(method, params, m_sessionId);
     if (!reply)
         co_return unexpected(errorFrom(reply.error()));
     if (reply->contains(QStringLiteral("exceptionDetails")))

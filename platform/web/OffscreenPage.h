@@ -130,6 +130,7 @@ private:
     void updateInterception();
     QCoro::Task<std::optional<int>> contextFor(QString worldName);
     QCoro::Task<CdpReply> command(QString method, QJsonObject params = {});
+    QCoro::Task<Value> runScript(QString method, QJsonObject params, QString worldName);
     void failWaits(const WebError &error);
     void finishNavigation(Done result);
     static WebError errorFrom(const CdpError &error);
