@@ -207,6 +207,9 @@ QCoro::Task<> OffscreenPage::setUp()
     if (!self)
         co_return;
     m_sessionId = attached->value(QStringLiteral("sessionId")).toString();
+    // An off-screen page never saves files a site hands out as downloads.
+    m_browser->post(QStringLiteral("Browser.setDownloadBehavior"),
+                    {{QStringLiteral("behavior"), QStringLiteral("deny")}, {QStringLiteral("browserContextId"), m_contextId}});
     m_browser->setSessionHandler(m_sessionId, [self](const QString &method, const QJsonObject &params) {
         if (self)
             self->onEvent(method, params);
@@ -402,6 +405,12 @@ void OffscreenPage::onEvent(const QString &method, const QJsonObject &params)
         m_contexts.clear();
     } else if (method == QLatin1String("Runtime.bindingCalled")) {
         onBindingCalled(params);
+    } else if (method == QLatin1String("Page.javascriptDialogOpening")) {
+        // Nobody is there to answer: dismiss, as a view without a dialog
+        // handler does (alert returns, confirm gives false, prompt null), but
+        // let a page that asks before unloading go.
+        const bool leaving = params.value(QStringLiteral("type")).toString() == QLatin1String("beforeunload");
+        m_browser->post(QStringLiteral("Page.handleJavaScriptDialog"), {{QStringLiteral("accept"), leaving}}, m_sessionId);
     } else if (method == QLatin1String("Fetch.requestPaused")) {
         onRequestPaused(params);
     } else if (method == QLatin1String("Page.frameNavigated")) {

@@ -31,6 +31,8 @@ protected:
         server->respond("/child.html", Response{200, "<html><body>child</body></html>"});
         server->respond("/plain.html", Response{200, "<html><head><title>Plain</title></head><body><p>plain</p></body></html>"});
         server->status("/missing.html", 404, "<html><body>gone</body></html>");
+        server->respond("/dialogs.html", Response{200,
+            "<html><body><script>alert('hello'); window.__confirmed = confirm('sure?'); window.__prompted = prompt('name');</script></body></html>"});
         server->stall("/stall.html");
         server->respond("/images.html", Response{200, "<html><body><img src='/kept.png'><img src='/blocked.png'></body></html>"});
         server->route("/set-cookie.html", [](const FixtureServer::Request &) {
@@ -172,6 +174,11 @@ TEST_F(OffscreenPageTest, LoadOutcomesAndNavigationHeaders)
         ASSERT_TRUE(refused && !*refused);
         EXPECT_EQ(refused->error().kind, WebError::SecureConnection) << refused->error().message.toStdString();
         EXPECT_TRUE(refused->error().message.contains(QStringLiteral("REFUSED")));
+    }
+    {
+        // Dialogs are dismissed; nothing waits for an answer.
+        auto page = loadedPage(QStringLiteral("/dialogs.html"));
+        EXPECT_EQ(evaluated(*page, QStringLiteral("[window.__confirmed, window.__prompted]")).toArray(), (QJsonArray{false, QJsonValue::Null}));
     }
     {
         OffscreenPage page(OffscreenPage::Options{});
