@@ -4,6 +4,7 @@
 #include "FixtureServer.h"
 #include "TestHelpers.h"
 
+#include "platform/core/Settings.h"
 #include "platform/web/OffscreenPage.h"
 
 #include <QJsonArray>
@@ -265,6 +266,19 @@ TEST_F(OffscreenPageTest, CrashedRendererFailsPendingWaits)
     // The same page can load again: a new renderer takes over.
     const auto again = awaitTask(page->navigate(server->url(QStringLiteral("/plain.html"))));
     ASSERT_TRUE(again && *again) << (again ? again->error().message.toStdString() : "");
+}
+
+TEST_F(OffscreenPageTest, MissingChromiumIsAClearError)
+{
+    Settings::shared().setValue(QStringLiteral("chromiumPath"), QStringLiteral("/nonexistent/chromium"));
+    CdpBrowser browser;
+    OffscreenPage page(OffscreenPage::Options{}, nullptr, &browser);
+    const auto loaded = awaitTask(page.navigate(server->url(QStringLiteral("/plain.html"))));
+    Settings::shared().remove(QStringLiteral("chromiumPath"));
+    ASSERT_TRUE(loaded && !*loaded);
+    EXPECT_EQ(loaded->error().kind, WebError::BrowserUnavailable);
+    EXPECT_TRUE(loaded->error().message.contains(QStringLiteral("/nonexistent/chromium"))) << loaded->error().message.toStdString();
+    EXPECT_FALSE(browser.isRunning());
 }
 
 // Last in the file: it kills the shared browser.
