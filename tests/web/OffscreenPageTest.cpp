@@ -131,6 +131,8 @@ TEST_F(OffscreenPageTest, EvaluationAwaitsPromisesAndReportsExceptions)
                   .value(QStringLiteral("n")).toInt(), 42);
     EXPECT_EQ(evaluated(*page, QStringLiteral("document.title")).toString(), QStringLiteral("Plain"));
     EXPECT_TRUE(evaluated(*page, QStringLiteral("undefined")).isUndefined());
+    // A serialised page arrives as one message of megabytes.
+    EXPECT_EQ(evaluated(*page, QStringLiteral("'ab'.repeat(1024 * 1024)")).toString().size(), 2 * 1024 * 1024);
     EXPECT_EQ(evaluated(*page, QStringLiteral("[innerWidth, document.visibilityState]")).toArray(),
               (QJsonArray{1920, QStringLiteral("visible")}));
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -161,6 +162,10 @@ bool CdpBrowser::ensureStarted(QString *error)
         closePipes();
         return false;
     }
+    // Large pipes: a serialised page comes back as one message of many
+    // megabytes, and each pipe-full costs a wake-up on both sides.
+    ::fcntl(m_readFd, F_SETPIPE_SZ, 1 << 20);
+    ::fcntl(m_writeFd, F_SETPIPE_SZ, 1 << 20);
     ::fcntl(m_writeFd, F_SETFL, ::fcntl(m_writeFd, F_GETFL) | O_NONBLOCK);
     ::fcntl(m_readFd, F_SETFL, ::fcntl(m_readFd, F_GETFL) | O_NONBLOCK);
     m_readNotifier = new QSocketNotifier(m_readFd, QSocketNotifier::Read, this);
@@ -205,10 +210,10 @@ void CdpBrowser::post(const QString &method, const QJsonObject &params, const QS
 
 void CdpBrowser::flushWrites()
 {
-    while (!m_writeBuffer.isEmpty() && m_writeFd >= 0) {
-        const ssize_t written = ::write(m_writeFd, m_writeBuffer.constData(), size_t(m_writeBuffer.size()));
+    while (m_written < m_writeBuffer.size() && m_writeFd >= 0) {
+        const ssize_t written = ::write(m_writeFd, m_writeBuffer.constData() + m_written, size_t(m_writeBuffer.size() - m_written));
         if (written > 0) {
-            m_writeBuffer.remove(0, qsizetype(written));
+            m_written += qsizetype(written);
             continue;
         }
         if (written < 0 && errno == EINTR)
@@ -216,8 +221,12 @@ void CdpBrowser::flushWrites()
         if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             break;
         // The reading end is gone: the browser is dying; its exit handles the rest.
-        m_writeBuffer.clear();
+        m_written = m_writeBuffer.size();
         break;
+    }
+    if (m_written == m_writeBuffer.size()) {
+        m_writeBuffer.clear();
+        m_written = 0;
     }
     if (m_writeNotifier)
         m_writeNotifier->setEnabled(!m_writeBuffer.isEmpty());
@@ -225,6 +234,11 @@ void CdpBrowser::flushWrites()
 
 void CdpBrowser::readAvailable()
 {
+    // A handler that spins an event loop must not re-enter the buffer being parsed.
+    if (m_dispatching)
+        return;
+    m_dispatching = true;
+    const auto done = qScopeGuard([this] { m_dispatching = false; });
     char chunk[65536];
     for (;;) {
         const ssize_t got = ::read(m_readFd, chunk, sizeof chunk);
@@ -238,9 +252,11 @@ void CdpBrowser::readAvailable()
             m_readNotifier->setEnabled(false); // end of pipe: the exit handler follows
         break;
     }
+    // A page's serialised document can be tens of megabytes in one message:
+    // look for its end only in bytes not searched before.
     qsizetype start = 0;
     for (;;) {
-        const qsizetype end = m_readBuffer.indexOf('\0', start);
+        const qsizetype end = m_readBuffer.indexOf('\0', qMax(start, m_readScanned));
         if (end < 0)
             break;
         const QByteArray message = m_readBuffer.mid(start, end - start);
@@ -250,6 +266,7 @@ void CdpBrowser::readAvailable()
             return; // a handler stopped the browser
     }
     m_readBuffer.remove(0, start);
+    m_readScanned = m_readBuffer.size();
 }
 
 void CdpBrowser::dispatch(const QByteArray &text)
@@ -351,7 +368,9 @@ void CdpBrowser::closePipes()
         ::close(m_readFd);
     m_writeFd = m_readFd = -1;
     m_readBuffer.clear();
+    m_readScanned = 0;
     m_writeBuffer.clear();
+    m_written = 0;
 }
 
 void CdpBrowser::stop()

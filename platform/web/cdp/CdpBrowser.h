@@ -97,10 +97,13 @@ private:
     QSocketNotifier *m_readNotifier = nullptr;
     QSocketNotifier *m_writeNotifier = nullptr;
     QByteArray m_readBuffer;
+    qsizetype m_readScanned = 0; // no message end before this offset
     QByteArray m_writeBuffer;
+    qsizetype m_written = 0;     // sent part of m_writeBuffer
     int m_nextId = 1;
     int m_generation = 0;
     bool m_stopping = false;
+    bool m_dispatching = false;
     QHash<int, Pending> m_pending;
     QHash<QString, EventHandler> m_sessionHandlers;
 };
