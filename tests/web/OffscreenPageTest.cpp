@@ -179,6 +179,17 @@ TEST_F(OffscreenPageTest, LoadOutcomesAndNavigationHeaders)
         EXPECT_TRUE(refused->error().message.contains(QStringLiteral("REFUSED")));
     }
     {
+        // A redirect to another site, and a script that replaces the document
+        // before it finished loading, both end in the final document.
+        server->redirect("/elsewhere.html", "http://localhost:" + std::to_string(server->port()) + "/plain.html");
+        server->respond("/client-redirect.html", Response{200, "<html><body><script>location.replace('/plain.html')</script></body></html>"});
+        for (const QString &path : {QStringLiteral("/client-redirect.html"), QStringLiteral("/elsewhere.html")}) {
+            auto page = loadedPage(path);
+            EXPECT_EQ(evaluated(*page, QStringLiteral("document.title")).toString(), QStringLiteral("Plain")) << path.toStdString();
+            EXPECT_EQ(page->url().path(), QStringLiteral("/plain.html"));
+        }
+    }
+    {
         // Dialogs are dismissed; nothing waits for an answer.
         auto page = loadedPage(QStringLiteral("/dialogs.html"));
         EXPECT_EQ(evaluated(*page, QStringLiteral("[window.__confirmed, window.__prompted]")).toArray(), (QJsonArray{false, QJsonValue::Null}));
