@@ -63,6 +63,10 @@ TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
     service.progressCallback = [&](const QString &text) { progress.append(text); };
     load(service, QStringLiteral("/page.html"));
     EXPECT_TRUE(progress.contains(QStringLiteral("Page loaded successfully")));
+    // Without the observer hook the page keeps its own IntersectionObserver.
+    const auto unhooked = awaitTask(service.webView()->evaluate(QStringLiteral("typeof window.__pelIOHookInstalled + typeof window.__pelIOObservers")));
+    ASSERT_TRUE(unhooked && *unhooked);
+    EXPECT_EQ(unhooked->value().toString(), QStringLiteral("undefinedundefined"));
 
     // The navigation request carries the desktop identity and the browser-like headers.
     const auto requests = server->requests();
@@ -329,12 +333,6 @@ TEST_F(CaptureEngineTest, ObserverHookRecordsObserversInEveryFrame)
     })())JS")));
     ASSERT_TRUE(recorded && *recorded) << (recorded ? recorded->error().message.toStdString() : "");
     EXPECT_EQ(recorded->value().toArray(), (QJsonArray{true, 1, 0, true, true, true}));
-
-    SingleFileCaptureService without;
-    without.createCaptureWebView(false, false);
-    ASSERT_TRUE(*awaitTask(without.navigateToTargetPage(server->url(QStringLiteral("/page.html")).toString())));
-    const auto absent = awaitTask(without.webView()->evaluate(QStringLiteral("typeof window.__pelIOHookInstalled + typeof window.__pelIOObservers")));
-    EXPECT_EQ(absent->value().toString(), QStringLiteral("undefinedundefined"));
 }
 
 TEST_F(CaptureEngineTest, MessagesOutsideARun)

@@ -153,53 +153,51 @@ TEST_F(OffscreenPageTest, EvaluationAwaitsPromisesAndReportsExceptions)
 
 TEST_F(OffscreenPageTest, LoadOutcomesAndNavigationHeaders)
 {
+    // One page goes through all of them, as a capture view may.
+    OffscreenPage page(OffscreenPage::Options{});
+    page.setUserAgent(QStringLiteral("PellorinTest/1.0"));
+    const auto go = [&](const QUrl &url, OffscreenPage::Headers headers = {}, int timeoutMs = 60000) {
+        const auto done = awaitTask(page.navigate(url, headers, timeoutMs));
+        EXPECT_TRUE(done.has_value()) << url.toString().toStdString();
+        return done.value_or(OffscreenPage::Done(unexpected(WebError{WebError::Closed, QStringLiteral("no answer")})));
+    };
+
+    server->clearRequests();
+    const auto missing = go(server->url(QStringLiteral("/missing.html")), {{"Accept-Language", "de-DE,de;q=0.9,en;q=0.8"}, {"Sec-Fetch-User", "?1"}});
+    ASSERT_TRUE(missing) << "an HTTP error page counts as loaded";
+    const auto requests = server->requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().header("Accept-Language"), "de-DE,de;q=0.9,en;q=0.8");
+    EXPECT_EQ(requests.front().header("User-Agent"), "PellorinTest/1.0");
+    EXPECT_EQ(evaluated(page, QStringLiteral("navigator.userAgent")).toString(), QStringLiteral("PellorinTest/1.0"));
+
+    int closedPort = 0;
     {
-        OffscreenPage page(OffscreenPage::Options{});
-        page.setUserAgent(QStringLiteral("PellorinTest/1.0"));
-        server->clearRequests();
-        const auto loaded = awaitTask(page.navigate(server->url(QStringLiteral("/missing.html")),
-                                                    {{"Accept-Language", "de-DE,de;q=0.9,en;q=0.8"}, {"Sec-Fetch-User", "?1"}}));
-        ASSERT_TRUE(loaded && *loaded) << "an HTTP error page counts as loaded";
-        const auto requests = server->requests();
-        ASSERT_FALSE(requests.empty());
-        EXPECT_EQ(requests.front().header("Accept-Language"), "de-DE,de;q=0.9,en;q=0.8");
-        EXPECT_EQ(requests.front().header("User-Agent"), "PellorinTest/1.0");
-        EXPECT_EQ(evaluated(page, QStringLiteral("navigator.userAgent")).toString(), QStringLiteral("PellorinTest/1.0"));
+        FixtureServer gone;
+        closedPort = gone.port();
     }
-    {
-        int closedPort = 0;
-        {
-            FixtureServer gone;
-            closedPort = gone.port();
-        }
-        OffscreenPage page(OffscreenPage::Options{});
-        const auto refused = awaitTask(page.navigate(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort))));
-        ASSERT_TRUE(refused && !*refused);
-        EXPECT_EQ(refused->error().kind, WebError::SecureConnection) << refused->error().message.toStdString();
-        EXPECT_TRUE(refused->error().message.contains(QStringLiteral("REFUSED")));
+    const auto refused = go(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort)));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().kind, WebError::SecureConnection) << refused.error().message.toStdString();
+    EXPECT_TRUE(refused.error().message.contains(QStringLiteral("REFUSED")));
+
+    // A redirect to another site, and a script that replaces the document
+    // before it finished loading, both end in the final document.
+    server->redirect("/elsewhere.html", "http://localhost:" + std::to_string(server->port()) + "/plain.html");
+    server->respond("/client-redirect.html", Response{200, "<html><body><script>location.replace('/plain.html')</script></body></html>"});
+    for (const QString &path : {QStringLiteral("/client-redirect.html"), QStringLiteral("/elsewhere.html")}) {
+        ASSERT_TRUE(go(server->url(path))) << path.toStdString();
+        EXPECT_EQ(evaluated(page, QStringLiteral("document.title")).toString(), QStringLiteral("Plain")) << path.toStdString();
+        EXPECT_EQ(page.url().path(), QStringLiteral("/plain.html"));
     }
-    {
-        // A redirect to another site, and a script that replaces the document
-        // before it finished loading, both end in the final document.
-        server->redirect("/elsewhere.html", "http://localhost:" + std::to_string(server->port()) + "/plain.html");
-        server->respond("/client-redirect.html", Response{200, "<html><body><script>location.replace('/plain.html')</script></body></html>"});
-        for (const QString &path : {QStringLiteral("/client-redirect.html"), QStringLiteral("/elsewhere.html")}) {
-            auto page = loadedPage(path);
-            EXPECT_EQ(evaluated(*page, QStringLiteral("document.title")).toString(), QStringLiteral("Plain")) << path.toStdString();
-            EXPECT_EQ(page->url().path(), QStringLiteral("/plain.html"));
-        }
-    }
-    {
-        // Dialogs are dismissed; nothing waits for an answer.
-        auto page = loadedPage(QStringLiteral("/dialogs.html"));
-        EXPECT_EQ(evaluated(*page, QStringLiteral("[window.__confirmed, window.__prompted]")).toArray(), (QJsonArray{false, QJsonValue::Null}));
-    }
-    {
-        OffscreenPage page(OffscreenPage::Options{});
-        const auto timedOut = awaitTask(page.navigate(server->url(QStringLiteral("/stall.html")), {}, 500));
-        ASSERT_TRUE(timedOut && !*timedOut);
-        EXPECT_EQ(timedOut->error().kind, WebError::SecureConnection);
-    }
+
+    // Dialogs are dismissed; nothing waits for an answer.
+    ASSERT_TRUE(go(server->url(QStringLiteral("/dialogs.html"))));
+    EXPECT_EQ(evaluated(page, QStringLiteral("[window.__confirmed, window.__prompted]")).toArray(), (QJsonArray{false, QJsonValue::Null}));
+
+    const auto timedOut = go(server->url(QStringLiteral("/stall.html")), {}, 500);
+    ASSERT_FALSE(timedOut);
+    EXPECT_EQ(timedOut.error().kind, WebError::SecureConnection);
 }
 
 TEST_F(OffscreenPageTest, ContentRulesBlockMatchingRequests)
