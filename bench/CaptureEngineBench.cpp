@@ -96,12 +96,14 @@ void BM_CaptureOneMegabytePageWithFiftyImages(benchmark::State &state)
     // The shared browser is warm: start-up is measured above.
     wait(OffscreenPage(OffscreenPage::Options{}).ready());
     qint64 bytes = 0;
-    double navigateMs = 0, injectMs = 0, runMs = 0;
+    double createMs = 0, navigateMs = 0, injectMs = 0, runMs = 0;
     for (auto _ : state) {
         QElapsedTimer step;
         step.start();
         SingleFileCaptureService service;
         service.createCaptureWebView(false, false);
+        wait(service.webView()->ready());
+        createMs += double(step.restart());
         const auto loaded = wait(service.navigateToTargetPage(url));
         navigateMs += double(step.restart());
         const auto injected = loaded ? wait(service.injectEngine()) : Expected<QString, CaptureError>(unexpected(loaded.error()));
@@ -123,6 +125,7 @@ void BM_CaptureOneMegabytePageWithFiftyImages(benchmark::State &state)
     }
     state.counters["output_chars"] = double(bytes);
     const double runs = double(state.iterations());
+    state.counters["create_ms"] = createMs / runs;
     state.counters["navigate_ms"] = navigateMs / runs;
     state.counters["inject_ms"] = injectMs / runs;
     state.counters["engine_ms"] = runMs / runs;

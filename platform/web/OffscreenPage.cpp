@@ -344,17 +344,22 @@ void OffscreenPage::updateInterception()
 {
     if (m_sessionId.isEmpty())
         return;
-    const bool wanted = !m_rules.isEmpty() || !m_navigationHeaders.isEmpty();
-    if (wanted == m_intercepting)
+    // Every request passes through here only while rules apply; navigation
+    // headers need the documents alone.
+    const Interception wanted = !m_rules.isEmpty() ? Interception::All
+        : !m_navigationHeaders.isEmpty()           ? Interception::Documents
+                                                   : Interception::None;
+    if (wanted == m_interception)
         return;
-    m_intercepting = wanted;
-    if (wanted)
-        m_browser->post(QStringLiteral("Fetch.enable"),
-                        {{QStringLiteral("patterns"), QJsonArray{QJsonObject{{QStringLiteral("urlPattern"), QStringLiteral("*")},
-                                                                             {QStringLiteral("requestStage"), QStringLiteral("Request")}}}}},
-                        m_sessionId);
-    else
+    m_interception = wanted;
+    if (wanted == Interception::None) {
         m_browser->post(QStringLiteral("Fetch.disable"), {}, m_sessionId);
+        return;
+    }
+    QJsonObject pattern{{QStringLiteral("urlPattern"), QStringLiteral("*")}, {QStringLiteral("requestStage"), QStringLiteral("Request")}};
+    if (wanted == Interception::Documents)
+        pattern.insert(QStringLiteral("resourceType"), QStringLiteral("Document"));
+    m_browser->post(QStringLiteral("Fetch.enable"), {{QStringLiteral("patterns"), QJsonArray{pattern}}}, m_sessionId);
 }
 
 void OffscreenPage::onRequestPaused(const QJsonObject &params)

@@ -153,7 +153,8 @@ private:
     QSet<QString> m_dirtyWorlds;
 
     ContentRuleList m_rules;
-    bool m_intercepting = false;
+    enum class Interception { None, Documents, All };
+    Interception m_interception = Interception::None;
     Headers m_navigationHeaders;
 
     std::optional<OneShot<Done>> m_navigation;
