@@ -28,12 +28,16 @@ function(pellorin_publish_headers target)
   endif()
 endfunction()
 
-# pellorin_module(<target> [PUBLIC libs...] [PRIVATE libs...] [EXTRA_SOURCES files...])
-# A static library made of every .cpp/.h directly in the calling folder.
+# pellorin_module(<target> [PUBLIC libs...] [PRIVATE libs...] [EXTRA_SOURCES files...] [EXCLUDE files...])
+# A static library made of every .cpp/.h directly in the calling folder, except
+# the files named in EXCLUDE (a program's main.cpp beside its library).
 function(pellorin_module target)
-  cmake_parse_arguments(M "" "" "PUBLIC;PRIVATE;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(M "" "" "PUBLIC;PRIVATE;EXTRA_SOURCES;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  foreach(excluded ${M_EXCLUDE})
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+  endforeach()
   add_library(${target} STATIC ${sources} ${M_EXTRA_SOURCES})
   target_link_libraries(${target} PUBLIC ${M_PUBLIC} PRIVATE pellorin_common ${M_PRIVATE})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)

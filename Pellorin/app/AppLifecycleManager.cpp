@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "AppLifecycleManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace {
+
+const QString rootStagingPrefix = QStringLiteral(".import-staging-");
+const QString syncStagingPrefix = QStringLiteral(".sync-incoming-");
+
+QString standardized(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// When a staging entry was made. Linux file systems do not all record a birth
+// time; the last modification stands in for it then. An entry whose times
+// cannot be read at all counts as old.
+QDateTime creationDate(const QFileInfo &info)
+{
+    if (!info.exists() && !info.isSymLink())
+        return QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    const QDateTime birth = info.birthTime();
+    if (birth.isValid())
+        return birth;
+    const QDateTime modified = info.lastModified();
+    return modified.isValid() ? modified : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+}
+
+// Removes a file, a link (never what it points to) or a whole folder.
+bool removeEntry(const QFileInfo &info)
+{
+    if (info.isDir() && !info.isSymLink())
+        return QDir(info.absoluteFilePath()).removeRecursively();
+    return QFile::remove(info.absoluteFilePath());
+}
+
+bool removeIfOld(const QFileInfo &info, const QDateTime &cutoff)
+{
+    return creationDate(info) < cutoff && removeEntry(info);
+}
+
+// Walks a folder without following links, so a link loop cannot keep it going;
+// staging folders are judged whole and not entered.
+void sweepSyncStaging(const QString &folder, const QDateTime &cutoff, int &count)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (entry.fileName().startsWith(syncStagingPrefix)) {
+            if (removeIfOld(entry, cutoff))
+                ++count;
+        } else if (entry.isDir() && !entry.isSymLink()) {
+            sweepSyncStaging(entry.absoluteFilePath(), cutoff, count);
+        }
+    }
+}
+
+} // namespace
+
+AppLifecycleManager::AppLifecycleManager(LifecycleServices services, MaintenanceTiming timing, QObject *parent)
+    : QObject(parent), m_services(std::move(services)), m_timing(std::move(timing))
+{
+}
+
+AppLifecycleManager::~AppLifecycleManager() = default;
+
+void AppLifecycleManager::setupModelContainer()
+{
+    openContainer(m_services.libraryLocation->libraryRootURL(),
+                  QStringLiteral("Failed to initialize model container in AppLifecycleManager: "));
+}
+
+void AppLifecycleManager::reinitializeModelContainer(const QString &libraryRoot)
+{
+    openContainer(libraryRoot, QStringLiteral("Failed to re-initialize ModelContainer: "));
+}
+
+void AppLifecycleManager::openContainer(const std::optional<QString> &libraryRoot, const QString &failurePrefix)
+{
+    auto opened = m_services.objectStore->createModelContainer(libraryRoot);
+    if (opened) {
+        m_modelContainer = *opened;
+        emit modelContainerChanged();
+        return;
+    }
+    Log::error(failurePrefix + opened.error());
+    setInitializationError(opened.error());
+    auto memory = m_services.objectStore->createInMemoryContainer();
+    if (!memory)
+        qFatal("Cannot create an in-memory object store: %s", qPrintable(memory.error()));
+    m_modelContainer = *memory;
+    emit modelContainerChanged();
+}
+
+void AppLifecycleManager::retryStoreOpening()
+{
+    auto opened = m_services.objectStore->createModelContainer(m_services.libraryLocation->libraryRootURL());
+    if (!opened) {
+        Log::error(QStringLiteral("Failed to re-initialize ModelContainer: ") + opened.error());
+        setInitializationError(opened.error());
+        return;
+    }
+    m_modelContainer = *opened;
+    emit modelContainerChanged();
+    setInitializationError(QString());
+}
+
+QCoro::Task<> AppLifecycleManager::initialize()
+{
+    QPointer<AppLifecycleManager> self(this);
+    const LifecycleServices services = m_services;
+
+    co_await services.libraryLocation->restoreLibraryAccess();
+    if (!self)
+        co_return;
+
+    const std::optional<QString> root = services.libraryLocation->libraryRootURL();
+    if (!root) {
+        Log::warning(QStringLiteral("AppLifecycleManager.initialize: No library URL found"));
+    } else {
+        services.folderLayout->setLibraryRootURL(*root);
+
+        const QString wanted = standardized(services.objectStore->storeURL(*root));
+        const QString current = m_modelContainer ? storeFilePath(*m_modelContainer) : QString();
+        if (current.isEmpty() || standardized(current) != wanted)
+            reinitializeModelContainer(*root);
+
+        services.collections->setLibraryURL(*root);
+        services.collections->initializeCollectionsDirectory();
+
+        if (auto opened = services.searchIndex->open(services.folderLayout->searchIndexURL(*root)); !opened)
+            Log::warning(QStringLiteral("Search index initialization failed: ") + opened.error());
+
+        if (!services.libraryLocation->validateLibrary()) {
+            Log::warning(QStringLiteral("AppLifecycleManager.initialize: Library access validation failed"));
+        } else {
+            co_await services.libraryLoader->loadLibrary(*root, m_modelContainer);
+            if (!self)
+                co_return;
+            const StoreContainerPtr container = m_modelContainer;
+            services.collections->cleanupInvalidCollections(*root, container);
+            scheduleTrashCleanup();
+            services.captureQueue->restorePersistedQueue(container);
+            services.sync->start(*root, container);
+
+            const QString libraryRoot = *root;
+            const MaintenanceTiming timing = m_timing;
+            QThreadPool::globalInstance()->start([libraryRoot, timing] {
+                sweepStagingLeftovers(libraryRoot, timing.now(), timing.stagingAgeLimit);
+            });
+            scheduleDeferredMaintenance();
+        }
+    }
+
+    setInitialized();
+    NotificationCenter::shared().post(QStringLiteral("AppStateInitialized"));
+    if (StoreContainerPtr container = m_modelContainer) {
+        auto cache = services.itemListCache;
+        QTimer::singleShot(0, this, [cache, container] { cache->prewarm(container); });
+    }
+}
+
+QCoro::Task<> AppLifecycleManager::reinitialize(QString libraryRoot)
+{
+    QPointer<AppLifecycleManager> self(this);
+    const LifecycleServices services = m_services;
+
+    // Awaited: the new library's folders and index are ready before anything
+    // is loaded or indexed, so no work lands in the previous library.
+    co_await services.libraryLocation->adoptLibrary(libraryRoot);
+    if (!self)
+        co_return;
+    services.folderLayout->setLibraryRootURL(libraryRoot);
+    reinitializeModelContainer(libraryRoot);
+    services.collections->setLibraryURL(libraryRoot);
+    services.collections->initializeCollectionsDirectory();
+
+    const std::optional<QString> root = services.libraryLocation->libraryRootURL();
+    if (!root)
+        co_return;
+    co_await services.libraryLoader->loadLibrary(*root, m_modelContainer);
+    if (!self)
+        co_return;
+    co_await validateCollections(m_modelContainer);
+    if (!self)
+        co_return;
+    services.sync->start(*root, m_modelContainer);
+}
+
+QCoro::Task<> AppLifecycleManager::validateCollections(StoreContainerPtr container)
+{
+    const std::optional<QString> root = m_services.libraryLocation->libraryRootURL();
+    if (!root) {
+        Log::warning(QStringLiteral("Cannot validate collections: no library URL set"));
+        co_return;
+    }
+    auto collections = m_services.collections;
+    co_await collections->validateCollections(*root, container);
+}
+
+QCoro::Task<> AppLifecycleManager::clearExistingData(StoreContainerPtr container)
+{
+    auto store = m_services.objectStore;
+    const auto reset = co_await store->resetDatabase(container);
+    if (!reset)
+        Log::error(QStringLiteral("Failed to clear existing data: ") + reset.error());
+}
+
+int AppLifecycleManager::sweepStagingLeftovers(const QString &libraryRoot, const QDateTime &now,
+                                               std::chrono::seconds ageLimit)
+{
+    const QDateTime cutoff = now.addSecs(-ageLimit.count());
+    int count = 0;
+
+    const QFileInfoList rootEntries = QDir(libraryRoot).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QFileInfo &entry : rootEntries) {
+        if (entry.fileName().startsWith(rootStagingPrefix) && removeIfOld(entry, cutoff))
+            ++count;
+    }
+
+    const QFileInfo archiv(QDir(libraryRoot).filePath(QStringLiteral("Archiv")));
+    if (archiv.isDir() && !archiv.isSymLink())
+        sweepSyncStaging(archiv.absoluteFilePath(), cutoff, count);
+
+    if (count > 0)
+        Log::cleanup(QStringLiteral("Swept %1 staging leftover(s) from interrupted sync/import").arg(count));
+    return count;
+}
+
+void AppLifecycleManager::scheduleTrashCleanup()
+{
+    Log::warning(QStringLiteral("Periodic collection validation disabled to prevent UI conflicts"));
+    QTimer::singleShot(m_timing.firstPurgeDelay, this, &AppLifecycleManager::runPurge);
+    // Never stopped: the daily purge lasts as long as the process.
+    auto *daily = new QTimer(this);
+    daily->setInterval(m_timing.purgeInterval);
+    connect(daily, &QTimer::timeout, this, &AppLifecycleManager::runPurge);
+    daily->start();
+}
+
+void AppLifecycleManager::runPurge()
+{
+    auto layout = m_services.folderLayout;
+    const int days = m_timing.trashAgeDays;
+    QThreadPool::globalInstance()->start([layout, days] {
+        if (auto purged = layout->purgeTrash(days); !purged)
+            Log::warning(QStringLiteral("Trash cleanup failed: ") + purged.error());
+    });
+}
+
+void AppLifecycleManager::scheduleDeferredMaintenance()
+{
+    const StoreContainerPtr container = m_modelContainer;
+    QTimer::singleShot(m_timing.repairDelay, this, [this, container] { runDeferredRepairs(container); });
+}
+
+QCoro::Task<> AppLifecycleManager::runDeferredRepairs(StoreContainerPtr container)
+{
+    // Each repair reports its own failures; one failing does not stop the next.
+    auto collections = m_services.collections;
+    co_await collections->runCrawlMembershipRepair(container);
+    collections->migrateSmartCollections(container);
+    co_await collections->runCollectionMembershipRepair(container);
+    collections->removeLegacyInboxCollection(container);
+}
+
+void AppLifecycleManager::setInitialized()
+{
+    const bool changed = !m_isInitialized;
+    m_isInitialized = true;
+    if (changed)
+        emit isInitializedChanged(true);
+}
+
+void AppLifecycleManager::setInitializationError(const QString &error)
+{
+    m_initializationError = error;
+    emit initializationErrorChanged(error);
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "CaptureURLRequest.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SafePath.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+// Scheme and host as written: the parsed URL folds both to lower case, and
+// the scheme must match exactly.
+std::optional<QString> rawScheme(const QString &text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon <= 0 || !text.at(0).isLetter())
+        return std::nullopt;
+    for (qsizetype i = 0; i < colon; ++i) {
+        const QChar c = text.at(i);
+        const bool allowed = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('+')
+            || c == QLatin1Char('-') || c == QLatin1Char('.');
+        if (!allowed)
+            return std::nullopt;
+    }
+    return text.left(colon);
+}
+
+std::optional<QString> rawHost(const QString &text, qsizetype afterScheme)
+{
+    if (text.mid(afterScheme, 2) != QLatin1String("//"))
+        return std::nullopt;
+    const qsizetype start = afterScheme + 2;
+    qsizetype end = start;
+    while (end < text.size() && text.at(end) != QLatin1Char('/') && text.at(end) != QLatin1Char('?')
+           && text.at(end) != QLatin1Char('#'))
+        ++end;
+    QString authority = text.mid(start, end - start);
+    if (const qsizetype at = authority.lastIndexOf(QLatin1Char('@')); at >= 0)
+        authority = authority.mid(at + 1);
+    if (!authority.startsWith(QLatin1Char('['))) {
+        if (const qsizetype colon = authority.indexOf(QLatin1Char(':')); colon >= 0)
+            authority = authority.left(colon);
+    }
+    if (authority.isEmpty())
+        return std::nullopt;
+    return QUrl::fromPercentEncoding(authority.toUtf8());
+}
+
+std::optional<QString> firstItem(const QList<std::pair<QString, QString>> &items, const QString &name)
+{
+    for (const auto &[key, value] : items) {
+        if (key == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CaptureURLRequest> CaptureURLRequest::parse(const QString &openedURL)
+{
+    const std::optional<QString> scheme = rawScheme(openedURL);
+    if (scheme != QLatin1String("pellorin")) {
+        Log::warning(QStringLiteral("PellorinApp: Unknown URL scheme: ") + scheme.value_or(QStringLiteral("nil")));
+        return std::nullopt;
+    }
+    const std::optional<QString> host = rawHost(openedURL, scheme->size() + 1);
+    if (host != QLatin1String("capture")) {
+        Log::warning(QStringLiteral("PellorinApp: Unknown host: ") + host.value_or(QStringLiteral("nil")));
+        return std::nullopt;
+    }
+
+    const QUrl url(openedURL, QUrl::StrictMode);
+    const auto items = url.isValid() && url.hasQuery() ? QUrlQuery(url).queryItems(QUrl::FullyDecoded)
+                                                       : QList<std::pair<QString, QString>>();
+    const std::optional<QString> address = firstItem(items, QStringLiteral("url"));
+    const auto target = address && !address->isEmpty() ? WebURL::parse(*address)
+                                                       : Expected<QUrl, QString>(unexpected(QString()));
+    if (!target) {
+        Log::warning(QStringLiteral("PellorinApp: Missing or invalid 'url' parameter"));
+        return std::nullopt;
+    }
+
+    const std::optional<QString> mode = firstItem(items, QStringLiteral("mode"));
+    return CaptureURLRequest{*target, mode && !mode->isEmpty() ? *mode : QStringLiteral("quickcapture")};
+}

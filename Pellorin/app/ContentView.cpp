@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ContentView.h"
+
+#include "AppState.h"
+#include "InitializationErrorView.h"
+#include "InitializationView.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Every main window has a content view; requests that concern the whole
+// application (a capture, a window to open) are taken by one of them only.
+QList<QPointer<ContentView>> &openContentViews()
+{
+    static QList<QPointer<ContentView>> views;
+    return views;
+}
+
+} // namespace
+
+bool ContentView::takesApplicationRequests() const
+{
+    auto &views = openContentViews();
+    views.removeAll(nullptr);
+    return !views.isEmpty() && views.first() == this;
+}
+
+ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *parent)
+    : QWidget(parent), m_appState(appState), m_openWindow(std::move(openWindow))
+{
+    openContentViews().append(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_inMemoryNotice = new QLabel(
+        tr("Pellorin could not open the library's database and is working with a temporary one. "
+           "Changes made now will not be saved when Pellorin quits."),
+        this);
+    m_inMemoryNotice->setWordWrap(true);
+    m_inMemoryNotice->setContentsMargins(12, 8, 12, 8);
+    m_inMemoryNotice->setStyleSheet(QStringLiteral("background: #fff3cd; color: #5c4400;"));
+    layout->addWidget(m_inMemoryNotice);
+
+    m_stack = new QStackedWidget(this);
+    m_initializationView = new InitializationView(m_stack);
+    m_errorView = new InitializationErrorView(m_stack);
+    m_libraryView = new QWidget(m_stack);
+    auto *libraryLayout = new QVBoxLayout(m_libraryView);
+    libraryLayout->addStretch();
+    auto *title = new QLabel(tr("Library"), m_libraryView);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.7);
+    title->setFont(titleFont);
+    libraryLayout->addWidget(title, 0, Qt::AlignHCenter);
+    m_libraryLocation = new QLabel(m_libraryView);
+    m_libraryLocation->setTextFormat(Qt::PlainText);
+    libraryLayout->addWidget(m_libraryLocation, 0, Qt::AlignHCenter);
+    libraryLayout->addStretch();
+    m_stack->addWidget(m_initializationView);
+    m_stack->addWidget(m_errorView);
+    m_stack->addWidget(m_libraryView);
+    layout->addWidget(m_stack, 1);
+
+    connect(m_errorView, &InitializationErrorView::retryRequested, this, &ContentView::retryRequested);
+    connect(&m_appState, &AppState::isInitializedChanged, this, &ContentView::updateScreen);
+    connect(&m_appState, &AppState::initializationErrorChanged, this, &ContentView::updateScreen);
+    connect(&m_appState, &AppState::libraryRootURLChanged, this, &ContentView::updateScreen);
+    connect(&m_appState, &AppState::storeIsInMemoryChanged, this, &ContentView::updateScreen);
+    // The URL and its mode are set one after the other; taking the request up
+    // on the next turn of the event loop sees both.
+    connect(&m_appState, &AppState::pendingExtensionURLChanged, this, &ContentView::handlePendingExtensionRequest,
+            Qt::QueuedConnection);
+
+    NotificationCenter &center = NotificationCenter::shared();
+    center.observe(QStringLiteral("OpenQuickCapture"), this, [this](const QVariantMap &) {
+        if (takesApplicationRequests())
+            m_openWindow(QStringLiteral("quickcapture"));
+    });
+    center.observe(QStringLiteral("OpenCrawlerWindow"), this, [this](const QVariantMap &) {
+        if (takesApplicationRequests())
+            m_openWindow(QStringLiteral("crawler"));
+    });
+    center.observe(QStringLiteral("QuickPasteURL"), this, [this](const QVariantMap &info) {
+        if (!takesApplicationRequests())
+            return;
+        const QUrl url = info.value(QStringLiteral("url")).toUrl();
+        const QString action = info.value(QStringLiteral("action")).toString();
+        if (action == QLatin1String("captureDirectly")) {
+            quickCaptureURL(url);
+        } else if (action == QLatin1String("showQuickCapture")) {
+            m_appState.setPendingQuickCapturePrefillURL(url.toString(QUrl::FullyEncoded));
+            m_openWindow(QStringLiteral("quickcapture"));
+        }
+    });
+
+    updateScreen();
+}
+
+QString ContentView::currentScreen() const
+{
+    if (m_stack->currentWidget() == m_libraryView)
+        return QStringLiteral("library");
+    if (m_stack->currentWidget() == m_errorView)
+        return QStringLiteral("error");
+    return QStringLiteral("initializing");
+}
+
+bool ContentView::showsInMemoryNotice() const
+{
+    return !m_inMemoryNotice->isHidden();
+}
+
+void ContentView::updateScreen()
+{
+    // The store opened while the state is built may be a provisional one in
+    // memory (a first launch, before the library exists); the notice is for a
+    // store the start-up could not replace, or one that failed to open.
+    m_inMemoryNotice->setVisible(m_appState.storeIsInMemory()
+                                 && (m_appState.isInitialized() || !m_appState.initializationError().isEmpty()));
+    if (m_appState.isInitialized()) {
+        const QUrl root = m_appState.libraryRootURL();
+        m_libraryLocation->setText(root.isEmpty() ? tr("No library folder") : root.toLocalFile());
+        m_stack->setCurrentWidget(m_libraryView);
+    } else if (!m_appState.initializationError().isEmpty()) {
+        m_errorView->setError(m_appState.initializationError());
+        m_stack->setCurrentWidget(m_errorView);
+    } else {
+        m_stack->setCurrentWidget(m_initializationView);
+    }
+}
+
+void ContentView::handlePendingExtensionRequest()
+{
+    const QUrl url = m_appState.pendingExtensionURL();
+    const QString mode = m_appState.pendingExtensionMode();
+    if (url.isEmpty() || mode.isEmpty())
+        return;
+    m_appState.setPendingExtensionURL(QUrl());
+    m_appState.setPendingExtensionMode(QString());
+    if (mode == QLatin1String("quickurl")) {
+        quickCaptureURL(url);
+    } else {
+        m_appState.setPendingQuickCapturePrefillURL(url.toString(QUrl::FullyEncoded));
+        m_openWindow(QStringLiteral("quickcapture"));
+    }
+}
+
+void ContentView::quickCaptureURL(const QUrl &url)
+{
+    // The capture into the Inbox starts here once the capture pipeline is part of the program.
+    Log::info(QStringLiteral("ContentView.quickCaptureURL: ") + Log::redactedURL(url));
+}

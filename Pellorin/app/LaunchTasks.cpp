@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "LaunchTasks.h"
+
+#include "AppState.h"
+#include "DebugLogControl.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace LaunchTasks {
+
+void registerDefaults(Settings &settings)
+{
+    settings.registerDefaults({
+        {QStringLiteral("dynamicContentWaitTime"), 8},
+        {QStringLiteral("useFflateCompression"), true},
+        {QStringLiteral("useSeparateFiles"), true},
+        {QStringLiteral("collapseEmptyAdSlots"), true},
+        {QStringLiteral("removeHiddenElements"), true},
+        {QStringLiteral("quickPasteMode"), QStringLiteral("show_capture")},
+    });
+}
+
+void startDebugLogIfAsked(Settings &settings, DebugLogControl &debugLog)
+{
+    if (settings.boolValue(QStringLiteral("debugLogging")) && !debugLog.isActive())
+        debugLog.start();
+}
+
+bool checkSingleInstance(bool anotherInstanceRunning, const std::function<bool()> &askToQuit)
+{
+    if (!anotherInstanceRunning)
+        return true;
+    return !askToQuit();
+}
+
+bool askToQuitThisInstance()
+{
+    QMessageBox alert;
+    alert.setIcon(QMessageBox::Warning);
+    alert.setText(QObject::tr("Pellorin is already running"));
+    alert.setInformativeText(
+        QObject::tr("Two instances working on the same library can corrupt data and crash. Please quit one of them."));
+    QPushButton *quit = alert.addButton(QObject::tr("Quit This Instance"), QMessageBox::AcceptRole);
+    alert.addButton(QObject::tr("Continue Anyway"), QMessageBox::RejectRole);
+    alert.setDefaultButton(quit);
+    alert.exec();
+    return alert.clickedButton() == quit;
+}
+
+QCoro::Task<> initializationTask(AppState &appState, std::chrono::milliseconds timeout)
+{
+    QPointer<AppState> state(&appState);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &appState, [state] {
+        if (!state || state->isInitialized())
+            return;
+        Log::warning(QStringLiteral("PellorinApp: Initialization timeout - forcing completion"));
+        state->setIsInitialized(true);
+    });
+    watchdog.start(timeout);
+    co_await appState.appStateCore().lifecycleManager().initialize();
+    watchdog.stop();
+}
+
+} // namespace LaunchTasks

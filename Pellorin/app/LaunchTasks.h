@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
+
+class AppState;
+class DebugLogControl;
+class Settings;
+
+// What runs once when the program starts: setting defaults, the debug log,
+// the warning about a second running copy, and the start-up sequence under a
+// watchdog that releases the interface when it takes too long.
+namespace LaunchTasks {
+
+inline constexpr std::chrono::milliseconds initializationTimeout{std::chrono::seconds(10)};
+
+// The defaults of the capture and quick-paste settings (never the user's own values).
+void registerDefaults(Settings &settings);
+
+// Starts the session log when "debugLogging" is set and none runs yet.
+void startDebugLogIfAsked(Settings &settings, DebugLogControl &debugLog);
+
+// When another copy runs, asks the user (`askToQuit` shows the warning and
+// returns true for "Quit This Instance"). Returns false when this copy is to end.
+bool checkSingleInstance(bool anotherInstanceRunning, const std::function<bool()> &askToQuit);
+
+// The single-instance warning as a modal alert.
+bool askToQuitThisInstance();
+
+// Runs the start-up sequence; when it has not finished after `timeout`, the
+// interface is released (the sequence itself goes on).
+QCoro::Task<> initializationTask(AppState &appState, std::chrono::milliseconds timeout = initializationTimeout);
+
+} // namespace LaunchTasks

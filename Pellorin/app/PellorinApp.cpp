@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "PellorinApp.h"
+
+#include "AppState.h"
+#include "CaptureURLRequest.h"
+#include "ContentView.h"
+#include "CrawlerWindow.h"
+#include "LaunchTasks.h"
+#include "MainWindow.h"
+#include "QuickCaptureWindow.h"
+#include "Relaunch.h"
+#include "SettingsWindow.h"
+#include "SingleInstance.h"
+#include "UndoKeyMonitor.h"
+
+#include "Pellorin/library/LibraryManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Settings.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_options(std::move(options))
+{
+    if (!m_options.debugLog)
+        m_options.debugLog = std::make_shared<DebugLogControl>();
+    Settings::shared().registerDefaults({{QStringLiteral("NSInitialToolTipDelay"), 500}});
+    m_appState = new AppState(std::make_unique<AppStateCore>(m_options.services, m_options.timing), this);
+
+    NotificationCenter::shared().observe(QStringLiteral("OpenSettingsTab"), this, [this](const QVariantMap &info) {
+        openWindow(QStringLiteral("settings"));
+        if (m_settingsWindow)
+            m_settingsWindow->selectTab(info.value(QStringLiteral("object")).toString());
+    });
+}
+
+PellorinApp::~PellorinApp()
+{
+    for (const auto &window : std::as_const(m_mainWindows))
+        delete window.data();
+    delete m_settingsWindow.data();
+    delete m_crawlerWindow.data();
+    delete m_quickCaptureWindow.data();
+}
+
+int PellorinApp::main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Pellorin"));
+    QApplication::setApplicationName(QStringLiteral("Pellorin"));
+    QApplication::setApplicationVersion(QStringLiteral(PELLORIN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("pellorin"));
+
+    QStringList arguments = app.arguments().mid(1);
+    const bool relaunched = arguments.removeAll(QString::fromLatin1(relaunchArgument)) > 0;
+    const QString openedURL = arguments.value(0);
+
+    SingleInstance instance;
+    const bool locked = instance.tryLock(relaunched ? std::chrono::seconds(10) : std::chrono::seconds(0));
+    if (!locked && !openedURL.isEmpty()) {
+        const auto forwarded = SingleInstance::forward(openedURL);
+        if (forwarded)
+            return 0;
+        Log::warning(QStringLiteral("PellorinApp: could not hand the URL to the running instance: ")
+                     + forwarded.error());
+    }
+
+    // Before anything opens the store: a second copy must not touch the library
+    // unless the user says so.
+    Settings &settings = Settings::shared();
+    LaunchTasks::registerDefaults(settings);
+    auto debugLog = std::make_shared<DebugLogControl>();
+    LaunchTasks::startDebugLogIfAsked(settings, *debugLog);
+    if (!LaunchTasks::checkSingleInstance(instance.isAnotherInstanceRunning(), &LaunchTasks::askToQuitThisInstance))
+        return 0;
+
+    // Taken once, before any window: it also records a library found from an earlier run.
+    LibraryManager::needsOnboarding();
+    PellorinApp pellorin({LifecycleServices::standard(), {}, LaunchTasks::initializationTimeout, debugLog});
+    if (locked) {
+        if (auto listening = instance.listen(); !listening)
+            Log::warning(QStringLiteral("PellorinApp: cannot receive URLs from other launches: ") + listening.error());
+        QObject::connect(&instance, &SingleInstance::urlReceived, &pellorin,
+                         qOverload<const QString &>(&PellorinApp::handleOpenURL));
+    }
+    pellorin.openMainWindow();
+    if (!openedURL.isEmpty())
+        QTimer::singleShot(0, &pellorin, [&pellorin, openedURL] { pellorin.handleOpenURL(openedURL); });
+    return app.exec();
+}
+
+MainWindow *PellorinApp::openMainWindow()
+{
+    auto *window = new MainWindow(*this);
+    m_mainWindows.append(window);
+    if (!m_launched)
+        connect(window, &MainWindow::shown, this, &PellorinApp::onLaunch, Qt::QueuedConnection);
+    window->show();
+    return window;
+}
+
+MainWindow *PellorinApp::mainWindow() const
+{
+    for (const auto &window : m_mainWindows) {
+        if (window)
+            return window;
+    }
+    return nullptr;
+}
+
+void PellorinApp::onLaunch()
+{
+    // Once per process, however many main windows open: one start-up sequence,
+    // one watchdog, one key monitor.
+    if (m_launched)
+        return;
+    m_launched = true;
+    LaunchTasks::initializationTask(*m_appState, m_options.watchdogTimeout);
+    qApp->installEventFilter(new UndoKeyMonitor([](bool) { return false; }, this));
+}
+
+void PellorinApp::openWindow(const QString &identifier)
+{
+    QWidget *target = nullptr;
+    if (identifier == QLatin1String("settings")) {
+        if (!m_settingsWindow)
+            m_settingsWindow = new SettingsWindow();
+        target = m_settingsWindow;
+    } else if (identifier == QLatin1String("crawler")) {
+        if (!m_crawlerWindow)
+            m_crawlerWindow = new CrawlerWindow();
+        target = m_crawlerWindow;
+    } else if (identifier == QLatin1String("quickcapture")) {
+        if (!m_quickCaptureWindow)
+            m_quickCaptureWindow = new QuickCaptureWindow(*m_appState);
+        m_quickCaptureWindow->takePrefill();
+        target = m_quickCaptureWindow;
+    }
+    if (!target)
+        return;
+    target->show();
+    target->raise();
+    target->activateWindow();
+}
+
+QWidget *PellorinApp::window(const QString &identifier) const
+{
+    if (identifier == QLatin1String("settings"))
+        return m_settingsWindow;
+    if (identifier == QLatin1String("crawler"))
+        return m_crawlerWindow;
+    if (identifier == QLatin1String("quickcapture"))
+        return m_quickCaptureWindow;
+    return nullptr;
+}
+
+bool PellorinApp::handleOpenURL(const QString &openedURL, AppState &appState, const std::function<void()> &activate)
+{
+    const std::optional<CaptureURLRequest> request = CaptureURLRequest::parse(openedURL);
+    if (!request)
+        return false;
+    if (activate)
+        activate();
+    appState.setPendingExtensionURL(request->url);
+    appState.setPendingExtensionMode(request->mode);
+    return true;
+}
+
+void PellorinApp::handleOpenURL(const QString &openedURL)
+{
+    handleOpenURL(openedURL, *m_appState, [this] { activateMainWindow(); });
+}
+
+void PellorinApp::activateMainWindow()
+{
+    MainWindow *window = mainWindow();
+    if (!window)
+        window = openMainWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QString PellorinApp::aboutCredits(int year)
+{
+    return tr("© %1 The Pellorin developers. Free software under the GNU AGPL, version 3 or later.").arg(year)
+        + QLatin1Char('\n') + tr("Saves web pages and whole websites into your own offline library.");
+}
+
+void PellorinApp::showAbout()
+{
+    QDialog panel(mainWindow());
+    panel.setWindowTitle(tr("About Pellorin"));
+    auto *layout = new QVBoxLayout(&panel);
+    auto *name = new QLabel(QStringLiteral("Pellorin"), &panel);
+    QFont nameFont = name->font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
+    nameFont.setBold(true);
+    name->setFont(nameFont);
+    layout->addWidget(name, 0, Qt::AlignHCenter);
+    layout->addWidget(new QLabel(tr("Version %1").arg(QApplication::applicationVersion()), &panel), 0,
+                      Qt::AlignHCenter);
+
+    auto *credits = new QLabel(aboutCredits(QDate::currentDate().year()), &panel);
+    credits->setTextFormat(Qt::PlainText);
+    credits->setAlignment(Qt::AlignCenter);
+    QFont creditsFont = credits->font();
+    creditsFont.setPointSize(11);
+    credits->setFont(creditsFont);
+    QPalette palette = credits->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+    credits->setPalette(palette);
+    layout->addWidget(credits);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &panel);
+    connect(buttons, &QDialogButtonBox::rejected, &panel, &QDialog::reject);
+    layout->addWidget(buttons);
+    panel.exec();
+}
+
+void PellorinApp::checkForUpdates()
+{
+    QMessageBox::information(mainWindow(), tr("Check for Updates…"),
+                             tr("Pellorin is updated by your distribution's package manager.\n\n"
+                                "To get a newer version, update the system's packages with its software "
+                                "updater (for example \"sudo apt update && sudo apt upgrade\")."));
+}
+
+void PellorinApp::retryInitialization()
+{
+    AppLifecycleManager &lifecycle = m_appState->appStateCore().lifecycleManager();
+    lifecycle.retryStoreOpening();
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "DebugLogControl.h"
+#include "LifecycleServices.h"
+#include "MaintenanceTiming.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class AppState;
+class CrawlerWindow;
+class MainWindow;
+class QuickCaptureWindow;
+class SettingsWindow;
+
+// The application: its state, its windows (main, settings, crawler, quick
+// capture), the About panel, the update command, the launch tasks and the
+// handler of "pellorin://capture" requests.
+class PellorinApp : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options {
+        LifecycleServices services;
+        MaintenanceTiming timing;
+        std::chrono::milliseconds watchdogTimeout{std::chrono::seconds(10)};
+        std::shared_ptr<DebugLogControl> debugLog;
+    };
+
+    // The program: forwards a URL to a running instance, or starts one.
+    static int main(int argc, char **argv);
+
+    // Builds the application state, which opens the object store.
+    explicit PellorinApp(Options options, QObject *parent = nullptr);
+    ~PellorinApp() override;
+
+    AppState &appState() { return *m_appState; }
+
+    // A new main window; the first one shown in the process runs the launch tasks.
+    MainWindow *openMainWindow();
+    MainWindow *mainWindow() const;
+    // Opens (or brings forward) "settings", "crawler" or "quickcapture".
+    void openWindow(const QString &identifier);
+    QWidget *window(const QString &identifier) const;
+
+    // Hands a "pellorin://capture" request to the state, after bringing a main
+    // window forward (`activate`). Returns whether the request was taken.
+    static bool handleOpenURL(const QString &openedURL, AppState &appState, const std::function<void()> &activate = {});
+    void handleOpenURL(const QString &openedURL);
+
+    void showAbout();
+    void checkForUpdates();
+    void retryInitialization();
+
+    // The About panel's credits: two lines, the first with the current year.
+    static QString aboutCredits(int year);
+
+private:
+    void onLaunch();
+    void activateMainWindow();
+
+    Options m_options;
+    AppState *m_appState;
+    bool m_launched = false;
+    QList<QPointer<MainWindow>> m_mainWindows;
+    QPointer<SettingsWindow> m_settingsWindow;
+    QPointer<CrawlerWindow> m_crawlerWindow;
+    QPointer<QuickCaptureWindow> m_quickCaptureWindow;
+};

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "QuickCaptureWindow.h"
+
+#include "AppState.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+QuickCaptureWindow::QuickCaptureWindow(AppState &appState, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_appState(appState)
+{
+    setObjectName(QStringLiteral("quickcapture"));
+    setWindowTitle(tr("Quick Capture"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Address to save"), this));
+    m_address = new QLineEdit(this);
+    m_address->setPlaceholderText(QStringLiteral("https://"));
+    m_address->setMinimumWidth(420);
+    layout->addWidget(m_address);
+    connect(&m_appState, &AppState::pendingQuickCapturePrefillURLChanged, this, &QuickCaptureWindow::takePrefill);
+    takePrefill();
+}
+
+QString QuickCaptureWindow::address() const
+{
+    return m_address->text();
+}
+
+void QuickCaptureWindow::takePrefill()
+{
+    const QString prefill = m_appState.pendingQuickCapturePrefillURL();
+    if (prefill.isEmpty())
+        return;
+    m_address->setText(prefill);
+    m_appState.setPendingQuickCapturePrefillURL(QString());
+}

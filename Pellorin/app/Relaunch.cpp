@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Relaunch.h"
+
+#include "platform/core/Log.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTimer>
+
+bool relaunchApplication(const ProcessLauncher &launcher)
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QStringList arguments{QString::fromLatin1(relaunchArgument)};
+    const bool started = launcher ? launcher(program, arguments) : QProcess::startDetached(program, arguments);
+    if (!started) {
+        Log::error(QStringLiteral("Relaunch: could not start a new instance of ") + program);
+        return false;
+    }
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return true;
+}

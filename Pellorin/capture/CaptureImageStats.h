@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Image statistics of one capture, stored with the item: what the live page
+// showed and what the saved page kept.
+struct CaptureImageStats {
+    int pageImages = 0;
+    int visibleImages = 0;
+    bool hiddenElementsRemoved = false;
+    int imageTags = 0;
+    int emptyImages = 0;
+    int inlinedImages = 0;
+    int extractedImages = 0;
+    QString strategy;
+    QString engine;
+    QString imageMode;
+    bool compressed = false;
+    bool imagesRemoved = false;
+    qint64 engineOutputBytes = 0;
+    qint64 archiveBytes = 0;
+    QDateTime capturedAt;
+
+    // Counts the image tags, empty and inlined images of a saved page text
+    // (case-insensitive, without overlap); every other count is 0 and
+    // `capturedAt` is now.
+    static CaptureImageStats fromHTML(const QString &html, int pageImages);
+
+    // Whether the saved page probably lost the images the live page showed.
+    bool suggestsImageLoss() const;
+};

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/crawler/CrawlPageRecord.h"
+
+#include <QUrl>
+
+// One report of the engine to the session controller. The payload fields that
+// a kind does not use stay empty.
+struct CrawlEvent {
+    enum class Kind { pageStarted, pageSaved, pageFailed, pageSkipped, linksDiscovered, urlDiscovered, pageScanned };
+    Kind kind = Kind::pageStarted;
+    QUrl url; // every kind but pageSaved and linksDiscovered
+    qint64 depth = 0; // pageFailed, urlDiscovered
+    QString message; // pageFailed
+    CrawlPageRecord record; // pageSaved
+    qint64 count = 0; // linksDiscovered
+
+    static CrawlEvent pageStarted(const QUrl &url) { return { Kind::pageStarted, url, 0, {}, {}, 0 }; }
+    static CrawlEvent pageSaved(const CrawlPageRecord &record) { return { Kind::pageSaved, {}, 0, {}, record, 0 }; }
+    static CrawlEvent pageFailed(const QUrl &url, qint64 depth, const QString &message)
+    {
+        return { Kind::pageFailed, url, depth, message, {}, 0 };
+    }
+    static CrawlEvent pageSkipped(const QUrl &url) { return { Kind::pageSkipped, url, 0, {}, {}, 0 }; }
+    static CrawlEvent linksDiscovered(qint64 count) { return { Kind::linksDiscovered, {}, 0, {}, {}, count }; }
+    static CrawlEvent urlDiscovered(const QUrl &url, qint64 depth)
+    {
+        return { Kind::urlDiscovered, url, depth, {}, {}, 0 };
+    }
+    static CrawlEvent pageScanned(const QUrl &url) { return { Kind::pageScanned, url, 0, {}, {}, 0 }; }
+
+    bool operator==(const CrawlEvent &) const = default;
+};
+
+// One entry of the scan's result list; identified by its address.
+struct DiscoveredPage {
+    QString url;
+    qint64 depth = 0;
+    const QString &id() const { return url; }
+    bool operator==(const DiscoveredPage &) const = default;
+};

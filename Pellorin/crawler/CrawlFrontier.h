@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/crawler/CrawlClock.h"
+#include "Pellorin/crawler/CrawlWaitList.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+// The single source of work for the crawl workers of one phase: a first-in,
+// first-out queue of pages, the set of every address ever queued, the page
+// limit, the per-host politeness delay, pause and cancel.
+//
+// Addresses are remembered by their normal form (crawlURLKey), so an address
+// and its http, upper-case-host, default-port and fragment variants are one
+// page; the queue hands out the address as it was given, which is the one to
+// request.
+//
+// All operations run on the thread the frontier lives on; the workers are
+// coroutines there. pause(), resume() and cancel() may be called from any
+// thread and take effect on the frontier's own.
+class CrawlFrontier : public QObject {
+    Q_OBJECT
+public:
+    struct Page {
+        QUrl url;
+        qint64 depth = 0;
+    };
+
+    CrawlFrontier(qint64 maxPages, qint64 politenessDelayMs, std::shared_ptr<CrawlClock> clock = CrawlClock::system(),
+        QObject *parent = nullptr);
+
+    // False when the address was queued before, or the queue is full
+    // (2 × remaining pages + 8); a full queue does not mark it visited.
+    bool enqueue(const QUrl &url, qint64 depth);
+    // False when the address is already known; otherwise remembers it.
+    bool claimVisited(const QUrl &url);
+    // The next page, or nothing when the worker should stop (cancelled, page
+    // limit reached, or no work left and none in flight).
+    QCoro::Task<std::optional<Page>> next();
+    // A worker is done with a page it took from next(), whatever the outcome.
+    void finishTask();
+
+    void pause();
+    void resume();
+    void cancel();
+
+    qint64 maxPages() const { return m_maxPages; }
+    qint64 politenessDelayMs() const { return m_politenessDelayMs; }
+    qint64 dispatchedCount() const { return m_dispatchedCount; }
+    qint64 inFlightCount() const { return m_inFlightCount; }
+    qsizetype queuedCount() const { return qsizetype(m_queue.size()); }
+    qsizetype hostSlotCount() const { return m_earliestRequestByHost.size(); }
+    size_t pauseWaiterCount() const { return m_pauseWaiters.size(); }
+    bool isPaused() const { return m_isPaused; }
+    bool isCancelled() const { return m_isCancelled; }
+
+    static constexpr qint64 pollIntervalMs = 100;
+
+private:
+    bool onOwnThread(void (CrawlFrontier::*method)());
+    void resumePauseWaiters();
+
+    std::shared_ptr<CrawlClock> m_clock;
+    std::deque<Page> m_queue;
+    QSet<QString> m_visited;
+    QHash<QString, qint64> m_earliestRequestByHost;
+    CrawlWaitList m_pauseWaiters;
+    bool m_isPaused = false;
+    bool m_isCancelled = false;
+    qint64 m_dispatchedCount = 0;
+    qint64 m_inFlightCount = 0;
+    qint64 m_maxPages;
+    qint64 m_politenessDelayMs;
+};

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/crawler/CrawlSession.h"
+
+#include "Pellorin/crawler/CrawlConfiguration.h"
+#include "Pellorin/crawler/CrawlURL.h"
+
+#include <QDeadlineTimer>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+#include <qcoro/qcoronetwork.h>
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+namespace {
+
+bool isRetryable(const CrawlError &error)
+{
+    return error.code == CrawlError::Code::timedOut || error.code == CrawlError::Code::connectionLost;
+}
+
+} // namespace
+
+QString CrawlSession::defaultUserAgent()
+{
+    return QStringLiteral(
+        "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0.0.0 Safari/537.36");
+}
+
+CrawlSession::CrawlSession(Options options, QObject *parent)
+    : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
+    , m_options(std::move(options))
+{
+    if (m_options.userAgent.isEmpty())
+        m_options.userAgent = defaultUserAgent();
+    if (m_options.acceptLanguage.isEmpty())
+        m_options.acceptLanguage = QLocale::system().uiLanguages().value(0, QStringLiteral("en"));
+    // Cookies live only as long as the run; nothing is cached or remembered.
+    m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
+    m_manager->setCache(nullptr);
+    m_manager->setStrictTransportSecurityEnabled(false);
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+CrawlSession::CrawlSession()
+    : CrawlSession(Options())
+{
+}
+
+CrawlSession::~CrawlSession()
+{
+    invalidate();
+}
+
+CrawlSession::Options CrawlSession::optionsFor(const CrawlConfiguration &configuration, const QString &userAgent)
+{
+    Options options;
+    options.userAgent = userAgent;
+    options.maxConnectionsPerHost = int(qBound(qint64(1), configuration.maxParallelDownloads, qint64(1 << 16)));
+    return options;
+}
+
+QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &url, RequestOptions request)
+{
+    // Redirects are followed here rather than by the network layer, which
+    // can leave the headers of a redirect response mixed into the final one.
+    QDeadlineTimer deadline(std::chrono::milliseconds(
+        request.timeoutMs > 0 ? qMin(request.timeoutMs, m_options.resourceTimeoutMs) : m_options.resourceTimeoutMs));
+    QUrl current = url;
+    for (int hop = 0;; ++hop) {
+        auto response = co_await requestOnce(current, request, qMax<qint64>(deadline.remainingTime(), 1));
+        if (!response)
+            co_return response;
+        const int status = response->statusCode;
+        const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        if (!redirect || response->location.isEmpty()) {
+            response->requestedURL = url;
+            co_return response;
+        }
+        if (hop >= maximumRedirects)
+            co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("Too many redirects.")));
+        const QUrl next = current.resolved(QUrl(QString::fromUtf8(response->location), QUrl::TolerantMode));
+        const QString scheme = next.scheme().toLower();
+        if (!next.isValid() || (scheme != u"http" && scheme != u"https") || next.host().isEmpty())
+            co_return unexpected(CrawlError::of(CrawlError::Code::badServerResponse));
+        current = next.adjusted(QUrl::RemoveFragment);
+    }
+}
+
+QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
+    QUrl url, RequestOptions request, qint64 wholeMs)
+{
+    if (m_invalidated)
+        co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));
+
+    QNetworkRequest req(url);
+    req.setHeader(QNetworkRequest::UserAgentHeader, m_options.userAgent);
+    req.setRawHeader("Accept-Language", m_options.acceptLanguage.toUtf8());
+    if (request.referer)
+        req.setRawHeader("Referer", request.referer->toUtf8());
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
+    QPointer<QNetworkReply> reply = m_manager->get(req);
+    m_outstanding.insert(reply.data());
+
+    struct State {
+        QByteArray body;
+        bool tooLarge = false;
+        bool timedOut = false;
+    };
+    auto state = std::make_shared<State>();
+    const qint64 cap = request.maxBodyBytes;
+
+    auto *idle = new QTimer(reply);
+    idle->setSingleShot(true);
+    idle->setInterval(std::chrono::milliseconds(m_options.requestTimeoutMs));
+    auto *whole = new QTimer(reply);
+    whole->setSingleShot(true);
+    whole->setInterval(std::chrono::milliseconds(wholeMs));
+    QNetworkReply *raw = reply.data();
+    auto timeOut = [raw, state] {
+        state->timedOut = true;
+        raw->abort();
+    };
+    connect(idle, &QTimer::timeout, raw, timeOut);
+    connect(whole, &QTimer::timeout, raw, timeOut);
+    connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, state, cap] {
+        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (cap <= 0 || (status >= 300 && status < 400))
+            return;
+        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > cap) {
+            state->tooLarge = true;
+            raw->abort();
+        }
+    });
+    connect(raw, &QNetworkReply::readyRead, raw, [raw, state, cap, idle] {
+        idle->start();
+        state->body += raw->readAll();
+        if (cap > 0 && state->body.size() > cap) {
+            state->tooLarge = true;
+            state->body.clear();
+            raw->abort();
+        }
+    });
+    idle->start();
+    whole->start();
+
+    co_await qCoro(raw).waitForFinished();
+
+    if (!reply) // the session went away under us
+        co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));
+    m_outstanding.remove(raw);
+    raw->deleteLater();
+    idle->stop();
+    whole->stop();
+    if (!state->tooLarge && raw->bytesAvailable() > 0)
+        state->body += raw->readAll();
+    if (state->tooLarge || (cap > 0 && state->body.size() > cap))
+        co_return unexpected(CrawlError::of(CrawlError::Code::bodyTooLarge, QString::number(cap)));
+    if (state->timedOut)
+        co_return unexpected(CrawlError::of(CrawlError::Code::timedOut));
+
+    const QNetworkReply::NetworkError error = raw->error();
+    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    switch (error) {
+    case QNetworkReply::TimeoutError:
+        co_return unexpected(CrawlError::of(CrawlError::Code::timedOut));
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        co_return unexpected(CrawlError::of(CrawlError::Code::connectionLost));
+    case QNetworkReply::OperationCanceledError:
+        co_return unexpected(CrawlError::of(CrawlError::Code::network, raw->errorString()));
+    default:
+        break;
+    }
+    if (!status.isValid()) {
+        if (error == QNetworkReply::NoError || error == QNetworkReply::ProtocolFailure)
+            co_return unexpected(CrawlError::of(CrawlError::Code::badServerResponse));
+        co_return unexpected(CrawlError::of(CrawlError::Code::network, raw->errorString()));
+    }
+    CrawlResponse response;
+    response.requestedURL = url;
+    response.finalURL = raw->url().isValid() ? raw->url() : url;
+    response.statusCode = status.toInt();
+    response.body = std::move(state->body);
+    response.contentType = raw->rawHeader("Content-Type");
+    response.location = raw->rawHeader("Location");
+    co_return response;
+}
+
+QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &url)
+{
+    return get(url, RequestOptions());
+}
+
+QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(const QUrl &url)
+{
+    const auto delay = std::chrono::milliseconds(m_options.retryDelayMs);
+    QPointer<CrawlSession> self(this);
+    auto first = co_await get(url);
+    if (first && first->statusCode >= 500 && first->statusCode <= 599) {
+        co_await QCoro::sleepFor(delay);
+        if (!self)
+            co_return first;
+        auto second = co_await get(url);
+        if (second || !isRetryable(second.error()))
+            co_return second;
+    } else if (first || !isRetryable(first.error())) {
+        co_return first;
+    }
+    co_await QCoro::sleepFor(delay);
+    if (!self)
+        co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));
+    co_return co_await get(url);
+}
+
+void CrawlSession::invalidate()
+{
+    m_invalidated = true;
+    const auto outstanding = m_outstanding;
+    m_outstanding.clear();
+    for (QNetworkReply *reply : outstanding)
+        reply->abort();
+}
+
+std::optional<CrawlError> checkPageResponse(const CrawlResponse &response)
+{
+    if (!response.isSuccess())
+        return CrawlError::http(response.statusCode);
+    return std::nullopt;
+}
+
+QUrl crawlFinalURL(const CrawlResponse &response)
+{
+    const QUrl final = response.finalURL.isValid() ? response.finalURL : response.requestedURL;
+    return normalizeCrawlURL(final).value_or(response.requestedURL);
+}
+
+QString crawlContentType(const CrawlResponse &response)
+{
+    return QString::fromLatin1(response.contentType).toLower();
+}
+
+bool isHTMLContentType(const QString &lowerCaseContentType)
+{
+    return lowerCaseContentType.isEmpty() || lowerCaseContentType.contains(u"text/html")
+        || lowerCaseContentType.contains(u"application/xhtml");
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// Turning fetched bytes into text, and the Referer an asset request carries.
+// Stateless; safe on any thread.
+
+enum class CrawlTextEncoding { utf8, latin1, windows1252, utf16, ascii };
+
+// "utf-8"/"utf8", "iso-8859-1"/"latin1", "windows-1252"/"cp1252", "utf-16",
+// "ascii"/"us-ascii", in any letter case; nothing for other names.
+std::optional<CrawlTextEncoding> encodingForCharset(const QString &name);
+
+// Bytes in `encoding`, or nothing when they are not valid in it.
+std::optional<QString> decodeText(const QByteArray &bytes, CrawlTextEncoding encoding);
+
+// The charset a document declares in a meta element near its start
+// (<meta charset> or an http-equiv content type), or the empty text.
+QString declaredMetaCharset(const QByteArray &bytes);
+
+// HTML bytes to text: the charset of the (lower-cased) content type, then
+// UTF-8, then the charset the document's meta element declares, then ISO
+// Latin-1, which accepts every byte.
+std::optional<QString> decodeHTMLData(const QByteArray &bytes, const QString &contentType);
+
+// The Referer for a request of `target` made from `page`, by the
+// strict-origin-when-cross-origin rule with ports compared as written; never
+// with user name, password or fragment. Nothing when no header should go out.
+std::optional<QString> crawlReferrerValue(const QUrl &target, const QUrl &page);

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "platform/core/Expected.h"
+#include "platform/html/HtmlDocument.h"
+#include "platform/html/HtmlError.h"
+
+#include <QHash>
+#include <QList>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+// 32-bit FNV-1a of the text's UTF-8 bytes.
+quint32 fnv1a32(const QString &text);
+// The same, as eight lower-case hexadecimal digits.
+QString fnv1a32Hex(const QString &text);
+
+// "url( 'x' )" references in CSS text; group 2 holds the reference. One
+// compiled expression shared by every caller.
+const QRegularExpression &cssURLPattern();
+
+// The crawler's page reader: title, base, crawlable links and the assets an
+// offline copy needs, plus the hints that a page depends on scripts, the
+// local names of assets, and the offline rewrite. Stateless.
+namespace HTMLLinkExtractor {
+
+enum class AssetKind { image, stylesheet };
+
+struct ParsedPage {
+    explicit ParsedPage(HtmlDocument doc)
+        : document(std::move(doc))
+    {
+    }
+    HtmlDocument document;
+    QString title;
+    QUrl effectiveBase;
+    // Crawlable links in order of first appearance, one per normal form
+    // (crawlURLKey). Each is the address to request: the link's own scheme and
+    // port, without fragment or user info.
+    QList<QUrl> links;
+    // Asset addresses exactly as resolveAssetURL gives them.
+    QHash<QUrl, AssetKind> assets;
+};
+
+Expected<std::shared_ptr<ParsedPage>, HtmlError> parse(const QString &html, const QUrl &pageURL);
+
+std::optional<QUrl> resolveAssetURL(const QString &reference, const QUrl &base);
+QString pageTitle(const HtmlDocument &document);
+std::optional<QString> jsLayoutHints(const ParsedPage &page);
+bool looksLikeAppShell(const HtmlDocument &document);
+QString assetFileName(const QUrl &assetURL);
+
+// Points downloaded assets at "assets/<name>", makes links absolute, removes
+// scripts and base elements and declares UTF-8; returns the whole document.
+// `assetNames` maps asset addresses (as in `assets`) to their stored names.
+Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames);
+
+} // namespace HTMLLinkExtractor

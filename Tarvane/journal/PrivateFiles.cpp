@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "PrivateFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace PrivateFiles {
+
+QString lastSystemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+Expected<bool, QString> createFolders(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current;
+    for (const QString &part : parts) {
+        current += QLatin1Char('/') + part;
+        const QByteArray native = QFile::encodeName(current);
+        if (::mkdir(native.constData(), 0700) == 0)
+            continue;
+        const int error = errno;
+        struct stat info { };
+        if (error == EEXIST && ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+            continue;
+        errno = error == EEXIST ? ENOTDIR : error;
+        return unexpected(QStringLiteral("cannot create folder %1: %2").arg(current, lastSystemError()));
+    }
+    return true;
+}
+
+Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
+    const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const QString reason = lastSystemError();
+        ::close(in);
+        return unexpected(QStringLiteral("cannot create %1: %2").arg(destination, reason));
+    }
+    QString failure;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            failure = QStringLiteral("cannot read %1: %2").arg(source, lastSystemError());
+            break;
+        }
+        ssize_t written = 0;
+        while (written < got) {
+            const ssize_t n = ::write(out, buffer + written, static_cast<size_t>(got - written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
+                break;
+            }
+            written += n;
+        }
+        if (!failure.isEmpty())
+            break;
+    }
+    if (failure.isEmpty() && ::fsync(out) != 0)
+        failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
+    ::close(in);
+    if (::close(out) != 0 && failure.isEmpty())
+        failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
+    if (!failure.isEmpty()) {
+        ::unlink(QFile::encodeName(destination).constData());
+        return unexpected(failure);
+    }
+    return true;
+}
+
+} // namespace PrivateFiles

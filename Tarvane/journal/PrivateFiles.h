@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "platform/core/Expected.h"
+
+#include <QString>
+
+// File helpers for the journal and the local sync files, which are private to
+// the user: folders are made 0700 and files 0600. Errors name the path and
+// carry the system's reason.
+namespace PrivateFiles {
+
+// Creates `path` and each missing folder above it; an existing folder is fine.
+Expected<bool, QString> createFolders(const QString &path);
+
+// Copies the bytes of `source` into a new file `destination` (which must not
+// exist yet), flushed to disk before returning.
+Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination);
+
+// The system's text for the last failed call (errno).
+QString lastSystemError();
+
+} // namespace PrivateFiles

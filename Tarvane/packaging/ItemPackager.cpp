@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ItemPackager.h"
+
+#include "CanonicalTiebreak.h"
+
+#include "Tarvane/journal/PrivateFiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QString ItemPackagerError::message() const
+{
+    switch (m_kind) {
+    case Kind::directoryNotFound:
+        return QStringLiteral("directoryNotFound(\"%1\")").arg(m_text);
+    case Kind::archiveFailed:
+        return QStringLiteral("archiveFailed(\"%1\")").arg(m_text);
+    case Kind::hashMismatch:
+        return QStringLiteral("hashMismatch(expected: \"%1\", actual: \"%2\")").arg(m_text, m_actual);
+    case Kind::unsafeEntry:
+        return QStringLiteral("unsafeEntry(\"%1\")").arg(m_text);
+    case Kind::io:
+        return QStringLiteral("io(\"%1\")").arg(m_text);
+    }
+    return {};
+}
+
+namespace ItemPackager {
+namespace {
+
+using Error = ItemPackagerError;
+using Kind = ItemPackagerError::Kind;
+
+constexpr qint64 hashChunk = 4 * 1024 * 1024;
+constexpr qint64 copyChunk = 1024 * 1024;
+
+struct ArchiveWriterDeleter {
+    void operator()(archive *a) const { archive_write_free(a); }
+};
+struct ArchiveReaderDeleter {
+    void operator()(archive *a) const { archive_read_free(a); }
+};
+struct EntryDeleter {
+    void operator()(archive_entry *e) const { archive_entry_free(e); }
+};
+using Writer = std::unique_ptr<archive, ArchiveWriterDeleter>;
+using Reader = std::unique_ptr<archive, ArchiveReaderDeleter>;
+using Entry = std::unique_ptr<archive_entry, EntryDeleter>;
+
+QString archiveError(archive *a, const char *fallback)
+{
+    const char *text = archive_error_string(a);
+    return QString::fromUtf8(text ? text : fallback);
+}
+
+QString lastComponent(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return parts.isEmpty() ? path : parts.last();
+}
+
+// Plain modes only: no set-id or sticky bits travel, in either direction.
+mode_t normalisedMode(bool folder, mode_t mode)
+{
+    return folder || (mode & S_IXUSR) ? 0755 : 0644;
+}
+
+struct SourceEntry {
+    QByteArray relative; // UTF-8, "/"-separated
+    QString absolute;
+    bool folder = false;
+    struct stat info { };
+};
+
+Expected<QList<SourceEntry>, Error> collect(const QString &folder)
+{
+    QList<SourceEntry> entries;
+    const QDir root(folder);
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        SourceEntry entry;
+        if (::lstat(QFile::encodeName(path).constData(), &entry.info) != 0)
+            continue; // vanished while walking
+        // A link could point anywhere on this machine, and special files
+        // cannot be packed: neither travels.
+        if (!S_ISREG(entry.info.st_mode) && !S_ISDIR(entry.info.st_mode))
+            return unexpected(Error(Kind::unsafeEntry, QFileInfo(path).fileName()));
+        entry.folder = S_ISDIR(entry.info.st_mode);
+        entry.absolute = path;
+        entry.relative = root.relativeFilePath(path).toUtf8();
+        entries.append(entry);
+    }
+    std::sort(entries.begin(), entries.end(),
+        [](const SourceEntry &a, const SourceEntry &b) { return a.relative < b.relative; });
+    return entries;
+}
+
+Expected<bool, Error> writeEntries(archive *writer, const QList<SourceEntry> &entries)
+{
+    QByteArray buffer(copyChunk, Qt::Uninitialized);
+    for (const SourceEntry &source : entries) {
+        Entry entry(archive_entry_new());
+        archive_entry_set_pathname_utf8(entry.get(), source.relative.constData());
+        archive_entry_set_filetype(entry.get(), source.folder ? AE_IFDIR : AE_IFREG);
+        archive_entry_set_perm(entry.get(), normalisedMode(source.folder, source.info.st_mode));
+        archive_entry_set_size(entry.get(), source.folder ? 0 : source.info.st_size);
+        archive_entry_set_mtime(entry.get(), source.info.st_mtime, 0);
+        archive_entry_set_uid(entry.get(), 0);
+        archive_entry_set_gid(entry.get(), 0);
+        if (archive_write_header(writer, entry.get()) < ARCHIVE_WARN)
+            return unexpected(Error(Kind::archiveFailed, archiveError(writer, "cannot write entry")));
+        if (source.folder)
+            continue;
+        QFile file(source.absolute);
+        if (!file.open(QIODevice::ReadOnly))
+            return unexpected(
+                Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(source.absolute, file.errorString())));
+        qint64 left = source.info.st_size;
+        while (left > 0) {
+            const qint64 got = file.read(buffer.data(), std::min(left, copyChunk));
+            if (got <= 0)
+                break; // shrank while packing: the archive pads the rest
+            if (archive_write_data(writer, buffer.constData(), static_cast<size_t>(got)) < 0)
+                return unexpected(Error(Kind::archiveFailed, archiveError(writer, "cannot write data")));
+            left -= got;
+        }
+        if (file.error() != QFileDevice::NoError)
+            return unexpected(
+                Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(source.absolute, file.errorString())));
+    }
+    return true;
+}
+
+// The entry's path as components below the destination, or the reason to
+// refuse it. An empty list is the archive's own top ("./").
+Expected<QStringList, Error> checkedEntryPath(archive_entry *entry)
+{
+    const char *utf8 = archive_entry_pathname_utf8(entry);
+    const char *raw = archive_entry_pathname(entry);
+    const QString path = utf8 ? QString::fromUtf8(utf8) : QFile::decodeName(raw ? raw : "");
+    const auto refuse = [&] { return unexpected(Error(Kind::unsafeEntry, lastComponent(path))); };
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
+        return refuse();
+    const mode_t type = archive_entry_filetype(entry);
+    if ((type != AE_IFREG && type != AE_IFDIR) || archive_entry_hardlink(entry) || archive_entry_symlink(entry))
+        return refuse();
+    QStringList components;
+    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".."))
+            return refuse();
+        if (part != QLatin1String("."))
+            components.append(part);
+    }
+    return components;
+}
+
+Expected<Reader, Error> openArchive(const QString &archivePath)
+{
+    Reader reader(archive_read_new());
+    archive_read_support_filter_zstd(reader.get());
+    archive_read_support_format_tar(reader.get());
+    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(), 64 * 1024) != ARCHIVE_OK)
+        return unexpected(Error(Kind::archiveFailed,
+            QStringLiteral("cannot open %1 for reading: %2")
+                .arg(QFileInfo(archivePath).fileName(), archiveError(reader.get(), "unreadable"))));
+    return reader;
+}
+
+// Reads every header once, writing nothing, so that a hostile entry anywhere
+// in the archive stops the unpacking before the first byte lands.
+Expected<bool, Error> inspect(const QString &archivePath)
+{
+    auto reader = openArchive(archivePath);
+    if (!reader)
+        return unexpected(reader.error());
+    archive_entry *entry = nullptr;
+    for (;;) {
+        const int status = archive_read_next_header(reader->get(), &entry);
+        if (status == ARCHIVE_EOF)
+            return true;
+        if (status < ARCHIVE_WARN)
+            return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
+        if (auto path = checkedEntryPath(entry); !path)
+            return unexpected(path.error());
+        if (archive_read_data_skip(reader->get()) < ARCHIVE_WARN)
+            return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
+    }
+}
+
+Expected<bool, Error> extract(const QString &archivePath, const QString &destination)
+{
+    auto reader = openArchive(archivePath);
+    if (!reader)
+        return unexpected(reader.error());
+    Writer writer(archive_write_disk_new());
+    // Times only: no owner, permissions as normalised below, no ACLs,
+    // extended attributes or file flags. Refusing to write through links is a
+    // second line behind the check of every entry: it also covers links that
+    // were already in an existing destination. The destination is given
+    // canonical, so links above it (a symlinked home) do not count.
+    archive_write_disk_set_options(
+        writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT);
+    archive_entry *entry = nullptr;
+    for (;;) {
+        const int status = archive_read_next_header(reader->get(), &entry);
+        if (status == ARCHIVE_EOF)
+            break;
+        if (status < ARCHIVE_WARN)
+            return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
+        auto components = checkedEntryPath(entry);
+        if (!components)
+            return unexpected(components.error());
+        if (components->isEmpty())
+            continue;
+        const bool folder = archive_entry_filetype(entry) == AE_IFDIR;
+        const QByteArray target
+            = QFile::encodeName(destination + QLatin1Char('/') + components->join(QLatin1Char('/')));
+        archive_entry_set_pathname(entry, target.constData());
+        archive_entry_set_perm(entry, normalisedMode(folder, archive_entry_perm(entry)));
+        archive_entry_set_uid(entry, ::getuid());
+        archive_entry_set_gid(entry, ::getgid());
+        if (archive_write_header(writer.get(), entry) < ARCHIVE_WARN)
+            return unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot write entry")));
+        if (!folder) {
+            const void *block = nullptr;
+            size_t size = 0;
+            la_int64_t offset = 0;
+            for (;;) {
+                const int read = archive_read_data_block(reader->get(), &block, &size, &offset);
+                if (read == ARCHIVE_EOF)
+                    break;
+                if (read < ARCHIVE_WARN)
+                    return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
+                if (archive_write_data_block(writer.get(), block, size, offset) < ARCHIVE_WARN)
+                    return unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot write data")));
+            }
+        }
+        if (archive_write_finish_entry(writer.get()) < ARCHIVE_WARN)
+            return unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot write entry")));
+    }
+    if (archive_write_close(writer.get()) < ARCHIVE_WARN)
+        return unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot finish extraction")));
+    return true;
+}
+
+// Everything below the destination must be a real entry inside it.
+Expected<bool, Error> verify(const QString &destination)
+{
+    const QString root = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+    QDirIterator it(destination, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return unexpected(Error(Kind::unsafeEntry, info.fileName()));
+        const QString standard = QDir::cleanPath(info.absoluteFilePath());
+        if (standard != root && !standard.startsWith(root + QLatin1Char('/')))
+            return unexpected(Error(Kind::unsafeEntry, info.fileName()));
+    }
+    return true;
+}
+
+} // namespace
+
+Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QString &archivePath)
+{
+    if (!QFileInfo(folder).isDir())
+        return unexpected(Error(Kind::directoryNotFound, folder));
+    auto entries = collect(folder);
+    if (!entries)
+        return unexpected(entries.error());
+
+    ::unlink(QFile::encodeName(archivePath).constData());
+    if (auto created = PrivateFiles::createFolders(QFileInfo(archivePath).absolutePath()); !created)
+        return unexpected(Error(Kind::io, created.error()));
+    const int fd = ::open(QFile::encodeName(archivePath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return unexpected(Error(
+            Kind::archiveFailed, QStringLiteral("cannot open %1 for writing").arg(QFileInfo(archivePath).fileName())));
+    Writer writer(archive_write_new());
+    Expected<bool, Error> written = true;
+    if (archive_write_add_filter_zstd(writer.get()) != ARCHIVE_OK)
+        written = unexpected(Error(Kind::archiveFailed, QStringLiteral("cannot create compression stream")));
+    else if (archive_write_set_format_pax_restricted(writer.get()) != ARCHIVE_OK
+        || archive_write_open_fd(writer.get(), fd) != ARCHIVE_OK)
+        written = unexpected(Error(Kind::archiveFailed, QStringLiteral("cannot create encode stream")));
+    else
+        written = writeEntries(writer.get(), *entries);
+    if (archive_write_close(writer.get()) != ARCHIVE_OK && written)
+        written = unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot finish archive")));
+    writer.reset();
+    if (::close(fd) != 0 && written)
+        written = unexpected(
+            Error(Kind::io, QStringLiteral("cannot write %1: %2").arg(archivePath, PrivateFiles::lastSystemError())));
+    if (!written)
+        return unexpected(written.error());
+
+    const QFileInfo info(archivePath);
+    if (!info.exists())
+        return unexpected(Error(Kind::io, QStringLiteral("cannot read %1").arg(archivePath)));
+    const qint64 size = info.size();
+    auto hash = fileHash(archivePath);
+    if (!hash)
+        return unexpected(hash.error());
+    return PackResult { *hash, size };
+}
+
+Expected<bool, ItemPackagerError> unpack(
+    const QString &archivePath, const QString &destination, const std::optional<QString> &expectedHash)
+{
+    if (expectedHash) {
+        auto actual = fileHash(archivePath);
+        if (!actual)
+            return unexpected(actual.error());
+        if (*actual != *expectedHash)
+            return unexpected(Error(Kind::hashMismatch, *expectedHash, *actual));
+    }
+    if (auto checked = inspect(archivePath); !checked)
+        return checked;
+    if (!QDir().mkpath(destination))
+        return unexpected(Error(Kind::io, QStringLiteral("cannot create folder %1").arg(destination)));
+    const QString canonical = QFileInfo(destination).canonicalFilePath();
+    if (canonical.isEmpty())
+        return unexpected(Error(Kind::io, QStringLiteral("cannot resolve folder %1").arg(destination)));
+    if (auto extracted = extract(archivePath, canonical); !extracted)
+        return extracted;
+    return verify(destination);
+}
+
+Expected<QString, ItemPackagerError> fileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unexpected(Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(path, file.errorString())));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (;;) {
+        const QByteArray chunk = file.read(hashChunk);
+        if (chunk.isEmpty())
+            break;
+        hash.addData(chunk);
+    }
+    if (file.error() != QFileDevice::NoError)
+        return unexpected(Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(path, file.errorString())));
+    return SHA256Digest::hexString(hash.result());
+}
+
+} // namespace ItemPackager

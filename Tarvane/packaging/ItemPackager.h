@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "ItemPackagerError.h"
+
+#include "platform/core/Expected.h"
+
+#include <QString>
+
+#include <optional>
+
+// Turns an item folder into one archive file and back, for the sync payloads
+// and the cloud mirror. The archive is a tar stream (POSIX pax, entries
+// sorted by path, no owners, normalised modes) compressed with zstd: the same
+// folder always gives the same bytes, and only builds of this program read
+// and write the journals it shares.
+//
+// Unpacking trusts nothing in the archive: every entry is checked before
+// anything is written (only plain files and folders, no absolute paths, no
+// "..", no links), no owner or special mode bits are restored, and the result
+// is walked once more to make sure nothing escaped the destination.
+//
+// All calls block on file work; callers run them off the interface thread.
+namespace ItemPackager {
+
+struct PackResult {
+    QString contentHash; // SHA-256 of the archive file, 64 lower-case hex digits
+    qint64 byteSize = 0;
+
+    friend bool operator==(const PackResult &, const PackResult &) = default;
+};
+
+// Packs every entry below `folder`, hidden files included. Refuses a folder
+// holding a symbolic link or a special file before anything is written. The
+// archive's missing parent folders are created; an existing file is replaced.
+Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QString &archivePath);
+
+// Unpacks into `destination` (created when missing). With `expectedHash`,
+// an archive with another hash is refused before anything is created.
+Expected<bool, ItemPackagerError> unpack(
+    const QString &archivePath, const QString &destination, const std::optional<QString> &expectedHash = std::nullopt);
+
+// SHA-256 of a file's bytes, read in 4 MiB chunks.
+Expected<QString, ItemPackagerError> fileHash(const QString &path);
+
+} // namespace ItemPackager

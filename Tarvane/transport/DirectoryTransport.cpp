@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "DirectoryTransport.h"
+
+#include "LocalFolderOps.h"
+
+#include "Tarvane/journal/PrivateFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace LocalFolderOps;
+
+DirectoryTransport::DirectoryTransport(QString rootPath)
+    : m_root(std::move(rootPath))
+{
+}
+
+TransportCapabilities DirectoryTransport::capabilities() const
+{
+    return TransportCapabilities { .supportsRangeGET = true };
+}
+
+Expected<QList<RemoteEntry>, TransportError> DirectoryTransport::list(const RemotePath &folder) const
+{
+    auto children = folderChildren(m_root, folder);
+    if (!children)
+        return unexpected(children.error());
+    QList<RemoteEntry> entries;
+    for (const QFileInfo &child : std::as_const(*children)) {
+        if (child.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        RemoteEntry entry { child.fileName(), child.isDir(), std::nullopt, std::nullopt };
+        if (!child.isDir())
+            entry.byteSize = child.size();
+        const QDateTime modified = child.lastModified().toUTC();
+        if (modified.isValid())
+            entry.modifiedAt = modified;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+SyncTransport::Status DirectoryTransport::download(
+    const RemotePath &path, const QString &localFile, std::stop_token) const
+{
+    if (auto missing = checkRoot(m_root))
+        return unexpected(*missing);
+    const QString location = locate(m_root, path);
+    if (!exists(location))
+        return unexpected(TransportError::notFound(path.description()));
+    return copyOut(location, localFile);
+}
+
+SyncTransport::Status DirectoryTransport::upload(
+    const QString &localFile, const RemotePath &destination, bool overwrite) const
+{
+    if (auto missing = checkRoot(m_root))
+        return unexpected(*missing);
+    const QString target = locate(m_root, destination);
+    if (!overwrite && exists(target))
+        return unexpected(TransportError::conflict(destination.description()));
+    const QString folder = QFileInfo(target).absolutePath();
+    if (auto created = PrivateFiles::createFolders(folder); !created)
+        return unexpected(TransportError::io(created.error()));
+    const QString temporary = folder + QLatin1Char('/') + temporaryName(QLatin1String(".upload-"));
+    if (auto copied = PrivateFiles::copyToNewFile(localFile, temporary); !copied)
+        return unexpected(TransportError::io(copied.error()));
+    auto placed = place(temporary, target, overwrite);
+    if (!placed || *placed != PlaceResult::placed) {
+        // A hidden leftover would never be listed nor collected: drop it.
+        (void)removeItem(temporary);
+        if (!placed)
+            return unexpected(TransportError::io(placed.error()));
+        return unexpected(TransportError::conflict(destination.description()));
+    }
+    return true;
+}
+
+SyncTransport::Status DirectoryTransport::remove(const RemotePath &path) const
+{
+    if (auto missing = checkRoot(m_root))
+        return unexpected(*missing);
+    if (path.isRoot())
+        return unexpected(TransportError::io(QStringLiteral("refusing to remove the sync folder itself")));
+    if (auto removed = removeItem(locate(m_root, path)); !removed)
+        return unexpected(TransportError::io(removed.error()));
+    return true;
+}
+
+SyncTransport::Status DirectoryTransport::createDirectory(const RemotePath &path) const
+{
+    if (auto missing = checkRoot(m_root))
+        return unexpected(*missing);
+    if (auto created = PrivateFiles::createFolders(locate(m_root, path)); !created)
+        return unexpected(TransportError::io(created.error()));
+    return true;
+}

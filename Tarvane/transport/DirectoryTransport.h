@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "SyncTransport.h"
+
+// The transport over an ordinary local folder: plain file operations, no
+// placeholders. Every call first checks that the root folder is there, so a
+// removed or unmounted folder shows as `unavailable`.
+class DirectoryTransport : public SyncTransport {
+public:
+    explicit DirectoryTransport(QString rootPath);
+
+    const QString &rootPath() const { return m_root; }
+
+    TransportCapabilities capabilities() const override;
+    Expected<QList<RemoteEntry>, TransportError> list(const RemotePath &folder) const override;
+    Status download(const RemotePath &path, const QString &localFile, std::stop_token stop = {}) const override;
+    Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
+    Status remove(const RemotePath &path) const override;
+    Status createDirectory(const RemotePath &path) const override;
+
+private:
+    QString m_root;
+};

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "LocalFolderOps.h"
+
+#include "Tarvane/journal/PrivateFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace LocalFolderOps {
+
+QString locate(const QString &root, const RemotePath &path)
+{
+    QString location = root;
+    for (const QString &component : path.components())
+        location += QLatin1Char('/') + component;
+    return location;
+}
+
+std::optional<TransportError> checkRoot(const QString &root)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(root).constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return TransportError::unavailable(QStringLiteral("sync folder missing: ") + root);
+}
+
+Expected<QFileInfoList, TransportError> folderChildren(const QString &root, const RemotePath &folder)
+{
+    if (auto missing = checkRoot(root))
+        return unexpected(*missing);
+    const QString location = locate(root, folder);
+    if (!exists(location))
+        return unexpected(TransportError::notFound(folder.description()));
+    if (!isFolder(location))
+        return unexpected(TransportError::io(QStringLiteral("cannot list %1: not a folder").arg(location)));
+    return QDir(location).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+Expected<bool, TransportError> copyOut(const QString &location, const QString &localFile)
+{
+    (void)removeItem(localFile);
+    if (auto copied = PrivateFiles::copyToNewFile(location, localFile); !copied)
+        return unexpected(TransportError::io(copied.error()));
+    return true;
+}
+
+bool exists(const QString &path)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+bool isFolder(const QString &path)
+{
+    struct stat info { };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+Expected<bool, QString> removeItem(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info { };
+    if (::lstat(native.constData(), &info) != 0)
+        return errno == ENOENT
+            ? Expected<bool, QString>(true)
+            : unexpected(QStringLiteral("cannot remove %1: %2").arg(path, PrivateFiles::lastSystemError()));
+    if (S_ISDIR(info.st_mode)) {
+        if (!QDir(path).removeRecursively())
+            return unexpected(QStringLiteral("cannot remove folder %1").arg(path));
+        return true;
+    }
+    if (::unlink(native.constData()) != 0 && errno != ENOENT)
+        return unexpected(QStringLiteral("cannot remove %1: %2").arg(path, PrivateFiles::lastSystemError()));
+    return true;
+}
+
+QString temporaryName(QLatin1String prefix)
+{
+    return prefix + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+Expected<PlaceResult, QString> place(const QString &temporary, const QString &destination, bool overwrite)
+{
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(destination);
+    const auto failure = [&] {
+        return unexpected(
+            QStringLiteral("cannot move %1 to %2: %3").arg(temporary, destination, PrivateFiles::lastSystemError()));
+    };
+    if (overwrite) {
+        if (::rename(from.constData(), to.constData()) != 0)
+            return failure();
+        return PlaceResult::placed;
+    }
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return PlaceResult::placed;
+    if (errno == EEXIST)
+        return PlaceResult::destinationExists;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return failure();
+    // A file system without the no-replace rename (some network and FUSE
+    // mounts): a hard link is just as exclusive.
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno == EEXIST ? Expected<PlaceResult, QString>(PlaceResult::destinationExists) : failure();
+    ::unlink(from.constData());
+    return PlaceResult::placed;
+}
+
+} // namespace LocalFolderOps

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "UbiquityTransport.h"
+
+#include "LocalFolderOps.h"
+
+#include "Tarvane/journal/PrivateFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+using namespace LocalFolderOps;
+
+namespace {
+constexpr std::chrono::milliseconds downloadPollInterval(300);
+const QLatin1String placeholderSuffix(".icloud");
+} // namespace
+
+bool DownloadStatusProvider::isDownloadCurrent(const QString &) const
+{
+    return true;
+}
+
+Expected<bool, QString> DownloadStatusProvider::startDownloading(const QString &) const
+{
+    return true;
+}
+
+UbiquityTransport::UbiquityTransport(QString rootPath, double downloadTimeoutSeconds, std::shared_ptr<SyncClock> clock,
+    std::shared_ptr<const DownloadStatusProvider> provider)
+    : m_root(std::move(rootPath))
+    , m_downloadTimeout(downloadTimeoutSeconds)
+    , m_clock(std::move(clock))
+    , m_provider(provider ? std::move(provider) : std::make_shared<const DownloadStatusProvider>())
+{
+}
+
+QString UbiquityTransport::placeholderName(const QString &name)
+{
+    return QLatin1Char('.') + name + placeholderSuffix;
+}
+
+std::optional<QString> UbiquityTransport::itemNameOfPlaceholder(const QString &name)
+{
+    if (!name.startsWith(QLatin1Char('.')) || !name.endsWith(placeholderSuffix))
+        return std::nullopt;
+    if (name.size() <= 1 + placeholderSuffix.size())
+        return std::nullopt;
+    return name.mid(1, name.size() - 1 - placeholderSuffix.size());
+}
+
+QString UbiquityTransport::placeholderOf(const QString &location) const
+{
+    const QFileInfo info(location);
+    return info.path() + QLatin1Char('/') + placeholderName(info.fileName());
+}
+
+TransportCapabilities UbiquityTransport::capabilities() const
+{
+    return {};
+}
+
+Expected<QList<RemoteEntry>, TransportError> UbiquityTransport::list(const RemotePath &folder) const
+{
+    auto children = folderChildren(m_root, folder);
+    if (!children)
+        return unexpected(children.error());
+    QMap<QString, RemoteEntry> byName;
+    for (const QFileInfo &child : std::as_const(*children)) {
+        const QString name = child.fileName();
+        if (const auto item = itemNameOfPlaceholder(name)) {
+            if (!byName.contains(*item))
+                byName.insert(*item, RemoteEntry { *item, false, std::nullopt, std::nullopt });
+            continue;
+        }
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        byName.insert(name, RemoteEntry { name, child.isDir(), std::nullopt, std::nullopt });
+    }
+    return byName.values();
+}
+
+SyncTransport::Status UbiquityTransport::waitForDownload(
+    const QString &location, const QString &pathText, std::stop_token stop) const
+{
+    const bool itemExists = exists(location);
+    if (itemExists && m_provider->isDownloadCurrent(location))
+        return true;
+    if (!itemExists && !exists(placeholderOf(location)))
+        return unexpected(TransportError::notFound(pathText));
+    if (auto started = m_provider->startDownloading(location); !started)
+        return unexpected(TransportError::io(QStringLiteral("startDownloading %1: %2").arg(pathText, started.error())));
+    const auto timeout = static_cast<quint64>(std::max(0.0, std::round(m_downloadTimeout * 1000.0)));
+    const quint64 deadline = m_clock->nowMillis() + timeout;
+    while (m_clock->nowMillis() < deadline) {
+        if (exists(location) && m_provider->isDownloadCurrent(location))
+            return true;
+        if (!m_clock->pause(downloadPollInterval, stop))
+            return unexpected(TransportError(TransportError::Kind::cancelled, pathText));
+    }
+    if (exists(location) && m_provider->isDownloadCurrent(location))
+        return true;
+    return unexpected(TransportError::unavailable(QStringLiteral("iCloud download timed out: ") + pathText));
+}
+
+SyncTransport::Status UbiquityTransport::download(
+    const RemotePath &path, const QString &localFile, std::stop_token stop) const
+{
+    if (auto missing = checkRoot(m_root))
+        return unexpected(*missing);
+    const QString location = locate(m_root, path);
+    if (auto ready = waitForDownload(location, path.description(), stop); !ready)
+        return ready;
+    return copyOut(location, localFile);
+}
+
+SyncTransport::Status UbiquityTransport::upload(
+    const QString &localFile, const RemotePath &destination, bool overwrite) const
+{
+    if (auto missing = checkRoot(m_root))
+        return unexpected(*missing);
+    const QString target = locate(m_root, destination);
+    const QString pathText = destination.description();
+    const bool present = exists(target) || exists(placeholderOf(target));
+    if (present && !overwrite)
+        return unexpected(TransportError::conflict(pathText));
+    const auto ioFailure = [&](const QString &reason) {
+        return unexpected(TransportError::io(QStringLiteral("upload %1: %2").arg(pathText, reason)));
+    };
+    const QString folder = QFileInfo(target).absolutePath();
+    if (auto created = PrivateFiles::createFolders(folder); !created)
+        return ioFailure(created.error());
+    const QString staging = folder + QLatin1Char('/') + temporaryName(QLatin1String(".staging-"));
+    if (auto copied = PrivateFiles::copyToNewFile(localFile, staging); !copied)
+        return ioFailure(copied.error());
+    auto placed = place(staging, target, overwrite);
+    if (!placed || *placed != PlaceResult::placed) {
+        (void)removeItem(staging);
+        if (!placed)
+            return ioFailure(placed.error());
+        return unexpected(TransportError::conflict(pathText));
+    }
+    return true;
+}
+
+SyncTransport::Status UbiquityTransport::remove(const RemotePath &path) const
+{
+    if (auto missing = checkRoot(m_root))
+        return unexpected(*missing);
+    if (path.isRoot())
+        return unexpected(TransportError::io(QStringLiteral("delete : refusing to remove the sync folder itself")));
+    const QString location = locate(m_root, path);
+    const QString victim = exists(location) ? location : placeholderOf(location);
+    if (!exists(victim))
+        return true;
+    if (auto removed = removeItem(victim); !removed)
+        return unexpected(TransportError::io(QStringLiteral("delete %1: %2").arg(path.description(), removed.error())));
+    return true;
+}
+
+SyncTransport::Status UbiquityTransport::createDirectory(const RemotePath &path) const
+{
+    if (auto missing = checkRoot(m_root))
+        return unexpected(*missing);
+    if (auto created = PrivateFiles::createFolders(locate(m_root, path)); !created)
+        return unexpected(
+            TransportError::io(QStringLiteral("createFolder %1: %2").arg(path.description(), created.error())));
+    return true;
+}
+
+void UbiquityTransport::prefetch(const RemotePath &path) const
+{
+    const QString location = locate(m_root, path);
+    if (exists(location) && m_provider->isDownloadCurrent(location))
+        return;
+    (void)m_provider->startDownloading(location);
+}

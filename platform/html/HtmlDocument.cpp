@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "platform/html/HtmlDocument.h"
+
+#include <gumbo.h>
+
+#include <memory>
+
+namespace {
+
+struct GumboOutputDeleter {
+    const GumboOptions *options;
+    void operator()(GumboOutput *output) const { gumbo_destroy_output(options, output); }
+};
+using GumboOutputPtr = std::unique_ptr<GumboOutput, GumboOutputDeleter>;
+
+QString fromPiece(const char *text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+HtmlNode::Namespace namespaceOf(GumboNamespaceEnum ns)
+{
+    switch (ns) {
+    case GUMBO_NAMESPACE_SVG:
+        return HtmlNode::Namespace::svg;
+    case GUMBO_NAMESPACE_MATHML:
+        return HtmlNode::Namespace::mathml;
+    default:
+        return HtmlNode::Namespace::html;
+    }
+}
+
+QString tagNameOf(const GumboElement &element)
+{
+    // The original text holds the whole tag ("<foreignObject x=1>").
+    GumboStringPiece piece = element.original_tag;
+    gumbo_tag_from_original_text(&piece);
+    if (element.tag != GUMBO_TAG_UNKNOWN) {
+        if (element.tag_namespace == GUMBO_NAMESPACE_SVG && piece.data) {
+            if (const char *adjusted = gumbo_normalize_svg_tagname(&piece))
+                return QString::fromUtf8(adjusted);
+        }
+        return QString::fromUtf8(gumbo_normalized_tagname(element.tag));
+    }
+    QString name = QString::fromUtf8(piece.data, qsizetype(piece.length));
+    return element.tag_namespace == GUMBO_NAMESPACE_HTML ? name.toLower() : name;
+}
+
+QString attributeNameOf(const GumboAttribute &attr)
+{
+    const QString name = QString::fromUtf8(attr.name);
+    switch (attr.attr_namespace) {
+    case GUMBO_ATTR_NAMESPACE_XLINK:
+        return u"xlink:"_qs + name;
+    case GUMBO_ATTR_NAMESPACE_XML:
+        return u"xml:"_qs + name;
+    case GUMBO_ATTR_NAMESPACE_XMLNS:
+        return name == u"xmlns" ? name : u"xmlns:"_qs + name;
+    default:
+        return name;
+    }
+}
+
+std::unique_ptr<HtmlNode> convertLeaf(const GumboNode &node)
+{
+    switch (node.type) {
+    case GUMBO_NODE_TEXT:
+    case GUMBO_NODE_CDATA:
+    case GUMBO_NODE_WHITESPACE:
+        return HtmlNode::makeText(fromPiece(node.v.text.text));
+    case GUMBO_NODE_COMMENT: {
+        auto comment = std::make_unique<HtmlNode>(HtmlNode::Type::comment);
+        comment->setData(fromPiece(node.v.text.text));
+        return comment;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<HtmlNode> convertElementShell(const GumboElement &element)
+{
+    auto out = HtmlNode::makeElement(tagNameOf(element), namespaceOf(element.tag_namespace));
+    for (unsigned i = 0; i < element.attributes.length; ++i) {
+        const auto *attr = static_cast<const GumboAttribute *>(element.attributes.data[i]);
+        out->setAttribute(attributeNameOf(*attr), fromPiece(attr->value));
+    }
+    return out;
+}
+
+// Copies the children of `source` under `target`, without recursion: hostile
+// pages nest elements by the hundred thousand.
+void convertChildren(const GumboVector &sourceChildren, HtmlNode &target, int baseDepth)
+{
+    struct Frame {
+        const GumboVector *children;
+        unsigned next;
+        HtmlNode *target;
+        int depth;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({ &sourceChildren, 0, &target, baseDepth });
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        if (frame.next >= frame.children->length) {
+            stack.pop_back();
+            continue;
+        }
+        const auto *child = static_cast<const GumboNode *>(frame.children->data[frame.next++]);
+        if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE) {
+            const int depth = frame.depth + 1;
+            HtmlNode *parent = frame.target;
+            if (depth > HtmlDocument::maximumDepth) {
+                // Too deep: the element and its contents go under the
+                // ancestor at the limit instead.
+                const int keptDepth = frame.depth;
+                parent->appendChild(convertElementShell(child->v.element));
+                stack.push_back({ &child->v.element.children, 0, parent, keptDepth });
+                continue;
+            }
+            HtmlNode *added = parent->appendChild(convertElementShell(child->v.element));
+            stack.push_back({ &child->v.element.children, 0, added, depth });
+        } else if (auto leaf = convertLeaf(*child)) {
+            frame.target->appendChild(std::move(leaf));
+        }
+    }
+}
+
+GumboOutputPtr runGumbo(const QByteArray &utf8, const GumboOptions &options)
+{
+    return GumboOutputPtr(
+        gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size())), GumboOutputDeleter { &options });
+}
+
+GumboTag contextTagFor(const QString &tag)
+{
+    const QByteArray name = tag.toLower().toUtf8();
+    return gumbo_tagn_enum(name.constData(), unsigned(name.size()));
+}
+
+} // namespace
+
+Expected<HtmlDocument, HtmlError> HtmlDocument::parse(const QString &html, const QUrl &baseURI)
+{
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0; // errors are not reported; recording them only costs time
+    const QByteArray utf8 = html.toUtf8();
+    GumboOutputPtr output = runGumbo(utf8, options);
+    if (!output || !output->document)
+        return unexpected(HtmlError { HtmlError::Code::parseFailed, QStringLiteral("the parser gave no document") });
+
+    HtmlDocument document;
+    document.m_baseURI = baseURI;
+    document.m_root = std::make_unique<HtmlNode>(HtmlNode::Type::document);
+    const GumboDocument &source = output->document->v.document;
+    if (source.has_doctype) {
+        auto doctype = std::make_unique<HtmlNode>(HtmlNode::Type::doctype);
+        doctype->setData(fromPiece(source.name));
+        document.m_root->appendChild(std::move(doctype));
+    }
+    convertChildren(source.children, *document.m_root, 0);
+    return document;
+}
+
+Expected<std::vector<std::unique_ptr<HtmlNode>>, HtmlError> HtmlDocument::parseFragment(
+    const QString &html, const QString &contextTag)
+{
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    options.fragment_context = contextTagFor(contextTag);
+    if (options.fragment_context == GUMBO_TAG_UNKNOWN)
+        options.fragment_context = GUMBO_TAG_DIV;
+    options.fragment_namespace = GUMBO_NAMESPACE_HTML;
+    const QByteArray utf8 = html.toUtf8();
+    GumboOutputPtr output = runGumbo(utf8, options);
+    if (!output || !output->root)
+        return unexpected(HtmlError { HtmlError::Code::parseFailed, QStringLiteral("the parser gave no fragment") });
+    // A fragment's nodes are the children of the synthetic html root.
+    HtmlNode holder(HtmlNode::Type::element);
+    convertChildren(output->root->v.element.children, holder, 0);
+    std::vector<std::unique_ptr<HtmlNode>> nodes;
+    while (!holder.childNodes().empty())
+        nodes.push_back(holder.childNodes().front()->detach());
+    return nodes;
+}
+
+std::optional<HtmlError> HtmlDocument::prependFragment(HtmlNode &parent, const QString &html)
+{
+    if (!parent.isElement())
+        return HtmlError { HtmlError::Code::invalidOperation,
+            QStringLiteral("a fragment needs an element to go into") };
+    auto nodes = parseFragment(html, parent.tagName());
+    if (!nodes)
+        return nodes.error();
+    int index = 0;
+    for (auto &node : *nodes)
+        parent.insertChild(index++, std::move(node));
+    return std::nullopt;
+}
+
+HtmlNode *HtmlDocument::documentElement() const
+{
+    const auto kids = m_root->children();
+    return kids.isEmpty() ? nullptr : kids.front();
+}
+
+HtmlNode *HtmlDocument::head() const
+{
+    if (HtmlNode *html = documentElement()) {
+        for (HtmlNode *child : html->children()) {
+            if (child->tagName() == u"head")
+                return child;
+        }
+    }
+    return nullptr;
+}
+
+HtmlNode *HtmlDocument::body() const
+{
+    if (HtmlNode *html = documentElement()) {
+        for (HtmlNode *child : html->children()) {
+            if (child->tagName() == u"body" || child->tagName() == u"frameset")
+                return child;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "platform/html/HtmlNode.h"
+
+#include "platform/html/HtmlSelector.h"
+#include "platform/html/HtmlSerializer.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isHtmlSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f';
+}
+
+bool holdsData(const HtmlNode &element)
+{
+    const QString &tag = element.tagName();
+    return tag == u"script" || tag == u"style";
+}
+
+} // namespace
+
+HtmlNode::HtmlNode(Type type)
+    : m_type(type)
+{
+}
+
+std::unique_ptr<HtmlNode> HtmlNode::makeElement(const QString &tagName, Namespace ns)
+{
+    auto node = std::make_unique<HtmlNode>(Type::element);
+    node->m_tagName = ns == Namespace::html ? tagName.toLower() : tagName;
+    node->m_namespace = ns;
+    return node;
+}
+
+std::unique_ptr<HtmlNode> HtmlNode::makeText(const QString &text)
+{
+    auto node = std::make_unique<HtmlNode>(Type::text);
+    node->m_data = text;
+    return node;
+}
+
+std::unique_ptr<HtmlNode> HtmlNode::makeRawData(const QString &data)
+{
+    auto node = std::make_unique<HtmlNode>(Type::rawData);
+    node->m_data = data;
+    return node;
+}
+
+bool HtmlNode::hasAttribute(const QString &name) const
+{
+    return attribute(name).has_value();
+}
+
+std::optional<QString> HtmlNode::attribute(const QString &name) const
+{
+    for (const HtmlAttribute &attr : m_attributes) {
+        if (attr.name.compare(name, Qt::CaseInsensitive) == 0)
+            return attr.value;
+    }
+    return std::nullopt;
+}
+
+void HtmlNode::setAttribute(const QString &name, const QString &value)
+{
+    for (HtmlAttribute &attr : m_attributes) {
+        if (attr.name.compare(name, Qt::CaseInsensitive) == 0) {
+            attr.value = value;
+            return;
+        }
+    }
+    m_attributes.append({ name, value });
+}
+
+void HtmlNode::removeAttribute(const QString &name)
+{
+    m_attributes.removeIf([&](const HtmlAttribute &attr) { return attr.name.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+QList<HtmlNode *> HtmlNode::children() const
+{
+    QList<HtmlNode *> out;
+    for (const auto &child : m_children) {
+        if (child->isElement())
+            out.append(child.get());
+    }
+    return out;
+}
+
+QList<HtmlNode *> HtmlNode::ancestors() const
+{
+    QList<HtmlNode *> out;
+    for (HtmlNode *node = m_parent; node; node = node->m_parent) {
+        if (node->isElement())
+            out.append(node);
+    }
+    return out;
+}
+
+int HtmlNode::indexInParent() const
+{
+    if (!m_parent)
+        return -1;
+    const auto &siblings = m_parent->m_children;
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this)
+            return int(i);
+    }
+    return -1;
+}
+
+HtmlNode *HtmlNode::appendChild(std::unique_ptr<HtmlNode> child)
+{
+    return insertChild(int(m_children.size()), std::move(child));
+}
+
+HtmlNode *HtmlNode::insertChild(int index, std::unique_ptr<HtmlNode> child)
+{
+    child->m_parent = this;
+    index = std::clamp(index, 0, int(m_children.size()));
+    HtmlNode *raw = child.get();
+    m_children.insert(m_children.begin() + index, std::move(child));
+    return raw;
+}
+
+std::unique_ptr<HtmlNode> HtmlNode::detach()
+{
+    if (!m_parent)
+        return nullptr;
+    auto &siblings = m_parent->m_children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto &p) { return p.get() == this; });
+    if (it == siblings.end())
+        return nullptr;
+    std::unique_ptr<HtmlNode> self = std::move(*it);
+    siblings.erase(it);
+    m_parent = nullptr;
+    return self;
+}
+
+void HtmlNode::removeAllChildren()
+{
+    m_children.clear();
+}
+
+void HtmlNode::replaceContentsWithRawData(const QString &data)
+{
+    m_children.clear();
+    appendChild(makeRawData(data));
+}
+
+QList<HtmlNode *> HtmlNode::select(const HtmlSelector &selector) const
+{
+    QList<HtmlNode *> out;
+    forEachElement([&](HtmlNode *element) {
+        if (selector.matches(*element))
+            out.append(element);
+        return true;
+    });
+    return out;
+}
+
+QList<HtmlNode *> HtmlNode::select(const QString &selector) const
+{
+    auto parsed = HtmlSelector::parse(selector);
+    if (!parsed)
+        return {};
+    return select(*parsed);
+}
+
+HtmlNode *HtmlNode::selectFirst(const QString &selector) const
+{
+    auto parsed = HtmlSelector::parse(selector);
+    if (!parsed)
+        return nullptr;
+    HtmlNode *found = nullptr;
+    forEachElement([&](HtmlNode *element) {
+        if (parsed->matches(*element)) {
+            found = element;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+QList<HtmlNode *> HtmlNode::elementsByTagName(const QString &tagName) const
+{
+    QList<HtmlNode *> out;
+    forEachElement([&](HtmlNode *element) {
+        if (element->m_tagName.compare(tagName, Qt::CaseInsensitive) == 0)
+            out.append(element);
+        return true;
+    });
+    return out;
+}
+
+void HtmlNode::collectText(QString &out) const
+{
+    for (const auto &child : m_children) {
+        switch (child->m_type) {
+        case Type::text:
+            out += child->m_data;
+            break;
+        case Type::element:
+            if (child->m_tagName == u"br")
+                out += u' ';
+            else if (!holdsData(*child))
+                child->collectText(out);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QString HtmlNode::text() const
+{
+    QString raw;
+    if (m_type == Type::text)
+        raw = m_data;
+    else
+        collectText(raw);
+    QString out;
+    out.reserve(raw.size());
+    bool pendingSpace = false;
+    for (QChar c : raw) {
+        if (isHtmlSpace(c)) {
+            pendingSpace = !out.isEmpty();
+            continue;
+        }
+        if (pendingSpace) {
+            out += u' ';
+            pendingSpace = false;
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString HtmlNode::rawData() const
+{
+    QString out;
+    for (const auto &child : m_children) {
+        if (child->m_type == Type::text || child->m_type == Type::rawData)
+            out += child->m_data;
+    }
+    return out;
+}
+
+QString HtmlNode::outerHtml() const
+{
+    return HtmlSerializer::serialize(*this);
+}
+
+QString HtmlNode::innerHtml() const
+{
+    return HtmlSerializer::serializeChildren(*this);
+}

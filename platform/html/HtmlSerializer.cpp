@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "platform/html/HtmlSerializer.h"
+
+#include "platform/html/HtmlNode.h"
+
+namespace {
+
+bool isVoidElement(const QString &tag)
+{
+    static const QStringList tags = { u"area"_qs, u"base"_qs, u"basefont"_qs, u"bgsound"_qs, u"br"_qs, u"col"_qs,
+        u"embed"_qs, u"frame"_qs, u"hr"_qs, u"img"_qs, u"input"_qs, u"keygen"_qs, u"link"_qs, u"meta"_qs, u"param"_qs,
+        u"source"_qs, u"track"_qs, u"wbr"_qs };
+    return tags.contains(tag);
+}
+
+// Elements whose text children are written as they are.
+bool hasRawText(const HtmlNode *element)
+{
+    if (!element || !element->isElement() || element->elementNamespace() != HtmlNode::Namespace::html)
+        return false;
+    static const QStringList tags = { u"style"_qs, u"script"_qs, u"xmp"_qs, u"iframe"_qs, u"noembed"_qs, u"noframes"_qs,
+        u"plaintext"_qs, u"noscript"_qs };
+    return tags.contains(element->tagName());
+}
+
+// Text escapes "<" and ">"; an attribute value escapes the double quote.
+QString escape(const QString &text, bool attribute)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'&')
+            out += u"&amp;"_qs;
+        else if (u == 0xA0)
+            out += u"&nbsp;"_qs;
+        else if (attribute && u == u'"')
+            out += u"&quot;"_qs;
+        else if (!attribute && u == u'<')
+            out += u"&lt;"_qs;
+        else if (!attribute && u == u'>')
+            out += u"&gt;"_qs;
+        else
+            out += c;
+    }
+    return out;
+}
+
+void write(const HtmlNode &node, QString &out);
+
+void writeChildren(const HtmlNode &node, QString &out)
+{
+    for (const auto &child : node.childNodes())
+        write(*child, out);
+}
+
+void write(const HtmlNode &node, QString &out)
+{
+    switch (node.type()) {
+    case HtmlNode::Type::document:
+        writeChildren(node, out);
+        return;
+    case HtmlNode::Type::doctype:
+        out += u"<!DOCTYPE "_qs + node.data() + u'>';
+        return;
+    case HtmlNode::Type::comment:
+        out += u"<!--"_qs + node.data() + u"-->"_qs;
+        return;
+    case HtmlNode::Type::rawData:
+        out += node.data();
+        return;
+    case HtmlNode::Type::text:
+        out += hasRawText(node.parent()) ? node.data() : HtmlSerializer::escapeText(node.data());
+        return;
+    case HtmlNode::Type::element:
+        break;
+    }
+    out += u'<';
+    out += node.tagName();
+    for (const HtmlAttribute &attr : node.attributes()) {
+        out += u' ';
+        out += attr.name;
+        out += u"=\""_qs;
+        out += HtmlSerializer::escapeAttribute(attr.value);
+        out += u'"';
+    }
+    out += u'>';
+    const bool html = node.elementNamespace() == HtmlNode::Namespace::html;
+    if (html && isVoidElement(node.tagName()))
+        return;
+    // The parser drops one line feed right after these start tags, so a
+    // leading one in the text must be doubled to survive a round trip.
+    if (html && (node.tagName() == u"pre" || node.tagName() == u"textarea" || node.tagName() == u"listing")) {
+        const auto &kids = node.childNodes();
+        if (!kids.empty() && kids.front()->type() == HtmlNode::Type::text && kids.front()->data().startsWith(u'\n'))
+            out += u'\n';
+    }
+    writeChildren(node, out);
+    out += u"</"_qs;
+    out += node.tagName();
+    out += u'>';
+}
+
+} // namespace
+
+namespace HtmlSerializer {
+
+QString serialize(const HtmlNode &node)
+{
+    QString out;
+    write(node, out);
+    return out;
+}
+
+QString serializeChildren(const HtmlNode &node)
+{
+    QString out;
+    writeChildren(node, out);
+    return out;
+}
+
+QString escapeText(const QString &text)
+{
+    return escape(text, false);
+}
+
+QString escapeAttribute(const QString &value)
+{
+    return escape(value, true);
+}
+
+} // namespace HtmlSerializer

@@ -1,0 +1,806 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ModelContext.h"
+
+#include "SchemaSetup.h"
+#include "StoreConnection.h"
+#include "StoredValue.h"
+#include "platform/core/Log.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QThread>
+
+#include <algorithm>
+#include <unordered_set>
+
+using StoredValue::quoted;
+
+namespace {
+
+bool containsObject(const std::vector<std::shared_ptr<ModelObject>> &list, const ModelObject *object)
+{
+    return std::any_of(list.begin(), list.end(), [&](const auto &o) { return o.get() == object; });
+}
+
+void eraseObject(std::vector<std::shared_ptr<ModelObject>> &list, const ModelObject *object)
+{
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto &o) { return o.get() == object; }), list.end());
+}
+
+QString uniqueKeyOf(const ModelObject &object)
+{
+    const int index = object.entity().uniqueAttributeIndex();
+    return index < 0 ? QString() : object.value(index).toString();
+}
+
+} // namespace
+
+ModelContext::ModelContext(std::shared_ptr<StoreCore> core, std::shared_ptr<StoreConnection> connection, bool isMain)
+    : m_core(std::move(core))
+    , m_connection(std::move(connection))
+    , m_isMain(isMain)
+{
+}
+
+ModelContext::~ModelContext()
+{
+    // Objects can outlive their context; they keep their values but no longer reach a store.
+    auto detach = [](ModelObject &o) { o.m_context = nullptr; };
+    for (auto &[entity, rows] : m_registry)
+        for (auto &[rowId, weak] : rows)
+            if (auto o = weak.lock())
+                detach(*o);
+    for (auto *list : { &m_inserted, &m_updated, &m_deleted })
+        for (auto &o : *list)
+            detach(*o);
+}
+
+const Schema &ModelContext::schema() const
+{
+    return m_core->schema;
+}
+
+QString ModelContext::storeIdentifier() const
+{
+    return m_core->storeIdentifier;
+}
+
+bool ModelContext::onOwnThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
+ObjectStoreError ModelContext::wrongThread() const
+{
+    return ObjectStoreError(ObjectStoreError::Code::wrongThread,
+        m_isMain ? QStringLiteral("the main context belongs to the main thread")
+                 : QStringLiteral("a background context belongs to the thread that made it"));
+}
+
+const EntityDescription *ModelContext::entityNamed(const QString &name) const
+{
+    return m_core->schema.entity(name);
+}
+
+void ModelContext::insert(const std::shared_ptr<ModelObject> &object)
+{
+    if (!object || object->m_context == this)
+        return;
+    if (!onOwnThread()) {
+        Log::error(QStringLiteral("ObjectStore: ") + wrongThread().message());
+        return;
+    }
+    if (object->m_context) {
+        Log::error(
+            QStringLiteral("ObjectStore: a %1 of another context cannot be inserted").arg(object->m_entity->name));
+        return;
+    }
+    if (!entityNamed(object->m_entity->name)) {
+        Log::error(QStringLiteral("ObjectStore: %1 is not an entity of this store").arg(object->m_entity->name));
+        return;
+    }
+    object->m_context = this;
+    object->m_storeIdentifier = m_core->storeIdentifier;
+    object->m_state = ModelObject::State::inserted;
+    object->m_rowId = 0; // an object deleted earlier and inserted again becomes a new row
+    object->m_changed = false;
+    object->m_deletePending = false;
+    m_inserted.push_back(object);
+    // The rest of a graph built before the insert comes along.
+    for (auto &ref : object->m_toOne)
+        if (auto destination = ref.object.lock(); destination && !destination->m_context)
+            insert(destination);
+    for (auto &linked : object->m_linked)
+        for (auto &o : std::vector(linked.objects))
+            if (!o->m_context)
+                insert(o);
+}
+
+void ModelContext::remove(const std::shared_ptr<ModelObject> &object)
+{
+    if (!object || object->m_context != this || object->isDeleted())
+        return;
+    if (!onOwnThread()) {
+        Log::error(QStringLiteral("ObjectStore: ") + wrongThread().message());
+        return;
+    }
+    if (object->m_state == ModelObject::State::inserted) {
+        eraseObject(m_inserted, object.get());
+        object->m_state = ModelObject::State::deleted;
+    } else {
+        object->m_deletePending = true;
+        eraseObject(m_updated, object.get());
+        m_deleted.push_back(object);
+    }
+    // Delete rules, applied now so that the other side shows the deletion at once.
+    for (const auto &inverse : m_core->schema.inverses(object->entity())) {
+        const auto &rule = inverse.source->relationships[inverse.relationship];
+        for (auto &related : object->relatedObjects(*inverse.source, inverse.relationship)) {
+            if (rule.inverseDeleteRule == DeleteRule::cascade)
+                remove(related);
+            else
+                related->setRelatedObject(inverse.relationship, nullptr);
+        }
+    }
+    for (int r = 0; r < object->m_entity->relationships.size(); ++r) {
+        if (object->m_entity->relationships[r].deleteRule == DeleteRule::cascade)
+            if (auto destination = object->relatedObject(r))
+                remove(destination);
+    }
+    if (object->m_state == ModelObject::State::deleted)
+        object->m_context = nullptr;
+}
+
+bool ModelContext::hasChanges() const
+{
+    return !m_inserted.empty() || !m_updated.empty() || !m_deleted.empty();
+}
+
+void ModelContext::noteChanged(ModelObject &object)
+{
+    if (object.m_state != ModelObject::State::persisted || object.m_deletePending || object.m_changed)
+        return;
+    object.m_changed = true;
+    m_updated.push_back(object.shared_from_this());
+}
+
+Expected<SaveChanges, ObjectStoreError> ModelContext::save()
+{
+    if (!onOwnThread())
+        return unexpected(wrongThread());
+    SaveChanges changes;
+    if (!hasChanges())
+        return changes;
+    if (!m_core->configuration.allowsSave)
+        return unexpected(
+            ObjectStoreError(ObjectStoreError::Code::saveFailed, QStringLiteral("the store is read-only")));
+
+    std::unordered_map<const ModelObject *, qint64> newRowIds;
+    std::vector<std::pair<std::shared_ptr<ModelObject>, bool>> written; // object, was an update of an existing row
+    std::vector<std::shared_ptr<ModelObject>> updatedWritten;
+    const QString rowIdColumn = quoted(QString::fromLatin1(SchemaSetup::rowIdColumn));
+
+    auto rowIdOf = [&](const std::shared_ptr<ModelObject> &o) -> qint64 {
+        if (!o)
+            return 0;
+        if (auto it = newRowIds.find(o.get()); it != newRowIds.end())
+            return it->second;
+        return o->m_rowId;
+    };
+    auto bindAll = [&](SQLite::Statement &s, ModelObject &o) {
+        int index = 1;
+        for (int a = 0; a < o.m_entity->attributes.size(); ++a)
+            m_connection->bind(
+                s, index++, StoredValue::toStored(o.m_entity->attributes[a].type, o.m_values[size_t(a)]));
+        for (int r = 0; r < o.m_entity->relationships.size(); ++r) {
+            const auto &ref = o.m_toOne[size_t(r)];
+            qint64 target = 0;
+            if (ref.set)
+                target = ref.object.lock() ? rowIdOf(ref.object.lock()) : ref.rowId;
+            m_connection->bind(s, index++, target > 0 ? QVariant(target) : QVariant());
+        }
+        return index;
+    };
+    auto assignments = [](const EntityDescription &e) {
+        QStringList parts;
+        for (const auto &a : e.attributes)
+            parts.append(quoted(a.name) + QLatin1String(" = ?"));
+        for (const auto &r : e.relationships)
+            parts.append(quoted(r.name) + QLatin1String(" = ?"));
+        return parts.join(QLatin1String(", "));
+    };
+
+    std::unique_lock lock(m_connection->mutex());
+    try {
+        StoreTransaction transaction(*m_connection);
+        // Deletes first: a new object may take the unique key of one deleted in the same save.
+        for (auto &object : m_deleted) {
+            auto remove = m_connection->statement(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(object->m_entity->name), rowIdColumn));
+            remove->bind(1, static_cast<int64_t>(object->m_rowId));
+            remove->exec();
+        }
+        for (const EntityDescription *entity : m_core->schema.insertionOrder()) {
+            const QString table = quoted(entity->name);
+            const int unique = entity->uniqueAttributeIndex();
+            QStringList names, marks;
+            for (const auto &a : entity->attributes) {
+                names.append(quoted(a.name));
+                marks.append(QStringLiteral("?"));
+            }
+            for (const auto &r : entity->relationships) {
+                names.append(quoted(r.name));
+                marks.append(QStringLiteral("?"));
+            }
+            const QString insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+            const QString updateSql
+                = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments(*entity), rowIdColumn);
+            for (auto &object : m_inserted) {
+                if (object->m_entity != entity)
+                    continue;
+                qint64 existing = 0;
+                if (unique >= 0) {
+                    // A new object whose unique key is taken updates that row.
+                    auto find = m_connection->statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                            .arg(rowIdColumn, table, quoted(entity->uniqueAttribute)));
+                    m_connection->bind(*find, 1,
+                        StoredValue::toStored(entity->attributes[unique].type, object->m_values[size_t(unique)]));
+                    if (find->executeStep())
+                        existing = find->getColumn(0).getInt64();
+                }
+                if (existing > 0) {
+                    auto update = m_connection->statement(updateSql);
+                    const int next = bindAll(*update, *object);
+                    update->bind(next, static_cast<int64_t>(existing));
+                    update->exec();
+                    newRowIds[object.get()] = existing;
+                    written.emplace_back(object, true);
+                } else {
+                    auto insert = m_connection->statement(insertSql);
+                    bindAll(*insert, *object);
+                    insert->exec();
+                    newRowIds[object.get()] = m_connection->database().getLastInsertRowid();
+                    written.emplace_back(object, false);
+                }
+            }
+            for (auto &object : m_updated) {
+                if (object->m_entity != entity)
+                    continue;
+                auto update = m_connection->statement(updateSql);
+                const int next = bindAll(*update, *object);
+                update->bind(next, static_cast<int64_t>(object->m_rowId));
+                if (update->exec() > 0)
+                    updatedWritten.push_back(object);
+                else
+                    Log::warning(QStringLiteral("ObjectStore: a changed %1 was no longer stored").arg(entity->name));
+            }
+        }
+        transaction.commit();
+    } catch (const std::exception &e) {
+        return unexpected(
+            StoreConnection::errorFrom(e, ObjectStoreError::Code::saveFailed, m_core->configuration.path));
+    }
+
+    lock.unlock(); // observers of didSave may fetch, from here or from other threads
+    // The transaction holds: now the objects take their rows.
+    for (auto &[object, wasUpdate] : written) {
+        object->m_rowId = newRowIds[object.get()];
+        object->m_state = ModelObject::State::persisted;
+        object->m_changed = false;
+        const PersistentIdentifier id = object->persistentModelID();
+        if (auto earlier = registered(*object->m_entity, object->m_rowId); earlier && earlier != object) {
+            // An object already stood for the row the upsert hit: it shows the saved values too.
+            if (!earlier->m_changed)
+                earlier->m_values = object->m_values;
+        } else {
+            registerObject(object);
+        }
+        (wasUpdate ? changes.updated : changes.inserted).append({ id, uniqueKeyOf(*object) });
+    }
+    for (auto &object : updatedWritten) {
+        changes.updated.append({ object->persistentModelID(), uniqueKeyOf(*object) });
+    }
+    for (auto &object : m_updated)
+        object->m_changed = false;
+    for (auto &object : m_deleted) {
+        changes.deleted.append({ object->persistentModelID(), uniqueKeyOf(*object) });
+        unregister(*object);
+        object->m_deletePending = false;
+        object->m_state = ModelObject::State::deleted;
+        object->m_context = nullptr;
+    }
+    // Links are stored now: refresh the row ids they carry and let go of the
+    // strong references kept for the unsaved graph.
+    for (auto *list : { &m_inserted, &m_updated }) {
+        for (auto &object : *list) {
+            for (auto &ref : object->m_toOne)
+                if (auto destination = ref.object.lock())
+                    ref.rowId = destination->m_rowId;
+            object->m_linked.clear();
+        }
+    }
+    for (auto *list : { &m_inserted, &m_updated })
+        for (auto &object : *list)
+            for (auto &ref : object->m_toOne)
+                if (auto destination = ref.object.lock())
+                    destination->m_linked.clear();
+    m_inserted.clear();
+    m_updated.clear();
+    m_deleted.clear();
+    // A second object that stood for a deleted row (after an upsert onto it) is deleted too.
+    for (const auto &row : changes.deleted)
+        if (auto other = registered(*entityNamed(row.id.entityName), row.id.rowId))
+            forgetDeleted(*other);
+    if (!changes.isEmpty())
+        emit didSave(changes);
+    return changes;
+}
+
+void ModelContext::rollback()
+{
+    for (auto &object : m_inserted) {
+        object->m_state = ModelObject::State::transient;
+        object->m_context = nullptr;
+    }
+    for (auto &object : m_deleted)
+        object->m_deletePending = false;
+    std::vector<std::shared_ptr<ModelObject>> reread = m_updated;
+    reread.insert(reread.end(), m_deleted.begin(), m_deleted.end());
+    m_inserted.clear();
+    m_updated.clear();
+    m_deleted.clear();
+    for (auto &object : reread) {
+        object->m_changed = false;
+        object->m_linked.clear();
+        auto rows = selectRows(*object->m_entity,
+            quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)) + QLatin1String(" = ?"), { object->m_rowId }, {},
+            std::nullopt, 0);
+        if (rows && !rows->empty())
+            readRow(*object, rows->front());
+    }
+}
+
+Expected<std::vector<QVariantList>, ObjectStoreError> ModelContext::selectRows(const EntityDescription &entity,
+    const QString &where, const QVariantList &bindings, const QString &orderBy, std::optional<qint64> limit,
+    qint64 offset)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                      .arg(SchemaSetup::selectColumns(entity), quoted(entity.name), where);
+    if (!orderBy.isEmpty())
+        sql += QLatin1String(" ORDER BY ") + orderBy;
+    if (limit || offset > 0)
+        sql += QLatin1String(" LIMIT ? OFFSET ?");
+    const int width = 1 + int(entity.attributes.size()) + int(entity.relationships.size());
+    std::vector<QVariantList> rows;
+    std::lock_guard lock(m_connection->mutex());
+    try {
+        auto select = m_connection->statement(sql);
+        int index = 1;
+        for (const auto &b : bindings)
+            m_connection->bind(*select, index++, b);
+        if (limit || offset > 0) {
+            select->bind(index++, static_cast<int64_t>(limit ? *limit : -1));
+            select->bind(index++, static_cast<int64_t>(offset));
+        }
+        while (select->executeStep()) {
+            QVariantList row;
+            row.reserve(width);
+            for (int c = 0; c < width; ++c)
+                row.append(m_connection->column(*select, c));
+            rows.push_back(std::move(row));
+        }
+    } catch (const std::exception &e) {
+        return unexpected(StoreConnection::errorFrom(e, ObjectStoreError::Code::queryFailed, entity.name));
+    }
+    return rows;
+}
+
+void ModelContext::readRow(ModelObject &object, const QVariantList &row)
+{
+    const auto &entity = *object.m_entity;
+    int c = 1;
+    for (int a = 0; a < entity.attributes.size(); ++a)
+        object.m_values[size_t(a)] = StoredValue::fromStored(entity.attributes[a], row[c++]);
+    for (int r = 0; r < entity.relationships.size(); ++r) {
+        const qint64 target = row[c++].toLongLong();
+        auto &ref = object.m_toOne[size_t(r)];
+        if (auto current = ref.object.lock(); current && current->m_rowId != target)
+            ref.object.reset();
+        ref.rowId = target;
+        ref.set = target > 0;
+    }
+}
+
+std::shared_ptr<ModelObject> ModelContext::materialize(const EntityDescription &entity, const QVariantList &row)
+{
+    const qint64 rowId = row[0].toLongLong();
+    if (auto object = registered(entity, rowId)) {
+        // Rows saved by other contexts show in objects that have no changes of their own.
+        if (!object->m_changed && !object->m_deletePending)
+            readRow(*object, row);
+        return object;
+    }
+    std::shared_ptr<ModelObject> object = entity.materialize();
+    object->m_context = this;
+    object->m_storeIdentifier = m_core->storeIdentifier;
+    object->m_rowId = rowId;
+    object->m_state = ModelObject::State::persisted;
+    readRow(*object, row);
+    registerObject(object);
+    return object;
+}
+
+std::shared_ptr<ModelObject> ModelContext::registered(const EntityDescription &entity, qint64 rowId) const
+{
+    auto e = m_registry.find(&entity);
+    if (e == m_registry.end())
+        return nullptr;
+    auto it = e->second.find(rowId);
+    return it == e->second.end() ? nullptr : it->second.lock();
+}
+
+void ModelContext::registerObject(const std::shared_ptr<ModelObject> &object)
+{
+    auto &rows = m_registry[object->m_entity];
+    rows[object->m_rowId] = object;
+    // Forget rows whose objects are gone, now and then, so the map stays the size of what is alive.
+    size_t &pruneAt = m_registryPruneAt[object->m_entity];
+    if (rows.size() > std::max<size_t>(pruneAt, 1024)) {
+        for (auto it = rows.begin(); it != rows.end();)
+            it = it->second.expired() ? rows.erase(it) : std::next(it);
+        pruneAt = rows.size() * 2;
+    }
+}
+
+void ModelContext::unregister(const ModelObject &object)
+{
+    auto e = m_registry.find(object.m_entity);
+    if (e == m_registry.end())
+        return;
+    auto it = e->second.find(object.m_rowId);
+    if (it != e->second.end() && (it->second.expired() || it->second.lock().get() == &object))
+        e->second.erase(it);
+}
+
+bool ModelContext::hasPendingChanges(const EntityDescription &entity) const
+{
+    for (const auto *list : { &m_inserted, &m_updated, &m_deleted })
+        for (const auto &o : *list)
+            if (o->m_entity == &entity)
+                return true;
+    return false;
+}
+
+std::vector<std::shared_ptr<ModelObject>> ModelContext::pendingObjects(const EntityDescription &entity) const
+{
+    std::vector<std::shared_ptr<ModelObject>> result;
+    for (const auto *list : { &m_inserted, &m_updated })
+        for (const auto &o : *list)
+            if (o->m_entity == &entity)
+                result.push_back(o);
+    return result;
+}
+
+std::vector<std::shared_ptr<ModelObject>> ModelContext::fetchPointingAt(
+    const EntityDescription &source, int relationship, qint64 rowId)
+{
+    std::vector<std::shared_ptr<ModelObject>> result;
+    auto rows = selectRows(source, quoted(source.relationships[relationship].name) + QLatin1String(" = ?"), { rowId },
+        quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)), std::nullopt, 0);
+    if (!rows) {
+        Log::error(QStringLiteral("ObjectStore: ") + rows.error().message());
+        return result;
+    }
+    for (const auto &row : *rows)
+        result.push_back(materialize(source, row));
+    return result;
+}
+
+Expected<std::vector<std::shared_ptr<ModelObject>>, ObjectStoreError> ModelContext::fetch(const FetchRequest &request)
+{
+    using Code = ObjectStoreError::Code;
+    if (!onOwnThread())
+        return unexpected(wrongThread());
+    if (!request.entity || entityNamed(request.entity->name) != request.entity)
+        return unexpected(ObjectStoreError(Code::invalidRequest,
+            QStringLiteral("%1 is not an entity of this store")
+                .arg(request.entity ? request.entity->name : QString())));
+    const EntityDescription &entity = *request.entity;
+
+    QString where;
+    QVariantList bindings;
+    QString error;
+    if (!request.predicate.compile(entity, where, bindings, error))
+        return unexpected(ObjectStoreError(Code::invalidRequest, error));
+    QStringList order;
+    std::vector<std::pair<int, bool>> sortColumns;
+    for (const auto &sort : request.sortBy) {
+        const int index = entity.attributeIndex(sort.attribute);
+        if (index < 0)
+            return unexpected(ObjectStoreError(Code::invalidRequest,
+                QStringLiteral("%1 has no attribute %2 to sort by").arg(entity.name, sort.attribute)));
+        order.append(quoted(sort.attribute) + (sort.ascending ? QLatin1String(" ASC") : QLatin1String(" DESC")));
+        sortColumns.emplace_back(index, sort.ascending);
+    }
+    order.append(quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)));
+
+    const bool pending = hasPendingChanges(entity);
+    if (request.limit && *request.limit <= 0)
+        return std::vector<std::shared_ptr<ModelObject>>();
+    // With unsaved changes the window is cut after merging them in, so read the whole match.
+    auto rows = selectRows(entity, where, bindings, order.join(QLatin1String(", ")),
+        pending ? std::nullopt : request.limit, pending ? 0 : request.offset);
+    if (!rows)
+        return unexpected(rows.error());
+    std::vector<std::shared_ptr<ModelObject>> result;
+    result.reserve(rows->size());
+    for (const auto &row : *rows)
+        result.push_back(materialize(entity, row));
+    if (!pending)
+        return result;
+
+    // Unsaved state wins: deleted objects drop out, changed ones are judged
+    // by their current values, inserted ones join when they match.
+    std::vector<std::shared_ptr<ModelObject>> merged;
+    for (auto &o : result)
+        if (!o->isDeleted() && (!o->m_changed || request.predicate.evaluate(*o)))
+            merged.push_back(o);
+    for (const auto *list : { &m_updated, &m_inserted })
+        for (const auto &o : *list)
+            if (o->m_entity == &entity && !o->isDeleted() && !containsObject(merged, o.get())
+                && request.predicate.evaluate(*o))
+                merged.push_back(o);
+    std::stable_sort(merged.begin(), merged.end(), [&](const auto &a, const auto &b) {
+        for (const auto &[index, ascending] : sortColumns) {
+            const auto type = entity.attributes[index].type;
+            const int c = StoredValue::compare(StoredValue::toStored(type, a->m_values[size_t(index)]),
+                StoredValue::toStored(type, b->m_values[size_t(index)]));
+            if (c != 0)
+                return ascending ? c < 0 : c > 0;
+        }
+        const qint64 x = a->m_rowId > 0 ? a->m_rowId : std::numeric_limits<qint64>::max();
+        const qint64 y = b->m_rowId > 0 ? b->m_rowId : std::numeric_limits<qint64>::max();
+        return x < y;
+    });
+    const auto begin = std::min<size_t>(size_t(std::max<qint64>(request.offset, 0)), merged.size());
+    const auto end = request.limit ? std::min<size_t>(begin + size_t(*request.limit), merged.size()) : merged.size();
+    return std::vector<std::shared_ptr<ModelObject>>(
+        merged.begin() + qsizetype(begin), merged.begin() + qsizetype(end));
+}
+
+Expected<qint64, ObjectStoreError> ModelContext::fetchCount(const FetchRequest &request)
+{
+    using Code = ObjectStoreError::Code;
+    if (!onOwnThread())
+        return unexpected(wrongThread());
+    if (!request.entity || entityNamed(request.entity->name) != request.entity)
+        return unexpected(ObjectStoreError(Code::invalidRequest, QStringLiteral("unknown entity")));
+    if (hasPendingChanges(*request.entity)) {
+        auto objects = fetch(request);
+        if (!objects)
+            return unexpected(objects.error());
+        return qint64(objects->size());
+    }
+    QString where;
+    QVariantList bindings;
+    QString error;
+    if (!request.predicate.compile(*request.entity, where, bindings, error))
+        return unexpected(ObjectStoreError(Code::invalidRequest, error));
+    QString sql
+        = QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2").arg(quoted(request.entity->name), where);
+    if (request.limit || request.offset > 0)
+        sql += QLatin1String(" LIMIT ? OFFSET ?");
+    sql += QLatin1Char(')');
+    std::lock_guard lock(m_connection->mutex());
+    try {
+        auto count = m_connection->statement(sql);
+        int index = 1;
+        for (const auto &b : bindings)
+            m_connection->bind(*count, index++, b);
+        if (request.limit || request.offset > 0) {
+            count->bind(index++, static_cast<int64_t>(request.limit ? *request.limit : -1));
+            count->bind(index++, static_cast<int64_t>(request.offset));
+        }
+        count->executeStep();
+        const qint64 n = count->getColumn(0).getInt64();
+        return n;
+    } catch (const std::exception &e) {
+        return unexpected(StoreConnection::errorFrom(e, Code::queryFailed, request.entity->name));
+    }
+}
+
+Expected<qint64, ObjectStoreError> ModelContext::removeAll(const EntityDescription &entity, const Predicate &predicate)
+{
+    auto objects = fetch(FetchRequest { &entity, predicate, {}, std::nullopt, 0 });
+    if (!objects)
+        return unexpected(objects.error());
+    for (auto &o : *objects)
+        remove(o);
+    return qint64(objects->size());
+}
+
+std::shared_ptr<ModelObject> ModelContext::object(const PersistentIdentifier &id)
+{
+    if (!id.isValid() || id.storeIdentifier != m_core->storeIdentifier)
+        return nullptr;
+    const EntityDescription *entity = entityNamed(id.entityName);
+    if (!entity)
+        return nullptr;
+    if (auto o = registered(*entity, id.rowId))
+        return o->isDeleted() ? nullptr : o;
+    auto rows = selectRows(*entity, quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)) + QLatin1String(" = ?"),
+        { id.rowId }, {}, std::nullopt, 0);
+    if (!rows || rows->empty())
+        return nullptr;
+    return materialize(*entity, rows->front());
+}
+
+void ModelContext::mergeChanges(const SaveChanges &changes)
+{
+    for (const auto &row : changes.updated) {
+        const EntityDescription *entity = entityNamed(row.id.entityName);
+        if (!entity || row.id.storeIdentifier != m_core->storeIdentifier)
+            continue;
+        if (auto o = registered(*entity, row.id.rowId); o && !o->m_changed && !o->m_deletePending) {
+            auto rows
+                = selectRows(*entity, quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)) + QLatin1String(" = ?"),
+                    { row.id.rowId }, {}, std::nullopt, 0);
+            if (rows && !rows->empty())
+                readRow(*o, rows->front());
+        }
+    }
+    for (const auto &row : changes.deleted) {
+        const EntityDescription *entity = entityNamed(row.id.entityName);
+        if (!entity || row.id.storeIdentifier != m_core->storeIdentifier)
+            continue;
+        if (auto o = registered(*entity, row.id.rowId))
+            forgetDeleted(*o);
+    }
+}
+
+void ModelContext::forgetDeleted(ModelObject &object)
+{
+    unregister(object);
+    eraseObject(m_updated, &object);
+    eraseObject(m_deleted, &object);
+    object.m_changed = false;
+    object.m_deletePending = false;
+    object.m_state = ModelObject::State::deleted;
+    object.m_context = nullptr;
+}
+
+Expected<SaveChanges, ObjectStoreError> ModelContext::deleteAll(
+    const EntityDescription &entity, const Predicate &predicate)
+{
+    using Code = ObjectStoreError::Code;
+    if (!onOwnThread())
+        return unexpected(wrongThread());
+    if (entityNamed(entity.name) != &entity)
+        return unexpected(
+            ObjectStoreError(Code::invalidRequest, entity.name + QStringLiteral(" is not an entity of this store")));
+    QString where;
+    QVariantList bindings;
+    QString error;
+    if (!predicate.compile(entity, where, bindings, error))
+        return unexpected(ObjectStoreError(Code::invalidRequest, error));
+
+    // Unsaved inserts have no rows: those that match are simply dropped.
+    for (auto &object : std::vector(m_inserted))
+        if (object->m_entity == &entity && predicate.evaluate(*object))
+            remove(object);
+
+    const QString rowId = quoted(QString::fromLatin1(SchemaSetup::rowIdColumn));
+    // Row ids travel as one bound JSON array: "IN (SELECT value FROM json_each(?))".
+    auto jsonIds = [](const std::vector<qint64> &ids) {
+        QByteArray json = "[";
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (i)
+                json += ',';
+            json += QByteArray::number(ids[i]);
+        }
+        return QString::fromLatin1(json + ']');
+    };
+    struct Doomed {
+        const EntityDescription *entity;
+        std::vector<qint64> ids;
+    };
+    std::vector<Doomed> doomed;
+    std::unordered_map<const EntityDescription *, std::unordered_set<qint64>> seenDeleted, seenUpdated;
+    SaveChanges changes;
+
+    auto selectIds = [&](const EntityDescription &e, const QString &condition, const QVariantList &values,
+                         QList<SaveChanges::Row> *report) {
+        const int unique = e.uniqueAttributeIndex();
+        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+                                .arg(rowId, unique >= 0 ? quoted(e.uniqueAttribute) : QStringLiteral("NULL"),
+                                    quoted(e.name), condition);
+        std::vector<qint64> ids;
+        auto select = m_connection->statement(sql);
+        int index = 1;
+        for (const auto &v : values)
+            m_connection->bind(*select, index++, v);
+        while (select->executeStep()) {
+            const qint64 id = select->getColumn(0).getInt64();
+            if (report) {
+                auto &seen = report == &changes.deleted ? seenDeleted : seenUpdated;
+                if (!seen[&e].insert(id).second)
+                    continue;
+                report->append(
+                    { { m_core->storeIdentifier, e.name, id }, QString::fromUtf8(select->getColumn(1).getText()) });
+            }
+            ids.push_back(id);
+        }
+        return ids;
+    };
+
+    std::unique_lock lock(m_connection->mutex());
+    try {
+        StoreTransaction transaction(*m_connection);
+        std::vector<Doomed> pending { { &entity, selectIds(entity, where, bindings, &changes.deleted) } };
+        // Follow the delete rules outwards until no further rows are reached.
+        while (!pending.empty()) {
+            Doomed next = std::move(pending.back());
+            pending.pop_back();
+            if (next.ids.empty())
+                continue;
+            const QString ids = jsonIds(next.ids);
+            for (const auto &inverse : m_core->schema.inverses(*next.entity)) {
+                const auto &rule = inverse.source->relationships[inverse.relationship];
+                const QString pointing = quoted(rule.name) + QLatin1String(" IN (SELECT value FROM json_each(?))");
+                if (rule.inverseDeleteRule == DeleteRule::cascade) {
+                    pending.push_back(
+                        { inverse.source, selectIds(*inverse.source, pointing, { ids }, &changes.deleted) });
+                } else {
+                    selectIds(*inverse.source, pointing, { ids }, &changes.updated);
+                    auto update
+                        = m_connection->statement(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3")
+                                                      .arg(quoted(inverse.source->name), quoted(rule.name), pointing));
+                    update->bind(1, ids.toStdString());
+                    update->exec();
+                }
+            }
+            for (int r = 0; r < next.entity->relationships.size(); ++r) {
+                const auto &rule = next.entity->relationships[r];
+                const EntityDescription *destination = entityNamed(rule.destination);
+                if (rule.deleteRule != DeleteRule::cascade || !destination)
+                    continue;
+                pending.push_back({ destination,
+                    selectIds(*destination,
+                        rowId
+                            + QStringLiteral(" IN (SELECT %1 FROM %2 WHERE %3 IN (SELECT value FROM json_each(?)))")
+                                  .arg(quoted(rule.name), quoted(next.entity->name), rowId),
+                        { ids }, &changes.deleted) });
+            }
+            doomed.push_back(std::move(next));
+        }
+        for (const auto &d : doomed) {
+            auto remove
+                = m_connection->statement(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT value FROM json_each(?))")
+                                              .arg(quoted(d.entity->name), rowId));
+            remove->bind(1, jsonIds(d.ids).toStdString());
+            remove->exec();
+        }
+        transaction.commit();
+    } catch (const std::exception &e) {
+        return unexpected(StoreConnection::errorFrom(e, Code::saveFailed, entity.name));
+    }
+    lock.unlock();
+
+    for (const auto &row : changes.deleted)
+        if (auto o = registered(*entityNamed(row.id.entityName), row.id.rowId))
+            forgetDeleted(*o);
+    // Nullified links: registered objects without changes of their own show them.
+    for (const auto &row : changes.updated) {
+        const EntityDescription *source = entityNamed(row.id.entityName);
+        if (auto o = registered(*source, row.id.rowId); o && !o->m_changed) {
+            auto rows = selectRows(*source, rowId + QLatin1String(" = ?"), { row.id.rowId }, {}, std::nullopt, 0);
+            if (rows && !rows->empty())
+                readRow(*o, rows->front());
+        }
+    }
+    if (!changes.isEmpty())
+        emit didSave(changes);
+    return changes;
+}

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "StoreConnection.h"
+
+#include "platform/core/Log.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+namespace {
+
+// pellorin_fold(text): Unicode case folding for case-blind matches, the same
+// folding the in-memory predicate evaluation uses.
+void foldFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const int size = sqlite3_value_bytes(argv[0]);
+    const QByteArray folded = QString::fromUtf8(text, size).toCaseFolded().toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+Expected<std::shared_ptr<StoreConnection>, ObjectStoreError> StoreConnection::open(
+    const ModelConfiguration &configuration)
+{
+    std::shared_ptr<StoreConnection> connection(new StoreConnection);
+    const QString where = configuration.isStoredInMemoryOnly ? QStringLiteral("memory") : configuration.path;
+    try {
+        const std::string name
+            = configuration.isStoredInMemoryOnly ? std::string(":memory:") : configuration.path.toStdString();
+        connection->m_db = std::make_unique<SQLite::Database>(
+            name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX, busyTimeoutMs);
+        // Reading the header here makes a file that is no database fail now, not at the first fetch.
+        connection->m_db->exec("SELECT count(*) FROM sqlite_master");
+        if (!configuration.isStoredInMemoryOnly) {
+            SQLite::Statement mode(*connection->m_db, "PRAGMA journal_mode=WAL");
+            mode.executeStep();
+            connection->m_db->exec("PRAGMA synchronous=NORMAL");
+        }
+        sqlite3_create_function_v2(connection->m_db->getHandle(), "pellorin_fold", 1,
+            SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction, nullptr, nullptr, nullptr);
+    } catch (const std::exception &e) {
+        return unexpected(errorFrom(e, ObjectStoreError::Code::openFailed, where));
+    }
+    return connection;
+}
+
+StoreConnection::~StoreConnection()
+{
+    // Statements go before the database they belong to.
+    m_statements.clear();
+    m_db.reset();
+}
+
+StoreConnection::Lease::~Lease()
+{
+    m_statement->tryReset();
+    --m_connection->m_activeLeases;
+}
+
+StoreConnection::Lease StoreConnection::statement(const QString &sql)
+{
+    const std::string key = sql.toStdString();
+    auto it = m_statements.find(key);
+    // Predicates of many shapes (in-sets of every length) would grow the cache
+    // without end; start over now and then, when no statement is out.
+    if (it == m_statements.end() && m_statements.size() >= maxCachedStatements && m_activeLeases == 0) {
+        m_statements.clear();
+        it = m_statements.end();
+    }
+    if (it == m_statements.end())
+        it = m_statements.emplace(key, std::make_unique<SQLite::Statement>(*m_db, key)).first;
+    SQLite::Statement &s = *it->second;
+    // tryReset: reset() would rethrow the failure of the statement's last run.
+    s.tryReset();
+    s.clearBindings();
+    return Lease(*this, s);
+}
+
+void StoreConnection::bind(SQLite::Statement &statement, int index, const QVariant &value)
+{
+    if (!value.isValid()) {
+        statement.bind(index);
+        return;
+    }
+    switch (value.metaType().id()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        statement.bind(index, static_cast<int64_t>(value.toLongLong()));
+        break;
+    case QMetaType::Double:
+        statement.bind(index, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        statement.bind(index, bytes.constData(), int(bytes.size()));
+        break;
+    }
+    default:
+        statement.bind(index, value.toString().toStdString());
+        break;
+    }
+}
+
+QVariant StoreConnection::column(SQLite::Statement &statement, int index)
+{
+    const SQLite::Column c = statement.getColumn(index);
+    switch (c.getType()) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return qint64(c.getInt64());
+    case SQLITE_FLOAT:
+        return c.getDouble();
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(c.getBlob()), c.getBytes());
+    default:
+        return QString::fromUtf8(c.getText(), c.getBytes());
+    }
+}
+
+void StoreConnection::execute(const QString &sql)
+{
+    m_db->exec(sql.toStdString());
+}
+
+ObjectStoreError StoreConnection::errorFrom(
+    const std::exception &e, ObjectStoreError::Code fallback, const QString &what)
+{
+    ObjectStoreError::Code code = fallback;
+    if (const auto *sqlite = dynamic_cast<const SQLite::Exception *>(&e)) {
+        const int primary = sqlite->getErrorCode() & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+            code = ObjectStoreError::Code::notADatabase;
+    }
+    return ObjectStoreError(code, what + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+}
+
+StoreTransaction::StoreTransaction(StoreConnection &connection)
+    : m_connection(connection)
+{
+    m_connection.database().exec("BEGIN IMMEDIATE");
+}
+
+StoreTransaction::~StoreTransaction()
+{
+    if (!m_done) {
+        try {
+            m_connection.database().exec("ROLLBACK");
+        } catch (const std::exception &e) {
+            Log::error(QStringLiteral("ObjectStore: rollback failed: ") + QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+void StoreTransaction::commit()
+{
+    m_connection.database().exec("COMMIT");
+    m_done = true;
+}

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "StoredValue.h"
+
+#include "Predicate.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
+
+namespace StoredValue {
+
+QVariant toStored(AttributeType type, const QVariant &value)
+{
+    // Absence is an invalid QVariant (Qt 6 keeps an empty QString or list non-null).
+    if (!value.isValid())
+        return {};
+    switch (type) {
+    case AttributeType::text:
+        return value.toString();
+    case AttributeType::integer:
+        return value.toLongLong();
+    case AttributeType::boolean:
+        return qint64(value.toBool() ? 1 : 0);
+    case AttributeType::real:
+        return value.toDouble();
+    case AttributeType::timestamp: {
+        const QDateTime date = value.toDateTime();
+        return date.isValid() ? QVariant(date.toMSecsSinceEpoch()) : QVariant();
+    }
+    case AttributeType::bytes:
+        return value.toByteArray();
+    case AttributeType::textList:
+        return QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromStringList(value.toStringList())).toJson(QJsonDocument::Compact));
+    }
+    return {};
+}
+
+QVariant fromStored(const AttributeDescription &attribute, const QVariant &stored)
+{
+    if (!stored.isValid())
+        return attribute.optional ? QVariant() : emptyValue(attribute);
+    switch (attribute.type) {
+    case AttributeType::text:
+        return stored.toString();
+    case AttributeType::integer:
+        return stored.toLongLong();
+    case AttributeType::boolean:
+        return stored.toLongLong() != 0;
+    case AttributeType::real:
+        return stored.toDouble();
+    case AttributeType::timestamp:
+        return QDateTime::fromMSecsSinceEpoch(stored.toLongLong(), Qt::UTC);
+    case AttributeType::bytes:
+        return stored.toByteArray();
+    case AttributeType::textList: {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(stored.toString().toUtf8(), &error);
+        QStringList list;
+        if (doc.isArray())
+            for (const auto &v : doc.array())
+                if (v.isString())
+                    list.append(v.toString());
+        return list;
+    }
+    }
+    return {};
+}
+
+static int rank(const QVariant &v)
+{
+    if (!v.isValid())
+        return 0;
+    switch (v.metaType().id()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        return 1;
+    case QMetaType::QString:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+int compare(const QVariant &a, const QVariant &b)
+{
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    switch (ra) {
+    case 0:
+        return 0;
+    case 1:
+        if (a.metaType().id() == QMetaType::Double || b.metaType().id() == QMetaType::Double) {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        } else {
+            const qint64 x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+    case 2:
+        return compareCodePoints(a.toString(), b.toString());
+    default: {
+        const QByteArray x = a.toByteArray(), y = b.toByteArray();
+        const int c = x.compare(y);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    }
+}
+
+QString quoted(const QString &identifier)
+{
+    QString s = identifier;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+QString sqlLiteral(AttributeType type, const QVariant &value)
+{
+    const QVariant stored = toStored(type, value);
+    if (!stored.isValid())
+        return QStringLiteral("NULL");
+    switch (stored.metaType().id()) {
+    case QMetaType::LongLong:
+        return QString::number(stored.toLongLong());
+    case QMetaType::Double:
+        return QString::number(stored.toDouble(), 'g', 17);
+    case QMetaType::QString: {
+        QString s = stored.toString();
+        s.replace(QLatin1Char('\''), QLatin1String("''"));
+        return QLatin1Char('\'') + s + QLatin1Char('\'');
+    }
+    default:
+        return QStringLiteral("X'") + QString::fromLatin1(stored.toByteArray().toHex()) + QLatin1Char('\'');
+    }
+}
+
+QString sqlType(AttributeType type)
+{
+    switch (type) {
+    case AttributeType::text:
+    case AttributeType::textList:
+        return QStringLiteral("TEXT");
+    case AttributeType::integer:
+    case AttributeType::boolean:
+    case AttributeType::timestamp:
+        return QStringLiteral("INTEGER");
+    case AttributeType::real:
+        return QStringLiteral("REAL");
+    case AttributeType::bytes:
+        return QStringLiteral("BLOB");
+    }
+    return QStringLiteral("BLOB");
+}
+
+} // namespace StoredValue

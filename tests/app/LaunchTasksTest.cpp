@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "RecordingServices.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/DebugLogControl.h"
+#include "Pellorin/app/LaunchTasks.h"
+#include "Pellorin/app/Relaunch.h"
+
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Settings.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class Launch : public ::testing::Test
+{
+protected:
+    void SetUp() override { Settings::shared().remove(QStringLiteral("libraryBookmarkData")); }
+    std::unique_ptr<AppState> makeState()
+    {
+        return std::make_unique<AppState>(std::make_unique<AppStateCore>(rec.services()));
+    }
+    Recording rec;
+};
+
+TEST_F(Launch, SlowStartUpIsReleasedByTheWatchdogAndStillFinishes)
+{
+    rec.loader->delay = 600ms;
+    auto state = makeState();
+    AppLifecycleManager &lifecycle = state->appStateCore().lifecycleManager();
+
+    testing::internal::CaptureStdout();
+    bool finished = false;
+    QCoro::connect(LaunchTasks::initializationTask(*state, 100ms), state.get(), [&] { finished = true; });
+
+    ASSERT_TRUE(waitUntil([&] { return state->isInitialized(); }, 3000));
+    // Released by the watchdog: the sequence itself is still loading.
+    EXPECT_FALSE(lifecycle.isInitialized());
+    EXPECT_FALSE(finished);
+    ASSERT_TRUE(waitUntil([&] { return finished; }, 5000));
+    EXPECT_TRUE(lifecycle.isInitialized());
+    EXPECT_TRUE(state->isInitialized());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("⚠️ PellorinApp: Initialization timeout - forcing completion\n"), std::string::npos) << out;
+}
+
+TEST_F(Launch, QuickStartUpLeavesNoWatchdogLine)
+{
+    auto state = makeState();
+    testing::internal::CaptureStdout();
+    QCoro::waitFor(LaunchTasks::initializationTask(*state, 1000ms));
+    // Past the watchdog's time: it was stopped when the sequence ended.
+    QTest::qWait(1100);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(state->isInitialized());
+    EXPECT_EQ(out.find("Initialization timeout"), std::string::npos) << out;
+}
+
+TEST(LaunchTasks, DefaultsNeverOverrideTheUsersValues)
+{
+    Settings settings(TempFolder().filePath(QStringLiteral("settings.ini")));
+    settings.setValue(QStringLiteral("dynamicContentWaitTime"), 3);
+    LaunchTasks::registerDefaults(settings);
+    EXPECT_EQ(settings.intValue(QStringLiteral("dynamicContentWaitTime")), 3);
+    EXPECT_TRUE(settings.boolValue(QStringLiteral("useFflateCompression")));
+    EXPECT_TRUE(settings.boolValue(QStringLiteral("useSeparateFiles")));
+    EXPECT_TRUE(settings.boolValue(QStringLiteral("collapseEmptyAdSlots")));
+    EXPECT_TRUE(settings.boolValue(QStringLiteral("removeHiddenElements")));
+    EXPECT_EQ(settings.stringValue(QStringLiteral("quickPasteMode")), QStringLiteral("show_capture"));
+    EXPECT_FALSE(settings.hasStoredValue(QStringLiteral("useSeparateFiles")));
+}
+
+TEST(LaunchTasks, DebugLogStartsOnlyWhenAsked)
+{
+    TempFolder folder;
+    Settings settings(folder.filePath(QStringLiteral("settings.ini")));
+    DebugLogControl log;
+    LaunchTasks::startDebugLogIfAsked(settings, log);
+    EXPECT_FALSE(log.isActive());
+    settings.setValue(QStringLiteral("debugLogging"), true);
+    LaunchTasks::startDebugLogIfAsked(settings, log);
+    EXPECT_TRUE(log.isActive());
+}
+
+TEST(LaunchTasks, SingleInstanceWarningDecidesWhetherTheLaunchGoesOn)
+{
+    int asked = 0;
+    EXPECT_TRUE(LaunchTasks::checkSingleInstance(false, [&] { ++asked; return true; }));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(LaunchTasks::checkSingleInstance(true, [&] { ++asked; return true; }));   // "Quit This Instance"
+    EXPECT_TRUE(LaunchTasks::checkSingleInstance(true, [&] { ++asked; return false; }));   // "Continue Anyway"
+    EXPECT_EQ(asked, 2);
+}
+
+TEST(Relaunch, QuitsOnlyOnceTheNewInstanceStarted)
+{
+    QStringList seen;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(relaunchApplication([&](const QString &, const QStringList &arguments) {
+        seen = arguments;
+        return false;
+    }));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("❌ Relaunch: could not start a new instance of "), std::string::npos);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("--relaunch")});
+}
+
+TEST_F(Launch, QuickPastePostsTheAddressWithAnEmptyTitle)
+{
+    auto state = makeState();
+    QVariantMap received;
+    QObject observer;
+    NotificationCenter::shared().observe(QStringLiteral("QuickPasteURL"), &observer,
+                                         [&](const QVariantMap &info) { received = info; });
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("see https://example.com/page?x=1 there"));
+    state->handleQuickPaste();
+    EXPECT_EQ(received.value(QStringLiteral("url")).toUrl(), QUrl(QStringLiteral("https://example.com/page?x=1")));
+    EXPECT_EQ(received.value(QStringLiteral("action")).toString(), QStringLiteral("showQuickCapture"));
+    ASSERT_TRUE(received.contains(QStringLiteral("suggestedTitle")));
+    EXPECT_EQ(received.value(QStringLiteral("suggestedTitle")).toString(), QString());
+
+    received.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("file:///etc/passwd"));
+    testing::internal::CaptureStdout();
+    state->handleQuickPaste();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_NE(out.find("⚠️ QuickPasteService.handleQuickPaste: No URL found in clipboard"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The running-instance lock and the URL hand-over between two processes,
+// with the built program as the second (and first) process.
+#include "RecordingServices.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/app/SingleInstance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString captureURL = QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2F&mode=quickurl");
+
+// Runs the program to its end while this process keeps serving events.
+int runProgram(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+               QByteArray *output = nullptr)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(PELLORIN_BINARY), arguments);
+    if (!process.waitForStarted(5000))
+        return -1;
+    const bool ended = waitUntil([&] { return process.state() == QProcess::NotRunning; }, 15000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(2000);
+        return -2;
+    }
+    if (output)
+        *output = process.readAll();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -3;
+}
+
+QProcessEnvironment environmentWithRuntime(const QString &runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return environment;
+}
+
+QString privateFolder(const TempFolder &base)
+{
+    const QString path = base.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+class Forwarding : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+        runtime = privateFolder(base);
+        instance = std::make_unique<SingleInstance>(runtime);
+        ASSERT_TRUE(instance->tryLock());
+        ASSERT_TRUE(instance->listen().has_value());
+        state = std::make_unique<AppState>(std::make_unique<AppStateCore>(rec.services()));
+        QObject::connect(instance.get(), &SingleInstance::urlReceived, state.get(),
+                         [this](const QString &url) { PellorinApp::handleOpenURL(url, *state); });
+    }
+
+    TempFolder base;
+    QString runtime;
+    Recording rec;
+    std::unique_ptr<SingleInstance> instance;
+    std::unique_ptr<AppState> state;
+};
+
+TEST_F(Forwarding, SecondLaunchHandsItsURLToTheRunningInstanceAndExits)
+{
+    EXPECT_EQ(runProgram({captureURL}, environmentWithRuntime(runtime)), 0);
+    ASSERT_TRUE(waitUntil([&] { return !state->pendingExtensionURL().isEmpty(); }, 2000));
+    EXPECT_EQ(state->pendingExtensionURL(), QUrl(QStringLiteral("https://example.com/")));
+    EXPECT_EQ(state->pendingExtensionMode(), QStringLiteral("quickurl"));
+}
+
+TEST_F(Forwarding, AFileURLIsDeliveredButRefused)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(runProgram({QStringLiteral("file:///etc/passwd")}, environmentWithRuntime(runtime)), 0);
+    EXPECT_EQ(runProgram({QStringLiteral("pellorin://capture?url=file%3A%2F%2F%2Fetc%2Fpasswd")},
+                         environmentWithRuntime(runtime)),
+              0);
+    QTest::qWait(100);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("⚠️ PellorinApp: Unknown URL scheme: file"), std::string::npos) << out;
+    EXPECT_NE(out.find("⚠️ PellorinApp: Missing or invalid 'url' parameter"), std::string::npos) << out;
+    EXPECT_TRUE(state->pendingExtensionURL().isEmpty());
+    EXPECT_TRUE(state->pendingExtensionMode().isNull());
+}
+
+TEST_F(Forwarding, TheSocketIsForThisUserOnly)
+{
+    const QFileInfo socket(instance->socketPath());
+    ASSERT_TRUE(socket.exists());
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+        | QFile::ExeOther;
+    EXPECT_EQ(socket.permissions() & others, QFile::Permissions());
+}
+
+TEST(InstanceLock, ASecondHolderIsRefusedAndSeesTheFirst)
+{
+    TempFolder base;
+    const QString runtime = privateFolder(base);
+    SingleInstance first(runtime);
+    ASSERT_TRUE(first.tryLock());
+    EXPECT_FALSE(first.isAnotherInstanceRunning());
+
+    SingleInstance second(runtime);
+    EXPECT_FALSE(second.tryLock());
+    EXPECT_TRUE(second.isAnotherInstanceRunning());
+    EXPECT_FALSE(second.listen().has_value());
+}
+
+TEST(InstanceLock, ALockLeftByAProcessThatIsGoneIsTakenOver)
+{
+    TempFolder base;
+    const QString runtime = privateFolder(base);
+    QProcess gone;
+    gone.start(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(gone.waitForFinished(5000));
+    const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
+    writeTestFile(runtime + QStringLiteral("/pellorin.lock"),
+                  QByteArray::number(deadPid) + "\npellorin\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    // And a socket file the crashed instance left behind.
+    writeTestFile(runtime + QStringLiteral("/pellorin.socket"), "");
+
+    SingleInstance instance(runtime);
+    EXPECT_TRUE(instance.tryLock());
+    EXPECT_TRUE(instance.listen().has_value());
+}
+
+TEST(InstanceLock, ForwardingWithoutARunningInstanceFails)
+{
+    TempFolder base;
+    const auto forwarded = SingleInstance::forward(captureURL, privateFolder(base), 500ms);
+    EXPECT_FALSE(forwarded.has_value());
+}
+
+TEST(TwoPrograms, ARelaunchedProgramWaitsForTheOneItReplaces)
+{
+    TempFolder base;
+    const QString runtime = privateFolder(base);
+    auto old = std::make_unique<SingleInstance>(runtime);
+    ASSERT_TRUE(old->tryLock());
+
+    QProcess relaunched;
+    relaunched.setProcessEnvironment(environmentWithRuntime(runtime));
+    relaunched.start(QStringLiteral(PELLORIN_BINARY), {QStringLiteral("--relaunch")});
+    ASSERT_TRUE(relaunched.waitForStarted(5000));
+    QTest::qWait(300);
+    // Still waiting for the lock: no warning about a second copy, no socket of its own.
+    EXPECT_EQ(relaunched.state(), QProcess::Running);
+    EXPECT_FALSE(QFileInfo::exists(runtime + QStringLiteral("/pellorin.socket")));
+
+    old.reset(); // the replaced instance ends
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(runtime + QStringLiteral("/pellorin.socket")); }, 10000));
+    relaunched.terminate();
+    if (!relaunched.waitForFinished(5000)) {
+        relaunched.kill();
+        relaunched.waitForFinished(2000);
+    }
+}
+
+TEST(TwoPrograms, TheRunningProgramHandlesWhatTheSecondHandsOver)
+{
+    TempFolder base;
+    const QString runtime = privateFolder(base);
+    const QProcessEnvironment environment = environmentWithRuntime(runtime);
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    // Started by a link while no instance runs: it becomes the instance and takes the link itself.
+    first.start(QStringLiteral(PELLORIN_BINARY), {captureURL});
+    ASSERT_TRUE(first.waitForStarted(5000));
+    QByteArray firstOutput;
+    const auto collect = [&] { firstOutput += first.readAll(); };
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(runtime + QStringLiteral("/pellorin.socket")); }, 10000));
+
+    EXPECT_EQ(runProgram({QStringLiteral("file:///etc/passwd")}, environment), 0);
+    EXPECT_EQ(runProgram({QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fsecond&mode=quickurl")},
+                         environment),
+              0);
+    EXPECT_TRUE(waitUntil([&] {
+        collect();
+        return firstOutput.contains("ContentView.quickCaptureURL: https://example.com/second");
+    }, 10000)) << firstOutput.constData();
+    EXPECT_TRUE(firstOutput.contains("ContentView.quickCaptureURL: https://example.com/\n")) << firstOutput.constData();
+    EXPECT_TRUE(firstOutput.contains("⚠️ PellorinApp: Unknown URL scheme: file")) << firstOutput.constData();
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    if (!first.waitForFinished(5000)) {
+        first.kill();
+        first.waitForFinished(2000);
+    }
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The windows on the offscreen platform: the start-up screens, the in-memory
+// notice, URL-scheme requests reaching the windows, and the toolbar's menu.
+#include "RecordingServices.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/ContentView.h"
+#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/app/QuickCaptureWindow.h"
+#include "Pellorin/app/UndoKeyMonitor.h"
+
+#include "platform/core/NotificationCenter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class Windows : public ::testing::Test
+{
+protected:
+    void SetUp() override { Settings::shared().remove(QStringLiteral("libraryBookmarkData")); }
+
+    std::unique_ptr<PellorinApp> makeApp()
+    {
+        PellorinApp::Options options{rec.services(), {}, 10s, nullptr};
+        return std::make_unique<PellorinApp>(std::move(options));
+    }
+
+    Recording rec;
+};
+
+TEST_F(Windows, MainWindowShowsProgressThenTheLibrary)
+{
+    rec.loader->delay = 300ms;
+    auto app = makeApp();
+    MainWindow *window = app->openMainWindow();
+    EXPECT_EQ(window->size(), QSize(1200, 800));
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("initializing"));
+    // The first window's appearance starts the sequence.
+    ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("load")); }, 3000));
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("initializing"));
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("library"));
+    EXPECT_FALSE(window->contentView()->showsInMemoryNotice());
+
+    // A further main window does not start the sequence again.
+    app->openMainWindow();
+    QTest::qWait(100);
+    EXPECT_EQ(rec.log->all().count(QStringLiteral("restore")), 1);
+}
+
+TEST_F(Windows, StoreFailureShowsTheErrorThenTheLibraryWithAPersistentNotice)
+{
+    rec.store->failOpening = true;
+    rec.loader->delay = 300ms;
+    testing::internal::CaptureStdout();
+    auto app = makeApp();
+    MainWindow *window = app->openMainWindow();
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("error"));
+    EXPECT_TRUE(window->contentView()->showsInMemoryNotice());
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("library"));
+    EXPECT_TRUE(window->contentView()->showsInMemoryNotice());
+}
+
+TEST_F(Windows, URLSchemeRequestsReachTheWindows)
+{
+    auto app = makeApp();
+    app->openMainWindow();
+
+    // "quickcapture" (and any mode but "quickurl") opens the quick-capture window prefilled.
+    EXPECT_TRUE(app->handleOpenURL(QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fread"),
+                                   app->appState()));
+    ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("quickcapture")) != nullptr; }, 2000));
+    auto *quickCapture = static_cast<QuickCaptureWindow *>(app->window(QStringLiteral("quickcapture")));
+    EXPECT_EQ(quickCapture->address(), QStringLiteral("https://example.com/read"));
+    EXPECT_TRUE(app->appState().pendingExtensionURL().isEmpty());
+    EXPECT_TRUE(app->appState().pendingExtensionMode().isEmpty());
+    EXPECT_TRUE(app->appState().pendingQuickCapturePrefillURL().isEmpty());
+
+    // "quickurl" captures at once: no window.
+    quickCapture->close();
+    testing::internal::CaptureStdout();
+    app->handleOpenURL(QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fnow&mode=quickurl"),
+                       app->appState());
+    ASSERT_TRUE(waitUntil([&] { return app->appState().pendingExtensionURL().isEmpty(); }, 2000));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("ContentView.quickCaptureURL: https://example.com/now"), std::string::npos) << out;
+    EXPECT_FALSE(quickCapture->isVisible());
+}
+
+TEST_F(Windows, AQuickPasteIsCapturedOnceWhateverTheNumberOfMainWindows)
+{
+    auto app = makeApp();
+    app->openMainWindow();
+    app->openMainWindow();
+    testing::internal::CaptureStdout();
+    NotificationCenter::shared().post(QStringLiteral("QuickPasteURL"),
+                                      {{QStringLiteral("url"), QUrl(QStringLiteral("https://example.com/once"))},
+                                       {QStringLiteral("action"), QStringLiteral("captureDirectly")}});
+    QTest::qWait(20);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string line = "ContentView.quickCaptureURL: https://example.com/once";
+    const auto first = out.find(line);
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
+}
+
+TEST_F(Windows, ToolbarSettingsOpenTheAppearanceTab)
+{
+    auto app = makeApp();
+    app->openMainWindow();
+    MainWindow::openToolbarSettings();
+    ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("settings")) != nullptr; }, 2000));
+    QWidget *settings = app->window(QStringLiteral("settings"));
+    EXPECT_TRUE(settings->isVisible());
+    auto *tabs = settings->findChild<QTabWidget *>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("appearance"));
+}
+
+TEST(UndoKeys, TextEditingKeepsItsOwnUndoAndOnlyStartedActionsConsumeTheKey)
+{
+    std::vector<bool> performed;
+    bool startsAction = true;
+    UndoKeyMonitor monitor([&](bool isRedo) {
+        performed.push_back(isRedo);
+        return startsAction;
+    });
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    auto *button = new QPushButton(QStringLiteral("x"), &window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const auto press = [&](QWidget *target, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Z, modifiers);
+        return monitor.eventFilter(target, &event);
+    };
+
+    field->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }, 2000));
+    field->insert(QStringLiteral("typed"));
+    EXPECT_FALSE(press(field, Qt::ControlModifier)); // the field undoes its edit
+    EXPECT_TRUE(performed.empty());
+
+    button->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == button; }, 2000));
+    EXPECT_TRUE(press(button, Qt::ControlModifier));
+    EXPECT_TRUE(press(button, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_EQ(performed, (std::vector<bool>{false, true}));
+    startsAction = false; // nothing to undo: the key travels on
+    EXPECT_FALSE(press(button, Qt::ControlModifier));
+    EXPECT_FALSE(press(button, Qt::NoModifier));
+    EXPECT_EQ(performed.size(), 3u);
+}
+
+TEST(About, CreditsCarryTheYearOnTheFirstOfTwoLines)
+{
+    const QStringList lines = PellorinApp::aboutCredits(2031).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("2031")));
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
+
+#include "QtPrinters.h"
+#include "TestHelpers.h"
+
+#include <gtest/gtest.h>
+
+using namespace HTMLLinkExtractor;
+
+namespace {
+
+std::shared_ptr<ParsedPage> parsePage(const QString &html, const QString &address = u"https://example.com/a/b.html"_qs)
+{
+    auto page = parse(html, QUrl(address));
+    EXPECT_TRUE(page.has_value());
+    return page.has_value() ? *page : nullptr;
+}
+
+QString fixture(const QString &name)
+{
+    return QString::fromUtf8(readTestFile(fixturePath(u"crawl/"_qs + name)));
+}
+
+QStringList texts(const QList<QUrl> &urls)
+{
+    QStringList out;
+    for (const QUrl &url : urls)
+        out << url.toString(QUrl::FullyEncoded);
+    return out;
+}
+
+} // namespace
+
+TEST(HTMLLinkExtractor, EmptyPage)
+{
+    auto page = parsePage(u"<html><body><p>Nothing here</p></body></html>"_qs);
+    EXPECT_EQ(page->title, u"");
+    EXPECT_EQ(page->effectiveBase, QUrl(u"https://example.com/a/b.html"_qs));
+    EXPECT_TRUE(page->links.isEmpty());
+    EXPECT_TRUE(page->assets.isEmpty());
+    EXPECT_FALSE(jsLayoutHints(*page).has_value());
+}
+
+TEST(HTMLLinkExtractor, TitleBaseAndLinks)
+{
+    auto page = parsePage(fixture(u"extractor/links.html"_qs));
+    EXPECT_EQ(page->title, u"Links and bases");
+    EXPECT_EQ(page->effectiveBase, QUrl(u"https://example.com/sub/"_qs));
+    EXPECT_EQ(texts(page->links),
+        (QStringList {
+            u"https://example.com/sub/c.html"_qs,
+            u"https://example.com/sub/page.html"_qs,
+            u"https://other.example.org/x"_qs,
+            u"https://example.com/sub/index.html"_qs,
+            u"http://example.com:8080/private"_qs,
+        }));
+}
+
+TEST(HTMLLinkExtractor, LinksKeepTheirOwnSchemeAndPort)
+{
+    auto page = parsePage(
+        u"<a href='/x'>x</a><a href='https://127.0.0.1:9/y'>y</a>"_qs, u"http://127.0.0.1:8080/start/index.html"_qs);
+    EXPECT_EQ(texts(page->links), (QStringList { u"http://127.0.0.1:8080/x"_qs, u"https://127.0.0.1:9/y"_qs }));
+}
+
+TEST(HTMLLinkExtractor, Assets)
+{
+    auto page = parsePage(fixture(u"extractor/assets.html"_qs), u"https://example.com/site/page.html"_qs);
+    EXPECT_EQ(page->title, u"Assets");
+    const QHash<QUrl, AssetKind> expected = {
+        { QUrl(u"https://example.com/site/css/site.css"_qs), AssetKind::stylesheet },
+        { QUrl(u"https://example.com/site/css/alt.css"_qs), AssetKind::stylesheet },
+        { QUrl(u"https://example.com/site/img/hero.jpg"_qs), AssetKind::image },
+        { QUrl(u"https://example.com/site/img/both.png"_qs), AssetKind::stylesheet },
+        { QUrl(u"https://example.com/site/img/icon.svg"_qs), AssetKind::image },
+        { QUrl(u"https://example.com/site/img/photo.jpg#crop"_qs), AssetKind::image },
+        { QUrl(u"https://cdn.example.net:8443/pic.gif"_qs), AssetKind::image },
+        { QUrl(u"https://example.com/site/img/fallback.png"_qs), AssetKind::image },
+    };
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        EXPECT_TRUE(page->assets.contains(it.key())) << it.key().toString().toStdString();
+        EXPECT_EQ(page->assets.value(it.key()), it.value()) << it.key().toString().toStdString();
+    }
+    EXPECT_EQ(page->assets.size(), expected.size());
+}
+
+TEST(HTMLLinkExtractor, ResolveAssetURL)
+{
+    const QUrl base(u"http://e.com/p/"_qs);
+    EXPECT_EQ(resolveAssetURL(u"  x.png\n"_qs, base), QUrl(u"http://e.com/p/x.png"_qs));
+    EXPECT_EQ(resolveAssetURL(u"HTTPS://cdn.e.com:8443/a.png#f"_qs, base), QUrl(u"https://cdn.e.com:8443/a.png#f"_qs));
+    for (const QString &none : { u""_qs, u"  "_qs, u"data:image/png;base64,AA"_qs, u"#frag"_qs, u"ftp://e.com/x"_qs,
+             u"javascript:alert(1)"_qs })
+        EXPECT_FALSE(resolveAssetURL(none, base).has_value()) << none.toStdString();
+}
+
+TEST(HTMLLinkExtractor, TitleRule)
+{
+    EXPECT_EQ(pageTitle(parsePage(u"<head><title>First</title><title> </title></head>"_qs)->document), u"First");
+    EXPECT_EQ(pageTitle(parsePage(u"<head><title>A</title><title>B</title></head>"_qs)->document), u"B");
+    EXPECT_EQ(pageTitle(parsePage(u"<body><svg><title>Icon</title></svg></body>"_qs)->document), u"");
+    EXPECT_EQ(
+        pageTitle(parsePage(u"<body><svg><title>Icon</title></svg><p><title>Late</title></p></body>"_qs)->document),
+        u"Late");
+}
+
+TEST(HTMLLinkExtractor, LayoutHints)
+{
+    const QString script = u"<script>1</script>"_qs;
+    const QString three = u"<div class=wow></div><div data-aos=x></div><div class=et_animated></div>"_qs;
+    const QString lazy
+        = u"<img data-src=a src=''><img data-lazy-src=b src='data:x'><img data-original=c src='/img/Blank.gif'>"_qs;
+    const struct {
+        QString body;
+        std::optional<QString> expected;
+    } cases[] = {
+        { u"<div class=swiper></div>"_qs, std::nullopt },
+        { script + u"<div class=swiper></div>"_qs, u"carousel"_qs },
+        { script + u"<div class=wow></div><div data-aos=x></div>"_qs, std::nullopt },
+        { script + three, u"scroll animations"_qs },
+        { script + u"<div class=owl-carousel></div>"_qs + lazy, u"carousel, lazy-loaded images"_qs },
+        { script + u"<img data-src=a src='real.jpg'><img data-src=b src=''><img data-src=c src=''>"_qs, std::nullopt },
+        { script + u"<div data-accordion><p data-content>x</p></div>"_qs, u"accordion"_qs },
+        { script + u"<button data-bs-toggle=collapse>x</button>"_qs, u"accordion"_qs },
+        { script + u"<div class=masonry></div><script src='/js/Isotope.min.js'></script>"_qs, u"js grid"_qs },
+        { script + u"<div class=masonry></div><script src='/js/app.js'></script>"_qs, std::nullopt },
+        { u"<div id=app></div><script id=__NEXT_DATA__>{}</script>"_qs, u"app shell"_qs },
+    };
+    for (const auto &c : cases) {
+        auto page = parsePage(u"<html><body>"_qs + c.body + u"</body></html>"_qs);
+        EXPECT_EQ(jsLayoutHints(*page), c.expected) << c.body.toStdString();
+    }
+}
+
+TEST(HTMLLinkExtractor, AppShell)
+{
+    const QString text150(150, u'x');
+    const QString text200(200, u'x');
+    EXPECT_TRUE(
+        looksLikeAppShell(parsePage(u"<body><p>"_qs + text150 + u"</p><div id=app></div></body>"_qs)->document));
+    EXPECT_FALSE(
+        looksLikeAppShell(parsePage(u"<body><p>"_qs + text200 + u"</p><div id=app></div></body>"_qs)->document));
+    EXPECT_FALSE(looksLikeAppShell(parsePage(u"<body><div id=root><span></span></div></body>"_qs)->document));
+    EXPECT_TRUE(
+        looksLikeAppShell(parsePage(u"<body><div id=root><span></span></div><div id=app> </div></body>"_qs)->document));
+    EXPECT_TRUE(looksLikeAppShell(parsePage(u"<body><div ng-app>"_qs + text200 + u"</div></body>"_qs)->document));
+}
+
+TEST(HTMLLinkExtractor, FNVTestVectors)
+{
+    EXPECT_EQ(fnv1a32(u""_qs), 0x811c9dc5u);
+    EXPECT_EQ(fnv1a32(u"a"_qs), 0xe40c292cu);
+    EXPECT_EQ(fnv1a32(u"foobar"_qs), 0xbf9cf968u);
+    EXPECT_EQ(fnv1a32Hex(u""_qs), u"811c9dc5");
+    // UTF-8 bytes, not UTF-16 units.
+    EXPECT_EQ(fnv1a32(u"é"_qs), [] {
+        quint32 h = 0x811c9dc5u;
+        for (unsigned char byte : { 0xC3, 0xA9 }) {
+            h ^= byte;
+            h *= 16777619u;
+        }
+        return h;
+    }());
+}
+
+TEST(HTMLLinkExtractor, AssetFileNames)
+{
+    auto name = [](const QString &address) { return assetFileName(QUrl(address)); };
+    auto hash = [](const QString &address) { return fnv1a32Hex(QUrl(address).toString(QUrl::FullyEncoded)); };
+    const QString logo = u"https://e.com/img/logo.png"_qs;
+    EXPECT_EQ(name(logo), u"logo-"_qs + hash(logo) + u".png"_qs);
+    const QString minCss = u"https://e.com/css/style.min.css?v=3"_qs;
+    EXPECT_EQ(name(minCss), u"style.min-"_qs + hash(minCss) + u".css"_qs);
+    const QString root = u"https://e.com"_qs;
+    EXPECT_EQ(name(root), u"asset-"_qs + hash(root));
+    const QString cafe = u"https://e.com/caf%C3%A9.png"_qs;
+    EXPECT_EQ(name(cafe), u"caf_-"_qs + hash(cafe) + u".png"_qs);
+    const QString hidden = u"https://e.com/.htaccess"_qs;
+    EXPECT_EQ(name(hidden), u".htaccess-"_qs + hash(hidden));
+    const QString longName = u"https://e.com/"_qs + QString(96, u'a') + u".png"_qs;
+    EXPECT_EQ(name(longName), QString(76, u'a') + u"-"_qs + hash(longName) + u".png"_qs);
+    EXPECT_NE(name(u"https://a.com/x.png"_qs), name(u"https://b.com/x.png"_qs));
+    EXPECT_EQ(name(u"https://e.com/dir/"_qs).left(4), u"dir-");
+}
+
+TEST(HTMLLinkExtractor, GoldenOfflineRewrite)
+{
+    auto page = parsePage(fixture(u"rewrite/input.html"_qs), u"https://example.com/start.html"_qs);
+    const QHash<QUrl, QString> names = {
+        { QUrl(u"https://example.com/docs/site.css"_qs), u"site-00000001.css"_qs },
+        { QUrl(u"https://example.com/docs/two.png"_qs), u"two-00000002.png"_qs },
+        { QUrl(u"https://example.com/docs/logo.png"_qs), u"logo-00000003.png"_qs },
+    };
+    auto html = rewriteForOffline(*page, names);
+    ASSERT_TRUE(html.has_value());
+    EXPECT_EQ(*html, fixture(u"rewrite/expected.html"_qs).trimmed());
+}
+
+TEST(HTMLLinkExtractor, RewriteWithAnEmptyMapOnlyTouchesLinksScriptsBaseAndCharset)
+{
+    auto page
+        = parsePage(u"<html><head><meta charset=iso-8859-1><base href=/b/><style>.x{background:url(a.png)}</style>"
+                    "</head><body><img src=a.png srcset='a2.png 2x'><a href=c.html onclick='go()'>c</a>"
+                    "<script>x()</script></body></html>"_qs);
+    auto html = rewriteForOffline(*page, {});
+    ASSERT_TRUE(html.has_value());
+    EXPECT_EQ(*html,
+        u"<html><head><meta charset=\"iso-8859-1\"><style>.x{background:url(a.png)}</style></head>"
+        "<body><img src=\"a.png\" srcset=\"a2.png 2x\">"
+        "<a href=\"https://example.com/b/c.html\" onclick=\"go()\">c</a></body></html>");
+}

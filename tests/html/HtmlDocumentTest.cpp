@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "platform/html/HtmlDocument.h"
+#include "platform/html/HtmlSerializer.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+HtmlDocument parsed(const QString &html)
+{
+    auto doc = HtmlDocument::parse(html, QUrl(QStringLiteral("https://example.com/a/")));
+    EXPECT_TRUE(doc.has_value());
+    return std::move(doc).value();
+}
+
+} // namespace
+
+TEST(HtmlDocument, BuildsTheImpliedStructureAndFindsHeadAndBody)
+{
+    const HtmlDocument doc = parsed(u"<title>T</title><p class=x>Hello<b>world</b>"_qs);
+    ASSERT_NE(doc.head(), nullptr);
+    ASSERT_NE(doc.body(), nullptr);
+    EXPECT_EQ(doc.documentElement()->tagName(), u"html");
+    EXPECT_EQ(doc.head()->children().front()->tagName(), u"title");
+    EXPECT_EQ(doc.body()->children().front()->attributeValue(u"CLASS"_qs), u"x");
+    EXPECT_EQ(doc.baseURI(), QUrl(u"https://example.com/a/"_qs));
+}
+
+TEST(HtmlDocument, TextCollapsesWhiteSpaceAndLeavesOutScriptsAndStyles)
+{
+    const HtmlDocument doc = parsed(
+        u"<body>  Hello \n\t <span> big </span>world<script>var x=1;</script><style>p{}</style>line<br>break </body>"_qs);
+    EXPECT_EQ(doc.body()->text(), u"Hello big worldline break");
+    const HtmlDocument scripted = parsed(u"<script>if (a < b && c) {}</script>"_qs);
+    EXPECT_EQ(scripted.selectFirst(u"script"_qs)->rawData(), u"if (a < b && c) {}");
+}
+
+TEST(HtmlDocument, SerialisesByTheHtmlRules)
+{
+    const HtmlDocument doc
+        = parsed(u"<!DOCTYPE html><html><head><meta charset=utf-8><style>a > b { x: '&' }</style></head>"
+                 "<body><p title='a \"q\" & b'>1 &lt; 2 &amp; 3\u00a0</p><img src=x.png><br><!-- note -->"
+                 "<svg viewBox='0 0 1 1'><foreignObject></foreignObject></svg><pre>\n\nx</pre></body></html>"_qs);
+    EXPECT_EQ(doc.outerHtml(),
+        u"<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>a > b { x: '&' }</style></head>"
+        "<body><p title=\"a &quot;q&quot; &amp; b\">1 &lt; 2 &amp; 3&nbsp;</p><img src=\"x.png\"><br><!-- note -->"
+        "<svg viewBox=\"0 0 1 1\"><foreignObject></foreignObject></svg><pre>\n\nx</pre></body></html>"_qs);
+}
+
+TEST(HtmlDocument, SerialisedOutputParsesBackToTheSameTree)
+{
+    const QString source = u"<ul><li>one<li>two & <i>three</i></ul><table><tr><td>cell</table><p>a<p>b"_qs;
+    const HtmlDocument first = parsed(source);
+    const HtmlDocument second = parsed(first.outerHtml());
+    EXPECT_EQ(second.outerHtml(), first.outerHtml());
+}
+
+TEST(HtmlDocument, EditsAttributesChildrenAndRawData)
+{
+    HtmlDocument doc = parsed(u"<head></head><body><div id=a><p>x</p><p>y</p></div><style>old</style></body>"_qs);
+    HtmlNode *div = doc.selectFirst(u"#a"_qs);
+    div->setAttribute(u"data-k"_qs, u"v"_qs);
+    div->setAttribute(u"ID"_qs, u"b"_qs);
+    div->removeAttribute(u"data-none"_qs);
+    EXPECT_EQ(div->attributes().size(), 2);
+    EXPECT_EQ(div->attributeValue(u"id"_qs), u"b");
+    div->children().front()->detach();
+    EXPECT_EQ(div->outerHtml(), u"<div id=\"b\" data-k=\"v\"><p>y</p></div>");
+    HtmlNode *style = doc.selectFirst(u"style"_qs);
+    style->replaceContentsWithRawData(u"a{background:url(\"x<y\")}"_qs);
+    EXPECT_EQ(style->outerHtml(), u"<style>a{background:url(\"x<y\")}</style>");
+
+    ASSERT_FALSE(HtmlDocument::prependFragment(*doc.head(), u"<meta charset=\"utf-8\">"_qs).has_value());
+    EXPECT_EQ(doc.head()->outerHtml(), u"<head><meta charset=\"utf-8\"></head>");
+    EXPECT_EQ(doc.head()->children().front()->parent(), doc.head());
+}
+
+TEST(HtmlDocument, AncestorsAndElementsByTagName)
+{
+    const HtmlDocument doc = parsed(u"<div><svg><title>icon</title></svg></div><TITLE>x</TITLE>"_qs);
+    const auto titles = doc.root().elementsByTagName(u"title"_qs);
+    ASSERT_EQ(titles.size(), 2);
+    QStringList names;
+    for (HtmlNode *a : titles.front()->ancestors())
+        names << a->tagName();
+    EXPECT_EQ(names, (QStringList { u"svg"_qs, u"div"_qs, u"body"_qs, u"html"_qs }));
+}
+
+TEST(HtmlDocument, VeryDeepNestingStaysWithinTheDepthLimit)
+{
+    QString html;
+    for (int i = 0; i < 5000; ++i)
+        html += u"<div>"_qs;
+    html += u"deep"_qs;
+    const HtmlDocument doc = parsed(html);
+    int maxDepth = 0;
+    doc.root().forEachElement([&](HtmlNode *element) {
+        maxDepth = std::max(maxDepth, int(element->ancestors().size()));
+        return true;
+    });
+    EXPECT_LE(maxDepth, HtmlDocument::maximumDepth);
+    EXPECT_EQ(doc.select(u"div"_qs).size(), 5000);
+    EXPECT_EQ(doc.body()->text(), u"deep");
+    EXPECT_FALSE(doc.outerHtml().isEmpty());
+}
+
+TEST(HtmlDocument, FragmentsParseInTheirContext)
+{
+    auto nodes = HtmlDocument::parseFragment(u"<td>a</td><td>b</td>"_qs, u"tr"_qs);
+    ASSERT_TRUE(nodes.has_value());
+    ASSERT_EQ(nodes->size(), 2u);
+    EXPECT_EQ(nodes->front()->tagName(), u"td");
+    EXPECT_EQ(nodes->front()->parent(), nullptr);
+}
