@@ -38,7 +38,7 @@ QString SingleFileError::errorDescription() const
     return {};
 }
 
-QString CaptureError::message() const
+QString CaptureRunError::message() const
 {
-    return m_error ? m_error->errorDescription() : QCoreApplication::translate("CaptureError", "The capture was cancelled.");
+    return m_error ? m_error->errorDescription() : QCoreApplication::translate("CaptureRunError", "The capture was cancelled.");
 }
