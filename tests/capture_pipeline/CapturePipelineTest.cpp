@@ -27,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUuid>
 
 #include <qcoro/qcorotimer.h>
 
@@ -574,6 +575,60 @@ TEST_F(CapturePipelineTest, FolderCustomTitleAndSmartCollections)
     EXPECT_EQ(smart->explicitItems(), QStringList{item->uuid()});
     // The collection store of this build cannot list items yet: logged, not fatal.
     EXPECT_TRUE(log.contains(QStringLiteral("⚠️ Failed to update collection.json: ")));
+}
+
+TEST_F(CapturePipelineTest, StalledHeadFallsBackToTheSubmittedAddress)
+{
+    server.stall("/slow");
+    pipeline->redirectTimeoutMs = 300;
+    const QUrl url = server.url(QStringLiteral("/slow"));
+    const auto created = run(requestFor(url));
+    ASSERT_TRUE(created);
+    EXPECT_EQ((*created)->canonicalUrl(), url.toString());
+}
+
+TEST_F(CapturePipelineTest, UniqueTitles)
+{
+    const auto add = [this](const QString &title) {
+        context().insert(std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+                                                QStringLiteral("https://e.test/"), std::nullopt, title, QStringList(),
+                                                QStringLiteral("e.test"), QDateTime::currentDateTimeUtc(), QStringList()));
+    };
+    add(QStringLiteral("Report (3)"));
+    EXPECT_EQ(CapturePipeline::uniqueTitle(QStringLiteral("Report"), context()), QStringLiteral("Report"));
+    add(QStringLiteral("Report"));
+    EXPECT_EQ(CapturePipeline::uniqueTitle(QStringLiteral("Report"), context()), QStringLiteral("Report (4)"));
+    add(QStringLiteral("A+B (1)"));
+    add(QStringLiteral("A+B"));
+    EXPECT_EQ(CapturePipeline::uniqueTitle(QStringLiteral("A+B"), context()), QStringLiteral("A+B (2)"));
+    add(QStringLiteral("a\\k"));
+    EXPECT_EQ(CapturePipeline::uniqueTitle(QStringLiteral("a\\k"), context()), QStringLiteral("a\\k (2)"));
+    context().rollback();
+}
+
+TEST_F(CapturePipelineTest, MarkdownOnlyCaptureKeepsNoPage)
+{
+    pipeline->markdownConverter = [](QString html, QString) -> QCoro::Task<Expected<CapturePipeline::MarkdownConversion, QString>> {
+        CapturePipeline::MarkdownConversion out;
+        out.markdown = QStringLiteral("# Page\n\n") + QString::number(html.size());
+        out.resources = {{QStringLiteral("pic.png"), QByteArray("12345")}};
+        co_return out;
+    };
+    CaptureRequest request = requestFor(server.url(QStringLiteral("/page")));
+    request.options.markdownOnly = true;
+    const auto created = run(request);
+    ASSERT_TRUE(created) << created.error().errorDescription().toStdString();
+    const auto &item = *created;
+    const QString folder = *layout.itemDirectory(*item);
+    EXPECT_EQ(filesBelow(folder), (QStringList{QStringLiteral("meta.json"), QStringLiteral("snapshot.md"),
+                                               QStringLiteral("snapshot_files/pic.png")}));
+    EXPECT_FALSE(item->hasHtmlFormat());
+    EXPECT_TRUE(item->hasMarkdownFormat());
+    ASSERT_EQ(item->snapshots().size(), 1u);
+    const QByteArray markdown = readTestFile(folder + QStringLiteral("/snapshot.md"));
+    EXPECT_EQ(item->snapshots().front()->typeRawValue(), QStringLiteral("markdown"));
+    EXPECT_EQ(item->snapshots().front()->contentHash(), ContentHashGenerator::sha256Hex(markdown));
+    EXPECT_EQ(item->sizeBytes(), markdown.size() + 5);
 }
 
 } // namespace
