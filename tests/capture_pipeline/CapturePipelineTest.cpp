@@ -4,6 +4,7 @@
 // in place of the browser.
 #include "Pellorin/capture/CapturePipeline.h"
 #include "Pellorin/capture/ContentHashGenerator.h"
+#include "Pellorin/library/CollectionManager.h"
 #include "Pellorin/library/DatabaseManager.h"
 #include "Pellorin/library/FileStructureManager.h"
 #include "Pellorin/library/Item.h"
@@ -556,8 +557,23 @@ TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)
     EXPECT_EQ(gone.error().errorDescription(), QStringLiteral("The page to replace no longer exists in the library."));
 }
 
-TEST_F(CapturePipelineTest, FolderCustomTitleAndSmartCollections)
+// Records the memberships it is asked for; one collection refuses.
+class RecordingCollections : public CollectionManager {
+public:
+    QStringList added;
+    Expected<bool, QString> addItem(const QString &uuid, const QString &path, bool stamp) override
+    {
+        if (path.endsWith(QLatin1String("Locked")))
+            return unexpected(QStringLiteral("collection.json is read-only"));
+        added.append(uuid + QLatin1Char(' ') + path + (stamp ? QStringLiteral(" stamped") : QString()));
+        return true;
+    }
+};
+
+TEST_F(CapturePipelineTest, FolderCustomTitleCollectionsAndSmartCollections)
 {
+    RecordingCollections collections;
+    CollectionManager::install(&collections);
     auto smart = std::make_shared<SmartCollection>();
     smart->setId(QStringLiteral("smart-1"));
     smart->setName(QStringLiteral("Reading"));
@@ -565,21 +581,32 @@ TEST_F(CapturePipelineTest, FolderCustomTitleAndSmartCollections)
     ASSERT_TRUE(context().save());
 
     CaptureRequest request = requestFor(server.url(QStringLiteral("/page")));
-    request.collections = { root + QStringLiteral("/Collections/Work"), root + QStringLiteral("/Archiv/Projects") };
+    const QString work = root + QStringLiteral("/Collections/Work");
+    const QString locked = root + QStringLiteral("/Collections/Locked");
+    const QString later = root + QStringLiteral("/Collections/Later");
+    request.collections = { work, locked, root + QStringLiteral("/Archiv/Projects"), later };
     request.customTitle = QStringLiteral("  My page \n");
     request.smartCollectionIDs = { QStringLiteral("smart-1"), QStringLiteral("nope"), QStringLiteral("smart-1") };
     testing::internal::CaptureStdout();
     const auto created = run(request);
     const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+    CollectionManager::install(nullptr);
     ASSERT_TRUE(created);
     const auto &item = *created;
     EXPECT_EQ(item->title(), QStringLiteral("My page"));
     EXPECT_EQ(item->physicalFolderPath(), QStringLiteral("Projects"));
-    EXPECT_EQ(item->collections(), QStringList { root + QStringLiteral("/Collections/Work") });
-    EXPECT_TRUE(layout.itemDirectory(*item)->startsWith(root + QStringLiteral("/Archiv/Projects/")));
+    EXPECT_EQ(item->collections(), (QStringList { work, locked, later }));
+    const QString folder = *layout.itemDirectory(*item);
+    EXPECT_TRUE(folder.startsWith(root + QStringLiteral("/Archiv/Projects/")));
+    // A refusing collection is logged and skipped; the others are still filled.
+    EXPECT_EQ(collections.added,
+        (QStringList { item->uuid() + QLatin1Char(' ') + work + QStringLiteral(" stamped"),
+            item->uuid() + QLatin1Char(' ') + later + QStringLiteral(" stamped") }));
+    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ Failed to update collection.json: collection.json is read-only")));
+    const auto meta = ItemMeta::decode(readTestFile(folder + QStringLiteral("/meta.json")));
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->collections, (QStringList { work, locked, later }));
     EXPECT_EQ(smart->explicitItems(), QStringList { item->uuid() });
-    // The collection store of this build cannot list items yet: logged, not fatal.
-    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ Failed to update collection.json: ")));
 }
 
 TEST_F(CapturePipelineTest, StalledHeadFallsBackToTheSubmittedAddress)

@@ -338,4 +338,14 @@ TEST(CaptureFolderSize, HiddenEntriesLeftOut)
     EXPECT_EQ(CapturePipeline::itemFolderSize(folder.filePath(QStringLiteral("none"))), 0);
 }
 
+TEST(WebKitErrorFilter, SystemNoiseIsNotLogged)
+{
+    testing::internal::CaptureStdout();
+    WebCaptureWebKit::logWebKitError(
+        QStringLiteral("ProcessAssertion invalidated"), QStringLiteral("WebView Navigation"));
+    WebCaptureWebKit::logWebKitError(QStringLiteral("Connection refused"), QStringLiteral("WebView Navigation"));
+    EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStdout()),
+        QStringLiteral("⚠️ WebKit error in WebView Navigation: Connection refused\n"));
+}
+
 } // namespace
