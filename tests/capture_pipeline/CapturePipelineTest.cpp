@@ -264,6 +264,7 @@ TEST_F(CapturePipelineTest, NewItemThroughARedirectIsFiledIndexedAndSavedWithIts
     EXPECT_FALSE(context().hasChanges());
     auto stored = container->mainContext().fetchCount(FetchDescriptor<Item> { Item::Key::uuid == item->uuid() });
     EXPECT_EQ(*stored, 1);
+    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Snapshot> { Snapshot::Key::itemUuid == item->uuid() }), 2);
     EXPECT_EQ(
         Corlith::SearchIndexManager::shared().searchIDs(QStringLiteral("glacierword")), QSet<QString> { item->uuid() });
     ASSERT_EQ(pipeline->recentCaptures().size(), 1);
