@@ -146,9 +146,31 @@ Counts apply(const DetectionPlan &plan, const QString &collectionsPath, ModelCon
         }
     }
 
+    const auto restoredFor = [&desired](const QString &path, const QSet<QString> &listed) {
+        QStringList restored;
+        for (auto it = desired.cbegin(); it != desired.cend(); ++it) {
+            if (it->contains(path) && !listed.contains(it.key()))
+                restored.append(it.key());
+        }
+        std::sort(restored.begin(), restored.end());
+        return restored;
+    };
     for (const auto &[path, metadata] : plan.entries) {
-        if (!metadata || smart.contains(path))
+        if (smart.contains(path))
             continue;
+        if (!metadata) {
+            // The reload below gives such a folder a fresh, empty record; the
+            // items that name it go into that record now, so one pass is enough.
+            const QStringList restored = restoredFor(path, {});
+            if (restored.isEmpty())
+                continue;
+            CollectionMetadata fresh = CollectionMetadata::fresh(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+            if (!fresh.write(path))
+                continue;
+            counts.restored += restored.size();
+            collections.replaceItems(restored, path);
+            continue;
+        }
         QStringList kept;
         QSet<QString> seen;
         bool dropped = false;
@@ -171,12 +193,7 @@ Counts apply(const DetectionPlan &plan, const QString &collectionsPath, ModelCon
             }
             kept.append(uuid);
         }
-        QStringList restored;
-        for (auto it = desired.cbegin(); it != desired.cend(); ++it) {
-            if (it->contains(path) && !seen.contains(it.key()))
-                restored.append(it.key());
-        }
-        std::sort(restored.begin(), restored.end());
+        const QStringList restored = restoredFor(path, seen);
         counts.restored += restored.size();
         if (dropped || !restored.isEmpty())
             collections.replaceItems(kept + restored, path);

@@ -54,8 +54,9 @@ std::optional<QString> CollectionValidator::invalidReason(const QString &path, c
     if (clean == archiv)
         return QStringLiteral("parent directory or Archiv itself");
     // A link anywhere on the way (not only the last component) must not lead out.
+    // A path that does not exist yet is judged by its nearest existing folder.
     const QFileInfo info(clean);
-    if (info.exists() && !SafePath::isInside(archiv, clean))
+    if (QFileInfo::exists(archiv) && !SafePath::isInside(archiv, clean))
         return QStringLiteral("symlink pointing outside Archiv");
     if (info.exists() && !info.isDir())
         return QStringLiteral("exists but is not a directory");
