@@ -2,6 +2,7 @@
 #include "CollectionManager.h"
 
 #include "CollectionAliasStore.h"
+#include "CollectionMembershipRepair.h"
 #include "FileStructureManager.h"
 #include "Item.h"
 #include "LibraryFileOps.h"
@@ -456,8 +457,9 @@ void CollectionManager::removeLegacyInboxCollection(ModelContext &context)
 
 // --- Memberships ---
 
-Expected<bool, CollectionError> CollectionManager::addItem(const QString &uuid, const QString &collectionPath,
-                                                          bool stampMembershipUpdate)
+Expected<QString, CollectionError> CollectionManager::rewriteMembers(
+    const QString &collectionPath, bool stampMembershipUpdate,
+    const std::function<std::optional<CollectionError>(QStringList &items)> &edit)
 {
     auto folder = confinedCollectionPath(collectionPath);
     if (!folder)
@@ -465,14 +467,27 @@ Expected<bool, CollectionError> CollectionManager::addItem(const QString &uuid, 
     auto record = readRecord(*folder);
     if (!record)
         return unexpected(record.error());
-    if (record->items.contains(uuid))
-        return unexpected(CollectionError(CollectionError::Kind::itemAlreadyInCollection));
-    record->items.append(uuid);
+    if (auto refused = edit(record->items))
+        return unexpected(*refused);
     if (stampMembershipUpdate)
         record->membershipUpdatedAt = now();
     auto written = writeRecord(*record, *folder);
     if (!written)
         return unexpected(written.error());
+    return folder;
+}
+
+Expected<bool, CollectionError> CollectionManager::addItem(const QString &uuid, const QString &collectionPath,
+                                                          bool stampMembershipUpdate)
+{
+    auto folder = rewriteMembers(collectionPath, stampMembershipUpdate, [&](QStringList &items) -> std::optional<CollectionError> {
+        if (items.contains(uuid))
+            return CollectionError(CollectionError::Kind::itemAlreadyInCollection);
+        items.append(uuid);
+        return std::nullopt;
+    });
+    if (!folder)
+        return unexpected(folder.error());
     if (m_membershipIndex)
         (*m_membershipIndex)[uuid].insert(*folder);
     recorder().recordMembership(uuid, *folder, true);
@@ -482,21 +497,15 @@ Expected<bool, CollectionError> CollectionManager::addItem(const QString &uuid, 
 Expected<bool, CollectionError> CollectionManager::removeItem(const QString &uuid, const QString &collectionPath,
                                                              bool stampMembershipUpdate)
 {
-    auto folder = confinedCollectionPath(collectionPath);
+    auto folder = rewriteMembers(collectionPath, stampMembershipUpdate, [&](QStringList &items) -> std::optional<CollectionError> {
+        const qsizetype at = items.indexOf(uuid); // only the first: a repeat further on stays
+        if (at < 0)
+            return CollectionError(CollectionError::Kind::itemNotInCollection);
+        items.removeAt(at);
+        return std::nullopt;
+    });
     if (!folder)
         return unexpected(folder.error());
-    auto record = readRecord(*folder);
-    if (!record)
-        return unexpected(record.error());
-    const qsizetype at = record->items.indexOf(uuid);
-    if (at < 0)
-        return unexpected(CollectionError(CollectionError::Kind::itemNotInCollection));
-    record->items.removeAt(at);
-    if (stampMembershipUpdate)
-        record->membershipUpdatedAt = now();
-    auto written = writeRecord(*record, *folder);
-    if (!written)
-        return unexpected(written.error());
     if (m_membershipIndex) {
         auto found = m_membershipIndex->find(uuid);
         if (found != m_membershipIndex->end())
@@ -517,20 +526,10 @@ QStringList CollectionManager::collectionURLs(const QString &uuid)
     if (!root)
         return {};
     QStringList found;
-    const std::function<void(const QString &)> walk = [&](const QString &folder) {
-        auto entries = LibraryFileOps::list(folder, true);
-        if (!entries)
-            return;
-        for (const auto &entry : *entries) {
-            if (!entry.isFolder)
-                continue;
-            auto record = CollectionMetadata::read(entry.path);
-            if (record && record->items.contains(uuid))
-                found.append(entry.path);
-            walk(entry.path);
-        }
-    };
-    walk(*root);
+    for (const auto &[path, record] : CollectionMembershipRepair::scanCollectionFolders(*root)) {
+        if (record && record->items.contains(uuid))
+            found.append(path);
+    }
     return found;
 }
 

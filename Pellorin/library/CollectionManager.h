@@ -154,6 +154,11 @@ private:
     Expected<QString, CollectionError> confinedFolderOrRoot(const std::optional<QString> &path) const;
     void publish(QList<CollectionNode> tree, MembershipIndex index);
     Expected<CollectionMetadata, CollectionError> readRecord(const QString &confinedPath) const;
+    // Reads the record at `collectionPath`, lets `edit` change its members
+    // (or refuse), stamps and writes it; returns the confined folder.
+    Expected<QString, CollectionError> rewriteMembers(
+        const QString &collectionPath, bool stampMembershipUpdate,
+        const std::function<std::optional<CollectionError>(QStringList &items)> &edit);
     Expected<bool, CollectionError> writeRecord(const CollectionMetadata &record, const QString &confinedPath) const;
 
     SyncChangeRecorder *m_recorder;
