@@ -180,6 +180,18 @@ Expected<CollectionMetadata, CollectionError> CollectionManager::readRecord(cons
     return std::move(*record);
 }
 
+Expected<std::pair<QString, CollectionMetadata>, CollectionError> CollectionManager::confinedRecord(
+    const QString &path) const
+{
+    auto folder = confinedCollectionPath(path);
+    if (!folder)
+        return unexpected(folder.error());
+    auto record = readRecord(*folder);
+    if (!record)
+        return unexpected(record.error());
+    return std::pair(std::move(*folder), std::move(*record));
+}
+
 Expected<bool, CollectionError> CollectionManager::writeRecord(const CollectionMetadata &record,
                                                               const QString &confinedPath) const
 {
@@ -366,65 +378,61 @@ Expected<CollectionNode, CollectionError> CollectionManager::createCollection(co
 
 Expected<bool, CollectionError> CollectionManager::deleteCollection(const QString &path, ModelContext *context)
 {
-    auto folder = confinedCollectionPath(path);
-    if (!folder)
-        return unexpected(folder.error());
-    auto record = readRecord(*folder);
-    if (!record)
-        return unexpected(record.error());
+    auto found = confinedRecord(path);
+    if (!found)
+        return unexpected(found.error());
+    auto &[folder, record] = *found;
 
-    if (context && !record->items.isEmpty()) {
+    if (context && !record.items.isEmpty()) {
         QSet<QString> present;
-        auto rows = context->fetch(FetchDescriptor<Item>{Item::Key::uuid.in(record->items)});
+        auto rows = context->fetch(FetchDescriptor<Item>{Item::Key::uuid.in(record.items)});
         if (rows) {
             for (const auto &item : *rows)
                 present.insert(item->uuid());
         }
-        for (const QString &uuid : record->items) {
+        for (const QString &uuid : record.items) {
             if (!present.contains(uuid))
-                (void)removeItem(uuid, *folder, true);
+                (void)removeItem(uuid, folder, true);
         }
-        if (auto reread = readRecord(*folder))
-            record = std::move(reread);
+        if (auto reread = readRecord(folder))
+            record = std::move(*reread);
     }
-    if (!record->items.isEmpty())
-        return unexpected(CollectionError::notEmpty(record->items.size()));
+    if (!record.items.isEmpty())
+        return unexpected(CollectionError::notEmpty(record.items.size()));
 
-    if (auto entries = LibraryFileOps::list(*folder, true)) {
+    if (auto entries = LibraryFileOps::list(folder, true)) {
         for (const auto &entry : *entries) {
             if (entry.isFolder)
                 return unexpected(CollectionError(CollectionError::Kind::collectionHasChildren));
         }
     }
     std::error_code error;
-    std::filesystem::remove_all(LibraryFileOps::toPath(*folder), error); // links inside are removed, not followed
+    std::filesystem::remove_all(LibraryFileOps::toPath(folder), error); // links inside are removed, not followed
     if (error)
         return unexpected(CollectionError::fileSystem(
-            QStringLiteral("%1: %2").arg(*folder, QString::fromLocal8Bit(error.message()))));
+            QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(error.message()))));
 
-    recorder().recordCollectionDeletion(*folder);
+    recorder().recordCollectionDeletion(folder);
     if (context)
-        removeCollectionPathFromItems(*folder, *context);
+        removeCollectionPathFromItems(folder, *context);
     initializeCollectionsDirectory();
     return true;
 }
 
 Expected<bool, CollectionError> CollectionManager::setIconName(const QString &path, const QString &iconName)
 {
-    auto folder = confinedCollectionPath(path);
-    if (!folder)
-        return unexpected(folder.error());
-    auto record = readRecord(*folder);
-    if (!record)
-        return unexpected(record.error());
-    if (record->iconName == iconName)
+    auto found = confinedRecord(path);
+    if (!found)
+        return unexpected(found.error());
+    auto &[folder, record] = *found;
+    if (record.iconName == iconName)
         return true;
-    record->iconName = iconName;
-    record->updatedAt = now();
-    auto written = writeRecord(*record, *folder);
+    record.iconName = iconName;
+    record.updatedAt = now();
+    auto written = writeRecord(record, folder);
     if (!written)
         return unexpected(written.error());
-    recorder().recordCollectionUpsert(*folder, *record, false);
+    recorder().recordCollectionUpsert(folder, record, false);
     initializeCollectionsDirectory();
     return true;
 }
@@ -461,20 +469,18 @@ Expected<QString, CollectionError> CollectionManager::rewriteMembers(
     const QString &collectionPath, bool stampMembershipUpdate,
     const std::function<std::optional<CollectionError>(QStringList &items)> &edit)
 {
-    auto folder = confinedCollectionPath(collectionPath);
-    if (!folder)
-        return unexpected(folder.error());
-    auto record = readRecord(*folder);
-    if (!record)
-        return unexpected(record.error());
-    if (auto refused = edit(record->items))
+    auto found = confinedRecord(collectionPath);
+    if (!found)
+        return unexpected(found.error());
+    auto &[folder, record] = *found;
+    if (auto refused = edit(record.items))
         return unexpected(*refused);
     if (stampMembershipUpdate)
-        record->membershipUpdatedAt = now();
-    auto written = writeRecord(*record, *folder);
+        record.membershipUpdatedAt = now();
+    auto written = writeRecord(record, folder);
     if (!written)
         return unexpected(written.error());
-    return folder;
+    return std::move(folder);
 }
 
 Expected<bool, CollectionError> CollectionManager::addItem(const QString &uuid, const QString &collectionPath,
