@@ -163,6 +163,12 @@ QString DataLoadingService::physicalFolderPath(const QString &archiv, const QStr
 
 // --- The load decision ---
 
+void DataLoadingService::startReindex(const std::shared_ptr<ModelContainer> &container, const QString &reason)
+{
+    if (m_reindexer)
+        m_reindexer(container, reason);
+}
+
 void DataLoadingService::loadLibrary(const QString &library, const std::shared_ptr<ModelContainer> &container,
                                      std::function<void(Outcome)> done)
 {
@@ -187,7 +193,7 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
         if (!isScanIncomplete(library)) {
             const auto indexed = m_indexStats ? m_indexStats() : std::nullopt;
             if (!indexed || *indexed == 0)
-                m_reindexer(container, QStringLiteral("index empty on fast path"));
+                startReindex(container, QStringLiteral("index empty on fast path"));
             finish(Outcome::fastPath);
             return;
         }
@@ -226,7 +232,7 @@ void DataLoadingService::finishScan(const QString &library, const std::shared_pt
     switch (result.status) {
     case ScanResult::Status::finished:
         setScanIncomplete(false, library);
-        m_reindexer(container, QStringLiteral("initial file system scan"));
+        startReindex(container, QStringLiteral("initial file system scan"));
         done(Outcome::scanned);
         return;
     case ScanResult::Status::cancelled:
