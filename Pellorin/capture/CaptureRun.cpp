@@ -197,7 +197,7 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(
         for (const QString &path : collectionPaths) {
             auto added = CollectionManager::shared().addItem(item->uuid(), path, true);
             if (!added)
-                Log::warning(QStringLiteral("Failed to update collection.json: ") + added.error());
+                Log::warning(QStringLiteral("Failed to update collection.json: ") + added.error().message());
         }
         if (auto meta = m_layout.writeMetadata(*item); !meta)
             Log::warning(QStringLiteral("Failed to persist collections to meta.json: ") + meta.error().message());

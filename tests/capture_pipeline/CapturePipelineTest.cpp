@@ -562,10 +562,10 @@ TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)
 class RecordingCollections : public CollectionManager {
 public:
     QStringList added;
-    Expected<bool, QString> addItem(const QString &uuid, const QString &path, bool stamp) override
+    Expected<bool, CollectionError> addItem(const QString &uuid, const QString &path, bool stamp) override
     {
         if (path.endsWith(QLatin1String("Locked")))
-            return unexpected(QStringLiteral("collection.json is read-only"));
+            return unexpected(CollectionError::fileSystem(QStringLiteral("collection.json is read-only")));
         added.append(uuid + QLatin1Char(' ') + path + (stamp ? QStringLiteral(" stamped") : QString()));
         return true;
     }
