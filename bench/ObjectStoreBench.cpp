@@ -28,8 +28,8 @@ QString uuidFor(int i)
 std::shared_ptr<Item> makeItem(int i, const QString &uuid)
 {
     auto item = std::make_shared<Item>(uuid, QStringLiteral("https://example.org/page/%1").arg(i), std::nullopt,
-        QStringLiteral("Page %1").arg(i), QStringList{QStringLiteral("Author")}, QStringLiteral("example.org"),
-        epoch.addSecs(qint64(i) * 37), QStringList{QStringLiteral("news"), QStringLiteral("tech")});
+        QStringLiteral("Page %1").arg(i), QStringList { QStringLiteral("Author") }, QStringLiteral("example.org"),
+        epoch.addSecs(qint64(i) * 37), QStringList { QStringLiteral("news"), QStringLiteral("tech") });
     item->setPhysicalFolderPath(QStringLiteral("Folder %1").arg(i % folderCount));
     return item;
 }
@@ -37,9 +37,10 @@ std::shared_ptr<Item> makeItem(int i, const QString &uuid)
 void addSnapshots(const std::shared_ptr<Item> &item)
 {
     const QString uuid = item->uuid();
-    for (auto [type, path] : {std::pair{SnapshotType::html, "snapshot.html"}, {SnapshotType::screenshot, "snapshot.webp"},
-             {SnapshotType::markdown, "snapshot.md"}}) {
-        item->addSnapshot(std::make_shared<Snapshot>(uuid, type, QString::fromLatin1(path), QStringLiteral("ab"), 1000));
+    for (auto [type, path] : { std::pair { SnapshotType::html, "snapshot.html" },
+             { SnapshotType::screenshot, "snapshot.webp" }, { SnapshotType::markdown, "snapshot.md" } }) {
+        item->addSnapshot(
+            std::make_shared<Snapshot>(uuid, type, QString::fromLatin1(path), QStringLiteral("ab"), 1000));
         item->setHasFormat(type, true);
     }
 }
@@ -51,8 +52,8 @@ struct Library {
 
     Library()
     {
-        auto opened = ModelContainer::open(DatabaseManager::makeSchema(),
-            ModelConfiguration::file(folder.filePath(QStringLiteral("Model.sqlite"))));
+        auto opened = ModelContainer::open(
+            DatabaseManager::makeSchema(), ModelConfiguration::file(folder.filePath(QStringLiteral("Model.sqlite"))));
         if (!opened) {
             std::fprintf(stderr, "%s\n", qPrintable(opened.error().message()));
             std::abort();
@@ -113,7 +114,7 @@ void BM_FetchByUuid(benchmark::State &state)
     std::mt19937 random(42);
     for (auto _ : state) {
         const QString uuid = uuidFor(int(random() % itemCount));
-        auto items = (*context)->fetch(FetchDescriptor<Item>{Item::Key::uuid == uuid});
+        auto items = (*context)->fetch(FetchDescriptor<Item> { Item::Key::uuid == uuid });
         if (!items || items->size() != 1)
             state.SkipWithError("uuid not found");
     }
@@ -125,8 +126,8 @@ void BM_FetchByFolderPath(benchmark::State &state)
     auto context = library().container->makeContext();
     int folder = 0;
     for (auto _ : state) {
-        auto items = (*context)->fetch(FetchDescriptor<Item>{
-            Item::Key::physicalFolderPath == QStringLiteral("Folder %1").arg(folder++ % folderCount)});
+        auto items = (*context)->fetch(FetchDescriptor<Item> {
+            Item::Key::physicalFolderPath == QStringLiteral("Folder %1").arg(folder++ % folderCount) });
         if (!items || items->size() < size_t(itemCount / folderCount))
             state.SkipWithError("folder incomplete");
     }
@@ -138,7 +139,7 @@ void BM_Fetch250SortedByDate(benchmark::State &state)
 {
     auto context = library().container->makeContext();
     for (auto _ : state) {
-        auto items = (*context)->fetch(FetchDescriptor<Item>{{}, {Item::Key::capturedAt.descending()}, 250});
+        auto items = (*context)->fetch(FetchDescriptor<Item> { {}, { Item::Key::capturedAt.descending() }, 250 });
         if (!items || items->size() != 250)
             state.SkipWithError("short page");
     }
@@ -149,7 +150,7 @@ void BM_CountItems(benchmark::State &state)
 {
     auto context = library().container->makeContext();
     for (auto _ : state)
-        benchmark::DoNotOptimize((*context)->fetchCount(FetchDescriptor<Item>{Item::Key::isFavorite == false}));
+        benchmark::DoNotOptimize((*context)->fetchCount(FetchDescriptor<Item> { Item::Key::isFavorite == false }));
 }
 BENCHMARK(BM_CountItems)->Unit(benchmark::kMillisecond);
 

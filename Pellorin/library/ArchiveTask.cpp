@@ -4,17 +4,17 @@
 const EntityDescription &ArchiveTask::entityDescription()
 {
     using T = AttributeType;
-    static const EntityDescription description{
+    static const EntityDescription description {
         QStringLiteral("ArchiveTask"),
         {
-            {QStringLiteral("id"), T::text},
-            {QStringLiteral("kind"), T::text},
-            {QStringLiteral("state"), T::text},
-            {QStringLiteral("retries"), T::integer},
-            {QStringLiteral("payload"), T::bytes},
-            {QStringLiteral("createdAt"), T::timestamp},
-            {QStringLiteral("updatedAt"), T::timestamp},
-            {QStringLiteral("errorMessage"), T::text, true},
+            { QStringLiteral("id"), T::text },
+            { QStringLiteral("kind"), T::text },
+            { QStringLiteral("state"), T::text },
+            { QStringLiteral("retries"), T::integer },
+            { QStringLiteral("payload"), T::bytes },
+            { QStringLiteral("createdAt"), T::timestamp },
+            { QStringLiteral("updatedAt"), T::timestamp },
+            { QStringLiteral("errorMessage"), T::text, true },
         },
         {},
         QStringLiteral("id"),
@@ -23,4 +23,7 @@ const EntityDescription &ArchiveTask::entityDescription()
     return description;
 }
 
-ArchiveTask::ArchiveTask() : ModelObject(entityDescription()) {}
+ArchiveTask::ArchiveTask()
+    : ModelObject(entityDescription())
+{
+}

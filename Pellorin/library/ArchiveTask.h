@@ -14,22 +14,27 @@
 
 // A background-task row the schema keeps; nothing makes, runs or changes
 // these, but a store holding them opens and keeps them.
-class ArchiveTask : public ModelObject
-{
+class ArchiveTask : public ModelObject {
 public:
     enum Attribute {
-        idAttribute, kindAttribute, stateAttribute, retriesAttribute, payloadAttribute, createdAtAttribute,
-        updatedAtAttribute, errorMessageAttribute,
+        idAttribute,
+        kindAttribute,
+        stateAttribute,
+        retriesAttribute,
+        payloadAttribute,
+        createdAtAttribute,
+        updatedAtAttribute,
+        errorMessageAttribute,
     };
     struct Key {
-        static constexpr AttributeKey<QString> id{"id"};
-        static constexpr AttributeKey<QString> kind{"kind"};
-        static constexpr AttributeKey<QString> state{"state"};
-        static constexpr AttributeKey<qint64> retries{"retries"};
-        static constexpr AttributeKey<QByteArray> payload{"payload"};
-        static constexpr AttributeKey<QDateTime> createdAt{"createdAt"};
-        static constexpr AttributeKey<QDateTime> updatedAt{"updatedAt"};
-        static constexpr AttributeKey<QString> errorMessage{"errorMessage"};
+        static constexpr AttributeKey<QString> id { "id" };
+        static constexpr AttributeKey<QString> kind { "kind" };
+        static constexpr AttributeKey<QString> state { "state" };
+        static constexpr AttributeKey<qint64> retries { "retries" };
+        static constexpr AttributeKey<QByteArray> payload { "payload" };
+        static constexpr AttributeKey<QDateTime> createdAt { "createdAt" };
+        static constexpr AttributeKey<QDateTime> updatedAt { "updatedAt" };
+        static constexpr AttributeKey<QString> errorMessage { "errorMessage" };
     };
 
     static const EntityDescription &entityDescription();

@@ -3,11 +3,11 @@
 
 const EntityDescription &Collection::entityDescription()
 {
-    static const EntityDescription description{
+    static const EntityDescription description {
         QStringLiteral("Collection"),
         {
-            {QStringLiteral("path"), AttributeType::text},
-            {QStringLiteral("createdAt"), AttributeType::timestamp},
+            { QStringLiteral("path"), AttributeType::text },
+            { QStringLiteral("createdAt"), AttributeType::timestamp },
         },
         {},
         QStringLiteral("path"),
@@ -16,9 +16,13 @@ const EntityDescription &Collection::entityDescription()
     return description;
 }
 
-Collection::Collection() : ModelObject(entityDescription()) {}
+Collection::Collection()
+    : ModelObject(entityDescription())
+{
+}
 
-Collection::Collection(const QString &path) : Collection()
+Collection::Collection(const QString &path)
+    : Collection()
 {
     setPath(path);
     setCreatedAt(QDateTime::currentDateTimeUtc());

@@ -9,18 +9,17 @@
 
 // The stored row of one user folder, keyed by its full file-system path
 // (unique: saving a new row with a taken path updates that row).
-class Collection : public ModelObject
-{
+class Collection : public ModelObject {
 public:
     enum Attribute { pathAttribute, createdAtAttribute };
     struct Key {
-        static constexpr AttributeKey<QString> path{"path"};
-        static constexpr AttributeKey<QDateTime> createdAt{"createdAt"};
+        static constexpr AttributeKey<QString> path { "path" };
+        static constexpr AttributeKey<QDateTime> createdAt { "createdAt" };
     };
 
     static const EntityDescription &entityDescription();
 
-    Collection();                            // materialising
+    Collection(); // materialising
     explicit Collection(const QString &path); // creating: made now
 
     QString path() const { return textValue(pathAttribute); }

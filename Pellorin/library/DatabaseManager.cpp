@@ -22,7 +22,7 @@ namespace {
 
 const QString storeFileName = QStringLiteral("Model.sqlite");
 const QString databaseFolderName = QStringLiteral("Database");
-const QStringList storeSuffixes{QString(), QStringLiteral("-shm"), QStringLiteral("-wal")};
+const QStringList storeSuffixes { QString(), QStringLiteral("-shm"), QStringLiteral("-wal") };
 
 QString rootOf(const QUrl &libraryURL)
 {
@@ -31,7 +31,10 @@ QString rootOf(const QUrl &libraryURL)
 
 } // namespace
 
-DatabaseManager::DatabaseManager(QObject *parent) : QObject(parent) {}
+DatabaseManager::DatabaseManager(QObject *parent)
+    : QObject(parent)
+{
+}
 
 DatabaseManager::~DatabaseManager() = default;
 
@@ -44,8 +47,8 @@ DatabaseManager &DatabaseManager::shared()
 Schema DatabaseManager::makeSchema()
 {
     return Schema(QStringLiteral("1.0.0"),
-        {&Item::entityDescription(), &Snapshot::entityDescription(), &Collection::entityDescription(),
-            &ArchiveTask::entityDescription(), &SmartCollection::entityDescription()});
+        { &Item::entityDescription(), &Snapshot::entityDescription(), &Collection::entityDescription(),
+            &ArchiveTask::entityDescription(), &SmartCollection::entityDescription() });
 }
 
 QString DatabaseManager::defaultLibraryPath()
@@ -57,7 +60,8 @@ QString DatabaseManager::defaultLibraryPath()
 
 QUrl DatabaseManager::storeURL(const QUrl &libraryURL)
 {
-    return QUrl::fromLocalFile(QDir(rootOf(libraryURL)).filePath(databaseFolderName + QLatin1Char('/') + storeFileName));
+    return QUrl::fromLocalFile(
+        QDir(rootOf(libraryURL)).filePath(databaseFolderName + QLatin1Char('/') + storeFileName));
 }
 
 QUrl DatabaseManager::storeURL()
@@ -144,7 +148,8 @@ DatabaseManager::ContainerResult DatabaseManager::createModelContainer(const QUr
     return createInMemoryContainer(schema);
 }
 
-DatabaseManager::ContainerResult DatabaseManager::recreateStoreAfterMigrationError(const Schema &schema, const QUrl &storeURL)
+DatabaseManager::ContainerResult DatabaseManager::recreateStoreAfterMigrationError(
+    const Schema &schema, const QUrl &storeURL)
 {
     const QString path = storeURL.toLocalFile();
     const QFileInfo store(path);
@@ -161,7 +166,8 @@ DatabaseManager::ContainerResult DatabaseManager::recreateStoreAfterMigrationErr
         // Seconds keep earlier set-aside stores apart; the journal files keep
         // their suffix after the new name so SQLite pairs them if the file is opened again.
         qint64 seconds = QDateTime::currentSecsSinceEpoch();
-        auto stamped = [&](qint64 s) { return QDir(trash).filePath(storeFileName + QLatin1Char('_') + QString::number(s)); };
+        auto stamped
+            = [&](qint64 s) { return QDir(trash).filePath(storeFileName + QLatin1Char('_') + QString::number(s)); };
         while (std::any_of(storeSuffixes.begin(), storeSuffixes.end(),
             [&](const QString &suffix) { return QFileInfo::exists(stamped(seconds) + suffix); }))
             ++seconds;
@@ -225,8 +231,8 @@ void DatabaseManager::resetDatabase(std::shared_ptr<ModelContainer> container, R
 void DatabaseManager::performReset(const std::shared_ptr<ModelContainer> &container, const ResetCompletion &completion)
 {
     ModelContext &context = container->mainContext();
-    const std::vector<const EntityDescription *> order{&Item::entityDescription(), &Collection::entityDescription(),
-        &SmartCollection::entityDescription(), &Snapshot::entityDescription(), &ArchiveTask::entityDescription()};
+    const std::vector<const EntityDescription *> order { &Item::entityDescription(), &Collection::entityDescription(),
+        &SmartCollection::entityDescription(), &Snapshot::entityDescription(), &ArchiveTask::entityDescription() };
     // Deleted in SQL, model by model: a library of many thousand items is
     // emptied without reading every row into objects first.
     for (const EntityDescription *entity : order) {

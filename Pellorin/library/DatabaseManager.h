@@ -16,8 +16,7 @@
 
 // The single owner of the object store's place, opening, recovery and reset.
 // It does not keep the containers it opens: the caller owns them.
-class DatabaseManager : public QObject
-{
+class DatabaseManager : public QObject {
     Q_OBJECT
 public:
     using ContainerResult = Expected<std::shared_ptr<ModelContainer>, ObjectStoreError>;

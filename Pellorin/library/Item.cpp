@@ -6,37 +6,37 @@
 const EntityDescription &Item::entityDescription()
 {
     using T = AttributeType;
-    static const EntityDescription description{
+    static const EntityDescription description {
         QStringLiteral("Item"),
         {
-            {QStringLiteral("uuid"), T::text},
-            {QStringLiteral("url"), T::text},
-            {QStringLiteral("canonicalUrl"), T::text, true},
-            {QStringLiteral("title"), T::text},
-            {QStringLiteral("authors"), T::textList, false, QStringList()},
-            {QStringLiteral("domain"), T::text},
-            {QStringLiteral("capturedAt"), T::timestamp, false, {}, true},
-            {QStringLiteral("updatedAt"), T::timestamp, false, {}, true},
-            {QStringLiteral("sizeBytes"), T::integer},
-            {QStringLiteral("tags"), T::textList, false, QStringList()},
-            {QStringLiteral("physicalFolderPath"), T::text, false, QStringLiteral("Inbox"), true},
-            {QStringLiteral("collections"), T::textList, false, QStringList()},
-            {QStringLiteral("isFavorite"), T::boolean},
-            {QStringLiteral("isPinned"), T::boolean},
-            {QStringLiteral("isRead"), T::boolean},
-            {QStringLiteral("ocrDone"), T::boolean},
-            {QStringLiteral("contentPending"), T::boolean, false, false},
-            {QStringLiteral("hasScripts"), T::boolean, false, false},
-            {QStringLiteral("scriptsEnabledInViewer"), T::boolean, false, false},
-            {QStringLiteral("crawlSessionID"), T::text, true},
-            {QStringLiteral("isCrawlLandingPage"), T::boolean, false, false},
-            {QStringLiteral("hasArticleFormat"), T::boolean},
-            {QStringLiteral("hasHtmlFormat"), T::boolean},
-            {QStringLiteral("hasPdfFormat"), T::boolean},
-            {QStringLiteral("hasScreenshotFormat"), T::boolean},
-            {QStringLiteral("hasMhtmlFormat"), T::boolean},
-            {QStringLiteral("hasWebarchiveFormat"), T::boolean},
-            {QStringLiteral("hasMarkdownFormat"), T::boolean, false, false},
+            { QStringLiteral("uuid"), T::text },
+            { QStringLiteral("url"), T::text },
+            { QStringLiteral("canonicalUrl"), T::text, true },
+            { QStringLiteral("title"), T::text },
+            { QStringLiteral("authors"), T::textList, false, QStringList() },
+            { QStringLiteral("domain"), T::text },
+            { QStringLiteral("capturedAt"), T::timestamp, false, {}, true },
+            { QStringLiteral("updatedAt"), T::timestamp, false, {}, true },
+            { QStringLiteral("sizeBytes"), T::integer },
+            { QStringLiteral("tags"), T::textList, false, QStringList() },
+            { QStringLiteral("physicalFolderPath"), T::text, false, QStringLiteral("Inbox"), true },
+            { QStringLiteral("collections"), T::textList, false, QStringList() },
+            { QStringLiteral("isFavorite"), T::boolean },
+            { QStringLiteral("isPinned"), T::boolean },
+            { QStringLiteral("isRead"), T::boolean },
+            { QStringLiteral("ocrDone"), T::boolean },
+            { QStringLiteral("contentPending"), T::boolean, false, false },
+            { QStringLiteral("hasScripts"), T::boolean, false, false },
+            { QStringLiteral("scriptsEnabledInViewer"), T::boolean, false, false },
+            { QStringLiteral("crawlSessionID"), T::text, true },
+            { QStringLiteral("isCrawlLandingPage"), T::boolean, false, false },
+            { QStringLiteral("hasArticleFormat"), T::boolean },
+            { QStringLiteral("hasHtmlFormat"), T::boolean },
+            { QStringLiteral("hasPdfFormat"), T::boolean },
+            { QStringLiteral("hasScreenshotFormat"), T::boolean },
+            { QStringLiteral("hasMhtmlFormat"), T::boolean },
+            { QStringLiteral("hasWebarchiveFormat"), T::boolean },
+            { QStringLiteral("hasMarkdownFormat"), T::boolean, false, false },
         },
         {},
         QStringLiteral("uuid"),
@@ -45,7 +45,10 @@ const EntityDescription &Item::entityDescription()
     return description;
 }
 
-Item::Item() : ModelObject(entityDescription()) {}
+Item::Item()
+    : ModelObject(entityDescription())
+{
+}
 
 Item::Item(const QString &uuid, const QString &url, const std::optional<QString> &canonicalUrl, const QString &title,
     const QStringList &authors, const QString &domain, const QDateTime &capturedAt, const QStringList &tags)

@@ -18,50 +18,70 @@ class Snapshot;
 // The stored record of one saved page. Its durable identity is `uuid` (unique
 // in the store: saving a new item with a taken uuid updates that row); its
 // files are its snapshots, deleted with it.
-class Item : public ModelObject
-{
+class Item : public ModelObject {
 public:
     // Attribute order of the stored row.
     enum Attribute {
-        uuidAttribute, urlAttribute, canonicalUrlAttribute, titleAttribute, authorsAttribute, domainAttribute,
-        capturedAtAttribute, updatedAtAttribute, sizeBytesAttribute, tagsAttribute, physicalFolderPathAttribute,
-        collectionsAttribute, isFavoriteAttribute, isPinnedAttribute, isReadAttribute, ocrDoneAttribute,
-        contentPendingAttribute, hasScriptsAttribute, scriptsEnabledInViewerAttribute, crawlSessionIDAttribute,
-        isCrawlLandingPageAttribute, hasArticleFormatAttribute, hasHtmlFormatAttribute, hasPdfFormatAttribute,
-        hasScreenshotFormatAttribute, hasMhtmlFormatAttribute, hasWebarchiveFormatAttribute,
+        uuidAttribute,
+        urlAttribute,
+        canonicalUrlAttribute,
+        titleAttribute,
+        authorsAttribute,
+        domainAttribute,
+        capturedAtAttribute,
+        updatedAtAttribute,
+        sizeBytesAttribute,
+        tagsAttribute,
+        physicalFolderPathAttribute,
+        collectionsAttribute,
+        isFavoriteAttribute,
+        isPinnedAttribute,
+        isReadAttribute,
+        ocrDoneAttribute,
+        contentPendingAttribute,
+        hasScriptsAttribute,
+        scriptsEnabledInViewerAttribute,
+        crawlSessionIDAttribute,
+        isCrawlLandingPageAttribute,
+        hasArticleFormatAttribute,
+        hasHtmlFormatAttribute,
+        hasPdfFormatAttribute,
+        hasScreenshotFormatAttribute,
+        hasMhtmlFormatAttribute,
+        hasWebarchiveFormatAttribute,
         hasMarkdownFormatAttribute,
     };
 
     // Typed names for fetches: `FetchDescriptor<Item>{Item::Key::uuid == uuid}`.
     struct Key {
-        static constexpr AttributeKey<QString> uuid{"uuid"};
-        static constexpr AttributeKey<QString> url{"url"};
-        static constexpr AttributeKey<QString> canonicalUrl{"canonicalUrl"};
-        static constexpr AttributeKey<QString> title{"title"};
-        static constexpr AttributeKey<QStringList> authors{"authors"};
-        static constexpr AttributeKey<QString> domain{"domain"};
-        static constexpr AttributeKey<QDateTime> capturedAt{"capturedAt"};
-        static constexpr AttributeKey<QDateTime> updatedAt{"updatedAt"};
-        static constexpr AttributeKey<qint64> sizeBytes{"sizeBytes"};
-        static constexpr AttributeKey<QStringList> tags{"tags"};
-        static constexpr AttributeKey<QString> physicalFolderPath{"physicalFolderPath"};
-        static constexpr AttributeKey<QStringList> collections{"collections"};
-        static constexpr AttributeKey<bool> isFavorite{"isFavorite"};
-        static constexpr AttributeKey<bool> isPinned{"isPinned"};
-        static constexpr AttributeKey<bool> isRead{"isRead"};
-        static constexpr AttributeKey<bool> ocrDone{"ocrDone"};
-        static constexpr AttributeKey<bool> contentPending{"contentPending"};
-        static constexpr AttributeKey<bool> hasScripts{"hasScripts"};
-        static constexpr AttributeKey<bool> scriptsEnabledInViewer{"scriptsEnabledInViewer"};
-        static constexpr AttributeKey<QString> crawlSessionID{"crawlSessionID"};
-        static constexpr AttributeKey<bool> isCrawlLandingPage{"isCrawlLandingPage"};
-        static constexpr AttributeKey<bool> hasArticleFormat{"hasArticleFormat"};
-        static constexpr AttributeKey<bool> hasHtmlFormat{"hasHtmlFormat"};
-        static constexpr AttributeKey<bool> hasPdfFormat{"hasPdfFormat"};
-        static constexpr AttributeKey<bool> hasScreenshotFormat{"hasScreenshotFormat"};
-        static constexpr AttributeKey<bool> hasMhtmlFormat{"hasMhtmlFormat"};
-        static constexpr AttributeKey<bool> hasWebarchiveFormat{"hasWebarchiveFormat"};
-        static constexpr AttributeKey<bool> hasMarkdownFormat{"hasMarkdownFormat"};
+        static constexpr AttributeKey<QString> uuid { "uuid" };
+        static constexpr AttributeKey<QString> url { "url" };
+        static constexpr AttributeKey<QString> canonicalUrl { "canonicalUrl" };
+        static constexpr AttributeKey<QString> title { "title" };
+        static constexpr AttributeKey<QStringList> authors { "authors" };
+        static constexpr AttributeKey<QString> domain { "domain" };
+        static constexpr AttributeKey<QDateTime> capturedAt { "capturedAt" };
+        static constexpr AttributeKey<QDateTime> updatedAt { "updatedAt" };
+        static constexpr AttributeKey<qint64> sizeBytes { "sizeBytes" };
+        static constexpr AttributeKey<QStringList> tags { "tags" };
+        static constexpr AttributeKey<QString> physicalFolderPath { "physicalFolderPath" };
+        static constexpr AttributeKey<QStringList> collections { "collections" };
+        static constexpr AttributeKey<bool> isFavorite { "isFavorite" };
+        static constexpr AttributeKey<bool> isPinned { "isPinned" };
+        static constexpr AttributeKey<bool> isRead { "isRead" };
+        static constexpr AttributeKey<bool> ocrDone { "ocrDone" };
+        static constexpr AttributeKey<bool> contentPending { "contentPending" };
+        static constexpr AttributeKey<bool> hasScripts { "hasScripts" };
+        static constexpr AttributeKey<bool> scriptsEnabledInViewer { "scriptsEnabledInViewer" };
+        static constexpr AttributeKey<QString> crawlSessionID { "crawlSessionID" };
+        static constexpr AttributeKey<bool> isCrawlLandingPage { "isCrawlLandingPage" };
+        static constexpr AttributeKey<bool> hasArticleFormat { "hasArticleFormat" };
+        static constexpr AttributeKey<bool> hasHtmlFormat { "hasHtmlFormat" };
+        static constexpr AttributeKey<bool> hasPdfFormat { "hasPdfFormat" };
+        static constexpr AttributeKey<bool> hasScreenshotFormat { "hasScreenshotFormat" };
+        static constexpr AttributeKey<bool> hasMhtmlFormat { "hasMhtmlFormat" };
+        static constexpr AttributeKey<bool> hasWebarchiveFormat { "hasWebarchiveFormat" };
+        static constexpr AttributeKey<bool> hasMarkdownFormat { "hasMarkdownFormat" };
     };
 
     static const EntityDescription &entityDescription();

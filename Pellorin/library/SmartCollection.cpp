@@ -4,18 +4,18 @@
 const EntityDescription &SmartCollection::entityDescription()
 {
     using T = AttributeType;
-    static const EntityDescription description{
+    static const EntityDescription description {
         QStringLiteral("SmartCollection"),
         {
-            {QStringLiteral("id"), T::text},
-            {QStringLiteral("name"), T::text},
-            {QStringLiteral("parentId"), T::text, true},
-            {QStringLiteral("filterRules"), T::bytes},
-            {QStringLiteral("explicitItems"), T::textList, false, QStringList()},
-            {QStringLiteral("iconName"), T::text},
-            {QStringLiteral("color"), T::text},
-            {QStringLiteral("createdAt"), T::timestamp},
-            {QStringLiteral("updatedAt"), T::timestamp},
+            { QStringLiteral("id"), T::text },
+            { QStringLiteral("name"), T::text },
+            { QStringLiteral("parentId"), T::text, true },
+            { QStringLiteral("filterRules"), T::bytes },
+            { QStringLiteral("explicitItems"), T::textList, false, QStringList() },
+            { QStringLiteral("iconName"), T::text },
+            { QStringLiteral("color"), T::text },
+            { QStringLiteral("createdAt"), T::timestamp },
+            { QStringLiteral("updatedAt"), T::timestamp },
         },
         {},
         QStringLiteral("id"),
@@ -24,4 +24,7 @@ const EntityDescription &SmartCollection::entityDescription()
     return description;
 }
 
-SmartCollection::SmartCollection() : ModelObject(entityDescription()) {}
+SmartCollection::SmartCollection()
+    : ModelObject(entityDescription())
+{
+}

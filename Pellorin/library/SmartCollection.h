@@ -13,23 +13,29 @@
 
 // The older stored form of a user collection: filter rules and hand-picked
 // items. The program reads and changes such rows but never makes new ones.
-class SmartCollection : public ModelObject
-{
+class SmartCollection : public ModelObject {
 public:
     enum Attribute {
-        idAttribute, nameAttribute, parentIdAttribute, filterRulesAttribute, explicitItemsAttribute,
-        iconNameAttribute, colorAttribute, createdAtAttribute, updatedAtAttribute,
+        idAttribute,
+        nameAttribute,
+        parentIdAttribute,
+        filterRulesAttribute,
+        explicitItemsAttribute,
+        iconNameAttribute,
+        colorAttribute,
+        createdAtAttribute,
+        updatedAtAttribute,
     };
     struct Key {
-        static constexpr AttributeKey<QString> id{"id"};
-        static constexpr AttributeKey<QString> name{"name"};
-        static constexpr AttributeKey<QString> parentId{"parentId"};
-        static constexpr AttributeKey<QByteArray> filterRules{"filterRules"};
-        static constexpr AttributeKey<QStringList> explicitItems{"explicitItems"};
-        static constexpr AttributeKey<QString> iconName{"iconName"};
-        static constexpr AttributeKey<QString> color{"color"};
-        static constexpr AttributeKey<QDateTime> createdAt{"createdAt"};
-        static constexpr AttributeKey<QDateTime> updatedAt{"updatedAt"};
+        static constexpr AttributeKey<QString> id { "id" };
+        static constexpr AttributeKey<QString> name { "name" };
+        static constexpr AttributeKey<QString> parentId { "parentId" };
+        static constexpr AttributeKey<QByteArray> filterRules { "filterRules" };
+        static constexpr AttributeKey<QStringList> explicitItems { "explicitItems" };
+        static constexpr AttributeKey<QString> iconName { "iconName" };
+        static constexpr AttributeKey<QString> color { "color" };
+        static constexpr AttributeKey<QDateTime> createdAt { "createdAt" };
+        static constexpr AttributeKey<QDateTime> updatedAt { "updatedAt" };
     };
 
     static const EntityDescription &entityDescription();

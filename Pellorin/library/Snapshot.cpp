@@ -8,19 +8,19 @@
 const EntityDescription &Snapshot::entityDescription()
 {
     using T = AttributeType;
-    static const EntityDescription description{
+    static const EntityDescription description {
         QStringLiteral("Snapshot"),
         {
-            {QStringLiteral("itemUuid"), T::text, false, {}, true},
-            {QStringLiteral("type"), T::text},
-            {QStringLiteral("relativePath"), T::text},
-            {QStringLiteral("contentHash"), T::text},
-            {QStringLiteral("byteSize"), T::integer},
-            {QStringLiteral("createdAt"), T::timestamp},
+            { QStringLiteral("itemUuid"), T::text, false, {}, true },
+            { QStringLiteral("type"), T::text },
+            { QStringLiteral("relativePath"), T::text },
+            { QStringLiteral("contentHash"), T::text },
+            { QStringLiteral("byteSize"), T::integer },
+            { QStringLiteral("createdAt"), T::timestamp },
         },
         {
-            {QStringLiteral("item"), QStringLiteral("Item"), QStringLiteral("snapshots"), DeleteRule::nullify,
-                DeleteRule::cascade},
+            { QStringLiteral("item"), QStringLiteral("Item"), QStringLiteral("snapshots"), DeleteRule::nullify,
+                DeleteRule::cascade },
         },
         {},
         [] { return std::make_shared<Snapshot>(); },
@@ -28,7 +28,10 @@ const EntityDescription &Snapshot::entityDescription()
     return description;
 }
 
-Snapshot::Snapshot() : ModelObject(entityDescription()) {}
+Snapshot::Snapshot()
+    : ModelObject(entityDescription())
+{
+}
 
 Snapshot::Snapshot(const QString &itemUuid, SnapshotType type, const QString &relativePath, const QString &contentHash,
     qint64 byteSize)
@@ -61,7 +64,7 @@ bool Snapshot::canonicallyPrecedes(const Snapshot &a, const Snapshot &b)
 
 std::vector<std::shared_ptr<Snapshot>> Snapshot::canonicalOrder(std::vector<std::shared_ptr<Snapshot>> snapshots)
 {
-    std::stable_sort(snapshots.begin(), snapshots.end(),
-        [](const auto &a, const auto &b) { return canonicallyPrecedes(*a, *b); });
+    std::stable_sort(
+        snapshots.begin(), snapshots.end(), [](const auto &a, const auto &b) { return canonicallyPrecedes(*a, *b); });
     return snapshots;
 }

@@ -15,23 +15,26 @@
 class Item;
 
 // One file of an item in one stored format. Deleting it leaves its item.
-class Snapshot : public ModelObject
-{
+class Snapshot : public ModelObject {
 public:
     enum Attribute {
-        itemUuidAttribute, typeAttribute, relativePathAttribute, contentHashAttribute, byteSizeAttribute,
+        itemUuidAttribute,
+        typeAttribute,
+        relativePathAttribute,
+        contentHashAttribute,
+        byteSizeAttribute,
         createdAtAttribute,
     };
     enum Relationship { itemRelationship };
 
     struct Key {
-        static constexpr AttributeKey<QString> itemUuid{"itemUuid"};
-        static constexpr AttributeKey<QString> type{"type"}; // the raw value
-        static constexpr AttributeKey<QString> relativePath{"relativePath"};
-        static constexpr AttributeKey<QString> contentHash{"contentHash"};
-        static constexpr AttributeKey<qint64> byteSize{"byteSize"};
-        static constexpr AttributeKey<QDateTime> createdAt{"createdAt"};
-        static constexpr RelationshipKey<Item> item{"item"};
+        static constexpr AttributeKey<QString> itemUuid { "itemUuid" };
+        static constexpr AttributeKey<QString> type { "type" }; // the raw value
+        static constexpr AttributeKey<QString> relativePath { "relativePath" };
+        static constexpr AttributeKey<QString> contentHash { "contentHash" };
+        static constexpr AttributeKey<qint64> byteSize { "byteSize" };
+        static constexpr AttributeKey<QDateTime> createdAt { "createdAt" };
+        static constexpr RelationshipKey<Item> item { "item" };
     };
 
     static const EntityDescription &entityDescription();

@@ -30,9 +30,9 @@ QString rawValue(SnapshotType type)
 
 const QList<SnapshotType> &allSnapshotTypes()
 {
-    static const QList<SnapshotType> all{SnapshotType::article, SnapshotType::html, SnapshotType::pdf,
+    static const QList<SnapshotType> all { SnapshotType::article, SnapshotType::html, SnapshotType::pdf,
         SnapshotType::screenshot, SnapshotType::mhtml, SnapshotType::webarchive, SnapshotType::live, SnapshotType::info,
-        SnapshotType::markdown};
+        SnapshotType::markdown };
     return all;
 }
 

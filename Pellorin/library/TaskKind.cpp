@@ -24,8 +24,8 @@ QString rawValue(TaskKind kind)
 
 const QList<TaskKind> &allTaskKinds()
 {
-    static const QList<TaskKind> all{TaskKind::capture, TaskKind::recapture, TaskKind::ocr, TaskKind::index,
-        TaskKind::exportTask, TaskKind::mirror};
+    static const QList<TaskKind> all { TaskKind::capture, TaskKind::recapture, TaskKind::ocr, TaskKind::index,
+        TaskKind::exportTask, TaskKind::mirror };
     return all;
 }
 

@@ -20,7 +20,7 @@ QString rawValue(TaskState state)
 
 const QList<TaskState> &allTaskStates()
 {
-    static const QList<TaskState> all{TaskState::queued, TaskState::running, TaskState::failed, TaskState::done};
+    static const QList<TaskState> all { TaskState::queued, TaskState::running, TaskState::failed, TaskState::done };
     return all;
 }
 

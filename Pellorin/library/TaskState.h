@@ -12,7 +12,7 @@ enum class TaskState { queued, running, failed, done };
 
 QString rawValue(TaskState state);
 std::optional<TaskState> taskStateFromRawValue(QStringView raw); // absent for a text that names no case
-const QList<TaskState> &allTaskStates();                      // declaration order
+const QList<TaskState> &allTaskStates(); // declaration order
 QJsonValue encodeTaskState(TaskState state);
 std::optional<TaskState> decodeTaskState(const QJsonValue &value);
 size_t qHash(TaskState state, size_t seed = 0); // that of the raw value

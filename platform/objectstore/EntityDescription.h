@@ -31,7 +31,7 @@ enum class DeleteRule { nullify, cascade };
 // A to-one relationship stored on this entity as the row id of the destination,
 // together with its to-many inverse on the destination (computed, not stored).
 struct RelationshipDescription {
-    QString name;        // the to-one property, e.g. Snapshot.item
+    QString name; // the to-one property, e.g. Snapshot.item
     QString destination; // the destination entity, e.g. Item
     QString inverseName; // the to-many property on the destination, e.g. Item.snapshots
     // When an object of this entity is deleted: what happens to its destination.
@@ -46,7 +46,8 @@ struct EntityDescription {
     QString name; // also the table name
     QList<AttributeDescription> attributes;
     QList<RelationshipDescription> relationships;
-    QString uniqueAttribute; // a text attribute unique in the store; saving a new row with a taken value updates that row
+    QString
+        uniqueAttribute; // a text attribute unique in the store; saving a new row with a taken value updates that row
     std::function<std::shared_ptr<ModelObject>()> materialize;
 
     int attributeIndex(QStringView attribute) const;

@@ -18,12 +18,11 @@ struct FetchRequest {
 };
 
 // The typed form: `FetchDescriptor<Item>{Item::Key::uuid == uuid}`.
-template<typename T>
-struct FetchDescriptor {
+template <typename T> struct FetchDescriptor {
     Predicate predicate = {};
     QList<SortDescriptor> sortBy = {};
     std::optional<qint64> limit = {};
     qint64 offset = 0;
 
-    FetchRequest request() const { return {&T::entityDescription(), predicate, sortBy, limit, offset}; }
+    FetchRequest request() const { return { &T::entityDescription(), predicate, sortBy, limit, offset }; }
 };

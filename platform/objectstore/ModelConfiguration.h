@@ -9,6 +9,6 @@ struct ModelConfiguration {
     bool isStoredInMemoryOnly = false;
     bool allowsSave = true;
 
-    static ModelConfiguration file(const QString &path) { return {path, false, true}; }
-    static ModelConfiguration inMemory() { return {QString(), true, true}; }
+    static ModelConfiguration file(const QString &path) { return { path, false, true }; }
+    static ModelConfiguration inMemory() { return { QString(), true, true }; }
 };

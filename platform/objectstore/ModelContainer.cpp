@@ -15,8 +15,8 @@ Expected<std::shared_ptr<ModelContainer>, ObjectStoreError> ModelContainer::open
     auto identifier = SchemaSetup::prepare(**connection, schema);
     if (!identifier)
         return unexpected(identifier.error());
-    auto core = std::make_shared<StoreCore>(StoreCore{schema, configuration, *identifier,
-        configuration.isStoredInMemoryOnly ? *connection : nullptr});
+    auto core = std::make_shared<StoreCore>(
+        StoreCore { schema, configuration, *identifier, configuration.isStoredInMemoryOnly ? *connection : nullptr });
     return std::shared_ptr<ModelContainer>(new ModelContainer(core, *connection));
 }
 

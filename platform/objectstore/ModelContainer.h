@@ -17,8 +17,7 @@ struct StoreCore;
 // An open store: a file brought to the schema (or a store in memory), the main
 // context for the thread that opened it, and contexts for other threads. The
 // container lives on the main thread and reports every context's saves there.
-class ModelContainer : public QObject
-{
+class ModelContainer : public QObject {
     Q_OBJECT
 public:
     static Expected<std::shared_ptr<ModelContainer>, ObjectStoreError> open(

@@ -51,7 +51,7 @@ ModelContext::~ModelContext()
         for (auto &[rowId, weak] : rows)
             if (auto o = weak.lock())
                 detach(*o);
-    for (auto *list : {&m_inserted, &m_updated, &m_deleted})
+    for (auto *list : { &m_inserted, &m_updated, &m_deleted })
         for (auto &o : *list)
             detach(*o);
 }
@@ -87,9 +87,13 @@ void ModelContext::insert(const std::shared_ptr<ModelObject> &object)
 {
     if (!object || object->m_context == this)
         return;
-    Q_ASSERT(onOwnThread());
+    if (!onOwnThread()) {
+        Log::error(QStringLiteral("ObjectStore: ") + wrongThread().message());
+        return;
+    }
     if (object->m_context) {
-        Log::error(QStringLiteral("ObjectStore: a %1 of another context cannot be inserted").arg(object->m_entity->name));
+        Log::error(
+            QStringLiteral("ObjectStore: a %1 of another context cannot be inserted").arg(object->m_entity->name));
         return;
     }
     if (!entityNamed(object->m_entity->name)) {
@@ -117,7 +121,10 @@ void ModelContext::remove(const std::shared_ptr<ModelObject> &object)
 {
     if (!object || object->m_context != this || object->isDeleted())
         return;
-    Q_ASSERT(onOwnThread());
+    if (!onOwnThread()) {
+        Log::error(QStringLiteral("ObjectStore: ") + wrongThread().message());
+        return;
+    }
     if (object->m_state == ModelObject::State::inserted) {
         eraseObject(m_inserted, object.get());
         object->m_state = ModelObject::State::deleted;
@@ -166,7 +173,8 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
     if (!hasChanges())
         return changes;
     if (!m_core->configuration.allowsSave)
-        return unexpected(ObjectStoreError(ObjectStoreError::Code::saveFailed, QStringLiteral("the store is read-only")));
+        return unexpected(
+            ObjectStoreError(ObjectStoreError::Code::saveFailed, QStringLiteral("the store is read-only")));
 
     std::unordered_map<const ModelObject *, qint64> newRowIds;
     std::vector<std::pair<std::shared_ptr<ModelObject>, bool>> written; // object, was an update of an existing row
@@ -183,7 +191,8 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
     auto bindAll = [&](SQLite::Statement &s, ModelObject &o) {
         int index = 1;
         for (int a = 0; a < o.m_entity->attributes.size(); ++a)
-            m_connection->bind(s, index++, StoredValue::toStored(o.m_entity->attributes[a].type, o.m_values[size_t(a)]));
+            m_connection->bind(
+                s, index++, StoredValue::toStored(o.m_entity->attributes[a].type, o.m_values[size_t(a)]));
         for (int r = 0; r < o.m_entity->relationships.size(); ++r) {
             const auto &ref = o.m_toOne[size_t(r)];
             qint64 target = 0;
@@ -205,6 +214,13 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
     std::unique_lock lock(m_connection->mutex());
     try {
         StoreTransaction transaction(*m_connection);
+        // Deletes first: a new object may take the unique key of one deleted in the same save.
+        for (auto &object : m_deleted) {
+            auto remove = m_connection->statement(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(object->m_entity->name), rowIdColumn));
+            remove->bind(1, static_cast<int64_t>(object->m_rowId));
+            remove->exec();
+        }
         for (const EntityDescription *entity : m_core->schema.insertionOrder()) {
             const QString table = quoted(entity->name);
             const int unique = entity->uniqueAttributeIndex();
@@ -228,8 +244,9 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
                 if (unique >= 0) {
                     // A new object whose unique key is taken updates that row.
                     auto find = m_connection->statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                            .arg(rowIdColumn, table, quoted(entity->uniqueAttribute)));
-                    m_connection->bind(*find, 1, StoredValue::toStored(entity->attributes[unique].type, object->m_values[size_t(unique)]));
+                                                            .arg(rowIdColumn, table, quoted(entity->uniqueAttribute)));
+                    m_connection->bind(*find, 1,
+                        StoredValue::toStored(entity->attributes[unique].type, object->m_values[size_t(unique)]));
                     if (find->executeStep())
                         existing = find->getColumn(0).getInt64();
                 }
@@ -260,15 +277,10 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
                     Log::warning(QStringLiteral("ObjectStore: a changed %1 was no longer stored").arg(entity->name));
             }
         }
-        for (auto &object : m_deleted) {
-            auto remove = m_connection->statement(
-                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(object->m_entity->name), rowIdColumn));
-            remove->bind(1, static_cast<int64_t>(object->m_rowId));
-            remove->exec();
-        }
         transaction.commit();
     } catch (const std::exception &e) {
-        return unexpected(StoreConnection::errorFrom(e, ObjectStoreError::Code::saveFailed, m_core->configuration.path));
+        return unexpected(
+            StoreConnection::errorFrom(e, ObjectStoreError::Code::saveFailed, m_core->configuration.path));
     }
 
     lock.unlock(); // observers of didSave may fetch, from here or from other threads
@@ -285,15 +297,15 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
         } else {
             registerObject(object);
         }
-        (wasUpdate ? changes.updated : changes.inserted).append({id, uniqueKeyOf(*object)});
+        (wasUpdate ? changes.updated : changes.inserted).append({ id, uniqueKeyOf(*object) });
     }
     for (auto &object : updatedWritten) {
-        changes.updated.append({object->persistentModelID(), uniqueKeyOf(*object)});
+        changes.updated.append({ object->persistentModelID(), uniqueKeyOf(*object) });
     }
     for (auto &object : m_updated)
         object->m_changed = false;
     for (auto &object : m_deleted) {
-        changes.deleted.append({object->persistentModelID(), uniqueKeyOf(*object)});
+        changes.deleted.append({ object->persistentModelID(), uniqueKeyOf(*object) });
         unregister(*object);
         object->m_deletePending = false;
         object->m_state = ModelObject::State::deleted;
@@ -301,7 +313,7 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
     }
     // Links are stored now: refresh the row ids they carry and let go of the
     // strong references kept for the unsaved graph.
-    for (auto *list : {&m_inserted, &m_updated}) {
+    for (auto *list : { &m_inserted, &m_updated }) {
         for (auto &object : *list) {
             for (auto &ref : object->m_toOne)
                 if (auto destination = ref.object.lock())
@@ -309,7 +321,7 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
             object->m_linked.clear();
         }
     }
-    for (auto *list : {&m_inserted, &m_updated})
+    for (auto *list : { &m_inserted, &m_updated })
         for (auto &object : *list)
             for (auto &ref : object->m_toOne)
                 if (auto destination = ref.object.lock())
@@ -317,6 +329,10 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
     m_inserted.clear();
     m_updated.clear();
     m_deleted.clear();
+    // A second object that stood for a deleted row (after an upsert onto it) is deleted too.
+    for (const auto &row : changes.deleted)
+        if (auto other = registered(*entityNamed(row.id.entityName), row.id.rowId))
+            forgetDeleted(*other);
     if (!changes.isEmpty())
         emit didSave(changes);
     return changes;
@@ -339,7 +355,7 @@ void ModelContext::rollback()
         object->m_changed = false;
         object->m_linked.clear();
         auto rows = selectRows(*object->m_entity,
-            quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)) + QLatin1String(" = ?"), {object->m_rowId}, {},
+            quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)) + QLatin1String(" = ?"), { object->m_rowId }, {},
             std::nullopt, 0);
         if (rows && !rows->empty())
             readRow(*object, rows->front());
@@ -350,7 +366,8 @@ Expected<std::vector<QVariantList>, ObjectStoreError> ModelContext::selectRows(c
     const QString &where, const QVariantList &bindings, const QString &orderBy, std::optional<qint64> limit,
     qint64 offset)
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(SchemaSetup::selectColumns(entity), quoted(entity.name), where);
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                      .arg(SchemaSetup::selectColumns(entity), quoted(entity.name), where);
     if (!orderBy.isEmpty())
         sql += QLatin1String(" ORDER BY ") + orderBy;
     if (limit || offset > 0)
@@ -449,7 +466,7 @@ void ModelContext::unregister(const ModelObject &object)
 
 bool ModelContext::hasPendingChanges(const EntityDescription &entity) const
 {
-    for (const auto *list : {&m_inserted, &m_updated, &m_deleted})
+    for (const auto *list : { &m_inserted, &m_updated, &m_deleted })
         for (const auto &o : *list)
             if (o->m_entity == &entity)
                 return true;
@@ -459,17 +476,18 @@ bool ModelContext::hasPendingChanges(const EntityDescription &entity) const
 std::vector<std::shared_ptr<ModelObject>> ModelContext::pendingObjects(const EntityDescription &entity) const
 {
     std::vector<std::shared_ptr<ModelObject>> result;
-    for (const auto *list : {&m_inserted, &m_updated})
+    for (const auto *list : { &m_inserted, &m_updated })
         for (const auto &o : *list)
             if (o->m_entity == &entity)
                 result.push_back(o);
     return result;
 }
 
-std::vector<std::shared_ptr<ModelObject>> ModelContext::fetchPointingAt(const EntityDescription &source, int relationship, qint64 rowId)
+std::vector<std::shared_ptr<ModelObject>> ModelContext::fetchPointingAt(
+    const EntityDescription &source, int relationship, qint64 rowId)
 {
     std::vector<std::shared_ptr<ModelObject>> result;
-    auto rows = selectRows(source, quoted(source.relationships[relationship].name) + QLatin1String(" = ?"), {rowId},
+    auto rows = selectRows(source, quoted(source.relationships[relationship].name) + QLatin1String(" = ?"), { rowId },
         quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)), std::nullopt, 0);
     if (!rows) {
         Log::error(QStringLiteral("ObjectStore: ") + rows.error().message());
@@ -487,7 +505,8 @@ Expected<std::vector<std::shared_ptr<ModelObject>>, ObjectStoreError> ModelConte
         return unexpected(wrongThread());
     if (!request.entity || entityNamed(request.entity->name) != request.entity)
         return unexpected(ObjectStoreError(Code::invalidRequest,
-            QStringLiteral("%1 is not an entity of this store").arg(request.entity ? request.entity->name : QString())));
+            QStringLiteral("%1 is not an entity of this store")
+                .arg(request.entity ? request.entity->name : QString())));
     const EntityDescription &entity = *request.entity;
 
     QString where;
@@ -528,9 +547,10 @@ Expected<std::vector<std::shared_ptr<ModelObject>>, ObjectStoreError> ModelConte
     for (auto &o : result)
         if (!o->isDeleted() && (!o->m_changed || request.predicate.evaluate(*o)))
             merged.push_back(o);
-    for (const auto *list : {&m_updated, &m_inserted})
+    for (const auto *list : { &m_updated, &m_inserted })
         for (const auto &o : *list)
-            if (o->m_entity == &entity && !o->isDeleted() && !containsObject(merged, o.get()) && request.predicate.evaluate(*o))
+            if (o->m_entity == &entity && !o->isDeleted() && !containsObject(merged, o.get())
+                && request.predicate.evaluate(*o))
                 merged.push_back(o);
     std::stable_sort(merged.begin(), merged.end(), [&](const auto &a, const auto &b) {
         for (const auto &[index, ascending] : sortColumns) {
@@ -546,7 +566,8 @@ Expected<std::vector<std::shared_ptr<ModelObject>>, ObjectStoreError> ModelConte
     });
     const auto begin = std::min<size_t>(size_t(std::max<qint64>(request.offset, 0)), merged.size());
     const auto end = request.limit ? std::min<size_t>(begin + size_t(*request.limit), merged.size()) : merged.size();
-    return std::vector<std::shared_ptr<ModelObject>>(merged.begin() + qsizetype(begin), merged.begin() + qsizetype(end));
+    return std::vector<std::shared_ptr<ModelObject>>(
+        merged.begin() + qsizetype(begin), merged.begin() + qsizetype(end));
 }
 
 Expected<qint64, ObjectStoreError> ModelContext::fetchCount(const FetchRequest &request)
@@ -567,7 +588,8 @@ Expected<qint64, ObjectStoreError> ModelContext::fetchCount(const FetchRequest &
     QString error;
     if (!request.predicate.compile(*request.entity, where, bindings, error))
         return unexpected(ObjectStoreError(Code::invalidRequest, error));
-    QString sql = QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2").arg(quoted(request.entity->name), where);
+    QString sql
+        = QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2").arg(quoted(request.entity->name), where);
     if (request.limit || request.offset > 0)
         sql += QLatin1String(" LIMIT ? OFFSET ?");
     sql += QLatin1Char(')');
@@ -591,7 +613,7 @@ Expected<qint64, ObjectStoreError> ModelContext::fetchCount(const FetchRequest &
 
 Expected<qint64, ObjectStoreError> ModelContext::removeAll(const EntityDescription &entity, const Predicate &predicate)
 {
-    auto objects = fetch(FetchRequest{&entity, predicate, {}, std::nullopt, 0});
+    auto objects = fetch(FetchRequest { &entity, predicate, {}, std::nullopt, 0 });
     if (!objects)
         return unexpected(objects.error());
     for (auto &o : *objects)
@@ -609,7 +631,7 @@ std::shared_ptr<ModelObject> ModelContext::object(const PersistentIdentifier &id
     if (auto o = registered(*entity, id.rowId))
         return o->isDeleted() ? nullptr : o;
     auto rows = selectRows(*entity, quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)) + QLatin1String(" = ?"),
-        {id.rowId}, {}, std::nullopt, 0);
+        { id.rowId }, {}, std::nullopt, 0);
     if (!rows || rows->empty())
         return nullptr;
     return materialize(*entity, rows->front());
@@ -622,8 +644,9 @@ void ModelContext::mergeChanges(const SaveChanges &changes)
         if (!entity || row.id.storeIdentifier != m_core->storeIdentifier)
             continue;
         if (auto o = registered(*entity, row.id.rowId); o && !o->m_changed && !o->m_deletePending) {
-            auto rows = selectRows(*entity, quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)) + QLatin1String(" = ?"),
-                {row.id.rowId}, {}, std::nullopt, 0);
+            auto rows
+                = selectRows(*entity, quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)) + QLatin1String(" = ?"),
+                    { row.id.rowId }, {}, std::nullopt, 0);
             if (rows && !rows->empty())
                 readRow(*o, rows->front());
         }
@@ -648,13 +671,15 @@ void ModelContext::forgetDeleted(ModelObject &object)
     object.m_context = nullptr;
 }
 
-Expected<SaveChanges, ObjectStoreError> ModelContext::deleteAll(const EntityDescription &entity, const Predicate &predicate)
+Expected<SaveChanges, ObjectStoreError> ModelContext::deleteAll(
+    const EntityDescription &entity, const Predicate &predicate)
 {
     using Code = ObjectStoreError::Code;
     if (!onOwnThread())
         return unexpected(wrongThread());
     if (entityNamed(entity.name) != &entity)
-        return unexpected(ObjectStoreError(Code::invalidRequest, entity.name + QStringLiteral(" is not an entity of this store")));
+        return unexpected(
+            ObjectStoreError(Code::invalidRequest, entity.name + QStringLiteral(" is not an entity of this store")));
     QString where;
     QVariantList bindings;
     QString error;
@@ -702,7 +727,8 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::deleteAll(const EntityDesc
                 auto &seen = report == &changes.deleted ? seenDeleted : seenUpdated;
                 if (!seen[&e].insert(id).second)
                     continue;
-                report->append({{m_core->storeIdentifier, e.name, id}, QString::fromUtf8(select->getColumn(1).getText())});
+                report->append(
+                    { { m_core->storeIdentifier, e.name, id }, QString::fromUtf8(select->getColumn(1).getText()) });
             }
             ids.push_back(id);
         }
@@ -712,7 +738,7 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::deleteAll(const EntityDesc
     std::unique_lock lock(m_connection->mutex());
     try {
         StoreTransaction transaction(*m_connection);
-        std::vector<Doomed> pending{{&entity, selectIds(entity, where, bindings, &changes.deleted)}};
+        std::vector<Doomed> pending { { &entity, selectIds(entity, where, bindings, &changes.deleted) } };
         // Follow the delete rules outwards until no further rows are reached.
         while (!pending.empty()) {
             Doomed next = std::move(pending.back());
@@ -724,11 +750,13 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::deleteAll(const EntityDesc
                 const auto &rule = inverse.source->relationships[inverse.relationship];
                 const QString pointing = quoted(rule.name) + QLatin1String(" IN (SELECT value FROM json_each(?))");
                 if (rule.inverseDeleteRule == DeleteRule::cascade) {
-                    pending.push_back({inverse.source, selectIds(*inverse.source, pointing, {ids}, &changes.deleted)});
+                    pending.push_back(
+                        { inverse.source, selectIds(*inverse.source, pointing, { ids }, &changes.deleted) });
                 } else {
-                    selectIds(*inverse.source, pointing, {ids}, &changes.updated);
-                    auto update = m_connection->statement(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3")
-                            .arg(quoted(inverse.source->name), quoted(rule.name), pointing));
+                    selectIds(*inverse.source, pointing, { ids }, &changes.updated);
+                    auto update
+                        = m_connection->statement(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %3")
+                                                      .arg(quoted(inverse.source->name), quoted(rule.name), pointing));
                     update->bind(1, ids.toStdString());
                     update->exec();
                 }
@@ -738,16 +766,19 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::deleteAll(const EntityDesc
                 const EntityDescription *destination = entityNamed(rule.destination);
                 if (rule.deleteRule != DeleteRule::cascade || !destination)
                     continue;
-                pending.push_back({destination, selectIds(*destination,
-                    rowId + QStringLiteral(" IN (SELECT %1 FROM %2 WHERE %3 IN (SELECT value FROM json_each(?)))")
-                                .arg(quoted(rule.name), quoted(next.entity->name), rowId),
-                    {ids}, &changes.deleted)});
+                pending.push_back({ destination,
+                    selectIds(*destination,
+                        rowId
+                            + QStringLiteral(" IN (SELECT %1 FROM %2 WHERE %3 IN (SELECT value FROM json_each(?)))")
+                                  .arg(quoted(rule.name), quoted(next.entity->name), rowId),
+                        { ids }, &changes.deleted) });
             }
             doomed.push_back(std::move(next));
         }
         for (const auto &d : doomed) {
-            auto remove = m_connection->statement(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT value FROM json_each(?))")
-                    .arg(quoted(d.entity->name), rowId));
+            auto remove
+                = m_connection->statement(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT value FROM json_each(?))")
+                                              .arg(quoted(d.entity->name), rowId));
             remove->bind(1, jsonIds(d.ids).toStdString());
             remove->exec();
         }
@@ -764,7 +795,7 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::deleteAll(const EntityDesc
     for (const auto &row : changes.updated) {
         const EntityDescription *source = entityNamed(row.id.entityName);
         if (auto o = registered(*source, row.id.rowId); o && !o->m_changed) {
-            auto rows = selectRows(*source, rowId + QLatin1String(" = ?"), {row.id.rowId}, {}, std::nullopt, 0);
+            auto rows = selectRows(*source, rowId + QLatin1String(" = ?"), { row.id.rowId }, {}, std::nullopt, 0);
             if (rows && !rows->empty())
                 readRow(*o, rows->front());
         }

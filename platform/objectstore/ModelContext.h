@@ -21,8 +21,7 @@ struct StoreCore;
 // context to the main thread). It maps each row to one live object, keeps the
 // objects it has changes for, and writes them all in one transaction on save().
 // Fetches see the context's unsaved changes as well as the stored rows.
-class ModelContext : public QObject
-{
+class ModelContext : public QObject {
     Q_OBJECT
 public:
     ~ModelContext() override;
@@ -53,7 +52,7 @@ public:
     // inserts that match are dropped, and didSave reports the rows.
     Expected<SaveChanges, ObjectStoreError> deleteAll(const EntityDescription &entity, const Predicate &predicate = {});
 
-    template<typename T>
+    template <typename T>
     Expected<std::vector<std::shared_ptr<T>>, ObjectStoreError> fetch(const FetchDescriptor<T> &descriptor)
     {
         auto objects = fetch(descriptor.request());
@@ -65,18 +64,15 @@ public:
             typed.push_back(std::static_pointer_cast<T>(o));
         return typed;
     }
-    template<typename T>
-    Expected<qint64, ObjectStoreError> fetchCount(const FetchDescriptor<T> &descriptor)
+    template <typename T> Expected<qint64, ObjectStoreError> fetchCount(const FetchDescriptor<T> &descriptor)
     {
         return fetchCount(descriptor.request());
     }
-    template<typename T>
-    Expected<qint64, ObjectStoreError> removeAll(const Predicate &predicate = {})
+    template <typename T> Expected<qint64, ObjectStoreError> removeAll(const Predicate &predicate = {})
     {
         return removeAll(T::entityDescription(), predicate);
     }
-    template<typename T>
-    Expected<SaveChanges, ObjectStoreError> deleteAll(const Predicate &predicate = {})
+    template <typename T> Expected<SaveChanges, ObjectStoreError> deleteAll(const Predicate &predicate = {})
     {
         return deleteAll(T::entityDescription(), predicate);
     }
@@ -110,7 +106,8 @@ private:
     bool hasPendingChanges(const EntityDescription &entity) const;
     std::vector<std::shared_ptr<ModelObject>> pendingObjects(const EntityDescription &entity) const;
     // Rows whose to-one `relationship` of `source` holds `rowId`.
-    std::vector<std::shared_ptr<ModelObject>> fetchPointingAt(const EntityDescription &source, int relationship, qint64 rowId);
+    std::vector<std::shared_ptr<ModelObject>> fetchPointingAt(
+        const EntityDescription &source, int relationship, qint64 rowId);
     Expected<std::vector<QVariantList>, ObjectStoreError> selectRows(const EntityDescription &entity,
         const QString &where, const QVariantList &bindings, const QString &orderBy, std::optional<qint64> limit,
         qint64 offset);

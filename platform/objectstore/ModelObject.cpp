@@ -21,7 +21,7 @@ PersistentIdentifier ModelObject::persistentModelID() const
 {
     if (m_rowId <= 0)
         return {};
-    return {m_storeIdentifier, m_entity->name, m_rowId};
+    return { m_storeIdentifier, m_entity->name, m_rowId };
 }
 
 bool operator==(const ModelObject &a, const ModelObject &b)
@@ -87,7 +87,7 @@ std::shared_ptr<ModelObject> ModelObject::relatedObject(int relationship) const
     if (ref.rowId <= 0 || !m_context)
         return nullptr;
     const auto &r = m_entity->relationships[relationship];
-    auto object = m_context->object({m_storeIdentifier, r.destination, ref.rowId});
+    auto object = m_context->object({ m_storeIdentifier, r.destination, ref.rowId });
     ref.object = object;
     return object;
 }
@@ -107,7 +107,7 @@ ModelObject::Linked &ModelObject::linkedFor(const EntityDescription &source, int
     for (auto &l : m_linked)
         if (l.source == &source && l.relationship == relationship)
             return l;
-    m_linked.push_back({&source, relationship, {}});
+    m_linked.push_back({ &source, relationship, {} });
     return m_linked.back();
 }
 
@@ -116,8 +116,8 @@ void ModelObject::unlinkFrom(int relationship)
     const ToOne &ref = m_toOne[size_t(relationship)];
     if (auto old = ref.object.lock()) {
         auto &list = old->linkedFor(*m_entity, relationship).objects;
-        list.erase(std::remove_if(list.begin(), list.end(), [this](const auto &o) { return o.get() == this; }),
-            list.end());
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [this](const auto &o) { return o.get() == this; }), list.end());
     }
 }
 
@@ -129,12 +129,12 @@ void ModelObject::setRelatedObject(int relationship, const std::shared_ptr<Model
     const auto &description = m_entity->relationships[relationship];
     if (destination && destination->m_entity->name != description.destination) {
         Log::error(QStringLiteral("ObjectStore: %1.%2 cannot point at a %3")
-                .arg(m_entity->name, description.name, destination->m_entity->name));
+                       .arg(m_entity->name, description.name, destination->m_entity->name));
         return;
     }
     if (destination && m_context && destination->m_context && destination->m_context != m_context) {
         Log::error(QStringLiteral("ObjectStore: %1.%2 cannot link objects of two contexts")
-                .arg(m_entity->name, description.name));
+                       .arg(m_entity->name, description.name));
         return;
     }
     unlinkFrom(relationship);
@@ -152,9 +152,15 @@ void ModelObject::setRelatedObject(int relationship, const std::shared_ptr<Model
     if (m_context)
         m_context->noteChanged(*this);
     announce(description.name);
+    // The to-many side changed as well, for views that show it.
+    if (current)
+        current->announce(description.inverseName);
+    if (destination)
+        destination->announce(description.inverseName);
 }
 
-std::vector<std::shared_ptr<ModelObject>> ModelObject::relatedObjects(const EntityDescription &source, int relationship) const
+std::vector<std::shared_ptr<ModelObject>> ModelObject::relatedObjects(
+    const EntityDescription &source, int relationship) const
 {
     std::vector<std::shared_ptr<ModelObject>> candidates;
     for (const auto &l : m_linked)
@@ -184,13 +190,15 @@ std::vector<std::shared_ptr<ModelObject>> ModelObject::relatedObjects(const Enti
     return result;
 }
 
-void ModelObject::addRelatedObject(const EntityDescription &source, int relationship, const std::shared_ptr<ModelObject> &object)
+void ModelObject::addRelatedObject(
+    const EntityDescription &source, int relationship, const std::shared_ptr<ModelObject> &object)
 {
     if (object && &object->entity() == &source)
         object->setRelatedObject(relationship, shared_from_this());
 }
 
-void ModelObject::removeRelatedObject(const EntityDescription &source, int relationship, const std::shared_ptr<ModelObject> &object)
+void ModelObject::removeRelatedObject(
+    const EntityDescription &source, int relationship, const std::shared_ptr<ModelObject> &object)
 {
     if (object && &object->entity() == &source && object->pointsTo(relationship, *this))
         object->setRelatedObject(relationship, nullptr);

@@ -23,8 +23,7 @@ class ModelContext;
 // has pending changes for until it saves; other registered objects live as long
 // as someone holds them (the context maps rows to live objects, so a row is
 // one object per context).
-class ModelObject : public std::enable_shared_from_this<ModelObject>
-{
+class ModelObject : public std::enable_shared_from_this<ModelObject> {
 public:
     // Starts with every attribute at its declared default (or its type's empty value).
     explicit ModelObject(const EntityDescription &entity);
@@ -52,8 +51,10 @@ public:
     void setRelatedObject(int relationship, const std::shared_ptr<ModelObject> &destination);
     // The to-many inverse: the objects of `source` whose to-one `relationship` points here.
     std::vector<std::shared_ptr<ModelObject>> relatedObjects(const EntityDescription &source, int relationship) const;
-    void addRelatedObject(const EntityDescription &source, int relationship, const std::shared_ptr<ModelObject> &object);
-    void removeRelatedObject(const EntityDescription &source, int relationship, const std::shared_ptr<ModelObject> &object);
+    void addRelatedObject(
+        const EntityDescription &source, int relationship, const std::shared_ptr<ModelObject> &object);
+    void removeRelatedObject(
+        const EntityDescription &source, int relationship, const std::shared_ptr<ModelObject> &object);
 
     // Same row means equal; objects not yet saved are equal only to themselves.
     friend bool operator==(const ModelObject &a, const ModelObject &b);
@@ -69,12 +70,11 @@ protected:
     QStringList textListValue(int attribute) const { return value(attribute).toStringList(); }
 
     // Typed wrappers over relatedObject(s) for entity classes.
-    template<typename T>
-    std::shared_ptr<T> related(int relationship) const
+    template <typename T> std::shared_ptr<T> related(int relationship) const
     {
         return std::static_pointer_cast<T>(relatedObject(relationship));
     }
-    template<typename T>
+    template <typename T>
     std::vector<std::shared_ptr<T>> relatedList(const EntityDescription &source, int relationship) const
     {
         std::vector<std::shared_ptr<T>> out;
@@ -90,7 +90,7 @@ private:
 
     struct ToOne {
         std::weak_ptr<ModelObject> object; // the destination while it is in memory
-        qint64 rowId = 0;                  // the destination's row, once saved
+        qint64 rowId = 0; // the destination's row, once saved
         bool set = false;
     };
     // Objects linked to this one through a to-many inverse in this session (not

@@ -19,7 +19,10 @@ struct Predicate::Node {
     std::vector<std::shared_ptr<const Node>> children;
 };
 
-Predicate::Predicate() : m_node(std::make_shared<Node>()) {}
+Predicate::Predicate()
+    : m_node(std::make_shared<Node>())
+{
+}
 
 Predicate Predicate::compare(Op op, const QString &attribute, const QVariant &value)
 {
@@ -89,7 +92,7 @@ Predicate operator&&(const Predicate &a, const Predicate &b)
         return a;
     auto node = std::make_shared<Predicate::Node>();
     node->op = combinedOp(true);
-    node->children = {a.m_node, b.m_node};
+    node->children = { a.m_node, b.m_node };
     return Predicate(node);
 }
 
@@ -99,7 +102,7 @@ Predicate operator||(const Predicate &a, const Predicate &b)
         return Predicate();
     auto node = std::make_shared<Predicate::Node>();
     node->op = combinedOp(false);
-    node->children = {a.m_node, b.m_node};
+    node->children = { a.m_node, b.m_node };
     return Predicate(node);
 }
 
@@ -107,7 +110,7 @@ Predicate operator!(const Predicate &a)
 {
     auto node = std::make_shared<Predicate::Node>();
     node->op = Predicate::Op::negation;
-    node->children = {a.m_node};
+    node->children = { a.m_node };
     return Predicate(node);
 }
 
@@ -134,7 +137,6 @@ bool Predicate::compile(const EntityDescription &entity, QString &sql, QVariantL
 {
     return compileInto(m_node, entity, sql, bindings, error);
 }
-
 
 static const char *comparison(Predicate::Op op)
 {

@@ -17,20 +17,32 @@ class ModelObject;
 // (`Item::Key::uuid == uuid`, `Item::Key::tags.contains(tag)`) and combined with
 // &&, || and !. It compiles to an SQL expression whose values are all bound
 // parameters, and evaluates the same way in memory for unsaved changes.
-class Predicate
-{
+class Predicate {
 public:
     enum class Op {
-        all, equal, notEqual, less, lessOrEqual, greater, greaterOrEqual,
-        in, contains, isNull, isNotNull, relatedTo, conjunction, disjunction, negation
+        all,
+        equal,
+        notEqual,
+        less,
+        lessOrEqual,
+        greater,
+        greaterOrEqual,
+        in,
+        contains,
+        isNull,
+        isNotNull,
+        relatedTo,
+        conjunction,
+        disjunction,
+        negation
     };
 
     Predicate(); // true for every object
     static Predicate compare(Op op, const QString &attribute, const QVariant &value);
     static Predicate in(const QString &attribute, const QVariantList &values);
     // Text attribute: holds `text` as a substring. Text-list attribute: holds an element equal to `text`.
-    static Predicate contains(const QString &attribute, const QString &text,
-        Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
+    static Predicate contains(
+        const QString &attribute, const QString &text, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
     static Predicate isNull(const QString &attribute);
     static Predicate isNotNull(const QString &attribute);
     // The to-one `relationship` points at `object` (or at nothing, for a null object).
@@ -50,7 +62,10 @@ public:
     struct Node; // defined where predicates are compiled and evaluated
 
 private:
-    explicit Predicate(std::shared_ptr<const Node> node) : m_node(std::move(node)) {}
+    explicit Predicate(std::shared_ptr<const Node> node)
+        : m_node(std::move(node))
+    {
+    }
     std::shared_ptr<const Node> m_node;
 };
 
@@ -61,17 +76,34 @@ struct SortDescriptor {
 
 // A typed attribute name for building predicates and sort orders. T is the
 // attribute's value type: QString, qint64, bool, double, QDateTime, QByteArray, QStringList.
-template<typename T>
-struct AttributeKey {
+template <typename T> struct AttributeKey {
     const char *name;
 
     QString attribute() const { return QString::fromLatin1(name); }
-    Predicate operator==(const T &v) const { return Predicate::compare(Predicate::Op::equal, attribute(), QVariant::fromValue(v)); }
-    Predicate operator!=(const T &v) const { return Predicate::compare(Predicate::Op::notEqual, attribute(), QVariant::fromValue(v)); }
-    Predicate operator<(const T &v) const { return Predicate::compare(Predicate::Op::less, attribute(), QVariant::fromValue(v)); }
-    Predicate operator<=(const T &v) const { return Predicate::compare(Predicate::Op::lessOrEqual, attribute(), QVariant::fromValue(v)); }
-    Predicate operator>(const T &v) const { return Predicate::compare(Predicate::Op::greater, attribute(), QVariant::fromValue(v)); }
-    Predicate operator>=(const T &v) const { return Predicate::compare(Predicate::Op::greaterOrEqual, attribute(), QVariant::fromValue(v)); }
+    Predicate operator==(const T &v) const
+    {
+        return Predicate::compare(Predicate::Op::equal, attribute(), QVariant::fromValue(v));
+    }
+    Predicate operator!=(const T &v) const
+    {
+        return Predicate::compare(Predicate::Op::notEqual, attribute(), QVariant::fromValue(v));
+    }
+    Predicate operator<(const T &v) const
+    {
+        return Predicate::compare(Predicate::Op::less, attribute(), QVariant::fromValue(v));
+    }
+    Predicate operator<=(const T &v) const
+    {
+        return Predicate::compare(Predicate::Op::lessOrEqual, attribute(), QVariant::fromValue(v));
+    }
+    Predicate operator>(const T &v) const
+    {
+        return Predicate::compare(Predicate::Op::greater, attribute(), QVariant::fromValue(v));
+    }
+    Predicate operator>=(const T &v) const
+    {
+        return Predicate::compare(Predicate::Op::greaterOrEqual, attribute(), QVariant::fromValue(v));
+    }
     Predicate in(const QList<T> &values) const
     {
         QVariantList list;
@@ -86,13 +118,12 @@ struct AttributeKey {
     {
         return Predicate::contains(attribute(), text, sensitivity);
     }
-    SortDescriptor ascending() const { return {attribute(), true}; }
-    SortDescriptor descending() const { return {attribute(), false}; }
+    SortDescriptor ascending() const { return { attribute(), true }; }
+    SortDescriptor descending() const { return { attribute(), false }; }
 };
 
 // A typed to-one relationship name: `Snapshot::Key::item == item`.
-template<typename Destination>
-struct RelationshipKey {
+template <typename Destination> struct RelationshipKey {
     const char *name;
     Predicate operator==(const std::shared_ptr<Destination> &object) const
     {

@@ -23,7 +23,7 @@ std::vector<Schema::Inverse> Schema::inverses(const EntityDescription &destinati
     for (const auto *e : m_entities)
         for (int r = 0; r < e->relationships.size(); ++r)
             if (e->relationships[r].destination == destination.name)
-                result.push_back({e, r});
+                result.push_back({ e, r });
     return result;
 }
 
@@ -36,8 +36,8 @@ std::vector<const EntityDescription *> Schema::insertionOrder() const
     while (!pending.empty()) {
         bool progressed = false;
         for (auto it = pending.begin(); it != pending.end();) {
-            const bool ready = std::all_of((*it)->relationships.begin(), (*it)->relationships.end(),
-                [&](const RelationshipDescription &r) {
+            const bool ready = std::all_of(
+                (*it)->relationships.begin(), (*it)->relationships.end(), [&](const RelationshipDescription &r) {
                     return r.destination == (*it)->name
                         || std::any_of(ordered.begin(), ordered.end(),
                             [&](const EntityDescription *o) { return o->name == r.destination; })

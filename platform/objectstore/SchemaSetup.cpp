@@ -65,11 +65,11 @@ Expected<QString, ObjectStoreError> prepare(StoreConnection &connection, const S
                 tables.insert(QString::fromUtf8(list.getColumn(0).getText()));
         }
         if (!tables.isEmpty() && !tables.contains(metadata))
-            return unexpected(ObjectStoreError(Code::incompatibleSchema,
-                QStringLiteral("the file holds tables but no store metadata")));
+            return unexpected(ObjectStoreError(
+                Code::incompatibleSchema, QStringLiteral("the file holds tables but no store metadata")));
 
         connection.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (key TEXT PRIMARY KEY, value TEXT NOT NULL)")
-                .arg(quoted(metadata)));
+                               .arg(quoted(metadata)));
 
         QString storeIdentifier;
         QString storedVersion;
@@ -91,17 +91,18 @@ Expected<QString, ObjectStoreError> prepare(StoreConnection &connection, const S
         for (const EntityDescription *entity : schema.entities()) {
             const QString table = quoted(entity->name);
             if (!tables.contains(entity->name)) {
-                QStringList columns{quoted(rowId) + QLatin1String(" INTEGER PRIMARY KEY")};
+                QStringList columns { quoted(rowId) + QLatin1String(" INTEGER PRIMARY KEY") };
                 for (const auto &a : entity->attributes)
                     columns.append(columnDefinition(a));
                 for (const auto &r : entity->relationships)
                     columns.append(quoted(r.name) + QLatin1String(" INTEGER"));
-                connection.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(QLatin1String(", "))));
+                connection.execute(
+                    QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(QLatin1String(", "))));
             } else {
                 const QSet<QString> existing = columnsOf(connection, entity->name);
                 if (!existing.contains(rowId))
-                    return unexpected(ObjectStoreError(Code::incompatibleSchema,
-                        QStringLiteral("table %1 has no row id column").arg(entity->name)));
+                    return unexpected(ObjectStoreError(
+                        Code::incompatibleSchema, QStringLiteral("table %1 has no row id column").arg(entity->name)));
                 for (const auto &a : entity->attributes) {
                     if (existing.contains(a.name))
                         continue;
@@ -121,8 +122,9 @@ Expected<QString, ObjectStoreError> prepare(StoreConnection &connection, const S
             if (!entity->uniqueAttribute.isEmpty()) {
                 try {
                     connection.execute(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                            .arg(quoted(entity->name + QLatin1Char('_') + entity->uniqueAttribute + QLatin1String("_unique")),
-                                table, quoted(entity->uniqueAttribute)));
+                                           .arg(quoted(entity->name + QLatin1Char('_') + entity->uniqueAttribute
+                                                    + QLatin1String("_unique")),
+                                               table, quoted(entity->uniqueAttribute)));
                 } catch (const SQLite::Exception &e) {
                     return unexpected(ObjectStoreError(Code::incompatibleSchema,
                         QStringLiteral("%1.%2 holds duplicates: %3")
@@ -137,16 +139,16 @@ Expected<QString, ObjectStoreError> prepare(StoreConnection &connection, const S
                 indexed.append(r.name);
             for (const auto &column : indexed)
                 connection.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                        .arg(quoted(entity->name + QLatin1Char('_') + column + QLatin1String("_index")), table,
-                            quoted(column)));
+                                       .arg(quoted(entity->name + QLatin1Char('_') + column + QLatin1String("_index")),
+                                           table, quoted(column)));
         }
 
         if (storeIdentifier.isEmpty())
             storeIdentifier = QUuid::createUuid().toString(QUuid::WithoutBraces);
         SQLite::Statement write(connection.database(),
             ("INSERT OR REPLACE INTO " + quoted(metadata) + " (key, value) VALUES (?, ?)").toStdString());
-        for (const auto &[key, value] : {std::pair{QStringLiteral("schemaVersion"), schema.version()},
-                 std::pair{QStringLiteral("storeIdentifier"), storeIdentifier}}) {
+        for (const auto &[key, value] : { std::pair { QStringLiteral("schemaVersion"), schema.version() },
+                 std::pair { QStringLiteral("storeIdentifier"), storeIdentifier } }) {
             write.reset();
             write.bind(1, key.toStdString());
             write.bind(2, value.toStdString());

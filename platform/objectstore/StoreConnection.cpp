@@ -25,13 +25,14 @@ void foldFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 } // namespace
 
-Expected<std::shared_ptr<StoreConnection>, ObjectStoreError> StoreConnection::open(const ModelConfiguration &configuration)
+Expected<std::shared_ptr<StoreConnection>, ObjectStoreError> StoreConnection::open(
+    const ModelConfiguration &configuration)
 {
     std::shared_ptr<StoreConnection> connection(new StoreConnection);
     const QString where = configuration.isStoredInMemoryOnly ? QStringLiteral("memory") : configuration.path;
     try {
-        const std::string name = configuration.isStoredInMemoryOnly ? std::string(":memory:")
-                                                                    : configuration.path.toStdString();
+        const std::string name
+            = configuration.isStoredInMemoryOnly ? std::string(":memory:") : configuration.path.toStdString();
         connection->m_db = std::make_unique<SQLite::Database>(
             name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX, busyTimeoutMs);
         // Reading the header here makes a file that is no database fail now, not at the first fetch.
@@ -129,7 +130,8 @@ void StoreConnection::execute(const QString &sql)
     m_db->exec(sql.toStdString());
 }
 
-ObjectStoreError StoreConnection::errorFrom(const std::exception &e, ObjectStoreError::Code fallback, const QString &what)
+ObjectStoreError StoreConnection::errorFrom(
+    const std::exception &e, ObjectStoreError::Code fallback, const QString &what)
 {
     ObjectStoreError::Code code = fallback;
     if (const auto *sqlite = dynamic_cast<const SQLite::Exception *>(&e)) {
@@ -140,7 +142,8 @@ ObjectStoreError StoreConnection::errorFrom(const std::exception &e, ObjectStore
     return ObjectStoreError(code, what + QStringLiteral(": ") + QString::fromUtf8(e.what()));
 }
 
-StoreTransaction::StoreTransaction(StoreConnection &connection) : m_connection(connection)
+StoreTransaction::StoreTransaction(StoreConnection &connection)
+    : m_connection(connection)
 {
     m_connection.database().exec("BEGIN IMMEDIATE");
 }

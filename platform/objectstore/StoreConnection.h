@@ -22,8 +22,7 @@ class Statement;
 // context a connection of its own (WAL lets readers run beside the writer, the
 // busy timeout waits out the writer's lock); a store in memory has just one,
 // shared by its contexts, and the mutex keeps their transactions apart.
-class StoreConnection
-{
+class StoreConnection {
 public:
     static constexpr int busyTimeoutMs = 10000;
     static constexpr size_t maxCachedStatements = 200;
@@ -36,8 +35,7 @@ public:
 
     // A prepared statement for `sql` with its bindings cleared, reset again when
     // the lease ends so that no half-read statement keeps a read snapshot open.
-    class Lease
-    {
+    class Lease {
     public:
         Lease(StoreConnection &connection, SQLite::Statement &statement)
             : m_connection(&connection)
@@ -72,8 +70,7 @@ private:
 };
 
 // A transaction that rolls back unless committed.
-class StoreTransaction
-{
+class StoreTransaction {
 public:
     explicit StoreTransaction(StoreConnection &connection); // BEGIN IMMEDIATE: take the write lock up front
     ~StoreTransaction();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/library/DatabaseManager.h"
 #include "Pellorin/library/ArchiveTask.h"
 #include "Pellorin/library/Collection.h"
-#include "Pellorin/library/DatabaseManager.h"
 #include "Pellorin/library/Item.h"
 #include "Pellorin/library/SmartCollection.h"
 #include "Pellorin/library/Snapshot.h"
@@ -42,7 +42,7 @@ void makeStoreWithItem(const QString &path, const QString &uuid)
 QStringList itemUuids(ModelContainer &container)
 {
     QStringList uuids;
-    const auto items = container.mainContext().fetch(FetchDescriptor<Item>{});
+    const auto items = container.mainContext().fetch(FetchDescriptor<Item> {});
     for (auto &item : *items)
         uuids.append(item->uuid());
     return uuids;
@@ -60,8 +60,8 @@ TEST(DatabaseManager, StoreLocationsWithoutSideEffects)
     TempFolder folder;
     const QString library = folder.filePath("missing-library");
     EXPECT_EQ(DatabaseManager::storeURL(urlOf(library)), urlOf(library + "/Database/Model.sqlite"));
-    EXPECT_EQ(DatabaseManager::storeURL(QUrl()),
-        urlOf(DatabaseManager::defaultLibraryPath() + "/Database/Model.sqlite"));
+    EXPECT_EQ(
+        DatabaseManager::storeURL(QUrl()), urlOf(DatabaseManager::defaultLibraryPath() + "/Database/Model.sqlite"));
     EXPECT_TRUE(DatabaseManager::defaultLibraryPath().endsWith(QStringLiteral("/Pellorin")));
     EXPECT_FALSE(QFileInfo::exists(library));
 }
@@ -81,7 +81,8 @@ TEST(DatabaseManager, LegacyRootStoreMovesIntoTheDatabaseFolder)
     EXPECT_EQ(readTestFile(root.filePath("Database/Model.sqlite")), "main");
     EXPECT_EQ(readTestFile(root.filePath("Database/Model.sqlite-shm")), "shm");
     EXPECT_EQ(readTestFile(root.filePath("Database/Model.sqlite-wal")), "wal");
-    EXPECT_NE(out.find(("✅ Migrated legacy root store into " + root.filePath("Database")).toStdString()), std::string::npos)
+    EXPECT_NE(
+        out.find(("✅ Migrated legacy root store into " + root.filePath("Database")).toStdString()), std::string::npos)
         << out;
 
     // Only the main file: the journal files are skipped without a word.
@@ -90,7 +91,7 @@ TEST(DatabaseManager, LegacyRootStoreMovesIntoTheDatabaseFolder)
     testing::internal::CaptureStdout();
     manager.migrateLegacyRootStore(second.path());
     const std::string out2 = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(entries(second.filePath("Database")), QStringList{QStringLiteral("Model.sqlite")});
+    EXPECT_EQ(entries(second.filePath("Database")), QStringList { QStringLiteral("Model.sqlite") });
     EXPECT_NE(out2.find("✅ Migrated legacy root store into "), std::string::npos);
     EXPECT_EQ(out2.find("❌"), std::string::npos);
 }
@@ -111,7 +112,8 @@ TEST(DatabaseManager, LegacyRootStoreIsParkedWhenTheDatabaseFolderHasOne)
     EXPECT_EQ(readTestFile(root.filePath(".trash/Model.sqlite")), "legacy");
     EXPECT_EQ(readTestFile(root.filePath(".trash/Model.sqlite-wal")), "legacy-wal");
     EXPECT_EQ(readTestFile(root.filePath("Database/Model.sqlite")), "current");
-    EXPECT_NE(out.find(("⚠️ Parked legacy root store in .trash — Database/Model.sqlite already exists in " + root.path())
+    EXPECT_NE(out.find(("⚠️ Parked legacy root store in .trash — Database/Model.sqlite already exists in "
+                  + root.path())
                            .toStdString()),
         std::string::npos)
         << out;
@@ -146,7 +148,7 @@ TEST(DatabaseManager, OpensALegacyStoreAfterMovingItIn)
     ASSERT_TRUE(container);
     EXPECT_EQ(manager.libraryURL(), urlOf(library.path()));
     EXPECT_EQ((*container)->configuration().path, library.filePath("Database/Model.sqlite"));
-    EXPECT_EQ(itemUuids(**container), QStringList{QStringLiteral("legacy-item")});
+    EXPECT_EQ(itemUuids(**container), QStringList { QStringLiteral("legacy-item") });
     EXPECT_FALSE(QFileInfo::exists(library.filePath("Model.sqlite")));
 }
 
@@ -156,8 +158,8 @@ TEST(DatabaseManager, UnreadableStoreIsMovedAsideAndAFreshStoreOpens)
         const char *name;
         QByteArray content;
     } cases[] = {
-        {"corrupt bytes", QByteArray(4096, '\x7f')},
-        {"truncated header", QByteArray("SQLite format 3\0\x10\0", 19)},
+        { "corrupt bytes", QByteArray(4096, '\x7f') },
+        { "truncated header", QByteArray("SQLite format 3\0\x10\0", 19) },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,7 +185,8 @@ TEST(DatabaseManager, UnreadableStoreIsMovedAsideAndAFreshStoreOpens)
         // The old bytes are kept in the library's trash, not deleted.
         const QStringList parked = entries(library.filePath(".trash"));
         ASSERT_EQ(parked.size(), 1) << parked.join(' ').toStdString();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Model\\.sqlite_\\d+$")).match(parked[0]).hasMatch()) << parked[0].toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Model\\.sqlite_\\d+$")).match(parked[0]).hasMatch())
+            << parked[0].toStdString();
         EXPECT_EQ(readTestFile(library.filePath(".trash/" + parked[0])), c.content);
     }
 }
@@ -195,8 +198,8 @@ TEST(DatabaseManager, StoreOfANewerSchemaIsMovedAsideToo)
     QDir().mkpath(library.filePath("Database"));
     {
         // A valid store that records a newer major schema version than ours.
-        auto newer = ModelContainer::open(Schema(QStringLiteral("2.0.0"), {&Item::entityDescription()}),
-            ModelConfiguration::file(store));
+        auto newer = ModelContainer::open(
+            Schema(QStringLiteral("2.0.0"), { &Item::entityDescription() }), ModelConfiguration::file(store));
         ASSERT_TRUE(newer);
         (*newer)->mainContext().insert(makeItem(QStringLiteral("from-the-future")));
         ASSERT_TRUE((*newer)->mainContext().save());
@@ -211,10 +214,10 @@ TEST(DatabaseManager, StoreOfANewerSchemaIsMovedAsideToo)
     const QStringList parked = entries(library.filePath(".trash"));
     ASSERT_EQ(parked.size(), 1);
     // The set-aside file still holds its rows.
-    auto kept = ModelContainer::open(Schema(QStringLiteral("2.0.0"), {&Item::entityDescription()}),
+    auto kept = ModelContainer::open(Schema(QStringLiteral("2.0.0"), { &Item::entityDescription() }),
         ModelConfiguration::file(library.filePath(".trash/" + parked[0])));
     ASSERT_TRUE(kept);
-    EXPECT_EQ(itemUuids(**kept), QStringList{QStringLiteral("from-the-future")});
+    EXPECT_EQ(itemUuids(**kept), QStringList { QStringLiteral("from-the-future") });
 }
 
 TEST(DatabaseManager, InMemoryFallbackWhenTheFolderCannotHoldTheStore)
@@ -231,7 +234,8 @@ TEST(DatabaseManager, InMemoryFallbackWhenTheFolderCannotHoldTheStore)
     EXPECT_TRUE((*container)->configuration().isStoredInMemoryOnly);
     ASSERT_TRUE(manager.initializationError().has_value());
     EXPECT_EQ(*manager.initializationError(), DatabaseError::fallbackToInMemory());
-    EXPECT_EQ(manager.initializationError()->message(), QStringLiteral("Using in-memory database due to initialization issues"));
+    EXPECT_EQ(manager.initializationError()->message(),
+        QStringLiteral("Using in-memory database due to initialization issues"));
     EXPECT_EQ(spy.count(), 1);
     EXPECT_NE(out.find("Creating fallback in-memory container..."), std::string::npos) << out;
     EXPECT_EQ(out.find("Attempting to recover"), std::string::npos);
@@ -239,7 +243,7 @@ TEST(DatabaseManager, InMemoryFallbackWhenTheFolderCannotHoldTheStore)
 
     (*container)->mainContext().insert(makeItem(QStringLiteral("in-memory")));
     ASSERT_TRUE((*container)->mainContext().save());
-    EXPECT_EQ(itemUuids(**container), QStringList{QStringLiteral("in-memory")});
+    EXPECT_EQ(itemUuids(**container), QStringList { QStringLiteral("in-memory") });
 }
 
 TEST(DatabaseManager, AMissingLibraryFolderIsNotCreated)
@@ -269,7 +273,7 @@ TEST(DatabaseManager, WithoutALibraryTheDefaultLocationIsUsed)
     ASSERT_TRUE(container);
     EXPECT_TRUE(manager.libraryURL().isEmpty());
     EXPECT_EQ((*container)->configuration().path, defaultLibrary + "/Database/Model.sqlite");
-    EXPECT_EQ(itemUuids(**container), QStringList{QStringLiteral("default-legacy")});
+    EXPECT_EQ(itemUuids(**container), QStringList { QStringLiteral("default-legacy") });
 
     // A published library root takes precedence when no library is given.
     TempFolder published;
@@ -290,8 +294,10 @@ TEST(DatabaseManager, ResetDeletesEveryRowPostsAndWaits)
     ModelContext &context = container->mainContext();
     auto item = makeItem(QStringLiteral("u"));
     context.insert(item);
-    item->addSnapshot(std::make_shared<Snapshot>(QStringLiteral("u"), SnapshotType::html, QStringLiteral("snapshot.html"), QStringLiteral("h"), 1));
-    context.insert(std::make_shared<Snapshot>(QStringLiteral("gone"), SnapshotType::pdf, QStringLiteral("orphan.pdf"), QStringLiteral("h"), 1));
+    item->addSnapshot(std::make_shared<Snapshot>(
+        QStringLiteral("u"), SnapshotType::html, QStringLiteral("snapshot.html"), QStringLiteral("h"), 1));
+    context.insert(std::make_shared<Snapshot>(
+        QStringLiteral("gone"), SnapshotType::pdf, QStringLiteral("orphan.pdf"), QStringLiteral("h"), 1));
     context.insert(std::make_shared<Collection>(library.filePath("Collections/A")));
     auto smart = std::make_shared<SmartCollection>();
     smart->setId(QStringLiteral("s"));
@@ -326,10 +332,10 @@ TEST(DatabaseManager, ResetDeletesEveryRowPostsAndWaits)
         EXPECT_FALSE(error.has_value());
         const Schema schema = DatabaseManager::makeSchema();
         for (const EntityDescription *entity : schema.entities())
-            EXPECT_EQ(*context.fetchCount(FetchRequest{entity}), 0) << entity->name.toStdString();
+            EXPECT_EQ(*context.fetchCount(FetchRequest { entity }), 0) << entity->name.toStdString();
     }
     auto fresh = container->makeContext();
-    EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Snapshot>{}), 0);
+    EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Snapshot> {}), 0);
 }
 
 TEST(DatabaseManager, ResetCalledFromAnotherThreadRunsOnTheContainersThread)
@@ -353,5 +359,5 @@ TEST(DatabaseManager, ResetCalledFromAnotherThreadRunsOnTheContainersThread)
     worker->wait();
     delete worker;
     EXPECT_EQ(ranOn, QThread::currentThread());
-    EXPECT_EQ(*(*container)->mainContext().fetchCount(FetchDescriptor<Item>{}), 0);
+    EXPECT_EQ(*(*container)->mainContext().fetchCount(FetchDescriptor<Item> {}), 0);
 }

@@ -38,12 +38,13 @@ void addSampleNotes(ModelContext &context)
         std::optional<QString> comment;
     };
     const Row rows[] = {
-        {"a", "Äpfel und Birnen", 5, 1.5, true, 1, {QStringLiteral("fruit"), QStringLiteral("Red")}, QStringLiteral("x")},
-        {"b", "apples", 3, 2.5, false, 2, {QStringLiteral("fruit")}, std::nullopt},
-        {"c", "Cherry", 8, 0.0, true, 3, {}, QString()},
-        {"d", "", 3, -1.0, false, 4, {QStringLiteral("red")}, std::nullopt},
-        {"e", "ÄPFEL", 0, 9.0, false, 5, {QStringLiteral("veg"), QStringLiteral("fruit")}, QStringLiteral("y")},
-        {"f", "🍒 cherries", -2, 3.0, true, 6, {QStringLiteral("🍒")}, std::nullopt},
+        { "a", "Äpfel und Birnen", 5, 1.5, true, 1, { QStringLiteral("fruit"), QStringLiteral("Red") },
+            QStringLiteral("x") },
+        { "b", "apples", 3, 2.5, false, 2, { QStringLiteral("fruit") }, std::nullopt },
+        { "c", "Cherry", 8, 0.0, true, 3, {}, QString() },
+        { "d", "", 3, -1.0, false, 4, { QStringLiteral("red") }, std::nullopt },
+        { "e", "ÄPFEL", 0, 9.0, false, 5, { QStringLiteral("veg"), QStringLiteral("fruit") }, QStringLiteral("y") },
+        { "f", "🍒 cherries", -2, 3.0, true, 6, { QStringLiteral("🍒") }, std::nullopt },
     };
     for (const auto &r : rows) {
         auto note = std::make_shared<Note>(QString::fromUtf8(r.key), QString::fromUtf8(r.title), r.score);
@@ -57,8 +58,7 @@ void addSampleNotes(ModelContext &context)
 }
 
 // A file store holding the six sample notes, saved.
-class SampleNotes : public testing::Test
-{
+class SampleNotes : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -83,43 +83,44 @@ TEST_F(SampleNotes, PredicatesMatchTheSameInSqlAndInMemory)
         Predicate predicate;
         QStringList expected;
     } cases[] = {
-        {"all", Predicate(), {"a", "b", "c", "d", "e", "f"}},
-        {"equal text", K::title == QStringLiteral("apples"), {"b"}},
-        {"equal empty text", K::title == QString(), {"d"}},
-        {"not equal keeps absent values", K::comment != QStringLiteral("x"), {"b", "c", "d", "e", "f"}},
-        {"equal integer", K::score == 3, {"b", "d"}},
-        {"less", K::score < 3, {"e", "f"}},
-        {"less or equal", K::score <= 3, {"b", "d", "e", "f"}},
-        {"greater real", K::rating > 2.5, {"e", "f"}},
-        {"greater or equal timestamp", K::when >= at(5), {"e", "f"}},
-        {"boolean", K::flag == true, {"a", "c", "f"}},
-        {"in", K::key.in({QStringLiteral("c"), QStringLiteral("f"), QStringLiteral("zz")}), {"c", "f"}},
-        {"in nothing", K::key.in({}), {}},
-        {"contains, case matters", K::title.contains(QStringLiteral("pfel")), {"a"}},
-        {"contains, case folded beyond ASCII", K::title.contains(QStringLiteral("äpfel"), Qt::CaseInsensitive), {"a", "e"}},
-        {"contains outside the BMP", K::title.contains(QStringLiteral("🍒")), {"f"}},
-        {"list contains element", K::labels.contains(QStringLiteral("fruit")), {"a", "b", "e"}},
-        {"list contains, exact element only", K::labels.contains(QStringLiteral("fru")), {}},
-        {"list contains, case folded", K::labels.contains(QStringLiteral("RED"), Qt::CaseInsensitive), {"a", "d"}},
-        {"absent", K::comment.isNull(), {"b", "d", "f"}},
-        {"present (empty text is present)", K::comment.isNotNull(), {"a", "c", "e"}},
-        {"and", K::flag == true && K::score > 0, {"a", "c"}},
-        {"or", K::score == 8 || K::title == QStringLiteral("apples"), {"b", "c"}},
-        {"not over absent values", !(K::comment == QStringLiteral("x")), {"b", "c", "d", "e", "f"}},
-        {"not of a range", !(K::score < 3), {"a", "b", "c", "d"}},
+        { "all", Predicate(), { "a", "b", "c", "d", "e", "f" } },
+        { "equal text", K::title == QStringLiteral("apples"), { "b" } },
+        { "equal empty text", K::title == QString(), { "d" } },
+        { "not equal keeps absent values", K::comment != QStringLiteral("x"), { "b", "c", "d", "e", "f" } },
+        { "equal integer", K::score == 3, { "b", "d" } },
+        { "less", K::score < 3, { "e", "f" } },
+        { "less or equal", K::score <= 3, { "b", "d", "e", "f" } },
+        { "greater real", K::rating > 2.5, { "e", "f" } },
+        { "greater or equal timestamp", K::when >= at(5), { "e", "f" } },
+        { "boolean", K::flag == true, { "a", "c", "f" } },
+        { "in", K::key.in({ QStringLiteral("c"), QStringLiteral("f"), QStringLiteral("zz") }), { "c", "f" } },
+        { "in nothing", K::key.in({}), {} },
+        { "contains, case matters", K::title.contains(QStringLiteral("pfel")), { "a" } },
+        { "contains, case folded beyond ASCII", K::title.contains(QStringLiteral("äpfel"), Qt::CaseInsensitive),
+            { "a", "e" } },
+        { "contains outside the BMP", K::title.contains(QStringLiteral("🍒")), { "f" } },
+        { "list contains element", K::labels.contains(QStringLiteral("fruit")), { "a", "b", "e" } },
+        { "list contains, exact element only", K::labels.contains(QStringLiteral("fru")), {} },
+        { "list contains, case folded", K::labels.contains(QStringLiteral("RED"), Qt::CaseInsensitive), { "a", "d" } },
+        { "absent", K::comment.isNull(), { "b", "d", "f" } },
+        { "present (empty text is present)", K::comment.isNotNull(), { "a", "c", "e" } },
+        { "and", K::flag == true && K::score > 0, { "a", "c" } },
+        { "or", K::score == 8 || K::title == QStringLiteral("apples"), { "b", "c" } },
+        { "not over absent values", !(K::comment == QStringLiteral("x")), { "b", "c", "d", "e", "f" } },
+        { "not of a range", !(K::score < 3), { "a", "b", "c", "d" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        auto fetched = context.fetch(FetchDescriptor<Note>{c.predicate, {K::key.ascending()}});
+        auto fetched = context.fetch(FetchDescriptor<Note> { c.predicate, { K::key.ascending() } });
         ASSERT_TRUE(fetched) << fetched.error().message().toStdString();
         EXPECT_EQ(keysOf(*fetched), c.expected);
-        auto all = context.fetch(FetchDescriptor<Note>{Predicate(), {K::key.ascending()}});
+        auto all = context.fetch(FetchDescriptor<Note> { Predicate(), { K::key.ascending() } });
         QStringList inMemory;
         for (const auto &note : *all)
             if (c.predicate.evaluate(*note))
                 inMemory.append(note->keyText());
         EXPECT_EQ(inMemory, c.expected);
-        EXPECT_EQ(*context.fetchCount(FetchDescriptor<Note>{c.predicate}), c.expected.size());
+        EXPECT_EQ(*context.fetchCount(FetchDescriptor<Note> { c.predicate }), c.expected.size());
     }
 }
 
@@ -128,22 +129,23 @@ TEST_F(SampleNotes, SortLimitOffsetAndCount)
     ModelContext &context = container->mainContext();
     using K = Note::Key;
 
-    auto byScore = context.fetch(FetchDescriptor<Note>{{}, {K::score.descending(), K::key.ascending()}});
-    EXPECT_EQ(keysOf(*byScore), (QStringList{"c", "a", "b", "d", "e", "f"}));
+    auto byScore = context.fetch(FetchDescriptor<Note> { {}, { K::score.descending(), K::key.ascending() } });
+    EXPECT_EQ(keysOf(*byScore), (QStringList { "c", "a", "b", "d", "e", "f" }));
     // Texts sort by code point, as stored.
-    auto byTitle = context.fetch(FetchDescriptor<Note>{{}, {K::title.ascending()}});
-    EXPECT_EQ(keysOf(*byTitle), (QStringList{"d", "c", "b", "e", "a", "f"}));
-    auto window = context.fetch(FetchDescriptor<Note>{{}, {K::when.descending()}, 2, 1});
-    EXPECT_EQ(keysOf(*window), (QStringList{"e", "d"}));
-    auto offsetOnly = context.fetch(FetchDescriptor<Note>{{}, {K::when.ascending()}, std::nullopt, 4});
-    EXPECT_EQ(keysOf(*offsetOnly), (QStringList{"e", "f"}));
-    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Note>{K::score >= 3, {}, 2}), 2);
-    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Note>{K::score >= 3}), 4);
+    auto byTitle = context.fetch(FetchDescriptor<Note> { {}, { K::title.ascending() } });
+    EXPECT_EQ(keysOf(*byTitle), (QStringList { "d", "c", "b", "e", "a", "f" }));
+    auto window = context.fetch(FetchDescriptor<Note> { {}, { K::when.descending() }, 2, 1 });
+    EXPECT_EQ(keysOf(*window), (QStringList { "e", "d" }));
+    auto offsetOnly = context.fetch(FetchDescriptor<Note> { {}, { K::when.ascending() }, std::nullopt, 4 });
+    EXPECT_EQ(keysOf(*offsetOnly), (QStringList { "e", "f" }));
+    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Note> { K::score >= 3, {}, 2 }), 2);
+    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Note> { K::score >= 3 }), 4);
 
-    auto badSort = context.fetch(FetchDescriptor<Note>{{}, {{QStringLiteral("nope"), true}}});
+    auto badSort = context.fetch(FetchDescriptor<Note> { {}, { { QStringLiteral("nope"), true } } });
     ASSERT_FALSE(badSort);
     EXPECT_EQ(badSort.error().code(), ObjectStoreError::Code::invalidRequest);
-    auto badAttribute = context.fetch(FetchDescriptor<Note>{AttributeKey<QString>{"title; DROP TABLE Note"} == QString()});
+    auto badAttribute
+        = context.fetch(FetchDescriptor<Note> { AttributeKey<QString> { "title; DROP TABLE Note" } == QString() });
     ASSERT_FALSE(badAttribute);
     EXPECT_EQ(badAttribute.error().code(), ObjectStoreError::Code::invalidRequest);
 }
@@ -153,12 +155,12 @@ TEST_F(SampleNotes, ManyPredicateShapesKeepWorking)
     // In-sets of every length make a new statement each; the connection's
     // statement cache starts over on the way without losing a result.
     ModelContext &context = container->mainContext();
-    QList<QString> keys{QStringLiteral("a"), QStringLiteral("c")};
+    QList<QString> keys { QStringLiteral("a"), QStringLiteral("c") };
     for (int i = 0; i < 300; ++i) {
         keys.append(QStringLiteral("missing-%1").arg(i));
-        auto notes = context.fetch(FetchDescriptor<Note>{Note::Key::key.in(keys), {Note::Key::key.ascending()}});
+        auto notes = context.fetch(FetchDescriptor<Note> { Note::Key::key.in(keys), { Note::Key::key.ascending() } });
         ASSERT_TRUE(notes);
-        ASSERT_EQ(keysOf(*notes), (QStringList{"a", "c"})) << i;
+        ASSERT_EQ(keysOf(*notes), (QStringList { "a", "c" })) << i;
     }
 }
 
@@ -166,22 +168,22 @@ TEST_F(SampleNotes, FetchesSeeUnsavedChangesAndRollbackDropsThem)
 {
     ModelContext &context = container->mainContext();
     using K = Note::Key;
-    const FetchDescriptor<Note> highScores{K::score >= 3, {K::score.descending(), K::key.ascending()}, 3};
+    const FetchDescriptor<Note> highScores { K::score >= 3, { K::score.descending(), K::key.ascending() }, 3 };
 
-    auto b = context.fetch(FetchDescriptor<Note>{K::key == QStringLiteral("b")})->front();
-    auto c = context.fetch(FetchDescriptor<Note>{K::key == QStringLiteral("c")})->front();
-    b->setValue(Note::score, 100);                        // changed into the lead
-    context.remove(c);                                    // deleted
+    auto b = context.fetch(FetchDescriptor<Note> { K::key == QStringLiteral("b") })->front();
+    auto c = context.fetch(FetchDescriptor<Note> { K::key == QStringLiteral("c") })->front();
+    b->setValue(Note::score, 100); // changed into the lead
+    context.remove(c); // deleted
     context.insert(std::make_shared<Note>("g", "new", 6)); // inserted, matches
     context.insert(std::make_shared<Note>("h", "new", 1)); // inserted, does not match
-    EXPECT_EQ(keysOf(*context.fetch(highScores)), (QStringList{"b", "g", "a"}));
-    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Note>{K::score >= 3}), 4);
+    EXPECT_EQ(keysOf(*context.fetch(highScores)), (QStringList { "b", "g", "a" }));
+    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Note> { K::score >= 3 }), 4);
 
     context.rollback();
     EXPECT_FALSE(context.hasChanges());
     EXPECT_EQ(b->value(Note::score).toLongLong(), 3);
     EXPECT_FALSE(c->isDeleted());
-    EXPECT_EQ(keysOf(*context.fetch(highScores)), (QStringList{"c", "a", "b"}));
+    EXPECT_EQ(keysOf(*context.fetch(highScores)), (QStringList { "c", "a", "b" }));
 }
 
 TEST(ObjectStore, IdentityFollowsTheRow)
@@ -199,11 +201,11 @@ TEST(ObjectStore, IdentityFollowsTheRow)
     ASSERT_TRUE(context.save());
     EXPECT_FALSE(*one == *two);
 
-    auto again = context.fetch(FetchDescriptor<Note>{Note::Key::key == QStringLiteral("k1")});
+    auto again = context.fetch(FetchDescriptor<Note> { Note::Key::key == QStringLiteral("k1") });
     EXPECT_EQ(again->front(), one); // one object per row in a context
     auto other = container->makeContext();
     ASSERT_TRUE(other);
-    auto elsewhere = (*other)->fetch(FetchDescriptor<Note>{Note::Key::key == QStringLiteral("k1")})->front();
+    auto elsewhere = (*other)->fetch(FetchDescriptor<Note> { Note::Key::key == QStringLiteral("k1") })->front();
     EXPECT_NE(elsewhere.get(), one.get());
     EXPECT_TRUE(*elsewhere == *one);
     EXPECT_EQ(qHash(*elsewhere), qHash(*one));
@@ -225,6 +227,16 @@ TEST(ObjectStore, SettersAnnounceTheChangedProperty)
     EXPECT_EQ(spy[0][0].value<ModelObject *>(), note.get());
     EXPECT_EQ(spy[0][1].toString(), QStringLiteral("title"));
     EXPECT_TRUE(note->hasChanges());
+
+    // Linking announces both sides.
+    spy.clear();
+    auto part = std::make_shared<Part>("p");
+    context.insert(part);
+    part->setOwner(note);
+    QStringList announced;
+    for (const auto &call : spy)
+        announced.append(call[1].toString());
+    EXPECT_EQ(announced, (QStringList{"note", "parts"}));
 }
 
 TEST(ObjectStore, UniqueKeyUpsertsAndSaveReportsRows)
@@ -237,18 +249,18 @@ TEST(ObjectStore, UniqueKeyUpsertsAndSaveReportsRows)
     context.insert(first);
     auto saved = context.save();
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->insertedKeys(QStringLiteral("Note")), QStringList{QStringLiteral("k")});
+    EXPECT_EQ(saved->insertedKeys(QStringLiteral("Note")), QStringList { QStringLiteral("k") });
 
     auto second = std::make_shared<Note>("k", "second", 2);
     context.insert(second);
     saved = context.save();
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->inserted.isEmpty());
-    EXPECT_EQ(saved->updatedKeys(QStringLiteral("Note")), QStringList{QStringLiteral("k")});
+    EXPECT_EQ(saved->updatedKeys(QStringLiteral("Note")), QStringList { QStringLiteral("k") });
     EXPECT_TRUE(*first == *second);
     EXPECT_EQ(first->titleText(), QStringLiteral("second"));
 
-    auto rows = context.fetch(FetchDescriptor<Note>{});
+    auto rows = context.fetch(FetchDescriptor<Note> {});
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ(rows->front()->titleText(), QStringLiteral("second"));
     EXPECT_EQ(rows->front()->value(Note::score).toLongLong(), 2);
@@ -277,13 +289,13 @@ TEST(ObjectStore, FailedSaveWritesNothingAndKeepsTheChanges)
     EXPECT_TRUE(context.hasChanges());
 
     auto other = container->makeContext();
-    EXPECT_EQ(*(*other)->fetchCount(FetchDescriptor<Note>{}), 2);
-    EXPECT_EQ((*other)->fetch(FetchDescriptor<Note>{Note::Key::key == QStringLiteral("a")})->front()->titleText(),
+    EXPECT_EQ(*(*other)->fetchCount(FetchDescriptor<Note> {}), 2);
+    EXPECT_EQ((*other)->fetch(FetchDescriptor<Note> { Note::Key::key == QStringLiteral("a") })->front()->titleText(),
         QStringLiteral("a"));
 
     b->setValue(Note::key, QStringLiteral("b"));
     ASSERT_TRUE(context.save());
-    EXPECT_EQ(*(*other)->fetchCount(FetchDescriptor<Note>{}), 3);
+    EXPECT_EQ(*(*other)->fetchCount(FetchDescriptor<Note> {}), 3);
 }
 
 TEST(ObjectStore, RelationshipCascadeAndNullify)
@@ -303,11 +315,11 @@ TEST(ObjectStore, RelationshipCascadeAndNullify)
     context.insert(note);
     EXPECT_EQ(note->parts().size(), 3u);
     ASSERT_TRUE(context.save());
-    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Part>{Part::Key::note == note}), 3);
+    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Part> { Part::Key::note == note }), 3);
 
     // Read back in a fresh context: the links are stored.
     auto fresh = container->makeContext();
-    auto storedNote = (*fresh)->fetch(FetchDescriptor<Note>{})->front();
+    auto storedNote = (*fresh)->fetch(FetchDescriptor<Note> {})->front();
     EXPECT_EQ(storedNote->parts().size(), 3u);
     EXPECT_TRUE(*storedNote->parts().front()->owner() == *storedNote);
 
@@ -315,14 +327,14 @@ TEST(ObjectStore, RelationshipCascadeAndNullify)
     context.remove(p2);
     EXPECT_EQ(note->parts().size(), 2u);
     ASSERT_TRUE(context.save());
-    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Note>{}), 1);
-    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Part>{}), 2);
+    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Note> {}), 1);
+    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Part> {}), 2);
 
     // Unlinking keeps the part, with no owner.
     note->removeRelatedObject(Part::entityDescription(), Part::note, p3);
     EXPECT_EQ(p3->owner(), nullptr);
     ASSERT_TRUE(context.save());
-    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Part>{Part::Key::note == std::shared_ptr<Note>()}), 1);
+    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Part> { Part::Key::note == std::shared_ptr<Note>() }), 1);
 
     // Deleting the note deletes the parts it still has.
     context.remove(note);
@@ -331,8 +343,8 @@ TEST(ObjectStore, RelationshipCascadeAndNullify)
     auto saved = context.save();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->deleted.size(), 2);
-    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Part>{}), 1);
-    EXPECT_EQ(context.fetch(FetchDescriptor<Part>{})->front()->nameText(), QStringLiteral("p3"));
+    EXPECT_EQ(*context.fetchCount(FetchDescriptor<Part> {}), 1);
+    EXPECT_EQ(context.fetch(FetchDescriptor<Part> {})->front()->nameText(), QStringLiteral("p3"));
 }
 
 TEST(ObjectStore, DeletingANoteUnlinksItsLabels)
@@ -353,7 +365,7 @@ TEST(ObjectStore, DeletingANoteUnlinksItsLabels)
     EXPECT_EQ(saved->deleted.size(), 1);
     EXPECT_EQ(saved->updated.size(), 1);
     auto fresh = container->makeContext();
-    auto labels = (*fresh)->fetch(FetchDescriptor<Label>{});
+    auto labels = (*fresh)->fetch(FetchDescriptor<Label> {});
     ASSERT_EQ(labels->size(), 1u);
     EXPECT_EQ(labels->front()->owner(), nullptr);
 }
@@ -382,7 +394,7 @@ TEST(ObjectStore, DeleteAllAppliesTheRulesInSql)
     QSignalSpy spy(container.get(), &ModelContainer::didSave);
     auto changes = context.deleteAll<Note>(Note::Key::score >= 2);
     ASSERT_TRUE(changes) << changes.error().message().toStdString();
-    EXPECT_EQ(changes->deletedKeys(QStringLiteral("Note")), (QStringList{"n2", "n3"}));
+    EXPECT_EQ(changes->deletedKeys(QStringLiteral("Note")), (QStringList { "n2", "n3" }));
     EXPECT_EQ(SaveChanges::keysOf(changes->deleted, QStringLiteral("Part")).size(), 4);
     EXPECT_EQ(SaveChanges::keysOf(changes->updated, QStringLiteral("Label")).size(), 2);
     EXPECT_EQ(spy.count(), 1);
@@ -393,10 +405,12 @@ TEST(ObjectStore, DeleteAllAppliesTheRulesInSql)
     EXPECT_FALSE(context.hasChanges());
 
     auto fresh = container->makeContext();
-    EXPECT_EQ(keysOf(*(*fresh)->fetch(FetchDescriptor<Note>{{}, {Note::Key::key.ascending()}})), (QStringList{"n0", "n1"}));
-    EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Part>{}), 4);
-    EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Label>{}), 4);
-    EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Label>{Predicate::relatedTo(QStringLiteral("note"), nullptr)}), 2);
+    EXPECT_EQ(keysOf(*(*fresh)->fetch(FetchDescriptor<Note> { {}, { Note::Key::key.ascending() } })),
+        (QStringList { "n0", "n1" }));
+    EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Part> {}), 4);
+    EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Label> {}), 4);
+    EXPECT_EQ(
+        *(*fresh)->fetchCount(FetchDescriptor<Label> { Predicate::relatedTo(QStringLiteral("note"), nullptr) }), 2);
 }
 
 TEST(ObjectStore, BackgroundContextOnAnotherThread)
@@ -422,14 +436,14 @@ TEST(ObjectStore, BackgroundContextOnAnotherThread)
         auto context = container->makeContext();
         if (!context)
             return;
-        seenByWorker = (*context)->fetchCount(FetchDescriptor<Note>{}).value_or(-2);
-        auto mine = (*context)->fetch(FetchDescriptor<Note>{Note::Key::key == QStringLiteral("main")});
+        seenByWorker = (*context)->fetchCount(FetchDescriptor<Note> {}).value_or(-2);
+        auto mine = (*context)->fetch(FetchDescriptor<Note> { Note::Key::key == QStringLiteral("main") });
         if (mine && !mine->empty())
             mine->front()->setValue(Note::title, QStringLiteral("edited on worker"));
         (*context)->insert(std::make_shared<Note>("worker", "from worker", 2));
         workerSaved = bool((*context)->save());
         // The main context refuses work off its thread.
-        wrongThreadRefused = !container->mainContext().fetch(FetchDescriptor<Note>{});
+        wrongThreadRefused = !container->mainContext().fetch(FetchDescriptor<Note> {});
     });
     worker->start();
     ASSERT_TRUE(waitUntil([&] { return worker->isFinished(); }));
@@ -440,11 +454,11 @@ TEST(ObjectStore, BackgroundContextOnAnotherThread)
 
     ASSERT_TRUE(waitUntil([&] { return !observed.empty(); }));
     EXPECT_EQ(observedOn, container->thread());
-    EXPECT_EQ(observed.front().insertedKeys(QStringLiteral("Note")), QStringList{QStringLiteral("worker")});
-    EXPECT_EQ(observed.front().updatedKeys(QStringLiteral("Note")), QStringList{QStringLiteral("main")});
+    EXPECT_EQ(observed.front().insertedKeys(QStringLiteral("Note")), QStringList { QStringLiteral("worker") });
+    EXPECT_EQ(observed.front().updatedKeys(QStringLiteral("Note")), QStringList { QStringLiteral("main") });
     // The main context merged the change into the object it already had.
     EXPECT_EQ(shown->titleText(), QStringLiteral("edited on worker"));
-    EXPECT_EQ(*main.fetchCount(FetchDescriptor<Note>{}), 2);
+    EXPECT_EQ(*main.fetchCount(FetchDescriptor<Note> {}), 2);
 }
 
 TEST(ObjectStore, InMemoryStoreSharesItsRowsWithOtherContexts)
@@ -459,7 +473,7 @@ TEST(ObjectStore, InMemoryStoreSharesItsRowsWithOtherContexts)
     std::atomic<bool> saved = false;
     QThread *worker = QThread::create([&] {
         auto context = (*container)->makeContext();
-        seen = (*context)->fetchCount(FetchDescriptor<Note>{}).value_or(-2);
+        seen = (*context)->fetchCount(FetchDescriptor<Note> {}).value_or(-2);
         (*context)->insert(std::make_shared<Note>("w", "w", 2));
         saved = bool((*context)->save());
     });
@@ -468,11 +482,11 @@ TEST(ObjectStore, InMemoryStoreSharesItsRowsWithOtherContexts)
     delete worker;
     EXPECT_EQ(seen, 1);
     EXPECT_TRUE(saved);
-    EXPECT_EQ(*main.fetchCount(FetchDescriptor<Note>{}), 2);
+    EXPECT_EQ(*main.fetchCount(FetchDescriptor<Note> {}), 2);
 
     // Another in-memory container is another store.
     auto second = ModelContainer::open(testSchema(), ModelConfiguration::inMemory());
-    EXPECT_EQ(*(*second)->mainContext().fetchCount(FetchDescriptor<Note>{}), 0);
+    EXPECT_EQ(*(*second)->mainContext().fetchCount(FetchDescriptor<Note> {}), 0);
 }
 
 TEST(ObjectStore, ValuesRoundTripThroughTheFile)
@@ -484,19 +498,20 @@ TEST(ObjectStore, ValuesRoundTripThroughTheFile)
         auto note = std::make_shared<Note>("k", QStringLiteral("Tïtle 🍒 'quoted' \"double\""), -9000000000LL);
         note->setValue(Note::rating, 0.1);
         note->setValue(Note::when, when);
-        note->setValue(Note::labels, QStringList{QStringLiteral("a,b"), QStringLiteral("\"c\""), QString()});
+        note->setValue(Note::labels, QStringList { QStringLiteral("a,b"), QStringLiteral("\"c\""), QString() });
         note->setValue(Note::blob, QByteArray("\0\1\2", 3));
         note->setValue(Note::comment, QString()); // empty, not absent
         container->mainContext().insert(note);
         ASSERT_TRUE(container->mainContext().save());
     }
     auto container = openStore(folder);
-    auto note = container->mainContext().fetch(FetchDescriptor<Note>{})->front();
+    auto note = container->mainContext().fetch(FetchDescriptor<Note> {})->front();
     EXPECT_EQ(note->titleText(), QStringLiteral("Tïtle 🍒 'quoted' \"double\""));
     EXPECT_EQ(note->value(Note::score).toLongLong(), -9000000000LL);
     EXPECT_DOUBLE_EQ(note->value(Note::rating).toDouble(), 0.1);
     EXPECT_EQ(note->value(Note::when).toDateTime(), when);
-    EXPECT_EQ(note->value(Note::labels).toStringList(), (QStringList{QStringLiteral("a,b"), QStringLiteral("\"c\""), QString()}));
+    EXPECT_EQ(note->value(Note::labels).toStringList(),
+        (QStringList { QStringLiteral("a,b"), QStringLiteral("\"c\""), QString() }));
     EXPECT_EQ(note->value(Note::blob).toByteArray(), QByteArray("\0\1\2", 3));
     ASSERT_TRUE(note->commentText().has_value());
     EXPECT_TRUE(note->commentText()->isEmpty());

@@ -43,7 +43,7 @@ TEST(SchemaSetup, OlderFileGetsDeclaredDefaultsAndKeepsItsRows)
     auto container = ModelContainer::open(testSchema(), ModelConfiguration::file(path));
     ASSERT_TRUE(container) << container.error().message().toStdString();
     EXPECT_EQ((*container)->storeIdentifier(), QStringLiteral("old-store"));
-    auto notes = (*container)->mainContext().fetch(FetchDescriptor<Note>{});
+    auto notes = (*container)->mainContext().fetch(FetchDescriptor<Note> {});
     ASSERT_EQ(notes->size(), 1u);
     const auto &note = notes->front();
     EXPECT_EQ(note->titleText(), QStringLiteral("kept"));
@@ -53,7 +53,7 @@ TEST(SchemaSetup, OlderFileGetsDeclaredDefaultsAndKeepsItsRows)
     EXPECT_EQ(note->value(Note::labels).toStringList(), QStringList());
     EXPECT_FALSE(note->commentText().has_value());
     // Fetches on the added columns work too.
-    EXPECT_EQ(*(*container)->mainContext().fetchCount(FetchDescriptor<Note>{Note::Key::rating == 0.5}), 1);
+    EXPECT_EQ(*(*container)->mainContext().fetchCount(FetchDescriptor<Note> { Note::Key::rating == 0.5 }), 1);
 
     // The file now records the current schema version.
     sqlite3 *db = nullptr;

@@ -4,18 +4,18 @@
 const EntityDescription &Note::entityDescription()
 {
     using T = AttributeType;
-    static const EntityDescription d{
+    static const EntityDescription d {
         QStringLiteral("Note"),
         {
-            {QStringLiteral("key"), T::text},
-            {QStringLiteral("title"), T::text, false, {}, true},
-            {QStringLiteral("score"), T::integer},
-            {QStringLiteral("rating"), T::real, false, 0.5},
-            {QStringLiteral("flag"), T::boolean, false, false},
-            {QStringLiteral("when"), T::timestamp},
-            {QStringLiteral("labels"), T::textList, false, QStringList()},
-            {QStringLiteral("blob"), T::bytes},
-            {QStringLiteral("comment"), T::text, true},
+            { QStringLiteral("key"), T::text },
+            { QStringLiteral("title"), T::text, false, {}, true },
+            { QStringLiteral("score"), T::integer },
+            { QStringLiteral("rating"), T::real, false, 0.5 },
+            { QStringLiteral("flag"), T::boolean, false, false },
+            { QStringLiteral("when"), T::timestamp },
+            { QStringLiteral("labels"), T::textList, false, QStringList() },
+            { QStringLiteral("blob"), T::bytes },
+            { QStringLiteral("comment"), T::text, true },
         },
         {},
         QStringLiteral("key"),
@@ -26,11 +26,11 @@ const EntityDescription &Note::entityDescription()
 
 const EntityDescription &Part::entityDescription()
 {
-    static const EntityDescription d{
+    static const EntityDescription d {
         QStringLiteral("Part"),
-        {{QStringLiteral("name"), AttributeType::text}},
-        {{QStringLiteral("note"), QStringLiteral("Note"), QStringLiteral("parts"), DeleteRule::nullify,
-            DeleteRule::cascade}},
+        { { QStringLiteral("name"), AttributeType::text } },
+        { { QStringLiteral("note"), QStringLiteral("Note"), QStringLiteral("parts"), DeleteRule::nullify,
+            DeleteRule::cascade } },
         {},
         [] { return std::make_shared<Part>(); },
     };
@@ -39,11 +39,11 @@ const EntityDescription &Part::entityDescription()
 
 const EntityDescription &Label::entityDescription()
 {
-    static const EntityDescription d{
+    static const EntityDescription d {
         QStringLiteral("Label"),
-        {{QStringLiteral("name"), AttributeType::text}},
-        {{QStringLiteral("note"), QStringLiteral("Note"), QStringLiteral("labels"), DeleteRule::nullify,
-            DeleteRule::nullify}},
+        { { QStringLiteral("name"), AttributeType::text } },
+        { { QStringLiteral("note"), QStringLiteral("Note"), QStringLiteral("labels"), DeleteRule::nullify,
+            DeleteRule::nullify } },
         {},
         [] { return std::make_shared<Label>(); },
     };
@@ -58,7 +58,8 @@ std::vector<std::shared_ptr<Part>> Note::parts() const
 Schema testSchema()
 {
     // Part first on purpose: saving must still insert a note before the parts that point at it.
-    return Schema(QStringLiteral("1.0.0"), {&Part::entityDescription(), &Note::entityDescription(), &Label::entityDescription()});
+    return Schema(QStringLiteral("1.0.0"),
+        { &Part::entityDescription(), &Note::entityDescription(), &Label::entityDescription() });
 }
 
 QStringList keysOf(const std::vector<std::shared_ptr<Note>> &notes)

@@ -9,25 +9,28 @@
 
 // Two small entities that exercise every attribute type and one relationship
 // (a Note owns Parts: deleting a note deletes its parts, deleting a part leaves the note).
-class Note : public ModelObject
-{
+class Note : public ModelObject {
 public:
     enum Attribute { key, title, score, rating, flag, when, labels, blob, comment };
     struct Key {
-        static constexpr AttributeKey<QString> key{"key"};
-        static constexpr AttributeKey<QString> title{"title"};
-        static constexpr AttributeKey<qint64> score{"score"};
-        static constexpr AttributeKey<double> rating{"rating"};
-        static constexpr AttributeKey<bool> flag{"flag"};
-        static constexpr AttributeKey<QDateTime> when{"when"};
-        static constexpr AttributeKey<QStringList> labels{"labels"};
-        static constexpr AttributeKey<QByteArray> blob{"blob"};
-        static constexpr AttributeKey<QString> comment{"comment"};
+        static constexpr AttributeKey<QString> key { "key" };
+        static constexpr AttributeKey<QString> title { "title" };
+        static constexpr AttributeKey<qint64> score { "score" };
+        static constexpr AttributeKey<double> rating { "rating" };
+        static constexpr AttributeKey<bool> flag { "flag" };
+        static constexpr AttributeKey<QDateTime> when { "when" };
+        static constexpr AttributeKey<QStringList> labels { "labels" };
+        static constexpr AttributeKey<QByteArray> blob { "blob" };
+        static constexpr AttributeKey<QString> comment { "comment" };
     };
     static const EntityDescription &entityDescription();
 
-    Note() : ModelObject(entityDescription()) {}
-    Note(const QString &k, const QString &t, qint64 s) : Note()
+    Note()
+        : ModelObject(entityDescription())
+    {
+    }
+    Note(const QString &k, const QString &t, qint64 s)
+        : Note()
     {
         setValue(key, k);
         setValue(title, t);
@@ -39,34 +42,46 @@ public:
     std::vector<std::shared_ptr<class Part>> parts() const;
 };
 
-class Part : public ModelObject
-{
+class Part : public ModelObject {
 public:
     enum Attribute { name };
     enum Relationship { note };
     struct Key {
-        static constexpr AttributeKey<QString> name{"name"};
-        static constexpr RelationshipKey<Note> note{"note"};
+        static constexpr AttributeKey<QString> name { "name" };
+        static constexpr RelationshipKey<Note> note { "note" };
     };
     static const EntityDescription &entityDescription();
 
-    Part() : ModelObject(entityDescription()) {}
-    explicit Part(const QString &n) : Part() { setValue(name, n); }
+    Part()
+        : ModelObject(entityDescription())
+    {
+    }
+    explicit Part(const QString &n)
+        : Part()
+    {
+        setValue(name, n);
+    }
     QString nameText() const { return textValue(name); }
     std::shared_ptr<Note> owner() const { return related<Note>(note); }
     void setOwner(const std::shared_ptr<Note> &n) { setRelatedObject(note, n); }
 };
 
 // A label that points at a note; deleting the note only unlinks it.
-class Label : public ModelObject
-{
+class Label : public ModelObject {
 public:
     enum Attribute { name };
     enum Relationship { note };
     static const EntityDescription &entityDescription();
 
-    Label() : ModelObject(entityDescription()) {}
-    explicit Label(const QString &n) : Label() { setValue(name, n); }
+    Label()
+        : ModelObject(entityDescription())
+    {
+    }
+    explicit Label(const QString &n)
+        : Label()
+    {
+        setValue(name, n);
+    }
     std::shared_ptr<Note> owner() const { return related<Note>(note); }
     void setOwner(const std::shared_ptr<Note> &n) { setRelatedObject(note, n); }
 };

@@ -1,0 +1,416 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "SearchIndexManager.h"
+
+#include "SearchIndexError.h"
+#include "SearchQueryBuilder.h"
+
+#include "platform/core/LibraryJson.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <sqlite3.h>
+
+namespace Corlith {
+
+namespace {
+
+constexpr const char *createSearchTable =
+    "CREATE VIRTUAL TABLE IF NOT EXISTS search_index USING fts5(\n"
+    "    item_uuid UNINDEXED,\n"
+    "    title,\n"
+    "    body,\n"
+    "    domain,\n"
+    "    date UNINDEXED,\n"
+    "    tags,\n"
+    "    ocr_text,\n"
+    "    tokenize = 'porter ascii'\n"
+    ")";
+
+constexpr const char *createMetadataTable =
+    "CREATE TABLE IF NOT EXISTS item_metadata (\n"
+    "    item_uuid TEXT PRIMARY KEY,\n"
+    "    url TEXT NOT NULL,\n"
+    "    canonical_url TEXT,\n"
+    "    authors TEXT, -- JSON array\n"
+    "    captured_at INTEGER NOT NULL,\n"
+    "    updated_at INTEGER NOT NULL,\n"
+    "    size_bytes INTEGER NOT NULL,\n"
+    "    is_favorite INTEGER NOT NULL DEFAULT 0,\n"
+    "    is_pinned INTEGER NOT NULL DEFAULT 0,\n"
+    "    is_read INTEGER NOT NULL DEFAULT 0,\n"
+    "    ocr_done INTEGER NOT NULL DEFAULT 0,\n"
+    "    formats TEXT NOT NULL -- JSON object\n"
+    ")";
+
+void bindText(SQLite::Statement &statement, int index, const QString &text)
+{
+    statement.bind(index, text.toStdString());
+}
+
+void bindOptionalText(SQLite::Statement &statement, int index, const std::optional<QString> &text)
+{
+    if (text)
+        bindText(statement, index, *text);
+    else
+        statement.bind(index);
+}
+
+void bindVariant(SQLite::Statement &statement, int index, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        statement.bind(index, value.toDouble());
+        break;
+    case QMetaType::LongLong:
+        statement.bind(index, int64_t(value.toLongLong()));
+        break;
+    default:
+        bindText(statement, index, value.toString());
+        break;
+    }
+}
+
+// Whole seconds since 1970, truncated toward zero (-1.9 s is -1).
+int64_t wholeSeconds(const QDateTime &date)
+{
+    return date.isValid() ? int64_t(date.toMSecsSinceEpoch() / 1000) : 0;
+}
+
+QString jsonText(const QJsonValue &value, const char *fallback)
+{
+    const QByteArray bytes = LibraryJson::encode(value, {.compact = true});
+    QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        return QString::fromLatin1(fallback);
+    return text;
+}
+
+QString tagsText(const IndexEntry &entry)
+{
+    return jsonText(QJsonArray::fromStringList(entry.tags), "[]");
+}
+
+std::optional<QString> optionalTextColumn(const SQLite::Statement &row, int index)
+{
+    const SQLite::Column column = row.getColumn(index);
+    if (column.getType() != SQLITE_TEXT)
+        return std::nullopt;
+    return QString::fromUtf8(column.getText(), column.getBytes());
+}
+
+qint64 singleValue(SQLite::Database &db, const char *sql)
+{
+    SQLite::Statement statement(db, sql);
+    if (!statement.executeStep())
+        return 0;
+    return statement.getColumn(0).getInt64(); // NULL reads as 0
+}
+
+} // namespace
+
+SearchIndexManager::SearchIndexManager() = default;
+SearchIndexManager::~SearchIndexManager() = default;
+
+SearchIndexManager &SearchIndexManager::shared()
+{
+    static SearchIndexManager instance;
+    return instance;
+}
+
+bool SearchIndexManager::isOpen() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_connection != nullptr;
+}
+
+SQLite::Database &SearchIndexManager::connection()
+{
+    if (!m_connection)
+        throw SearchIndexError::notInitialized();
+    return *m_connection;
+}
+
+void SearchIndexManager::open(const QString &databasePath)
+{
+    auto database = std::make_unique<SQLite::Database>(
+        databasePath.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+
+    std::lock_guard lock(m_mutex);
+    m_connection = std::move(database);
+    forgetRowids();
+    m_connection->exec(createSearchTable);
+    m_connection->exec(createMetadataTable);
+}
+
+void SearchIndexManager::forgetRowids()
+{
+    m_rowids.reset();
+    m_dataVersion = -1;
+}
+
+QList<qint64> SearchIndexManager::rowsOf(const QString &itemUuid)
+{
+    SQLite::Database &db = connection();
+    const qint64 version = singleValue(db, "PRAGMA data_version");
+    if (version != m_dataVersion)
+        m_rowids.reset();
+    if (!m_rowids) {
+        // The full-text table keeps each row's columns in its content table,
+        // under the same rowid. Reading the identifier column from there skips
+        // the page text; a scan of the full-text table itself reads every row
+        // whole, about five times the work, and is only the fallback.
+        std::unique_ptr<SQLite::Statement> scan;
+        try {
+            scan = std::make_unique<SQLite::Statement>(db, "SELECT id, c0 FROM search_index_content");
+        } catch (const SQLite::Exception &) {
+            scan = std::make_unique<SQLite::Statement>(db, "SELECT rowid, item_uuid FROM search_index");
+        }
+        QHash<QString, QList<qint64>> rowids;
+        while (scan->executeStep()) {
+            if (const std::optional<QString> uuid = optionalTextColumn(*scan, 1))
+                rowids[*uuid].append(scan->getColumn(0).getInt64());
+        }
+        m_rowids = std::move(rowids);
+        m_dataVersion = version;
+    }
+    return m_rowids->value(itemUuid);
+}
+
+void SearchIndexManager::inTransaction(const std::function<void()> &body)
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    if (m_transactionDepth > 0) {
+        body();
+        return;
+    }
+    db.exec("BEGIN DEFERRED TRANSACTION");
+    ++m_transactionDepth;
+    try {
+        body();
+        db.exec("COMMIT TRANSACTION");
+        --m_transactionDepth;
+    } catch (...) {
+        --m_transactionDepth;
+        forgetRowids();
+        // A failed COMMIT can leave the transaction already ended; the
+        // rollback's own failure must not hide the first one.
+        try {
+            db.exec("ROLLBACK TRANSACTION");
+        } catch (const std::exception &) {
+        }
+        throw;
+    }
+}
+
+void SearchIndexManager::deleteFullTextRows(const QString &itemUuid)
+{
+    const QList<qint64> rows = rowsOf(itemUuid);
+    if (rows.isEmpty())
+        return;
+    SQLite::Statement remove(connection(), "DELETE FROM search_index WHERE rowid = ? AND item_uuid = ?");
+    for (qint64 rowid : rows) {
+        remove.bind(1, int64_t(rowid));
+        bindText(remove, 2, itemUuid);
+        remove.exec();
+        remove.reset();
+    }
+    m_rowids->remove(itemUuid);
+}
+
+void SearchIndexManager::index(const IndexEntry &entry, const SearchContent &content)
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    const QString tags = tagsText(entry);
+    try {
+        deleteFullTextRows(entry.uuid);
+
+        SQLite::Statement insert(db,
+            "INSERT INTO search_index (item_uuid, title, body, domain, date, tags, ocr_text) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)");
+        bindText(insert, 1, entry.uuid);
+        bindText(insert, 2, entry.title);
+        bindText(insert, 3, content.bodyText);
+        bindText(insert, 4, entry.domain);
+        insert.bind(5, SearchQueryBuilder::secondsSince1970(entry.capturedAt));
+        bindText(insert, 6, tags);
+        bindOptionalText(insert, 7, content.ocrText);
+        insert.exec();
+        (*m_rowids)[entry.uuid].append(db.getLastInsertRowid());
+
+        upsertMetadata(entry);
+    } catch (...) {
+        // A failed statement can take a surrounding transaction down with it;
+        // what is known of the rows is read again when next needed.
+        forgetRowids();
+        throw;
+    }
+}
+
+bool SearchIndexManager::updateMetadata(const IndexEntry &entry)
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    const QString tags = tagsText(entry);
+
+    int changed = 0;
+    const QList<qint64> rows = rowsOf(entry.uuid);
+    if (!rows.isEmpty()) {
+        SQLite::Statement update(db,
+            "UPDATE search_index SET title = ?, domain = ?, date = ?, tags = ? "
+            "WHERE rowid = ? AND item_uuid = ?");
+        for (qint64 rowid : rows) {
+            bindText(update, 1, entry.title);
+            bindText(update, 2, entry.domain);
+            update.bind(3, SearchQueryBuilder::secondsSince1970(entry.capturedAt));
+            bindText(update, 4, tags);
+            update.bind(5, int64_t(rowid));
+            bindText(update, 6, entry.uuid);
+            changed += update.exec();
+            update.reset();
+        }
+    }
+    if (changed == 0)
+        return false;
+    upsertMetadata(entry);
+    return true;
+}
+
+void SearchIndexManager::upsertMetadata(const IndexEntry &entry)
+{
+    SQLite::Database &db = connection();
+    const QString authors = jsonText(QJsonArray::fromStringList(entry.authors), "[]");
+    QJsonObject formatObject;
+    for (auto it = entry.formats.cbegin(); it != entry.formats.cend(); ++it)
+        formatObject.insert(it.key(), it.value());
+    const QString formats = jsonText(formatObject, "{}");
+
+    SQLite::Statement upsert(db,
+        "INSERT OR REPLACE INTO item_metadata (item_uuid, url, canonical_url, authors, "
+        "captured_at, updated_at, size_bytes, is_favorite, is_pinned, is_read, ocr_done, formats) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bindText(upsert, 1, entry.uuid);
+    bindText(upsert, 2, entry.url);
+    bindOptionalText(upsert, 3, entry.canonicalUrl);
+    bindText(upsert, 4, authors);
+    upsert.bind(5, wholeSeconds(entry.capturedAt));
+    upsert.bind(6, wholeSeconds(entry.updatedAt));
+    upsert.bind(7, int64_t(entry.sizeBytes));
+    upsert.bind(8, entry.isFavorite ? 1 : 0);
+    upsert.bind(9, entry.isPinned ? 1 : 0);
+    upsert.bind(10, entry.isRead ? 1 : 0);
+    upsert.bind(11, entry.ocrDone ? 1 : 0);
+    bindText(upsert, 12, formats);
+    upsert.exec();
+}
+
+void SearchIndexManager::updateOCR(const QString &itemUuid, const std::optional<QString> &ocrText)
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    const QList<qint64> rows = rowsOf(itemUuid);
+    if (rows.isEmpty())
+        return;
+    SQLite::Statement update(db,
+        "UPDATE search_index SET ocr_text = ? WHERE rowid = ? AND item_uuid = ?");
+    for (qint64 rowid : rows) {
+        bindOptionalText(update, 1, ocrText);
+        update.bind(2, int64_t(rowid));
+        bindText(update, 3, itemUuid);
+        update.exec();
+        update.reset();
+    }
+}
+
+void SearchIndexManager::remove(const QString &itemUuid)
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    try {
+        deleteFullTextRows(itemUuid);
+    } catch (...) {
+        forgetRowids();
+        throw;
+    }
+    SQLite::Statement metadata(db, "DELETE FROM item_metadata WHERE item_uuid = ?");
+    bindText(metadata, 1, itemUuid);
+    metadata.exec();
+}
+
+void SearchIndexManager::removeAll()
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    forgetRowids();
+    db.exec("DELETE FROM search_index");
+    db.exec("DELETE FROM item_metadata");
+}
+
+QList<SearchResult> SearchIndexManager::search(const SearchQuery &query)
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    const SearchQueryBuilder::Statement built = SearchQueryBuilder::searchStatement(query);
+    SQLite::Statement statement(db, built.sql.toStdString());
+    for (int i = 0; i < built.parameters.size(); ++i)
+        bindVariant(statement, i + 1, built.parameters.at(i));
+
+    QList<SearchResult> results;
+    while (statement.executeStep())
+        results.append(makeResult(statement));
+    return results;
+}
+
+QSet<QString> SearchIndexManager::searchIDs(const QString &searchText)
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    const QString expression = SearchQueryBuilder::matchExpression(searchText);
+    if (expression.isEmpty())
+        return {};
+    SQLite::Statement statement(db, SearchQueryBuilder::idsStatement);
+    bindText(statement, 1, expression);
+
+    QSet<QString> ids;
+    while (statement.executeStep()) {
+        if (const std::optional<QString> uuid = optionalTextColumn(statement, 0))
+            ids.insert(*uuid);
+    }
+    return ids;
+}
+
+SearchResult SearchIndexManager::makeResult(const SQLite::Statement &row)
+{
+    SearchResult result;
+    result.itemUuid = optionalTextColumn(row, 0).value_or(QString());
+    result.title = optionalTextColumn(row, 1).value_or(QString());
+    result.domain = optionalTextColumn(row, 2).value_or(QString());
+    const SQLite::Column date = row.getColumn(3);
+    const bool isNumber = date.getType() == SQLITE_FLOAT || date.getType() == SQLITE_INTEGER;
+    const double seconds = isNumber ? date.getDouble() : 0;
+    result.date = QDateTime::fromMSecsSinceEpoch(qRound64(seconds * 1000), Qt::UTC);
+    result.url = optionalTextColumn(row, 4).value_or(QString());
+    result.canonicalUrl = optionalTextColumn(row, 5);
+    result.titleSnippet = optionalTextColumn(row, 12);
+    result.bodySnippet = optionalTextColumn(row, 13);
+    return result;
+}
+
+IndexStats SearchIndexManager::stats()
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    IndexStats stats;
+    stats.totalItems = singleValue(db, "SELECT COUNT(*) FROM search_index");
+    stats.totalSizeBytes = singleValue(db, "SELECT SUM(size_bytes) FROM item_metadata");
+    stats.ocrProcessedItems = singleValue(db, "SELECT COUNT(*) FROM item_metadata WHERE ocr_done = 1");
+    return stats;
+}
+
+} // namespace Corlith

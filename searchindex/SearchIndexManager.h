@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "IndexEntry.h"
+#include "SearchQuery.h"
+#include "SearchResult.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
+
+namespace Corlith {
+
+// The single owner of a library's search database (Database/search.db): a
+// full-text table of each item's searchable text and a table of per-item
+// metadata, tied together only by the item's identifier.
+//
+// Every operation runs on the caller's thread. Failures are thrown:
+// SearchIndexError::notInitialized before the first successful open(), and
+// SQLite's own exception (a std::runtime_error) for database failures.
+//
+// The one connection is shared between threads. Each operation holds the
+// connection's lock for its whole run, and inTransaction() holds it from begin
+// to commit or rollback, so another thread's statements wait instead of
+// landing in (and rolling back with) someone else's transaction.
+class SearchIndexManager
+{
+public:
+    SearchIndexManager();
+    virtual ~SearchIndexManager();
+    SearchIndexManager(const SearchIndexManager &) = delete;
+    SearchIndexManager &operator=(const SearchIndexManager &) = delete;
+
+    static SearchIndexManager &shared();
+
+    bool isOpen() const;
+
+    // Opens or creates the file and makes it the connection, then creates the
+    // tables that are missing. When the file cannot be opened the earlier
+    // connection stays.
+    virtual void open(const QString &databasePath);
+
+    // Runs `body` inside one deferred transaction; when the body or the commit
+    // throws, rolls back and rethrows. Operations called from the body (an
+    // inner inTransaction() too) run inside the same transaction.
+    virtual void inTransaction(const std::function<void()> &body);
+
+    // Replaces the item's full-text row and its metadata row.
+    virtual void index(const IndexEntry &entry, const SearchContent &content);
+    // Updates the searchable metadata (body and OCR text stay) and the metadata
+    // row of an indexed item; false, and nothing written, when it is not indexed.
+    bool updateMetadata(const IndexEntry &entry);
+    // Sets the item's OCR text; the metadata row's ocr_done is left to the next
+    // index() or updateMetadata().
+    virtual void updateOCR(const QString &itemUuid, const std::optional<QString> &ocrText);
+    virtual void remove(const QString &itemUuid);
+    virtual void removeAll();
+
+    virtual QList<SearchResult> search(const SearchQuery &query);
+    // Identifiers of items whose full-text row matches; no limit, no order.
+    virtual QSet<QString> searchIDs(const QString &searchText);
+    virtual IndexStats stats();
+
+protected:
+    // One row of the statement that search() builds.
+    virtual SearchResult makeResult(const SQLite::Statement &row);
+
+private:
+    void upsertMetadata(const IndexEntry &entry);
+    SQLite::Database &connection();
+    QList<qint64> rowsOf(const QString &itemUuid);
+    void deleteFullTextRows(const QString &itemUuid);
+    void forgetRowids();
+
+    mutable std::recursive_mutex m_mutex;
+    std::unique_ptr<SQLite::Database> m_connection;
+    int m_transactionDepth = 0;
+
+    // The full-text rows of each item, by rowid. The item identifier is not a
+    // full-text column, so finding an item's rows in SQL alone means reading
+    // every row; this map is filled by one such pass and then kept up to date.
+    // Another connection's commit (seen through data_version) or a rollback
+    // makes it stale, and it is read again when next needed.
+    std::optional<QHash<QString, QList<qint64>>> m_rowids;
+    qint64 m_dataVersion = -1;
+};
+
+} // namespace Corlith

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "SearchQuery.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace Corlith {
+
+// Turns what a user typed and the chosen filters into SQL text with
+// positional parameters. Nothing the user typed ever becomes SQL text.
+namespace SearchQueryBuilder {
+
+// Every space-separated word becomes a quoted prefix phrase ("word"*), joined
+// with AND, so FTS5 operators typed by the user are searched as words. Pieces
+// without a word character are left out. Empty when no word survives (only
+// spaces, double quotes and punctuation).
+QString matchExpression(const QString &searchText);
+
+struct Statement {
+    QString sql;
+    // QString, double (seconds since 1970) or qint64, in placeholder order.
+    QVariantList parameters;
+};
+
+Statement searchStatement(const SearchQuery &query);
+
+// Dates are stored as floating seconds since 1970 with their fraction; an
+// invalid date counts as the epoch.
+double secondsSince1970(const QDateTime &date);
+
+inline constexpr const char *idsStatement =
+    "SELECT item_uuid FROM search_index WHERE search_index MATCH ?";
+
+} // namespace SearchQueryBuilder
+} // namespace Corlith
