@@ -3,6 +3,40 @@
 
 #include <atomic>
 
+void SyncChangeRecorder::recordCollectionUpsert(const QString &, const CollectionMetadata &, bool) {}
+void SyncChangeRecorder::recordCollectionDeletion(const QString &) {}
+void SyncChangeRecorder::recordCollectionRename(const QString &, const QString &, const QString &) {}
+void SyncChangeRecorder::recordMembership(const QString &, const QString &, bool) {}
+
+std::optional<QDateTime> SyncChangeRecorder::pendingLocalDeleteDate(const QString &)
+{
+    return std::nullopt;
+}
+
+bool SyncChangeRecorder::isRecordingActive()
+{
+    return false;
+}
+
+void SyncChangeRecorder::raiseSuppression()
+{
+    QMutexLocker locker(&m_lock);
+    ++m_suppressionDepth;
+}
+
+void SyncChangeRecorder::lowerSuppression()
+{
+    QMutexLocker locker(&m_lock);
+    if (m_suppressionDepth > 0)
+        --m_suppressionDepth;
+}
+
+int SyncChangeRecorder::suppressionDepth() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_suppressionDepth;
+}
+
 namespace {
 
 class NoSyncRecorder final : public SyncChangeRecorder

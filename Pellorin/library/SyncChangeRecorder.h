@@ -3,9 +3,13 @@
 
 #include "ItemMeta.h"
 
+#include <QDateTime>
+#include <QMutex>
 #include <QString>
 
 #include <optional>
+
+struct CollectionMetadata;
 
 // Where local library changes are handed to sync. The library cannot depend on
 // the sync bridge above it, so it calls this interface and the application
@@ -25,4 +29,41 @@ public:
                                   bool includeFiles) = 0;
     // An item's files went to the trash.
     virtual void recordItemDeletion(const QString &uuid) = 0;
+
+    // Collections, named by absolute folder path; the recorder turns them into
+    // paths relative to the Collections folder. No-ops unless overridden.
+    virtual void recordCollectionUpsert(const QString &path, const CollectionMetadata &metadata, bool bulk);
+    virtual void recordCollectionDeletion(const QString &path);
+    virtual void recordCollectionRename(const QString &oldPath, const QString &newPath, const QString &newName);
+    virtual void recordMembership(const QString &uuid, const QString &collectionPath, bool member);
+
+    // The date of a recorded, not yet superseded local deletion of `uuid`.
+    virtual std::optional<QDateTime> pendingLocalDeleteDate(const QString &uuid);
+    // True when sync is set up and a change offered now would be recorded.
+    virtual bool isRecordingActive();
+
+    // Maintenance that must not produce sync records raises the suppression
+    // depth for the length of its writes. The lock is held only for the
+    // change itself, never while the caller works.
+    void raiseSuppression();
+    void lowerSuppression(); // never below 0
+    int suppressionDepth() const;
+
+    // Raises the depth for its lifetime. Keep the scope free of anything that
+    // runs the event loop: other work would run with recording suppressed.
+    class Suppression
+    {
+    public:
+        explicit Suppression(SyncChangeRecorder &recorder) : m_recorder(recorder) { m_recorder.raiseSuppression(); }
+        ~Suppression() { m_recorder.lowerSuppression(); }
+        Suppression(const Suppression &) = delete;
+        Suppression &operator=(const Suppression &) = delete;
+
+    private:
+        SyncChangeRecorder &m_recorder;
+    };
+
+protected:
+    mutable QMutex m_lock; // guards m_suppressionDepth (and a real recorder's state)
+    int m_suppressionDepth = 0;
 };

@@ -37,7 +37,7 @@ class RecordingCollections : public CollectionManager
 {
 public:
     QStringList collectionURLs(const QString &) override { return listing; }
-    Expected<bool, QString> removeItem(const QString &uuid, const QString &path, bool stamp) override
+    Expected<bool, CollectionError> removeItem(const QString &uuid, const QString &path, bool stamp) override
     {
         removals.append(uuid + QLatin1Char('@') + path + (stamp ? QStringLiteral("+stamp") : QString()));
         return true;
