@@ -62,29 +62,23 @@ void UndoRedoStack::push(UndoableAction action)
 
 bool UndoRedoStack::undo(ModelContext &context)
 {
-    if (m_undoStack.isEmpty())
-        return false;
-    // Off both stacks while it runs, so a nested push cannot reorder it.
-    UndoableAction action = m_undoStack.takeLast();
-    const bool done = performUndo(action, context);
-    if (done)
-        m_redoStack.append(std::move(action));
-    else
-        m_undoStack.append(std::move(action));
-    emit stacksChanged();
-    return done;
+    return runNewest(m_undoStack, m_redoStack, context, true);
 }
 
 bool UndoRedoStack::redo(ModelContext &context)
 {
-    if (m_redoStack.isEmpty())
+    return runNewest(m_redoStack, m_undoStack, context, false);
+}
+
+bool UndoRedoStack::runNewest(QList<UndoableAction> &from, QList<UndoableAction> &to, ModelContext &context,
+                              bool undoing)
+{
+    if (from.isEmpty())
         return false;
-    UndoableAction action = m_redoStack.takeLast();
-    const bool done = performRedo(action, context);
-    if (done)
-        m_undoStack.append(std::move(action));
-    else
-        m_redoStack.append(std::move(action));
+    // Off both stacks while it runs, so a push during the work cannot reorder it.
+    UndoableAction action = from.takeLast();
+    const bool done = undoing ? performUndo(action, context) : performRedo(action, context);
+    (done ? to : from).append(std::move(action));
     emit stacksChanged();
     return done;
 }

@@ -65,6 +65,9 @@ signals:
     void stacksChanged();
 
 private:
+    // Takes the newest action off `from`, runs it, and puts it on `to` when it
+    // succeeded, back on `from` when it did not.
+    bool runNewest(QList<UndoableAction> &from, QList<UndoableAction> &to, ModelContext &context, bool undoing);
     bool changeItem(const QString &uuid, const QVariantMap &values, ModelContext &context, const QString &failureLine);
 
     FileStructureManager &layout() const { return m_services.fileStructure(); }
