@@ -217,6 +217,18 @@ TEST(ItemOperations, DeleteTwoThenUndoRedoUndo)
     EXPECT_EQ(library.stack().undoStack().last().snapshots.first().item.uuid, uuidB); // selection order
     EXPECT_EQ(library.recorder.deletions, (QStringList{uuidB, uuidA}));
 
+    // The snapshot keeps its form through JSON; every key is required.
+    const DeletedItemSnapshot &snapshot = library.stack().undoStack().last().snapshots.last();
+    EXPECT_EQ(snapshot.filePaths, QStringList{folderA});
+    EXPECT_EQ(snapshot.item.collections, QStringList{reading});
+    QJsonObject json = snapshot.toJson();
+    auto decoded = DeletedItemSnapshot::fromJson(json);
+    ASSERT_TRUE(decoded) << decoded.error().toStdString();
+    EXPECT_EQ(decoded->id, snapshot.id);
+    EXPECT_EQ(decoded->toJson(), json); // dates in whole seconds, as every library record
+    json.remove(QStringLiteral("filePaths"));
+    EXPECT_FALSE(DeletedItemSnapshot::fromJson(json));
+
     auto expectRestored = [&] {
         EXPECT_EQ(library.storedUuids(), (QStringList{uuidA, uuidB}));
         EXPECT_TRUE(library.trashEntries().isEmpty());
