@@ -156,9 +156,7 @@ bool UndoRedoStack::restoreDeletedItem(const DeletedItemSnapshot &snapshot, Mode
         return false;
     }
 
-    const auto collectionsURL = collections().libraryURL();
-    const std::optional<QString> collectionsRoot =
-        collectionsURL ? std::optional<QString>(*collectionsURL + QStringLiteral("/Collections")) : std::nullopt;
+    const std::optional<QString> collectionsRoot = collections().collectionsFolder();
     QStringList rebased;
     for (const QString &path : meta.collections) {
         if (auto current = CollectionManager::rebaseCollectionPath(path, collectionsRoot))
