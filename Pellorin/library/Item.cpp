@@ -2,6 +2,13 @@
 #include "Item.h"
 
 #include "Snapshot.h"
+#include "ItemMeta.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/SafePath.h"
+#include "platform/objectstore/ModelContext.h"
+
+#include <algorithm>
 
 const EntityDescription &Item::entityDescription()
 {
@@ -134,4 +141,50 @@ void Item::addSnapshot(const std::shared_ptr<Snapshot> &snapshot)
 void Item::removeSnapshot(const std::shared_ptr<Snapshot> &snapshot)
 {
     removeRelatedObject(Snapshot::entityDescription(), Snapshot::itemRelationship, snapshot);
+}
+
+bool Item::isSafeSnapshotPath(const QString &relativePath)
+{
+    if (relativePath.isEmpty() || relativePath.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList components = relativePath.split(QLatin1Char('/'));
+    return std::all_of(components.cbegin(), components.cend(), SafePath::isSafeComponent);
+}
+
+std::shared_ptr<Item> Item::fromMeta(const ItemMeta &meta, ModelContext &context)
+{
+    auto item = std::make_shared<Item>(meta.uuid, meta.url, meta.canonicalUrl, meta.title, meta.authors, meta.domain,
+                                       meta.capturedAt, meta.tags);
+    item->setUpdatedAt(meta.updatedAt);
+    item->setSizeBytes(meta.sizeBytes);
+    item->setIsFavorite(meta.flags.favorite);
+    item->setIsPinned(meta.flags.pin);
+    item->setIsRead(meta.flags.read);
+    item->setOcrDone(meta.flags.ocrDone);
+    item->setHasScripts(meta.flags.hasScripts);
+    item->setScriptsEnabledInViewer(meta.flags.scriptsEnabledInViewer);
+    item->setHasArticleFormat(meta.formats.article);
+    item->setHasHtmlFormat(meta.formats.html);
+    item->setHasPdfFormat(meta.formats.pdf);
+    item->setHasScreenshotFormat(meta.formats.screenshot);
+    item->setHasMhtmlFormat(meta.formats.mhtml);
+    item->setHasWebarchiveFormat(meta.formats.webarchive);
+    item->setHasMarkdownFormat(meta.formats.markdown);
+    item->setCrawlSessionID(meta.crawlSessionID);
+    item->setIsCrawlLandingPage(meta.isCrawlLandingPage.value_or(false));
+    item->setCollections(meta.collections);
+    item->setPhysicalFolderPath(meta.physicalFolderPath);
+    for (const SnapshotMeta &entry : meta.snapshots) {
+        if (!isSafeSnapshotPath(entry.relativePath)) {
+            Log::warning(QStringLiteral("Skipping snapshot outside its item folder in %1: %2")
+                             .arg(meta.uuid, entry.relativePath));
+            continue;
+        }
+        auto snapshot = std::make_shared<Snapshot>(meta.uuid, entry.type, entry.relativePath, entry.contentHash,
+                                                   entry.byteSize);
+        snapshot->setCreatedAt(entry.createdAt);
+        item->addSnapshot(snapshot);
+    }
+    context.insert(item); // the snapshots go in with it
+    return item;
 }

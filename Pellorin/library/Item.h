@@ -13,7 +13,9 @@
 #include <optional>
 #include <vector>
 
+class ModelContext;
 class Snapshot;
+struct ItemMeta;
 
 // The stored record of one saved page. Its durable identity is `uuid` (unique
 // in the store: saving a new item with a taken uuid updates that row); its
@@ -91,6 +93,14 @@ public:
     // Creating: a new saved page, read, of size 0, in "Inbox", updated when captured.
     Item(const QString &uuid, const QString &url, const std::optional<QString> &canonicalUrl, const QString &title,
         const QStringList &authors, const QString &domain, const QDateTime &capturedAt, const QStringList &tags);
+
+    // The rows of one meta.json record: the item with every field of the
+    // sidecar and one snapshot per listed format, inserted into `context`
+    // (not saved). A snapshot entry whose path would leave the item folder
+    // (absolute, ".", "..", empty components) is left out with a warning.
+    static std::shared_ptr<Item> fromMeta(const ItemMeta &meta, ModelContext &context);
+    // A sidecar snapshot path that stays inside the item folder.
+    static bool isSafeSnapshotPath(const QString &relativePath);
 
     QString uuid() const { return textValue(uuidAttribute); }
     void setUuid(const QString &v) { setValue(uuidAttribute, v); }

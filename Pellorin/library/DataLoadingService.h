@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CollectionManager;
+class ModelContainer;
+class ModelContext;
+class Settings;
+
+// Loads the library folder into the object store. The store is a cache of
+// the item folders' meta.json files: a store that holds items is used as it
+// is (the fast path), an empty one is rebuilt by scanning Archiv and
+// Collections. A scan marks the library in "libraryScanIncomplete" until its
+// rows are saved, so an interrupted scan is completed at the next launch; a
+// watchdog stops a scan that runs too long.
+//
+// The scan runs on a worker thread with a store context of its own and
+// saves there; the main context sees the rows through the container's merge.
+class DataLoadingService : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome {
+        fastPath,  // the store was used without a scan
+        scanned,   // a scan ran and its rows were saved
+        cancelled, // the watchdog stopped the scan; partial rows saved, marker kept
+        failed,    // counting, the scan or the save failed; marker kept
+    };
+
+    // Items in the search index; nothing when the index is not available.
+    using IndexStatsProvider = std::function<std::optional<qint64>()>;
+    using Reindexer = std::function<void(const std::shared_ptr<ModelContainer> &container, const QString &reason)>;
+
+    // `settings` and `collections` default to the process-wide ones.
+    explicit DataLoadingService(Settings *settings = nullptr, CollectionManager *collections = nullptr,
+                                QObject *parent = nullptr);
+    ~DataLoadingService() override;
+
+    static DataLoadingService &shared();
+
+    static constexpr std::chrono::milliseconds defaultLoadTimeout{15000};
+    void setLoadTimeout(std::chrono::milliseconds timeout) { m_loadTimeout = timeout; }
+    void setIndexStatsProvider(IndexStatsProvider provider) { m_indexStats = std::move(provider); }
+    void setReindexer(Reindexer reindexer) { m_reindexer = std::move(reindexer); }
+
+    // Call on the main thread; `done` runs there when the load has ended.
+    void loadLibrary(const QString &library, const std::shared_ptr<ModelContainer> &container,
+                     std::function<void(Outcome)> done = {});
+    bool isLoading() const { return m_scanRunning; }
+
+    // Recomputes every item's folder path from where its folder lies; saves
+    // when something changed. Returns the number of items changed.
+    static int rebuildItemCollections(const QString &library, ModelContext &context);
+    static int rebuildItemCollections(const QString &library, ModelContext &context,
+                                      const QHash<QString, QString> &foldersByUUID);
+
+    // Adds or removes the library in "libraryScanIncomplete".
+    void setScanIncomplete(bool incomplete, const QString &library);
+    bool isScanIncomplete(const QString &library) const;
+    static QString markerKey() { return QStringLiteral("libraryScanIncomplete"); }
+    static QString standardizedPath(const QString &folder);
+
+    static QSet<QString> existingItemUUIDs(ModelContext &context);
+    // Indexes every stored item on the thread pool with a context of its own.
+    static void reindexAllInBackground(const std::shared_ptr<ModelContainer> &container, const QString &reason);
+    // uuid → item folder for every item folder below `archiv`; a sidecar that
+    // does not read gives the uuid written in the folder's name.
+    static QHash<QString, QString> itemFoldersByUUID(const QString &archiv);
+    // The folder path below Archiv that holds `itemFolder` ("Inbox" directly in Archiv).
+    static QString physicalFolderPath(const QString &archiv, const QString &itemFolder);
+
+signals:
+    void libraryLoaded(DataLoadingService::Outcome outcome);
+
+private:
+    struct ScanResult;
+    static ScanResult scanLibrary(const QString &library, const std::shared_ptr<ModelContainer> &container,
+                                  bool resume, const std::optional<QString> &collectionsRoot,
+                                  const std::shared_ptr<std::atomic<bool>> &cancel);
+    void finishScan(const QString &library, const std::shared_ptr<ModelContainer> &container,
+                    const ScanResult &result, const std::function<void(Outcome)> &done);
+
+    Settings *m_settings;
+    CollectionManager *m_collections;
+    std::chrono::milliseconds m_loadTimeout = defaultLoadTimeout;
+    IndexStatsProvider m_indexStats;
+    Reindexer m_reindexer;
+    QTimer m_watchdog;
+    std::shared_ptr<std::atomic<bool>> m_cancel;
+    bool m_scanRunning = false;
+};
