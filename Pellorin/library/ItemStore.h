@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include "ItemMeta.h"
-
 #include "platform/core/Expected.h"
 #include "platform/objectstore/ObjectStoreError.h"
 
@@ -22,10 +20,6 @@ bool isLive(const Item &item);
 
 // The item with this uuid (null when there is none) or the fetch's error.
 Expected<std::shared_ptr<Item>, ObjectStoreError> fetch(const QString &uuid, ModelContext &context);
-
-// Builds an item with its snapshot rows from a sidecar record and inserts it
-// into `context` without saving.
-std::shared_ptr<Item> insert(const ItemMeta &meta, ModelContext &context);
 
 // Text equality that treats canonically equivalent texts (composed or not) as equal.
 bool sameText(const QString &a, const QString &b);

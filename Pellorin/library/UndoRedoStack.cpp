@@ -143,7 +143,7 @@ bool UndoRedoStack::restoreDeletedItem(const DeletedItemSnapshot &snapshot, Mode
         return false;
     }
 
-    std::shared_ptr<Item> item = ItemStore::insert(meta, context);
+    std::shared_ptr<Item> item = Item::fromMeta(meta, context);
     item->setCollections({});
     if (const auto root = layout().libraryRootURL();
         root && !meta.physicalFolderPath.isEmpty() && !isSafeArchivFolder(*root, meta.physicalFolderPath)) {
