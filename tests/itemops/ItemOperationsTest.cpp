@@ -373,6 +373,34 @@ TEST(ItemOperations, MoveThreeWithTheMiddleFailingThenUndo)
     EXPECT_EQ(library.stack().redoActionName(), QStringLiteral("Move from Inbox to Work"));
 }
 
+TEST(ItemOperations, UndoingAMoveGoesOnPastAFailedItem)
+{
+    Library library;
+    auto a = library.addItem(uuidA, QStringLiteral("Alpha"));
+    auto b = library.addItem(uuidB, QStringLiteral("Beta"));
+    auto c = library.addItem(uuidC, QStringLiteral("Gamma"));
+    const QString nameB = QFileInfo(*library.layout.itemDirectory(*b)).fileName();
+    ASSERT_TRUE(library.service->moveItems({a, b, c}, QStringLiteral("Work"), *library.container));
+    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Move 3 items to Work"));
+    library.notifications.take();
+
+    // Something took B's old place: B cannot go back, A and C still do.
+    QDir().mkpath(library.archiv + QStringLiteral("/Inbox/") + nameB);
+    const QString output = capturedOutput([&] { EXPECT_FALSE(library.stack().undo(library.context())); });
+    EXPECT_TRUE(output.contains(QStringLiteral("❌ UndoRedoStack: Failed to move item %1 to Inbox: ").arg(uuidB)))
+        << output.toStdString();
+    EXPECT_EQ(library.stored(uuidA)->physicalFolderPath(), QStringLiteral("Inbox"));
+    EXPECT_EQ(library.stored(uuidB)->physicalFolderPath(), QStringLiteral("Work"));
+    EXPECT_EQ(library.stored(uuidC)->physicalFolderPath(), QStringLiteral("Inbox"));
+    EXPECT_EQ(library.folderUuids(QStringLiteral("Work")), QStringList{uuidB});
+    EXPECT_EQ(library.sidecar(uuidC).value(QStringLiteral("physicalFolderPath")).toString(), QStringLiteral("Inbox"));
+    EXPECT_EQ(library.notifications.take(),
+              (QStringList{QStringLiteral("RefreshItemList"), QStringLiteral("RefreshArchivFolders")}));
+    // The action stays to be tried again.
+    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Move 3 items to Work"));
+    EXPECT_TRUE(library.stack().redoStack().isEmpty());
+}
+
 TEST(ItemOperations, MovesIntoFoldersAndTheirNames)
 {
     Library library;
