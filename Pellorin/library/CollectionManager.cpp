@@ -2,6 +2,7 @@
 #include "CollectionManager.h"
 
 #include "CollectionAliasStore.h"
+#include "CollectionMembershipRepair.h"
 #include "FileStructureManager.h"
 #include "Item.h"
 #include "LibraryFileOps.h"
@@ -177,6 +178,18 @@ Expected<CollectionMetadata, CollectionError> CollectionManager::readRecord(cons
     if (!record)
         return unexpected(CollectionError(CollectionError::Kind::collectionNotFound));
     return std::move(*record);
+}
+
+Expected<std::pair<QString, CollectionMetadata>, CollectionError> CollectionManager::confinedRecord(
+    const QString &path) const
+{
+    auto folder = confinedCollectionPath(path);
+    if (!folder)
+        return unexpected(folder.error());
+    auto record = readRecord(*folder);
+    if (!record)
+        return unexpected(record.error());
+    return std::pair(std::move(*folder), std::move(*record));
 }
 
 Expected<bool, CollectionError> CollectionManager::writeRecord(const CollectionMetadata &record,
@@ -365,65 +378,61 @@ Expected<CollectionNode, CollectionError> CollectionManager::createCollection(co
 
 Expected<bool, CollectionError> CollectionManager::deleteCollection(const QString &path, ModelContext *context)
 {
-    auto folder = confinedCollectionPath(path);
-    if (!folder)
-        return unexpected(folder.error());
-    auto record = readRecord(*folder);
-    if (!record)
-        return unexpected(record.error());
+    auto found = confinedRecord(path);
+    if (!found)
+        return unexpected(found.error());
+    auto &[folder, record] = *found;
 
-    if (context && !record->items.isEmpty()) {
+    if (context && !record.items.isEmpty()) {
         QSet<QString> present;
-        auto rows = context->fetch(FetchDescriptor<Item>{Item::Key::uuid.in(record->items)});
+        auto rows = context->fetch(FetchDescriptor<Item>{Item::Key::uuid.in(record.items)});
         if (rows) {
             for (const auto &item : *rows)
                 present.insert(item->uuid());
         }
-        for (const QString &uuid : record->items) {
+        for (const QString &uuid : record.items) {
             if (!present.contains(uuid))
-                (void)removeItem(uuid, *folder, true);
+                (void)removeItem(uuid, folder, true);
         }
-        if (auto reread = readRecord(*folder))
-            record = std::move(reread);
+        if (auto reread = readRecord(folder))
+            record = std::move(*reread);
     }
-    if (!record->items.isEmpty())
-        return unexpected(CollectionError::notEmpty(record->items.size()));
+    if (!record.items.isEmpty())
+        return unexpected(CollectionError::notEmpty(record.items.size()));
 
-    if (auto entries = LibraryFileOps::list(*folder, true)) {
+    if (auto entries = LibraryFileOps::list(folder, true)) {
         for (const auto &entry : *entries) {
             if (entry.isFolder)
                 return unexpected(CollectionError(CollectionError::Kind::collectionHasChildren));
         }
     }
     std::error_code error;
-    std::filesystem::remove_all(LibraryFileOps::toPath(*folder), error); // links inside are removed, not followed
+    std::filesystem::remove_all(LibraryFileOps::toPath(folder), error); // links inside are removed, not followed
     if (error)
         return unexpected(CollectionError::fileSystem(
-            QStringLiteral("%1: %2").arg(*folder, QString::fromLocal8Bit(error.message()))));
+            QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(error.message()))));
 
-    recorder().recordCollectionDeletion(*folder);
+    recorder().recordCollectionDeletion(folder);
     if (context)
-        removeCollectionPathFromItems(*folder, *context);
+        removeCollectionPathFromItems(folder, *context);
     initializeCollectionsDirectory();
     return true;
 }
 
 Expected<bool, CollectionError> CollectionManager::setIconName(const QString &path, const QString &iconName)
 {
-    auto folder = confinedCollectionPath(path);
-    if (!folder)
-        return unexpected(folder.error());
-    auto record = readRecord(*folder);
-    if (!record)
-        return unexpected(record.error());
-    if (record->iconName == iconName)
+    auto found = confinedRecord(path);
+    if (!found)
+        return unexpected(found.error());
+    auto &[folder, record] = *found;
+    if (record.iconName == iconName)
         return true;
-    record->iconName = iconName;
-    record->updatedAt = now();
-    auto written = writeRecord(*record, *folder);
+    record.iconName = iconName;
+    record.updatedAt = now();
+    auto written = writeRecord(record, folder);
     if (!written)
         return unexpected(written.error());
-    recorder().recordCollectionUpsert(*folder, *record, false);
+    recorder().recordCollectionUpsert(folder, record, false);
     initializeCollectionsDirectory();
     return true;
 }
@@ -456,23 +465,35 @@ void CollectionManager::removeLegacyInboxCollection(ModelContext &context)
 
 // --- Memberships ---
 
+Expected<QString, CollectionError> CollectionManager::rewriteMembers(
+    const QString &collectionPath, bool stampMembershipUpdate,
+    const std::function<std::optional<CollectionError>(QStringList &items)> &edit)
+{
+    auto found = confinedRecord(collectionPath);
+    if (!found)
+        return unexpected(found.error());
+    auto &[folder, record] = *found;
+    if (auto refused = edit(record.items))
+        return unexpected(*refused);
+    if (stampMembershipUpdate)
+        record.membershipUpdatedAt = now();
+    auto written = writeRecord(record, folder);
+    if (!written)
+        return unexpected(written.error());
+    return std::move(folder);
+}
+
 Expected<bool, CollectionError> CollectionManager::addItem(const QString &uuid, const QString &collectionPath,
                                                           bool stampMembershipUpdate)
 {
-    auto folder = confinedCollectionPath(collectionPath);
+    auto folder = rewriteMembers(collectionPath, stampMembershipUpdate, [&](QStringList &items) -> std::optional<CollectionError> {
+        if (items.contains(uuid))
+            return CollectionError(CollectionError::Kind::itemAlreadyInCollection);
+        items.append(uuid);
+        return std::nullopt;
+    });
     if (!folder)
         return unexpected(folder.error());
-    auto record = readRecord(*folder);
-    if (!record)
-        return unexpected(record.error());
-    if (record->items.contains(uuid))
-        return unexpected(CollectionError(CollectionError::Kind::itemAlreadyInCollection));
-    record->items.append(uuid);
-    if (stampMembershipUpdate)
-        record->membershipUpdatedAt = now();
-    auto written = writeRecord(*record, *folder);
-    if (!written)
-        return unexpected(written.error());
     if (m_membershipIndex)
         (*m_membershipIndex)[uuid].insert(*folder);
     recorder().recordMembership(uuid, *folder, true);
@@ -482,21 +503,15 @@ Expected<bool, CollectionError> CollectionManager::addItem(const QString &uuid, 
 Expected<bool, CollectionError> CollectionManager::removeItem(const QString &uuid, const QString &collectionPath,
                                                              bool stampMembershipUpdate)
 {
-    auto folder = confinedCollectionPath(collectionPath);
+    auto folder = rewriteMembers(collectionPath, stampMembershipUpdate, [&](QStringList &items) -> std::optional<CollectionError> {
+        const qsizetype at = items.indexOf(uuid); // only the first: a repeat further on stays
+        if (at < 0)
+            return CollectionError(CollectionError::Kind::itemNotInCollection);
+        items.removeAt(at);
+        return std::nullopt;
+    });
     if (!folder)
         return unexpected(folder.error());
-    auto record = readRecord(*folder);
-    if (!record)
-        return unexpected(record.error());
-    const qsizetype at = record->items.indexOf(uuid);
-    if (at < 0)
-        return unexpected(CollectionError(CollectionError::Kind::itemNotInCollection));
-    record->items.removeAt(at);
-    if (stampMembershipUpdate)
-        record->membershipUpdatedAt = now();
-    auto written = writeRecord(*record, *folder);
-    if (!written)
-        return unexpected(written.error());
     if (m_membershipIndex) {
         auto found = m_membershipIndex->find(uuid);
         if (found != m_membershipIndex->end())
@@ -517,20 +532,10 @@ QStringList CollectionManager::collectionURLs(const QString &uuid)
     if (!root)
         return {};
     QStringList found;
-    const std::function<void(const QString &)> walk = [&](const QString &folder) {
-        auto entries = LibraryFileOps::list(folder, true);
-        if (!entries)
-            return;
-        for (const auto &entry : *entries) {
-            if (!entry.isFolder)
-                continue;
-            auto record = CollectionMetadata::read(entry.path);
-            if (record && record->items.contains(uuid))
-                found.append(entry.path);
-            walk(entry.path);
-        }
-    };
-    walk(*root);
+    for (const auto &[path, record] : CollectionMembershipRepair::scanCollectionFolders(*root)) {
+        if (record && record->items.contains(uuid))
+            found.append(path);
+    }
     return found;
 }
 

@@ -154,6 +154,13 @@ private:
     Expected<QString, CollectionError> confinedFolderOrRoot(const std::optional<QString> &path) const;
     void publish(QList<CollectionNode> tree, MembershipIndex index);
     Expected<CollectionMetadata, CollectionError> readRecord(const QString &confinedPath) const;
+    // The confined folder of `path` with its record (collectionNotFound when it does not read).
+    Expected<std::pair<QString, CollectionMetadata>, CollectionError> confinedRecord(const QString &path) const;
+    // Reads the record at `collectionPath`, lets `edit` change its members
+    // (or refuse), stamps and writes it; returns the confined folder.
+    Expected<QString, CollectionError> rewriteMembers(
+        const QString &collectionPath, bool stampMembershipUpdate,
+        const std::function<std::optional<CollectionError>(QStringList &items)> &edit);
     Expected<bool, CollectionError> writeRecord(const CollectionMetadata &record, const QString &confinedPath) const;
 
     SyncChangeRecorder *m_recorder;

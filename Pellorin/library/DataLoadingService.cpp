@@ -163,6 +163,12 @@ QString DataLoadingService::physicalFolderPath(const QString &archiv, const QStr
 
 // --- The load decision ---
 
+void DataLoadingService::startReindex(const std::shared_ptr<ModelContainer> &container, const QString &reason)
+{
+    if (m_reindexer)
+        m_reindexer(container, reason);
+}
+
 void DataLoadingService::loadLibrary(const QString &library, const std::shared_ptr<ModelContainer> &container,
                                      std::function<void(Outcome)> done)
 {
@@ -187,7 +193,7 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
         if (!isScanIncomplete(library)) {
             const auto indexed = m_indexStats ? m_indexStats() : std::nullopt;
             if (!indexed || *indexed == 0)
-                m_reindexer(container, QStringLiteral("index empty on fast path"));
+                startReindex(container, QStringLiteral("index empty on fast path"));
             finish(Outcome::fastPath);
             return;
         }
@@ -226,7 +232,7 @@ void DataLoadingService::finishScan(const QString &library, const std::shared_pt
     switch (result.status) {
     case ScanResult::Status::finished:
         setScanIncomplete(false, library);
-        m_reindexer(container, QStringLiteral("initial file system scan"));
+        startReindex(container, QStringLiteral("initial file system scan"));
         done(Outcome::scanned);
         return;
     case ScanResult::Status::cancelled:
@@ -304,23 +310,37 @@ void loadItemFolder(ScanState &state, const QString &folder, const QString &name
     ++state.loaded;
 }
 
-// Item folders are never entered; links are never followed (they are not folders here).
+// The sub-folders of `folder` (links are not folders here, so never followed);
+// stops the scan when it was cancelled.
+Expected<QList<LibraryFileOps::Entry>, QString> listFolders(const ScanState &state, const QString &folder)
+{
+    QString error;
+    auto entries = LibraryFileOps::list(folder, true, &error);
+    if (!entries)
+        return unexpected(error);
+    QList<LibraryFileOps::Entry> folders;
+    for (const auto &entry : *entries) {
+        checkCancel(state);
+        if (!entry.typeKnown)
+            return unexpected(QStringLiteral("cannot read the kind of %1").arg(entry.path));
+        if (entry.isFolder)
+            folders.append(entry);
+    }
+    return folders;
+}
+
+// Item folders are never entered.
 Expected<bool, QString> scanArchivDirectory(ScanState &state, const QString &folder, int depth)
 {
     if (depth > maxArchivDepth) {
         Log::warning(QStringLiteral("Max depth reached when scanning Archiv for items"));
         return true;
     }
-    QString error;
-    auto entries = LibraryFileOps::list(folder, true, &error);
+    auto entries = listFolders(state, folder);
     if (!entries)
-        return unexpected(error);
+        return unexpected(entries.error());
     for (const auto &entry : *entries) {
         checkCancel(state);
-        if (!entry.typeKnown)
-            return unexpected(QStringLiteral("cannot read the kind of %1").arg(entry.path));
-        if (!entry.isFolder)
-            continue;
         if (LibraryFileOps::existsNotLink(entry.path + QLatin1Char('/') + metaFileName)) {
             loadItemFolder(state, entry.path, entry.name);
             continue;
@@ -343,16 +363,11 @@ Expected<bool, QString> scanCollectionDirectory(ScanState &state, const QString 
         Log::info(QStringLiteral("🚫 Directory outside Collections detected, skipping: ") + folder);
         return true;
     }
-    QString error;
-    auto entries = LibraryFileOps::list(folder, true, &error);
+    auto entries = listFolders(state, folder);
     if (!entries)
-        return unexpected(error);
+        return unexpected(entries.error());
     for (const auto &entry : *entries) {
         checkCancel(state);
-        if (!entry.typeKnown)
-            return unexpected(QStringLiteral("cannot read the kind of %1").arg(entry.path));
-        if (!entry.isFolder)
-            continue;
         if (!entry.path.startsWith(folder + QLatin1Char('/')) || !SafePath::isSafeComponent(entry.name)) {
             Log::info(QStringLiteral("🚫 Skipping invalid collection path: ") + entry.path);
             continue;

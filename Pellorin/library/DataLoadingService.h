@@ -88,6 +88,7 @@ private:
     static ScanResult scanLibrary(const QString &library, const std::shared_ptr<ModelContainer> &container,
                                   bool resume, const std::optional<QString> &collectionsRoot,
                                   const std::shared_ptr<std::atomic<bool>> &cancel);
+    void startReindex(const std::shared_ptr<ModelContainer> &container, const QString &reason);
     void finishScan(const QString &library, const std::shared_ptr<ModelContainer> &container,
                     const ScanResult &result, const std::function<void(Outcome)> &done);
 

@@ -31,9 +31,19 @@ Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes
         return unexpected(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     if (file.size() > maxBytes)
         return unexpected(QStringLiteral("cannot read %1: larger than %2 bytes").arg(path).arg(maxBytes));
-    QByteArray data = file.read(maxBytes + 1);
-    if (data.size() > maxBytes)
-        return unexpected(QStringLiteral("cannot read %1: larger than %2 bytes").arg(path).arg(maxBytes));
+    // Read what the file holds rather than asking for the limit at once: a
+    // read of `maxBytes` allocates that much for every small file.
+    QByteArray data;
+    qint64 want = qMin(file.size(), maxBytes) + 1;
+    for (;;) {
+        const QByteArray chunk = file.read(want);
+        if (chunk.isEmpty())
+            break;
+        data += chunk;
+        if (data.size() > maxBytes)
+            return unexpected(QStringLiteral("cannot read %1: larger than %2 bytes").arg(path).arg(maxBytes));
+        want = qMin<qint64>(maxBytes + 1 - data.size(), 1 << 20);
+    }
     if (file.error() != QFileDevice::NoError)
         return unexpected(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     return data;

@@ -3,6 +3,7 @@
 
 #include "Pellorin/library/FileStructureManager.h"
 #include "Pellorin/library/Item.h"
+#include "Pellorin/library/SmartCollection.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
@@ -316,6 +317,62 @@ TEST(CollectionRelocation, RefusalsAndRollback)
     EXPECT_TRUE(QFile::exists(ab + QStringLiteral("/collection.json")));
     EXPECT_FALSE(QFile::exists(library.collectionPath(QStringLiteral("Moved"))));
     EXPECT_FALSE(library.aliases.alias(QStringLiteral("A/B")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CollectionTree, ReloadPublishesTreeAndIndexTogether)
+{
+    TestLibrary library;
+    library.makeCollection(QStringLiteral("A"), QStringList{uuidA});
+    bool done = false;
+    int changes = 0;
+    QObject::connect(&library.collections, &CollectionManager::collectionsChanged, [&] {
+        ++changes;
+        EXPECT_TRUE(library.collections.membershipIndex().has_value());
+    });
+    library.collections.reloadCollections([&] { done = true; });
+    EXPECT_FALSE(library.collections.membershipIndex()); // the walk runs elsewhere
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(library.collections.collections().size(), 1);
+    EXPECT_EQ(library.collections.collectionURLs(uuidA), QStringList{library.collectionPath(QStringLiteral("A"))});
+}
+
+TEST(CollectionTree, LegacyInboxIsRemovedOncePerLibraryWhenUnused)
+{
+    const QString flagPrefix = QStringLiteral("didRemoveLegacyInboxCollection:");
+    {
+        TestLibrary library;
+        const QString inbox = library.makeCollection(QStringLiteral("Inbox"));
+        const QString output = capturedOutput([&] { library.collections.removeLegacyInboxCollection(library.context()); });
+        EXPECT_TRUE(output.contains(QStringLiteral("Removed legacy auto-created 'Inbox' collection")));
+        EXPECT_FALSE(QFile::exists(inbox));
+        EXPECT_TRUE(Settings::shared().boolValue(flagPrefix + library.collectionsRoot));
+        library.makeCollection(QStringLiteral("Inbox"));
+        library.collections.removeLegacyInboxCollection(library.context());
+        EXPECT_TRUE(QFile::exists(inbox)); // asked once per Collections folder
+    }
+    {
+        TestLibrary library;
+        const QString inbox = library.makeCollection(QStringLiteral("Inbox"), QStringList{uuidA});
+        library.addItem(uuidA, {inbox});
+        library.collections.removeLegacyInboxCollection(library.context());
+        EXPECT_TRUE(QFile::exists(inbox)); // still holds an item
+        EXPECT_TRUE(Settings::shared().boolValue(flagPrefix + library.collectionsRoot));
+    }
+    {
+        TestLibrary library;
+        const QString inbox = library.makeCollection(QStringLiteral("Inbox"));
+        auto row = std::make_shared<SmartCollection>();
+        row->setId(QStringLiteral("i"));
+        row->setName(QStringLiteral("Inbox"));
+        library.context().insert(row);
+        library.collections.removeLegacyInboxCollection(library.context());
+        EXPECT_TRUE(QFile::exists(inbox)); // the user's own collection
+    }
 }
 
 } // namespace

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// Loading a library of 20,000 item folders: the scan into an empty store, the
+// fast path over a filled store, and the floor of reading and parsing every
+// meta.json alone. Run with --benchmark_min_time=1 (each scan builds a fresh store).
+#include "Pellorin/library/CollectionManager.h"
+#include "Pellorin/library/DataLoadingService.h"
+#include "Pellorin/library/DatabaseManager.h"
+#include "Pellorin/library/FileStructureManager.h"
+#include "Pellorin/library/ItemFolderKey.h"
+#include "Pellorin/library/ItemMeta.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Settings.h"
+#include "platform/objectstore/ModelContainer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr int itemCount = 20000;
+
+struct GeneratedLibrary {
+    QTemporaryDir dir;
+    QString root = dir.path();
+    QStringList metaFiles;
+
+    GeneratedLibrary()
+    {
+        const QDateTime captured(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
+        for (int n = 0; n < itemCount; ++n) {
+            ItemMeta meta;
+            meta.uuid = QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0'));
+            meta.url = QStringLiteral("https://example.org/page/%1").arg(n);
+            meta.title = QStringLiteral("A saved page number %1").arg(n);
+            meta.domain = QStringLiteral("example.org");
+            meta.authors = {QStringLiteral("Ann Author")};
+            meta.tags = {QStringLiteral("reading"), QStringLiteral("later")};
+            meta.capturedAt = captured.addSecs(n);
+            meta.updatedAt = meta.capturedAt;
+            meta.sizeBytes = 120000 + n;
+            meta.physicalFolderPath = QStringLiteral("Folder%1").arg(n % 20);
+            meta.flags.read = n % 3 == 0;
+            meta.formats.html = true;
+            SnapshotMeta snapshot;
+            snapshot.type = SnapshotType::html;
+            snapshot.relativePath = QStringLiteral("snapshot.html");
+            snapshot.contentHash = QStringLiteral("0123456789abcdef0123456789abcdef");
+            snapshot.byteSize = 120000;
+            snapshot.createdAt = meta.capturedAt;
+            meta.snapshots = {snapshot};
+            const QString folder = root + QStringLiteral("/Archiv/") + meta.physicalFolderPath + QLatin1Char('/')
+                                   + FileStructureManager::itemDirectoryName(ItemFolderKey::from(meta));
+            QDir().mkpath(folder);
+            const QString file = folder + QStringLiteral("/meta.json");
+            (void)writeFileAtomically(file, meta.encode());
+            metaFiles.append(file);
+        }
+        QDir().mkpath(root + QStringLiteral("/Collections/Work/Sub"));
+    }
+};
+
+GeneratedLibrary &library()
+{
+    static GeneratedLibrary generated;
+    return generated;
+}
+
+struct Loader {
+    QTemporaryDir storeDir;
+    Settings settings{storeDir.filePath(QStringLiteral("settings.ini"))};
+    CollectionManager collections;
+    DataLoadingService service{&settings, &collections};
+    std::shared_ptr<ModelContainer> container;
+
+    Loader()
+    {
+        collections.setLibraryURL(library().root);
+        service.setReindexer([](const auto &, const QString &) {});
+        service.setIndexStatsProvider([] { return std::optional<qint64>(itemCount); });
+        service.setLoadTimeout(std::chrono::minutes(10));
+        container = *ModelContainer::open(DatabaseManager::makeSchema(),
+                                          ModelConfiguration::file(storeDir.filePath(QStringLiteral("Model.sqlite"))));
+    }
+
+    DataLoadingService::Outcome load()
+    {
+        QEventLoop loop;
+        DataLoadingService::Outcome outcome = DataLoadingService::Outcome::failed;
+        service.loadLibrary(library().root, container, [&](DataLoadingService::Outcome o) {
+            outcome = o;
+            loop.quit();
+        });
+        if (service.isLoading())
+            loop.exec();
+        return outcome;
+    }
+};
+
+// Log lines would dominate the timing; they go to /dev/null during the runs.
+struct QuietStdout {
+    QuietStdout() { std::fflush(stdout), saved = dup(1), std::freopen("/dev/null", "w", stdout); }
+    ~QuietStdout()
+    {
+        std::fflush(stdout);
+        dup2(saved, 1);
+        close(saved);
+    }
+    int saved;
+};
+
+void BM_ScanIntoEmptyStore(benchmark::State &state)
+{
+    library();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto loader = std::make_unique<Loader>();
+        state.ResumeTiming();
+        QuietStdout quiet;
+        if (loader->load() != DataLoadingService::Outcome::scanned)
+            state.SkipWithError("scan did not finish");
+        state.PauseTiming();
+        loader.reset();
+        state.ResumeTiming();
+    }
+    state.counters["items/s"] = benchmark::Counter(double(itemCount) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ScanIntoEmptyStore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_FastPathOverFilledStore(benchmark::State &state)
+{
+    library();
+    Loader loader;
+    {
+        QuietStdout quiet;
+        loader.load();
+    }
+    for (auto _ : state) {
+        if (loader.load() != DataLoadingService::Outcome::fastPath)
+            state.SkipWithError("fast path not taken");
+    }
+    state.counters["items/s"] = benchmark::Counter(double(itemCount) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FastPathOverFilledStore)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_ReadAndParseFloor(benchmark::State &state)
+{
+    const QStringList &files = library().metaFiles;
+    for (auto _ : state) {
+        for (const QString &file : files) {
+            auto bytes = readWholeFile(file);
+            auto meta = ItemMeta::decode(*bytes);
+            benchmark::DoNotOptimize(meta);
+        }
+    }
+    state.counters["items/s"] = benchmark::Counter(double(itemCount) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReadAndParseFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
