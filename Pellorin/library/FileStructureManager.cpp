@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 using LibraryFileOps::exists;
 
@@ -638,6 +640,74 @@ Expected<bool, FileStructureError> FileStructureManager::purgeTrash(int olderTha
 }
 
 // ---------------------------------------------------------------------------
+// Moving item folders
+
+QString FileStructureManager::archivRelativeFolder(const QString &destination) const
+{
+    QString trimmed = destination;
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    if (const auto root = libraryRootURL()) {
+        const QString archivPrefix = normalizedRoot(*root) + QLatin1Char('/') + archivName + QLatin1Char('/');
+        if (trimmed.startsWith(archivPrefix))
+            return trimmed.mid(archivPrefix.size());
+    }
+    if (trimmed.startsWith(QLatin1Char('/')))
+        return QFileInfo(trimmed).fileName();
+    return trimmed;
+}
+
+bool FileStructureManager::isSameDirectory(const QString &first, const QString &second)
+{
+    // stat() follows links, which is what "the same folder" means here.
+    struct stat a{};
+    struct stat b{};
+    if (::stat(QFile::encodeName(first).constData(), &a) == 0
+        && ::stat(QFile::encodeName(second).constData(), &b) == 0)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    auto standardized = [](const QString &path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
+    };
+    return standardized(first) == standardized(second);
+}
+
+Expected<ItemDirectoryMoveResult, ItemMoveError> FileStructureManager::moveItemDirectory(const ItemFolderKey &item,
+                                                                                         const QString &targetFolder)
+{
+    const auto root = libraryRootURL();
+    if (!root)
+        return unexpected(ItemMoveError(ItemMoveError::Kind::libraryNotFound));
+
+    const auto current = itemDirectory(item);
+    if (!current || !exists(*current))
+        return ItemDirectoryMoveResult::noDirectory();
+
+    // The target may come from a drop, a sidecar or a sync peer: it must stay
+    // below Archiv and must not pass through a link.
+    auto target = SafePath::confine(*root, archivName + QLatin1Char('/') + targetFolder);
+    if (!target)
+        return unexpected(ItemMoveError::fileSystem(
+            QStringLiteral("destination \"%1\" refused: %2").arg(targetFolder, target.error())));
+    auto made = LibraryFileOps::makeFolder(*target);
+    if (!made)
+        return unexpected(ItemMoveError::fileSystem(made.error()));
+
+    const QFileInfo currentInfo(*current);
+    if (isSameDirectory(currentInfo.absolutePath(), *target))
+        return ItemDirectoryMoveResult::alreadyThere(*current);
+
+    const QString destination = *target + QLatin1Char('/') + currentInfo.fileName();
+    if (exists(destination))
+        return unexpected(ItemMoveError(ItemMoveError::Kind::targetAlreadyExists));
+    auto moved = LibraryFileOps::moveWithoutReplacing(*current, destination);
+    if (!moved)
+        return unexpected(ItemMoveError::fileSystem(moved.error()));
+    cacheItemDirectory(item.uuid, destination);
+    return ItemDirectoryMoveResult::moved(destination);
+}
+
+// ---------------------------------------------------------------------------
 // The same operations on a stored item
 
 std::optional<QString> FileStructureManager::itemDirectory(const Item &item)
@@ -658,4 +728,10 @@ Expected<bool, FileStructureError> FileStructureManager::writeMetadata(const Ite
 Expected<bool, FileStructureError> FileStructureManager::moveItemToTrash(const Item &item)
 {
     return moveItemToTrash(ItemFolderKey::from(item));
+}
+
+Expected<ItemDirectoryMoveResult, ItemMoveError> FileStructureManager::moveItemDirectory(const Item &item,
+                                                                                         const QString &targetFolder)
+{
+    return moveItemDirectory(ItemFolderKey::from(item), targetFolder);
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "FileStructureError.h"
+#include "ItemDirectoryMoveResult.h"
 #include "ItemFolderKey.h"
+#include "ItemMoveError.h"
 #include "ItemMeta.h"
 
 #include "platform/core/Expected.h"
@@ -113,6 +115,22 @@ public:
     // The time in an entry's name, else the entry's creation date (its
     // modification date where the file system keeps no creation date).
     static std::optional<QDateTime> trashedDate(const QString &entryPath);
+
+    // --- Moving item folders between Archiv folders ---
+
+    // A move destination as a folder path relative to Archiv: an absolute path
+    // inside <root>/Archiv gives the part below it, any other absolute path
+    // its last component, and a relative path stays as it is (trailing "/" dropped).
+    QString archivRelativeFolder(const QString &destination) const;
+    // Moves the item's folder into <root>/Archiv/<targetFolder>, creating that
+    // folder when missing. Never replaces anything at the destination. The
+    // target is confined to Archiv; a refused one fails as a file system error.
+    Expected<ItemDirectoryMoveResult, ItemMoveError> moveItemDirectory(const ItemFolderKey &item,
+                                                                       const QString &targetFolder);
+    Expected<ItemDirectoryMoveResult, ItemMoveError> moveItemDirectory(const Item &item, const QString &targetFolder);
+    // The same folder on disk: same device and inode once links are resolved;
+    // when either cannot be read, the same canonical path.
+    static bool isSameDirectory(const QString &first, const QString &second);
 
 private:
     // <root>/<relative>, confined to the root; nothing (with a warning) when refused.

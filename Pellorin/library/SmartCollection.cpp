@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SmartCollection.h"
 
+#include "Item.h"
+#include "SmartCollectionFilterRule.h"
+
+#include <QSet>
+
 const EntityDescription &SmartCollection::entityDescription()
 {
     using T = AttributeType;
@@ -27,4 +32,47 @@ const EntityDescription &SmartCollection::entityDescription()
 SmartCollection::SmartCollection()
     : ModelObject(entityDescription())
 {
+}
+
+bool SmartCollection::matches(const Item &item, const SmartCollection &collection)
+{
+    if (collection.explicitItems().contains(item.uuid()))
+        return true;
+    const auto rules = SmartCollectionFilterRule::decodeList(collection.filterRules());
+    if (!rules || rules->isEmpty())
+        return false;
+    for (const SmartCollectionFilterRule &rule : *rules) {
+        if (!rule.evaluate(item))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool matchesBelow(const Item &item, const SmartCollection &collection,
+                  const std::vector<std::shared_ptr<SmartCollection>> &all, QSet<QString> &visited)
+{
+    // Parent links come from stored rows and synced records; a loop among
+    // them must end the search, not the program.
+    if (visited.contains(collection.id()))
+        return false;
+    visited.insert(collection.id());
+    if (SmartCollection::matches(item, collection))
+        return true;
+    for (const auto &child : all) {
+        const auto parent = child->parentId();
+        if (parent && *parent == collection.id() && matchesBelow(item, *child, all, visited))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool SmartCollection::matchesIncludingChildren(const Item &item, const SmartCollection &collection,
+                                               const std::vector<std::shared_ptr<SmartCollection>> &all)
+{
+    QSet<QString> visited;
+    return matchesBelow(item, collection, all, visited);
 }

@@ -9,7 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
+
+class Item;
 
 // The older stored form of a user collection: filter rules and hand-picked
 // items. The program reads and changes such rows but never makes new ones.
@@ -39,6 +43,15 @@ public:
     };
 
     static const EntityDescription &entityDescription();
+    // The item belongs to the collection itself: it is hand-picked, or the
+    // collection has rules and the item passes all of them. Rules that cannot
+    // be read match nothing.
+    static bool matches(const Item &item, const SmartCollection &collection);
+    // ... or to any collection nested below it in `all`, at any depth. A
+    // chain of parents that loops back is followed only once round.
+    static bool matchesIncludingChildren(const Item &item, const SmartCollection &collection,
+                                         const std::vector<std::shared_ptr<SmartCollection>> &all);
+
 
     SmartCollection(); // materialising: no parent, no hand-picked items
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SmartCollectionFilterRule.h"
 
+#include "Item.h"
 #include "ItemUuid.h"
 #include "RawValueEnum.h"
 
@@ -144,4 +145,54 @@ Expected<QList<SmartCollectionFilterRule>, QString> SmartCollectionFilterRule::d
         rules.append(std::move(rule.value()));
     }
     return rules;
+}
+
+namespace {
+
+// Canonically equivalent spellings (composed or not) count as the same text.
+bool containsIgnoringCase(const QString &field, const QString &value)
+{
+    if (value.isEmpty())
+        return false;
+    return field.normalized(QString::NormalizationForm_C)
+        .contains(value.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool SmartCollectionFilterRule::evaluate(const Item &item) const
+{
+    switch (type) {
+    case FilterType::isFavorite:
+        return item.isFavorite();
+    case FilterType::isUnread:
+        return !item.isRead();
+    case FilterType::hasArticleFormat:
+        return item.hasArticleFormat();
+    case FilterType::sizeGreaterThan: {
+        const auto bytes = sizeOperand();
+        return bytes && item.sizeBytes() > *bytes;
+    }
+    case FilterType::capturedAfter: {
+        const auto date = dateOperand();
+        return date && item.capturedAt() > *date;
+    }
+    case FilterType::capturedBefore: {
+        const auto date = dateOperand();
+        return date && item.capturedAt() < *date;
+    }
+    case FilterType::domainContains:
+        return value && containsIgnoringCase(item.domain(), *value);
+    case FilterType::titleContains:
+        return value && containsIgnoringCase(item.title(), *value);
+    case FilterType::hasTag:
+        if (!value)
+            return false;
+        for (const QString &tag : item.tags()) {
+            if (containsIgnoringCase(tag, *value))
+                return true;
+        }
+        return false;
+    }
+    return false;
 }

@@ -12,9 +12,11 @@
 
 #include <optional>
 
+class Item;
+
 // One rule of a smart collection's filter list. The list is stored in the
 // collection's `filterRules` as the UTF-8 bytes of one JSON array of these
-// objects; the evaluation against items belongs to the collections code.
+// objects.
 struct SmartCollectionFilterRule {
     enum class FilterType {
         isFavorite,
@@ -43,6 +45,11 @@ struct SmartCollectionFilterRule {
     std::optional<qint64> sizeOperand() const;
     // The operand of the two date kinds: an ISO-8601 internet date-time.
     std::optional<QDateTime> dateOperand() const;
+
+    // Whether the item passes this one rule. A rule that needs a value fails
+    // without one, or with one it cannot read; text rules look for the value
+    // case-insensitively (accents count) and an empty value is found nowhere.
+    bool evaluate(const Item &item) const;
 
     // {"id": upper-case hyphenated UUID, "type": raw value, "value": text};
     // "value" is left out when empty.

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "LibraryServices.h"
+
+#include "CollectionManager.h"
+#include "FileStructureManager.h"
+#include "SyncChangeRecorder.h"
+
+#include "searchindex/SearchIndexManager.h"
+
+FileStructureManager &LibraryServices::fileStructure() const
+{
+    return layout ? *layout : FileStructureManager::shared();
+}
+
+CollectionManager &LibraryServices::collectionManager() const
+{
+    return collections ? *collections : CollectionManager::shared();
+}
+
+SyncChangeRecorder &LibraryServices::syncRecorder() const
+{
+    return recorder ? *recorder : SyncChangeRecorder::shared();
+}
+
+Corlith::SearchIndexManager &LibraryServices::searchIndexManager() const
+{
+    return searchIndex ? *searchIndex : Corlith::SearchIndexManager::shared();
+}
