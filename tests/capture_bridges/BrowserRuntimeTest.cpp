@@ -18,6 +18,7 @@ namespace {
 class BrowserRuntimeTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { warmUpBrowser(); }
     void SetUp() override
     {
         server = std::make_unique<FixtureServer>(fixturePath(QStringLiteral("capture_bridges")));

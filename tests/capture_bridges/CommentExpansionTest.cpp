@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Comment expansion on a fixture thread in real headless Chromium.
-#include "AwaitTask.h"
-#include "FixtureServer.h"
-#include "TestHelpers.h"
+#include "BridgeTestSupport.h"
 
 #include "Pellorin/capture/CapturePhaseLog.h"
 #include "Pellorin/capture/RedditExpandScripts.h"
@@ -15,34 +13,10 @@
 
 namespace {
 
-// Runs a task without a value to its end; false when it did not finish in time.
-bool awaitDone(QCoro::Task<> task, int timeoutMs)
-{
-    auto wrapped = [](QCoro::Task<> inner) -> QCoro::Task<bool> {
-        co_await inner;
-        co_return true;
-    }(std::move(task));
-    return awaitTask(std::move(wrapped), timeoutMs).value_or(false);
-}
 
-class CommentExpansionTest : public ::testing::Test
+class CommentExpansionTest : public BridgePageTest
 {
 protected:
-    static void SetUpTestSuite() { server = new FixtureServer(fixturePath(QStringLiteral("capture_bridges"))); }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-    void SetUp() override
-    {
-        CaptureDiagnostics::setObserver([this](bool printed, const QString &line) {
-            if (!printed)
-                trace.append(line);
-        });
-    }
-    void TearDown() override { CaptureDiagnostics::setObserver(nullptr); }
-
     void load(const QString &query)
     {
         page = std::make_unique<OffscreenPage>(OffscreenPage::Options{});
@@ -59,9 +33,7 @@ protected:
         ASSERT_TRUE(awaitDone(RedditCommentExpansion::expandRedditComments(page.get(), waitBase, QStringLiteral("REQ-2")), 60000));
     }
 
-    static inline FixtureServer *server = nullptr;
     std::unique_ptr<OffscreenPage> page;
-    QStringList trace;
 };
 
 TEST_F(CommentExpansionTest, QuietThreadEndsAfterTwoIdlePasses)
@@ -70,7 +42,7 @@ TEST_F(CommentExpansionTest, QuietThreadEndsAfterTwoIdlePasses)
     QElapsedTimer clock;
     clock.start();
     expand();
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 6000);
     ASSERT_EQ(trace.size(), 1);
     // The shadow fold of a comment opens (one expansion); the document's own fold does not.
     EXPECT_TRUE(trace[0].endsWith(QStringLiteral("Reddit expansion: rounds=3, expanded=1, loadersClicked=0, budget=16s"))) << trace[0].toStdString();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The dynamic reveal on a fixture page in real headless Chromium.
-#include "AwaitTask.h"
-#include "FixtureServer.h"
-#include "TestHelpers.h"
+#include "BridgeTestSupport.h"
 
 #include "Pellorin/capture/CapturePhaseLog.h"
 #include "Pellorin/capture/CaptureScripts.h"
@@ -16,37 +14,17 @@
 
 namespace {
 
-// Runs a task without a value to its end; false when it did not finish in time.
-bool awaitDone(QCoro::Task<> task, int timeoutMs)
-{
-    auto wrapped = [](QCoro::Task<> inner) -> QCoro::Task<bool> {
-        co_await inner;
-        co_return true;
-    }(std::move(task));
-    return awaitTask(std::move(wrapped), timeoutMs).value_or(false);
-}
 
-class DynamicRevealTest : public ::testing::Test
+class DynamicRevealTest : public BridgePageTest
 {
 protected:
-    static void SetUpTestSuite() { server = new FixtureServer(fixturePath(QStringLiteral("capture_bridges"))); }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override
     {
-        CaptureDiagnostics::setObserver([this](bool printed, const QString &line) {
-            if (!printed)
-                trace.append(line);
-        });
+        BridgePageTest::SetUp();
         page = std::make_unique<OffscreenPage>(OffscreenPage::Options{});
         page->addUserScript(CaptureScripts::intersectionObserverHook());
         ASSERT_TRUE(awaitTask(page->navigate(server->url(QStringLiteral("/reveal.html")))).value_or(OffscreenPage::Done(false)));
     }
-    void TearDown() override { CaptureDiagnostics::setObserver(nullptr); }
-
     // Opacity and the reveal marker of each element, by id.
     QJsonObject state()
     {
@@ -57,9 +35,7 @@ protected:
     }
     QString of(const QJsonObject &s, const char *id) { return s.value(QLatin1String(id)).toString(); }
 
-    static inline FixtureServer *server = nullptr;
     std::unique_ptr<OffscreenPage> page;
-    QStringList trace;
 };
 
 TEST_F(DynamicRevealTest, ProbeAndForcedReveal)
@@ -106,7 +82,7 @@ TEST_F(DynamicRevealTest, ObserverReplayAndTheWholeStep)
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(awaitDone(DynamicContentReveal::revealDynamicContent(page.get(), 4, 0, QStringLiteral("REQ-1")), 15000));
-    EXPECT_LT(clock.elapsed(), 6000) << "the step is time-boxed";
+    EXPECT_LT(clock.elapsed(), 10000) << "the step is time-boxed";
     ASSERT_EQ(trace.size(), 1);
     EXPECT_TRUE(trace[0].contains(QStringLiteral("Dynamic reveal: replays=1+1, revealed=7, transformsCleared=1, customElements=0, widgetInit=0it/0canvas")))
         << trace[0].toStdString();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Lazy-image hydration of saved HTML with native downloads from the fixture server.
-#include "AwaitTask.h"
-#include "FixtureServer.h"
-#include "TestHelpers.h"
+#include "BridgeTestSupport.h"
 
 #include "Pellorin/capture/CapturePhaseLog.h"
 #include "Pellorin/capture/LazyImageHydrator.h"
@@ -27,6 +25,7 @@ class LazyImageHydrationTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        warmUpBrowser();
         server = new FixtureServer(fixturePath(QStringLiteral("capture_bridges")));
         server->respond("/img/a.jpg", FixtureServer::Response{200, "AAAA", "image/jpeg", {}, 0, 0, false});
         server->respond("/img/b.webp", FixtureServer::Response{200, "BBBB", "image/webp", {}, 0, 0, false});
@@ -59,7 +58,7 @@ protected:
         std::function<void(const QString &)> callback;
         if (progress)
             callback = [progress](const QString &line) { progress->append(line); };
-        const auto result = awaitTask(LazyImageHydrator::hydrateLazyImages(html, pageURL(), view, callback), 30000);
+        const auto result = awaitTask(LazyImageHydrator::hydrateLazyImages(html, pageURL(), view, callback));
         EXPECT_TRUE(result.has_value());
         return result.value_or(QString());
     }
@@ -189,12 +188,8 @@ TEST_F(LazyImageHydrationTest, CookiesChosenPerImageFromTheCaptureView)
 {
     OffscreenPage page(OffscreenPage::Options{});
     ASSERT_TRUE(awaitTask(page.navigate(server->url(QStringLiteral("/red.png")))).value_or(OffscreenPage::Done(false)));
-    QNetworkCookie images("img", "yes");
-    images.setDomain(QStringLiteral("127.0.0.1"));
-    images.setPath(QStringLiteral("/img"));
-    QNetworkCookie elsewhere("other", "no");
-    elsewhere.setDomain(QStringLiteral("127.0.0.1"));
-    elsewhere.setPath(QStringLiteral("/articles"));
+    const QNetworkCookie images = storeCookie("img", "yes", QStringLiteral("127.0.0.1"), QStringLiteral("/img"));
+    const QNetworkCookie elsewhere = storeCookie("other", "no", QStringLiteral("127.0.0.1"), QStringLiteral("/articles"));
     ASSERT_TRUE(awaitTask(page.setCookies({images, elsewhere})).value_or(OffscreenPage::Done(false)));
     const QString out = hydrate(QStringLiteral("<img src=\"\" data-src=\"/img/echo-cookie.png\">"), nullptr, &page);
     EXPECT_TRUE(out.contains(dataURI("image/png", "cookie:img=yes|accept:image/avif,image/webp,image/apng,image/*,*/*;q=0.8"))) << out.toStdString();

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The native fetch bridge against the fixture server: replies, headers, the
 // size cap, cookie selection, the tracker filter and the address rule.
-#include "AwaitTask.h"
-#include "FixtureServer.h"
-#include "TestHelpers.h"
+#include "BridgeTestSupport.h"
 
 #include "Pellorin/capture/CaptureResourceFetch.h"
 #include "Pellorin/capture/SingleFileNativeFetchHandler.h"
 #include "platform/web/OffscreenPage.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -25,10 +24,7 @@ QJsonObject fetch(SingleFileNativeFetchHandler &handler, QJsonObject body)
 QNetworkCookie cookie(const char *name, const char *domain, const char *path = "/", bool secure = false,
                       std::optional<QDateTime> expires = std::nullopt)
 {
-    QNetworkCookie c(name, QByteArray("v-") + name);
-    c.setDomain(QString::fromLatin1(domain));
-    c.setPath(QString::fromLatin1(path));
-    c.setSecure(secure);
+    QNetworkCookie c = storeCookie(name, QByteArray("v-") + name, QString::fromLatin1(domain), QString::fromLatin1(path), secure);
     if (expires)
         c.setExpirationDate(*expires);
     return c;
@@ -109,6 +105,7 @@ class NativeFetchTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        warmUpBrowser();
         server = new FixtureServer(fixturePath(QStringLiteral("capture_bridges")));
         FixtureServer::Response headers;
         headers.body = "body";
@@ -121,6 +118,7 @@ protected:
         server->respond("/over", FixtureServer::Response{200, std::string(1001, 'a'), "application/octet-stream", {}, 0, 0, false});
         server->respond("/cap-chunked", FixtureServer::Response{200, std::string(1001, 'b'), "application/octet-stream", {}, 0, 5, false});
         server->redirect("/hop", "/headers");
+        server->stall("/stall");
         server->route("/echo", [](const FixtureServer::Request &request) {
             FixtureServer::Response response;
             response.contentType = "application/json";
@@ -243,6 +241,21 @@ TEST_F(NativeFetchTest, SizeCap)
     EXPECT_EQ(events.last(), QStringLiteral("Native fetch refused cap-chunked: 0 MB exceeds cap"));
 }
 
+TEST_F(NativeFetchTest, StalledFetchEndsAtTheRunDeadline)
+{
+    SingleFileNativeFetchHandler handler;
+    handler.pageURL = server->url(QStringLiteral("/page.html"));
+    handler.deadline = QDeadlineTimer(400);
+    QElapsedTimer clock;
+    clock.start();
+    const QJsonObject stalled = fetch(handler, body(QStringLiteral("/stall")));
+    EXPECT_EQ(stalled.value(QStringLiteral("ok")), false);
+    EXPECT_EQ(stalled.value(QStringLiteral("error")).toString(), QStringLiteral("The request timed out."));
+    EXPECT_LT(clock.elapsed(), 5000);
+    // Once the deadline has passed nothing goes out at all.
+    EXPECT_EQ(fetch(handler, body(QStringLiteral("/headers"))).value(QStringLiteral("ok")), false);
+}
+
 TEST_F(NativeFetchTest, RealCapOfFortyMebibytes)
 {
     FixtureServer big;
@@ -278,13 +291,8 @@ TEST_F(NativeFetchTest, HeadersAndCookiesFromTheCaptureView)
     OffscreenPage page(OffscreenPage::Options{});
     ASSERT_TRUE(awaitTask(page.ready()).value_or(OffscreenPage::Done(false)));
     ASSERT_TRUE(awaitTask(page.navigate(server->url(QStringLiteral("/page.html")))).value_or(OffscreenPage::Done(false)));
-    QNetworkCookie session("sid", "abc");
-    session.setDomain(QStringLiteral("127.0.0.1"));
-    session.setPath(QStringLiteral("/"));
-    QNetworkCookie secure("sec", "no");
-    secure.setDomain(QStringLiteral("127.0.0.1"));
-    secure.setPath(QStringLiteral("/"));
-    secure.setSecure(true);
+    const QNetworkCookie session = storeCookie("sid", "abc", QStringLiteral("127.0.0.1"), QStringLiteral("/"));
+    const QNetworkCookie secure = storeCookie("sec", "no", QStringLiteral("127.0.0.1"), QStringLiteral("/"), true);
     ASSERT_TRUE(awaitTask(page.setCookies({session, secure})).value_or(OffscreenPage::Done(false)));
     handler.webView = &page;
     handler.userAgent = QStringLiteral("Capture-Agent/1");
