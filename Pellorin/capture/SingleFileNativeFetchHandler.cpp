@@ -151,7 +151,8 @@ QCoro::Task<QJsonObject> SingleFileNativeFetchHandler::handle(QJsonValue body)
     }
     if (!self)
         co_return failure(QStringLiteral("handler released"));
-    fetch.timeoutMs = 60000;
+    // The effective bound of a native fetch: the request itself allows 60 s, its session 40 s.
+    fetch.timeoutMs = 40000;
     fetch.maxBytes = maxBodyBytes;
     fetch.deadline = deadline;
     // The session lives until this request has its answer, even if the handler goes first.
