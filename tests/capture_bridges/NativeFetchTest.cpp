@@ -4,6 +4,7 @@
 #include "BridgeTestSupport.h"
 
 #include "Pellorin/capture/CaptureResourceFetch.h"
+#include "Pellorin/capture/SingleFileCaptureService.h"
 #include "Pellorin/capture/SingleFileNativeFetchHandler.h"
 #include "platform/web/OffscreenPage.h"
 
@@ -305,6 +306,33 @@ TEST_F(NativeFetchTest, HeadersAndCookiesFromTheCaptureView)
     const auto viaResponder = awaitTask(responder(QJsonValue(body(QStringLiteral("/missing")))));
     ASSERT_TRUE(viaResponder && *viaResponder);
     EXPECT_EQ(viaResponder->value().toObject().value(QStringLiteral("status")).toInt(), 404);
+}
+
+TEST_F(NativeFetchTest, CaptureViewAsksThroughItsIsolatedWorldDuringARun)
+{
+    SingleFileNativeFetchHandler handler;
+    SingleFileCaptureService service;
+    service.nativeFetchResponder = handler.responder();
+    OffscreenPage *view = service.createCaptureWebView(false, false);
+    handler.webView = view;
+    ASSERT_TRUE(awaitTask(service.navigateToTargetPage(server->url(QStringLiteral("/page.html")).toString())).value_or(Expected<bool, CaptureError>(false)));
+    const QString ask = QStringLiteral("window.webkit.messageHandlers.nativeFetch.postMessage({ url: new URL('/missing', location.href).href })");
+
+    service.currentProcessingRequestID = QStringLiteral("run-1");
+    const auto answered = awaitTask(view->evaluate(ask, OffscreenPage::messagingWorld()));
+    ASSERT_TRUE(answered && *answered);
+    EXPECT_EQ(answered->value().toObject().value(QStringLiteral("status")).toInt(), 404);
+    EXPECT_EQ(answered->value().toObject().value(QStringLiteral("ok")), true);
+
+    // The page's own scripts cannot reach the bridge, and outside a run nothing is fetched.
+    const auto pageWorld = awaitTask(view->evaluate(QStringLiteral("typeof window.webkit")));
+    ASSERT_TRUE(pageWorld && *pageWorld);
+    EXPECT_EQ(pageWorld->value().toString(), QStringLiteral("undefined"));
+    service.currentProcessingRequestID.reset();
+    server->clearRequests();
+    const auto refused = awaitTask(view->evaluate(ask, OffscreenPage::messagingWorld()));
+    ASSERT_TRUE(refused && !*refused);
+    EXPECT_EQ(server->requestCount("/missing"), 0);
 }
 
 } // namespace
