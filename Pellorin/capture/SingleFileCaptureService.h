@@ -53,11 +53,11 @@ public:
     Expected<EngineScript, SingleFileError> loadSingleFileScript();
     // Puts the engine into the loaded page (both parts); fails with
     // `javascriptResourcesNotFound` or `javascriptExecutionFailed`.
-    QCoro::Task<Expected<QString, CaptureError>> injectEngine();
-    QCoro::Task<Expected<bool, CaptureError>> navigateToTargetPage(QString address);
+    QCoro::Task<Expected<QString, SingleFileRunError>> injectEngine();
+    QCoro::Task<Expected<bool, SingleFileRunError>> navigateToTargetPage(QString address);
 
     // ----- engine run -----
-    QCoro::Task<Expected<QString, CaptureError>> executePageProcessing(double timeoutSeconds, bool compatibilityMode,
+    QCoro::Task<Expected<QString, SingleFileRunError>> executePageProcessing(double timeoutSeconds, bool compatibilityMode,
                                                                        std::optional<double> noProgressTimeoutSeconds,
                                                                        bool preserveScripts, bool removeHiddenElements,
                                                                        QString archiveRequestID);
@@ -92,7 +92,7 @@ public:
     // fallback reports "native fetch unavailable".
     OffscreenPage::ReplyHandler nativeFetchResponder;
     // An in-page compression still waiting (ended with a cancellation on reset).
-    std::function<void(const CaptureError &)> compressionCompletion;
+    std::function<void(const SingleFileRunError &)> compressionCompletion;
     QVariant compressionContext;
     bool compressionInFlight = false;
 
@@ -102,8 +102,8 @@ public:
     int parkedWebViewCount() const { return int(m_deferredCleanupWebViews.size()); }
 
 private:
-    using TextResult = Expected<QString, CaptureError>;
-    using DoneResult = Expected<bool, CaptureError>;
+    using TextResult = Expected<QString, SingleFileRunError>;
+    using DoneResult = Expected<bool, SingleFileRunError>;
 
     void endRun();
     void stopWatchdogs();
