@@ -315,7 +315,8 @@ TEST_F(NativeFetchTest, CaptureViewAsksThroughItsIsolatedWorldDuringARun)
     service.nativeFetchResponder = handler.responder();
     OffscreenPage *view = service.createCaptureWebView(false, false);
     handler.webView = view;
-    ASSERT_TRUE(awaitTask(service.navigateToTargetPage(server->url(QStringLiteral("/page.html")).toString())).value_or(Expected<bool, CaptureError>(false)));
+    const auto navigated = awaitTask(service.navigateToTargetPage(server->url(QStringLiteral("/page.html")).toString()));
+    ASSERT_TRUE(navigated && *navigated);
     const QString ask = QStringLiteral("window.webkit.messageHandlers.nativeFetch.postMessage({ url: new URL('/missing', location.href).href })");
 
     service.currentProcessingRequestID = QStringLiteral("run-1");
