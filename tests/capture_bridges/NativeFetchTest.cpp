@@ -254,7 +254,10 @@ TEST_F(NativeFetchTest, StalledFetchEndsAtTheRunDeadline)
     EXPECT_EQ(stalled.value(QStringLiteral("error")).toString(), QStringLiteral("The request timed out."));
     EXPECT_LT(clock.elapsed(), 5000);
     // Once the deadline has passed nothing goes out at all.
+    ASSERT_TRUE(waitUntil([&] { return handler.deadline.hasExpired(); }, 2000));
+    server->clearRequests();
     EXPECT_EQ(fetch(handler, body(QStringLiteral("/headers"))).value(QStringLiteral("ok")), false);
+    EXPECT_EQ(server->requestCount("/headers"), 0);
 }
 
 TEST_F(NativeFetchTest, RealCapOfFortyMebibytes)
