@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class OffscreenPage;
+
+// Opens a discussion thread before it is saved: collapsed comments, folded
+// replies and "more replies" loaders, in passes until nothing more opens, a
+// click cap is reached or the time budget ends.
+namespace RedditExpandScripts {
+
+// One pass of the in-page expansion with `maxClicks` loader clicks at most;
+// returns {expanded, clicked, remainingCollapsed, remainingLoaders}.
+QString expansionScript(int maxClicks);
+
+// Whether a page on `host` gets its comments expanded (the site or a subdomain).
+bool isDiscussionHost(const QString &host);
+
+} // namespace RedditExpandScripts
+
+namespace RedditCommentExpansion {
+
+inline constexpr int firstPassClickLimit = 25;
+inline constexpr int totalClickCap = 120;
+
+// Seconds: twice waitBase, kept within 16 to 45.
+int budgetSeconds(int waitBase);
+// The click limit of a pass after the first.
+int nextClickLimit(int totalClicked);
+
+// The step of page preparation; never fails. Sets "data-pel-reddit-expanded"
+// and hands "Reddit expansion: ..." to the debug trace.
+QCoro::Task<> expandRedditComments(OffscreenPage *page, int waitBase, QString requestID);
+
+} // namespace RedditCommentExpansion
