@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "platform/core/Expected.h"
+
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 // Image statistics of one capture, stored with the item: what the live page
 // showed and what the saved page kept.
@@ -30,4 +34,19 @@ struct CaptureImageStats {
 
     // Whether the saved page probably lost the images the live page showed.
     bool suggestsImageLoss() const;
+
+    // The visible images when hidden ones were removed, else all of the page's.
+    int expectedImages() const;
+    // Inlined or extracted, whichever is larger (never their sum).
+    int savedImages() const;
+    // Empty placeholders, less those standing for removed hidden images.
+    int effectiveEmptyImages() const;
+
+    // capture.json in an item folder: all fifteen keys, sorted, "capturedAt"
+    // in whole seconds UTC. Written atomically; reading gives nothing for any
+    // problem (missing key, wrong type, a fractional date).
+    static const QString fileName;
+    Expected<bool, QString> write(const QString &itemFolder) const;
+    static std::optional<CaptureImageStats> read(const QString &itemFolder);
+    bool operator==(const CaptureImageStats &) const = default;
 };

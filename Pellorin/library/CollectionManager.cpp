@@ -43,3 +43,8 @@ Expected<bool, QString> CollectionManager::removeItem(const QString &uuid, const
 {
     return unexpected(QStringLiteral("collection %1 does not list %2").arg(collectionPath, uuid));
 }
+
+Expected<bool, QString> CollectionManager::addItem(const QString &uuid, const QString &collectionPath, bool)
+{
+    return unexpected(QStringLiteral("collection %1 cannot list %2: collections are not loaded").arg(collectionPath, uuid));
+}

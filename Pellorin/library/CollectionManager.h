@@ -33,6 +33,10 @@ public:
     // Absolute paths of the collection folders whose collection.json lists `uuid`.
     virtual QStringList collectionURLs(const QString &uuid);
 
+    // Lists `uuid` in the collection at `collectionPath`, stamping its
+    // membership time when `stampMembershipUpdate`.
+    virtual Expected<bool, QString> addItem(const QString &uuid, const QString &collectionPath,
+                                            bool stampMembershipUpdate);
     // Takes `uuid` out of the collection at `collectionPath`, stamping its
     // membership time when `stampMembershipUpdate`.
     virtual Expected<bool, QString> removeItem(const QString &uuid, const QString &collectionPath,

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "platform/core/Expected.h"
+#include "platform/web/ContentRuleList.h"
+#include "platform/web/WebError.h"
+#include "platform/web/cdp/CdpBrowser.h"
+#include "platform/web/cdp/OneShot.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QList>
+#include <QNetworkCookie>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QSize>
+#include <QSizeF>
+#include <QTimer>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+// A web page that nobody sees, in the shared headless browser. Each page has a
+// browser context of its own (an ephemeral store: cookies and storage die with
+// it), renders as a visible window of the given size, and is driven through
+// asynchronous calls that resume on the main thread.
+//
+// Page scripts reach the application only through message handlers, which live
+// in an isolated world: there `window.webkit.messageHandlers[name].postMessage(body)`
+// delivers `body` (as JSON) to the handler, and for a reply handler returns a
+// promise of the handler's answer. The page's own scripts run in another world
+// and cannot see them.
+class OffscreenPage : public QObject
+{
+    Q_OBJECT
+public:
+    // The isolated world that holds the message handlers unless another is named.
+    static QString messagingWorld() { return QStringLiteral("pellorin"); }
+
+    struct Options {
+        QSize windowSize{1920, 1080};
+        QString userAgent;
+    };
+
+    using Done = Expected<bool, WebError>;
+    using Value = Expected<QJsonValue, WebError>;
+    using Bytes = Expected<QByteArray, WebError>;
+    using MessageHandler = std::function<void(const QJsonValue &body)>;
+    // A reply handler answers with a value or with an error text (the page's promise rejects with it).
+    using ReplyHandler = std::function<QCoro::Task<Expected<QJsonValue, QString>>(QJsonValue body)>;
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+    explicit OffscreenPage(Options options, QObject *parent = nullptr, CdpBrowser *browser = nullptr);
+    ~OffscreenPage() override;
+
+    // Resolves once the page exists in the browser (or could not be made).
+    QCoro::Task<Done> ready();
+
+    // Configuration; takes effect for documents loaded afterwards.
+    void setUserAgent(const QString &userAgent);
+    // A script run at document start in every frame: in the page's own world
+    // when `worldName` is empty, else in that isolated world.
+    void addUserScript(const QString &source, const QString &worldName = {});
+    void addMessageHandler(const QString &name, MessageHandler handler, const QString &worldName = messagingWorld());
+    void addReplyHandler(const QString &name, ReplyHandler handler, const QString &worldName = messagingWorld());
+    void removeMessageHandler(const QString &name);
+    bool hasMessageHandler(const QString &name) const { return m_handlers.contains(name); }
+    void setContentRules(ContentRuleList rules);
+
+    // Loads `url` in the main frame with the extra request headers on the
+    // navigation request; resolves when the main frame's load event fired.
+    // An HTTP error page counts as loaded.
+    QCoro::Task<Done> navigate(QUrl url, Headers headers = {}, int timeoutMs = 60000);
+    void stopLoading();
+    QUrl url() const { return m_url; }
+
+    // Evaluates `script` in the main frame (page world, or the named isolated
+    // world), awaiting a promise; gives its value as JSON or the thrown error.
+    QCoro::Task<Value> evaluate(QString script, QString worldName = {});
+    // Calls `functionDeclaration` with JSON arguments: data never becomes script text.
+    QCoro::Task<Value> callFunction(QString functionDeclaration, QJsonArray arguments, QString worldName = {});
+
+    QCoro::Task<Expected<QList<QNetworkCookie>, WebError>> cookies();
+    QCoro::Task<Done> setCookies(QList<QNetworkCookie> cookies);
+
+    enum class ImageFormat { Webp, Png };
+    // The whole page, beyond the window.
+    QCoro::Task<Bytes> screenshot(ImageFormat format = ImageFormat::Png, int quality = 90);
+    QCoro::Task<Bytes> printToPdf(QSizeF paperSizeInches);
+    QCoro::Task<Bytes> mhtml();
+
+    // Ends the page and its browser context. Waits in progress fail with `Closed`.
+    void close();
+    bool isClosed() const { return m_closed; }
+
+    // For tests: crash the renderer.
+    void crashRenderer();
+
+signals:
+    // The main frame finished loading (each time, also for later reloads).
+    void loadFinished();
+    // The page's renderer or the whole browser ended; pending waits have failed.
+    void renderProcessTerminated();
+
+private:
+    struct Context {
+        QString frameId;
+        QString worldName; // empty: the frame's own world
+        bool isDefault = false;
+    };
+    struct Handler {
+        QString world;
+        MessageHandler plain;
+        ReplyHandler reply;
+    };
+
+    QCoro::Task<> setUp();
+    void onEvent(const QString &method, const QJsonObject &params);
+    void configure(const QString &method, const QJsonObject &params);
+    void updateMessagingShim(const QString &world);
+    void onBindingCalled(const QJsonObject &params);
+    QCoro::Task<> answer(int contextId, int callId, Handler handler, QJsonValue body);
+    void onRequestPaused(const QJsonObject &params);
+    void updateInterception();
+    QCoro::Task<std::optional<int>> contextFor(QString worldName);
+    QCoro::Task<CdpReply> command(QString method, QJsonObject params = {});
+    QCoro::Task<Value> runScript(QString method, QJsonObject params, QString worldName);
+    void failWaits(const WebError &error);
+    void finishNavigation(Done result);
+    static WebError errorFrom(const CdpError &error);
+
+    CdpBrowser *m_browser;
+    Options m_options;
+    OneShot<Done> m_ready;
+    QString m_contextId;
+    QString m_targetId;
+    QString m_sessionId;
+    int m_browserGeneration = 0;
+    QString m_mainFrameId;
+    QUrl m_url;
+    bool m_closed = false;
+
+    QList<QPair<QString, QJsonObject>> m_queued;
+    QHash<int, Context> m_contexts;
+    QHash<QString, Handler> m_handlers;
+    QHash<QString, QStringList> m_shimScriptIds;
+    QSet<QString> m_dirtyWorlds;
+
+    ContentRuleList m_rules;
+    enum class Interception { None, Documents, All };
+    Interception m_interception = Interception::None;
+    Headers m_navigationHeaders;
+
+    std::optional<OneShot<Done>> m_navigation;
+    QString m_navigationLoaderId;
+    bool m_navigationCommitted = false;
+    QStringList m_loadedLoaders;
+    QTimer m_navigationTimer;
+};

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "platform/core/Expected.h"
+#include "platform/core/Settings.h"
+#include "platform/web/cdp/OneShot.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
+class QTemporaryDir;
+
+// A failed DevTools command: the browser's own error, or the browser gone.
+struct CdpError {
+    enum Kind { Protocol, BrowserUnavailable, BrowserDied, SessionClosed };
+    Kind kind = Protocol;
+    QString message;
+};
+
+using CdpReply = Expected<QJsonObject, CdpError>;
+
+// Headless Chromium driven over its DevTools pipe: commands go in on the
+// child's fd 3, replies and events come out of its fd 4, each one JSON
+// message ended by a NUL byte. One browser serves the whole application; it is
+// started by the first command and started again by the first command after it
+// died. Every page lives in a browser context of its own, so nothing (cookies,
+// storage, cache) is shared between pages.
+class CdpBrowser : public QObject
+{
+    Q_OBJECT
+public:
+    // The Chromium program: the setting "chromiumPath", "/usr/bin/chromium" by default.
+    static QString chromiumPath();
+
+    explicit CdpBrowser(QObject *parent = nullptr);
+    ~CdpBrowser() override;
+
+    static CdpBrowser &shared();
+
+    // Sends a command (to the browser, or to a page's session) and resumes with
+    // its result object or its error.
+    QCoro::Task<CdpReply> send(QString method, QJsonObject params = {}, QString sessionId = {});
+    // The same without waiting; the reply is dropped (errors are logged).
+    void post(const QString &method, const QJsonObject &params = {}, const QString &sessionId = {});
+
+    // Events of one page session go to its handler only; browser-wide events
+    // come out of browserEvent().
+    using EventHandler = std::function<void(const QString &method, const QJsonObject &params)>;
+    void setSessionHandler(const QString &sessionId, EventHandler handler);
+    void removeSessionHandler(const QString &sessionId);
+    // Fails every command still waiting for a reply on that session.
+    void failSession(const QString &sessionId, const CdpError &error);
+
+    bool isRunning() const;
+    qint64 processId() const;
+    // Incremented at each start, so a page can tell it belongs to an older browser.
+    int generation() const { return m_generation; }
+    // Ends the browser (used on exit, and by tests to check the restart).
+    void stop();
+
+signals:
+    void browserEvent(const QString &method, const QJsonObject &params);
+    // The browser process ended by itself; every pending command has failed.
+    void browserDied();
+
+private:
+    struct Pending {
+        OneShot<CdpReply> reply;
+        QString sessionId;
+    };
+
+    bool ensureStarted(QString *error);
+    void readAvailable();
+    void flushWrites();
+    void dispatch(const QByteArray &message);
+    void handleDeath(const QString &reason);
+    void failAll(const CdpError &error);
+    void closePipes();
+
+    QProcess *m_process = nullptr;
+    std::unique_ptr<QTemporaryDir> m_profile;
+    std::vector<std::unique_ptr<QTemporaryDir>> m_leftoverProfiles;
+    int m_writeFd = -1;
+    int m_readFd = -1;
+    QSocketNotifier *m_readNotifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
+    QByteArray m_readBuffer;
+    qsizetype m_readScanned = 0; // no message end before this offset
+    QByteArray m_writeBuffer;
+    qsizetype m_written = 0;     // sent part of m_writeBuffer
+    int m_nextId = 1;
+    int m_generation = 0;
+    bool m_stopping = false;
+    bool m_dispatching = false;
+    QHash<int, Pending> m_pending;
+    QHash<QString, EventHandler> m_sessionHandlers;
+};

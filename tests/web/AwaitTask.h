@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+// Runs a coroutine to its end in an event loop of its own; empty when it did
+// not finish within `timeoutMs`. The loop sleeps until something happens, so
+// the browser's replies are read as soon as they arrive.
+template<typename T>
+std::optional<T> awaitTask(QCoro::Task<T> task, int timeoutMs = 20000)
+{
+    auto result = std::make_shared<std::optional<T>>();
+    auto loop = std::make_shared<QEventLoop>();
+    [](QCoro::Task<T> task, std::shared_ptr<std::optional<T>> result, std::weak_ptr<QEventLoop> loop) -> QCoro::Task<> {
+        result->emplace(co_await task);
+        if (auto running = loop.lock())
+            running->quit();
+    }(std::move(task), result, loop);
+    if (!result->has_value()) {
+        QTimer::singleShot(timeoutMs, loop.get(), &QEventLoop::quit);
+        loop->exec();
+    }
+    return *result;
+}
