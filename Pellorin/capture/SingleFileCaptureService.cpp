@@ -2,6 +2,7 @@
 #include "SingleFileCaptureService.h"
 
 #include "Pellorin/capture/CaptureScripts.h"
+#include "Pellorin/capture/SnapshotCompressor.h"
 #include "platform/core/Log.h"
 
 #include <QJsonArray>
@@ -149,24 +150,24 @@ Expected<SingleFileCaptureService::EngineScript, SingleFileError> SingleFileCapt
     return script;
 }
 
-QCoro::Task<Expected<QString, CaptureError>> SingleFileCaptureService::injectEngine()
+QCoro::Task<Expected<QString, CaptureStepError>> SingleFileCaptureService::injectEngine()
 {
     QPointer<OffscreenPage> view = m_webView;
     if (!view)
-        co_return unexpected(CaptureError(SingleFileError(SingleFileError::javascriptResourcesNotFound)));
+        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptResourcesNotFound)));
     const auto script = loadSingleFileScript();
     if (!script)
-        co_return unexpected(CaptureError(script.error()));
+        co_return unexpected(CaptureStepError(script.error()));
     const auto hooked = co_await view->evaluate(script->pageWorld);
     if (!view)
-        co_return unexpected(CaptureError::cancelled());
+        co_return unexpected(CaptureStepError::cancelled());
     if (!hooked)
-        co_return unexpected(CaptureError(SingleFileError(SingleFileError::javascriptExecutionFailed, hooked.error().message)));
+        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, hooked.error().message)));
     const auto loaded = co_await view->evaluate(script->isolatedWorld, OffscreenPage::messagingWorld());
     if (!view)
-        co_return unexpected(CaptureError::cancelled());
+        co_return unexpected(CaptureStepError::cancelled());
     if (!loaded)
-        co_return unexpected(CaptureError(SingleFileError(SingleFileError::javascriptExecutionFailed, loaded.error().message)));
+        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, loaded.error().message)));
     co_return loaded->toString();
 }
 
@@ -176,12 +177,12 @@ void SingleFileCaptureService::resumeNavigation(DoneResult result)
         wait->resolve(std::move(result));
 }
 
-QCoro::Task<Expected<bool, CaptureError>> SingleFileCaptureService::navigateToTargetPage(QString address)
+QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::navigateToTargetPage(QString address)
 {
     const QUrl url(address, QUrl::StrictMode);
     if (address.isEmpty() || !url.isValid() || url.isRelative()
         || std::any_of(address.cbegin(), address.cend(), [](QChar c) { return c.isSpace(); }))
-        co_return unexpected(CaptureError(SingleFileError(SingleFileError::invalidURL)));
+        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::invalidURL)));
 
     OneShot<DoneResult> wait;
     m_navigationContinuation = wait;
@@ -214,16 +215,16 @@ QCoro::Task<Expected<bool, CaptureError>> SingleFileCaptureService::navigateToTa
             const WebError &error = loaded.error();
             switch (error.kind) {
             case WebError::SecureConnection:
-                self->resumeNavigation(unexpected(CaptureError(SingleFileError(SingleFileError::secureConnectionFailed, error.message))));
+                self->resumeNavigation(unexpected(CaptureStepError(SingleFileError(SingleFileError::secureConnectionFailed, error.message))));
                 break;
             case WebError::ContentProcessTerminated:
-                self->resumeNavigation(unexpected(CaptureError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
+                self->resumeNavigation(unexpected(CaptureStepError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
                 break;
             case WebError::Closed:
-                self->resumeNavigation(unexpected(CaptureError::cancelled()));
+                self->resumeNavigation(unexpected(CaptureStepError::cancelled()));
                 break;
             default:
-                self->resumeNavigation(unexpected(CaptureError(SingleFileError(SingleFileError::pageLoadFailed, error.message))));
+                self->resumeNavigation(unexpected(CaptureStepError(SingleFileError(SingleFileError::pageLoadFailed, error.message))));
                 break;
             }
         }(this, m_webView, wait, std::exchange(m_pendingCookies, {}), url, headers);
@@ -305,13 +306,13 @@ void SingleFileCaptureService::resumeProcessing(TextResult result)
         wait->resolve(std::move(result));
 }
 
-QCoro::Task<Expected<QString, CaptureError>> SingleFileCaptureService::executePageProcessing(
+QCoro::Task<Expected<QString, CaptureStepError>> SingleFileCaptureService::executePageProcessing(
     double timeoutSeconds, bool compatibilityMode, std::optional<double> noProgressTimeoutSeconds, bool preserveScripts,
     bool removeHiddenElements, QString archiveRequestID)
 {
     Q_UNUSED(archiveRequestID); // the capture's ID reaches the trace through currentArchiveRequestID
     if (!m_webView)
-        co_return unexpected(CaptureError(SingleFileError(SingleFileError::javascriptExecutionFailed, QStringLiteral("WebView not initialized"))));
+        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, QStringLiteral("WebView not initialized"))));
     const QString requestID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     const QDateTime startedAt = QDateTime::currentDateTimeUtc();
     const QString callScript = buildCallScript(requestID, !compatibilityMode, preserveScripts, removeHiddenElements);
@@ -336,7 +337,7 @@ QCoro::Task<Expected<QString, CaptureError>> SingleFileCaptureService::executePa
         if (currentProcessingRequestID != requestID || !m_processingContinuation)
             return;
         print(QStringLiteral("[ERROR] HtmlArchiveEngine processing timed out after %1s").arg(qint64(timeoutSeconds)));
-        resumeProcessing(unexpected(CaptureError(SingleFileError(SingleFileError::timeout))));
+        resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::timeout))));
     });
     m_processingTimeoutTask->start(int(std::min(timeoutSeconds * 1000.0, 2.0e9)));
 
@@ -354,7 +355,7 @@ QCoro::Task<Expected<QString, CaptureError>> SingleFileCaptureService::executePa
                       .arg(processingLastProgressType.value_or(QStringLiteral("unknown")))
                       .arg(processingProgressEventCount),
                   requestID);
-            resumeProcessing(unexpected(CaptureError(SingleFileError::stalled(limit))));
+            resumeProcessing(unexpected(CaptureStepError(SingleFileError::stalled(limit))));
         });
         m_processingNoProgressTask->start(1000);
     }
@@ -368,7 +369,7 @@ QCoro::Task<Expected<QString, CaptureError>> SingleFileCaptureService::executePa
         const bool pending = self->m_processingContinuation.has_value();
         if (pending)
             self->debug(QStringLiteral("HtmlArchiveEngine JavaScript call failed: ") + evaluated.error().message, requestID);
-        self->resumeProcessing(unexpected(CaptureError(SingleFileError(SingleFileError::javascriptExecutionFailed, evaluated.error().message))));
+        self->resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, evaluated.error().message))));
     }(this, m_webView, callScript, requestID);
 
     co_return co_await wait;
@@ -442,7 +443,7 @@ void SingleFileCaptureService::onSuccessMessage(const QJsonValue &body)
     if (!body.isObject()) {
         print(QStringLiteral("[ERROR] Invalid success message format - not a dictionary"));
         if (m_processingContinuation)
-            resumeProcessing(unexpected(CaptureError(SingleFileError(SingleFileError::noContentReturned))));
+            resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::noContentReturned))));
         return;
     }
     const QJsonObject object = body.toObject();
@@ -461,7 +462,7 @@ void SingleFileCaptureService::onSuccessMessage(const QJsonValue &body)
     if (!content.isString()) {
         print(QStringLiteral("[ERROR] Content key exists but is not a String. Type: ") + typeName(content));
         if (m_processingContinuation)
-            resumeProcessing(unexpected(CaptureError(SingleFileError(SingleFileError::noContentReturned))));
+            resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::noContentReturned))));
         return;
     }
     const QString text = content.toString();
@@ -496,24 +497,29 @@ void SingleFileCaptureService::onErrorMessage(const QJsonValue &body)
     print(QStringLiteral("[ERROR] HtmlArchiveEngine processing failed: ") + errorText);
     if (m_processingContinuation) {
         debug(QStringLiteral("archiveError accepted: ") + errorText, currentProcessingRequestID);
-        resumeProcessing(unexpected(CaptureError(SingleFileError(SingleFileError::javascriptExecutionFailed, errorText))));
+        resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, errorText))));
     }
 }
 
 void SingleFileCaptureService::webContentProcessDidTerminate()
 {
     print(QStringLiteral("[ERROR] Web content process terminated unexpectedly"));
-    resumeNavigation(unexpected(CaptureError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
-    resumeProcessing(unexpected(CaptureError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
+    resumeNavigation(unexpected(CaptureStepError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
+    resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
 }
 
 // ----- cancellation and disposal -----
 
 void SingleFileCaptureService::cancelCapture()
 {
-    resumeNavigation(unexpected(CaptureError::cancelled()));
+    // The run's token goes first, so that every step still waiting ends
+    // with the cancellation and nothing of this run touches the next one.
+    m_runToken = 0;
+    if (m_compressor)
+        m_compressor->cancel();
+    resumeNavigation(unexpected(CaptureStepError::cancelled()));
     if (auto wait = std::exchange(m_processingContinuation, std::nullopt))
-        wait->resolve(unexpected(CaptureError::cancelled()));
+        wait->resolve(unexpected(CaptureStepError::cancelled()));
     resetCaptureState();
 }
 
@@ -547,7 +553,7 @@ void SingleFileCaptureService::releaseCompression()
 {
     // A capture waiting for its compressed page is released before the state goes.
     if (auto completion = std::exchange(compressionCompletion, nullptr))
-        completion(CaptureError::cancelled());
+        completion(CaptureStepError::cancelled());
     compressionContext = QVariant();
     compressionInFlight = false;
 }

@@ -38,7 +38,7 @@ QString SingleFileError::errorDescription() const
     return {};
 }
 
-QString CaptureError::message() const
+QString CaptureStepError::message() const
 {
-    return m_error ? m_error->errorDescription() : QCoreApplication::translate("CaptureError", "The capture was cancelled.");
+    return m_error ? m_error->errorDescription() : QCoreApplication::translate("CaptureStepError", "The capture was cancelled.");
 }

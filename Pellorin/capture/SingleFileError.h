@@ -53,11 +53,11 @@ private:
 
 // What ends a capture step: one of the capture's errors, or a cancellation
 // from outside (which is not a capture error and shows no message of its own).
-class CaptureError
+class CaptureStepError
 {
 public:
-    CaptureError(SingleFileError error) : m_error(std::move(error)) {}
-    static CaptureError cancelled() { return CaptureError(); }
+    CaptureStepError(SingleFileError error) : m_error(std::move(error)) {}
+    static CaptureStepError cancelled() { return CaptureStepError(); }
 
     bool isCancelled() const { return !m_error.has_value(); }
     // Only when not cancelled.
@@ -65,6 +65,6 @@ public:
     QString message() const;
 
 private:
-    CaptureError() = default;
+    CaptureStepError() = default;
     std::optional<SingleFileError> m_error;
 };

@@ -1,0 +1,474 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// Loading and preparing the page of a capture: waits, probes, scrolling
+// passes, lazy-image resolution and responsive-image pinning.
+#include "SingleFileCaptureService.h"
+
+#include "Pellorin/capture/CapturePageScripts.h"
+#include "platform/core/Settings.h"
+
+#include <QJsonObject>
+
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+#include <climits>
+
+namespace {
+
+using CaptureDiagnostics::print;
+
+int intEntry(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isDouble() ? int(value.toDouble()) : 0;
+}
+
+QString ratioText(double ratio)
+{
+    return QString::asprintf("%.2f", ratio);
+}
+
+QString countsDetail(const SingleFileCaptureService::ImageProbeCounts &counts)
+{
+    return QStringLiteral("placeholders=%1, lazy=%2, ratio=%3")
+        .arg(counts.placeholderCount)
+        .arg(counts.lazyAttrCount)
+        .arg(ratioText(counts.completionRatio()));
+}
+
+CaptureStepError cancelled()
+{
+    return CaptureStepError::cancelled();
+}
+
+} // namespace
+
+SingleFileCaptureService::ImageProbeCounts SingleFileCaptureService::ImageProbeCounts::fromJson(const QJsonValue &value)
+{
+    const QJsonObject object = value.toObject();
+    return {intEntry(object, QStringLiteral("totalImages")),      intEntry(object, QStringLiteral("completeImages")),
+            intEntry(object, QStringLiteral("placeholderCount")), intEntry(object, QStringLiteral("lazyAttrCount")),
+            intEntry(object, QStringLiteral("nativeLazyCount")),  intEntry(object, QStringLiteral("visibleImageCount"))};
+}
+
+bool SingleFileCaptureService::needsLegacyImagePreparation(const ImageProbeCounts &counts)
+{
+    return counts.placeholderCount >= 24 || counts.lazyAttrCount >= 32
+        || (counts.totalImages >= 20 && counts.completionRatio() < 0.55);
+}
+
+QCoro::Task<Expected<QJsonValue, CaptureStepError>> SingleFileCaptureService::evaluateStep(OffscreenPage *view, QString script,
+                                                                                         quint64 token, QString world)
+{
+    QPointer<OffscreenPage> guarded = view;
+    if (!guarded || !runIsCurrent(token))
+        co_return unexpected(cancelled());
+    const auto value = co_await guarded->evaluate(script, world);
+    if (!runIsCurrent(token))
+        co_return unexpected(cancelled());
+    if (!value) {
+        if (value.error().kind == WebError::Closed)
+            co_return unexpected(cancelled());
+        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, value.error().message)));
+    }
+    co_return *value;
+}
+
+QCoro::Task<bool> SingleFileCaptureService::pause(int ms, quint64 token)
+{
+    if (ms > 0)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+    co_return runIsCurrent(token);
+}
+
+QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForDocumentComplete(OffscreenPage *view, int pollMs,
+                                                                                              double limitSeconds)
+{
+    const quint64 token = m_runToken;
+    const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
+    while (QDateTime::currentDateTimeUtc() < deadline) {
+        const auto answer = co_await evaluateStep(view, CapturePageScripts::documentComplete(), token);
+        if (!answer)
+            co_return unexpected(answer.error());
+        if (answer->isBool() && answer->toBool())
+            co_return true;
+        if (!co_await pause(pollMs, token))
+            co_return unexpected(cancelled());
+    }
+    co_return true;
+}
+
+QCoro::Task<Expected<SingleFileCaptureService::ImageProbeCounts, CaptureStepError>>
+SingleFileCaptureService::probeImageCompleteness(OffscreenPage *view)
+{
+    const auto answer = co_await evaluateStep(view, CapturePageScripts::imageProbe(), m_runToken);
+    if (!answer)
+        co_return unexpected(answer.error());
+    co_return ImageProbeCounts::fromJson(*answer);
+}
+
+QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForRenderStability(OffscreenPage *view, int requiredRepeats,
+                                                                                             int pollMs, double limitSeconds)
+{
+    const quint64 token = m_runToken;
+    const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
+    std::optional<QString> previous;
+    int repeats = 0;
+    while (QDateTime::currentDateTimeUtc() < deadline) {
+        const auto answer = co_await evaluateStep(view, CapturePageScripts::layoutSignature(), token);
+        if (!answer)
+            co_return unexpected(answer.error());
+        const QString signature = answer->isString() ? answer->toString() : QString();
+        if (previous) {
+            if (*previous == signature) {
+                if (++repeats >= requiredRepeats)
+                    co_return true;
+            } else {
+                repeats = 0;
+            }
+        }
+        previous = signature;
+        if (!co_await pause(pollMs, token))
+            co_return unexpected(cancelled());
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> SingleFileCaptureService::detectConsentWall(OffscreenPage *view)
+{
+    const auto answer = co_await evaluateStep(view, CapturePageScripts::consentWall(), m_runToken);
+    co_return answer && answer->isBool() && answer->toBool();
+}
+
+QCoro::Task<Expected<SingleFileCaptureService::LazyImageResolution, CaptureStepError>>
+SingleFileCaptureService::resolveLazyImages(OffscreenPage *view, int settleMs, bool promoteOriginals)
+{
+    const quint64 token = m_runToken;
+    const auto answer = co_await evaluateStep(view, CapturePageScripts::resolveLazyImages(promoteOriginals), token);
+    if (!answer)
+        co_return unexpected(answer.error());
+    if (settleMs > 0 && !co_await pause(settleMs, token))
+        co_return unexpected(cancelled());
+    co_return LazyImageResolution{intEntry(answer->toObject(), QStringLiteral("changed")), ImageProbeCounts::fromJson(*answer)};
+}
+
+QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::scrollThroughPage(OffscreenPage *view, int stepMs, int settleMs)
+{
+    const quint64 token = m_runToken;
+    const auto number = [](const QJsonValue &value) { return value.isDouble() && value.toDouble() > 0 ? qint64(value.toDouble()) : 0; };
+    const auto height = co_await evaluateStep(view, CapturePageScripts::pageHeight(), token);
+    if (!height)
+        co_return unexpected(height.error());
+    const auto viewport = co_await evaluateStep(view, QStringLiteral("window.innerHeight || 0"), token);
+    if (!viewport)
+        co_return unexpected(viewport.error());
+    const qint64 pageHeight = number(*height);
+    if (pageHeight == 0)
+        co_return true;
+    const qint64 step = std::max<qint64>(400, qint64(0.8 * double(number(*viewport))));
+    for (qint64 position = 0; position < pageHeight; position += step) {
+        if (auto scrolled = co_await evaluateStep(view, CapturePageScripts::scrollTo(position), token); !scrolled)
+            co_return unexpected(scrolled.error());
+        if (auto resolved = co_await resolveLazyImages(view, 0, false); !resolved)
+            co_return unexpected(resolved.error());
+        if (!co_await pause(stepMs, token))
+            co_return unexpected(cancelled());
+    }
+    if (auto scrolled = co_await evaluateStep(view, CapturePageScripts::scrollTo(0), token); !scrolled)
+        co_return unexpected(scrolled.error());
+    if (auto resolved = co_await resolveLazyImages(view, 0, false); !resolved)
+        co_return unexpected(resolved.error());
+    if (!co_await pause(settleMs, token))
+        co_return unexpected(cancelled());
+    co_return true;
+}
+
+QCoro::Task<Expected<SingleFileCaptureService::ImageProbeCounts, CaptureStepError>>
+SingleFileCaptureService::normalizeImagesInPasses(OffscreenPage *view, int passLimit, int settleMs)
+{
+    const int limit = std::max(1, passLimit);
+    int previousPlaceholders = INT_MAX;
+    for (int pass = 1;; ++pass) {
+        const auto resolved = co_await resolveLazyImages(view, settleMs, false);
+        if (!resolved)
+            co_return unexpected(resolved.error());
+        const ImageProbeCounts &counts = resolved->counts;
+        print(QStringLiteral("[DEBUG] Image normalize pass %1: changed=%2, placeholders=%3, lazyAttrs=%4, completeRatio=%5")
+                  .arg(pass)
+                  .arg(resolved->changed)
+                  .arg(counts.placeholderCount)
+                  .arg(counts.lazyAttrCount)
+                  .arg(ratioText(counts.completionRatio())));
+        if ((counts.placeholderCount == 0 && counts.lazyAttrCount == 0)
+            || (resolved->changed == 0 && counts.placeholderCount >= previousPlaceholders) || pass >= limit)
+            co_return counts;
+        previousPlaceholders = counts.placeholderCount;
+    }
+}
+
+QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForArchiveEngineReady(OffscreenPage *view, int pollMs,
+                                                                                                double limitSeconds)
+{
+    const quint64 token = m_runToken;
+    const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
+    while (QDateTime::currentDateTimeUtc() < deadline) {
+        // The engine and its glue live in the capture's own script world.
+        const auto answer =
+            co_await evaluateStep(view, CapturePageScripts::archiveEngineReady(), token, OffscreenPage::messagingWorld());
+        if (!answer)
+            co_return unexpected(answer.error());
+        if (answer->isBool() && answer->toBool())
+            co_return true;
+        if (!co_await pause(pollMs, token))
+            co_return unexpected(cancelled());
+    }
+    co_return true;
+}
+
+QCoro::Task<void> SingleFileCaptureService::normalizeImageVariants(OffscreenPage *view,
+                                                                   std::function<void(const QString &)> progress)
+{
+    if (Settings::shared().boolValue(QStringLiteral("disableImageVariantNormalization")))
+        co_return;
+    if (progress)
+        progress(QStringLiteral("Normalizing image variants..."));
+    const quint64 token = m_runToken;
+    const QDateTime started = QDateTime::currentDateTimeUtc();
+    const auto answer = co_await evaluateStep(view, LazyLoadScripts::responsiveImagesScript(), token);
+    const QJsonObject result = answer ? answer->toObject() : QJsonObject();
+    const int normalized = intEntry(result, QStringLiteral("normalized"));
+    const int sourcesRemoved = intEntry(result, QStringLiteral("sourcesRemoved"));
+    if (!runIsCurrent(token))
+        co_return;
+    phaseLog.logPhaseEnd(QStringLiteral("normalize_variants"), started, currentArchiveRequestID,
+                         QStringLiteral("normalized=%1, sourcesRemoved=%2").arg(normalized).arg(sourcesRemoved));
+    if (normalized > 0)
+        co_await pause(300, token);
+}
+
+QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureService::loadAndPreparePage(
+    QString urlString, bool useBrowserCookies, std::function<void(const QString &)> progress, QString archiveRequestID,
+    bool isCompatibilityRetry, bool preserveScripts, qint64 dynamicContentWaitTime, bool expandRedditComments)
+{
+    const quint64 token = m_runToken;
+    const std::optional<QString> id = archiveRequestID;
+    const auto report = [&progress](const QString &text) {
+        if (progress)
+            progress(text);
+    };
+    const auto phaseStart = [&id](const QString &phase, const QString &detail) {
+        CapturePhaseLog::logPhaseStart(phase, detail, id);
+    };
+    using Result = Expected<OffscreenPage *, CaptureStepError>;
+
+    // 1. setup
+    report(QStringLiteral("Setting up web view..."));
+    animationProbeFoundHiddenContent = false;
+    const bool revealEnabled = preserveScripts && !Settings::shared().boolValue(QStringLiteral("disableAnimationReveal"));
+    createCaptureWebView(useBrowserCookies, revealEnabled);
+    if (const auto script = loadSingleFileScript(); !script)
+        co_return Result(unexpected(CaptureStepError(script.error())));
+    if (useBrowserCookies)
+        report(QStringLiteral("Using saved browser state..."));
+    report(QStringLiteral("Loading page..."));
+
+    // 2. navigation
+    QDateTime started = QDateTime::currentDateTimeUtc();
+    phaseStart(QStringLiteral("navigation"), QStringLiteral("url=") + urlString);
+    if (auto navigated = co_await navigateToTargetPage(urlString); !navigated)
+        co_return Result(unexpected(navigated.error()));
+    if (!runIsCurrent(token))
+        co_return Result(unexpected(cancelled()));
+    phaseLog.logPhaseEnd(QStringLiteral("navigation"), started, id);
+
+    // 3. DOM readiness
+    OffscreenPage *view = m_webView;
+    if (!view)
+        co_return Result(unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
+    report(QStringLiteral("Waiting for complete DOM..."));
+    const double domLimit = isCompatibilityRetry ? 5.0 : 3.5;
+    started = QDateTime::currentDateTimeUtc();
+    phaseStart(QStringLiteral("dom_ready_wait"), QStringLiteral("timeout=%1s").arg(domLimit));
+    if (auto ready = co_await waitForDocumentComplete(view, 180, domLimit); !ready)
+        co_return Result(unexpected(ready.error()));
+    phaseLog.logPhaseEnd(QStringLiteral("dom_ready_wait"), started, id);
+
+    // 4. page content
+    report(QStringLiteral("Waiting for page content..."));
+    const auto contentProbe = co_await probeImageCompleteness(view);
+    if (!runIsCurrent(token))
+        co_return Result(unexpected(cancelled()));
+
+    // 5. render settle
+    const int samples = (!contentProbe || contentProbe->lazyAttrCount > 0 || contentProbe->placeholderCount > 0) ? 3 : 1;
+    const double settleLimit = isCompatibilityRetry ? 4.0 : 2.8;
+    started = QDateTime::currentDateTimeUtc();
+    phaseStart(QStringLiteral("render_settle_wait"), QStringLiteral("samples=%1, timeout=%2s").arg(samples).arg(settleLimit));
+    if (auto settled = co_await waitForRenderStability(view, samples, 200, settleLimit); !settled)
+        co_return Result(unexpected(settled.error()));
+    phaseLog.logPhaseEnd(QStringLiteral("render_settle_wait"), started, id);
+
+    // 6. consent wall
+    if (co_await detectConsentWall(view))
+        co_return Result(unexpected(CaptureStepError(SingleFileError(SingleFileError::consentWallDetected))));
+    if (!runIsCurrent(token))
+        co_return Result(unexpected(cancelled()));
+
+    // 7. comment expansion
+    if (expandRedditComments && isRedditHost(QUrl(urlString)) && expandRedditCommentsStep) {
+        started = QDateTime::currentDateTimeUtc();
+        report(QStringLiteral("Expanding Reddit comments..."));
+        co_await expandRedditCommentsStep(view, dynamicContentWaitTime, archiveRequestID);
+        if (!runIsCurrent(token))
+            co_return Result(unexpected(cancelled()));
+        phaseLog.logPhaseEnd(QStringLiteral("reddit_expand"), started, id);
+    }
+
+    // 8. and 9. animation probe and dynamic reveal
+    started = QDateTime::currentDateTimeUtc();
+    std::optional<AnimationProbeResult> animation;
+    if (probeAnimationIndicators)
+        animation = co_await probeAnimationIndicators(view);
+    if (!runIsCurrent(token))
+        co_return Result(unexpected(cancelled()));
+    if (!animation) {
+        phaseLog.logPhaseEnd(QStringLiteral("probe_animation"), started, id, QStringLiteral("probe_failed"));
+    } else {
+        animationProbeFoundHiddenContent = animation->invisibleIndicatorCount > 0;
+        phaseLog.logPhaseEnd(QStringLiteral("probe_animation"), started, id,
+                             QStringLiteral("indicators=%1, invisibleIndicators=%2, invisibleContent=%3, globals=%4, observers=%5")
+                                 .arg(animation->indicatorCount)
+                                 .arg(animation->invisibleIndicatorCount)
+                                 .arg(animation->invisibleContentCount)
+                                 .arg(animation->hasAnimationGlobals ? QStringLiteral("true") : QStringLiteral("false"))
+                                 .arg(animation->observerCount));
+        if (revealEnabled && revealDynamicContent
+            && (animation->indicatorCount > 0 || animation->hasAnimationGlobals || animation->invisibleContentCount >= 3)) {
+            started = QDateTime::currentDateTimeUtc();
+            report(QStringLiteral("Revealing scroll-animated content..."));
+            co_await revealDynamicContent(view, animation->invisibleContentCount, dynamicContentWaitTime, archiveRequestID);
+            if (!runIsCurrent(token))
+                co_return Result(unexpected(cancelled()));
+            phaseLog.logPhaseEnd(QStringLiteral("dynamic_reveal"), started, id);
+        }
+    }
+
+    // 10. initial image probe
+    started = QDateTime::currentDateTimeUtc();
+    const auto initial = co_await probeImageCompleteness(view);
+    if (!runIsCurrent(token))
+        co_return Result(unexpected(cancelled()));
+    const ImageProbeCounts initialCounts = initial ? *initial : ImageProbeCounts::substitute();
+    lastInitialImageProbeTotal = initial ? initial->totalImages : 0;
+    lastInitialVisibleImages = initial ? initial->visibleImageCount : 0;
+    phaseLog.logPhaseEnd(QStringLiteral("probe_images_initial"), started, id, countsDetail(initialCounts));
+
+    // 11. to 13. mode choice and image preparation
+    bool legacy = isCompatibilityRetry || needsLegacyImagePreparation(initialCounts);
+    const auto modeName = [&legacy] { return legacy ? QStringLiteral("legacy") : QStringLiteral("balanced"); };
+    if (legacy) {
+        started = QDateTime::currentDateTimeUtc();
+        report(QStringLiteral("Preloading lazy content..."));
+        phaseStart(QStringLiteral("preload_lazy"), QStringLiteral("mode=") + modeName());
+        if (auto scrolled = co_await scrollThroughPage(view, 120, 400); !scrolled)
+            co_return Result(unexpected(scrolled.error()));
+        phaseLog.logPhaseEnd(QStringLiteral("preload_lazy"), started, id, QStringLiteral("mode=") + modeName());
+        started = QDateTime::currentDateTimeUtc();
+        report(QStringLiteral("Normalizing image sources..."));
+        phaseStart(QStringLiteral("normalize_images"), QStringLiteral("mode=") + modeName());
+        if (auto passes = co_await normalizeImagesInPasses(view, 6, 450); !passes)
+            co_return Result(unexpected(passes.error()));
+        phaseLog.logPhaseEnd(QStringLiteral("normalize_images"), started, id, QStringLiteral("mode=") + modeName());
+    } else {
+        if (initialCounts.lazyAttrCount > 0 || initialCounts.placeholderCount > 0 || initialCounts.nativeLazyCount > 0) {
+            started = QDateTime::currentDateTimeUtc();
+            report(QStringLiteral("Preloading lazy content..."));
+            phaseStart(QStringLiteral("preload_lazy"), QStringLiteral("mode=balanced"));
+            if (auto scrolled = co_await scrollThroughPage(view, 60, 150); !scrolled)
+                co_return Result(unexpected(scrolled.error()));
+            phaseLog.logPhaseEnd(QStringLiteral("preload_lazy"), started, id, QStringLiteral("mode=balanced"));
+        }
+        const QDateTime normalizeStarted = QDateTime::currentDateTimeUtc();
+        report(QStringLiteral("Normalizing image sources..."));
+        phaseStart(QStringLiteral("normalize_images"), QStringLiteral("mode=balanced"));
+        if (auto passes = co_await normalizeImagesInPasses(view, 2, 120); !passes)
+            co_return Result(unexpected(passes.error()));
+        const auto after = co_await probeImageCompleteness(view);
+        if (!runIsCurrent(token))
+            co_return Result(unexpected(cancelled()));
+        const ImageProbeCounts afterCounts = after ? *after : ImageProbeCounts::substitute();
+        CaptureDiagnostics::debugTrace(id, std::nullopt,
+                                       QStringLiteral("Balanced post-normalize probe: placeholders=%1, lazyAttrs=%2, ratio=%3")
+                                           .arg(afterCounts.placeholderCount)
+                                           .arg(afterCounts.lazyAttrCount)
+                                           .arg(ratioText(afterCounts.completionRatio())));
+        if (needsLegacyImagePreparation(afterCounts)) {
+            report(QStringLiteral("Applying conservative image stabilization..."));
+            started = QDateTime::currentDateTimeUtc();
+            phaseStart(QStringLiteral("preload_lazy_fallback"), QStringLiteral("from=balanced"));
+            if (auto scrolled = co_await scrollThroughPage(view, 120, 400); !scrolled)
+                co_return Result(unexpected(scrolled.error()));
+            phaseLog.logPhaseEnd(QStringLiteral("preload_lazy_fallback"), started, id, QStringLiteral("from=balanced"));
+            started = QDateTime::currentDateTimeUtc();
+            phaseStart(QStringLiteral("normalize_images_fallback"), QStringLiteral("from=balanced"));
+            if (auto passes = co_await normalizeImagesInPasses(view, 4, 250); !passes)
+                co_return Result(unexpected(passes.error()));
+            phaseLog.logPhaseEnd(QStringLiteral("normalize_images_fallback"), started, id, QStringLiteral("from=balanced"));
+            legacy = true;
+        }
+        phaseLog.logPhaseEnd(QStringLiteral("normalize_images"), normalizeStarted, id, QStringLiteral("mode=balanced"));
+    }
+
+    // 14. engine injection
+    report(QStringLiteral("Injecting archive libraries..."));
+    started = QDateTime::currentDateTimeUtc();
+    if (!singleFileJS)
+        co_return Result(unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
+    if (auto injected = co_await injectEngine(); !injected)
+        co_return Result(unexpected(injected.error()));
+    if (!runIsCurrent(token))
+        co_return Result(unexpected(cancelled()));
+    phaseLog.logPhaseEnd(QStringLiteral("inject_archive_engine"), started, id);
+
+    // 15. engine readiness
+    started = QDateTime::currentDateTimeUtc();
+    phaseStart(QStringLiteral("archive_engine_ready"), QStringLiteral("mode=") + modeName());
+    if (auto ready = co_await waitForArchiveEngineReady(view, 120, legacy ? 2.5 : 1.6); !ready)
+        co_return Result(unexpected(ready.error()));
+    phaseLog.logPhaseEnd(QStringLiteral("archive_engine_ready"), started, id, QStringLiteral("mode=") + modeName());
+
+    // 16. and 17. final probe and normalisation
+    started = QDateTime::currentDateTimeUtc();
+    const auto final = co_await probeImageCompleteness(view);
+    if (!runIsCurrent(token))
+        co_return Result(unexpected(cancelled()));
+    const ImageProbeCounts finalCounts = final ? *final : ImageProbeCounts::substitute();
+    phaseLog.logPhaseEnd(QStringLiteral("probe_images_final"), started, id, countsDetail(finalCounts));
+    if (finalCounts.placeholderCount > 0 || finalCounts.lazyAttrCount > 0) {
+        report(QStringLiteral("Final image normalization..."));
+        started = QDateTime::currentDateTimeUtc();
+        phaseStart(QStringLiteral("normalize_images_final"), QStringLiteral("mode=") + modeName());
+        if (auto passes = co_await normalizeImagesInPasses(view, legacy ? 4 : 2, legacy ? 300 : 100); !passes)
+            co_return Result(unexpected(passes.error()));
+        phaseLog.logPhaseEnd(QStringLiteral("normalize_images_final"), started, id, QStringLiteral("mode=") + modeName());
+    } else {
+        CaptureDiagnostics::debugTrace(id, std::nullopt,
+                                       QStringLiteral("PHASE_SKIP normalize_images_final | mode=%1 | reason=no_remaining_placeholders")
+                                           .arg(modeName()));
+    }
+
+    // 18. last-resort promotion of wrapped originals
+    if (const auto promoted = co_await resolveLazyImages(view, 0, true); promoted && promoted->changed > 0) {
+        CaptureDiagnostics::debugTrace(id, std::nullopt,
+                                       QStringLiteral("Promoted a-img originals as last resort (changed=%1)").arg(promoted->changed));
+        co_await QCoro::sleepFor(std::chrono::milliseconds(500));
+    }
+    if (!runIsCurrent(token))
+        co_return Result(unexpected(cancelled()));
+
+    // 19. responsive-image variants
+    co_await normalizeImageVariants(view, progress);
+    if (!runIsCurrent(token))
+        co_return Result(unexpected(cancelled()));
+    co_return view;
+}
