@@ -25,7 +25,7 @@ struct CaptureImageStats {
     bool imagesRemoved = false;
     qint64 engineOutputBytes = 0;
     qint64 archiveBytes = 0;
-    QDateTime capturedAt;
+    QDateTime capturedAt = QDateTime::currentDateTimeUtc();
 
     // Counts the image tags, empty and inlined images of a saved page text
     // (case-insensitive, without overlap); every other count is 0 and

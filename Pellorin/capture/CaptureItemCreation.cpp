@@ -123,8 +123,10 @@ QCoro::Task<void> CapturePipeline::indexCapturedItem(std::shared_ptr<Item> item,
         source = result.indexableHTML;
     else if (result.fullHTML)
         source = result.fullHTML->html;
-    const QString text = co_await QtConcurrent::run(QThreadPool::globalInstance(), [source] {
+    // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+    QFuture<QString> flattening = QtConcurrent::run(QThreadPool::globalInstance(), [source] {
         return source ? SearchIndexSupport::plainText(source) : QString();
     });
+    const QString text = co_await flattening;
     SearchIndexSupport::index(*item, text, Corlith::SearchIndexManager::shared(), m_layout);
 }

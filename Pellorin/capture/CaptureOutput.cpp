@@ -62,7 +62,9 @@ Written makeFolderIn(const QString &root, const QString &relative)
 // The page written off the main thread, with the hash and size of its bytes.
 QCoro::Task<HashedWrite> writePageFile(QString path, QString text)
 {
-    co_return co_await QtConcurrent::run(QThreadPool::globalInstance(), [path, text] {
+    // Every awaited task and future is named first: g++ 12 destroys
+    // temporaries of a co_await expression twice.
+    QFuture<HashedWrite> writing = QtConcurrent::run(QThreadPool::globalInstance(), [path, text] {
         const QByteArray bytes = text.toUtf8();
         HashedWrite out;
         if (auto written = writeFileAtomically(path, bytes); !written)
@@ -71,6 +73,7 @@ QCoro::Task<HashedWrite> writePageFile(QString path, QString text)
         out.size = bytes.size();
         return out;
     });
+    co_return co_await writing;
 }
 
 // One safe file name for `wanted`, distinct from every name in `taken`.
@@ -170,7 +173,8 @@ QCoro::Task<Expected<bool, QString>> CapturePipeline::writeCaptureOutput(std::sh
         if (options.markdownOnly) {
             if (!markdownConverter)
                 co_return unexpected(QStringLiteral("The Markdown conversion is not available"));
-            auto converted = co_await markdownConverter(page, itemFolder);
+            QCoro::Task<Expected<MarkdownConversion, QString>> conversion = markdownConverter(page, itemFolder);
+            auto converted = co_await std::move(conversion);
             if (!converted)
                 co_return unexpected(converted.error());
             const QByteArray markdown = converted->markdown.toUtf8();
@@ -195,8 +199,9 @@ QCoro::Task<Expected<bool, QString>> CapturePipeline::writeCaptureOutput(std::sh
             item->setHasHtmlFormat(false);
             item->setHasMarkdownFormat(true);
         } else {
-            const HashedWrite written =
-                co_await writePageFile(QDir(itemFolder).filePath(QStringLiteral("snapshot.html")), page);
+            QCoro::Task<HashedWrite> writing =
+                writePageFile(QDir(itemFolder).filePath(QStringLiteral("snapshot.html")), page);
+            const HashedWrite written = co_await std::move(writing);
             if (!written.error.isEmpty())
                 co_return unexpected(written.error);
             linkSnapshot(item, std::make_shared<Snapshot>(item->uuid(), SnapshotType::html,
@@ -219,7 +224,7 @@ QCoro::Task<Expected<bool, QString>> CapturePipeline::writeCaptureOutput(std::sh
     if (result.screenshot) {
         const QByteArray shot = *result.screenshot;
         const QString path = QDir(itemFolder).filePath(QStringLiteral("snapshot.webp"));
-        const HashedWrite written = co_await QtConcurrent::run(QThreadPool::globalInstance(), [path, shot] {
+        QFuture<HashedWrite> writing = QtConcurrent::run(QThreadPool::globalInstance(), [path, shot] {
             HashedWrite out;
             if (auto done = writePlainFile(QFileInfo(path).path(), QFileInfo(path).fileName(), shot); !done)
                 out.error = done.error();
@@ -228,6 +233,7 @@ QCoro::Task<Expected<bool, QString>> CapturePipeline::writeCaptureOutput(std::sh
             out.size = shot.size();
             return out;
         });
+        const HashedWrite written = co_await writing;
         if (!written.error.isEmpty())
             co_return unexpected(written.error);
         linkSnapshot(item, std::make_shared<Snapshot>(item->uuid(), SnapshotType::screenshot,
@@ -326,8 +332,8 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::replaceItemContent(QString uui
         page = *inner;
     if (auto written = writeExtractedImages(staging, result, &ignored); !written)
         co_return fail(written.error());
-    const HashedWrite pageWrite =
-        co_await writePageFile(QDir(staging).filePath(QStringLiteral("snapshot.html")), page);
+    QCoro::Task<HashedWrite> writing = writePageFile(QDir(staging).filePath(QStringLiteral("snapshot.html")), page);
+    const HashedWrite pageWrite = co_await std::move(writing);
     if (!pageWrite.error.isEmpty())
         co_return fail(pageWrite.error);
     if (!context)
@@ -419,7 +425,8 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::replaceItemContent(QString uui
         restore();
         co_return unexpected(CaptureRunError::failure(meta.error().message()));
     }
-    co_await indexCapturedItem(item, result);
+    QCoro::Task<void> indexing = indexCapturedItem(item, result);
+    co_await std::move(indexing);
     if (!context) {
         restore();
         co_return unexpected(CaptureRunError::failure(QStringLiteral("The library store is closed")));

@@ -117,7 +117,9 @@ QCoro::Task<void> CapturePipeline::runEntry(std::shared_ptr<CaptureTask> task,
         task->finish(unexpected(CaptureRunError::cancellation()));
         co_return;
     }
-    auto result = co_await process(request, id, context, task);
+    // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+    QCoro::Task<CaptureTask::Result> running = process(request, id, context, task);
+    auto result = co_await std::move(running);
     task->finish(std::move(result));
 }
 
@@ -193,7 +195,13 @@ void CapturePipeline::updateStatus(const QString &id, const CaptureStatus &statu
         progress->updatedAt = QDateTime::currentDateTimeUtc();
         emit activeCapturesChanged();
     }
-    if (status.isStep())
+    // Engine reports arrive as tasks of their own and can come after the run
+    // has ended: they never turn a finished or failed row back into a running one.
+    if (!status.isStep())
+        return;
+    const auto row = std::find_if(m_queueEntries.cbegin(), m_queueEntries.cend(),
+                                  [&id](const CaptureQueueEntry &e) { return e.id == id; });
+    if (row != m_queueEntries.cend() && row->state.isPending())
         setEntryState(id, CaptureQueueEntryState::makeRunning(status));
 }
 

@@ -105,7 +105,9 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(CaptureRequest request
     setEntryState(id, CaptureQueueEntryState::makeRunning(CaptureStatus::starting));
     updateStatus(id, CaptureStatus::checkingDuplicates);
 
-    const QUrl resolvedURL = co_await resolveRedirect(request.url);
+    // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
+    QCoro::Task<QUrl> lookup = resolveRedirect(request.url);
+    const QUrl resolvedURL = co_await std::move(lookup);
     if (!context)
         co_return endRun(id, CaptureRunError::failure(storeClosed()));
 
@@ -120,10 +122,13 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(CaptureRequest request
     if (!m_engine)
         co_return endRun(id, CaptureRunError::failure(QStringLiteral("No capture engine is available")));
     QPointer<CapturePipeline> self(this);
-    auto captured = co_await m_engine->capture(request.url, options, [self, id](CaptureStatus status) {
+    const CaptureEngine::StatusCallback onStatus = [self, id](CaptureStatus status) {
         if (self)
             self->postStatusUpdate(id, status);
-    });
+    };
+    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capturing =
+        m_engine->capture(request.url, options, onStatus);
+    auto captured = co_await std::move(capturing);
     if (!captured)
         co_return endRun(id, CaptureRunError::fromEngine(captured.error()));
     if (task && task->isCancelled())
@@ -133,7 +138,9 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(CaptureRequest request
     const CaptureResult result = *captured;
 
     if (request.replaceItemUUID) {
-        auto replaced = co_await replaceItemContent(*request.replaceItemUUID, result, options, context);
+        QCoro::Task<CaptureTask::Result> replacing =
+            replaceItemContent(*request.replaceItemUUID, result, options, context);
+        auto replaced = co_await std::move(replacing);
         if (!replaced)
             co_return endRun(id, replaced.error());
         if (auto progress = m_activeCaptures.find(id); progress != m_activeCaptures.end()) {
@@ -170,7 +177,8 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(CaptureRequest request
     updateStatus(id, CaptureStatus::savingFiles);
 
     QString itemFolder;
-    auto written = co_await writeCaptureOutput(item, result, folderName, options, &itemFolder);
+    QCoro::Task<Expected<bool, QString>> writing = writeCaptureOutput(item, result, folderName, options, &itemFolder);
+    auto written = co_await std::move(writing);
     if (!written) {
         discardNewItem(item, itemFolder, context.data(), {});
         co_return endRun(id, CaptureRunError::failure(written.error()));
@@ -196,7 +204,8 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(CaptureRequest request
             Log::warning(QStringLiteral("Failed to persist collections to meta.json: ") + meta.error().message());
     }
     updateStatus(id, CaptureStatus::indexingContent);
-    co_await indexCapturedItem(item, result);
+    QCoro::Task<void> indexing = indexCapturedItem(item, result);
+    co_await std::move(indexing);
     if (!context) {
         discardNewItem(item, itemFolder, nullptr, {});
         co_return endRun(id, CaptureRunError::failure(storeClosed()));

@@ -24,6 +24,7 @@ protected:
     {
         server = new FixtureServer(fixturePath(QStringLiteral("capture")));
         server->stall("/stall.html");
+        warmUpBrowser();
     }
     static void TearDownTestSuite()
     {

@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/web/OffscreenPage.h"
+
 #include <qcoro/qcorotask.h>
 
 #include <memory>
@@ -11,9 +13,10 @@
 
 // Runs a coroutine to its end in an event loop of its own; empty when it did
 // not finish within `timeoutMs`. The loop sleeps until something happens, so
-// the browser's replies are read as soon as they arrive.
+// the browser's replies are read as soon as they arrive. The limit is generous:
+// a busy machine running the whole suite can take many seconds to start a browser.
 template<typename T>
-std::optional<T> awaitTask(QCoro::Task<T> task, int timeoutMs = 20000)
+std::optional<T> awaitTask(QCoro::Task<T> task, int timeoutMs = 60000)
 {
     auto result = std::make_shared<std::optional<T>>();
     auto loop = std::make_shared<QEventLoop>();
@@ -27,4 +30,12 @@ std::optional<T> awaitTask(QCoro::Task<T> task, int timeoutMs = 20000)
         loop->exec();
     }
     return *result;
+}
+
+// Starts the shared browser before a suite's first test, so no single test
+// carries the start-up.
+inline void warmUpBrowser()
+{
+    OffscreenPage page(OffscreenPage::Options{});
+    awaitTask(page.ready(), 120000);
 }

@@ -25,6 +25,7 @@ protected:
     static void SetUpTestSuite()
     {
         server = new FixtureServer;
+        warmUpBrowser();
         // A cross-site frame: "localhost" is another site than "127.0.0.1".
         const std::string crossOrigin = "http://localhost:" + std::to_string(server->port());
         server->respond("/frames.html", Response{200,
