@@ -63,7 +63,8 @@ QCoro::Task<Expected<QJsonValue, CaptureStepError>> SingleFileCaptureService::ev
     QPointer<OffscreenPage> guarded = view;
     if (!guarded || !runIsCurrent(token))
         co_return unexpected(cancelled());
-    const auto value = co_await guarded->evaluate(script, world);
+    auto pending1 = guarded->evaluate(script, world);
+    const auto value = co_await std::move(pending1);
     if (!runIsCurrent(token))
         co_return unexpected(cancelled());
     if (!value) {
@@ -76,8 +77,10 @@ QCoro::Task<Expected<QJsonValue, CaptureStepError>> SingleFileCaptureService::ev
 
 QCoro::Task<bool> SingleFileCaptureService::pause(int ms, quint64 token)
 {
-    if (ms > 0)
-        co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+    if (ms > 0) {
+        auto pending2 = QCoro::sleepFor(std::chrono::milliseconds(ms));
+        co_await std::move(pending2);
+    }
     co_return runIsCurrent(token);
 }
 
@@ -87,12 +90,14 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForD
     const quint64 token = m_runToken;
     const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
     while (QDateTime::currentDateTimeUtc() < deadline) {
-        const auto answer = co_await evaluateStep(view, CapturePageScripts::documentComplete(), token);
+        auto pending3 = evaluateStep(view, CapturePageScripts::documentComplete(), token);
+        const auto answer = co_await std::move(pending3);
         if (!answer)
             co_return unexpected(answer.error());
         if (answer->isBool() && answer->toBool())
             co_return true;
-        if (!co_await pause(pollMs, token))
+        auto pending4 = pause(pollMs, token);
+        if (!co_await std::move(pending4))
             co_return unexpected(cancelled());
     }
     co_return true;
@@ -101,7 +106,8 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForD
 QCoro::Task<Expected<SingleFileCaptureService::ImageProbeCounts, CaptureStepError>>
 SingleFileCaptureService::probeImageCompleteness(OffscreenPage *view)
 {
-    const auto answer = co_await evaluateStep(view, CapturePageScripts::imageProbe(), m_runToken);
+    auto pending5 = evaluateStep(view, CapturePageScripts::imageProbe(), m_runToken);
+    const auto answer = co_await std::move(pending5);
     if (!answer)
         co_return unexpected(answer.error());
     co_return ImageProbeCounts::fromJson(*answer);
@@ -115,7 +121,8 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForR
     std::optional<QString> previous;
     int repeats = 0;
     while (QDateTime::currentDateTimeUtc() < deadline) {
-        const auto answer = co_await evaluateStep(view, CapturePageScripts::layoutSignature(), token);
+        auto pending6 = evaluateStep(view, CapturePageScripts::layoutSignature(), token);
+        const auto answer = co_await std::move(pending6);
         if (!answer)
             co_return unexpected(answer.error());
         const QString signature = answer->isString() ? answer->toString() : QString();
@@ -128,7 +135,8 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForR
             }
         }
         previous = signature;
-        if (!co_await pause(pollMs, token))
+        auto pending7 = pause(pollMs, token);
+        if (!co_await std::move(pending7))
             co_return unexpected(cancelled());
     }
     co_return true;
@@ -136,7 +144,8 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForR
 
 QCoro::Task<bool> SingleFileCaptureService::detectConsentWall(OffscreenPage *view)
 {
-    const auto answer = co_await evaluateStep(view, CapturePageScripts::consentWall(), m_runToken);
+    auto pending8 = evaluateStep(view, CapturePageScripts::consentWall(), m_runToken);
+    const auto answer = co_await std::move(pending8);
     co_return answer && answer->isBool() && answer->toBool();
 }
 
@@ -144,10 +153,12 @@ QCoro::Task<Expected<SingleFileCaptureService::LazyImageResolution, CaptureStepE
 SingleFileCaptureService::resolveLazyImages(OffscreenPage *view, int settleMs, bool promoteOriginals)
 {
     const quint64 token = m_runToken;
-    const auto answer = co_await evaluateStep(view, CapturePageScripts::resolveLazyImages(promoteOriginals), token);
+    auto pending9 = evaluateStep(view, CapturePageScripts::resolveLazyImages(promoteOriginals), token);
+    const auto answer = co_await std::move(pending9);
     if (!answer)
         co_return unexpected(answer.error());
-    if (settleMs > 0 && !co_await pause(settleMs, token))
+    auto pending10 = pause(settleMs, token);
+    if (settleMs > 0 && !co_await std::move(pending10))
         co_return unexpected(cancelled());
     co_return LazyImageResolution{intEntry(answer->toObject(), QStringLiteral("changed")), ImageProbeCounts::fromJson(*answer)};
 }
@@ -156,10 +167,12 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::scrollTh
 {
     const quint64 token = m_runToken;
     const auto number = [](const QJsonValue &value) { return value.isDouble() && value.toDouble() > 0 ? qint64(value.toDouble()) : 0; };
-    const auto height = co_await evaluateStep(view, CapturePageScripts::pageHeight(), token);
+    auto pending11 = evaluateStep(view, CapturePageScripts::pageHeight(), token);
+    const auto height = co_await std::move(pending11);
     if (!height)
         co_return unexpected(height.error());
-    const auto viewport = co_await evaluateStep(view, QStringLiteral("window.innerHeight || 0"), token);
+    auto pending12 = evaluateStep(view, QStringLiteral("window.innerHeight || 0"), token);
+    const auto viewport = co_await std::move(pending12);
     if (!viewport)
         co_return unexpected(viewport.error());
     const qint64 pageHeight = number(*height);
@@ -167,18 +180,24 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::scrollTh
         co_return true;
     const qint64 step = std::max<qint64>(400, qint64(0.8 * double(number(*viewport))));
     for (qint64 position = 0; position < pageHeight; position += step) {
-        if (auto scrolled = co_await evaluateStep(view, CapturePageScripts::scrollTo(position), token); !scrolled)
+        auto pending13 = evaluateStep(view, CapturePageScripts::scrollTo(position), token);
+        if (auto scrolled = co_await std::move(pending13); !scrolled)
             co_return unexpected(scrolled.error());
-        if (auto resolved = co_await resolveLazyImages(view, 0, false); !resolved)
+        auto pending14 = resolveLazyImages(view, 0, false);
+        if (auto resolved = co_await std::move(pending14); !resolved)
             co_return unexpected(resolved.error());
-        if (!co_await pause(stepMs, token))
+        auto pending15 = pause(stepMs, token);
+        if (!co_await std::move(pending15))
             co_return unexpected(cancelled());
     }
-    if (auto scrolled = co_await evaluateStep(view, CapturePageScripts::scrollTo(0), token); !scrolled)
+    auto pending16 = evaluateStep(view, CapturePageScripts::scrollTo(0), token);
+    if (auto scrolled = co_await std::move(pending16); !scrolled)
         co_return unexpected(scrolled.error());
-    if (auto resolved = co_await resolveLazyImages(view, 0, false); !resolved)
+    auto pending17 = resolveLazyImages(view, 0, false);
+    if (auto resolved = co_await std::move(pending17); !resolved)
         co_return unexpected(resolved.error());
-    if (!co_await pause(settleMs, token))
+    auto pending18 = pause(settleMs, token);
+    if (!co_await std::move(pending18))
         co_return unexpected(cancelled());
     co_return true;
 }
@@ -189,7 +208,8 @@ SingleFileCaptureService::normalizeImagesInPasses(OffscreenPage *view, int passL
     const int limit = std::max(1, passLimit);
     int previousPlaceholders = INT_MAX;
     for (int pass = 1;; ++pass) {
-        const auto resolved = co_await resolveLazyImages(view, settleMs, false);
+        auto pending19 = resolveLazyImages(view, settleMs, false);
+        const auto resolved = co_await std::move(pending19);
         if (!resolved)
             co_return unexpected(resolved.error());
         const ImageProbeCounts &counts = resolved->counts;
@@ -213,13 +233,14 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForA
     const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
     while (QDateTime::currentDateTimeUtc() < deadline) {
         // The engine and its glue live in the capture's own script world.
-        const auto answer =
-            co_await evaluateStep(view, CapturePageScripts::archiveEngineReady(), token, OffscreenPage::messagingWorld());
+        auto pending20 = evaluateStep(view, CapturePageScripts::archiveEngineReady(), token, OffscreenPage::messagingWorld());
+        const auto answer = co_await std::move(pending20);
         if (!answer)
             co_return unexpected(answer.error());
         if (answer->isBool() && answer->toBool())
             co_return true;
-        if (!co_await pause(pollMs, token))
+        auto pending21 = pause(pollMs, token);
+        if (!co_await std::move(pending21))
             co_return unexpected(cancelled());
     }
     co_return true;
@@ -234,7 +255,8 @@ QCoro::Task<void> SingleFileCaptureService::normalizeImageVariants(OffscreenPage
         progress(QStringLiteral("Normalizing image variants..."));
     const quint64 token = m_runToken;
     const QDateTime started = QDateTime::currentDateTimeUtc();
-    const auto answer = co_await evaluateStep(view, LazyLoadScripts::responsiveImagesScript(), token);
+    auto pending22 = evaluateStep(view, LazyLoadScripts::responsiveImagesScript(), token);
+    const auto answer = co_await std::move(pending22);
     const QJsonObject result = answer ? answer->toObject() : QJsonObject();
     const int normalized = intEntry(result, QStringLiteral("normalized"));
     const int sourcesRemoved = intEntry(result, QStringLiteral("sourcesRemoved"));
@@ -242,8 +264,10 @@ QCoro::Task<void> SingleFileCaptureService::normalizeImageVariants(OffscreenPage
         co_return;
     phaseLog.logPhaseEnd(QStringLiteral("normalize_variants"), started, currentArchiveRequestID,
                          QStringLiteral("normalized=%1, sourcesRemoved=%2").arg(normalized).arg(sourcesRemoved));
-    if (normalized > 0)
-        co_await pause(300, token);
+    if (normalized > 0) {
+        auto pending23 = pause(300, token);
+        co_await std::move(pending23);
+    }
 }
 
 QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureService::loadAndPreparePage(
@@ -275,7 +299,8 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     // 2. navigation
     QDateTime started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("navigation"), QStringLiteral("url=") + urlString);
-    if (auto navigated = co_await navigateToTargetPage(urlString); !navigated)
+    auto pending24 = navigateToTargetPage(urlString);
+    if (auto navigated = co_await std::move(pending24); !navigated)
         co_return Result(unexpected(navigated.error()));
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
@@ -289,13 +314,15 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     const double domLimit = isCompatibilityRetry ? 5.0 : 3.5;
     started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("dom_ready_wait"), QStringLiteral("timeout=%1s").arg(domLimit));
-    if (auto ready = co_await waitForDocumentComplete(view, 180, domLimit); !ready)
+    auto pending25 = waitForDocumentComplete(view, 180, domLimit);
+    if (auto ready = co_await std::move(pending25); !ready)
         co_return Result(unexpected(ready.error()));
     phaseLog.logPhaseEnd(QStringLiteral("dom_ready_wait"), started, id);
 
     // 4. page content
     report(QStringLiteral("Waiting for page content..."));
-    const auto contentProbe = co_await probeImageCompleteness(view);
+    auto pending26 = probeImageCompleteness(view);
+    const auto contentProbe = co_await std::move(pending26);
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
 
@@ -304,12 +331,14 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     const double settleLimit = isCompatibilityRetry ? 4.0 : 2.8;
     started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("render_settle_wait"), QStringLiteral("samples=%1, timeout=%2s").arg(samples).arg(settleLimit));
-    if (auto settled = co_await waitForRenderStability(view, samples, 200, settleLimit); !settled)
+    auto pending27 = waitForRenderStability(view, samples, 200, settleLimit);
+    if (auto settled = co_await std::move(pending27); !settled)
         co_return Result(unexpected(settled.error()));
     phaseLog.logPhaseEnd(QStringLiteral("render_settle_wait"), started, id);
 
     // 6. consent wall
-    if (co_await detectConsentWall(view))
+    auto pending28 = detectConsentWall(view);
+    if (co_await std::move(pending28))
         co_return Result(unexpected(CaptureStepError(SingleFileError(SingleFileError::consentWallDetected))));
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
@@ -318,7 +347,8 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     if (expandRedditComments && isRedditHost(QUrl(urlString)) && expandRedditCommentsStep) {
         started = QDateTime::currentDateTimeUtc();
         report(QStringLiteral("Expanding Reddit comments..."));
-        co_await expandRedditCommentsStep(view, dynamicContentWaitTime, archiveRequestID);
+        auto pending29 = expandRedditCommentsStep(view, dynamicContentWaitTime, archiveRequestID);
+        co_await std::move(pending29);
         if (!runIsCurrent(token))
             co_return Result(unexpected(cancelled()));
         phaseLog.logPhaseEnd(QStringLiteral("reddit_expand"), started, id);
@@ -327,8 +357,10 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     // 8. and 9. animation probe and dynamic reveal
     started = QDateTime::currentDateTimeUtc();
     std::optional<AnimationProbeResult> animation;
-    if (probeAnimationIndicators)
-        animation = co_await probeAnimationIndicators(view);
+    if (probeAnimationIndicators) {
+        auto pending30 = probeAnimationIndicators(view);
+        animation = co_await std::move(pending30);
+    }
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
     if (!animation) {
@@ -346,7 +378,8 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
             && (animation->indicatorCount > 0 || animation->hasAnimationGlobals || animation->invisibleContentCount >= 3)) {
             started = QDateTime::currentDateTimeUtc();
             report(QStringLiteral("Revealing scroll-animated content..."));
-            co_await revealDynamicContent(view, animation->invisibleContentCount, dynamicContentWaitTime, archiveRequestID);
+            auto pending31 = revealDynamicContent(view, animation->invisibleContentCount, dynamicContentWaitTime, archiveRequestID);
+            co_await std::move(pending31);
             if (!runIsCurrent(token))
                 co_return Result(unexpected(cancelled()));
             phaseLog.logPhaseEnd(QStringLiteral("dynamic_reveal"), started, id);
@@ -355,7 +388,8 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
 
     // 10. initial image probe
     started = QDateTime::currentDateTimeUtc();
-    const auto initial = co_await probeImageCompleteness(view);
+    auto pending32 = probeImageCompleteness(view);
+    const auto initial = co_await std::move(pending32);
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
     const ImageProbeCounts initialCounts = initial ? *initial : ImageProbeCounts::substitute();
@@ -370,13 +404,15 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
         started = QDateTime::currentDateTimeUtc();
         report(QStringLiteral("Preloading lazy content..."));
         phaseStart(QStringLiteral("preload_lazy"), QStringLiteral("mode=") + modeName());
-        if (auto scrolled = co_await scrollThroughPage(view, 120, 400); !scrolled)
+        auto pending33 = scrollThroughPage(view, 120, 400);
+        if (auto scrolled = co_await std::move(pending33); !scrolled)
             co_return Result(unexpected(scrolled.error()));
         phaseLog.logPhaseEnd(QStringLiteral("preload_lazy"), started, id, QStringLiteral("mode=") + modeName());
         started = QDateTime::currentDateTimeUtc();
         report(QStringLiteral("Normalizing image sources..."));
         phaseStart(QStringLiteral("normalize_images"), QStringLiteral("mode=") + modeName());
-        if (auto passes = co_await normalizeImagesInPasses(view, 6, 450); !passes)
+        auto pending34 = normalizeImagesInPasses(view, 6, 450);
+        if (auto passes = co_await std::move(pending34); !passes)
             co_return Result(unexpected(passes.error()));
         phaseLog.logPhaseEnd(QStringLiteral("normalize_images"), started, id, QStringLiteral("mode=") + modeName());
     } else {
@@ -384,16 +420,19 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
             started = QDateTime::currentDateTimeUtc();
             report(QStringLiteral("Preloading lazy content..."));
             phaseStart(QStringLiteral("preload_lazy"), QStringLiteral("mode=balanced"));
-            if (auto scrolled = co_await scrollThroughPage(view, 60, 150); !scrolled)
+            auto pending35 = scrollThroughPage(view, 60, 150);
+            if (auto scrolled = co_await std::move(pending35); !scrolled)
                 co_return Result(unexpected(scrolled.error()));
             phaseLog.logPhaseEnd(QStringLiteral("preload_lazy"), started, id, QStringLiteral("mode=balanced"));
         }
         const QDateTime normalizeStarted = QDateTime::currentDateTimeUtc();
         report(QStringLiteral("Normalizing image sources..."));
         phaseStart(QStringLiteral("normalize_images"), QStringLiteral("mode=balanced"));
-        if (auto passes = co_await normalizeImagesInPasses(view, 2, 120); !passes)
+        auto pending36 = normalizeImagesInPasses(view, 2, 120);
+        if (auto passes = co_await std::move(pending36); !passes)
             co_return Result(unexpected(passes.error()));
-        const auto after = co_await probeImageCompleteness(view);
+        auto pending37 = probeImageCompleteness(view);
+        const auto after = co_await std::move(pending37);
         if (!runIsCurrent(token))
             co_return Result(unexpected(cancelled()));
         const ImageProbeCounts afterCounts = after ? *after : ImageProbeCounts::substitute();
@@ -406,12 +445,14 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
             report(QStringLiteral("Applying conservative image stabilization..."));
             started = QDateTime::currentDateTimeUtc();
             phaseStart(QStringLiteral("preload_lazy_fallback"), QStringLiteral("from=balanced"));
-            if (auto scrolled = co_await scrollThroughPage(view, 120, 400); !scrolled)
+            auto pending38 = scrollThroughPage(view, 120, 400);
+            if (auto scrolled = co_await std::move(pending38); !scrolled)
                 co_return Result(unexpected(scrolled.error()));
             phaseLog.logPhaseEnd(QStringLiteral("preload_lazy_fallback"), started, id, QStringLiteral("from=balanced"));
             started = QDateTime::currentDateTimeUtc();
             phaseStart(QStringLiteral("normalize_images_fallback"), QStringLiteral("from=balanced"));
-            if (auto passes = co_await normalizeImagesInPasses(view, 4, 250); !passes)
+            auto pending39 = normalizeImagesInPasses(view, 4, 250);
+            if (auto passes = co_await std::move(pending39); !passes)
                 co_return Result(unexpected(passes.error()));
             phaseLog.logPhaseEnd(QStringLiteral("normalize_images_fallback"), started, id, QStringLiteral("from=balanced"));
             legacy = true;
@@ -424,7 +465,8 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     started = QDateTime::currentDateTimeUtc();
     if (!singleFileJS)
         co_return Result(unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
-    if (auto injected = co_await injectEngine(); !injected)
+    auto pending40 = injectEngine();
+    if (auto injected = co_await std::move(pending40); !injected)
         co_return Result(unexpected(injected.error()));
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
@@ -433,13 +475,15 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     // 15. engine readiness
     started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("archive_engine_ready"), QStringLiteral("mode=") + modeName());
-    if (auto ready = co_await waitForArchiveEngineReady(view, 120, legacy ? 2.5 : 1.6); !ready)
+    auto pending41 = waitForArchiveEngineReady(view, 120, legacy ? 2.5 : 1.6);
+    if (auto ready = co_await std::move(pending41); !ready)
         co_return Result(unexpected(ready.error()));
     phaseLog.logPhaseEnd(QStringLiteral("archive_engine_ready"), started, id, QStringLiteral("mode=") + modeName());
 
     // 16. and 17. final probe and normalisation
     started = QDateTime::currentDateTimeUtc();
-    const auto final = co_await probeImageCompleteness(view);
+    auto pending42 = probeImageCompleteness(view);
+    const auto final = co_await std::move(pending42);
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
     const ImageProbeCounts finalCounts = final ? *final : ImageProbeCounts::substitute();
@@ -448,7 +492,8 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
         report(QStringLiteral("Final image normalization..."));
         started = QDateTime::currentDateTimeUtc();
         phaseStart(QStringLiteral("normalize_images_final"), QStringLiteral("mode=") + modeName());
-        if (auto passes = co_await normalizeImagesInPasses(view, legacy ? 4 : 2, legacy ? 300 : 100); !passes)
+        auto pending43 = normalizeImagesInPasses(view, legacy ? 4 : 2, legacy ? 300 : 100);
+        if (auto passes = co_await std::move(pending43); !passes)
             co_return Result(unexpected(passes.error()));
         phaseLog.logPhaseEnd(QStringLiteral("normalize_images_final"), started, id, QStringLiteral("mode=") + modeName());
     } else {
@@ -458,16 +503,19 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     }
 
     // 18. last-resort promotion of wrapped originals
-    if (const auto promoted = co_await resolveLazyImages(view, 0, true); promoted && promoted->changed > 0) {
+    auto pending44 = resolveLazyImages(view, 0, true);
+    if (const auto promoted = co_await std::move(pending44); promoted && promoted->changed > 0) {
         CaptureDiagnostics::debugTrace(id, std::nullopt,
                                        QStringLiteral("Promoted a-img originals as last resort (changed=%1)").arg(promoted->changed));
-        co_await QCoro::sleepFor(std::chrono::milliseconds(500));
+        auto pending45 = QCoro::sleepFor(std::chrono::milliseconds(500));
+        co_await std::move(pending45);
     }
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
 
     // 19. responsive-image variants
-    co_await normalizeImageVariants(view, progress);
+    auto pending46 = normalizeImageVariants(view, progress);
+    co_await std::move(pending46);
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
     co_return view;

@@ -82,7 +82,8 @@ QCoro::Task<Expected<CaptureResult, CaptureEngineError>> SingleFileCaptureServic
     run.dynamicContentWaitTime = options.dynamicContentWaitTime;
     run.expandRedditComments = options.expandRedditComments.value_or(false);
 
-    auto outcome = co_await capturePageContent(run, nullptr, std::move(onStatus));
+    auto pending1 = capturePageContent(run, nullptr, std::move(onStatus));
+    auto outcome = co_await std::move(pending1);
     if (!outcome) {
         const CaptureStepError &error = outcome.error();
         if (error.isCancelled())
@@ -111,12 +112,14 @@ QCoro::Task<Expected<QString, CaptureStepError>> SingleFileCaptureService::runSe
                                                                                         QString archiveRequestID)
 {
     if (!compatibilityMode) {
-        co_return co_await executePageProcessing(useBrowserCookies ? fullProbeTimeoutWithCookies : fullProbeTimeoutWithoutCookies,
-                                                 false, fullProbeNoProgressTimeout, preserveScripts, removeHiddenElements,
-                                                 archiveRequestID);
+        const double limit = useBrowserCookies ? fullProbeTimeoutWithCookies : fullProbeTimeoutWithoutCookies;
+        auto probe = executePageProcessing(limit, false, fullProbeNoProgressTimeout, preserveScripts, removeHiddenElements,
+                                           archiveRequestID);
+        co_return co_await std::move(probe);
     }
     const double limit = std::min(timeout, reddit ? timeout : (useBrowserCookies ? 240.0 : 180.0));
-    co_return co_await executePageProcessing(limit, true, std::nullopt, preserveScripts, removeHiddenElements, archiveRequestID);
+    auto compat = executePageProcessing(limit, true, std::nullopt, preserveScripts, removeHiddenElements, archiveRequestID);
+    co_return co_await std::move(compat);
 }
 
 QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> SingleFileCaptureService::capturePageContent(
@@ -163,9 +166,10 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
 
     // preparation
     QDateTime started = QDateTime::currentDateTimeUtc();
-    auto prepared = co_await loadAndPreparePage(options.urlString, options.useBrowserCookies, progress, id, false,
+    auto preparing = loadAndPreparePage(options.urlString, options.useBrowserCookies, progress, id, false,
                                                 options.preserveScripts, options.dynamicContentWaitTime,
                                                 options.expandRedditComments);
+    auto prepared = co_await std::move(preparing);
     if (!stillCurrent())
         co_return fail(CaptureStepError::cancelled());
     if (!prepared)
@@ -175,7 +179,8 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
 
     // tracker filter
     if (options.preserveScripts) {
-        const auto filtered = co_await evaluateStep(*prepared, TrackerFilterScripts::removalScript(), token);
+        auto pending2 = evaluateStep(*prepared, TrackerFilterScripts::removalScript(), token);
+        const auto filtered = co_await std::move(pending2);
         if (!stillCurrent())
             co_return fail(CaptureStepError::cancelled());
         if (filtered)
@@ -206,7 +211,8 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
     if (fullProbeFirst) {
         report(QStringLiteral("Processing page with HtmlArchiveEngine (full probe)..."));
         phase(CaptureStatus::processingPage);
-        serialised = co_await runSerializer(false, options.useBrowserCookies, reddit, options.preserveScripts, removeHidden, id);
+        auto pending3 = runSerializer(false, options.useBrowserCookies, reddit, options.preserveScripts, removeHidden, id);
+        serialised = co_await std::move(pending3);
         // A cancelled run stops here: no retry and nothing recorded for the host.
         if (!stillCurrent())
             co_return fail(CaptureStepError::cancelled());
@@ -220,21 +226,24 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
                 hostMemory.recordProbeFailure(*host, reason, id);
             report(QStringLiteral("Resetting capture context..."));
             discardWebViewAfterTimeout(options.useBrowserCookies);
-            auto retried = co_await loadAndPreparePage(options.urlString, options.useBrowserCookies, progress, id, true,
+            auto retrying = loadAndPreparePage(options.urlString, options.useBrowserCookies, progress, id, true,
                                                        options.preserveScripts, options.dynamicContentWaitTime,
                                                        options.expandRedditComments);
+            auto retried = co_await std::move(retrying);
             if (!stillCurrent())
                 co_return fail(CaptureStepError::cancelled());
             if (!retried)
                 co_return fail(retried.error());
             report(QStringLiteral("Retrying capture in compatibility mode..."));
-            serialised = co_await runSerializer(true, options.useBrowserCookies, reddit, options.preserveScripts, removeHidden, id);
+            auto pending4 = runSerializer(true, options.useBrowserCookies, reddit, options.preserveScripts, removeHidden, id);
+            serialised = co_await std::move(pending4);
             engine = QStringLiteral("compat");
         }
     } else {
         report(QStringLiteral("Processing page with HtmlArchiveEngine (compatibility mode)..."));
         phase(CaptureStatus::processingPage);
-        serialised = co_await runSerializer(true, options.useBrowserCookies, reddit, options.preserveScripts, removeHidden, id);
+        auto pending5 = runSerializer(true, options.useBrowserCookies, reddit, options.preserveScripts, removeHidden, id);
+        serialised = co_await std::move(pending5);
         engine = QStringLiteral("compat");
     }
     if (!stillCurrent())
@@ -273,7 +282,8 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
     steps.postProcessingStarted = [&phase] { phase(CaptureStatus::postProcessing); };
     steps.trace = trace;
     steps.cancelled = [stillCurrent] { return !stillCurrent(); };
-    const SnapshotPostProcessor::Output processed = co_await SnapshotPostProcessor::run(input, steps);
+    auto pending6 = SnapshotPostProcessor::run(input, steps);
+    const SnapshotPostProcessor::Output processed = co_await std::move(pending6);
     if (!stillCurrent() || processed.cancelled)
         co_return fail(CaptureStepError::cancelled());
     for (const auto &[name, seconds] : processed.phaseTimings)
@@ -295,8 +305,8 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
         if (!m_compressor)
             m_compressor = std::make_unique<SnapshotCompressor>(
                 QDir(CaptureScripts::resourcesDirectory()).filePath(QStringLiteral("fflate.min.js")));
-        const SnapshotCompressionResult compressed =
-            co_await m_compressor->compress(result.html, options.imageMode == CaptureImageMode::separate);
+        auto pending7 = m_compressor->compress(result.html, options.imageMode == CaptureImageMode::separate);
+        const SnapshotCompressionResult compressed = co_await std::move(pending7);
         if (!stillCurrent())
             co_return fail(CaptureStepError::cancelled());
         phaseLog.logPhaseEnd(QStringLiteral("compress_fflate"), started, id);
