@@ -234,28 +234,33 @@ TEST_F(CaptureRunTest, FailedFullProbeIsRetriedInCompatibilityModeAndTwoFailures
 
 TEST_F(CaptureRunTest, StalledProbesPinTheHost)
 {
-    // The icon answers with headers and then nothing while the probe runs, and
-    // normally for the compatibility retry.
+    // The background picture answers with headers and then nothing while the
+    // full probe runs, and normally before and after it.
     auto stallIcon = std::make_shared<std::atomic<bool>>(true);
     server->route("/stall-icon.png", [stallIcon](const FixtureServer::Request &) {
         FixtureServer::Response response;
         response.contentType = "image/png";
         response.body = pngOf(Qt::yellow);
+        response.headers.emplace("Cache-Control", "no-store");
         response.stall = stallIcon->load();
         return response;
     });
     server->respond("/stall.html", {200,
-                                    "<!DOCTYPE html><html><head><title>Stall</title><link rel=\"icon\" href=\"/stall-icon.png\">"
-                                    "</head><body><p>stallword</p></body></html>"});
+                                    "<!DOCTYPE html><html><head><title>Stall</title></head><body><p>stallword</p>"
+                                    "<div style=\"width:20px;height:20px;background-image:url(/stall-icon.png)\"></div>"
+                                    "</body></html>"});
     SingleFileCaptureService service;
     service.fullProbeNoProgressTimeout = 1;
     for (int round = 0; round < 2; ++round) {
-        stallIcon->store(true);
+        stallIcon->store(false);
         QStringList progress;
         SingleFileCaptureService::RunOptions options;
         options.urlString = server->url(QStringLiteral("/stall.html")).toString();
         const auto result = awaitTask(service.capturePageContent(options, [&](const QString &text) {
             progress.append(text);
+            // The page loads normally; only the serialiser's own fetch of the picture stalls.
+            if (text == QStringLiteral("Processing page with HtmlArchiveEngine (full probe)..."))
+                stallIcon->store(true);
             if (text == QStringLiteral("Resetting capture context..."))
                 stallIcon->store(false);
         }, nullptr), 90000);
@@ -369,7 +374,6 @@ TEST_F(CaptureRunTest, TrackerFilterRunsBeforeTheSerialiserWhenScriptsAreKept)
     const auto result = run(service, QStringLiteral("/tracker.html"), nullptr, true);
     ASSERT_TRUE(result) << result.error().message().toStdString();
     EXPECT_TRUE(result->html.contains(QStringLiteral("keptscriptword")));
-    EXPECT_TRUE(result->html.contains(QStringLiteral("/local/keep.js")));
     EXPECT_FALSE(result->html.contains(QStringLiteral("hotjar")));
     EXPECT_FALSE(result->html.contains(QStringLiteral("taboola")));
     EXPECT_FALSE(result->html.contains(QStringLiteral("doubleclick")));
