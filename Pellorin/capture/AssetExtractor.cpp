@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <vector>
 
-QString AssetExtractor::rewriteAssetReferences(const QString &html, const QList<AssetFile> &assets,
-                                               const std::optional<QUrl> &baseURL)
+QString AssetExtractor::rewriteAssetReferences(
+    const QString &html, const QList<AssetFile> &assets, const std::optional<QUrl> &baseURL)
 {
     if (assets.isEmpty())
         return html;
@@ -92,7 +92,7 @@ QString AssetExtractor::resolveAssetReferences(const QString &html, const QStrin
 {
     const QString assetsPath = QDir(itemFolder).filePath(QStringLiteral("assets"));
     QString out = html;
-    static const char *const prefixes[] = {"src=\"", "src='", "href=\"", "href='", "url(", "url('", "url(\""};
+    static const char *const prefixes[] = { "src=\"", "src='", "href=\"", "href='", "url(", "url('", "url(\"" };
     for (const char *prefix : prefixes) {
         const QString p = QString::fromLatin1(prefix);
         out.replace(p + QStringLiteral("assets/"), p + assetsPath + QLatin1Char('/'));

@@ -23,15 +23,15 @@ struct CaptureEngineError {
 // The browser capture engine as the capture pipeline uses it: one page at a
 // time, on the main thread. The application wires the headless-browser
 // engine in; tests give a scripted one.
-class CaptureEngine
-{
+class CaptureEngine {
 public:
     using StatusCallback = std::function<void(CaptureStatus)>;
     virtual ~CaptureEngine() = default;
     // Captures `url`; reports the engine's own steps (loadingPage,
     // processingPage, postProcessing, compressing) through `onStatus`.
-    virtual QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(QUrl url, CaptureOptions options,
-                                                                             StatusCallback onStatus) = 0;
+    virtual QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(
+        QUrl url, CaptureOptions options, StatusCallback onStatus)
+        = 0;
     // Ends the capture in progress with a cancellation; the next one is unaffected.
     virtual void cancelCapture() = 0;
 };

@@ -4,8 +4,7 @@
 #include <QString>
 
 // The error the capture queue and its run report, one message per case.
-class CaptureError
-{
+class CaptureError {
 public:
     enum Case {
         duplicateURL,
@@ -18,7 +17,10 @@ public:
         replaceTargetMissing,
     };
 
-    CaptureError(Case kind) : m_case(kind) {}
+    CaptureError(Case kind)
+        : m_case(kind)
+    {
+    }
     static CaptureError duplicate(QString title, QString uuid)
     {
         CaptureError e(duplicateURL);

@@ -18,11 +18,10 @@
 
 #include <qcoro/qcorofuture.h>
 
-Expected<std::shared_ptr<Item>, ObjectStoreError> CapturePipeline::existingItem(const QUrl &url,
-                                                                                ModelContext &context)
+Expected<std::shared_ptr<Item>, ObjectStoreError> CapturePipeline::existingItem(const QUrl &url, ModelContext &context)
 {
     const QString text = url.toString(QUrl::FullyEncoded);
-    auto items = context.fetch(FetchDescriptor<Item>{Item::Key::canonicalUrl == text || Item::Key::url == text});
+    auto items = context.fetch(FetchDescriptor<Item> { Item::Key::canonicalUrl == text || Item::Key::url == text });
     if (!items)
         return unexpected(items.error());
     return items->empty() ? std::shared_ptr<Item>() : items->front();
@@ -33,8 +32,8 @@ QString CapturePipeline::titleFromHTML(const std::optional<QString> &html)
     const QString untitled = QStringLiteral("Untitled");
     if (!html)
         return untitled;
-    static const QRegularExpression element(QStringLiteral("<title[^>]*>(.*?)</title>"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression element(
+        QStringLiteral("<title[^>]*>(.*?)</title>"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression inner(QStringLiteral(">(.*?)<"));
     const auto match = element.match(*html);
     if (!match.hasMatch())
@@ -48,7 +47,7 @@ QString CapturePipeline::titleFromHTML(const std::optional<QString> &html)
 
 QString CapturePipeline::uniqueTitle(const QString &title, ModelContext &context)
 {
-    auto items = context.fetch(FetchDescriptor<Item>{});
+    auto items = context.fetch(FetchDescriptor<Item> {});
     if (!items)
         return title;
     QStringList titles;
@@ -59,7 +58,7 @@ QString CapturePipeline::uniqueTitle(const QString &title, ModelContext &context
         return title;
 
     QString escaped = title;
-    for (const char *special : {"[", "]", "(", ")", ".", "*", "+", "?", "^", "$"})
+    for (const char *special : { "[", "]", "(", ")", ".", "*", "+", "?", "^", "$" })
         escaped.replace(QLatin1String(special), QLatin1String("\\") + QLatin1String(special));
     const QRegularExpression numbered(QLatin1Char('^') + escaped + QStringLiteral(" \\((\\d+)\\)$"));
     if (!numbered.isValid())
@@ -79,8 +78,8 @@ QString CapturePipeline::uniqueTitle(const QString &title, ModelContext &context
     return title + QStringLiteral(" (%1)").arg(highest + 1);
 }
 
-std::shared_ptr<Item> CapturePipeline::makeItem(const CaptureResult &result, const QUrl &resolvedURL,
-                                                const QStringList &tags, ModelContext &context)
+std::shared_ptr<Item> CapturePipeline::makeItem(
+    const CaptureResult &result, const QUrl &resolvedURL, const QStringList &tags, ModelContext &context)
 {
     QString title;
     if (result.metadata && result.metadata->title && !result.metadata->title->isEmpty()
@@ -91,9 +90,8 @@ std::shared_ptr<Item> CapturePipeline::makeItem(const CaptureResult &result, con
     title = uniqueTitle(title, context);
 
     auto item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
-                                       result.url.toString(QUrl::FullyEncoded),
-                                       resolvedURL.toString(QUrl::FullyEncoded), title, QStringList(),
-                                       resolvedURL.host(), QDateTime::currentDateTimeUtc(), tags);
+        result.url.toString(QUrl::FullyEncoded), resolvedURL.toString(QUrl::FullyEncoded), title, QStringList(),
+        resolvedURL.host(), QDateTime::currentDateTimeUtc(), tags);
     item->setHasArticleFormat(false);
     item->setHasHtmlFormat(result.fullHTML.has_value());
     item->setHasScreenshotFormat(result.screenshot.has_value());
@@ -105,8 +103,8 @@ qint64 CapturePipeline::itemFolderSize(const QString &folder)
 {
     qint64 total = 0;
     // Without QDir::Hidden the walk neither lists hidden entries nor enters hidden folders.
-    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
@@ -124,9 +122,8 @@ QCoro::Task<void> CapturePipeline::indexCapturedItem(std::shared_ptr<Item> item,
     else if (result.fullHTML)
         source = result.fullHTML->html;
     // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
-    QFuture<QString> flattening = QtConcurrent::run(QThreadPool::globalInstance(), [source] {
-        return source ? SearchIndexSupport::plainText(source) : QString();
-    });
+    QFuture<QString> flattening = QtConcurrent::run(
+        QThreadPool::globalInstance(), [source] { return source ? SearchIndexSupport::plainText(source) : QString(); });
     const QString text = co_await flattening;
     SearchIndexSupport::index(*item, text, Corlith::SearchIndexManager::shared(), m_layout);
 }

@@ -100,8 +100,7 @@ Written writeAssets(const QString &itemFolder, const QList<AssetFile> &assets, q
     if (auto made = makeFolderIn(itemFolder, QStringLiteral("assets")); !made)
         return made;
     for (const AssetFile &asset : assets) {
-        if (auto written = writePlainFile(itemFolder, QStringLiteral("assets/") + asset.fileName, asset.data);
-            !written)
+        if (auto written = writePlainFile(itemFolder, QStringLiteral("assets/") + asset.fileName, asset.data); !written)
             return written;
         *total += asset.data.size();
     }
@@ -145,15 +144,13 @@ QList<AssetFile> CapturePipeline::makeAssetFiles(const QMap<QUrl, QByteArray> &a
         // The decoded last component: "%2F" in it becomes a "/" and is refused.
         const QString last = it.key().path(QUrl::FullyDecoded).section(QLatin1Char('/'), -1);
         const QString name = uniqueSafeName(last, QStringLiteral("asset"), taken);
-        files.append({it.key(), name, AssetFile::mimeTypeFor(it.key()), it.value()});
+        files.append({ it.key(), name, AssetFile::mimeTypeFor(it.key()), it.value() });
     }
     return files;
 }
 
 QCoro::Task<Expected<bool, QString>> CapturePipeline::writeCaptureOutput(std::shared_ptr<Item> item,
-                                                                         CaptureResult result, QString folderName,
-                                                                         CaptureOptions options,
-                                                                         QString *createdFolder)
+    CaptureResult result, QString folderName, CaptureOptions options, QString *createdFolder)
 {
     auto folder = m_layout.createItemDirectory(*item, folderName);
     if (!folder)
@@ -168,8 +165,8 @@ QCoro::Task<Expected<bool, QString>> CapturePipeline::writeCaptureOutput(std::sh
         qint64 assetBytes = 0;
         if (auto written = writeAssets(itemFolder, assets, &assetBytes); !written)
             co_return written;
-        const QString page = AssetExtractor::rewriteAssetReferences(result.fullHTML->html, assets,
-                                                                    result.fullHTML->baseURL);
+        const QString page
+            = AssetExtractor::rewriteAssetReferences(result.fullHTML->html, assets, result.fullHTML->baseURL);
         if (options.markdownOnly) {
             if (!markdownConverter)
                 co_return unexpected(QStringLiteral("The Markdown conversion is not available"));
@@ -193,20 +190,20 @@ QCoro::Task<Expected<bool, QString>> CapturePipeline::writeCaptureOutput(std::sh
                 }
             }
             total = resourceBytes + assetBytes + markdown.size();
-            linkSnapshot(item, std::make_shared<Snapshot>(item->uuid(), SnapshotType::markdown,
-                                                          QStringLiteral("snapshot.md"),
-                                                          ContentHashGenerator::sha256Hex(markdown), markdown.size()));
+            linkSnapshot(item,
+                std::make_shared<Snapshot>(item->uuid(), SnapshotType::markdown, QStringLiteral("snapshot.md"),
+                    ContentHashGenerator::sha256Hex(markdown), markdown.size()));
             item->setHasHtmlFormat(false);
             item->setHasMarkdownFormat(true);
         } else {
-            QCoro::Task<HashedWrite> writing =
-                writePageFile(QDir(itemFolder).filePath(QStringLiteral("snapshot.html")), page);
+            QCoro::Task<HashedWrite> writing
+                = writePageFile(QDir(itemFolder).filePath(QStringLiteral("snapshot.html")), page);
             const HashedWrite written = co_await std::move(writing);
             if (!written.error.isEmpty())
                 co_return unexpected(written.error);
-            linkSnapshot(item, std::make_shared<Snapshot>(item->uuid(), SnapshotType::html,
-                                                          QStringLiteral("snapshot.html"), written.hash,
-                                                          written.size));
+            linkSnapshot(item,
+                std::make_shared<Snapshot>(
+                    item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"), written.hash, written.size));
             total = written.size + assetBytes;
         }
     }
@@ -236,8 +233,9 @@ QCoro::Task<Expected<bool, QString>> CapturePipeline::writeCaptureOutput(std::sh
         const HashedWrite written = co_await writing;
         if (!written.error.isEmpty())
             co_return unexpected(written.error);
-        linkSnapshot(item, std::make_shared<Snapshot>(item->uuid(), SnapshotType::screenshot,
-                                                      QStringLiteral("snapshot.webp"), written.hash, written.size));
+        linkSnapshot(item,
+            std::make_shared<Snapshot>(
+                item->uuid(), SnapshotType::screenshot, QStringLiteral("snapshot.webp"), written.hash, written.size));
         total += shot.size();
     }
 
@@ -254,9 +252,9 @@ namespace {
 // put the old page back whole.
 struct Swap {
     QString itemFolder;
-    QString backup;                 // hidden, so the size walk leaves it out
-    QStringList movedAside;         // names now in `backup`
-    QStringList movedIn;            // names now taken from the staging folder
+    QString backup; // hidden, so the size walk leaves it out
+    QStringList movedAside; // names now in `backup`
+    QStringList movedIn; // names now taken from the staging folder
 
     Written putAside(const QString &name)
     {
@@ -270,8 +268,8 @@ struct Swap {
     }
     Written bringIn(const QString &staging, const QString &name)
     {
-        auto moved = LibraryFileOps::moveWithoutReplacing(QDir(staging).filePath(name),
-                                                          QDir(itemFolder).filePath(name));
+        auto moved
+            = LibraryFileOps::moveWithoutReplacing(QDir(staging).filePath(name), QDir(itemFolder).filePath(name));
         if (moved)
             movedIn.append(name);
         return moved;
@@ -296,13 +294,12 @@ struct Swap {
 
 } // namespace
 
-QCoro::Task<CaptureTask::Result> CapturePipeline::replaceItemContent(QString uuid, CaptureResult result,
-                                                                     CaptureOptions options,
-                                                                     QPointer<ModelContext> context)
+QCoro::Task<CaptureTask::Result> CapturePipeline::replaceItemContent(
+    QString uuid, CaptureResult result, CaptureOptions options, QPointer<ModelContext> context)
 {
     if (!context)
         co_return unexpected(CaptureRunError::failure(QStringLiteral("The library store is closed")));
-    auto found = context->fetch(FetchDescriptor<Item>{Item::Key::uuid == uuid});
+    auto found = context->fetch(FetchDescriptor<Item> { Item::Key::uuid == uuid });
     if (!found)
         co_return unexpected(CaptureRunError::failure(found.error().message()));
     if (found->empty())
@@ -341,8 +338,8 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::replaceItemContent(QString uui
 
     // Swap: the old page, its assets and its images folders go aside, the new ones come in.
     // "snapshot_files" stays while "snapshot.md" still refers to it.
-    Swap swap{itemFolder, QDir(itemFolder).filePath(QStringLiteral(".recapture-old-") + token), {}, {}};
-    QStringList replaced{QStringLiteral("assets"), QStringLiteral("snapshot.html")};
+    Swap swap { itemFolder, QDir(itemFolder).filePath(QStringLiteral(".recapture-old-") + token), {}, {} };
+    QStringList replaced { QStringLiteral("assets"), QStringLiteral("snapshot.html") };
     const bool keepMarkdownFiles = QFileInfo::exists(QDir(itemFolder).filePath(QStringLiteral("snapshot.md")));
     if (const auto entries = LibraryFileOps::list(itemFolder, false)) {
         for (const auto &entry : *entries) {
@@ -395,8 +392,8 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::replaceItemContent(QString uui
         htmlRow->setContentHash(pageWrite.hash);
         htmlRow->setByteSize(pageWrite.size);
     } else {
-        addedRow = std::make_shared<Snapshot>(item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"),
-                                              pageWrite.hash, pageWrite.size);
+        addedRow = std::make_shared<Snapshot>(
+            item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"), pageWrite.hash, pageWrite.size);
         linkSnapshot(item, addedRow);
     }
     item->setHasHtmlFormat(true);

@@ -65,7 +65,9 @@ void CaptureTask::finish(Result result)
 // ----- the pipeline -----
 
 CapturePipeline::CapturePipeline(CaptureEngine *engine, FileStructureManager *layout, QObject *parent)
-    : QObject(parent), m_engine(engine), m_layout(layout ? *layout : FileStructureManager::shared())
+    : QObject(parent)
+    , m_engine(engine)
+    , m_layout(layout ? *layout : FileStructureManager::shared())
 {
 }
 
@@ -77,19 +79,19 @@ CapturePipeline &CapturePipeline::shared()
     return *instance;
 }
 
-Expected<CapturePipeline::Enqueued, CaptureError> CapturePipeline::enqueue(const CaptureRequest &request,
-                                                                           ModelContext &context)
+Expected<CapturePipeline::Enqueued, CaptureError> CapturePipeline::enqueue(
+    const CaptureRequest &request, ModelContext &context)
 {
     // Only web addresses are ever loaded, whoever handed the order in.
     if (!WebURL::isWebURL(request.url))
         return unexpected(CaptureError(CaptureError::invalidURL));
-    const auto pending = std::count_if(m_queueEntries.cbegin(), m_queueEntries.cend(),
-                                       [](const CaptureQueueEntry &e) { return e.state.isPending(); });
+    const auto pending = std::count_if(
+        m_queueEntries.cbegin(), m_queueEntries.cend(), [](const CaptureQueueEntry &e) { return e.state.isPending(); });
     if (pending >= maxPendingEntries)
         return unexpected(CaptureError(CaptureError::queueFull));
 
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    m_queueEntries.append({id, request, CaptureQueueEntryState::makeQueued(), QDateTime::currentDateTimeUtc()});
+    m_queueEntries.append({ id, request, CaptureQueueEntryState::makeQueued(), QDateTime::currentDateTimeUtc() });
     emit queueEntriesChanged();
     persistQueue();
 
@@ -98,12 +100,11 @@ Expected<CapturePipeline::Enqueued, CaptureError> CapturePipeline::enqueue(const
     m_chainTail = task;
     m_queueTasks.insert(id, task);
     runEntry(task, predecessor, request, id, QPointer<ModelContext>(&context));
-    return Enqueued{id, task};
+    return Enqueued { id, task };
 }
 
-QCoro::Task<void> CapturePipeline::runEntry(std::shared_ptr<CaptureTask> task,
-                                            std::shared_ptr<CaptureTask> predecessor, CaptureRequest request,
-                                            QString id, QPointer<ModelContext> context)
+QCoro::Task<void> CapturePipeline::runEntry(std::shared_ptr<CaptureTask> task, std::shared_ptr<CaptureTask> predecessor,
+    CaptureRequest request, QString id, QPointer<ModelContext> context)
 {
     // The body starts after enqueue has returned, as a task of its own.
     QTimer turn;
@@ -125,8 +126,8 @@ QCoro::Task<void> CapturePipeline::runEntry(std::shared_ptr<CaptureTask> task,
 
 void CapturePipeline::cancel(const QString &id)
 {
-    const auto row = std::find_if(m_queueEntries.cbegin(), m_queueEntries.cend(),
-                                  [&id](const CaptureQueueEntry &e) { return e.id == id; });
+    const auto row = std::find_if(
+        m_queueEntries.cbegin(), m_queueEntries.cend(), [&id](const CaptureQueueEntry &e) { return e.id == id; });
     if (row != m_queueEntries.cend() && row->state.kind == CaptureQueueEntryState::running && m_engine)
         m_engine->cancelCapture();
     if (auto task = m_queueTasks.take(id))
@@ -139,8 +140,8 @@ void CapturePipeline::cancel(const QString &id)
 
 void CapturePipeline::retry(const QString &id, bool useBrowserCookies, ModelContext &context)
 {
-    const auto row = std::find_if(m_queueEntries.cbegin(), m_queueEntries.cend(),
-                                  [&id](const CaptureQueueEntry &e) { return e.id == id; });
+    const auto row = std::find_if(
+        m_queueEntries.cbegin(), m_queueEntries.cend(), [&id](const CaptureQueueEntry &e) { return e.id == id; });
     if (row == m_queueEntries.cend())
         return;
     CaptureRequest request = row->request;
@@ -151,8 +152,8 @@ void CapturePipeline::retry(const QString &id, bool useBrowserCookies, ModelCont
 
 void CapturePipeline::saveAsDuplicate(const QString &id, ModelContext &context)
 {
-    const auto row = std::find_if(m_queueEntries.cbegin(), m_queueEntries.cend(),
-                                  [&id](const CaptureQueueEntry &e) { return e.id == id; });
+    const auto row = std::find_if(
+        m_queueEntries.cbegin(), m_queueEntries.cend(), [&id](const CaptureQueueEntry &e) { return e.id == id; });
     if (row == m_queueEntries.cend())
         return;
     CaptureRequest request = row->request;
@@ -162,17 +163,17 @@ void CapturePipeline::saveAsDuplicate(const QString &id, ModelContext &context)
 
 void CapturePipeline::restartEntry(const QString &id, const CaptureRequest &request, ModelContext &context)
 {
-    const auto row = std::find_if(m_queueEntries.cbegin(), m_queueEntries.cend(),
-                                  [&id](const CaptureQueueEntry &e) { return e.id == id; });
+    const auto row = std::find_if(
+        m_queueEntries.cbegin(), m_queueEntries.cend(), [&id](const CaptureQueueEntry &e) { return e.id == id; });
     const CaptureRequest original = row->request;
     cancel(id);
     auto enqueued = enqueue(request, context);
     if (enqueued)
         return;
     // The row comes back with its actions, so the user can try again later.
-    m_queueEntries.append({id, original,
-                           CaptureQueueEntryState::makeFailed(enqueued.error().errorDescription(), false),
-                           QDateTime::currentDateTimeUtc()});
+    m_queueEntries.append(
+        { id, original, CaptureQueueEntryState::makeFailed(enqueued.error().errorDescription(), false),
+            QDateTime::currentDateTimeUtc() });
     emit queueEntriesChanged();
 }
 
@@ -199,8 +200,8 @@ void CapturePipeline::updateStatus(const QString &id, const CaptureStatus &statu
     // has ended: they never turn a finished or failed row back into a running one.
     if (!status.isStep())
         return;
-    const auto row = std::find_if(m_queueEntries.cbegin(), m_queueEntries.cend(),
-                                  [&id](const CaptureQueueEntry &e) { return e.id == id; });
+    const auto row = std::find_if(
+        m_queueEntries.cbegin(), m_queueEntries.cend(), [&id](const CaptureQueueEntry &e) { return e.id == id; });
     if (row != m_queueEntries.cend() && row->state.isPending())
         setEntryState(id, CaptureQueueEntryState::makeRunning(status));
 }
@@ -257,8 +258,8 @@ void CapturePipeline::persistQueue()
     document.insert(QStringLiteral("version"), 1);
     document.insert(QStringLiteral("requests"), requests);
     if (!QDir().mkpath(QFileInfo(*file).path())) {
-        Log::warning(QStringLiteral("CapturePipeline: failed to persist queue: cannot create ")
-                     + QFileInfo(*file).path());
+        Log::warning(
+            QStringLiteral("CapturePipeline: failed to persist queue: cannot create ") + QFileInfo(*file).path());
         return;
     }
     if (auto written = writeFileAtomically(*file, LibraryJson::encode(document)); !written)
@@ -303,7 +304,7 @@ void CapturePipeline::restorePersistedQueue(ModelContext &context)
         if (!QFile::rename(*file, kept))
             QFile::remove(*file);
         Log::warning(QStringLiteral("CapturePipeline: unreadable capture queue kept as capture-queue.json.bad: ")
-                     + problems.join(QStringLiteral("; ")));
+            + problems.join(QStringLiteral("; ")));
     }
     // The file now reflects the restored queue again from the first accepted order on.
     m_lastPersistedPendingIDs.clear();
@@ -311,7 +312,6 @@ void CapturePipeline::restorePersistedQueue(ModelContext &context)
         auto enqueued = enqueue(request, context);
         if (!enqueued)
             Log::warning(QStringLiteral("CapturePipeline: could not restore capture for ")
-                         + Log::redactedURL(request.url) + QStringLiteral(": ")
-                         + enqueued.error().errorDescription());
+                + Log::redactedURL(request.url) + QStringLiteral(": ") + enqueued.error().errorDescription());
     }
 }

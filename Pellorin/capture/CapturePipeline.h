@@ -31,11 +31,14 @@ class ModelContext;
 
 // Why a capture run stopped: the pipeline's own error, the engine's, a
 // cancellation, or a store or file failure (by its description).
-class CaptureRunError
-{
+class CaptureRunError {
 public:
     enum Kind { capture, engine, cancelled, other };
-    CaptureRunError(CaptureError error) : m_kind(capture), m_captureError(std::move(error)) {}
+    CaptureRunError(CaptureError error)
+        : m_kind(capture)
+        , m_captureError(std::move(error))
+    {
+    }
     static CaptureRunError fromEngine(const CaptureEngineError &error);
     static CaptureRunError cancellation();
     static CaptureRunError failure(QString description);
@@ -54,8 +57,7 @@ private:
 };
 
 // The run of one queue entry, as its caller may follow it.
-class CaptureTask : public QObject
-{
+class CaptureTask : public QObject {
     Q_OBJECT
 public:
     using Result = Expected<std::shared_ptr<Item>, CaptureRunError>;
@@ -76,8 +78,7 @@ private:
 // at most five pending orders, run strictly one after another in the order
 // they were accepted, persisted in Database/capture-queue.json so that they
 // survive a restart. Everything runs on the main thread.
-class CapturePipeline : public QObject
-{
+class CapturePipeline : public QObject {
     Q_OBJECT
 public:
     explicit CapturePipeline(CaptureEngine *engine, FileStructureManager *layout = nullptr, QObject *parent = nullptr);
@@ -115,8 +116,8 @@ public:
     std::optional<QString> queueFileURL() const;
 
     // ----- the run -----
-    QCoro::Task<CaptureTask::Result> process(CaptureRequest request, QString id, QPointer<ModelContext> context,
-                                             std::shared_ptr<CaptureTask> task);
+    QCoro::Task<CaptureTask::Result> process(
+        CaptureRequest request, QString id, QPointer<ModelContext> context, std::shared_ptr<CaptureTask> task);
     // The address after following redirects; the given one when the lookup fails.
     QCoro::Task<QUrl> resolveRedirect(QUrl url);
 
@@ -125,8 +126,8 @@ public:
     static Expected<std::shared_ptr<Item>, ObjectStoreError> existingItem(const QUrl &url, ModelContext &context);
     static QString titleFromHTML(const std::optional<QString> &html);
     static QString uniqueTitle(const QString &title, ModelContext &context);
-    static std::shared_ptr<Item> makeItem(const CaptureResult &result, const QUrl &resolvedURL,
-                                          const QStringList &tags, ModelContext &context);
+    static std::shared_ptr<Item> makeItem(
+        const CaptureResult &result, const QUrl &resolvedURL, const QStringList &tags, ModelContext &context);
     // Bytes of every file below the folder, hidden entries left out.
     static qint64 itemFolderSize(const QString &folder);
     QCoro::Task<void> indexCapturedItem(std::shared_ptr<Item> item, CaptureResult result);
@@ -138,8 +139,8 @@ public:
         QString markdown;
         QList<std::pair<QString, QByteArray>> resources;
     };
-    using MarkdownConverter =
-        std::function<QCoro::Task<Expected<MarkdownConversion, QString>>(QString html, QString itemFolder)>;
+    using MarkdownConverter
+        = std::function<QCoro::Task<Expected<MarkdownConversion, QString>>(QString html, QString itemFolder)>;
     MarkdownConverter markdownConverter;
 
     // One record per asset, each named by its address's last path component
@@ -148,12 +149,11 @@ public:
     // Writes the files, rows and meta.json of a new item. `createdFolder`
     // receives the item folder as soon as it exists.
     QCoro::Task<Expected<bool, QString>> writeCaptureOutput(std::shared_ptr<Item> item, CaptureResult result,
-                                                            QString folderName, CaptureOptions options,
-                                                            QString *createdFolder);
+        QString folderName, CaptureOptions options, QString *createdFolder);
     // The fresh page of an existing item: the new files are staged beside
     // the old ones and swapped in only when all are written.
-    QCoro::Task<CaptureTask::Result> replaceItemContent(QString uuid, CaptureResult result, CaptureOptions options,
-                                                        QPointer<ModelContext> context);
+    QCoro::Task<CaptureTask::Result> replaceItemContent(
+        QString uuid, CaptureResult result, CaptureOptions options, QPointer<ModelContext> context);
 
 signals:
     void queueEntriesChanged();
@@ -163,10 +163,10 @@ signals:
 private:
     void restartEntry(const QString &id, const CaptureRequest &request, ModelContext &context);
     QCoro::Task<void> runEntry(std::shared_ptr<CaptureTask> task, std::shared_ptr<CaptureTask> predecessor,
-                               CaptureRequest request, QString id, QPointer<ModelContext> context);
+        CaptureRequest request, QString id, QPointer<ModelContext> context);
     CaptureTask::Result endRun(const QString &id, CaptureRunError error);
     void discardNewItem(const std::shared_ptr<Item> &item, const QString &folder, ModelContext *context,
-                        const QStringList &smartCollectionIDs);
+        const QStringList &smartCollectionIDs);
 
     CaptureEngine *m_engine;
     FileStructureManager &m_layout;

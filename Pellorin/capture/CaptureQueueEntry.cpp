@@ -6,9 +6,18 @@
 QString CaptureStatus::displayName() const
 {
     static const char *const texts[] = {
-        "Starting...",        "Checking for duplicates", "Capturing content", "Loading page...",
-        "Processing page...", "Post-processing...",      "Compressing...",    "Saving files",
-        "Organizing",         "Indexing",                "Completed",         "Failed",
+        "Starting...",
+        "Checking for duplicates",
+        "Capturing content",
+        "Loading page...",
+        "Processing page...",
+        "Post-processing...",
+        "Compressing...",
+        "Saving files",
+        "Organizing",
+        "Indexing",
+        "Completed",
+        "Failed",
     };
     return QCoreApplication::translate("CaptureStatus", texts[kind]);
 }

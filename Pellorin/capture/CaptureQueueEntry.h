@@ -30,7 +30,10 @@ struct CaptureStatus {
     Kind kind = starting;
     QString errorDescription; // failed only
 
-    CaptureStatus(Kind k = starting) : kind(k) {}
+    CaptureStatus(Kind k = starting)
+        : kind(k)
+    {
+    }
     static CaptureStatus failure(QString description)
     {
         CaptureStatus s(failed);
@@ -47,16 +50,19 @@ struct CaptureStatus {
 struct CaptureQueueEntryState {
     enum Kind { queued, running, finished, duplicate, failed };
     Kind kind = queued;
-    CaptureStatus status;  // running
-    QString title;         // finished: the item's; duplicate: the existing item's
-    QString message;       // failed: the error's description
+    CaptureStatus status; // running
+    QString title; // finished: the item's; duplicate: the existing item's
+    QString message; // failed: the error's description
     bool isConsentWall = false;
 
     static CaptureQueueEntryState makeQueued() { return {}; }
-    static CaptureQueueEntryState makeRunning(CaptureStatus s) { return {running, s, {}, {}, false}; }
-    static CaptureQueueEntryState makeFinished(QString itemTitle) { return {finished, {}, itemTitle, {}, false}; }
-    static CaptureQueueEntryState makeDuplicate(QString existing) { return {duplicate, {}, existing, {}, false}; }
-    static CaptureQueueEntryState makeFailed(QString msg, bool consentWall) { return {failed, {}, {}, msg, consentWall}; }
+    static CaptureQueueEntryState makeRunning(CaptureStatus s) { return { running, s, {}, {}, false }; }
+    static CaptureQueueEntryState makeFinished(QString itemTitle) { return { finished, {}, itemTitle, {}, false }; }
+    static CaptureQueueEntryState makeDuplicate(QString existing) { return { duplicate, {}, existing, {}, false }; }
+    static CaptureQueueEntryState makeFailed(QString msg, bool consentWall)
+    {
+        return { failed, {}, {}, msg, consentWall };
+    }
     bool isPending() const { return kind == queued || kind == running; }
     bool operator==(const CaptureQueueEntryState &) const = default;
 };

@@ -5,15 +5,15 @@
 
 #include <QJsonArray>
 
-const QString CaptureOptions::mobileSafariAgent = QStringLiteral(
-    "Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
-    "Version/17.0 Mobile/15E148 Safari/604.1");
-const QString CaptureOptions::desktopSafariAgent = QStringLiteral(
-    "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
-    "Version/17.0 Safari/605.1.15");
-const QString CaptureOptions::desktopChromeAgent = QStringLiteral(
-    "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
-    "Chrome/120.0.0.0 Safari/537.36");
+const QString CaptureOptions::mobileSafariAgent
+    = QStringLiteral("Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+                     "Version/17.0 Mobile/15E148 Safari/604.1");
+const QString CaptureOptions::desktopSafariAgent
+    = QStringLiteral("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+                     "Version/17.0 Safari/605.1.15");
+const QString CaptureOptions::desktopChromeAgent
+    = QStringLiteral("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) "
+                     "Chrome/120.0.0.0 Safari/537.36");
 
 CaptureOptions CaptureOptions::withBrowserCookies() const
 {

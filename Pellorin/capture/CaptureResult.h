@@ -69,7 +69,10 @@ struct ArticleContent {
 
 // What a capture engine hands back; the producer fills in what it has.
 struct CaptureResult {
-    explicit CaptureResult(QUrl address = {}) : url(std::move(address)) {}
+    explicit CaptureResult(QUrl address = {})
+        : url(std::move(address))
+    {
+    }
 
     QUrl url;
     std::optional<ArticleContent> articleContent;

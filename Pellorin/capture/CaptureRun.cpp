@@ -72,15 +72,15 @@ CaptureTask::Result CapturePipeline::endRun(const QString &id, CaptureRunError e
     return unexpected(std::move(error));
 }
 
-void CapturePipeline::discardNewItem(const std::shared_ptr<Item> &item, const QString &folder,
-                                     ModelContext *context, const QStringList &smartCollectionIDs)
+void CapturePipeline::discardNewItem(const std::shared_ptr<Item> &item, const QString &folder, ModelContext *context,
+    const QStringList &smartCollectionIDs)
 {
     // A half-made item must not reach the store through some later save.
     if (context) {
         for (const QString &collection : item->collections())
             CollectionManager::shared().removeItem(item->uuid(), collection, false);
         if (!smartCollectionIDs.isEmpty()) {
-            if (auto smart = context->fetch(FetchDescriptor<SmartCollection>{})) {
+            if (auto smart = context->fetch(FetchDescriptor<SmartCollection> {})) {
                 for (const auto &collection : *smart) {
                     QStringList members = collection->explicitItems();
                     if (members.removeAll(item->uuid()) > 0)
@@ -94,13 +94,12 @@ void CapturePipeline::discardNewItem(const std::shared_ptr<Item> &item, const QS
         QDir(folder).removeRecursively();
 }
 
-QCoro::Task<CaptureTask::Result> CapturePipeline::process(CaptureRequest request, QString id,
-                                                          QPointer<ModelContext> context,
-                                                          std::shared_ptr<CaptureTask> task)
+QCoro::Task<CaptureTask::Result> CapturePipeline::process(
+    CaptureRequest request, QString id, QPointer<ModelContext> context, std::shared_ptr<CaptureTask> task)
 {
     const CaptureOptions options = request.options;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    m_activeCaptures.insert(id, {id, request.url, CaptureStatus::starting, now, now});
+    m_activeCaptures.insert(id, { id, request.url, CaptureStatus::starting, now, now });
     emit activeCapturesChanged();
     setEntryState(id, CaptureQueueEntryState::makeRunning(CaptureStatus::starting));
     updateStatus(id, CaptureStatus::checkingDuplicates);
@@ -126,8 +125,8 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(CaptureRequest request
         if (self)
             self->postStatusUpdate(id, status);
     };
-    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capturing =
-        m_engine->capture(request.url, options, onStatus);
+    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capturing
+        = m_engine->capture(request.url, options, onStatus);
     auto captured = co_await std::move(capturing);
     if (!captured)
         co_return endRun(id, CaptureRunError::fromEngine(captured.error()));
@@ -138,8 +137,8 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(CaptureRequest request
     const CaptureResult result = *captured;
 
     if (request.replaceItemUUID) {
-        QCoro::Task<CaptureTask::Result> replacing =
-            replaceItemContent(*request.replaceItemUUID, result, options, context);
+        QCoro::Task<CaptureTask::Result> replacing
+            = replaceItemContent(*request.replaceItemUUID, result, options, context);
         auto replaced = co_await std::move(replacing);
         if (!replaced)
             co_return endRun(id, replaced.error());
@@ -212,10 +211,10 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(CaptureRequest request
     }
 
     if (!request.smartCollectionIDs.isEmpty()) {
-        if (auto smart = context->fetch(FetchDescriptor<SmartCollection>{})) {
+        if (auto smart = context->fetch(FetchDescriptor<SmartCollection> {})) {
             for (const QString &smartID : request.smartCollectionIDs) {
-                const auto match = std::find_if(smart->cbegin(), smart->cend(),
-                                                [&smartID](const auto &c) { return c->id() == smartID; });
+                const auto match = std::find_if(
+                    smart->cbegin(), smart->cend(), [&smartID](const auto &c) { return c->id() == smartID; });
                 if (match == smart->cend())
                     continue;
                 QStringList members = (*match)->explicitItems();
@@ -242,7 +241,7 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(CaptureRequest request
     }
     setEntryState(id, CaptureQueueEntryState::makeFinished(item->title()));
     removeEntryAfterDelay(id, finishedRowSeconds);
-    m_recentCaptures.prepend({id, item, QDateTime::currentDateTimeUtc()});
+    m_recentCaptures.prepend({ id, item, QDateTime::currentDateTimeUtc() });
     while (m_recentCaptures.size() > maxRecentCaptures)
         m_recentCaptures.removeLast();
     emit recentCapturesChanged();

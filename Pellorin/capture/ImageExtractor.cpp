@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -30,15 +31,15 @@ struct Span {
     QString subtype;
 };
 
-QList<Span> findAll(const QRegularExpression &pattern, const QString &text, int uriGroup, int payloadGroup,
-                    int subtypeGroup)
+QList<Span> findAll(
+    const QRegularExpression &pattern, const QString &text, int uriGroup, int payloadGroup, int subtypeGroup)
 {
     QList<Span> spans;
     auto it = pattern.globalMatch(text);
     while (it.hasNext()) {
         const auto m = it.next();
-        spans.append({m.capturedStart(uriGroup), m.capturedLength(uriGroup), m.captured(payloadGroup),
-                      subtypeGroup > 0 ? m.captured(subtypeGroup) : QString()});
+        spans.append({ m.capturedStart(uriGroup), m.capturedLength(uriGroup), m.captured(payloadGroup),
+            subtypeGroup > 0 ? m.captured(subtypeGroup) : QString() });
     }
     return spans;
 }
@@ -65,7 +66,7 @@ QString ImageExtractor::fileExtension(const QString &subtype)
     const QString s = subtype.toLower();
     if (s.contains(QLatin1String("jpeg")) || s == QLatin1String("jpg"))
         return QStringLiteral("jpg");
-    static const char *const names[] = {"png", "gif", "webp", "bmp", "tiff", "avif", "heic", "heif"};
+    static const char *const names[] = { "png", "gif", "webp", "bmp", "tiff", "avif", "heic", "heif" };
     for (const char *name : names)
         if (s.contains(QLatin1String(name)))
             return QString::fromLatin1(name);
@@ -93,8 +94,8 @@ qint64 ImageExtractor::imageByteBudget()
     return kilobytes * 1024;
 }
 
-std::optional<ImageExtractor::Downscaled> ImageExtractor::downscaledImage(const QByteArray &data,
-                                                                          const QString &subtype)
+std::optional<ImageExtractor::Downscaled> ImageExtractor::downscaledImage(
+    const QByteArray &data, const QString &subtype)
 {
     if (Settings::shared().boolValue(QStringLiteral("disableImageDownscaleCap")))
         return std::nullopt;
@@ -133,11 +134,11 @@ std::optional<ImageExtractor::Downscaled> ImageExtractor::downscaledImage(const 
         return std::nullopt;
     if (output.data().size() >= data.size())
         return std::nullopt;
-    return Downscaled{output.data(), opaque ? QStringLiteral("jpg") : QStringLiteral("png")};
+    return Downscaled { output.data(), opaque ? QStringLiteral("jpg") : QStringLiteral("png") };
 }
 
-ImageExtractor::ExtractionResult ImageExtractor::extractImages(const QString &html, const QString &folderName,
-                                                               int firstImageNumber)
+ImageExtractor::ExtractionResult ImageExtractor::extractImages(
+    const QString &html, const QString &folderName, int firstImageNumber)
 {
     static const QRegularExpression imagePattern(
         QStringLiteral("(data:image/([^;,]+)(?:;[^,]*)?;base64,(%1))").arg(payloadChars),
@@ -152,56 +153,47 @@ ImageExtractor::ExtractionResult ImageExtractor::extractImages(const QString &ht
     ExtractionResult result;
     QString out = html;
     QHash<QByteArray, QString> references;
-    const auto reference = [&folderName](const QString &file) {
-        return QStringLiteral("./") + folderName + QLatin1Char('/') + file;
+    // Replaces the matches from the last to the first, so earlier offsets stay
+    // valid; a repeat takes the reference of its first file, a new one gets
+    // its file (name and bytes) from `makeFile`.
+    const auto extract = [&](const QList<Span> &spans,
+                             const std::function<DownloadedImage(const Span &, const QByteArray &)> &makeFile) {
+        for (auto it = spans.crbegin(); it != spans.crend(); ++it) {
+            const auto decoded = decodeBase64Payload(it->payload);
+            if (!decoded)
+                continue;
+            auto known = references.constFind(*decoded);
+            if (known == references.constEnd()) {
+                const DownloadedImage file = makeFile(*it, *decoded);
+                result.images.append(file);
+                known
+                    = references.insert(*decoded, QStringLiteral("./") + folderName + QLatin1Char('/') + file.filename);
+            }
+            out.replace(it->start, it->length, *known);
+        }
     };
 
     int number = std::max(firstImageNumber, 0);
-    const QList<Span> images = findAll(imagePattern, out, 1, 3, 2);
-    for (auto it = images.crbegin(); it != images.crend(); ++it) {
-        const auto decoded = decodeBase64Payload(it->payload);
-        if (!decoded)
-            continue;
-        if (const auto known = references.constFind(*decoded); known != references.constEnd()) {
-            out.replace(it->start, it->length, *known);
-            continue;
-        }
-        QByteArray bytes = *decoded;
+    extract(findAll(imagePattern, out, 1, 3, 2), [&number](const Span &span, const QByteArray &decoded) {
+        QByteArray bytes = decoded;
         QString extension;
-        if (it->subtype.toLower().contains(QLatin1String("svg"))) {
+        if (span.subtype.toLower().contains(QLatin1String("svg"))) {
             extension = QStringLiteral("svg");
         } else {
-            extension = fileExtension(it->subtype);
-            if (auto smaller = downscaledImage(bytes, it->subtype)) {
+            extension = fileExtension(span.subtype);
+            if (auto smaller = downscaledImage(bytes, span.subtype)) {
                 bytes = smaller->data;
                 extension = smaller->extension;
             }
         }
-        const QString file = numbered("img", number) + QLatin1Char('.') + extension;
-        result.images.append({file, bytes});
-        references.insert(*decoded, reference(file));
-        out.replace(it->start, it->length, reference(file));
-        ++number;
-    }
+        return DownloadedImage { numbered("img", number++) + QLatin1Char('.') + extension, bytes };
+    });
 
     int scriptNumber = 0;
-    for (const QRegularExpression *pattern : {&quotedScript, &unquotedScript}) {
-        const QList<Span> scripts = findAll(*pattern, out, 1, 2, 0);
-        for (auto it = scripts.crbegin(); it != scripts.crend(); ++it) {
-            const auto decoded = decodeBase64Payload(it->payload);
-            if (!decoded)
-                continue;
-            if (const auto known = references.constFind(*decoded); known != references.constEnd()) {
-                out.replace(it->start, it->length, *known);
-                continue;
-            }
-            const QString file = numbered("js", scriptNumber) + QStringLiteral(".js");
-            result.images.append({file, *decoded});
-            references.insert(*decoded, reference(file));
-            out.replace(it->start, it->length, reference(file));
-            ++scriptNumber;
-        }
-    }
+    for (const QRegularExpression *pattern : { &quotedScript, &unquotedScript })
+        extract(findAll(*pattern, out, 1, 2, 0), [&scriptNumber](const Span &, const QByteArray &decoded) {
+            return DownloadedImage { numbered("js", scriptNumber++) + QStringLiteral(".js"), decoded };
+        });
     result.html = out;
     return result;
 }

@@ -36,7 +36,7 @@ QString WARCWriter::mimeType(const QUrl &url)
 QString WARCWriter::newRecordID()
 {
     return QStringLiteral("<urn:uuid:") + QUuid::createUuid().toString(QUuid::WithoutBraces).toLower()
-           + QLatin1Char('>');
+        + QLatin1Char('>');
 }
 
 QByteArray WARCWriter::warcinfoFields()
@@ -45,19 +45,18 @@ QByteArray WARCWriter::warcinfoFields()
     if (version.isEmpty())
         version = QStringLiteral("1.0");
     return "software: Pellorin/" + version.toUtf8() + crlf + "format: WARC File Format 1.1" + crlf
-           + "conformsTo: https://iipc.github.io/warc-specifications/specifications/warc-format/warc-1.1/" + crlf;
+        + "conformsTo: https://iipc.github.io/warc-specifications/specifications/warc-format/warc-1.1/" + crlf;
 }
 
 QByteArray WARCWriter::httpResponseHeader(const QString &mimeType, qint64 bodyLength)
 {
     return QByteArray("HTTP/1.1 200 OK") + crlf + "Content-Type: " + mimeType.toUtf8() + crlf
-           + "Content-Length: " + QByteArray::number(bodyLength) + crlf + crlf;
+        + "Content-Length: " + QByteArray::number(bodyLength) + crlf + crlf;
 }
 
 Expected<bool, WARCError> WARCWriter::emitRecord(const QString &type, const QString &recordID, const QString &date,
-                                                 const std::optional<QString> &targetURI,
-                                                 const QString &contentType, const QList<QByteArray> &block,
-                                                 const std::optional<QString> &warcinfoID, const Sink &sink)
+    const std::optional<QString> &targetURI, const QString &contentType, const QList<QByteArray> &block,
+    const std::optional<QString> &warcinfoID, const Sink &sink)
 {
     qint64 length = 0;
     QCryptographicHash digest(QCryptographicHash::Sha256);
@@ -78,7 +77,7 @@ Expected<bool, WARCError> WARCWriter::emitRecord(const QString &type, const QStr
     const auto send = [&sink](const QByteArray &bytes) -> Expected<bool, WARCError> {
         auto sent = sink(bytes);
         if (!sent)
-            return unexpected(WARCError{WARCError::encodingFailed, sent.error()});
+            return unexpected(WARCError { WARCError::encodingFailed, sent.error() });
         return true;
     };
     if (auto sent = send(header.toUtf8()); !sent)
@@ -91,34 +90,30 @@ Expected<bool, WARCError> WARCWriter::emitRecord(const QString &type, const QStr
 
 WARCWriter::WarcinfoRecord WARCWriter::makeWarcinfoRecord(const QString &date)
 {
-    WarcinfoRecord record{newRecordID(), {}};
+    WarcinfoRecord record { newRecordID(), {} };
     const Sink buffer = [&record](const QByteArray &bytes) -> Expected<bool, QString> {
         record.bytes += bytes;
         return true;
     };
     emitRecord(QStringLiteral("warcinfo"), record.recordID, date, std::nullopt,
-               QStringLiteral("application/warc-fields"), {warcinfoFields()}, std::nullopt, buffer);
+        QStringLiteral("application/warc-fields"), { warcinfoFields() }, std::nullopt, buffer);
     return record;
 }
 
 Expected<bool, WARCError> WARCWriter::appendPageRecords(const QUrl &pageURL, const QString &html,
-                                                        const QMap<QUrl, QByteArray> &assets,
-                                                        const QString &warcinfoID, const QString &date,
-                                                        const Sink &sink)
+    const QMap<QUrl, QByteArray> &assets, const QString &warcinfoID, const QString &date, const Sink &sink)
 {
     // A QString always has a UTF-8 form, so the encoding step cannot fail here.
     const QByteArray page = html.toUtf8();
     const QString response = QStringLiteral("response");
     const QString httpType = QStringLiteral("application/http; msgtype=response");
     if (auto done = emitRecord(response, newRecordID(), date, pageURL.toString(QUrl::FullyEncoded), httpType,
-                               {httpResponseHeader(QStringLiteral("text/html; charset=utf-8"), page.size()), page},
-                               warcinfoID, sink);
+            { httpResponseHeader(QStringLiteral("text/html; charset=utf-8"), page.size()), page }, warcinfoID, sink);
         !done)
         return done;
     for (auto it = assets.cbegin(); it != assets.cend(); ++it) {
         if (auto done = emitRecord(response, newRecordID(), date, it.key().toString(QUrl::FullyEncoded), httpType,
-                                   {httpResponseHeader(mimeType(it.key()), it.value().size()), it.value()},
-                                   warcinfoID, sink);
+                { httpResponseHeader(mimeType(it.key()), it.value().size()), it.value() }, warcinfoID, sink);
             !done)
             return done;
     }
@@ -126,10 +121,8 @@ Expected<bool, WARCError> WARCWriter::appendPageRecords(const QUrl &pageURL, con
 }
 
 Expected<bool, WARCError> WARCWriter::writePageRecords(const QUrl &pageURL, const QString &html,
-                                                       const QMap<QUrl, QByteArray> &assets,
-                                                       const QString &warcinfoID, const QString &date,
-                                                       CombinedFile &file)
+    const QMap<QUrl, QByteArray> &assets, const QString &warcinfoID, const QString &date, CombinedFile &file)
 {
-    return appendPageRecords(pageURL, html, assets, warcinfoID, date,
-                             [&file](const QByteArray &bytes) { return file.write(bytes); });
+    return appendPageRecords(
+        pageURL, html, assets, warcinfoID, date, [&file](const QByteArray &bytes) { return file.write(bytes); });
 }

@@ -47,18 +47,15 @@ QByteArray httpResponseHeader(const QString &mimeType, qint64 bodyLength);
 
 // Hands the header, each block part, then CR LF CR LF to the sink; stops at the sink's first failure.
 Expected<bool, WARCError> emitRecord(const QString &type, const QString &recordID, const QString &date,
-                                     const std::optional<QString> &targetURI, const QString &contentType,
-                                     const QList<QByteArray> &block, const std::optional<QString> &warcinfoID,
-                                     const Sink &sink);
+    const std::optional<QString> &targetURI, const QString &contentType, const QList<QByteArray> &block,
+    const std::optional<QString> &warcinfoID, const Sink &sink);
 struct WarcinfoRecord {
     QString recordID;
     QByteArray bytes;
 };
 WarcinfoRecord makeWarcinfoRecord(const QString &date);
 Expected<bool, WARCError> appendPageRecords(const QUrl &pageURL, const QString &html,
-                                            const QMap<QUrl, QByteArray> &assets, const QString &warcinfoID,
-                                            const QString &date, const Sink &sink);
+    const QMap<QUrl, QByteArray> &assets, const QString &warcinfoID, const QString &date, const Sink &sink);
 Expected<bool, WARCError> writePageRecords(const QUrl &pageURL, const QString &html,
-                                           const QMap<QUrl, QByteArray> &assets, const QString &warcinfoID,
-                                           const QString &date, CombinedFile &file);
+    const QMap<QUrl, QByteArray> &assets, const QString &warcinfoID, const QString &date, CombinedFile &file);
 } // namespace WARCWriter

@@ -4,6 +4,7 @@
 // in place of the browser.
 #include "Pellorin/capture/CapturePipeline.h"
 #include "Pellorin/capture/ContentHashGenerator.h"
+#include "Pellorin/library/CollectionManager.h"
 #include "Pellorin/library/DatabaseManager.h"
 #include "Pellorin/library/FileStructureManager.h"
 #include "Pellorin/library/Item.h"
@@ -27,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUuid>
 
 #include <qcoro/qcorotimer.h>
 
@@ -38,8 +40,7 @@ namespace {
 
 // A scripted engine: answers by address, optionally holding each capture
 // until released (or cancelled), and records what it was asked.
-class FakeEngine : public CaptureEngine
-{
+class FakeEngine : public CaptureEngine {
 public:
     struct Call {
         QUrl url;
@@ -52,10 +53,10 @@ public:
     int cancelCount = 0;
     bool inside = false;
 
-    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(QUrl url, CaptureOptions options,
-                                                                     StatusCallback onStatus) override
+    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(
+        QUrl url, CaptureOptions options, StatusCallback onStatus) override
     {
-        calls.append({url, options});
+        calls.append({ url, options });
         inside = true;
         m_cancelled = false;
         onStatus(CaptureStatus::loadingPage);
@@ -67,7 +68,7 @@ public:
         onStatus(CaptureStatus::processingPage);
         inside = false;
         if (m_cancelled)
-            co_return unexpected(CaptureEngineError{CaptureEngineError::cancelled, QStringLiteral("cancelled")});
+            co_return unexpected(CaptureEngineError { CaptureEngineError::cancelled, QStringLiteral("cancelled") });
         co_return respond(url, options);
     }
     void cancelCapture() override
@@ -117,8 +118,7 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
-class CapturePipelineTest : public ::testing::Test
-{
+class CapturePipelineTest : public ::testing::Test {
 protected:
     // Declared first so it stops last, after the pipeline has closed its connections.
     FixtureServer server;
@@ -132,8 +132,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(layout.initializeLibrary(root));
-        auto opened = ModelContainer::open(DatabaseManager::makeSchema(),
-                                           ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
+        auto opened = ModelContainer::open(
+            DatabaseManager::makeSchema(), ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
         ASSERT_TRUE(opened);
         container = *opened;
         Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(root));
@@ -194,7 +194,7 @@ TEST_F(CapturePipelineTest, NewItemThroughARedirectIsFiledIndexedAndSavedWithIts
         page.assets.insert(QUrl(QStringLiteral("http://cdn.test/a/style.css")), "a{}");
         page.assets.insert(QUrl(QStringLiteral("http://cdn.test/b/style.css")), "b{color:red}");
         result.fullHTML = page;
-        result.extractedImages = {{QStringLiteral("img000.png"), png}};
+        result.extractedImages = { { QStringLiteral("img000.png"), png } };
         result.imagesFolderName = QStringLiteral("page_files");
         result.screenshot = shot;
         CaptureImageStats stats;
@@ -205,7 +205,7 @@ TEST_F(CapturePipelineTest, NewItemThroughARedirectIsFiledIndexedAndSavedWithIts
     };
 
     CaptureRequest request = requestFor(submitted);
-    request.tags = {QStringLiteral("trip")};
+    request.tags = { QStringLiteral("trip") };
     request.options.preserveScripts = true;
     const auto created = run(request);
     ASSERT_TRUE(created) << created.error().errorDescription().toStdString();
@@ -219,7 +219,7 @@ TEST_F(CapturePipelineTest, NewItemThroughARedirectIsFiledIndexedAndSavedWithIts
     EXPECT_EQ(item->canonicalUrl(), resolved.toString());
     EXPECT_EQ(item->domain(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(item->title(), QString::fromUtf8("Caf\u00e9 notes"));
-    EXPECT_EQ(item->tags(), QStringList{QStringLiteral("trip")});
+    EXPECT_EQ(item->tags(), QStringList { QStringLiteral("trip") });
     EXPECT_EQ(item->physicalFolderPath(), QStringLiteral("Inbox"));
     EXPECT_TRUE(item->hasScripts());
     EXPECT_TRUE(item->hasHtmlFormat());
@@ -229,10 +229,9 @@ TEST_F(CapturePipelineTest, NewItemThroughARedirectIsFiledIndexedAndSavedWithIts
     ASSERT_TRUE(folder);
     EXPECT_TRUE(folder->startsWith(root + QStringLiteral("/Archiv/Inbox/")));
     EXPECT_EQ(filesBelow(*folder),
-              (QStringList{QStringLiteral("assets/style-2.css"), QStringLiteral("assets/style.css"),
-                           QStringLiteral("capture.json"), QStringLiteral("meta.json"),
-                           QStringLiteral("page_files/img000.png"), QStringLiteral("snapshot.html"),
-                           QStringLiteral("snapshot.webp")}));
+        (QStringList { QStringLiteral("assets/style-2.css"), QStringLiteral("assets/style.css"),
+            QStringLiteral("capture.json"), QStringLiteral("meta.json"), QStringLiteral("page_files/img000.png"),
+            QStringLiteral("snapshot.html"), QStringLiteral("snapshot.webp") }));
     // Two assets named alike keep a file each, and each reference its own.
     const QString html = QString::fromUtf8(readTestFile(*folder + QStringLiteral("/snapshot.html")));
     EXPECT_TRUE(html.contains(QStringLiteral("href=\"assets/style.css\"")));
@@ -263,10 +262,11 @@ TEST_F(CapturePipelineTest, NewItemThroughARedirectIsFiledIndexedAndSavedWithIts
 
     // Saved, indexed, listed as recent, and the row leaves shortly after.
     EXPECT_FALSE(context().hasChanges());
-    auto stored = container->mainContext().fetchCount(FetchDescriptor<Item>{Item::Key::uuid == item->uuid()});
+    auto stored = container->mainContext().fetchCount(FetchDescriptor<Item> { Item::Key::uuid == item->uuid() });
     EXPECT_EQ(*stored, 1);
-    EXPECT_EQ(Corlith::SearchIndexManager::shared().searchIDs(QStringLiteral("glacierword")),
-              QSet<QString>{item->uuid()});
+    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Snapshot> { Snapshot::Key::itemUuid == item->uuid() }), 2);
+    EXPECT_EQ(
+        Corlith::SearchIndexManager::shared().searchIDs(QStringLiteral("glacierword")), QSet<QString> { item->uuid() });
     ASSERT_EQ(pipeline->recentCaptures().size(), 1);
     EXPECT_EQ(pipeline->recentCaptures()[0].item, item);
     EXPECT_TRUE(waitUntil([&] { return pipeline->queueEntries().isEmpty() && pipeline->activeCaptures().isEmpty(); }));
@@ -312,7 +312,8 @@ TEST_F(CapturePipelineTest, SixthPendingOrderIsRefusedAndRunsAreFirstComeFirstSe
     }
     auto sixth = pipeline->enqueue(requestFor(server.url(QStringLiteral("/page?n=6"))), context());
     ASSERT_FALSE(sixth);
-    EXPECT_EQ(sixth.error().errorDescription(), QStringLiteral("Queue is full - please wait until a capture finishes."));
+    EXPECT_EQ(
+        sixth.error().errorDescription(), QStringLiteral("Queue is full - please wait until a capture finishes."));
     EXPECT_EQ(pipeline->queueEntries().size(), 5);
 
     // The persisted file lists the five pending orders in queue order.
@@ -328,7 +329,8 @@ TEST_F(CapturePipelineTest, SixthPendingOrderIsRefusedAndRunsAreFirstComeFirstSe
     EXPECT_EQ(row(ids[1]), nullptr);
     ASSERT_TRUE(waitUntil([&] { return tasks[4]->isFinished(); }, 10000));
     ASSERT_EQ(engine.calls.size(), 4);
-    const QStringList expected{QStringLiteral("n=0"), QStringLiteral("n=2"), QStringLiteral("n=3"), QStringLiteral("n=4")};
+    const QStringList expected { QStringLiteral("n=0"), QStringLiteral("n=2"), QStringLiteral("n=3"),
+        QStringLiteral("n=4") };
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(engine.calls[i].url.query(), expected[i]);
     ASSERT_TRUE(tasks[1]->isFinished());
@@ -347,7 +349,7 @@ TEST_F(CapturePipelineTest, CancellingTheRunningOrderStopsTheEngineAndCreatesNoI
     EXPECT_TRUE(pipeline->queueEntries().isEmpty());
     ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }));
     EXPECT_EQ(enqueued->task->result()->error().kind(), CaptureRunError::cancelled);
-    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item>{}), 0);
+    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 0);
     EXPECT_TRUE(waitUntil([&] { return pipeline->activeCaptures().isEmpty(); }));
 }
 
@@ -355,7 +357,7 @@ TEST_F(CapturePipelineTest, ConsentWallRetriedWithBrowserCookies)
 {
     engine.respond = [](const QUrl &url, const CaptureOptions &options) -> Expected<CaptureResult, CaptureEngineError> {
         if (!options.useBrowserCookies)
-            return unexpected(CaptureEngineError{CaptureEngineError::consentWall, QStringLiteral("Consent wall")});
+            return unexpected(CaptureEngineError { CaptureEngineError::consentWall, QStringLiteral("Consent wall") });
         return pageResult(url, QStringLiteral("Behind the wall"), QString());
     };
     auto first = pipeline->enqueue(requestFor(server.url(QStringLiteral("/page"))), context());
@@ -376,7 +378,7 @@ TEST_F(CapturePipelineTest, ConsentWallRetriedWithBrowserCookies)
 TEST_F(CapturePipelineTest, ResubmissionRefusedByAFullQueueComesBackFailed)
 {
     engine.respond = [](const QUrl &, const CaptureOptions &) -> Expected<CaptureResult, CaptureEngineError> {
-        return unexpected(CaptureEngineError{CaptureEngineError::failed, QStringLiteral("Page load failed")});
+        return unexpected(CaptureEngineError { CaptureEngineError::failed, QStringLiteral("Page load failed") });
     };
     auto failing = pipeline->enqueue(requestFor(server.url(QStringLiteral("/page"))), context());
     ASSERT_TRUE(failing);
@@ -388,8 +390,9 @@ TEST_F(CapturePipelineTest, ResubmissionRefusedByAFullQueueComesBackFailed)
     const auto *back = row(failing->id);
     ASSERT_TRUE(back);
     EXPECT_EQ(pipeline->queueEntries().last().id, failing->id);
-    EXPECT_EQ(back->state, CaptureQueueEntryState::makeFailed(
-                               QStringLiteral("Queue is full - please wait until a capture finishes."), false));
+    EXPECT_EQ(back->state,
+        CaptureQueueEntryState::makeFailed(
+            QStringLiteral("Queue is full - please wait until a capture finishes."), false));
 }
 
 TEST_F(CapturePipelineTest, SevenPersistedOrdersRestoreAsFiveAndNonWebAddressesAreRefused)
@@ -399,8 +402,9 @@ TEST_F(CapturePipelineTest, SevenPersistedOrdersRestoreAsFiveAndNonWebAddressesA
         requests.append(requestFor(server.url(QStringLiteral("/page?r=%1").arg(i))).toJson());
     QJsonObject replaced = requestFor(QUrl(QStringLiteral("file:///etc/passwd"))).toJson();
     requests.insert(0, replaced);
-    writeTestFile(queueFile(), LibraryJson::encode(QJsonObject{{QStringLiteral("version"), 1},
-                                                              {QStringLiteral("requests"), requests}}));
+    writeTestFile(queueFile(),
+        LibraryJson::encode(
+            QJsonObject { { QStringLiteral("version"), 1 }, { QStringLiteral("requests"), requests } }));
     engine.hold = true;
     testing::internal::CaptureStdout();
     pipeline->restorePersistedQueue(context());
@@ -429,11 +433,13 @@ TEST_F(CapturePipelineTest, UnreadableQueueFileIsKeptAsBad)
     QJsonObject good = requestFor(server.url(QStringLiteral("/page?g=1"))).toJson();
     QJsonObject bad = good;
     bad.remove(QStringLiteral("tags"));
-    const QList<Case> cases{
-        {"not JSON", QByteArray("{\"version\": 1, \"requests\": ["), 0},
-        {"no version", LibraryJson::encode(QJsonObject{{QStringLiteral("requests"), QJsonArray()}}), 0},
-        {"one bad entry", LibraryJson::encode(QJsonObject{{QStringLiteral("version"), 1},
-                                                          {QStringLiteral("requests"), QJsonArray{bad, good}}}), 1},
+    const QList<Case> cases {
+        { "not JSON", QByteArray("{\"version\": 1, \"requests\": ["), 0 },
+        { "no version", LibraryJson::encode(QJsonObject { { QStringLiteral("requests"), QJsonArray() } }), 0 },
+        { "one bad entry",
+            LibraryJson::encode(QJsonObject {
+                { QStringLiteral("version"), 1 }, { QStringLiteral("requests"), QJsonArray { bad, good } } }),
+            1 },
     };
     engine.hold = true;
     for (const Case &c : cases) {
@@ -465,14 +471,14 @@ TEST_F(CapturePipelineTest, FailedWriteLeavesNoHalfMadeItem)
 {
     engine.respond = [](const QUrl &url, const CaptureOptions &) {
         CaptureResult result = pageResult(url, QStringLiteral("Broken"), QString());
-        result.extractedImages = {{QStringLiteral(".."), QByteArray("x")}};
+        result.extractedImages = { { QStringLiteral(".."), QByteArray("x") } };
         result.imagesFolderName = QStringLiteral("page_files");
         return Expected<CaptureResult, CaptureEngineError>(result);
     };
     const auto outcome = run(requestFor(server.url(QStringLiteral("/page"))));
     ASSERT_FALSE(outcome);
     EXPECT_TRUE(outcome.error().errorDescription().contains(QStringLiteral("image file name refused")));
-    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item>{}), 0);
+    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 0);
     EXPECT_FALSE(context().hasChanges());
     EXPECT_TRUE(QDir(root + QStringLiteral("/Archiv/Inbox")).isEmpty());
 }
@@ -481,8 +487,9 @@ TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)
 {
     const QUrl url = server.url(QStringLiteral("/page"));
     engine.respond = [](const QUrl &u, const CaptureOptions &) {
-        CaptureResult result = pageResult(u, QStringLiteral("Original"), QStringLiteral("<img src=\"./old_files/img000.png\">"));
-        result.extractedImages = {{QStringLiteral("img000.png"), QByteArray("old image")}};
+        CaptureResult result
+            = pageResult(u, QStringLiteral("Original"), QStringLiteral("<img src=\"./old_files/img000.png\">"));
+        result.extractedImages = { { QStringLiteral("img000.png"), QByteArray("old image") } };
         result.imagesFolderName = QStringLiteral("old_files");
         return Expected<CaptureResult, CaptureEngineError>(result);
     };
@@ -499,7 +506,7 @@ TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)
     // A failing re-capture (an unsafe file name from the result) keeps everything.
     engine.respond = [](const QUrl &u, const CaptureOptions &) {
         CaptureResult result = pageResult(u, QStringLiteral("New"), QStringLiteral("fresh"));
-        result.extractedImages = {{QStringLiteral("../escape.png"), QByteArray("x")}};
+        result.extractedImages = { { QStringLiteral("../escape.png"), QByteArray("x") } };
         result.imagesFolderName = QStringLiteral("new_files");
         return Expected<CaptureResult, CaptureEngineError>(result);
     };
@@ -511,9 +518,10 @@ TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)
     EXPECT_EQ(readTestFile(folder + QStringLiteral("/old_files/img000.png")), QByteArray("old image"));
     EXPECT_EQ(htmlRow->contentHash(), ContentHashGenerator::sha256Hex(oldPage));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder).path() + QStringLiteral("/escape.png")));
-    EXPECT_EQ(filesBelow(folder), (QStringList{QStringLiteral("meta.json"), QStringLiteral("old_files/img000.png"),
-                                               QStringLiteral("snapshot.html"), QStringLiteral("snapshot.md"),
-                                               QStringLiteral("snapshot_files/note.png")}));
+    EXPECT_EQ(filesBelow(folder),
+        (QStringList { QStringLiteral("meta.json"), QStringLiteral("old_files/img000.png"),
+            QStringLiteral("snapshot.html"), QStringLiteral("snapshot.md"),
+            QStringLiteral("snapshot_files/note.png") }));
 
     // A good one swaps the page in and removes the old images folder.
     engine.respond = [](const QUrl &u, const CaptureOptions &) {
@@ -526,9 +534,9 @@ TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)
     EXPECT_EQ(*replaced, item);
     const QByteArray newPage = readTestFile(folder + QStringLiteral("/snapshot.html"));
     EXPECT_TRUE(newPage.contains("freshword"));
-    EXPECT_EQ(filesBelow(folder), (QStringList{QStringLiteral("assets/s.css"), QStringLiteral("meta.json"),
-                                               QStringLiteral("snapshot.html"), QStringLiteral("snapshot.md"),
-                                               QStringLiteral("snapshot_files/note.png")}));
+    EXPECT_EQ(filesBelow(folder),
+        (QStringList { QStringLiteral("assets/s.css"), QStringLiteral("meta.json"), QStringLiteral("snapshot.html"),
+            QStringLiteral("snapshot.md"), QStringLiteral("snapshot_files/note.png") }));
     EXPECT_EQ(item->snapshots().size(), 1u);
     EXPECT_EQ(htmlRow->contentHash(), ContentHashGenerator::sha256Hex(newPage));
     EXPECT_EQ(htmlRow->byteSize(), newPage.size());
@@ -538,8 +546,8 @@ TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)
     EXPECT_NEAR(double(item->sizeBytes()), double(CapturePipeline::itemFolderSize(folder)), 4);
     EXPECT_GT(item->sizeBytes(), newPage.size() + 3 + 11 + 4);
     EXPECT_FALSE(context().hasChanges());
-    EXPECT_EQ(Corlith::SearchIndexManager::shared().searchIDs(QStringLiteral("freshword")),
-              QSet<QString>{item->uuid()});
+    EXPECT_EQ(
+        Corlith::SearchIndexManager::shared().searchIDs(QStringLiteral("freshword")), QSet<QString> { item->uuid() });
     EXPECT_EQ(pipeline->recentCaptures().size(), 1); // a re-capture is not a new capture
 
     // A vanished item is reported as such.
@@ -550,8 +558,23 @@ TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)
     EXPECT_EQ(gone.error().errorDescription(), QStringLiteral("The page to replace no longer exists in the library."));
 }
 
-TEST_F(CapturePipelineTest, FolderCustomTitleAndSmartCollections)
+// Records the memberships it is asked for; one collection refuses.
+class RecordingCollections : public CollectionManager {
+public:
+    QStringList added;
+    Expected<bool, QString> addItem(const QString &uuid, const QString &path, bool stamp) override
+    {
+        if (path.endsWith(QLatin1String("Locked")))
+            return unexpected(QStringLiteral("collection.json is read-only"));
+        added.append(uuid + QLatin1Char(' ') + path + (stamp ? QStringLiteral(" stamped") : QString()));
+        return true;
+    }
+};
+
+TEST_F(CapturePipelineTest, FolderCustomTitleCollectionsAndSmartCollections)
 {
+    RecordingCollections collections;
+    CollectionManager::install(&collections);
     auto smart = std::make_shared<SmartCollection>();
     smart->setId(QStringLiteral("smart-1"));
     smart->setName(QStringLiteral("Reading"));
@@ -559,21 +582,88 @@ TEST_F(CapturePipelineTest, FolderCustomTitleAndSmartCollections)
     ASSERT_TRUE(context().save());
 
     CaptureRequest request = requestFor(server.url(QStringLiteral("/page")));
-    request.collections = {root + QStringLiteral("/Collections/Work"), root + QStringLiteral("/Archiv/Projects")};
+    const QString work = root + QStringLiteral("/Collections/Work");
+    const QString locked = root + QStringLiteral("/Collections/Locked");
+    const QString later = root + QStringLiteral("/Collections/Later");
+    request.collections = { work, locked, root + QStringLiteral("/Archiv/Projects"), later };
     request.customTitle = QStringLiteral("  My page \n");
-    request.smartCollectionIDs = {QStringLiteral("smart-1"), QStringLiteral("nope"), QStringLiteral("smart-1")};
+    request.smartCollectionIDs = { QStringLiteral("smart-1"), QStringLiteral("nope"), QStringLiteral("smart-1") };
     testing::internal::CaptureStdout();
     const auto created = run(request);
     const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+    CollectionManager::install(nullptr);
     ASSERT_TRUE(created);
     const auto &item = *created;
     EXPECT_EQ(item->title(), QStringLiteral("My page"));
     EXPECT_EQ(item->physicalFolderPath(), QStringLiteral("Projects"));
-    EXPECT_EQ(item->collections(), QStringList{root + QStringLiteral("/Collections/Work")});
-    EXPECT_TRUE(layout.itemDirectory(*item)->startsWith(root + QStringLiteral("/Archiv/Projects/")));
-    EXPECT_EQ(smart->explicitItems(), QStringList{item->uuid()});
-    // The collection store of this build cannot list items yet: logged, not fatal.
-    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ Failed to update collection.json: ")));
+    EXPECT_EQ(item->collections(), (QStringList { work, locked, later }));
+    const QString folder = *layout.itemDirectory(*item);
+    EXPECT_TRUE(folder.startsWith(root + QStringLiteral("/Archiv/Projects/")));
+    // A refusing collection is logged and skipped; the others are still filled.
+    EXPECT_EQ(collections.added,
+        (QStringList { item->uuid() + QLatin1Char(' ') + work + QStringLiteral(" stamped"),
+            item->uuid() + QLatin1Char(' ') + later + QStringLiteral(" stamped") }));
+    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ Failed to update collection.json: collection.json is read-only")));
+    const auto meta = ItemMeta::decode(readTestFile(folder + QStringLiteral("/meta.json")));
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->collections, (QStringList { work, locked, later }));
+    EXPECT_EQ(smart->explicitItems(), QStringList { item->uuid() });
+}
+
+TEST_F(CapturePipelineTest, StalledHeadFallsBackToTheSubmittedAddress)
+{
+    server.stall("/slow");
+    pipeline->redirectTimeoutMs = 300;
+    const QUrl url = server.url(QStringLiteral("/slow"));
+    const auto created = run(requestFor(url));
+    ASSERT_TRUE(created);
+    EXPECT_EQ((*created)->canonicalUrl(), url.toString());
+}
+
+TEST_F(CapturePipelineTest, UniqueTitles)
+{
+    const auto add = [this](const QString &title) {
+        context().insert(std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+            QStringLiteral("https://e.test/"), std::nullopt, title, QStringList(), QStringLiteral("e.test"),
+            QDateTime::currentDateTimeUtc(), QStringList()));
+    };
+    add(QStringLiteral("Report (3)"));
+    EXPECT_EQ(CapturePipeline::uniqueTitle(QStringLiteral("Report"), context()), QStringLiteral("Report"));
+    add(QStringLiteral("Report"));
+    EXPECT_EQ(CapturePipeline::uniqueTitle(QStringLiteral("Report"), context()), QStringLiteral("Report (4)"));
+    add(QStringLiteral("A+B (1)"));
+    add(QStringLiteral("A+B"));
+    EXPECT_EQ(CapturePipeline::uniqueTitle(QStringLiteral("A+B"), context()), QStringLiteral("A+B (2)"));
+    add(QStringLiteral("a\\k"));
+    EXPECT_EQ(CapturePipeline::uniqueTitle(QStringLiteral("a\\k"), context()), QStringLiteral("a\\k (2)"));
+    context().rollback();
+}
+
+TEST_F(CapturePipelineTest, MarkdownOnlyCaptureKeepsNoPage)
+{
+    pipeline->markdownConverter
+        = [](QString html, QString) -> QCoro::Task<Expected<CapturePipeline::MarkdownConversion, QString>> {
+        CapturePipeline::MarkdownConversion out;
+        out.markdown = QStringLiteral("# Page\n\n") + QString::number(html.size());
+        out.resources = { { QStringLiteral("pic.png"), QByteArray("12345") } };
+        co_return out;
+    };
+    CaptureRequest request = requestFor(server.url(QStringLiteral("/page")));
+    request.options.markdownOnly = true;
+    const auto created = run(request);
+    ASSERT_TRUE(created) << created.error().errorDescription().toStdString();
+    const auto &item = *created;
+    const QString folder = *layout.itemDirectory(*item);
+    EXPECT_EQ(filesBelow(folder),
+        (QStringList {
+            QStringLiteral("meta.json"), QStringLiteral("snapshot.md"), QStringLiteral("snapshot_files/pic.png") }));
+    EXPECT_FALSE(item->hasHtmlFormat());
+    EXPECT_TRUE(item->hasMarkdownFormat());
+    ASSERT_EQ(item->snapshots().size(), 1u);
+    const QByteArray markdown = readTestFile(folder + QStringLiteral("/snapshot.md"));
+    EXPECT_EQ(item->snapshots().front()->typeRawValue(), QStringLiteral("markdown"));
+    EXPECT_EQ(item->snapshots().front()->contentHash(), ContentHashGenerator::sha256Hex(markdown));
+    EXPECT_EQ(item->sizeBytes(), markdown.size() + 5);
 }
 
 } // namespace

@@ -60,8 +60,9 @@ TEST(ImageExtractor, DistinctImagesNumberedFromTheEndAndRepeatsShareAFile)
     const QByteArray a = encoded(noise(2, 2, false), "png");
     const QByteArray b = encoded(noise(3, 3, false), "png");
     const QByteArray c("GIF89a-not-really");
-    const QString html = QStringLiteral("<img src=\"%1\"><img src=\"%2\"><img src='%1'><i style=\"background:url(%3)\"></i>")
-                             .arg(dataURI("png", a), dataURI("png", b), dataURI("gif", c));
+    const QString html
+        = QStringLiteral("<img src=\"%1\"><img src=\"%2\"><img src='%1'><i style=\"background:url(%3)\"></i>")
+              .arg(dataURI("png", a), dataURI("png", b), dataURI("gif", c));
     const auto result = ImageExtractor::extractImages(html, QStringLiteral("page_files"), 5);
     ASSERT_EQ(result.images.size(), 3);
     // From the end: the gif first, then the last-seen copy of `a`, then `b`.
@@ -69,9 +70,10 @@ TEST(ImageExtractor, DistinctImagesNumberedFromTheEndAndRepeatsShareAFile)
     EXPECT_EQ(result.images[1].filename, QStringLiteral("img006.png"));
     EXPECT_EQ(result.images[2].filename, QStringLiteral("img007.png"));
     EXPECT_EQ(result.images[1].data, a);
-    EXPECT_EQ(result.html, QStringLiteral("<img src=\"./page_files/img006.png\"><img src=\"./page_files/img007.png\">"
-                                          "<img src='./page_files/img006.png'>"
-                                          "<i style=\"background:url(./page_files/img005.gif)\"></i>"));
+    EXPECT_EQ(result.html,
+        QStringLiteral("<img src=\"./page_files/img006.png\"><img src=\"./page_files/img007.png\">"
+                       "<img src='./page_files/img006.png'>"
+                       "<i style=\"background:url(./page_files/img005.gif)\"></i>"));
 
     const QString plain = QStringLiteral("<p>no inline data</p>");
     const auto untouched = ImageExtractor::extractImages(plain, QStringLiteral("x"), 0);
@@ -83,11 +85,12 @@ TEST(ImageExtractor, PayloadFormsDecodeAlike)
 {
     const QByteArray bytes("\xfb\xff\xfe binary?>", 12);
     const QString standard = QString::fromLatin1(bytes.toBase64());
-    const QString urlSafe = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const QString urlSafe
+        = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     const QString broken = standard.left(4) + QStringLiteral("\r\n") + standard.mid(4);
     QString percent = standard;
     percent.replace(QLatin1Char('+'), QStringLiteral("%2B")).replace(QLatin1Char('/'), QStringLiteral("%2F"));
-    for (const QString &payload : {standard, urlSafe, broken, percent}) {
+    for (const QString &payload : { standard, urlSafe, broken, percent }) {
         SCOPED_TRACE(payload.toStdString());
         EXPECT_EQ(ImageExtractor::decodeBase64Payload(payload), bytes);
     }
@@ -96,9 +99,18 @@ TEST(ImageExtractor, PayloadFormsDecodeAlike)
 
 TEST(ImageExtractor, ExtensionsBySubtype)
 {
-    const QList<std::pair<const char *, const char *>> cases{
-        {"jpeg", "jpg"}, {"JPG", "jpg"}, {"pjpeg", "jpg"}, {"png", "png"}, {"x-icon", "ico"},
-        {"vnd.microsoft.icon", "ico"}, {"avif", "avif"}, {"jxl", "jxl"}, {"foo+xml", "foo"}, {"a b", "img"}, {"+", "img"},
+    const QList<std::pair<const char *, const char *>> cases {
+        { "jpeg", "jpg" },
+        { "JPG", "jpg" },
+        { "pjpeg", "jpg" },
+        { "png", "png" },
+        { "x-icon", "ico" },
+        { "vnd.microsoft.icon", "ico" },
+        { "avif", "avif" },
+        { "jxl", "jxl" },
+        { "foo+xml", "foo" },
+        { "a b", "img" },
+        { "+", "img" },
     };
     for (const auto &[subtype, extension] : cases)
         EXPECT_EQ(ImageExtractor::fileExtension(QLatin1String(subtype)), QLatin1String(extension)) << subtype;

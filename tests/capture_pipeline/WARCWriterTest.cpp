@@ -49,7 +49,7 @@ QList<ParsedRecord> parseWarc(const QByteArray &file)
         EXPECT_EQ(record.block.size(), length);
         EXPECT_EQ(file.mid(end + 4 + length, 4), QByteArray("\r\n\r\n"));
         EXPECT_EQ(record.headers.value("WARC-Block-Digest"),
-                  "sha256:" + QCryptographicHash::hash(record.block, QCryptographicHash::Sha256).toHex());
+            "sha256:" + QCryptographicHash::hash(record.block, QCryptographicHash::Sha256).toHex());
         records.append(record);
         at = end + 4 + length + 4;
     }
@@ -60,7 +60,7 @@ QList<ParsedRecord> parseWarc(const QByteArray &file)
 std::pair<QByteArray, QByteArray> splitHttp(const QByteArray &block)
 {
     const qsizetype end = block.indexOf("\r\n\r\n");
-    return {block.left(end + 4), block.mid(end + 4)};
+    return { block.left(end + 4), block.mid(end + 4) };
 }
 
 TEST(WARCWriter, SingleItemFileReadsBackWithLengthsAndDigests)
@@ -73,17 +73,18 @@ TEST(WARCWriter, SingleItemFileReadsBackWithLengthsAndDigests)
     assets.insert(QUrl(QStringLiteral("https://example.org/blob")), QByteArray("binary"));
     const QString html = QStringLiteral("<html>caf\u00e9</html>");
     auto done = WARCWriter::appendPageRecords(QUrl(QStringLiteral("https://example.org/page")), html, assets,
-                                              info.recordID, date, [&file](const QByteArray &bytes) {
-                                                  file += bytes;
-                                                  return Expected<bool, QString>(true);
-                                              });
+        info.recordID, date, [&file](const QByteArray &bytes) {
+            file += bytes;
+            return Expected<bool, QString>(true);
+        });
     ASSERT_TRUE(done);
 
     const auto records = parseWarc(file);
     ASSERT_EQ(records.size(), 4);
     const ParsedRecord &warcinfo = records[0];
-    EXPECT_EQ(warcinfo.headerOrder, (QList<QByteArray>{"WARC-Type", "WARC-Record-ID", "WARC-Date", "Content-Length",
-                                                       "Content-Type", "WARC-Block-Digest"}));
+    EXPECT_EQ(warcinfo.headerOrder,
+        (QList<QByteArray> {
+            "WARC-Type", "WARC-Record-ID", "WARC-Date", "Content-Length", "Content-Type", "WARC-Block-Digest" }));
     EXPECT_EQ(warcinfo.headers.value("WARC-Type"), "warcinfo");
     EXPECT_EQ(warcinfo.headers.value("Content-Type"), "application/warc-fields");
     EXPECT_TRUE(warcinfo.block.startsWith("software: Pellorin/"));
@@ -100,16 +101,17 @@ TEST(WARCWriter, SingleItemFileReadsBackWithLengthsAndDigests)
     EXPECT_EQ(ids.size(), 4);
 
     const ParsedRecord &page = records[1];
-    EXPECT_EQ(page.headerOrder, (QList<QByteArray>{"WARC-Type", "WARC-Record-ID", "WARC-Date", "WARC-Target-URI",
-                                                   "WARC-Warcinfo-ID", "Content-Length", "Content-Type",
-                                                   "WARC-Block-Digest"}));
+    EXPECT_EQ(page.headerOrder,
+        (QList<QByteArray> { "WARC-Type", "WARC-Record-ID", "WARC-Date", "WARC-Target-URI", "WARC-Warcinfo-ID",
+            "Content-Length", "Content-Type", "WARC-Block-Digest" }));
     EXPECT_EQ(page.headers.value("WARC-Warcinfo-ID"), info.recordID.toUtf8());
     EXPECT_EQ(page.headers.value("Content-Type"), "application/http; msgtype=response");
     EXPECT_EQ(page.headers.value("WARC-Target-URI"), "https://example.org/page");
     const auto [pageHttp, pageBody] = splitHttp(page.block);
     EXPECT_EQ(pageBody, html.toUtf8());
-    EXPECT_EQ(pageHttp, "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
-                            + QByteArray::number(html.toUtf8().size()) + "\r\n\r\n");
+    EXPECT_EQ(pageHttp,
+        "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
+            + QByteArray::number(html.toUtf8().size()) + "\r\n\r\n");
 
     QMap<QByteArray, QByteArray> assetTypes;
     for (int i = 2; i < 4; ++i) {
@@ -135,14 +137,14 @@ TEST(WARCWriter, EmptyPageAndFailingSink)
     };
     // Header, HTTP header, (empty) body: the third piece fails.
     auto done = WARCWriter::appendPageRecords(QUrl(QStringLiteral("https://example.org/")), QString(), {},
-                                              QStringLiteral("<urn:uuid:x>"), QStringLiteral("2024-05-01T12:00:00Z"),
-                                              sink);
+        QStringLiteral("<urn:uuid:x>"), QStringLiteral("2024-05-01T12:00:00Z"), sink);
     ASSERT_FALSE(done);
     EXPECT_EQ(done.error().message(), QStringLiteral("disk full"));
     EXPECT_TRUE(file.contains("Content-Length: 0\r\n\r\n"));
-    EXPECT_TRUE(file.endsWith("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: 0\r\n\r\n"));
-    EXPECT_TRUE(file.contains(
-        "Content-Length: " + QByteArray::number(WARCWriter::httpResponseHeader(QStringLiteral("text/html; charset=utf-8"), 0).size())));
+    EXPECT_TRUE(
+        file.endsWith("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: 0\r\n\r\n"));
+    EXPECT_TRUE(file.contains("Content-Length: "
+        + QByteArray::number(WARCWriter::httpResponseHeader(QStringLiteral("text/html; charset=utf-8"), 0).size())));
 }
 
 TEST(WARCWriter, CombinedFileCarriesEveryPage)
@@ -158,8 +160,7 @@ TEST(WARCWriter, CombinedFileCarriesEveryPage)
     ASSERT_TRUE(combined.write(info.bytes));
     for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(WARCWriter::writePageRecords(QUrl(QStringLiteral("https://example.org/%1").arg(i)),
-                                                 QStringLiteral("<p>%1</p>").arg(i), {}, combined.warcinfoID,
-                                                 combined.date, combined));
+            QStringLiteral("<p>%1</p>").arg(i), {}, combined.warcinfoID, combined.date, combined));
     combined.handle->close();
     const auto records = parseWarc(readTestFile(combined.partialURL));
     ASSERT_EQ(records.size(), 3);
