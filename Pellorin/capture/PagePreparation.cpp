@@ -84,23 +84,33 @@ QCoro::Task<bool> SingleFileCaptureService::pause(int ms, quint64 token)
     co_return runIsCurrent(token);
 }
 
-QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForDocumentComplete(OffscreenPage *view, int pollMs,
-                                                                                              double limitSeconds)
+QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::pollUntilTrue(OffscreenPage *view, QString script,
+                                                                                    QString world, int pollMs,
+                                                                                    double limitSeconds)
 {
+    // Reaching the deadline ends the wait normally: the caller decides what
+    // a condition that never came true means.
     const quint64 token = m_runToken;
     const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
     while (QDateTime::currentDateTimeUtc() < deadline) {
-        auto pending3 = evaluateStep(view, CapturePageScripts::documentComplete(), token);
-        const auto answer = co_await std::move(pending3);
+        auto evaluating = evaluateStep(view, script, token, world);
+        const auto answer = co_await std::move(evaluating);
         if (!answer)
             co_return unexpected(answer.error());
         if (answer->isBool() && answer->toBool())
             co_return true;
-        auto pending4 = pause(pollMs, token);
-        if (!co_await std::move(pending4))
+        auto pausing = pause(pollMs, token);
+        if (!co_await std::move(pausing))
             co_return unexpected(cancelled());
     }
     co_return true;
+}
+
+QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForDocumentComplete(OffscreenPage *view, int pollMs,
+                                                                                              double limitSeconds)
+{
+    auto polling = pollUntilTrue(view, CapturePageScripts::documentComplete(), QString(), pollMs, limitSeconds);
+    co_return co_await std::move(polling);
 }
 
 QCoro::Task<Expected<SingleFileCaptureService::ImageProbeCounts, CaptureStepError>>
@@ -229,21 +239,10 @@ SingleFileCaptureService::normalizeImagesInPasses(OffscreenPage *view, int passL
 QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForArchiveEngineReady(OffscreenPage *view, int pollMs,
                                                                                                 double limitSeconds)
 {
-    const quint64 token = m_runToken;
-    const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
-    while (QDateTime::currentDateTimeUtc() < deadline) {
-        // The engine and its glue live in the capture's own script world.
-        auto pending20 = evaluateStep(view, CapturePageScripts::archiveEngineReady(), token, OffscreenPage::messagingWorld());
-        const auto answer = co_await std::move(pending20);
-        if (!answer)
-            co_return unexpected(answer.error());
-        if (answer->isBool() && answer->toBool())
-            co_return true;
-        auto pending21 = pause(pollMs, token);
-        if (!co_await std::move(pending21))
-            co_return unexpected(cancelled());
-    }
-    co_return true;
+    // The engine and its glue live in the capture's own script world.
+    auto polling = pollUntilTrue(view, CapturePageScripts::archiveEngineReady(), OffscreenPage::messagingWorld(), pollMs,
+                                 limitSeconds);
+    co_return co_await std::move(polling);
 }
 
 QCoro::Task<void> SingleFileCaptureService::normalizeImageVariants(OffscreenPage *view,

@@ -214,6 +214,8 @@ private:
     QCoro::Task<Expected<QJsonValue, CaptureStepError>> evaluateStep(OffscreenPage *view, QString script, quint64 token,
                                                                       QString world = {});
     QCoro::Task<bool> pause(int ms, quint64 token);
+    QCoro::Task<Expected<bool, CaptureStepError>> pollUntilTrue(OffscreenPage *view, QString script, QString world, int pollMs,
+                                                                double limitSeconds);
     QCoro::Task<Expected<QString, CaptureStepError>> runSerializer(bool compatibilityMode, bool useBrowserCookies,
                                                                    bool reddit, bool preserveScripts,
                                                                    bool removeHiddenElements, QString archiveRequestID);

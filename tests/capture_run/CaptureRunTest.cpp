@@ -51,6 +51,26 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
+// A library folder with its store file in a temporary folder.
+struct Library {
+    TempFolder temp;
+    QString root = temp.filePath(QStringLiteral("Library"));
+    FileStructureManager layout;
+    std::shared_ptr<ModelContainer> container;
+
+    bool open()
+    {
+        if (!layout.initializeLibrary(root))
+            return false;
+        auto opened = ModelContainer::open(DatabaseManager::makeSchema(),
+                                           ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
+        if (!opened)
+            return false;
+        container = *opened;
+        return true;
+    }
+};
+
 class CaptureRunTest : public ::testing::Test
 {
 protected:
@@ -107,15 +127,11 @@ protected:
 TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
 {
     Settings::shared().setValue(QStringLiteral("useFflateCompression"), true);
-    TempFolder temp;
-    const QString root = temp.filePath(QStringLiteral("Library"));
-    FileStructureManager layout;
-    ASSERT_TRUE(layout.initializeLibrary(root));
-    auto opened = ModelContainer::open(DatabaseManager::makeSchema(),
-                                       ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
-    ASSERT_TRUE(opened);
-    std::shared_ptr<ModelContainer> container = *opened;
-    Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(root));
+    Library library;
+    ASSERT_TRUE(library.open());
+    Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(library.root));
+    FileStructureManager &layout = library.layout;
+    std::shared_ptr<ModelContainer> container = library.container;
     SingleFileCaptureService service;
     CapturePipeline pipeline(&service, &layout);
     pipeline.finishedRowSeconds = 0.05;
@@ -275,16 +291,12 @@ TEST_F(CaptureRunTest, StalledProbesPinTheHost)
 
 TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntouched)
 {
-    TempFolder temp;
-    const QString root = temp.filePath(QStringLiteral("Library"));
-    FileStructureManager layout;
-    ASSERT_TRUE(layout.initializeLibrary(root));
-    auto opened = ModelContainer::open(DatabaseManager::makeSchema(),
-                                       ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
-    ASSERT_TRUE(opened);
-    std::shared_ptr<ModelContainer> container = *opened;
+    Library library;
+    ASSERT_TRUE(library.open());
+    const QString &root = library.root;
+    std::shared_ptr<ModelContainer> container = library.container;
     SingleFileCaptureService service;
-    CapturePipeline pipeline(&service, &layout);
+    CapturePipeline pipeline(&service, &library.layout);
     pipeline.finishedRowSeconds = 0.05;
 
     CaptureRequest request;
