@@ -106,7 +106,7 @@ void BM_CaptureOneMegabytePageWithFiftyImages(benchmark::State &state)
         createMs += double(step.restart());
         const auto loaded = wait(service.navigateToTargetPage(url));
         navigateMs += double(step.restart());
-        const auto injected = loaded ? wait(service.injectEngine()) : Expected<QString, CaptureStepError>(unexpected(loaded.error()));
+        const auto injected = loaded ? wait(service.injectEngine()) : Expected<QString, SingleFileRunError>(unexpected(loaded.error()));
         injectMs += double(step.restart());
         if (!injected) {
             state.SkipWithError(injected.error().message().toUtf8().constData());

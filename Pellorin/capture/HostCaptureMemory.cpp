@@ -12,7 +12,7 @@ std::optional<QString> HostCaptureMemory::hostKey(const QUrl &url)
     return host;
 }
 
-SingleFileProbeAbortReason HostCaptureMemory::probeAbortReason(const CaptureStepError &error)
+SingleFileProbeAbortReason HostCaptureMemory::probeAbortReason(const SingleFileRunError &error)
 {
     if (error.isCancelled())
         return SingleFileProbeAbortReason::other;

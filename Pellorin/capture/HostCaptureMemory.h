@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class CaptureStepError;
+class SingleFileRunError;
 
 // How full probes went per host, for the life of the process: a host whose
 // full probe timed out or stalled twice in a row is captured in
@@ -31,7 +31,7 @@ public:
 
     // The trimmed, lower-cased host; nothing without one.
     static std::optional<QString> hostKey(const QUrl &url);
-    static SingleFileProbeAbortReason probeAbortReason(const CaptureStepError &error);
+    static SingleFileProbeAbortReason probeAbortReason(const SingleFileRunError &error);
 
     // true: full probe first, then compatibility mode; false: compatibility mode only.
     bool selectCaptureStrategy(const std::optional<QString> &hostKey, const std::optional<QString> &archiveRequestID);

@@ -36,9 +36,9 @@ QString countsDetail(const SingleFileCaptureService::ImageProbeCounts &counts)
         .arg(ratioText(counts.completionRatio()));
 }
 
-CaptureStepError cancelled()
+SingleFileRunError cancelled()
 {
-    return CaptureStepError::cancelled();
+    return SingleFileRunError::cancelled();
 }
 
 } // namespace
@@ -57,7 +57,7 @@ bool SingleFileCaptureService::needsLegacyImagePreparation(const ImageProbeCount
         || (counts.totalImages >= 20 && counts.completionRatio() < 0.55);
 }
 
-QCoro::Task<Expected<QJsonValue, CaptureStepError>> SingleFileCaptureService::evaluateStep(OffscreenPage *view, QString script,
+QCoro::Task<Expected<QJsonValue, SingleFileRunError>> SingleFileCaptureService::evaluateStep(OffscreenPage *view, QString script,
                                                                                          quint64 token, QString world)
 {
     QPointer<OffscreenPage> guarded = view;
@@ -70,7 +70,7 @@ QCoro::Task<Expected<QJsonValue, CaptureStepError>> SingleFileCaptureService::ev
     if (!value) {
         if (value.error().kind == WebError::Closed)
             co_return unexpected(cancelled());
-        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, value.error().message)));
+        co_return unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed, value.error().message)));
     }
     co_return *value;
 }
@@ -84,7 +84,7 @@ QCoro::Task<bool> SingleFileCaptureService::pause(int ms, quint64 token)
     co_return runIsCurrent(token);
 }
 
-QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::pollUntilTrue(OffscreenPage *view, QString script,
+QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::pollUntilTrue(OffscreenPage *view, QString script,
                                                                                     QString world, int pollMs,
                                                                                     double limitSeconds)
 {
@@ -106,14 +106,14 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::pollUnti
     co_return true;
 }
 
-QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForDocumentComplete(OffscreenPage *view, int pollMs,
+QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::waitForDocumentComplete(OffscreenPage *view, int pollMs,
                                                                                               double limitSeconds)
 {
     auto polling = pollUntilTrue(view, CapturePageScripts::documentComplete(), QString(), pollMs, limitSeconds);
     co_return co_await std::move(polling);
 }
 
-QCoro::Task<Expected<SingleFileCaptureService::ImageProbeCounts, CaptureStepError>>
+QCoro::Task<Expected<SingleFileCaptureService::ImageProbeCounts, SingleFileRunError>>
 SingleFileCaptureService::probeImageCompleteness(OffscreenPage *view)
 {
     auto pending5 = evaluateStep(view, CapturePageScripts::imageProbe(), m_runToken);
@@ -123,7 +123,7 @@ SingleFileCaptureService::probeImageCompleteness(OffscreenPage *view)
     co_return ImageProbeCounts::fromJson(*answer);
 }
 
-QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForRenderStability(OffscreenPage *view, int requiredRepeats,
+QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::waitForRenderStability(OffscreenPage *view, int requiredRepeats,
                                                                                              int pollMs, double limitSeconds)
 {
     const quint64 token = m_runToken;
@@ -159,7 +159,7 @@ QCoro::Task<bool> SingleFileCaptureService::detectConsentWall(OffscreenPage *vie
     co_return answer && answer->isBool() && answer->toBool();
 }
 
-QCoro::Task<Expected<SingleFileCaptureService::LazyImageResolution, CaptureStepError>>
+QCoro::Task<Expected<SingleFileCaptureService::LazyImageResolution, SingleFileRunError>>
 SingleFileCaptureService::resolveLazyImages(OffscreenPage *view, int settleMs, bool promoteOriginals)
 {
     const quint64 token = m_runToken;
@@ -173,7 +173,7 @@ SingleFileCaptureService::resolveLazyImages(OffscreenPage *view, int settleMs, b
     co_return LazyImageResolution{intEntry(answer->toObject(), QStringLiteral("changed")), ImageProbeCounts::fromJson(*answer)};
 }
 
-QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::scrollThroughPage(OffscreenPage *view, int stepMs, int settleMs)
+QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::scrollThroughPage(OffscreenPage *view, int stepMs, int settleMs)
 {
     const quint64 token = m_runToken;
     const auto number = [](const QJsonValue &value) { return value.isDouble() && value.toDouble() > 0 ? qint64(value.toDouble()) : 0; };
@@ -212,7 +212,7 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::scrollTh
     co_return true;
 }
 
-QCoro::Task<Expected<SingleFileCaptureService::ImageProbeCounts, CaptureStepError>>
+QCoro::Task<Expected<SingleFileCaptureService::ImageProbeCounts, SingleFileRunError>>
 SingleFileCaptureService::normalizeImagesInPasses(OffscreenPage *view, int passLimit, int settleMs)
 {
     const int limit = std::max(1, passLimit);
@@ -236,7 +236,7 @@ SingleFileCaptureService::normalizeImagesInPasses(OffscreenPage *view, int passL
     }
 }
 
-QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::waitForArchiveEngineReady(OffscreenPage *view, int pollMs,
+QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::waitForArchiveEngineReady(OffscreenPage *view, int pollMs,
                                                                                                 double limitSeconds)
 {
     // The engine and its glue live in the capture's own script world.
@@ -269,7 +269,7 @@ QCoro::Task<void> SingleFileCaptureService::normalizeImageVariants(OffscreenPage
     }
 }
 
-QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureService::loadAndPreparePage(
+QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> SingleFileCaptureService::loadAndPreparePage(
     QString urlString, bool useBrowserCookies, std::function<void(const QString &)> progress, QString archiveRequestID,
     bool isCompatibilityRetry, bool preserveScripts, qint64 dynamicContentWaitTime, bool expandRedditComments)
 {
@@ -282,7 +282,7 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     const auto phaseStart = [&id](const QString &phase, const QString &detail) {
         CapturePhaseLog::logPhaseStart(phase, detail, id);
     };
-    using Result = Expected<OffscreenPage *, CaptureStepError>;
+    using Result = Expected<OffscreenPage *, SingleFileRunError>;
 
     // 1. setup
     report(QStringLiteral("Setting up web view..."));
@@ -290,7 +290,7 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     const bool revealEnabled = preserveScripts && !Settings::shared().boolValue(QStringLiteral("disableAnimationReveal"));
     createCaptureWebView(useBrowserCookies, revealEnabled);
     if (const auto script = loadSingleFileScript(); !script)
-        co_return Result(unexpected(CaptureStepError(script.error())));
+        co_return Result(unexpected(SingleFileRunError(script.error())));
     if (useBrowserCookies)
         report(QStringLiteral("Using saved browser state..."));
     report(QStringLiteral("Loading page..."));
@@ -308,7 +308,7 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     // 3. DOM readiness
     OffscreenPage *view = m_webView;
     if (!view)
-        co_return Result(unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
+        co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
     report(QStringLiteral("Waiting for complete DOM..."));
     const double domLimit = isCompatibilityRetry ? 5.0 : 3.5;
     started = QDateTime::currentDateTimeUtc();
@@ -338,7 +338,7 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     // 6. consent wall
     auto pending28 = detectConsentWall(view);
     if (co_await std::move(pending28))
-        co_return Result(unexpected(CaptureStepError(SingleFileError(SingleFileError::consentWallDetected))));
+        co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::consentWallDetected))));
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
 
@@ -463,7 +463,7 @@ QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> SingleFileCaptureServic
     report(QStringLiteral("Injecting archive libraries..."));
     started = QDateTime::currentDateTimeUtc();
     if (!singleFileJS)
-        co_return Result(unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
+        co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
     auto pending40 = injectEngine();
     if (auto injected = co_await std::move(pending40); !injected)
         co_return Result(unexpected(injected.error()));

@@ -85,7 +85,7 @@ QCoro::Task<Expected<CaptureResult, CaptureEngineError>> SingleFileCaptureServic
     auto pending1 = capturePageContent(run, nullptr, std::move(onStatus));
     auto outcome = co_await std::move(pending1);
     if (!outcome) {
-        const CaptureStepError &error = outcome.error();
+        const SingleFileRunError &error = outcome.error();
         if (error.isCancelled())
             co_return unexpected(CaptureEngineError{CaptureEngineError::cancelled, error.message()});
         const bool wall = error.error().kind() == SingleFileError::consentWallDetected;
@@ -106,7 +106,7 @@ QCoro::Task<Expected<CaptureResult, CaptureEngineError>> SingleFileCaptureServic
     co_return result;
 }
 
-QCoro::Task<Expected<QString, CaptureStepError>> SingleFileCaptureService::runSerializer(bool compatibilityMode, bool useBrowserCookies,
+QCoro::Task<Expected<QString, SingleFileRunError>> SingleFileCaptureService::runSerializer(bool compatibilityMode, bool useBrowserCookies,
                                                                                         bool reddit, bool preserveScripts,
                                                                                         bool removeHiddenElements,
                                                                                         QString archiveRequestID)
@@ -122,10 +122,10 @@ QCoro::Task<Expected<QString, CaptureStepError>> SingleFileCaptureService::runSe
     co_return co_await std::move(compat);
 }
 
-QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> SingleFileCaptureService::capturePageContent(
+QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> SingleFileCaptureService::capturePageContent(
     RunOptions options, std::function<void(const QString &)> progress, StatusCallback onPhaseChange)
 {
-    using Result = Expected<RunResult, CaptureStepError>;
+    using Result = Expected<RunResult, SingleFileRunError>;
     resetCaptureState();
     m_runToken = 0;
     progressCallback = progress;
@@ -140,7 +140,7 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
 
     const QUrl url(options.urlString, QUrl::StrictMode);
     if (!isCapturableAddress(options.urlString, url))
-        co_return Result(unexpected(CaptureStepError(SingleFileError(SingleFileError::invalidURL))));
+        co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::invalidURL))));
 
     const quint64 token = ++m_lastRunToken;
     m_runToken = token;
@@ -154,13 +154,13 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
                    options.imageMode == CaptureImageMode::separate ? QStringLiteral("Separate files")
                                                                    : QStringLiteral("Base64 (inline)")));
     // A failure ends the run; a cancelled run leaves the service to whatever runs now.
-    const auto fail = [this, token, &trace](const CaptureStepError &error) {
+    const auto fail = [this, token, &trace](const SingleFileRunError &error) {
         if (runIsCurrent(token)) {
             trace(QStringLiteral("Capture failed: ") + error.message());
             resetCaptureState();
             m_runToken = 0;
         }
-        return Result(unexpected(runIsCurrent(token) || !error.isCancelled() ? error : CaptureStepError::cancelled()));
+        return Result(unexpected(runIsCurrent(token) || !error.isCancelled() ? error : SingleFileRunError::cancelled()));
     };
     const auto stillCurrent = [this, token] { return runIsCurrent(token); };
 
@@ -171,7 +171,7 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
                                                 options.expandRedditComments);
     auto prepared = co_await std::move(preparing);
     if (!stillCurrent())
-        co_return fail(CaptureStepError::cancelled());
+        co_return fail(SingleFileRunError::cancelled());
     if (!prepared)
         co_return fail(prepared.error());
     phaseLog.logPhaseEnd(QStringLiteral("prepare_capture"), started, id);
@@ -182,7 +182,7 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
         auto pending2 = evaluateStep(*prepared, TrackerFilterScripts::removalScript(), token);
         const auto filtered = co_await std::move(pending2);
         if (!stillCurrent())
-            co_return fail(CaptureStepError::cancelled());
+            co_return fail(SingleFileRunError::cancelled());
         if (filtered)
             trace(QStringLiteral("Tracker filter removed: ")
                   + (filtered->isNull() || filtered->isUndefined()
@@ -207,7 +207,7 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
     CapturePhaseLog::logPhaseStart(QStringLiteral("archive_engine"), QStringLiteral("removeHidden=") + flag(removeHidden), id);
     const QDateTime engineStarted = QDateTime::currentDateTimeUtc();
     QString engine;
-    Expected<QString, CaptureStepError> serialised = QString();
+    Expected<QString, SingleFileRunError> serialised = QString();
     if (fullProbeFirst) {
         report(QStringLiteral("Processing page with HtmlArchiveEngine (full probe)..."));
         phase(CaptureStatus::processingPage);
@@ -215,7 +215,7 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
         serialised = co_await std::move(pending3);
         // A cancelled run stops here: no retry and nothing recorded for the host.
         if (!stillCurrent())
-            co_return fail(CaptureStepError::cancelled());
+            co_return fail(SingleFileRunError::cancelled());
         if (serialised) {
             if (host)
                 hostMemory.recordProbeSuccess(*host, id);
@@ -231,7 +231,7 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
                                                        options.expandRedditComments);
             auto retried = co_await std::move(retrying);
             if (!stillCurrent())
-                co_return fail(CaptureStepError::cancelled());
+                co_return fail(SingleFileRunError::cancelled());
             if (!retried)
                 co_return fail(retried.error());
             report(QStringLiteral("Retrying capture in compatibility mode..."));
@@ -247,7 +247,7 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
         engine = QStringLiteral("compat");
     }
     if (!stillCurrent())
-        co_return fail(CaptureStepError::cancelled());
+        co_return fail(SingleFileRunError::cancelled());
     if (!serialised)
         co_return fail(serialised.error());
     phaseLog.logPhaseEnd(QStringLiteral("archive_engine"), engineStarted, id,
@@ -285,7 +285,7 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
     auto pending6 = SnapshotPostProcessor::run(input, steps);
     const SnapshotPostProcessor::Output processed = co_await std::move(pending6);
     if (!stillCurrent() || processed.cancelled)
-        co_return fail(CaptureStepError::cancelled());
+        co_return fail(SingleFileRunError::cancelled());
     for (const auto &[name, seconds] : processed.phaseTimings)
         phaseLog.appendPhase(name, seconds);
     lastCaptureImageStats = processed.stats;
@@ -308,17 +308,17 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, CaptureStepError>> Sin
         auto pending7 = m_compressor->compress(result.html, options.imageMode == CaptureImageMode::separate);
         const SnapshotCompressionResult compressed = co_await std::move(pending7);
         if (!stillCurrent())
-            co_return fail(CaptureStepError::cancelled());
+            co_return fail(SingleFileRunError::cancelled());
         phaseLog.logPhaseEnd(QStringLiteral("compress_fflate"), started, id);
         if (!compressed.loaderHTML) {
             const SnapshotCompressionError &error = compressed.loaderHTML.error();
             if (error.kind == SnapshotCompressionError::Kind::cancelled)
-                co_return fail(CaptureStepError::cancelled());
+                co_return fail(SingleFileRunError::cancelled());
             const SingleFileError::Case kind = error.kind == SnapshotCompressionError::Kind::fileSystemError
                 ? SingleFileError::fileSystemError
                 : error.kind == SnapshotCompressionError::Kind::timedOut ? SingleFileError::timeout
                                                                          : SingleFileError::javascriptExecutionFailed;
-            co_return fail(CaptureStepError(SingleFileError(kind, error.message())));
+            co_return fail(SingleFileRunError(SingleFileError(kind, error.message())));
         }
         result.html = *compressed.loaderHTML;
     }

@@ -150,24 +150,24 @@ Expected<SingleFileCaptureService::EngineScript, SingleFileError> SingleFileCapt
     return script;
 }
 
-QCoro::Task<Expected<QString, CaptureStepError>> SingleFileCaptureService::injectEngine()
+QCoro::Task<Expected<QString, SingleFileRunError>> SingleFileCaptureService::injectEngine()
 {
     QPointer<OffscreenPage> view = m_webView;
     if (!view)
-        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptResourcesNotFound)));
+        co_return unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptResourcesNotFound)));
     const auto script = loadSingleFileScript();
     if (!script)
-        co_return unexpected(CaptureStepError(script.error()));
+        co_return unexpected(SingleFileRunError(script.error()));
     const auto hooked = co_await view->evaluate(script->pageWorld);
     if (!view)
-        co_return unexpected(CaptureStepError::cancelled());
+        co_return unexpected(SingleFileRunError::cancelled());
     if (!hooked)
-        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, hooked.error().message)));
+        co_return unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed, hooked.error().message)));
     const auto loaded = co_await view->evaluate(script->isolatedWorld, OffscreenPage::messagingWorld());
     if (!view)
-        co_return unexpected(CaptureStepError::cancelled());
+        co_return unexpected(SingleFileRunError::cancelled());
     if (!loaded)
-        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, loaded.error().message)));
+        co_return unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed, loaded.error().message)));
     co_return loaded->toString();
 }
 
@@ -177,12 +177,12 @@ void SingleFileCaptureService::resumeNavigation(DoneResult result)
         wait->resolve(std::move(result));
 }
 
-QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::navigateToTargetPage(QString address)
+QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::navigateToTargetPage(QString address)
 {
     const QUrl url(address, QUrl::StrictMode);
     if (address.isEmpty() || !url.isValid() || url.isRelative()
         || std::any_of(address.cbegin(), address.cend(), [](QChar c) { return c.isSpace(); }))
-        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::invalidURL)));
+        co_return unexpected(SingleFileRunError(SingleFileError(SingleFileError::invalidURL)));
 
     OneShot<DoneResult> wait;
     m_navigationContinuation = wait;
@@ -215,16 +215,16 @@ QCoro::Task<Expected<bool, CaptureStepError>> SingleFileCaptureService::navigate
             const WebError &error = loaded.error();
             switch (error.kind) {
             case WebError::SecureConnection:
-                self->resumeNavigation(unexpected(CaptureStepError(SingleFileError(SingleFileError::secureConnectionFailed, error.message))));
+                self->resumeNavigation(unexpected(SingleFileRunError(SingleFileError(SingleFileError::secureConnectionFailed, error.message))));
                 break;
             case WebError::ContentProcessTerminated:
-                self->resumeNavigation(unexpected(CaptureStepError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
+                self->resumeNavigation(unexpected(SingleFileRunError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
                 break;
             case WebError::Closed:
-                self->resumeNavigation(unexpected(CaptureStepError::cancelled()));
+                self->resumeNavigation(unexpected(SingleFileRunError::cancelled()));
                 break;
             default:
-                self->resumeNavigation(unexpected(CaptureStepError(SingleFileError(SingleFileError::pageLoadFailed, error.message))));
+                self->resumeNavigation(unexpected(SingleFileRunError(SingleFileError(SingleFileError::pageLoadFailed, error.message))));
                 break;
             }
         }(this, m_webView, wait, std::exchange(m_pendingCookies, {}), url, headers);
@@ -306,13 +306,13 @@ void SingleFileCaptureService::resumeProcessing(TextResult result)
         wait->resolve(std::move(result));
 }
 
-QCoro::Task<Expected<QString, CaptureStepError>> SingleFileCaptureService::executePageProcessing(
+QCoro::Task<Expected<QString, SingleFileRunError>> SingleFileCaptureService::executePageProcessing(
     double timeoutSeconds, bool compatibilityMode, std::optional<double> noProgressTimeoutSeconds, bool preserveScripts,
     bool removeHiddenElements, QString archiveRequestID)
 {
     Q_UNUSED(archiveRequestID); // the capture's ID reaches the trace through currentArchiveRequestID
     if (!m_webView)
-        co_return unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, QStringLiteral("WebView not initialized"))));
+        co_return unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed, QStringLiteral("WebView not initialized"))));
     const QString requestID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     const QDateTime startedAt = QDateTime::currentDateTimeUtc();
     const QString callScript = buildCallScript(requestID, !compatibilityMode, preserveScripts, removeHiddenElements);
@@ -337,7 +337,7 @@ QCoro::Task<Expected<QString, CaptureStepError>> SingleFileCaptureService::execu
         if (currentProcessingRequestID != requestID || !m_processingContinuation)
             return;
         print(QStringLiteral("[ERROR] HtmlArchiveEngine processing timed out after %1s").arg(qint64(timeoutSeconds)));
-        resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::timeout))));
+        resumeProcessing(unexpected(SingleFileRunError(SingleFileError(SingleFileError::timeout))));
     });
     m_processingTimeoutTask->start(int(std::min(timeoutSeconds * 1000.0, 2.0e9)));
 
@@ -355,7 +355,7 @@ QCoro::Task<Expected<QString, CaptureStepError>> SingleFileCaptureService::execu
                       .arg(processingLastProgressType.value_or(QStringLiteral("unknown")))
                       .arg(processingProgressEventCount),
                   requestID);
-            resumeProcessing(unexpected(CaptureStepError(SingleFileError::stalled(limit))));
+            resumeProcessing(unexpected(SingleFileRunError(SingleFileError::stalled(limit))));
         });
         m_processingNoProgressTask->start(1000);
     }
@@ -369,7 +369,7 @@ QCoro::Task<Expected<QString, CaptureStepError>> SingleFileCaptureService::execu
         const bool pending = self->m_processingContinuation.has_value();
         if (pending)
             self->debug(QStringLiteral("HtmlArchiveEngine JavaScript call failed: ") + evaluated.error().message, requestID);
-        self->resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, evaluated.error().message))));
+        self->resumeProcessing(unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed, evaluated.error().message))));
     }(this, m_webView, callScript, requestID);
 
     co_return co_await wait;
@@ -443,7 +443,7 @@ void SingleFileCaptureService::onSuccessMessage(const QJsonValue &body)
     if (!body.isObject()) {
         print(QStringLiteral("[ERROR] Invalid success message format - not a dictionary"));
         if (m_processingContinuation)
-            resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::noContentReturned))));
+            resumeProcessing(unexpected(SingleFileRunError(SingleFileError(SingleFileError::noContentReturned))));
         return;
     }
     const QJsonObject object = body.toObject();
@@ -462,7 +462,7 @@ void SingleFileCaptureService::onSuccessMessage(const QJsonValue &body)
     if (!content.isString()) {
         print(QStringLiteral("[ERROR] Content key exists but is not a String. Type: ") + typeName(content));
         if (m_processingContinuation)
-            resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::noContentReturned))));
+            resumeProcessing(unexpected(SingleFileRunError(SingleFileError(SingleFileError::noContentReturned))));
         return;
     }
     const QString text = content.toString();
@@ -497,15 +497,15 @@ void SingleFileCaptureService::onErrorMessage(const QJsonValue &body)
     print(QStringLiteral("[ERROR] HtmlArchiveEngine processing failed: ") + errorText);
     if (m_processingContinuation) {
         debug(QStringLiteral("archiveError accepted: ") + errorText, currentProcessingRequestID);
-        resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed, errorText))));
+        resumeProcessing(unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed, errorText))));
     }
 }
 
 void SingleFileCaptureService::webContentProcessDidTerminate()
 {
     print(QStringLiteral("[ERROR] Web content process terminated unexpectedly"));
-    resumeNavigation(unexpected(CaptureStepError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
-    resumeProcessing(unexpected(CaptureStepError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
+    resumeNavigation(unexpected(SingleFileRunError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
+    resumeProcessing(unexpected(SingleFileRunError(SingleFileError(SingleFileError::pageLoadFailed, terminatedText))));
 }
 
 // ----- cancellation and disposal -----
@@ -517,9 +517,9 @@ void SingleFileCaptureService::cancelCapture()
     m_runToken = 0;
     if (m_compressor)
         m_compressor->cancel();
-    resumeNavigation(unexpected(CaptureStepError::cancelled()));
+    resumeNavigation(unexpected(SingleFileRunError::cancelled()));
     if (auto wait = std::exchange(m_processingContinuation, std::nullopt))
-        wait->resolve(unexpected(CaptureStepError::cancelled()));
+        wait->resolve(unexpected(SingleFileRunError::cancelled()));
     resetCaptureState();
 }
 
@@ -553,7 +553,7 @@ void SingleFileCaptureService::releaseCompression()
 {
     // A capture waiting for its compressed page is released before the state goes.
     if (auto completion = std::exchange(compressionCompletion, nullptr))
-        completion(CaptureStepError::cancelled());
+        completion(SingleFileRunError::cancelled());
     compressionContext = QVariant();
     compressionInFlight = false;
 }

@@ -57,11 +57,11 @@ public:
     Expected<EngineScript, SingleFileError> loadSingleFileScript();
     // Puts the engine into the loaded page (both parts); fails with
     // `javascriptResourcesNotFound` or `javascriptExecutionFailed`.
-    QCoro::Task<Expected<QString, CaptureStepError>> injectEngine();
-    QCoro::Task<Expected<bool, CaptureStepError>> navigateToTargetPage(QString address);
+    QCoro::Task<Expected<QString, SingleFileRunError>> injectEngine();
+    QCoro::Task<Expected<bool, SingleFileRunError>> navigateToTargetPage(QString address);
 
     // ----- engine run -----
-    QCoro::Task<Expected<QString, CaptureStepError>> executePageProcessing(double timeoutSeconds, bool compatibilityMode,
+    QCoro::Task<Expected<QString, SingleFileRunError>> executePageProcessing(double timeoutSeconds, bool compatibilityMode,
                                                                        std::optional<double> noProgressTimeoutSeconds,
                                                                        bool preserveScripts, bool removeHiddenElements,
                                                                        QString archiveRequestID);
@@ -91,7 +91,7 @@ public:
         qint64 dynamicContentWaitTime = 8;
         bool expandRedditComments = false;
     };
-    QCoro::Task<Expected<RunResult, CaptureStepError>> capturePageContent(RunOptions options,
+    QCoro::Task<Expected<RunResult, SingleFileRunError>> capturePageContent(RunOptions options,
                                                                           std::function<void(const QString &)> progress,
                                                                           StatusCallback onPhaseChange);
     // Registers the defaults of the capture's settings.
@@ -140,20 +140,20 @@ public:
     // True when these counts ask for the legacy (heavier) image preparation.
     static bool needsLegacyImagePreparation(const ImageProbeCounts &counts);
 
-    QCoro::Task<Expected<OffscreenPage *, CaptureStepError>> loadAndPreparePage(
+    QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> loadAndPreparePage(
         QString urlString, bool useBrowserCookies, std::function<void(const QString &)> progress, QString archiveRequestID,
         bool isCompatibilityRetry, bool preserveScripts, qint64 dynamicContentWaitTime, bool expandRedditComments);
-    QCoro::Task<Expected<bool, CaptureStepError>> waitForDocumentComplete(OffscreenPage *view, int pollMs, double limitSeconds);
-    QCoro::Task<Expected<ImageProbeCounts, CaptureStepError>> probeImageCompleteness(OffscreenPage *view);
-    QCoro::Task<Expected<bool, CaptureStepError>> waitForRenderStability(OffscreenPage *view, int requiredRepeats, int pollMs,
+    QCoro::Task<Expected<bool, SingleFileRunError>> waitForDocumentComplete(OffscreenPage *view, int pollMs, double limitSeconds);
+    QCoro::Task<Expected<ImageProbeCounts, SingleFileRunError>> probeImageCompleteness(OffscreenPage *view);
+    QCoro::Task<Expected<bool, SingleFileRunError>> waitForRenderStability(OffscreenPage *view, int requiredRepeats, int pollMs,
                                                                          double limitSeconds);
     QCoro::Task<bool> detectConsentWall(OffscreenPage *view);
-    QCoro::Task<Expected<LazyImageResolution, CaptureStepError>> resolveLazyImages(OffscreenPage *view, int settleMs,
+    QCoro::Task<Expected<LazyImageResolution, SingleFileRunError>> resolveLazyImages(OffscreenPage *view, int settleMs,
                                                                                    bool promoteOriginals);
-    QCoro::Task<Expected<bool, CaptureStepError>> scrollThroughPage(OffscreenPage *view, int stepMs, int settleMs);
-    QCoro::Task<Expected<ImageProbeCounts, CaptureStepError>> normalizeImagesInPasses(OffscreenPage *view, int passLimit,
+    QCoro::Task<Expected<bool, SingleFileRunError>> scrollThroughPage(OffscreenPage *view, int stepMs, int settleMs);
+    QCoro::Task<Expected<ImageProbeCounts, SingleFileRunError>> normalizeImagesInPasses(OffscreenPage *view, int passLimit,
                                                                                       int settleMs);
-    QCoro::Task<Expected<bool, CaptureStepError>> waitForArchiveEngineReady(OffscreenPage *view, int pollMs, double limitSeconds);
+    QCoro::Task<Expected<bool, SingleFileRunError>> waitForArchiveEngineReady(OffscreenPage *view, int pollMs, double limitSeconds);
     QCoro::Task<void> normalizeImageVariants(OffscreenPage *view, std::function<void(const QString &)> progress);
 
     bool animationProbeFoundHiddenContent = false;
@@ -200,7 +200,7 @@ public:
     // fallback reports "native fetch unavailable".
     OffscreenPage::ReplyHandler nativeFetchResponder;
     // An in-page compression still waiting (ended with a cancellation on reset).
-    std::function<void(const CaptureStepError &)> compressionCompletion;
+    std::function<void(const SingleFileRunError &)> compressionCompletion;
     QVariant compressionContext;
     bool compressionInFlight = false;
 
@@ -211,20 +211,20 @@ public:
 
 private:
     bool runIsCurrent(quint64 token) const { return token != 0 && token == m_runToken; }
-    QCoro::Task<Expected<QJsonValue, CaptureStepError>> evaluateStep(OffscreenPage *view, QString script, quint64 token,
+    QCoro::Task<Expected<QJsonValue, SingleFileRunError>> evaluateStep(OffscreenPage *view, QString script, quint64 token,
                                                                       QString world = {});
     QCoro::Task<bool> pause(int ms, quint64 token);
-    QCoro::Task<Expected<bool, CaptureStepError>> pollUntilTrue(OffscreenPage *view, QString script, QString world, int pollMs,
+    QCoro::Task<Expected<bool, SingleFileRunError>> pollUntilTrue(OffscreenPage *view, QString script, QString world, int pollMs,
                                                                 double limitSeconds);
-    QCoro::Task<Expected<QString, CaptureStepError>> runSerializer(bool compatibilityMode, bool useBrowserCookies,
+    QCoro::Task<Expected<QString, SingleFileRunError>> runSerializer(bool compatibilityMode, bool useBrowserCookies,
                                                                    bool reddit, bool preserveScripts,
                                                                    bool removeHiddenElements, QString archiveRequestID);
     quint64 m_runToken = 0;
     quint64 m_lastRunToken = 0;
     std::unique_ptr<class SnapshotCompressor> m_compressor;
 
-    using TextResult = Expected<QString, CaptureStepError>;
-    using DoneResult = Expected<bool, CaptureStepError>;
+    using TextResult = Expected<QString, SingleFileRunError>;
+    using DoneResult = Expected<bool, SingleFileRunError>;
 
     void endRun();
     void stopWatchdogs();

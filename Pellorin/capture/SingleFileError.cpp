@@ -38,7 +38,7 @@ QString SingleFileError::errorDescription() const
     return {};
 }
 
-QString CaptureStepError::message() const
+QString SingleFileRunError::message() const
 {
-    return m_error ? m_error->errorDescription() : QCoreApplication::translate("CaptureStepError", "The capture was cancelled.");
+    return m_error ? m_error->errorDescription() : QCoreApplication::translate("SingleFileRunError", "The capture was cancelled.");
 }

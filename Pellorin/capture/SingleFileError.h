@@ -53,11 +53,11 @@ private:
 
 // What ends a capture step: one of the capture's errors, or a cancellation
 // from outside (which is not a capture error and shows no message of its own).
-class CaptureStepError
+class SingleFileRunError
 {
 public:
-    CaptureStepError(SingleFileError error) : m_error(std::move(error)) {}
-    static CaptureStepError cancelled() { return CaptureStepError(); }
+    SingleFileRunError(SingleFileError error) : m_error(std::move(error)) {}
+    static SingleFileRunError cancelled() { return SingleFileRunError(); }
 
     bool isCancelled() const { return !m_error.has_value(); }
     // Only when not cancelled.
@@ -65,6 +65,6 @@ public:
     QString message() const;
 
 private:
-    CaptureStepError() = default;
+    SingleFileRunError() = default;
     std::optional<SingleFileError> m_error;
 };

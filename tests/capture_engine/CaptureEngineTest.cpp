@@ -15,7 +15,7 @@
 
 namespace {
 
-using Result = Expected<QString, CaptureStepError>;
+using Result = Expected<QString, SingleFileRunError>;
 
 class CaptureEngineTest : public ::testing::Test
 {
@@ -49,7 +49,7 @@ protected:
     {
         const auto result = awaitTask(service.executePageProcessing(timeout, false, noProgress, false, false, QStringLiteral("archive-1")), 60000);
         EXPECT_TRUE(result.has_value()) << "the run never ended";
-        return result.value_or(Result(unexpected(CaptureStepError(SingleFileError(SingleFileError::unsupportedResultType, QStringLiteral("no answer"))))));
+        return result.value_or(Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::unsupportedResultType, QStringLiteral("no answer"))))));
     }
 
     static inline FixtureServer *server = nullptr;
@@ -386,8 +386,8 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
     SingleFileCaptureService service;
     service.currentArchiveRequestID = QStringLiteral("archive-7");
     service.createCaptureWebView(false, false);
-    auto navigation = std::make_shared<std::optional<Expected<bool, CaptureStepError>>>();
-    [](SingleFileCaptureService *service, QString url, std::shared_ptr<std::optional<Expected<bool, CaptureStepError>>> out) -> QCoro::Task<> {
+    auto navigation = std::make_shared<std::optional<Expected<bool, SingleFileRunError>>>();
+    [](SingleFileCaptureService *service, QString url, std::shared_ptr<std::optional<Expected<bool, SingleFileRunError>>> out) -> QCoro::Task<> {
         out->emplace(co_await service->navigateToTargetPage(url));
     }(&service, server->url(QStringLiteral("/stall.html")).toString(), navigation);
     ASSERT_TRUE(waitUntil([&] { return server->requestCount("/stall.html") > 0; }));

@@ -34,7 +34,7 @@ TEST(SingleFileError, DescriptionsAreTheUserFacingTexts)
     // Same text, told apart by the case.
     EXPECT_FALSE(SingleFileError(SingleFileError::pageLoadFailed, QStringLiteral("x"))
                  == SingleFileError(SingleFileError::secureConnectionFailed, QStringLiteral("x")));
-    EXPECT_TRUE(CaptureStepError::cancelled().isCancelled());
+    EXPECT_TRUE(SingleFileRunError::cancelled().isCancelled());
 }
 
 TEST(SingleFileProbeAbortReason, RawValuesRoundTripExactly)

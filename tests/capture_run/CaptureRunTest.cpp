@@ -28,7 +28,7 @@
 
 namespace {
 
-using RunResult = Expected<SingleFileCaptureService::RunResult, CaptureStepError>;
+using RunResult = Expected<SingleFileCaptureService::RunResult, SingleFileRunError>;
 
 std::string pngOf(Qt::GlobalColor color)
 {
@@ -118,7 +118,7 @@ protected:
         };
         const auto result = awaitTask(service.capturePageContent(options, report, nullptr), 90000);
         EXPECT_TRUE(result.has_value()) << "the run never ended";
-        return result.value_or(RunResult(unexpected(CaptureStepError::cancelled())));
+        return result.value_or(RunResult(unexpected(SingleFileRunError::cancelled())));
     }
 
     static inline FixtureServer *server = nullptr;
@@ -424,12 +424,12 @@ TEST(CaptureStrategy, HostMemoryPinsAfterTwoCountedFailuresInARowForADay)
     EXPECT_FALSE(memory.selectCaptureStrategy(host, std::nullopt));
 
     // reasons: timeout and stall count, everything else does not
-    EXPECT_EQ(HostCaptureMemory::probeAbortReason(CaptureStepError(SingleFileError(SingleFileError::timeout))),
+    EXPECT_EQ(HostCaptureMemory::probeAbortReason(SingleFileRunError(SingleFileError(SingleFileError::timeout))),
               SingleFileProbeAbortReason::timeout);
-    EXPECT_EQ(HostCaptureMemory::probeAbortReason(CaptureStepError(SingleFileError::stalled(10))),
+    EXPECT_EQ(HostCaptureMemory::probeAbortReason(SingleFileRunError(SingleFileError::stalled(10))),
               SingleFileProbeAbortReason::noProgress);
-    EXPECT_EQ(HostCaptureMemory::probeAbortReason(CaptureStepError::cancelled()), SingleFileProbeAbortReason::other);
-    EXPECT_EQ(HostCaptureMemory::probeAbortReason(CaptureStepError(SingleFileError(SingleFileError::javascriptExecutionFailed))),
+    EXPECT_EQ(HostCaptureMemory::probeAbortReason(SingleFileRunError::cancelled()), SingleFileProbeAbortReason::other);
+    EXPECT_EQ(HostCaptureMemory::probeAbortReason(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed))),
               SingleFileProbeAbortReason::other);
 }
 
