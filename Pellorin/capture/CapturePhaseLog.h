@@ -40,6 +40,8 @@ public:
     // Empties the list at the start of a capture.
     void reset() { m_phaseTimings.clear(); }
     const QList<QPair<QString, double>> &phaseTimings() const { return m_phaseTimings; }
+    // A phase timed elsewhere (post-processing keeps its own list).
+    void appendPhase(const QString &phase, double seconds) { m_phaseTimings.append({phase, seconds}); }
 
     // "PHASE_START " + phase + " | " + details, to the debug trace.
     static void logPhaseStart(const QString &phase, const QString &details, const std::optional<QString> &archiveRequestID);

@@ -2,6 +2,7 @@
 #include "SingleFileCaptureService.h"
 
 #include "Pellorin/capture/CaptureScripts.h"
+#include "Pellorin/capture/SnapshotCompressor.h"
 #include "platform/core/Log.h"
 
 #include <QJsonArray>
@@ -511,6 +512,11 @@ void SingleFileCaptureService::webContentProcessDidTerminate()
 
 void SingleFileCaptureService::cancelCapture()
 {
+    // The run's token goes first, so that every step still waiting ends
+    // with the cancellation and nothing of this run touches the next one.
+    m_runToken = 0;
+    if (m_compressor)
+        m_compressor->cancel();
     resumeNavigation(unexpected(SingleFileRunError::cancelled()));
     if (auto wait = std::exchange(m_processingContinuation, std::nullopt))
         wait->resolve(unexpected(SingleFileRunError::cancelled()));

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/capture/CaptureEngine.h"
+#include "Pellorin/capture/CaptureImageMode.h"
+#include "Pellorin/capture/CaptureImageStats.h"
 #include "Pellorin/capture/CapturePhaseLog.h"
+#include "Pellorin/capture/HostCaptureMemory.h"
 #include "Pellorin/capture/SingleFileError.h"
 #include "platform/core/Expected.h"
 #include "platform/web/OffscreenPage.h"
@@ -25,7 +29,7 @@
 // page-serialisation engine run inside it, and the waits, watchdogs and
 // clean-up around them. Everything runs on the main thread; each wait is a
 // one-shot resumed exactly once, by whichever of its endings comes first.
-class SingleFileCaptureService : public QObject
+class SingleFileCaptureService : public QObject, public CaptureEngine
 {
     Q_OBJECT
 public:
@@ -66,8 +70,112 @@ public:
     void webContentProcessDidTerminate();
     void logArchiveProgress(const std::optional<QString> &requestID, const std::optional<QString> &eventType);
 
+    // ----- the capture run -----
+    // The engine entry of the capture pipeline: settings, run, result.
+    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(QUrl url, CaptureOptions options,
+                                                                     StatusCallback onStatus) override;
+    struct RunResult {
+        QString html;
+        QList<ExtractedImage> images;
+        std::optional<QString> imagesFolderName;
+        QString indexableHTML;
+    };
+    struct RunOptions {
+        QString urlString;
+        bool compressArchive = false;
+        bool useBrowserCookies = false;
+        CaptureImageMode imageMode = CaptureImageMode::separate;
+        bool preserveScripts = false;
+        bool removeImages = false;
+        qint64 removeImagesMinSizeKB = 0;
+        qint64 dynamicContentWaitTime = 8;
+        bool expandRedditComments = false;
+    };
+    QCoro::Task<Expected<RunResult, SingleFileRunError>> capturePageContent(RunOptions options,
+                                                                          std::function<void(const QString &)> progress,
+                                                                          StatusCallback onPhaseChange);
+    // Registers the defaults of the capture's settings.
+    static void registerSettingDefaults();
+    // The host of the Reddit site (the name itself or any subdomain counts).
+    static QString redditDomain() { return QStringLiteral("reddit.com"); }
+    static bool isRedditHost(const QUrl &url);
+    // The page title of a saved page: the text of its first "<title>" element.
+    static std::optional<QString> pageTitle(const QString &html);
+    // The saved page without scroll locks and consent-message containers, with
+    // the scroll-fix style element in its head.
+    static QString removeConsentWallAndScrollLock(const QString &html);
+
+    // Limits of the serialiser runs, in seconds (changeable for tests).
+    double timeout = 300;
+    double fullProbeTimeoutWithoutCookies = 25;
+    double fullProbeTimeoutWithCookies = 35;
+    double fullProbeNoProgressTimeout = 10;
+    HostCaptureMemory hostMemory;
+    std::optional<CaptureImageStats> lastCaptureImageStats;
+
+    // ----- page preparation -----
+    struct ImageProbeCounts {
+        int totalImages = 0;
+        int completeImages = 0;
+        int placeholderCount = 0;
+        int lazyAttrCount = 0;
+        int nativeLazyCount = 0;
+        int visibleImageCount = 0;
+        double completionRatio() const { return totalImages < 1 ? 1.0 : double(completeImages) / totalImages; }
+        // What a failed probe stands for: the heavier branch of every decision.
+        static ImageProbeCounts substitute() { return {0, 0, 64, 64, 0, 0}; }
+        static ImageProbeCounts fromJson(const QJsonValue &value);
+    };
+    struct LazyImageResolution {
+        int changed = 0;
+        ImageProbeCounts counts;
+    };
+    struct AnimationProbeResult {
+        int indicatorCount = 0;
+        int invisibleIndicatorCount = 0;
+        int invisibleContentCount = 0;
+        bool hasAnimationGlobals = false;
+        int observerCount = 0;
+    };
+    // True when these counts ask for the legacy (heavier) image preparation.
+    static bool needsLegacyImagePreparation(const ImageProbeCounts &counts);
+
+    QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> loadAndPreparePage(
+        QString urlString, bool useBrowserCookies, std::function<void(const QString &)> progress, QString archiveRequestID,
+        bool isCompatibilityRetry, bool preserveScripts, qint64 dynamicContentWaitTime, bool expandRedditComments);
+    QCoro::Task<Expected<bool, SingleFileRunError>> waitForDocumentComplete(OffscreenPage *view, int pollMs, double limitSeconds);
+    QCoro::Task<Expected<ImageProbeCounts, SingleFileRunError>> probeImageCompleteness(OffscreenPage *view);
+    QCoro::Task<Expected<bool, SingleFileRunError>> waitForRenderStability(OffscreenPage *view, int requiredRepeats, int pollMs,
+                                                                         double limitSeconds);
+    QCoro::Task<bool> detectConsentWall(OffscreenPage *view);
+    QCoro::Task<Expected<LazyImageResolution, SingleFileRunError>> resolveLazyImages(OffscreenPage *view, int settleMs,
+                                                                                   bool promoteOriginals);
+    QCoro::Task<Expected<bool, SingleFileRunError>> scrollThroughPage(OffscreenPage *view, int stepMs, int settleMs);
+    QCoro::Task<Expected<ImageProbeCounts, SingleFileRunError>> normalizeImagesInPasses(OffscreenPage *view, int passLimit,
+                                                                                      int settleMs);
+    QCoro::Task<Expected<bool, SingleFileRunError>> waitForArchiveEngineReady(OffscreenPage *view, int pollMs, double limitSeconds);
+    QCoro::Task<void> normalizeImageVariants(OffscreenPage *view, std::function<void(const QString &)> progress);
+
+    bool animationProbeFoundHiddenContent = false;
+    int lastInitialImageProbeTotal = 0;
+    int lastInitialVisibleImages = 0;
+
+    // Entry points of the capture bridges that other parts of the capture
+    // provide; a step whose entry point is empty is skipped.
+    std::function<QCoro::Task<void>(OffscreenPage *view, qint64 dynamicContentWaitTime, QString archiveRequestID)>
+        expandRedditCommentsStep;
+    std::function<QCoro::Task<std::optional<AnimationProbeResult>>(OffscreenPage *view)> probeAnimationIndicators;
+    std::function<QCoro::Task<void>(OffscreenPage *view, int invisibleContentCount, qint64 dynamicContentWaitTime,
+                                    QString archiveRequestID)>
+        revealDynamicContent;
+    std::function<QCoro::Task<QString>(QString html, QString pageURL)> hydrateLazyImages;
+
     // ----- cancellation and disposal -----
-    void cancelCapture();
+    // Ends the run in progress: no retry, no host record, nothing saved.
+    void cancelCapture() override;
+    // The token of the run in progress (0 when none); every wait of a run
+    // checks that its token is still current.
+    quint64 runToken() const { return m_runToken; }
     void resetCaptureState();
     void discardWebViewAfterTimeout(bool persistentStore);
     void tearDownWebView(OffscreenPage *view);
@@ -102,6 +210,19 @@ public:
     int parkedWebViewCount() const { return int(m_deferredCleanupWebViews.size()); }
 
 private:
+    bool runIsCurrent(quint64 token) const { return token != 0 && token == m_runToken; }
+    QCoro::Task<Expected<QJsonValue, SingleFileRunError>> evaluateStep(OffscreenPage *view, QString script, quint64 token,
+                                                                      QString world = {});
+    QCoro::Task<bool> pause(int ms, quint64 token);
+    QCoro::Task<Expected<bool, SingleFileRunError>> pollUntilTrue(OffscreenPage *view, QString script, QString world, int pollMs,
+                                                                double limitSeconds);
+    QCoro::Task<Expected<QString, SingleFileRunError>> runSerializer(bool compatibilityMode, bool useBrowserCookies,
+                                                                   bool reddit, bool preserveScripts,
+                                                                   bool removeHiddenElements, QString archiveRequestID);
+    quint64 m_runToken = 0;
+    quint64 m_lastRunToken = 0;
+    std::unique_ptr<class SnapshotCompressor> m_compressor;
+
     using TextResult = Expected<QString, SingleFileRunError>;
     using DoneResult = Expected<bool, SingleFileRunError>;
 
