@@ -38,7 +38,11 @@ QCoro::Task<QUrl> CapturePipeline::resolveRedirect(QUrl url)
     QNetworkRequest request(url);
     request.setTransferTimeout(redirectTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    std::unique_ptr<QNetworkReply> reply(m_network.head(request));
+    // The coroutine resumes inside the reply's finished() signal, where the
+    // reply must not be deleted (a timeout's abort still touches it after
+    // emitting): it goes at the next turn of the event loop instead.
+    const auto later = [](QNetworkReply *r) { r->deleteLater(); };
+    std::unique_ptr<QNetworkReply, decltype(later)> reply(m_network.head(request), later);
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())

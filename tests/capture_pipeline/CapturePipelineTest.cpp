@@ -620,6 +620,18 @@ TEST_F(CapturePipelineTest, StalledHeadFallsBackToTheSubmittedAddress)
     EXPECT_EQ((*created)->canonicalUrl(), url.toString());
 }
 
+TEST_F(CapturePipelineTest, HeadThatAnswersTooLateFallsBackToTheSubmittedAddress)
+{
+    // The reply times out before any header arrives; it must be released
+    // safely after its own finished signal, and the capture goes on.
+    server.slow("/late", 1500);
+    pipeline->redirectTimeoutMs = 200;
+    const QUrl url = server.url(QStringLiteral("/late"));
+    const auto created = run(requestFor(url));
+    ASSERT_TRUE(created);
+    EXPECT_EQ((*created)->canonicalUrl(), url.toString());
+}
+
 TEST_F(CapturePipelineTest, UniqueTitles)
 {
     const auto add = [this](const QString &title) {
