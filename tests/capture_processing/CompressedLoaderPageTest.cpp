@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/library/CompressedSnapshot.h"
 #include "Pellorin/capture/CompressedLoaderPage.h"
 #include "Pellorin/capture/SnapshotCompressor.h"
 
@@ -168,6 +169,10 @@ TEST(SnapshotCompressor, RoundTripThroughTheGzipPayload)
     const auto unpacked = unpackNatively(*result.loaderHTML);
     ASSERT_TRUE(unpacked);
     EXPECT_EQ(unpacked->page, fixture);
+    // The library reads the same page back (search indexing, viewers).
+    const std::optional<QString> fromLibrary = unpackCompressedSnapshot(*result.loaderHTML);
+    ASSERT_TRUE(fromLibrary.has_value());
+    EXPECT_EQ(fromLibrary->toUtf8(), fixture);
     EXPECT_EQ(unpacked->fileList, SnapshotCompressor::fileListJSON(fixture));
     EXPECT_TRUE(unpacked->fileList.startsWith("[{\"name\":\"index.html\",\"data\":\""));
     ASSERT_GE(unpacked->member.size(), 19);
