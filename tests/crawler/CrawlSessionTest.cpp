@@ -194,7 +194,9 @@ TEST(CrawlSession, BodyLimitCountedAsBytesArriveWithoutALength)
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, [&] { clientClosed = true; });
     });
-    CrawlSession session(fastOptions());
+    // The server shares this thread's event loop with the client, so a busy
+    // machine can leave gaps between chunks: only the cap may end this request.
+    CrawlSession session(fastOptions(10000));
     CrawlSession::RequestOptions capped;
     capped.maxBodyBytes = 1024 * 1024;
     QUrl address(u"http://127.0.0.1/big.png"_qs);
