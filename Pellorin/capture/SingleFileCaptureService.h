@@ -5,6 +5,7 @@
 #include "Pellorin/capture/CaptureImageMode.h"
 #include "Pellorin/capture/CaptureImageStats.h"
 #include "Pellorin/capture/CapturePhaseLog.h"
+#include "Pellorin/capture/DynamicContentReveal.h"
 #include "Pellorin/capture/HostCaptureMemory.h"
 #include "Pellorin/capture/SingleFileError.h"
 #include "platform/core/Expected.h"
@@ -130,13 +131,8 @@ public:
         int changed = 0;
         ImageProbeCounts counts;
     };
-    struct AnimationProbeResult {
-        int indicatorCount = 0;
-        int invisibleIndicatorCount = 0;
-        int invisibleContentCount = 0;
-        bool hasAnimationGlobals = false;
-        int observerCount = 0;
-    };
+    // The reveal step's own probe result, so its entry point plugs in as it is.
+    using AnimationProbeResult = ::AnimationProbeResult;
     // True when these counts ask for the legacy (heavier) image preparation.
     static bool needsLegacyImagePreparation(const ImageProbeCounts &counts);
 
