@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,9 @@ TEST(Trash, PurgeByTheTimeInTheNameOrTheEntryDate)
                            QStringLiteral("small_12345")}));
     EXPECT_EQ(readTestFile(outside.filePath(QStringLiteral("keep"))), "keep");
 
-    // Zero days: everything whose time has passed.
+    // Zero days: everything whose time has passed. Entry dates count in whole
+    // seconds, so let the entries made above fall into a past second first.
+    QThread::msleep(1100);
     ASSERT_TRUE(library.layout.purgeTrash(0));
     EXPECT_EQ(trashEntries(library), (QStringList{QStringLiteral("dangling"), future}));
 }
