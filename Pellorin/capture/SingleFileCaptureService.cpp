@@ -2,6 +2,9 @@
 #include "SingleFileCaptureService.h"
 
 #include "Pellorin/capture/CaptureScripts.h"
+#include "Pellorin/capture/LazyImageHydrator.h"
+#include "Pellorin/capture/RedditExpandScripts.h"
+#include "Pellorin/capture/SingleFileNativeFetchHandler.h"
 #include "Pellorin/capture/SnapshotCompressor.h"
 #include "platform/core/Log.h"
 
@@ -75,6 +78,42 @@ QString SingleFileCaptureService::desktopUserAgent()
 SingleFileCaptureService::SingleFileCaptureService(QObject *parent, CdpBrowser *browser)
     : QObject(parent), m_browser(browser ? browser : &CdpBrowser::shared())
 {
+    installDefaultBridges();
+}
+
+void SingleFileCaptureService::installDefaultBridges()
+{
+    expandRedditCommentsStep = [](OffscreenPage *view, qint64 waitBase, QString requestID) -> QCoro::Task<void> {
+        return RedditCommentExpansion::expandRedditComments(view, int(waitBase), std::move(requestID));
+    };
+    probeAnimationIndicators = [](OffscreenPage *view) -> QCoro::Task<std::optional<AnimationProbeResult>> {
+        auto probing = DynamicContentReveal::probeAnimationIndicators(view);
+        const auto probe = co_await std::move(probing);
+        if (!probe)
+            co_return std::nullopt;
+        co_return *probe;
+    };
+    QPointer<SingleFileCaptureService> self = this;
+    revealDynamicContent = [self](OffscreenPage *view, int invisibleContentCount, qint64 waitBase,
+                                  QString requestID) -> QCoro::Task<void> {
+        // The reveal scrolls with the run's own scroll-through, so its pauses
+        // end early when the run is cancelled.
+        DynamicContentReveal::ScrollRoutine scroll = [self](OffscreenPage *page, int stepMs,
+                                                            int settleMs) -> QCoro::Task<bool> {
+            if (!self)
+                co_return false;
+            auto scrolling = self->scrollThroughPage(page, stepMs, settleMs);
+            const auto scrolled = co_await std::move(scrolling);
+            co_return scrolled.has_value() && *scrolled;
+        };
+        return DynamicContentReveal::revealDynamicContent(view, invisibleContentCount, int(waitBase), std::move(requestID),
+                                                          std::move(scroll));
+    };
+    hydrateLazyImages = [self](QString html, QString pageURL) -> QCoro::Task<QString> {
+        OffscreenPage *view = self ? self->m_webView : nullptr;
+        auto progress = self ? self->progressCallback : std::function<void(const QString &)>{};
+        return LazyImageHydrator::hydrateLazyImages(std::move(html), std::move(pageURL), view, std::move(progress));
+    };
 }
 
 SingleFileCaptureService::~SingleFileCaptureService()
@@ -106,16 +145,26 @@ OffscreenPage *SingleFileCaptureService::createCaptureWebView(bool useBrowserCoo
                 self->didReceiveScriptMessage(name, body);
         });
     }
-    if (nativeFetchResponder) {
-        page->addReplyHandler(QStringLiteral("nativeFetch"),
-            [self](QJsonValue body) -> QCoro::Task<Expected<QJsonValue, QString>> {
-                // Only an engine run may fetch through the application.
-                if (!self || !self->nativeFetchResponder || !self->currentProcessingRequestID)
-                    co_return unexpected(QStringLiteral("native fetch unavailable"));
-                const auto responder = self->nativeFetchResponder;
-                co_return co_await responder(body);
-            });
+    // Each capture view gets its own native fetch, with the view's identity
+    // and cookies, unless one was handed in.
+    OffscreenPage::ReplyHandler responder = nativeFetchResponder;
+    if (!responder) {
+        auto *handler = new SingleFileNativeFetchHandler(page.get());
+        handler->webView = page.get();
+        handler->userAgent = desktopUserAgent();
+        handler->onEvent = [self](const QString &line) {
+            if (self)
+                self->debug(line);
+        };
+        responder = handler->responder();
     }
+    page->addReplyHandler(QStringLiteral("nativeFetch"),
+        [self, responder](QJsonValue body) -> QCoro::Task<Expected<QJsonValue, QString>> {
+            // Only an engine run may fetch through the application.
+            if (!self || !self->currentProcessingRequestID)
+                co_return unexpected(QStringLiteral("native fetch unavailable"));
+            co_return co_await responder(body);
+        });
     OffscreenPage *view = page.get();
     connect(view, &OffscreenPage::loadFinished, this, [this] {
         if (progressCallback)

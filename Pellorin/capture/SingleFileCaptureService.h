@@ -156,8 +156,9 @@ public:
     int lastInitialImageProbeTotal = 0;
     int lastInitialVisibleImages = 0;
 
-    // Entry points of the capture bridges that other parts of the capture
-    // provide; a step whose entry point is empty is skipped.
+    // Entry points of the capture bridges (comment expansion, reveal, lazy-image
+    // hydration); the service starts with the real ones, tests may replace
+    // them, and a step whose entry point is empty is skipped.
     std::function<QCoro::Task<void>(OffscreenPage *view, qint64 dynamicContentWaitTime, QString archiveRequestID)>
         expandRedditCommentsStep;
     std::function<QCoro::Task<std::optional<AnimationProbeResult>>(OffscreenPage *view)> probeAnimationIndicators;
@@ -192,8 +193,8 @@ public:
     QString removedElementsSelector;
     // Cookies of the user's browser profile, snapshotted for captures that use them.
     std::function<QList<QNetworkCookie>()> browserCookieSource;
-    // The native resource fetch behind "nativeFetch"; without it the page's
-    // fallback reports "native fetch unavailable".
+    // The native resource fetch behind "nativeFetch"; when empty each capture
+    // view gets a SingleFileNativeFetchHandler of its own.
     OffscreenPage::ReplyHandler nativeFetchResponder;
     // An in-page compression still waiting (ended with a cancellation on reset).
     std::function<void(const SingleFileRunError &)> compressionCompletion;
@@ -206,6 +207,7 @@ public:
     int parkedWebViewCount() const { return int(m_deferredCleanupWebViews.size()); }
 
 private:
+    void installDefaultBridges();
     bool runIsCurrent(quint64 token) const { return token != 0 && token == m_runToken; }
     QCoro::Task<Expected<QJsonValue, SingleFileRunError>> evaluateStep(OffscreenPage *view, QString script, quint64 token,
                                                                       QString world = {});
