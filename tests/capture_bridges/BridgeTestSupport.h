@@ -12,16 +12,6 @@
 
 #include <gtest/gtest.h>
 
-// Runs a task without a value to its end; false when it did not finish in time.
-inline bool awaitDone(QCoro::Task<> task, int timeoutMs)
-{
-    auto wrapped = [](QCoro::Task<> inner) -> QCoro::Task<bool> {
-        co_await inner;
-        co_return true;
-    }(std::move(task));
-    return awaitTask(std::move(wrapped), timeoutMs).value_or(false);
-}
-
 // A cookie of the capture's store for `domain` and `path`.
 inline QNetworkCookie storeCookie(const QByteArray &name, const QByteArray &value, const QString &domain, const QString &path,
                                   bool secure = false)

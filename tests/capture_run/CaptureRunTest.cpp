@@ -391,6 +391,75 @@ TEST_F(CaptureRunTest, TrackerFilterRunsBeforeTheSerialiserWhenScriptsAreKept)
     EXPECT_FALSE(result->html.contains(QStringLiteral("doubleclick")));
 }
 
+TEST_F(CaptureRunTest, ScrollAnimatedContentIsRevealedWhenScriptsAreKept)
+{
+    SingleFileCaptureService service;
+    const auto result = run(service, QStringLiteral("/reveal.html"), nullptr, true);
+    ASSERT_TRUE(result) << result.error().message().toStdString();
+    QStringList phases;
+    for (const auto &entry : service.phaseLog.phaseTimings())
+        phases.append(entry.first);
+    EXPECT_TRUE(phases.contains(QStringLiteral("dynamic_reveal"))) << phases.join(u' ').toStdString();
+    EXPECT_TRUE(service.animationProbeFoundHiddenContent);
+    // Every chapter is saved revealed, marked as such.
+    for (const char *id : {"first", "second", "third"}) {
+        const qsizetype at = result->html.indexOf(QStringLiteral("id=%1").arg(QLatin1String(id)));
+        ASSERT_GE(at, 0) << id;
+        const qsizetype tagStart = result->html.lastIndexOf(u'<', at);
+        const QString tag = result->html.mid(tagStart, result->html.indexOf(u'>', at) - tagStart);
+        EXPECT_TRUE(tag.contains(QStringLiteral("data-pel-revealed"))) << tag.toStdString();
+    }
+
+    // Without kept scripts the reveal stays out of the run.
+    SingleFileCaptureService plain;
+    const auto unrevealed = run(plain, QStringLiteral("/reveal.html"));
+    ASSERT_TRUE(unrevealed) << unrevealed.error().message().toStdString();
+    EXPECT_FALSE(unrevealed->html.contains(QStringLiteral("data-pel-revealed")));
+}
+
+TEST_F(CaptureRunTest, ResourcesThePageMayNotFetchComeThroughTheApplication)
+{
+    // The picture is refused to the browser (which announces its fetch
+    // metadata) and served to the application's own fetch.
+    const std::string picture = pngOf(Qt::magenta);
+    server->route("/guarded.png", [picture](const FixtureServer::Request &request) {
+        FixtureServer::Response response;
+        if (!request.header("Sec-Fetch-Mode").empty()) {
+            response.status = 403;
+            response.body = "refused";
+            response.contentType = "text/plain";
+        } else {
+            response.body = picture;
+            response.contentType = "image/png";
+        }
+        return response;
+    });
+    SingleFileCaptureService service;
+    ASSERT_FALSE(service.nativeFetchResponder) << "the service must bring its own native fetch";
+    const auto result = run(service, QStringLiteral("/guarded.html"));
+    ASSERT_TRUE(result) << result.error().message().toStdString();
+    bool saved = false;
+    for (const ExtractedImage &image : result->images)
+        saved = saved || image.data == QByteArray::fromStdString(picture);
+    EXPECT_TRUE(saved) << "the picture fetched by the application is not in the saved page";
+}
+
+TEST_F(CaptureRunTest, CommentExpansionStepOfTheServiceOpensAThread)
+{
+    // Only a page on the discussion site takes this step in a run; the step
+    // the service starts with is the real expansion.
+    SingleFileCaptureService service;
+    ASSERT_TRUE(service.expandRedditCommentsStep);
+    OffscreenPage *view = service.createCaptureWebView(false, false);
+    const auto loaded = awaitTask(service.navigateToTargetPage(server->url(QStringLiteral("/page.html")).toString()), 30000);
+    ASSERT_TRUE(loaded && *loaded);
+    ASSERT_TRUE(awaitDone(service.expandRedditCommentsStep(view, 8, QStringLiteral("REQ-1")), 60000));
+    const auto marker = awaitTask(view->evaluate(QStringLiteral("document.documentElement.getAttribute('data-pel-reddit-expanded')")));
+    ASSERT_TRUE(marker && *marker);
+    EXPECT_EQ(marker->value().toString(), QStringLiteral("0"));
+    service.resetCaptureState();
+}
+
 // ----- without a browser -----
 
 TEST(CaptureStrategy, HostMemoryPinsAfterTwoCountedFailuresInARowForADay)

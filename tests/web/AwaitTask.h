@@ -32,6 +32,16 @@ std::optional<T> awaitTask(QCoro::Task<T> task, int timeoutMs = 60000)
     return *result;
 }
 
+// Runs a task without a value to its end; false when it did not finish in time.
+inline bool awaitDone(QCoro::Task<> task, int timeoutMs)
+{
+    auto wrapped = [](QCoro::Task<> inner) -> QCoro::Task<bool> {
+        co_await inner;
+        co_return true;
+    }(std::move(task));
+    return awaitTask(std::move(wrapped), timeoutMs).value_or(false);
+}
+
 // Starts the shared browser before a suite's first test, so no single test
 // carries the start-up.
 inline void warmUpBrowser()
