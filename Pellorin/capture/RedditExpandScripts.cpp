@@ -2,6 +2,7 @@
 #include "RedditExpandScripts.h"
 
 #include "CapturePhaseLog.h"
+#include "platform/core/Settings.h"
 #include "platform/web/OffscreenPage.h"
 
 #include <QDeadlineTimer>
@@ -114,10 +115,17 @@ return result;
         .arg(std::max(0, maxClicks));
 }
 
+QString discussionDomain()
+{
+    const QString configured = Settings::shared().value(QStringLiteral("redditDomain")).toString().trimmed().toLower();
+    return configured.isEmpty() ? QStringLiteral("reddit.com") : configured;
+}
+
 bool isDiscussionHost(const QString &host)
 {
-    const QString lowered = host.toLower();
-    return lowered == QLatin1String("reddit.com") || lowered.endsWith(QLatin1String(".reddit.com"));
+    const QString lowered = host.trimmed().toLower();
+    const QString domain = discussionDomain();
+    return !lowered.isEmpty() && (lowered == domain || lowered.endsWith(QLatin1Char('.') + domain));
 }
 
 } // namespace RedditExpandScripts

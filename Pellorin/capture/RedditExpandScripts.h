@@ -16,6 +16,8 @@ namespace RedditExpandScripts {
 // returns {expanded, clicked, remainingCollapsed, remainingLoaders}.
 QString expansionScript(int maxClicks);
 
+// The discussion site's domain: the setting "redditDomain", else "reddit.com".
+QString discussionDomain();
 // Whether a page on `host` gets its comments expanded (the site or a subdomain).
 bool isDiscussionHost(const QString &host);
 

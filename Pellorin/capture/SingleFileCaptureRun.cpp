@@ -3,9 +3,11 @@
 // most one compatibility retry, post-processing, compression and the result.
 #include "SingleFileCaptureService.h"
 
+
 #include "Pellorin/capture/CapturePageScripts.h"
 #include "Pellorin/capture/CaptureScripts.h"
 #include "Pellorin/capture/ImageExtractor.h"
+#include "Pellorin/capture/RedditExpandScripts.h"
 #include "Pellorin/capture/SnapshotCompressor.h"
 #include "Pellorin/capture/SnapshotPostProcessor.h"
 #include "platform/core/Settings.h"
@@ -44,10 +46,14 @@ void SingleFileCaptureService::registerSettingDefaults()
     });
 }
 
+QString SingleFileCaptureService::redditDomain()
+{
+    return RedditExpandScripts::discussionDomain();
+}
+
 bool SingleFileCaptureService::isRedditHost(const QUrl &url)
 {
-    const QString host = url.host().toLower();
-    return !host.isEmpty() && (host == redditDomain() || host.endsWith(QLatin1Char('.') + redditDomain()));
+    return RedditExpandScripts::isDiscussionHost(url.host());
 }
 
 std::optional<QString> SingleFileCaptureService::pageTitle(const QString &html)

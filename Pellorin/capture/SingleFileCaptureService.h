@@ -98,7 +98,7 @@ public:
     // Registers the defaults of the capture's settings.
     static void registerSettingDefaults();
     // The host of the Reddit site (the name itself or any subdomain counts).
-    static QString redditDomain() { return QStringLiteral("reddit.com"); }
+    static QString redditDomain();
     static bool isRedditHost(const QUrl &url);
     // The page title of a saved page: the text of its first "<title>" element.
     static std::optional<QString> pageTitle(const QString &html);

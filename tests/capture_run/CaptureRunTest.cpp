@@ -444,20 +444,41 @@ TEST_F(CaptureRunTest, ResourcesThePageMayNotFetchComeThroughTheApplication)
     EXPECT_TRUE(saved) << "the picture fetched by the application is not in the saved page";
 }
 
-TEST_F(CaptureRunTest, CommentExpansionStepOfTheServiceOpensAThread)
+TEST_F(CaptureRunTest, DiscussionThreadIsExpandedAndSavedInCompatibilityMode)
 {
-    // Only a page on the discussion site takes this step in a run; the step
-    // the service starts with is the real expansion.
+    // The discussion site's domain is configurable; here it is the fixture server's host.
+    Settings::shared().setValue(QStringLiteral("redditDomain"), QStringLiteral("127.0.0.1"));
     SingleFileCaptureService service;
-    ASSERT_TRUE(service.expandRedditCommentsStep);
-    OffscreenPage *view = service.createCaptureWebView(false, false);
-    const auto loaded = awaitTask(service.navigateToTargetPage(server->url(QStringLiteral("/page.html")).toString()), 30000);
-    ASSERT_TRUE(loaded && *loaded);
-    ASSERT_TRUE(awaitDone(service.expandRedditCommentsStep(view, 8, QStringLiteral("REQ-1")), 60000));
-    const auto marker = awaitTask(view->evaluate(QStringLiteral("document.documentElement.getAttribute('data-pel-reddit-expanded')")));
-    ASSERT_TRUE(marker && *marker);
-    EXPECT_EQ(marker->value().toString(), QStringLiteral("0"));
-    service.resetCaptureState();
+    SingleFileCaptureService::RunOptions options;
+    options.urlString = server->url(QStringLiteral("/thread.html")).toString();
+    options.expandRedditComments = true;
+    const auto expanded = awaitTask(service.capturePageContent(options, nullptr, nullptr), 90000);
+    QStringList phases;
+    for (const auto &entry : service.phaseLog.phaseTimings())
+        phases.append(entry.first);
+    const std::optional<CaptureImageStats> expandedStats = service.lastCaptureImageStats;
+
+    options.expandRedditComments = false;
+    const auto plain = awaitTask(service.capturePageContent(options, nullptr, nullptr), 90000);
+    Settings::shared().remove(QStringLiteral("redditDomain"));
+
+    ASSERT_TRUE(expanded && *expanded) << (expanded ? expanded->error().message().toStdString() : "never ended");
+    const QString html = (*expanded)->html;
+    EXPECT_TRUE(phases.contains(QStringLiteral("reddit_expand"))) << phases.join(u' ').toStdString();
+    ASSERT_TRUE(expandedStats);
+    EXPECT_EQ(expandedStats->strategy, QStringLiteral("compatOnly"));
+    EXPECT_EQ(expandedStats->engine, QStringLiteral("compat"));
+    EXPECT_FALSE(expandedStats->hiddenElementsRemoved);
+    EXPECT_TRUE(html.contains(QStringLiteral("data-pel-reddit-expanded")));
+    EXPECT_FALSE(html.contains(QStringLiteral(" collapsed"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("hiddenword")));
+
+    // Without the option the thread is an ordinary page.
+    ASSERT_TRUE(plain && *plain) << (plain ? plain->error().message().toStdString() : "never ended");
+    ASSERT_TRUE(service.lastCaptureImageStats);
+    EXPECT_EQ(service.lastCaptureImageStats->strategy, QStringLiteral("fullProbeThenCompat"));
+    EXPECT_TRUE(service.lastCaptureImageStats->hiddenElementsRemoved);
+    EXPECT_FALSE((*plain)->html.contains(QStringLiteral("data-pel-reddit-expanded")));
 }
 
 // ----- without a browser -----
