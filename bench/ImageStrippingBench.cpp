@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-// A saved page of about 5 MB: 300 large inline images (about 9 KB each, half
-// in src and srcset), 300 small inline icons, external images,
+// A saved page of about 5 MB: 300 large inline images (9 KB, or 4.5 KB given
+// in both src and srcset), 300 small inline icons, external images,
 // background declarations and plenty of ordinary markup between them.
 static QString largePage()
 {

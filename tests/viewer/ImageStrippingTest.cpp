@@ -50,7 +50,7 @@ TEST(ImageStripping, RemoveAllImagesTakesTagsPicturesAndBackgrounds)
             {"picture over lines keeps its own tags",
              u"<picture>\n<source srcset=\"x.webp\">\n<img src=\"x.png\">\n</picture>"_qs,
              u"<picture>\n\n\n</picture>"_qs},
-            {"CR-only and CRLF line breaks end the line too",
+            {"CR, CRLF and the line separator end a line too",
              u"<picture>\r<img src=a>\r\n</picture>|<picture>\u2028</picture>"_qs,
              u"<picture>\r\r\n</picture>|<picture>\u2028</picture>"_qs},
             {"shortest picture match", u"<picture>1</picture>keep<picture>2</picture>"_qs, u"keep"_qs},
