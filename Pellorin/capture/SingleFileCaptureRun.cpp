@@ -10,6 +10,7 @@
 #include "Pellorin/capture/RedditExpandScripts.h"
 #include "Pellorin/capture/SnapshotCompressor.h"
 #include "Pellorin/capture/SnapshotPostProcessor.h"
+#include "Pellorin/viewer/ImageStripping.h"
 #include "platform/core/Settings.h"
 
 #include <QDir>
@@ -282,6 +283,7 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
             out.images.append({image.filename, image.data});
         return out;
     };
+    steps.removeImages = &ImageStripping::removeImages;
     steps.removeConsentWallAndScrollLock = &SingleFileCaptureService::removeConsentWallAndScrollLock;
     steps.hydrateLazyImages = hydrateLazyImages;
     steps.progress = progress;

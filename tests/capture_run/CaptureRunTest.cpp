@@ -481,6 +481,22 @@ TEST_F(CaptureRunTest, DiscussionThreadIsExpandedAndSavedInCompatibilityMode)
     EXPECT_FALSE((*plain)->html.contains(QStringLiteral("data-pel-reddit-expanded")));
 }
 
+TEST_F(CaptureRunTest, ImagesAreStrippedFromThePageWhenAsked)
+{
+    SingleFileCaptureService service;
+    SingleFileCaptureService::RunOptions options;
+    options.urlString = server->url(QStringLiteral("/page.html")).toString();
+    options.removeImages = true;
+    const auto result = awaitTask(service.capturePageContent(options, nullptr, nullptr), 90000);
+    ASSERT_TRUE(result && *result) << (result ? result->error().message().toStdString() : "never ended");
+    EXPECT_FALSE((*result)->html.contains(QStringLiteral("<img"), Qt::CaseInsensitive));
+    EXPECT_TRUE((*result)->html.contains(QStringLiteral("quartzword")));
+    for (const ExtractedImage &image : (*result)->images)
+        EXPECT_TRUE(image.filename.endsWith(QLatin1String(".css"))) << image.filename.toStdString();
+    ASSERT_TRUE(service.lastCaptureImageStats);
+    EXPECT_TRUE(service.lastCaptureImageStats->imagesRemoved);
+}
+
 // ----- without a browser -----
 
 TEST(CaptureStrategy, HostMemoryPinsAfterTwoCountedFailuresInARowForADay)
