@@ -3,12 +3,17 @@
 
 #include "StoreContainer.h"
 
+#include <memory>
+
 // Queues again the captures that were pending when the application last ended
-// (<library>/Database/capture-queue.json). Nothing to restore without a pipeline.
+// (<library>/Database/capture-queue.json).
 class CaptureQueueRestorer
 {
 public:
+    // The queue of the shared capture pipeline, restored into the container's main context.
+    static std::shared_ptr<CaptureQueueRestorer> pipeline();
+
     virtual ~CaptureQueueRestorer() = default;
 
-    virtual void restorePersistedQueue(const StoreContainerPtr &) {}
+    virtual void restorePersistedQueue(const StoreContainerPtr &container) = 0;
 };

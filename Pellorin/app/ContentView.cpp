@@ -5,16 +5,43 @@
 #include "InitializationErrorView.h"
 #include "InitializationView.h"
 
+#include "Pellorin/capture/CapturePipeline.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/Settings.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// The quick-URL options, as the settings window writes them.
+constexpr SettingKey<bool> quickCaptureUseSavedCookies{"quickCaptureUseSavedCookies", false};
+constexpr SettingKey<bool> quickURLPreserveScripts{"quickURLPreserveScripts", false};
+constexpr SettingKey<bool> quickURLRemoveImages{"quickURLRemoveImages", false};
+constexpr SettingKey<bool> quickURLMarkdownOnly{"quickURLMarkdownOnly", false};
+constexpr SettingKey<bool> quickURLExpandRedditComments{"quickURLExpandRedditComments", true};
+// Its default is registered at launch; a value absent all the same reads as 0.
+constexpr SettingKey<int> dynamicContentWaitTime{"dynamicContentWaitTime", 0};
+
+const QString inbox = QStringLiteral("Inbox");
+
+// Seconds to wait for a page's dynamic content: 0 stands for the usual 8,
+// and the rest is held between 3 and 120.
+qint64 quickCaptureWaitTime(int setting)
+{
+    if (setting == 0)
+        return 8;
+    if (setting < 4)
+        return 3;
+    return std::min(setting, 120);
+}
 
 // Every main window has a content view; requests that concern the whole
 // application (a capture, a window to open) are taken by one of them only.
@@ -96,7 +123,7 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
         const QUrl url = info.value(QStringLiteral("url")).toUrl();
         const QString action = info.value(QStringLiteral("action")).toString();
         if (action == QLatin1String("captureDirectly")) {
-            quickCaptureURL(url);
+            quickCaptureURL(url, false);
         } else if (action == QLatin1String("showQuickCapture")) {
             m_appState.setPendingQuickCapturePrefillURL(url.toString(QUrl::FullyEncoded));
             m_openWindow(QStringLiteral("quickcapture"));
@@ -148,15 +175,56 @@ void ContentView::handlePendingExtensionRequest()
     m_appState.setPendingExtensionURL(QUrl());
     m_appState.setPendingExtensionMode(QString());
     if (mode == QLatin1String("quickurl")) {
-        quickCaptureURL(url);
+        quickCaptureURL(url, false);
     } else {
         m_appState.setPendingQuickCapturePrefillURL(url.toString(QUrl::FullyEncoded));
         m_openWindow(QStringLiteral("quickcapture"));
     }
 }
 
-void ContentView::quickCaptureURL(const QUrl &url)
+CaptureRequest ContentView::quickCaptureRequest(const QUrl &url, bool allowDuplicate)
 {
-    // The capture into the Inbox starts here once the capture pipeline is part of the program.
+    const Settings &settings = Settings::shared();
+    CaptureOptions options;
+    options.extractArticle = false;
+    options.captureFullHTML = true;
+    options.captureScreenshot = true;
+    options.timeout = 20;
+    options.singleFileCapture = true;
+    options.userAgent = std::nullopt;
+    options.handleCookieConsent = false;
+    options.minifyHTML = true;
+    options.useBrowserCookies = settings.get(quickCaptureUseSavedCookies);
+    options.dynamicContentWaitTime = quickCaptureWaitTime(settings.get(dynamicContentWaitTime));
+    options.preserveScripts = settings.get(quickURLPreserveScripts);
+    options.removeImages = settings.get(quickURLRemoveImages);
+    options.removeImagesMinSizeKB = 0;
+    options.markdownOnly = settings.get(quickURLMarkdownOnly);
+    options.expandRedditComments = settings.get(quickURLExpandRedditComments);
+
+    CaptureRequest request;
+    request.url = url;
+    request.options = options;
+    request.collections = {inbox};
+    request.allowDuplicate = allowDuplicate;
+    request.physicalFolderOverride = inbox;
+    return request;
+}
+
+void ContentView::quickCaptureURL(const QUrl &url, bool allowDuplicate)
+{
     Log::info(QStringLiteral("ContentView.quickCaptureURL: ") + Log::redactedURL(url));
+    const StoreContainerPtr container = m_appState.appStateCore().lifecycleManager().modelContainer();
+    if (!container) {
+        Log::error(QStringLiteral("ContentView.quickCaptureURL: no store to capture into: ") + Log::redactedURL(url));
+        QApplication::beep();
+        return;
+    }
+    auto enqueued = CapturePipeline::shared().enqueue(quickCaptureRequest(url, allowDuplicate), container->mainContext());
+    if (!enqueued) {
+        // The refused order is dropped; the user asks again once a capture has finished.
+        Log::warning(QStringLiteral("ContentView.quickCaptureURL: capture of ") + Log::redactedURL(url)
+                     + QStringLiteral(" not queued: ") + enqueued.error().errorDescription());
+        QApplication::beep();
+    }
 }

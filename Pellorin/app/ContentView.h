@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/capture/CaptureRequest.h"
+
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -26,6 +29,12 @@ public:
     QString currentScreen() const;
     bool showsInMemoryNotice() const;
 
+    // Captures `url` into the Inbox with the quick-URL options of the
+    // settings, through the shared capture pipeline.
+    void quickCaptureURL(const QUrl &url, bool allowDuplicate);
+    // The order a quick-URL capture queues; the settings are read anew each time.
+    static CaptureRequest quickCaptureRequest(const QUrl &url, bool allowDuplicate);
+
 signals:
     void retryRequested();
 
@@ -33,7 +42,6 @@ private:
     bool takesApplicationRequests() const;
     void updateScreen();
     void handlePendingExtensionRequest();
-    void quickCaptureURL(const QUrl &url);
 
     AppState &m_appState;
     WindowOpener m_openWindow;

@@ -10,7 +10,7 @@ LifecycleServices LifecycleServices::standard()
     services.searchIndex = SearchIndexService::corlith();
     services.collections = std::make_shared<CollectionService>();
     services.libraryLoader = std::make_shared<LibraryLoader>();
-    services.captureQueue = std::make_shared<CaptureQueueRestorer>();
+    services.captureQueue = CaptureQueueRestorer::pipeline();
     services.sync = std::make_shared<SyncService>();
     services.itemListCache = std::make_shared<ItemListCache>();
     return services;

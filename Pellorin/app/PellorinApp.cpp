@@ -7,6 +7,7 @@
 #include "CrawlerWindow.h"
 #include "LaunchTasks.h"
 #include "MainWindow.h"
+#include "ProgramCapture.h"
 #include "QuickCaptureWindow.h"
 #include "Relaunch.h"
 #include "SettingsWindow.h"
@@ -83,6 +84,8 @@ int PellorinApp::main(int argc, char **argv)
 
     // Taken once, before any window: it also records a library found from an earlier run.
     LibraryManager::needsOnboarding();
+    // Before the start-up sequence, which restores the persisted capture queue into it.
+    ProgramCapture capture;
     PellorinApp pellorin({LifecycleServices::standard(), {}, LaunchTasks::initializationTimeout, debugLog});
     if (locked) {
         if (auto listening = instance.listen(); !listening)

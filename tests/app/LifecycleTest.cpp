@@ -5,6 +5,7 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppState.h"
+#include "Pellorin/capture/CapturePipeline.h"
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -12,6 +13,8 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,31 @@ TEST_F(StartupSequence, LibraryElsewhereRecreatesTheStoreBeforeLoading)
     EXPECT_EQ(rec.sync->startedRoot, library);
     EXPECT_TRUE(QFileInfo::exists(library + QStringLiteral("/Database/search.db")));
     EXPECT_EQ(state->libraryRootURL(), QUrl::fromLocalFile(library));
+}
+
+TEST_F(StartupSequence, CapturesPendingAtTheLastExitAreQueuedAgainFromTheOpenedLibrary)
+{
+    TempFolder elsewhere;
+    const QString library = elsewhere.filePath(QStringLiteral("Kept Library"));
+    ASSERT_TRUE(QDir().mkpath(library + QStringLiteral("/Database")));
+    Settings::shared().setValue(QStringLiteral("libraryBookmarkData"), library);
+    CaptureRequest pending;
+    pending.url = QUrl(QStringLiteral("http://127.0.0.1:9/left-over.html"));
+    pending.collections = {QStringLiteral("Inbox")};
+    pending.physicalFolderOverride = QStringLiteral("Inbox");
+    const QString queueFile = library + QStringLiteral("/Database/capture-queue.json");
+    writeTestFile(queueFile, QJsonDocument(QJsonObject{{QStringLiteral("version"), 1},
+                                                       {QStringLiteral("requests"), QJsonArray{pending.toJson()}}})
+                                 .toJson());
+
+    auto state = makeState();
+    run(*state);
+
+    CapturePipeline &pipeline = CapturePipeline::shared();
+    const auto restored = std::find_if(pipeline.queueEntries().cbegin(), pipeline.queueEntries().cend(),
+                                       [&](const CaptureQueueEntry &entry) { return entry.request == pending; });
+    ASSERT_NE(restored, pipeline.queueEntries().cend());
+    pipeline.cancel(restored->id);
 }
 
 TEST_F(StartupSequence, StorePathWithDotComponentsCountsAsTheSameStore)

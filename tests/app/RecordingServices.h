@@ -205,10 +205,15 @@ class RecordingQueue : public CaptureQueueRestorer
 {
 public:
     explicit RecordingQueue(std::shared_ptr<StepLog> log) : m_log(std::move(log)) {}
-    void restorePersistedQueue(const StoreContainerPtr &) override { m_log->add(QStringLiteral("restoreQueue")); }
+    void restorePersistedQueue(const StoreContainerPtr &container) override
+    {
+        m_log->add(QStringLiteral("restoreQueue"));
+        m_real->restorePersistedQueue(container);
+    }
 
 private:
     std::shared_ptr<StepLog> m_log;
+    std::shared_ptr<CaptureQueueRestorer> m_real = CaptureQueueRestorer::pipeline();
 };
 
 class RecordingSync : public SyncService

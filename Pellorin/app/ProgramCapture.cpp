@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ProgramCapture.h"
+
+#include "Pellorin/capture/CapturePipeline.h"
+
+ProgramCapture::ProgramCapture()
+{
+    SingleFileCaptureService::registerSettingDefaults();
+    CapturePipeline::shared().setCaptureEngine(&m_service);
+}
+
+ProgramCapture::~ProgramCapture()
+{
+    // The pipeline outlives the program's objects; a run that would still
+    // start finds no engine instead of a destroyed one.
+    CapturePipeline::shared().setCaptureEngine(nullptr);
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/capture/SingleFileCaptureService.h"
+
+// The capture engine of the running program. While it lives, the shared
+// capture pipeline captures through it; its settings have their defaults.
+// The pipeline writes into the library the start-up sequence opened: both
+// work on the process-wide folder layout and search index.
+class ProgramCapture
+{
+public:
+    ProgramCapture();
+    ~ProgramCapture();
+    ProgramCapture(const ProgramCapture &) = delete;
+    ProgramCapture &operator=(const ProgramCapture &) = delete;
+
+    SingleFileCaptureService &service() { return m_service; }
+
+private:
+    SingleFileCaptureService m_service;
+};
