@@ -4,6 +4,7 @@
 #include "AppState.h"
 #include "DebugLogControl.h"
 
+#include "Pellorin/capture/SingleFileCaptureService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
@@ -16,12 +17,9 @@ namespace LaunchTasks {
 
 void registerDefaults(Settings &settings)
 {
+    // The capture's own switches come from the capture, which reads them.
+    SingleFileCaptureService::registerSettingDefaults(settings);
     settings.registerDefaults({
-        {QStringLiteral("dynamicContentWaitTime"), 8},
-        {QStringLiteral("useFflateCompression"), true},
-        {QStringLiteral("useSeparateFiles"), true},
-        {QStringLiteral("collapseEmptyAdSlots"), true},
-        {QStringLiteral("removeHiddenElements"), true},
         {QStringLiteral("quickPasteMode"), QStringLiteral("show_capture")},
     });
 }

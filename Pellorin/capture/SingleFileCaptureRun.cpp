@@ -38,7 +38,12 @@ bool isCapturableAddress(const QString &text, const QUrl &url)
 
 void SingleFileCaptureService::registerSettingDefaults()
 {
-    Settings::shared().registerDefaults({
+    registerSettingDefaults(Settings::shared());
+}
+
+void SingleFileCaptureService::registerSettingDefaults(Settings &settings)
+{
+    settings.registerDefaults({
         {QStringLiteral("useSeparateFiles"), true},
         {QStringLiteral("useFflateCompression"), true},
         {QStringLiteral("removeHiddenElements"), true},

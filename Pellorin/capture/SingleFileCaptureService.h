@@ -30,6 +30,8 @@
 // page-serialisation engine run inside it, and the waits, watchdogs and
 // clean-up around them. Everything runs on the main thread; each wait is a
 // one-shot resumed exactly once, by whichever of its endings comes first.
+class Settings;
+
 class SingleFileCaptureService : public QObject, public CaptureEngine
 {
     Q_OBJECT
@@ -95,8 +97,9 @@ public:
     QCoro::Task<Expected<RunResult, SingleFileRunError>> capturePageContent(RunOptions options,
                                                                           std::function<void(const QString &)> progress,
                                                                           StatusCallback onPhaseChange);
-    // Registers the defaults of the capture's settings.
+    // Registers the defaults of the capture's settings (in the shared store by default).
     static void registerSettingDefaults();
+    static void registerSettingDefaults(Settings &settings);
     // The host of the Reddit site (the name itself or any subdomain counts).
     static QString redditDomain();
     static bool isRedditHost(const QUrl &url);

@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString captureURL = QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2F&mode=quickurl");
+const QString captureURL = QStringLiteral("pellorin://capture?url=http%3A%2F%2F127.0.0.1%3A9%2F&mode=quickurl");
 
 // Runs the program to its end while this process keeps serving events.
 int runProgram(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
@@ -84,7 +84,7 @@ TEST_F(Forwarding, SecondLaunchHandsItsURLToTheRunningInstanceAndExits)
 {
     EXPECT_EQ(runProgram({captureURL}, environmentWithRuntime(runtime)), 0);
     ASSERT_TRUE(waitUntil([&] { return !state->pendingExtensionURL().isEmpty(); }, 2000));
-    EXPECT_EQ(state->pendingExtensionURL(), QUrl(QStringLiteral("https://example.com/")));
+    EXPECT_EQ(state->pendingExtensionURL(), QUrl(QStringLiteral("http://127.0.0.1:9/")));
     EXPECT_EQ(state->pendingExtensionMode(), QStringLiteral("quickurl"));
 }
 
@@ -193,14 +193,14 @@ TEST(TwoPrograms, TheRunningProgramHandlesWhatTheSecondHandsOver)
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(runtime + QStringLiteral("/pellorin.socket")); }, 10000));
 
     EXPECT_EQ(runProgram({QStringLiteral("file:///etc/passwd")}, environment), 0);
-    EXPECT_EQ(runProgram({QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fsecond&mode=quickurl")},
+    EXPECT_EQ(runProgram({QStringLiteral("pellorin://capture?url=http%3A%2F%2F127.0.0.1%3A9%2Fsecond&mode=quickurl")},
                          environment),
               0);
     EXPECT_TRUE(waitUntil([&] {
         collect();
-        return firstOutput.contains("ContentView.quickCaptureURL: https://example.com/second");
+        return firstOutput.contains("ContentView.quickCaptureURL: http://127.0.0.1:9/second");
     }, 10000)) << firstOutput.constData();
-    EXPECT_TRUE(firstOutput.contains("ContentView.quickCaptureURL: https://example.com/\n")) << firstOutput.constData();
+    EXPECT_TRUE(firstOutput.contains("ContentView.quickCaptureURL: http://127.0.0.1:9/\n")) << firstOutput.constData();
     EXPECT_TRUE(firstOutput.contains("⚠️ PellorinApp: Unknown URL scheme: file")) << firstOutput.constData();
     EXPECT_EQ(first.state(), QProcess::Running);
 

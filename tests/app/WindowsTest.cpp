@@ -93,11 +93,11 @@ TEST_F(Windows, URLSchemeRequestsReachTheWindows)
     // "quickurl" captures at once: no window.
     quickCapture->close();
     testing::internal::CaptureStdout();
-    app->handleOpenURL(QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fnow&mode=quickurl"),
+    app->handleOpenURL(QStringLiteral("pellorin://capture?url=http%3A%2F%2F127.0.0.1%3A9%2Fnow&mode=quickurl"),
                        app->appState());
     ASSERT_TRUE(waitUntil([&] { return app->appState().pendingExtensionURL().isEmpty(); }, 2000));
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("ContentView.quickCaptureURL: https://example.com/now"), std::string::npos) << out;
+    EXPECT_NE(out.find("ContentView.quickCaptureURL: http://127.0.0.1:9/now"), std::string::npos) << out;
     EXPECT_FALSE(quickCapture->isVisible());
 }
 
@@ -108,11 +108,11 @@ TEST_F(Windows, AQuickPasteIsCapturedOnceWhateverTheNumberOfMainWindows)
     app->openMainWindow();
     testing::internal::CaptureStdout();
     NotificationCenter::shared().post(QStringLiteral("QuickPasteURL"),
-                                      {{QStringLiteral("url"), QUrl(QStringLiteral("https://example.com/once"))},
+                                      {{QStringLiteral("url"), QUrl(QStringLiteral("http://127.0.0.1:9/once"))},
                                        {QStringLiteral("action"), QStringLiteral("captureDirectly")}});
     QTest::qWait(20);
     const std::string out = testing::internal::GetCapturedStdout();
-    const std::string line = "ContentView.quickCaptureURL: https://example.com/once";
+    const std::string line = "ContentView.quickCaptureURL: http://127.0.0.1:9/once";
     const auto first = out.find(line);
     ASSERT_NE(first, std::string::npos) << out;
     EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
