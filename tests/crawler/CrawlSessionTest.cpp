@@ -63,7 +63,9 @@ TEST(CrawlSession, TimeOutsGetOneLastTry)
     server.stall("/stall");
     server.sequence("/busy-then-stall", { html("busy", 503), stalled() });
     server.sequence("/stall-then-ok", { stalled(), html("<p>ok</p>") });
-    CrawlSession session(fastOptions());
+    // Long enough that a loaded machine still answers the last try in time.
+    const qint64 timeoutMs = 1500;
+    CrawlSession session(fastOptions(timeoutMs));
 
     QElapsedTimer clock;
     clock.start();
@@ -72,14 +74,15 @@ TEST(CrawlSession, TimeOutsGetOneLastTry)
     EXPECT_EQ(stalledResult.error().code, CrawlError::Code::timedOut);
     EXPECT_EQ(stalledResult.error().errorDescription(), u"The request timed out.");
     EXPECT_EQ(server.requestCount("/stall"), 2);
-    EXPECT_GE(clock.elapsed(), 2 * 400);
+    // Two waits of the timeout each (coarse timers may fire a few percent early).
+    EXPECT_GE(clock.elapsed(), 2 * timeoutMs * 9 / 10);
 
     auto third = CrawlTestSupport::await(session.fetch(server.url(u"/busy-then-stall"_qs)));
     ASSERT_FALSE(third.has_value());
     EXPECT_EQ(server.requestCount("/busy-then-stall"), 3);
 
     auto recovered = CrawlTestSupport::await(session.fetch(server.url(u"/stall-then-ok"_qs)));
-    ASSERT_TRUE(recovered.has_value());
+    ASSERT_TRUE(recovered.has_value()) << recovered.error().errorDescription().toStdString();
     EXPECT_EQ(recovered->body, "<p>ok</p>");
 }
 
