@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "CapturePageScripts.h"
 
+#include "Pellorin/capture/SingleFileNativeFetchHandler.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -318,38 +320,9 @@ QString LazyLoadScripts::responsiveImagesScript()
 
 const QStringList &TrackerFilterScripts::blockedHostPatterns()
 {
-    static const QStringList patterns{
-        // tag manager, analytics and ad serving of the large search company
-        QStringLiteral("googletagmanager.com"), QStringLiteral("google-analytics.com"), QStringLiteral("googlesyndication.com"),
-        QStringLiteral("doubleclick.net"), QStringLiteral("googleadservices.com"), QStringLiteral("adservice.google.com"),
-        // audience measurement
-        QStringLiteral("scorecardresearch.com"), QStringLiteral("quantserve.com"), QStringLiteral("chartbeat.com"),
-        QStringLiteral("chartbeat.net"), QStringLiteral("comscore.com"), QStringLiteral("nielsen.com"),
-        // ad exchanges and supply-side platforms
-        QStringLiteral("adnxs.com"), QStringLiteral("rubiconproject.com"), QStringLiteral("pubmatic.com"),
-        QStringLiteral("openx.net"), QStringLiteral("casalemedia.com"), QStringLiteral("criteo.com"),
-        QStringLiteral("criteo.net"), QStringLiteral("amazon-adsystem.com"), QStringLiteral("smartadserver.com"),
-        QStringLiteral("adform.net"), QStringLiteral("yieldlab.net"), QStringLiteral("teads.tv"),
-        QStringLiteral("3lift.com"), QStringLiteral("sharethrough.com"), QStringLiteral("indexww.com"),
-        // content recommendation widgets
-        QStringLiteral("taboola.com"), QStringLiteral("outbrain.com"), QStringLiteral("revcontent.com"),
-        // ad verification
-        QStringLiteral("doubleverify.com"), QStringLiteral("adsafeprotected.com"), QStringLiteral("moatads.com"),
-        // identity sync and data services
-        QStringLiteral("liveramp.com"), QStringLiteral("bluekai.com"), QStringLiteral("demdex.net"),
-        QStringLiteral("krxd.net"), QStringLiteral("id5-sync.com"), QStringLiteral("crwdcntrl.net"),
-        // customer data and personalisation
-        QStringLiteral("segment.io"), QStringLiteral("cdn.segment.com"),
-        // visitor recording and product analytics
-        QStringLiteral("hotjar.com"), QStringLiteral("mouseflow.com"), QStringLiteral("fullstory.com"),
-        QStringLiteral("mixpanel.com"), QStringLiteral("amplitude.com"), QStringLiteral("heap.io"),
-        // application monitoring and its script host
-        QStringLiteral("newrelic.com"), QStringLiteral("nr-data.net"),
-        // cookie consent platforms
-        QStringLiteral("cookielaw.org"), QStringLiteral("onetrust.com"), QStringLiteral("cookiebot.com"),
-        QStringLiteral("usercentrics.eu"), QStringLiteral("consensu.org"),
-    };
-    return patterns;
+    // One list for the page's own removal and the application's fetch filter,
+    // so a host refused in one place is refused in the other.
+    return SingleFileNativeFetchHandler::trackerHosts();
 }
 
 QString TrackerFilterScripts::removalScript()
