@@ -3,7 +3,7 @@
 // end to end through the serialisation engine (load, inject, run).
 #include "FixtureServer.h"
 
-#include "Pellorin/capture/SingleFileCaptureService.h"
+#include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "platform/web/OffscreenPage.h"
 #include "platform/web/cdp/CdpBrowser.h"
 

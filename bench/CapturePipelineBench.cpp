@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The text work of writing a capture: inline images out of a page, asset
 // references rewritten, and the WARC records of a page with its assets.
-#include "Pellorin/capture/AssetExtractor.h"
-#include "Pellorin/capture/ImageExtractor.h"
-#include "Pellorin/capture/WARCWriter.h"
+#include "Pellorin/capture/pipeline/AssetExtractor.h"
+#include "Pellorin/capture/engine/ImageExtractor.h"
+#include "Pellorin/capture/pipeline/WARCWriter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // Whole-page text transforms of the capture on a page of many megabytes:
 // style sharing, the synchronous repairs with hint promotion, and the gzip of
 // the compressed page.
-#include "Pellorin/capture/LazyImageHintPromoter.h"
-#include "Pellorin/capture/SnapshotCompressor.h"
-#include "Pellorin/capture/SnapshotPostProcessor.h"
-#include "Pellorin/capture/SnapshotStyleDeduplicator.h"
+#include "Pellorin/capture/postprocess/LazyImageHintPromoter.h"
+#include "Pellorin/capture/postprocess/SnapshotCompressor.h"
+#include "Pellorin/capture/postprocess/SnapshotPostProcessor.h"
+#include "Pellorin/capture/postprocess/SnapshotStyleDeduplicator.h"
 
 #include <QRandomGenerator>
 

@@ -4,10 +4,10 @@
 // of the headless browser's processes.
 #include "FixtureServer.h"
 
-#include "Pellorin/capture/CapturePipeline.h"
-#include "Pellorin/capture/SingleFileCaptureService.h"
-#include "Pellorin/library/DatabaseManager.h"
-#include "Pellorin/library/FileStructureManager.h"
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/capture/engine/SingleFileCaptureService.h"
+#include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "platform/objectstore/ModelContext.h"

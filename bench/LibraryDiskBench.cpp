@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Item-folder lookups on a library of a few thousand items, page unpacking and
 // the item-list sort.
-#include "Pellorin/library/CompressedSnapshot.h"
-#include "Pellorin/library/ContentSortOption.h"
-#include "Pellorin/library/FileStructureManager.h"
+#include "Pellorin/library/disk/CompressedSnapshot.h"
+#include "Pellorin/library/model/ContentSortOption.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,12 @@
 // Loading a library of 20,000 item folders: the scan into an empty store, the
 // fast path over a filled store, and the floor of reading and parsing every
 // meta.json alone. Run with --benchmark_min_time=1 (each scan builds a fresh store).
-#include "Pellorin/library/CollectionManager.h"
-#include "Pellorin/library/DataLoadingService.h"
-#include "Pellorin/library/DatabaseManager.h"
-#include "Pellorin/library/FileStructureManager.h"
-#include "Pellorin/library/ItemFolderKey.h"
-#include "Pellorin/library/ItemMeta.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/disk/DataLoadingService.h"
+#include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemFolderKey.h"
+#include "Pellorin/library/disk/ItemMeta.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContainer.h"

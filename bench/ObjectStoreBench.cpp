@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The object store at library scale: 100,000 items with 3 snapshots each in a
 // real file, then the fetches the item list and the library lookups make.
-#include "Pellorin/library/DatabaseManager.h"
-#include "Pellorin/library/Item.h"
-#include "Pellorin/library/Snapshot.h"
+#include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/Snapshot.h"
 #include "platform/objectstore/ModelContainer.h"
 
 #include <QElapsedTimer>

@@ -28,12 +28,18 @@ function(pellorin_publish_headers target)
   endif()
 endfunction()
 
-# pellorin_module(<target> [PUBLIC libs...] [PRIVATE libs...] [EXTRA_SOURCES files...] [EXCLUDE files...])
-# A static library made of every .cpp/.h directly in the calling folder, except
-# the files named in EXCLUDE (a program's main.cpp beside its library).
+# pellorin_module(<target> [RECURSE] [PUBLIC libs...] [PRIVATE libs...] [EXTRA_SOURCES files...] [EXCLUDE files...])
+# A static library made of every .cpp/.h in the calling folder (and, with
+# RECURSE, in its sub-folders), except the files named in EXCLUDE (a program's
+# main.cpp beside its library).
 function(pellorin_module target)
-  cmake_parse_arguments(M "" "" "PUBLIC;PRIVATE;EXTRA_SOURCES;EXCLUDE" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS
+  cmake_parse_arguments(M "RECURSE" "" "PUBLIC;PRIVATE;EXTRA_SOURCES;EXCLUDE" ${ARGN})
+  if(M_RECURSE)
+    set(glob GLOB_RECURSE)
+  else()
+    set(glob GLOB)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   foreach(excluded ${M_EXCLUDE})
     list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "CollectionService.h"
 
-#include "Pellorin/library/CollectionManager.h"
+#include "Pellorin/library/collections/CollectionManager.h"
 #include "platform/core/Log.h"
 
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "InitializationErrorView.h"
 #include "InitializationView.h"
 
-#include "Pellorin/capture/CapturePipeline.h"
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"

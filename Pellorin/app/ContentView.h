@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include "Pellorin/capture/CaptureRequest.h"
+#include "Pellorin/capture/pipeline/CaptureRequest.h"
 
 #include <QUrl>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "AppState.h"
 #include "DebugLogControl.h"
 
-#include "Pellorin/capture/SingleFileCaptureService.h"
+#include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 

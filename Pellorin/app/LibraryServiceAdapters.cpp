@@ -5,9 +5,9 @@
 #include "ObjectStoreService.h"
 #include "SearchIndexService.h"
 
-#include "Pellorin/library/DatabaseManager.h"
-#include "Pellorin/library/FileStructureManager.h"
-#include "Pellorin/library/LibraryManager.h"
+#include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/LibraryManager.h"
 #include "searchindex/SearchIndexManager.h"
 
 #include <QCoro/QCoroFuture>

@@ -14,7 +14,7 @@
 #include "SingleInstance.h"
 #include "UndoKeyMonitor.h"
 
-#include "Pellorin/library/LibraryManager.h"
+#include "Pellorin/library/disk/LibraryManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ProgramCapture.h"
 
-#include "Pellorin/capture/CapturePipeline.h"
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
 
 ProgramCapture::ProgramCapture()
 {

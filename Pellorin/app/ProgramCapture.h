@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include "Pellorin/capture/SingleFileCaptureService.h"
+#include "Pellorin/capture/engine/SingleFileCaptureService.h"
 
 // The capture engine of the running program. While it lives, the shared
 // capture pipeline captures through it; its settings have their defaults.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "LibraryServices.h"
+#include "Pellorin/library/LibraryServices.h"
 
-#include "CollectionManager.h"
-#include "FileStructureManager.h"
-#include "SyncChangeRecorder.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/SyncChangeRecorder.h"
 
 #include "searchindex/SearchIndexManager.h"
 

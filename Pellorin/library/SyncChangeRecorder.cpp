@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "SyncChangeRecorder.h"
+#include "Pellorin/library/SyncChangeRecorder.h"
 
 #include <atomic>
 

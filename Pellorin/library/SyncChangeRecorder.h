@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include "ItemMeta.h"
+#include "Pellorin/library/disk/ItemMeta.h"
 
 #include <QDateTime>
 #include <QMutex>

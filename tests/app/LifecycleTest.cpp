@@ -5,7 +5,7 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppState.h"
-#include "Pellorin/capture/CapturePipeline.h"
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"

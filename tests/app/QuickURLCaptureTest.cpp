@@ -12,9 +12,9 @@
 #include "Pellorin/app/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/ProgramCapture.h"
-#include "Pellorin/capture/CapturePipeline.h"
-#include "Pellorin/library/FileStructureManager.h"
-#include "Pellorin/library/Item.h"
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/model/Item.h"
 
 #include "platform/core/Settings.h"
 #include "platform/objectstore/FetchDescriptor.h"

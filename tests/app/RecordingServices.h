@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Pellorin/app/LifecycleServices.h"
-#include "Pellorin/library/LibraryManager.h"
+#include "Pellorin/library/disk/LibraryManager.h"
 
 #include "platform/core/Settings.h"
 

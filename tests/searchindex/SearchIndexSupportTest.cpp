@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "Pellorin/library/FileStructureManager.h"
-#include "Pellorin/library/Item.h"
-#include "Pellorin/library/ItemFolderKey.h"
-#include "Pellorin/library/ItemMeta.h"
-#include "Pellorin/library/SearchIndexSupport.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/disk/ItemFolderKey.h"
+#include "Pellorin/library/disk/ItemMeta.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 #include "searchindex/SearchIndexManager.h"
 
 #include "TestHelpers.h"

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/capture/engine/CaptureResourceFetch.h"
+
+#include "platform/web/cdp/OneShot.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QMimeDatabase>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+
+#include <algorithm>
+#include <memory>
+
+namespace CaptureResourceFetch {
+
+std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie> &cookies)
+{
+    const QString host = url.host().toLower();
+    if (host.isEmpty())
+        return std::nullopt;
+    const QString path = url.path().isEmpty() ? QStringLiteral("/") : url.path();
+    const bool secure = url.scheme().toLower() == QLatin1String("https");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QStringList pairs;
+    for (const QNetworkCookie &cookie : cookies) {
+        if (cookie.isSecure() && !secure)
+            continue;
+        if (!cookie.isSessionCookie() && cookie.expirationDate() < now)
+            continue;
+        QString domain = cookie.domain().toLower();
+        while (domain.startsWith(QLatin1Char('.')))
+            domain.remove(0, 1);
+        while (domain.endsWith(QLatin1Char('.')))
+            domain.chop(1);
+        if (domain.isEmpty() || (host != domain && !host.endsWith(QLatin1Char('.') + domain)))
+            continue;
+        const QString cookiePath = cookie.path().isEmpty() ? QStringLiteral("/") : cookie.path();
+        if (!path.startsWith(cookiePath))
+            continue;
+        pairs.append(QString::fromUtf8(cookie.name()) + QLatin1Char('=') + QString::fromUtf8(cookie.value()));
+    }
+    if (pairs.isEmpty())
+        return std::nullopt;
+    return pairs.join(QStringLiteral("; "));
+}
+
+bool isLocalHost(const QString &hostText)
+{
+    QString host = hostText.toLower();
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    if (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
+    if (host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost")))
+        return true;
+    QHostAddress address;
+    if (!address.setAddress(host))
+        return false;
+    bool mapped = false;
+    const quint32 v4 = address.toIPv4Address(&mapped);
+    if (mapped) {
+        address = QHostAddress(v4);
+        // This machine, the private ranges, shared address space and link-local.
+        static const QList<QPair<QHostAddress, int>> localRanges{
+            QHostAddress::parseSubnet(QStringLiteral("0.0.0.0/8")),     QHostAddress::parseSubnet(QStringLiteral("10.0.0.0/8")),
+            QHostAddress::parseSubnet(QStringLiteral("100.64.0.0/10")), QHostAddress::parseSubnet(QStringLiteral("127.0.0.0/8")),
+            QHostAddress::parseSubnet(QStringLiteral("169.254.0.0/16")), QHostAddress::parseSubnet(QStringLiteral("172.16.0.0/12")),
+            QHostAddress::parseSubnet(QStringLiteral("192.168.0.0/16")),
+        };
+        for (const auto &range : localRanges) {
+            if (address.isInSubnet(range))
+                return true;
+        }
+    }
+    return address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() || address.isUniqueLocalUnicast()
+        || address.isMulticast() || address.isBroadcast() || address == QHostAddress(QHostAddress::AnyIPv4)
+        || address == QHostAddress(QHostAddress::AnyIPv6);
+}
+
+bool isPermittedTarget(const QUrl &target, const QUrl &pageURL)
+{
+    const QString scheme = target.scheme().toLower();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || target.host().isEmpty())
+        return false;
+    if (!isLocalHost(target.host()))
+        return true;
+    return !pageURL.host().isEmpty() && isLocalHost(pageURL.host());
+}
+
+namespace {
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply *reply) const
+    {
+        if (reply) {
+            reply->disconnect();
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
+};
+
+} // namespace
+
+QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Request request)
+{
+    QUrl url = request.url;
+    for (int hop = 0; hop <= 10; ++hop) {
+        if (!isPermittedTarget(url, request.pageURL))
+            co_return unexpected(Failure{Failure::Refused, QStringLiteral("address not allowed"), 0});
+        const qint64 remaining = request.deadline.remainingTime();
+        if (remaining == 0)
+            co_return unexpected(Failure{Failure::Transport, QStringLiteral("The capture's time is up"), 0});
+        const int timeout = remaining < 0 ? request.timeoutMs : int(std::min<qint64>(request.timeoutMs, remaining));
+
+        QNetworkRequest networkRequest(url);
+        networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        networkRequest.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        networkRequest.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        networkRequest.setRawHeader("Accept", request.accept.isEmpty() ? QByteArrayLiteral("*/*") : request.accept);
+        if (!request.referer.isEmpty())
+            networkRequest.setRawHeader("Referer", request.referer);
+        if (!request.userAgent.isEmpty())
+            networkRequest.setRawHeader("User-Agent", request.userAgent);
+        if (const auto cookies = cookieHeader(url, request.cookies))
+            networkRequest.setRawHeader("Cookie", cookies->toUtf8());
+
+        std::unique_ptr<QNetworkReply, ReplyDeleter> reply(network->get(networkRequest));
+        QNetworkReply *raw = reply.get();
+        auto body = std::make_shared<QByteArray>();
+        auto tooLarge = std::make_shared<qint64>(-1);
+        auto timedOut = std::make_shared<bool>(false);
+        const qint64 cap = request.maxBytes;
+        auto stopIfTooLarge = [raw, body, tooLarge, cap] {
+            if (*tooLarge >= 0)
+                return;
+            const qint64 announced = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (!isRedirect(status) && announced > cap) {
+                *tooLarge = announced;
+            } else {
+                body->append(raw->readAll());
+                if (body->size() > cap)
+                    *tooLarge = std::max<qint64>(announced, body->size());
+            }
+            if (*tooLarge >= 0) {
+                body->clear();
+                raw->abort();
+            }
+        };
+        QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, stopIfTooLarge);
+        QObject::connect(raw, &QNetworkReply::readyRead, raw, stopIfTooLarge);
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, raw, [raw, timedOut] {
+            *timedOut = true;
+            raw->abort();
+        });
+        // Resumed from the event loop, never from inside the reply's own signal,
+        // so that finishing this request can safely start or end others.
+        OneShot<bool> finished;
+        QObject::connect(raw, &QNetworkReply::finished, raw, [finished]() mutable { finished.resolve(true); }, Qt::QueuedConnection);
+        timer.start(timeout);
+        if (raw->isFinished())
+            finished.resolve(true);
+        co_await finished;
+        timer.stop();
+        if (*tooLarge < 0)
+            stopIfTooLarge();
+        if (*tooLarge >= 0)
+            co_return unexpected(Failure{Failure::TooLarge, QStringLiteral("response too large"), *tooLarge});
+        if (*timedOut)
+            co_return unexpected(Failure{Failure::Transport, QStringLiteral("The request timed out."), 0});
+        const QVariant statusValue = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!statusValue.isValid())
+            co_return unexpected(Failure{Failure::Transport,
+                                         raw->error() != QNetworkReply::NoError ? raw->errorString()
+                                                                                : QStringLiteral("The server returned a bad response."),
+                                         0});
+        const int status = statusValue.toInt();
+        const QByteArray location = raw->rawHeader("Location");
+        if (isRedirect(status) && !location.isEmpty()) {
+            url = url.resolved(QUrl::fromEncoded(location));
+            continue;
+        }
+        Response response;
+        response.status = status;
+        response.url = url;
+        response.headers = raw->rawHeaderPairs();
+        response.mimeType = raw->header(QNetworkRequest::ContentTypeHeader).toString().section(QLatin1Char(';'), 0, 0).trimmed();
+        if (response.mimeType.isEmpty()) {
+            // No Content-Type: name the type by the address's extension, as a browser would guess it.
+            const QMimeType guessed = QMimeDatabase().mimeTypeForFile(url.path(), QMimeDatabase::MatchExtension);
+            if (guessed.isValid() && !guessed.isDefault())
+                response.mimeType = guessed.name();
+        }
+        response.body = std::move(*body);
+        co_return response;
+    }
+    co_return unexpected(Failure{Failure::Transport, QStringLiteral("Too many redirects."), 0});
+}
+
+} // namespace CaptureResourceFetch

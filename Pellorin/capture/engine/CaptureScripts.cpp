@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/capture/engine/CaptureScripts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace CaptureScripts {
+
+QString intersectionObserverHook()
+{
+    return QStringLiteral(R"JS((function () {
+  try {
+    if (window.__pelIOHookInstalled || !window.IntersectionObserver) return;
+    const Native = window.IntersectionObserver;
+    const proto = Native.prototype;
+    const observers = new Map();
+    window.__pelIOHookInstalled = true;
+    window.__pelIOObservers = observers;
+    const Wrapper = function IntersectionObserver(callback, options) {
+      const observer = new Native(callback, options);
+      try { observers.set(observer, { callback: callback, targets: new Set() }); } catch (e) {}
+      return observer;
+    };
+    try {
+      Wrapper.prototype = proto;
+      const nativeText = Function.prototype.toString.call(Native);
+      Object.defineProperty(Wrapper, "toString", { value: function () { return nativeText; }, configurable: true, writable: true });
+    } catch (e) {}
+    const observe = proto.observe, unobserve = proto.unobserve, disconnect = proto.disconnect;
+    try {
+      proto.observe = function (target) {
+        try { const record = observers.get(this); if (record && target) record.targets.add(target); } catch (e) {}
+        return observe.apply(this, arguments);
+      };
+      proto.unobserve = function (target) {
+        try { const record = observers.get(this); if (record) record.targets.delete(target); } catch (e) {}
+        return unobserve.apply(this, arguments);
+      };
+      proto.disconnect = function () {
+        try { const record = observers.get(this); if (record) record.targets.clear(); } catch (e) {}
+        return disconnect.apply(this, arguments);
+      };
+    } catch (e) {}
+    window.IntersectionObserver = Wrapper;
+  } catch (e) {}
+})();)JS");
+}
+
+QString engineGlue()
+{
+    return QStringLiteral(R"JS(const pelHandlers = (window.webkit && window.webkit.messageHandlers) || {};
+const pelNativeAvailable = !!pelHandlers.nativeFetch;
+const pelPost = (name, body) => {
+  try { const handler = window.webkit.messageHandlers[name]; if (handler) handler.postMessage(body); } catch (e) {}
+};
+const pelBase64Bytes = text => {
+  const binary = atob(text || "");
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+  return bytes.buffer;
+};
+const pelNativeFetch = async (url, options, reason) => {
+  if (!pelNativeAvailable) throw new Error("native fetch unavailable");
+  options = options || {};
+  const headers = options.headers || {};
+  const reply = await window.webkit.messageHandlers.nativeFetch.postMessage({
+    url: url,
+    referrer: options.referrer || location.href,
+    accept: headers.accept || headers.Accept || "*/*",
+    reason: reason || ""
+  });
+  if (!reply || reply.ok !== true) throw new Error((reply && reply.error) || "native fetch failed");
+  const replyHeaders = reply.headers || {};
+  return {
+    status: reply.status,
+    url: reply.url || url,
+    headers: { get: name => { const value = replyHeaders[String(name).toLowerCase()]; return value === undefined ? null : value; } },
+    arrayBuffer: async () => pelBase64Bytes(reply.base64)
+  };
+};
+const pelFetch = async (url, options) => {
+  options = options || {};
+  const pageOptions = {
+    cache: options.cache || "force-cache",
+    referrerPolicy: options.referrerPolicy || "strict-origin-when-cross-origin"
+  };
+  if (options.headers) pageOptions.headers = options.headers;
+  if (options.referrer) pageOptions.referrer = options.referrer;
+  let pageError;
+  try {
+    let response = await fetch(url, pageOptions);
+    if (response.status === 401 || response.status === 403 || response.status === 404) {
+      try {
+        // From the network: with "force-cache" the retry would be answered
+        // by the refused response just stored under the same address.
+        const retryOptions = Object.assign({}, pageOptions, { referrerPolicy: "no-referrer", cache: "no-store" });
+        delete retryOptions.referrer;
+        const retry = await fetch(url, retryOptions);
+        if (retry.status < 400) response = retry;
+      } catch (e) {}
+    }
+    if (response.status < 400) return response;
+    pageError = "HTTP " + response.status;
+  } catch (error) {
+    pageError = (error && error.message) || (error !== undefined && error !== null ? String(error) : "") || "fetch failed";
+  }
+  try {
+    const response = await pelNativeFetch(url, options, pageError);
+    pelPost("progressHandler", { source: "pelFetch", event: "fallback", url: url, status: response.status, pageError: pageError });
+    return response;
+  } catch (nativeError) {
+    const nativeText = (nativeError && nativeError.message) || String(nativeError);
+    pelPost("progressHandler", { source: "pelFetch", event: "failed", url: url, pageError: pageError, nativeError: nativeText });
+    throw new Error(pageError + "; native: " + nativeText);
+  }
+};
+if (window.singlefile && typeof window.singlefile.init === "function") {
+  window.singlefile.init({ fetch: pelFetch, frameFetch: pelFetch });
+}
+window.singleFileReady = true;
+window.processPageWithCallback = function (options, onSuccess, onError) {
+  try {
+    if (!window.singlefile || !window.singlefile.getPageData) { onError("SingleFile API not available"); return; }
+    const copy = Object.assign({}, options);
+    const requestId = copy.__requestId === undefined ? null : copy.__requestId;
+    const callerProgress = copy.onprogress;
+    let progressIndex = 0;
+    copy.onprogress = event => {
+      if (typeof callerProgress === "function") { try { callerProgress(event); } catch (e) {} }
+      progressIndex++;
+      try {
+        window.webkit.messageHandlers.progressHandler.postMessage({
+          source: "singlefile", requestId: requestId,
+          progressType: event && event.type !== undefined ? String(event.type) : "unknown",
+          progressIndex: progressIndex, timestamp: Date.now()
+        });
+      } catch (e) {}
+    };
+    window.singlefile.getPageData(copy).then(pageData => {
+      let content = pageData ? pageData.content : undefined;
+      if (!pageData || content === undefined || content === null || content.length === 0) {
+        onError("No content returned from SingleFile"); return;
+      }
+      if (typeof content === "string") {
+        content = "<!DOCTYPE html>" + content.replace(/^<!DOCTYPE\s+html>/i, "");
+      } else if (Array.isArray(content) || content instanceof Uint8Array) {
+        let text = "";
+        for (let i = 0; i < content.length; i += 65536) text += String.fromCharCode.apply(null, Array.from(content.slice(i, i + 65536)));
+        content = text;
+      } else {
+        onError("Content returned in unexpected format: " + Object.prototype.toString.call(content).slice(8, -1)); return;
+      }
+      onSuccess({ title: pageData.title || "Untitled", content: content, stats: pageData.stats || null });
+    }, error => {
+      onError((error && error.message) || "Unknown error");
+    });
+  } catch (error) {
+    onError((error && error.message) || "Exception in processPageWithCallback");
+  }
+};
+return "SingleFile initialized successfully";)JS");
+}
+
+QString resourcesDirectory()
+{
+    const QString fromEnvironment = qEnvironmentVariable("PELLORIN_RESOURCES_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+    if (QFileInfo(besideProgram + QStringLiteral("/single-file.js")).isFile())
+        return besideProgram;
+    return QStringLiteral(PELLORIN_PAGE_SCRIPTS_DIR);
+}
+
+std::optional<QString> readResource(const QString &name, const QString &type)
+{
+    QFile file(QDir(resourcesDirectory()).filePath(name + QLatin1Char('.') + type));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.isEmpty())
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace CaptureScripts

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// Turning a finished capture into a library item: duplicate lookup, title,
+// the item row, folder size and indexing.
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
+
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
+#include "platform/objectstore/FetchDescriptor.h"
+#include "platform/objectstore/ModelContext.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThreadPool>
+#include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
+Expected<std::shared_ptr<Item>, ObjectStoreError> CapturePipeline::existingItem(const QUrl &url, ModelContext &context)
+{
+    const QString text = url.toString(QUrl::FullyEncoded);
+    auto items = context.fetch(FetchDescriptor<Item> { Item::Key::canonicalUrl == text || Item::Key::url == text });
+    if (!items)
+        return unexpected(items.error());
+    return items->empty() ? std::shared_ptr<Item>() : items->front();
+}
+
+QString CapturePipeline::titleFromHTML(const std::optional<QString> &html)
+{
+    const QString untitled = QStringLiteral("Untitled");
+    if (!html)
+        return untitled;
+    static const QRegularExpression element(
+        QStringLiteral("<title[^>]*>(.*?)</title>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression inner(QStringLiteral(">(.*?)<"));
+    const auto match = element.match(*html);
+    if (!match.hasMatch())
+        return untitled;
+    const auto text = inner.match(match.captured(0));
+    if (!text.hasMatch())
+        return untitled;
+    const QString title = text.captured(0).mid(1, text.capturedLength(0) - 2).trimmed();
+    return title.isEmpty() ? untitled : title;
+}
+
+QString CapturePipeline::uniqueTitle(const QString &title, ModelContext &context)
+{
+    auto items = context.fetch(FetchDescriptor<Item> {});
+    if (!items)
+        return title;
+    QStringList titles;
+    titles.reserve(qsizetype(items->size()));
+    for (const auto &item : *items)
+        titles.append(item->title());
+    if (!titles.contains(title))
+        return title;
+
+    QString escaped = title;
+    for (const char *special : { "[", "]", "(", ")", ".", "*", "+", "?", "^", "$" })
+        escaped.replace(QLatin1String(special), QLatin1String("\\") + QLatin1String(special));
+    const QRegularExpression numbered(QLatin1Char('^') + escaped + QStringLiteral(" \\((\\d+)\\)$"));
+    if (!numbered.isValid())
+        return title + QStringLiteral(" (2)");
+    qint64 highest = 1;
+    for (const QString &existing : titles) {
+        if (existing == title || !existing.startsWith(title))
+            continue;
+        const auto match = numbered.match(existing);
+        if (!match.hasMatch())
+            continue;
+        bool ok = false;
+        const qint64 n = match.captured(1).toLongLong(&ok);
+        if (ok)
+            highest = std::max(highest, n);
+    }
+    return title + QStringLiteral(" (%1)").arg(highest + 1);
+}
+
+std::shared_ptr<Item> CapturePipeline::makeItem(
+    const CaptureResult &result, const QUrl &resolvedURL, const QStringList &tags, ModelContext &context)
+{
+    QString title;
+    if (result.metadata && result.metadata->title && !result.metadata->title->isEmpty()
+        && *result.metadata->title != QLatin1String("Loading..."))
+        title = *result.metadata->title;
+    else
+        title = titleFromHTML(result.fullHTML ? std::optional<QString>(result.fullHTML->html) : std::nullopt);
+    title = uniqueTitle(title, context);
+
+    auto item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+        result.url.toString(QUrl::FullyEncoded), resolvedURL.toString(QUrl::FullyEncoded), title, QStringList(),
+        resolvedURL.host(), QDateTime::currentDateTimeUtc(), tags);
+    item->setHasArticleFormat(false);
+    item->setHasHtmlFormat(result.fullHTML.has_value());
+    item->setHasScreenshotFormat(result.screenshot.has_value());
+    context.insert(item);
+    return item;
+}
+
+qint64 CapturePipeline::itemFolderSize(const QString &folder)
+{
+    qint64 total = 0;
+    // Without QDir::Hidden the walk neither lists hidden entries nor enters hidden folders.
+    QDirIterator it(
+        folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isFile())
+            total += info.size();
+    }
+    return total;
+}
+
+QCoro::Task<void> CapturePipeline::indexCapturedItem(std::shared_ptr<Item> item, CaptureResult result)
+{
+    std::optional<QString> source;
+    if (result.indexableHTML)
+        source = result.indexableHTML;
+    else if (result.fullHTML)
+        source = result.fullHTML->html;
+    // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+    QFuture<QString> flattening = QtConcurrent::run(
+        QThreadPool::globalInstance(), [source] { return source ? SearchIndexSupport::plainText(source) : QString(); });
+    const QString text = co_await flattening;
+    SearchIndexSupport::index(*item, text, Corlith::SearchIndexManager::shared(), m_layout);
+}

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/capture/pipeline/WARCWriter.h"
+
+#include "Pellorin/capture/pipeline/CaptureResult.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QUuid>
+
+QString WARCError::message() const
+{
+    QString text = QStringLiteral("Failed to encode HTML content as UTF-8 for WARC generation");
+    if (!underlying.isEmpty())
+        text = underlying;
+    return text;
+}
+
+namespace {
+constexpr char crlf[] = "\r\n";
+}
+
+Expected<bool, QString> WARCWriter::CombinedFile::write(const QByteArray &bytes)
+{
+    if (!handle || !handle->isOpen())
+        return unexpected(QStringLiteral("%1: not open").arg(partialURL));
+    if (handle->write(bytes) != bytes.size())
+        return unexpected(QStringLiteral("%1: %2").arg(partialURL, handle->errorString()));
+    return true;
+}
+
+QString WARCWriter::mimeType(const QUrl &url)
+{
+    return mimeTypeForExtension(url, true);
+}
+
+QString WARCWriter::newRecordID()
+{
+    return QStringLiteral("<urn:uuid:") + QUuid::createUuid().toString(QUuid::WithoutBraces).toLower()
+        + QLatin1Char('>');
+}
+
+QByteArray WARCWriter::warcinfoFields()
+{
+    QString version = QCoreApplication::applicationVersion();
+    if (version.isEmpty())
+        version = QStringLiteral("1.0");
+    return "software: Pellorin/" + version.toUtf8() + crlf + "format: WARC File Format 1.1" + crlf
+        + "conformsTo: https://iipc.github.io/warc-specifications/specifications/warc-format/warc-1.1/" + crlf;
+}
+
+QByteArray WARCWriter::httpResponseHeader(const QString &mimeType, qint64 bodyLength)
+{
+    return QByteArray("HTTP/1.1 200 OK") + crlf + "Content-Type: " + mimeType.toUtf8() + crlf
+        + "Content-Length: " + QByteArray::number(bodyLength) + crlf + crlf;
+}
+
+Expected<bool, WARCError> WARCWriter::emitRecord(const QString &type, const QString &recordID, const QString &date,
+    const std::optional<QString> &targetURI, const QString &contentType, const QList<QByteArray> &block,
+    const std::optional<QString> &warcinfoID, const Sink &sink)
+{
+    qint64 length = 0;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const QByteArray &part : block) {
+        length += part.size();
+        digest.addData(part);
+    }
+    QString header = QStringLiteral("WARC/1.1\r\nWARC-Type: %1\r\nWARC-Record-ID: %2\r\nWARC-Date: %3\r\n")
+                         .arg(type, recordID, date);
+    if (targetURI)
+        header += QStringLiteral("WARC-Target-URI: ") + *targetURI + QStringLiteral("\r\n");
+    if (warcinfoID)
+        header += QStringLiteral("WARC-Warcinfo-ID: ") + *warcinfoID + QStringLiteral("\r\n");
+    header += QStringLiteral("Content-Length: %1\r\nContent-Type: %2\r\nWARC-Block-Digest: sha256:%3\r\n\r\n")
+                  .arg(length)
+                  .arg(contentType, QString::fromLatin1(digest.result().toHex()));
+
+    const auto send = [&sink](const QByteArray &bytes) -> Expected<bool, WARCError> {
+        auto sent = sink(bytes);
+        if (!sent)
+            return unexpected(WARCError { WARCError::encodingFailed, sent.error() });
+        return true;
+    };
+    if (auto sent = send(header.toUtf8()); !sent)
+        return sent;
+    for (const QByteArray &part : block)
+        if (auto sent = send(part); !sent)
+            return sent;
+    return send(QByteArray("\r\n\r\n"));
+}
+
+WARCWriter::WarcinfoRecord WARCWriter::makeWarcinfoRecord(const QString &date)
+{
+    WarcinfoRecord record { newRecordID(), {} };
+    const Sink buffer = [&record](const QByteArray &bytes) -> Expected<bool, QString> {
+        record.bytes += bytes;
+        return true;
+    };
+    emitRecord(QStringLiteral("warcinfo"), record.recordID, date, std::nullopt,
+        QStringLiteral("application/warc-fields"), { warcinfoFields() }, std::nullopt, buffer);
+    return record;
+}
+
+Expected<bool, WARCError> WARCWriter::appendPageRecords(const QUrl &pageURL, const QString &html,
+    const QMap<QUrl, QByteArray> &assets, const QString &warcinfoID, const QString &date, const Sink &sink)
+{
+    // A QString always has a UTF-8 form, so the encoding step cannot fail here.
+    const QByteArray page = html.toUtf8();
+    const QString response = QStringLiteral("response");
+    const QString httpType = QStringLiteral("application/http; msgtype=response");
+    if (auto done = emitRecord(response, newRecordID(), date, pageURL.toString(QUrl::FullyEncoded), httpType,
+            { httpResponseHeader(QStringLiteral("text/html; charset=utf-8"), page.size()), page }, warcinfoID, sink);
+        !done)
+        return done;
+    for (auto it = assets.cbegin(); it != assets.cend(); ++it) {
+        if (auto done = emitRecord(response, newRecordID(), date, it.key().toString(QUrl::FullyEncoded), httpType,
+                { httpResponseHeader(mimeType(it.key()), it.value().size()), it.value() }, warcinfoID, sink);
+            !done)
+            return done;
+    }
+    return true;
+}
+
+Expected<bool, WARCError> WARCWriter::writePageRecords(const QUrl &pageURL, const QString &html,
+    const QMap<QUrl, QByteArray> &assets, const QString &warcinfoID, const QString &date, CombinedFile &file)
+{
+    return appendPageRecords(
+        pageURL, html, assets, warcinfoID, date, [&file](const QByteArray &bytes) { return file.write(bytes); });
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/library/collections/CollectionMetadata.h"
+
+#include "Pellorin/library/model/JsonRecord.h"
+#include "Pellorin/library/disk/LibraryFileOps.h"
+
+#include "platform/core/AtomicFile.h"
+#include "platform/core/LibraryJson.h"
+
+#include <QJsonArray>
+
+CollectionMetadata CollectionMetadata::fresh(const QString &name, const std::optional<QString> &iconName)
+{
+    // Whole seconds: the file keeps no fraction, and a record must equal its re-read self.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    CollectionMetadata record;
+    record.name = name;
+    record.createdAt = now;
+    record.updatedAt = now;
+    record.iconName = iconName;
+    return record;
+}
+
+QJsonObject CollectionMetadata::toJson() const
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("name"), name);
+    object.insert(QStringLiteral("items"), QJsonArray::fromStringList(items));
+    object.insert(QStringLiteral("createdAt"), LibraryJson::formatDate(createdAt));
+    object.insert(QStringLiteral("updatedAt"), LibraryJson::formatDate(updatedAt));
+    if (description)
+        object.insert(QStringLiteral("description"), *description);
+    if (iconName)
+        object.insert(QStringLiteral("iconName"), *iconName);
+    if (color)
+        object.insert(QStringLiteral("color"), *color);
+    if (membershipUpdatedAt)
+        object.insert(QStringLiteral("membershipUpdatedAt"), LibraryJson::formatDate(*membershipUpdatedAt));
+    return object;
+}
+
+QByteArray CollectionMetadata::encode() const
+{
+    return LibraryJson::encode(toJson());
+}
+
+Expected<CollectionMetadata, QString> CollectionMetadata::fromJson(const QJsonObject &object)
+{
+    LibraryJson::ObjectReader reader(object, fileName());
+    CollectionMetadata record;
+    record.name = reader.string(QStringLiteral("name"));
+    record.items = reader.stringList(QStringLiteral("items"));
+    record.createdAt = reader.date(QStringLiteral("createdAt"));
+    record.updatedAt = reader.date(QStringLiteral("updatedAt"));
+    record.description = reader.optionalString(QStringLiteral("description"));
+    record.iconName = reader.optionalString(QStringLiteral("iconName"));
+    record.color = reader.optionalString(QStringLiteral("color"));
+    record.membershipUpdatedAt = reader.optionalDate(QStringLiteral("membershipUpdatedAt"));
+    if (!reader.ok())
+        return unexpected(reader.error());
+    return record;
+}
+
+Expected<CollectionMetadata, QString> CollectionMetadata::decode(const QByteArray &data)
+{
+    return JsonRecord::decode<CollectionMetadata>(data);
+}
+
+Expected<CollectionMetadata, QString> CollectionMetadata::read(const QString &folder)
+{
+    const QString file = folder + QLatin1Char('/') + fileName();
+    // A link in place of the record could make the library read any file.
+    if (LibraryFileOps::exists(file) && !LibraryFileOps::existsNotLink(file))
+        return unexpected(file + QStringLiteral(": symbolic link refused"));
+    auto bytes = readWholeFile(file, 16 * 1024 * 1024);
+    if (!bytes)
+        return unexpected(bytes.error());
+    auto record = decode(*bytes);
+    if (!record)
+        return unexpected(file + QStringLiteral(": ") + record.error());
+    return record;
+}
+
+Expected<bool, QString> CollectionMetadata::write(const QString &folder) const
+{
+    return writeFileAtomically(folder + QLatin1Char('/') + fileName(), encode());
+}

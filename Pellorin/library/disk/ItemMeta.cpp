@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/library/disk/ItemMeta.h"
+
+#include "Pellorin/library/model/JsonRecord.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/Snapshot.h"
+#include "platform/core/LibraryJson.h"
+#include "platform/objectstore/Predicate.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+using LibraryJson::ObjectReader;
+
+namespace {
+
+QJsonArray stringArray(const QStringList &list)
+{
+    QJsonArray array;
+    for (const QString &text : list)
+        array.append(text);
+    return array;
+}
+
+} // namespace
+
+std::optional<SnapshotMeta> SnapshotMeta::from(const Snapshot &snapshot)
+{
+    const auto type = snapshot.type();
+    if (!type)
+        return std::nullopt;
+    return SnapshotMeta{*type, snapshot.relativePath(), snapshot.contentHash(), snapshot.byteSize(),
+                        snapshot.createdAt()};
+}
+
+QJsonObject SnapshotMeta::toJson() const
+{
+    return QJsonObject{
+        {QStringLiteral("type"), rawValue(type)},
+        {QStringLiteral("relativePath"), relativePath},
+        {QStringLiteral("contentHash"), contentHash},
+        {QStringLiteral("byteSize"), byteSize},
+        {QStringLiteral("createdAt"), LibraryJson::formatDate(createdAt)},
+    };
+}
+
+Expected<SnapshotMeta, QString> SnapshotMeta::fromJson(const QJsonObject &object)
+{
+    ObjectReader reader(object, QStringLiteral("snapshots"));
+    SnapshotMeta meta;
+    const QString typeText = reader.string(QStringLiteral("type"));
+    meta.relativePath = reader.string(QStringLiteral("relativePath"));
+    meta.contentHash = reader.string(QStringLiteral("contentHash"));
+    meta.byteSize = reader.integer(QStringLiteral("byteSize"));
+    meta.createdAt = reader.date(QStringLiteral("createdAt"));
+    const auto type = snapshotTypeFromRawValue(typeText);
+    if (reader.ok() && !type)
+        reader.fail(QStringLiteral("type"), QStringLiteral("unknown snapshot type: %1").arg(typeText));
+    if (!reader.ok())
+        return unexpected(reader.error());
+    meta.type = *type;
+    return meta;
+}
+
+void ItemMeta::sortSnapshots(QList<SnapshotMeta> &snapshots)
+{
+    std::stable_sort(snapshots.begin(), snapshots.end(), [](const SnapshotMeta &a, const SnapshotMeta &b) {
+        if (const int c = compareCodePoints(rawValue(a.type), rawValue(b.type)); c != 0)
+            return c < 0;
+        return compareCodePoints(a.relativePath, b.relativePath) < 0;
+    });
+}
+
+ItemMeta ItemMeta::from(const Item &item)
+{
+    ItemMeta meta;
+    meta.uuid = item.uuid();
+    meta.url = item.url();
+    meta.canonicalUrl = item.canonicalUrl();
+    meta.title = item.title();
+    meta.authors = item.authors();
+    meta.domain = item.domain();
+    meta.capturedAt = item.capturedAt();
+    meta.updatedAt = item.updatedAt();
+    meta.sizeBytes = item.sizeBytes();
+    meta.tags = item.tags();
+    meta.collections = item.collections();
+    meta.physicalFolderPath = item.physicalFolderPath();
+    meta.crawlSessionID = item.crawlSessionID();
+    if (item.isCrawlLandingPage())
+        meta.isCrawlLandingPage = true;
+    meta.flags = {item.isFavorite(), item.isPinned(), item.isRead(), item.ocrDone(), item.hasScripts(),
+                  item.scriptsEnabledInViewer()};
+    meta.formats = {item.hasArticleFormat(), item.hasHtmlFormat(), item.hasPdfFormat(), item.hasScreenshotFormat(),
+                    item.hasMhtmlFormat(), item.hasWebarchiveFormat(), item.hasMarkdownFormat()};
+    for (const auto &snapshot : item.snapshots()) {
+        if (auto entry = SnapshotMeta::from(*snapshot))
+            meta.snapshots.append(std::move(*entry));
+    }
+    sortSnapshots(meta.snapshots);
+    return meta;
+}
+
+QJsonObject ItemMeta::toJson() const
+{
+    QJsonObject object{
+        {QStringLiteral("uuid"), uuid},
+        {QStringLiteral("url"), url},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("authors"), stringArray(authors)},
+        {QStringLiteral("domain"), domain},
+        {QStringLiteral("capturedAt"), LibraryJson::formatDate(capturedAt)},
+        {QStringLiteral("updatedAt"), LibraryJson::formatDate(updatedAt)},
+        {QStringLiteral("sizeBytes"), sizeBytes},
+        {QStringLiteral("tags"), stringArray(tags)},
+        {QStringLiteral("collections"), stringArray(collections)},
+        {QStringLiteral("physicalFolderPath"), physicalFolderPath},
+        {QStringLiteral("flags"),
+         QJsonObject{
+             {QStringLiteral("favorite"), flags.favorite},
+             {QStringLiteral("pin"), flags.pin},
+             {QStringLiteral("read"), flags.read},
+             {QStringLiteral("ocrDone"), flags.ocrDone},
+             {QStringLiteral("hasScripts"), flags.hasScripts},
+             {QStringLiteral("scriptsEnabledInViewer"), flags.scriptsEnabledInViewer},
+         }},
+        {QStringLiteral("formats"),
+         QJsonObject{
+             {QStringLiteral("article"), formats.article},
+             {QStringLiteral("html"), formats.html},
+             {QStringLiteral("pdf"), formats.pdf},
+             {QStringLiteral("screenshot"), formats.screenshot},
+             {QStringLiteral("mhtml"), formats.mhtml},
+             {QStringLiteral("webarchive"), formats.webarchive},
+             {QStringLiteral("markdown"), formats.markdown},
+         }},
+    };
+    // Optional fields are left out when empty, never written as null.
+    if (canonicalUrl)
+        object.insert(QStringLiteral("canonicalUrl"), *canonicalUrl);
+    if (crawlSessionID)
+        object.insert(QStringLiteral("crawlSessionID"), *crawlSessionID);
+    if (isCrawlLandingPage)
+        object.insert(QStringLiteral("isCrawlLandingPage"), *isCrawlLandingPage);
+    QJsonArray snapshotArray;
+    for (const SnapshotMeta &snapshot : snapshots)
+        snapshotArray.append(snapshot.toJson());
+    object.insert(QStringLiteral("snapshots"), snapshotArray);
+    return object;
+}
+
+QByteArray ItemMeta::encode() const
+{
+    return LibraryJson::encode(toJson());
+}
+
+Expected<ItemMeta, QString> ItemMeta::fromJson(const QJsonObject &object)
+{
+    ObjectReader reader(object);
+    ItemMeta meta;
+    meta.uuid = reader.string(QStringLiteral("uuid"));
+    meta.url = reader.string(QStringLiteral("url"));
+    meta.canonicalUrl = reader.optionalString(QStringLiteral("canonicalUrl"));
+    meta.title = reader.string(QStringLiteral("title"));
+    meta.authors = reader.stringList(QStringLiteral("authors"));
+    meta.domain = reader.string(QStringLiteral("domain"));
+    meta.capturedAt = reader.date(QStringLiteral("capturedAt"));
+    meta.updatedAt = reader.date(QStringLiteral("updatedAt"));
+    meta.sizeBytes = reader.integer(QStringLiteral("sizeBytes"));
+    meta.tags = reader.stringList(QStringLiteral("tags"));
+    meta.collections = reader.stringList(QStringLiteral("collections"));
+    meta.physicalFolderPath = reader.string(QStringLiteral("physicalFolderPath"));
+    meta.crawlSessionID = reader.optionalString(QStringLiteral("crawlSessionID"));
+    meta.isCrawlLandingPage = reader.optionalBoolean(QStringLiteral("isCrawlLandingPage"));
+
+    const QJsonObject flagsObject = reader.object(QStringLiteral("flags"));
+    const QJsonObject formatsObject = reader.object(QStringLiteral("formats"));
+    const QJsonArray snapshotArray = reader.array(QStringLiteral("snapshots"));
+    if (!reader.ok())
+        return unexpected(reader.error());
+
+    ObjectReader flagsReader(flagsObject, QStringLiteral("flags"));
+    meta.flags.favorite = flagsReader.boolean(QStringLiteral("favorite"));
+    meta.flags.pin = flagsReader.boolean(QStringLiteral("pin"));
+    meta.flags.read = flagsReader.boolean(QStringLiteral("read"));
+    meta.flags.ocrDone = flagsReader.boolean(QStringLiteral("ocrDone"));
+    meta.flags.hasScripts = flagsReader.optionalBoolean(QStringLiteral("hasScripts")).value_or(false);
+    meta.flags.scriptsEnabledInViewer =
+        flagsReader.optionalBoolean(QStringLiteral("scriptsEnabledInViewer")).value_or(false);
+    if (!flagsReader.ok())
+        return unexpected(flagsReader.error());
+
+    ObjectReader formatsReader(formatsObject, QStringLiteral("formats"));
+    meta.formats.article = formatsReader.boolean(QStringLiteral("article"));
+    meta.formats.html = formatsReader.boolean(QStringLiteral("html"));
+    meta.formats.pdf = formatsReader.boolean(QStringLiteral("pdf"));
+    meta.formats.screenshot = formatsReader.boolean(QStringLiteral("screenshot"));
+    meta.formats.mhtml = formatsReader.boolean(QStringLiteral("mhtml"));
+    meta.formats.webarchive = formatsReader.boolean(QStringLiteral("webarchive"));
+    meta.formats.markdown = formatsReader.optionalBoolean(QStringLiteral("markdown")).value_or(false);
+    if (!formatsReader.ok())
+        return unexpected(formatsReader.error());
+
+    for (const QJsonValue &element : snapshotArray) {
+        if (!element.isObject())
+            return unexpected(QStringLiteral("\"snapshots\": expected a list of objects"));
+        auto snapshot = SnapshotMeta::fromJson(element.toObject());
+        if (!snapshot)
+            return unexpected(snapshot.error());
+        meta.snapshots.append(std::move(snapshot.value()));
+    }
+    return meta;
+}
+
+Expected<ItemMeta, QString> ItemMeta::decode(const QByteArray &data)
+{
+    return JsonRecord::decode<ItemMeta>(data);
+}

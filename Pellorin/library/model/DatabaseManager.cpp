@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/library/model/DatabaseManager.h"
+
+#include "Pellorin/library/model/ArchiveTask.h"
+#include "Pellorin/library/model/Collection.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/SmartCollection.h"
+#include "Pellorin/library/model/Snapshot.h"
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const QString storeFileName = QStringLiteral("Model.sqlite");
+const QString databaseFolderName = QStringLiteral("Database");
+const QStringList storeSuffixes { QString(), QStringLiteral("-shm"), QStringLiteral("-wal") };
+
+QString rootOf(const QUrl &libraryURL)
+{
+    return libraryURL.isEmpty() ? DatabaseManager::defaultLibraryPath() : libraryURL.toLocalFile();
+}
+
+} // namespace
+
+DatabaseManager::DatabaseManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DatabaseManager::~DatabaseManager() = default;
+
+DatabaseManager &DatabaseManager::shared()
+{
+    static DatabaseManager *instance = new DatabaseManager;
+    return *instance;
+}
+
+Schema DatabaseManager::makeSchema()
+{
+    return Schema(QStringLiteral("1.0.0"),
+        { &Item::entityDescription(), &Snapshot::entityDescription(), &Collection::entityDescription(),
+            &ArchiveTask::entityDescription(), &SmartCollection::entityDescription() });
+}
+
+QString DatabaseManager::defaultLibraryPath()
+{
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    const QString base = documents.isEmpty() ? QDir::homePath() + QStringLiteral("/Documents") : documents.first();
+    return QDir(base).filePath(QStringLiteral("Pellorin"));
+}
+
+QUrl DatabaseManager::storeURL(const QUrl &libraryURL)
+{
+    return QUrl::fromLocalFile(
+        QDir(rootOf(libraryURL)).filePath(databaseFolderName + QLatin1Char('/') + storeFileName));
+}
+
+QUrl DatabaseManager::storeURL()
+{
+    const QString root = rootOf(m_libraryURL);
+    migrateLegacyRootStore(root);
+    // A chosen library that is missing (an unmounted drive, a moved folder) must
+    // not reappear as an empty folder just because its store was looked for:
+    // the open then fails and the store is held in memory. The default
+    // location is ours to create, as a first launch has no library yet.
+    if (m_libraryURL.isEmpty())
+        QDir(root).mkpath(databaseFolderName);
+    else if (QFileInfo(root).isDir())
+        QDir(root).mkdir(databaseFolderName);
+    return storeURL(m_libraryURL);
+}
+
+void DatabaseManager::migrateLegacyRootStore(const QString &libraryRoot)
+{
+    const QDir root(libraryRoot);
+    if (!QFileInfo::exists(root.filePath(storeFileName)))
+        return;
+    const QString databaseFolder = root.filePath(databaseFolderName);
+
+    if (QFileInfo::exists(QDir(databaseFolder).filePath(storeFileName))) {
+        const QString trash = root.filePath(QStringLiteral(".trash"));
+        root.mkpath(QStringLiteral(".trash"));
+        for (const QString &suffix : storeSuffixes) {
+            const QString source = root.filePath(storeFileName + suffix);
+            if (!QFileInfo::exists(source))
+                continue;
+            const QString target = QDir(trash).filePath(storeFileName + suffix);
+            QFile::remove(target);
+            QFile::rename(source, target);
+        }
+        Log::warning(QStringLiteral("Parked legacy root store in .trash — Database/Model.sqlite already exists in ")
+            + libraryRoot);
+        return;
+    }
+
+    QStringList moved;
+    QString failure;
+    if (!root.mkpath(databaseFolderName)) {
+        failure = QStringLiteral("cannot create ") + databaseFolder;
+    } else {
+        for (const QString &suffix : storeSuffixes) {
+            const QString name = storeFileName + suffix;
+            const QString source = root.filePath(name);
+            if (!QFileInfo::exists(source))
+                continue;
+            const QString target = QDir(databaseFolder).filePath(name);
+            QFile file(source);
+            if (!file.rename(target)) {
+                failure = QStringLiteral("cannot move %1 to %2: %3").arg(source, target, file.errorString());
+                break;
+            }
+            moved.append(name);
+        }
+    }
+    if (failure.isEmpty()) {
+        Log::success(QStringLiteral("Migrated legacy root store into ") + databaseFolder);
+        return;
+    }
+    for (auto it = moved.crbegin(); it != moved.crend(); ++it)
+        QFile::rename(QDir(databaseFolder).filePath(*it), root.filePath(*it));
+    Log::error(QStringLiteral("Legacy store migration failed (rolled back): ") + failure);
+}
+
+DatabaseManager::ContainerResult DatabaseManager::openContainer(const Schema &schema, const QUrl &storeURL)
+{
+    return ModelContainer::open(schema, ModelConfiguration::file(storeURL.toLocalFile()));
+}
+
+DatabaseManager::ContainerResult DatabaseManager::createModelContainer(const QUrl &libraryURL)
+{
+    m_libraryURL = !libraryURL.isEmpty() ? libraryURL : (m_libraryRootProvider ? m_libraryRootProvider() : QUrl());
+    const Schema schema = makeSchema();
+    const QUrl url = storeURL();
+    auto container = openContainer(schema, url);
+    if (container)
+        return container;
+    Log::info(QStringLiteral("Failed to initialize model container: ") + container.error().message());
+    if (isMigrationError(container.error())) {
+        Log::info(QStringLiteral("Attempting to recover from migration error..."));
+        return recreateStoreAfterMigrationError(schema, url);
+    }
+    Log::info(QStringLiteral("Creating fallback in-memory container..."));
+    return createInMemoryContainer(schema);
+}
+
+DatabaseManager::ContainerResult DatabaseManager::recreateStoreAfterMigrationError(
+    const Schema &schema, const QUrl &storeURL)
+{
+    const QString path = storeURL.toLocalFile();
+    const QFileInfo store(path);
+    // The library root is the parent of the store's Database folder.
+    const QDir root = QFileInfo(store.absolutePath()).dir();
+    const QString trash = root.filePath(QStringLiteral(".trash"));
+    Log::info(QStringLiteral("Moving database files aside at: ") + path);
+
+    QString failure;
+    QStringList moved; // pairs of (from, to)
+    if (!root.mkpath(QStringLiteral(".trash"))) {
+        failure = QStringLiteral("cannot create ") + trash;
+    } else {
+        // Seconds keep earlier set-aside stores apart; the journal files keep
+        // their suffix after the new name so SQLite pairs them if the file is opened again.
+        qint64 seconds = QDateTime::currentSecsSinceEpoch();
+        auto stamped
+            = [&](qint64 s) { return QDir(trash).filePath(storeFileName + QLatin1Char('_') + QString::number(s)); };
+        while (std::any_of(storeSuffixes.begin(), storeSuffixes.end(),
+            [&](const QString &suffix) { return QFileInfo::exists(stamped(seconds) + suffix); }))
+            ++seconds;
+        for (const QString &suffix : storeSuffixes) {
+            const QString source = path + suffix;
+            if (!QFileInfo::exists(source))
+                continue;
+            const QString target = stamped(seconds) + suffix;
+            QFile file(source);
+            if (!file.rename(target)) {
+                failure = QStringLiteral("cannot move %1 to %2: %3").arg(source, target, file.errorString());
+                break;
+            }
+            moved << source << target;
+        }
+    }
+    if (!failure.isEmpty()) {
+        // Nothing is deleted: put back what moved and hold the store in memory instead.
+        for (qsizetype i = moved.size() - 2; i >= 0; i -= 2)
+            QFile::rename(moved[i + 1], moved[i]);
+        Log::error(QStringLiteral("Could not move the unreadable store aside: ") + failure);
+        return createInMemoryContainer(schema);
+    }
+    if (!moved.isEmpty())
+        Log::cleanup(QStringLiteral("Moved unreadable store to ") + moved[1]);
+
+    auto container = openContainer(schema, storeURL);
+    if (container) {
+        Log::info(QStringLiteral("Successfully created new database after migration error"));
+        return container;
+    }
+    Log::info(QStringLiteral("Failed to create new database after migration error: ") + container.error().message());
+    return container;
+}
+
+DatabaseManager::ContainerResult DatabaseManager::createInMemoryContainer(const Schema &schema)
+{
+    auto container = ModelContainer::open(schema, ModelConfiguration::inMemory());
+    if (container) {
+        m_initializationError = DatabaseError::fallbackToInMemory();
+        emit initializationErrorChanged();
+    }
+    return container;
+}
+
+void DatabaseManager::resetDatabase(std::shared_ptr<ModelContainer> container, ResetCompletion completion)
+{
+    if (!container) {
+        if (completion)
+            completion(ObjectStoreError(ObjectStoreError::Code::invalidRequest, QStringLiteral("no container")));
+        return;
+    }
+    if (QThread::currentThread() == container->thread()) {
+        performReset(container, completion);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        container.get(), [this, container, completion] { performReset(container, completion); }, Qt::QueuedConnection);
+}
+
+void DatabaseManager::performReset(const std::shared_ptr<ModelContainer> &container, const ResetCompletion &completion)
+{
+    ModelContext &context = container->mainContext();
+    const std::vector<const EntityDescription *> order { &Item::entityDescription(), &Collection::entityDescription(),
+        &SmartCollection::entityDescription(), &Snapshot::entityDescription(), &ArchiveTask::entityDescription() };
+    // Deleted in SQL, model by model: a library of many thousand items is
+    // emptied without reading every row into objects first.
+    for (const EntityDescription *entity : order) {
+        auto removed = context.deleteAll(*entity);
+        if (!removed) {
+            if (completion)
+                completion(removed.error());
+            return;
+        }
+    }
+    auto saved = context.save();
+    if (!saved) {
+        if (completion)
+            completion(saved.error());
+        return;
+    }
+    NotificationCenter::shared().post(QStringLiteral("DatabaseReset"));
+    QTimer::singleShot(500, this, [completion] {
+        if (completion)
+            completion(std::nullopt);
+    });
+}

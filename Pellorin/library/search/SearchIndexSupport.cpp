@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/library/search/SearchIndexSupport.h"
+
+#include "Pellorin/library/disk/CompressedSnapshot.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/disk/ItemDirectoryLookup.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+
+#include <QDir>
+#include <QStringDecoder>
+#include <QTextBoundaryFinder>
+#include <QThreadPool>
+
+#include <cstring>
+
+using namespace Corlith;
+
+namespace SearchIndexSupport {
+
+namespace {
+
+constexpr qsizetype htmlCharacterLimit = 2'000'000;
+constexpr qsizetype plainTextByteLimit = 500'000;
+constexpr qsizetype bodyCharacterLimit = 500'000;
+// A compressed page carries its whole page in one script, so the file is read
+// whole; this only keeps a broken or hostile file from filling memory.
+constexpr qint64 pageFileByteLimit = 256LL * 1024 * 1024;
+
+
+bool isSpace(char c)
+{
+    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
+}
+
+char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// Whether `word` (lower case) is at `at`, letters compared without case.
+bool hasWordAt(const QByteArray &bytes, qsizetype at, const char *word)
+{
+    for (qsizetype i = 0; word[i]; ++i) {
+        if (at + i >= bytes.size() || lower(bytes[at + i]) != word[i])
+            return false;
+    }
+    return true;
+}
+
+qsizetype findFolded(const QByteArray &bytes, qsizetype from, const char *word)
+{
+    const char first = word[0];
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        if (lower(bytes[i]) == first && hasWordAt(bytes, i, word))
+            return i;
+    }
+    return -1;
+}
+
+// Where an element whose content is skipped ends: past the ">" after its end
+// tag, or the end of the input when either is missing.
+qsizetype skipElement(const QByteArray &bytes, qsizetype from, const char *endTag)
+{
+    const qsizetype end = findFolded(bytes, from, endTag);
+    if (end < 0)
+        return bytes.size();
+    const qsizetype close = bytes.indexOf('>', end + qsizetype(strlen(endTag)));
+    return close < 0 ? bytes.size() : close + 1;
+}
+
+// `name` followed by white space, "/", ">" or the end of the input.
+bool opensElement(const QByteArray &bytes, qsizetype at, const char *name)
+{
+    if (!hasWordAt(bytes, at, name))
+        return false;
+    const qsizetype after = at + qsizetype(strlen(name));
+    return after >= bytes.size() || isSpace(bytes[after]) || bytes[after] == '/' || bytes[after] == '>';
+}
+
+struct Entity {
+    const char *text;
+    const char *replacement;
+};
+constexpr Entity entities[] = {
+    {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", ""}, {"&quot;", "\""}, {"&#39;", "'"},
+};
+
+
+std::optional<QString> readUtf8File(const QString &path)
+{
+    const Expected<QByteArray, QString> bytes = readWholeFile(path, pageFileByteLimit);
+    if (!bytes)
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(*bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString describe(const std::exception &failure)
+{
+    return QString::fromUtf8(failure.what());
+}
+
+void indexLogged(SearchIndexManager &searchIndex, const IndexEntry &entry, const QString &text)
+{
+    try {
+        searchIndex.index(entry, SearchContent{truncatedToCharacters(text, bodyCharacterLimit), std::nullopt});
+    } catch (const std::exception &failure) {
+        Log::warning(QStringLiteral("SearchIndexSupport: failed to index ") + entry.uuid + QStringLiteral(": ")
+                     + describe(failure));
+    }
+}
+
+QString folderText(const std::optional<QString> &folder)
+{
+    if (!folder)
+        return {};
+    return plainText(readIndexableText(*folder));
+}
+
+} // namespace
+
+BatchOp BatchOp::index(IndexEntry entry, SearchContent content)
+{
+    BatchOp op;
+    op.kind = Kind::index;
+    op.entry = std::move(entry);
+    op.content = std::move(content);
+    return op;
+}
+
+BatchOp BatchOp::metadata(IndexEntry entry, std::function<SearchContent()> contentProvider)
+{
+    BatchOp op;
+    op.kind = Kind::metadata;
+    op.entry = std::move(entry);
+    op.contentProvider = std::move(contentProvider);
+    return op;
+}
+
+BatchOp BatchOp::remove(QString itemUuid)
+{
+    BatchOp op;
+    op.kind = Kind::remove;
+    op.itemUuid = std::move(itemUuid);
+    return op;
+}
+
+IndexEntry makeIndexEntry(const Item &item)
+{
+    IndexEntry entry;
+    entry.uuid = item.uuid();
+    entry.title = item.title();
+    entry.domain = item.domain();
+    entry.capturedAt = item.capturedAt();
+    entry.updatedAt = item.updatedAt();
+    entry.url = item.url();
+    entry.canonicalUrl = item.canonicalUrl();
+    entry.authors = item.authors();
+    entry.tags = item.tags();
+    entry.sizeBytes = item.sizeBytes();
+    entry.isFavorite = item.isFavorite();
+    entry.isPinned = item.isPinned();
+    entry.isRead = item.isRead();
+    entry.ocrDone = item.ocrDone();
+    // The Markdown version has no key: the index's readers know these six.
+    entry.formats = {
+        {QStringLiteral("article"), item.hasArticleFormat()},
+        {QStringLiteral("html"), item.hasHtmlFormat()},
+        {QStringLiteral("pdf"), item.hasPdfFormat()},
+        {QStringLiteral("screenshot"), item.hasScreenshotFormat()},
+        {QStringLiteral("mhtml"), item.hasMhtmlFormat()},
+        {QStringLiteral("webarchive"), item.hasWebarchiveFormat()},
+    };
+    return entry;
+}
+
+std::optional<QString> readIndexableText(const QString &itemFolder)
+{
+    if (const std::optional<QString> page = findHTMLFile(itemFolder)) {
+        if (std::optional<QString> text = readUtf8File(*page)) {
+            // Pages are stored as self-extracting compressed pages by default;
+            // their own text is only the loader's.
+            if (std::optional<QString> inner = unpackCompressedSnapshot(*text))
+                return inner;
+            return text;
+        }
+    }
+    return readUtf8File(QDir(itemFolder).filePath(QStringLiteral("snapshot.md")));
+}
+
+void index(const Item &item, const std::optional<QString> &text)
+{
+    index(item, text, SearchIndexManager::shared(), FileStructureManager::shared());
+}
+
+void index(const Item &item, const std::optional<QString> &text, SearchIndexManager &searchIndex,
+           FileStructureManager &layout)
+{
+    const QString body = text ? *text : folderText(findItemDirectory(ItemFolderKey::from(item), layout));
+    indexLogged(searchIndex, makeIndexEntry(item), body);
+}
+
+void indexInBackground(const Item &item)
+{
+    indexInBackground(item, SearchIndexManager::shared(), FileStructureManager::shared());
+}
+
+void indexInBackground(const Item &item, SearchIndexManager &searchIndex, FileStructureManager &layout)
+{
+    IndexEntry entry = makeIndexEntry(item);
+    // Without a library root there is no folder, not even a future one.
+    const std::optional<QString> folder = layout.itemDirectory(ItemFolderKey::from(item));
+    if (!folder)
+        return;
+    QThreadPool::globalInstance()->start([entry = std::move(entry), folder, &searchIndex] {
+        indexLogged(searchIndex, entry, folderText(folder));
+    });
+}
+
+QString truncatedToCharacters(const QString &text, qsizetype characters)
+{
+    // A character never takes fewer than one UTF-16 unit, so shorter texts
+    // need no walk over their grapheme clusters.
+    if (text.size() <= characters)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype counted = 0;
+    while (counted < characters && finder.toNextBoundary() >= 0)
+        ++counted;
+    const qsizetype end = finder.position();
+    return end < 0 ? text : text.left(end);
+}
+
+QString plainText(const std::optional<QString> &html)
+{
+    if (!html || html->isEmpty())
+        return {};
+    const QByteArray in = truncatedToCharacters(*html, htmlCharacterLimit).toUtf8();
+    const qsizetype n = in.size();
+
+    QByteArray out;
+    out.reserve(std::min<qsizetype>(n, 65'536));
+    bool pendingSpace = false;
+    auto write = [&](const char *bytes, qsizetype length) {
+        if (pendingSpace)
+            out.append(' ');
+        pendingSpace = false;
+        out.append(bytes, length);
+    };
+
+    qsizetype i = 0;
+    while (i < n && out.size() < plainTextByteLimit) {
+        const bool skipMakesSpace = !out.isEmpty();
+        const unsigned char c = static_cast<unsigned char>(in[i]);
+        if (isSpace(char(c))) {
+            ++i;
+            pendingSpace = pendingSpace || skipMakesSpace;
+        } else if (c == '&') {
+            bool matched = false;
+            for (const Entity &entity : entities) {
+                if (!hasWordAt(in, i, entity.text))
+                    continue;
+                matched = true;
+                i += qsizetype(strlen(entity.text));
+                if (*entity.replacement)
+                    write(entity.replacement, qsizetype(strlen(entity.replacement)));
+                else
+                    pendingSpace = pendingSpace || skipMakesSpace;
+                break;
+            }
+            if (!matched) {
+                write("&", 1);
+                ++i;
+            }
+        } else if (c == '<') {
+            if (opensElement(in, i + 1, "script")) {
+                i = skipElement(in, i + 7, "</script");
+            } else if (opensElement(in, i + 1, "style")) {
+                i = skipElement(in, i + 6, "</style");
+            } else {
+                const qsizetype close = in.indexOf('>', i + 1);
+                i = close < 0 ? n : close + 1;
+            }
+            pendingSpace = pendingSpace || skipMakesSpace;
+        } else if (c == 0xC2 && i + 1 < n && static_cast<unsigned char>(in[i + 1]) == 0xA0) {
+            i += 2;
+            pendingSpace = pendingSpace || skipMakesSpace;
+        } else {
+            const qsizetype length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            write(in.constData() + i, std::min(length, n - i));
+            i += length;
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
+void apply(const QList<BatchOp> &operations)
+{
+    apply(operations, SearchIndexManager::shared());
+}
+
+void apply(const QList<BatchOp> &operations, SearchIndexManager &index)
+{
+    if (operations.isEmpty())
+        return;
+    auto run = [&index](const BatchOp &op) {
+        switch (op.kind) {
+        case BatchOp::Kind::index:
+            index.index(op.entry, op.content);
+            break;
+        case BatchOp::Kind::metadata:
+            if (!index.updateMetadata(op.entry))
+                index.index(op.entry, op.contentProvider());
+            break;
+        case BatchOp::Kind::remove:
+            index.remove(op.itemUuid);
+            break;
+        }
+    };
+    try {
+        index.inTransaction([&] {
+            for (const BatchOp &op : operations)
+                run(op);
+        });
+    } catch (const std::exception &failure) {
+        Log::warning(QStringLiteral("SearchIndexSupport: batch transaction failed (") + describe(failure)
+                     + QStringLiteral(") — applying per item"));
+        for (const BatchOp &op : operations) {
+            try {
+                run(op);
+            } catch (const std::exception &) {
+                // One item's failure must not hold back the others.
+            }
+        }
+    }
+}
+
+} // namespace SearchIndexSupport

@@ -1,0 +1,430 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The engine run in a real capture web view: the real serialisation bundles on
+// a fixture page, and stub engines for the run's watchdogs and messages.
+#include "AwaitTask.h"
+#include "FixtureServer.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/capture/engine/CapturePhaseLog.h"
+#include "Pellorin/capture/engine/SingleFileCaptureService.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Result = Expected<QString, SingleFileRunError>;
+
+class CaptureEngineTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        server = new FixtureServer(fixturePath(QStringLiteral("capture")));
+        server->stall("/stall.html");
+        warmUpBrowser();
+    }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override
+    {
+        CaptureDiagnostics::setObserver([this](bool printed, const QString &line) { (printed ? printedLines : traceLines).append(line); });
+    }
+    void TearDown() override { CaptureDiagnostics::setObserver(nullptr); }
+
+    // A capture view with `path` loaded.
+    void load(SingleFileCaptureService &service, const QString &path)
+    {
+        service.createCaptureWebView(false, false);
+        const auto loaded = awaitTask(service.navigateToTargetPage(server->url(path).toString()));
+        ASSERT_TRUE(loaded && *loaded) << (loaded ? loaded->error().message().toStdString() : "no answer");
+    }
+
+    static Result run(SingleFileCaptureService &service, double timeout, std::optional<double> noProgress)
+    {
+        const auto result = awaitTask(service.executePageProcessing(timeout, false, noProgress, false, false, QStringLiteral("archive-1")), 60000);
+        EXPECT_TRUE(result.has_value()) << "the run never ended";
+        return result.value_or(Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::unsupportedResultType, QStringLiteral("no answer"))))));
+    }
+
+    static inline FixtureServer *server = nullptr;
+    QStringList printedLines;
+    QStringList traceLines;
+};
+
+TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
+{
+    SingleFileCaptureService service;
+    QStringList progress;
+    service.progressCallback = [&](const QString &text) { progress.append(text); };
+    load(service, QStringLiteral("/page.html"));
+    EXPECT_TRUE(progress.contains(QStringLiteral("Page loaded successfully")));
+    // Without the observer hook the page keeps its own IntersectionObserver.
+    const auto unhooked = awaitTask(service.webView()->evaluate(QStringLiteral("typeof window.__pelIOHookInstalled + typeof window.__pelIOObservers")));
+    ASSERT_TRUE(unhooked && *unhooked);
+    EXPECT_EQ(unhooked->value().toString(), QStringLiteral("undefinedundefined"));
+
+    // The navigation request carries the desktop identity and the browser-like headers.
+    const auto requests = server->requests();
+    const auto pageRequest = std::find_if(requests.cbegin(), requests.cend(), [](const auto &r) { return r.path == "/page.html"; });
+    ASSERT_NE(pageRequest, requests.cend());
+    EXPECT_EQ(pageRequest->header("User-Agent"), SingleFileCaptureService::desktopUserAgent().toStdString());
+    EXPECT_EQ(pageRequest->header("Accept-Language"), "de-DE,de;q=0.9,en;q=0.8");
+    EXPECT_EQ(pageRequest->header("Sec-Fetch-User"), "?1");
+
+    const auto injected = awaitTask(service.injectEngine());
+    ASSERT_TRUE(injected && *injected) << (injected ? injected->error().message().toStdString() : "");
+    EXPECT_EQ(injected->value(), QStringLiteral("SingleFile initialized successfully"));
+
+    const Result html = run(service, 60, 10);
+    ASSERT_TRUE(html) << html.error().message().toStdString();
+    const QString page = html.value();
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<!DOCTYPE html>"))) << page.left(200).toStdString();
+    EXPECT_EQ(page.count(QRegularExpression(QStringLiteral("<!doctype"), QRegularExpression::CaseInsensitiveOption)), 1);
+    EXPECT_TRUE(page.contains(QStringLiteral("data:image/png;base64,"))) << "the image is inline";
+    EXPECT_TRUE(page.contains(QStringLiteral("headline"))) << "the stylesheet is kept";
+    EXPECT_FALSE(page.contains(QStringLiteral("frame.html"))) << "frames are removed";
+    EXPECT_FALSE(page.contains(QStringLiteral("src=red.png")) || page.contains(QStringLiteral("src=\"red.png\"")));
+    EXPECT_FALSE(page.contains(QStringLiteral("dataset.scripted"))) << "scripts are blocked";
+    EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Archive processing succeeded, content length: %1").arg(page.size())));
+    EXPECT_FALSE(service.currentProcessingRequestID);
+    EXPECT_FALSE(service.hasWatchdogs());
+    EXPECT_TRUE(std::any_of(traceLines.cbegin(), traceLines.cend(),
+                            [](const QString &line) { return line.contains(QStringLiteral("HtmlArchiveEngine progress event:")); }));
+}
+
+TEST_F(CaptureEngineTest, StubEngineEndings)
+{
+    // Each stub replaces the engine entry point in the capture world; `id` is the run's request ID.
+    struct Case {
+        const char *name;
+        const char *stub;
+        double timeout;
+        std::optional<double> noProgress;
+        std::optional<SingleFileError::Case> error; // none: success
+        const char *expected;                       // content, or the error's payload
+    };
+    const Case cases[] = {
+        {"success", "ok({ content: '<p>done</p>', title: 't' });", 10, 2, std::nullopt, "<p>done</p>"},
+        {"progress but no answer", "window.__ticker = setInterval(() => post('progressHandler', { source: 'singlefile', requestId: id, progressType: 'tick' }), 200);",
+         1.5, 1, SingleFileError::timeout, ""},
+        {"stall", "", 20, 1, SingleFileError::processingStalled, ""},
+        {"progress of another run", "window.__ticker = setInterval(() => post('progressHandler', { source: 'singlefile', requestId: 'OLD', progressType: 'tick' }), 200);",
+         20, 1, SingleFileError::processingStalled, ""},
+        // Ignored messages leave the run going: the later answer ends it.
+        {"stale success", "post('archiveSuccess', { requestId: 'OLD-RUN', payload: { content: 'old' } }); setTimeout(() => ok({ content: 'current' }), 300);",
+         20, 2, std::nullopt, "current"},
+        {"success without an ID during the run", "post('archiveSuccess', { payload: { content: 'x' } }); setTimeout(() => ok({ content: 'current' }), 300);",
+         20, 2, std::nullopt, "current"},
+        {"stale error", "post('archiveError', { requestId: 'OLD-RUN', error: 'old' }); setTimeout(() => ok({ content: 'current' }), 300);",
+         20, 2, std::nullopt, "current"},
+        {"malformed success", "post('archiveSuccess', 'just text');", 10, 2, SingleFileError::noContentReturned, ""},
+        {"non-dictionary payload", "post('archiveSuccess', { requestId: id, payload: 'text' });", 10, 2,
+         SingleFileError::noContentReturned, ""},
+        {"payload without content", "post('archiveSuccess', { requestId: id, payload: { title: 't' }, content: 'outer' });", 10, 2,
+         SingleFileError::noContentReturned, ""},
+        {"content not text", "ok({ content: 42 });", 10, 2, SingleFileError::noContentReturned, ""},
+        {"library error", "fail(new Error('library broke').message);", 10, 2, SingleFileError::javascriptExecutionFailed, "library broke"},
+        {"empty error", "fail('');", 10, 2, SingleFileError::javascriptExecutionFailed, "Unknown error"},
+        {"bare text error during the run", "post('archiveError', 'bare'); setTimeout(() => fail('later'), 300);", 10, 2,
+         SingleFileError::javascriptExecutionFailed, "later"},
+        {"entry point throws", "throw new Error('entry broke');", 10, 2, SingleFileError::javascriptExecutionFailed, "Error: entry broke"},
+    };
+    // One page for all runs: each run ends and cleans up before the next starts.
+    SingleFileCaptureService service;
+    load(service, QStringLiteral("/frame.html"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stub = QStringLiteral(
+            "clearInterval(window.__ticker);"
+            "window.processPageWithCallback = function (options, ok, fail) {"
+            "  const id = options.__requestId;"
+            "  const post = (name, body) => window.webkit.messageHandlers[name].postMessage(body);"
+            "  %1 };").arg(QString::fromUtf8(c.stub));
+        ASSERT_TRUE(*awaitTask(service.webView()->evaluate(stub, OffscreenPage::messagingWorld())));
+        printedLines.clear();
+        const Result result = run(service, c.timeout, c.noProgress);
+        if (!c.error) {
+            ASSERT_TRUE(result) << result.error().message().toStdString();
+            EXPECT_EQ(result.value(), QString::fromUtf8(c.expected));
+        } else {
+            ASSERT_FALSE(result);
+            ASSERT_FALSE(result.error().isCancelled());
+            EXPECT_EQ(result.error().error().kind(), *c.error) << result.error().message().toStdString();
+            if (*c.expected) {
+                EXPECT_EQ(result.error().error().payload(), QString::fromUtf8(c.expected));
+            }
+        }
+        EXPECT_FALSE(service.currentProcessingRequestID);
+        EXPECT_FALSE(service.hasWatchdogs());
+        EXPECT_FALSE(service.hasPendingProcessing());
+        if (QByteArray(c.name) == "stale success") {
+            EXPECT_TRUE(std::any_of(printedLines.cbegin(), printedLines.cend(), [](const QString &line) {
+                return line.startsWith(QStringLiteral("[DEBUG] Ignoring stale archiveSuccess for request OLD-RUN, active="))
+                    && !line.endsWith(QStringLiteral("active=nil"));
+            })) << printedLines.join(QLatin1Char('\n')).toStdString();
+        }
+        if (c.error == SingleFileError::processingStalled) {
+            EXPECT_TRUE(printedLines.contains(QStringLiteral("[ERROR] HtmlArchiveEngine processing stalled: no progress for 1s")));
+        }
+        if (c.error == SingleFileError::timeout) {
+            EXPECT_TRUE(printedLines.contains(QStringLiteral("[ERROR] HtmlArchiveEngine processing timed out after 1s")));
+        }
+    }
+}
+
+TEST_F(CaptureEngineTest, GlueNormalisesTheLibraryResult)
+{
+    struct Case { const char *content; const char *expected; };
+    const Case cases[] = {
+        {"'<!doctype   HTML><p>a</p>'", "<!DOCTYPE html><p>a</p>"},
+        {"'<p>b</p>'", "<!DOCTYPE html><p>b</p>"},
+        {"'<!DOCTYPE html>\\n<!DOCTYPE html><p>c</p>'", "<!DOCTYPE html>\n<!DOCTYPE html><p>c</p>"}, // only one at the very start is removed
+        {"[60, 112, 62]", "<p>"},                                                                     // bytes: no declaration
+    };
+    const auto script = SingleFileCaptureService().loadSingleFileScript();
+    ASSERT_TRUE(script) << "the page scripts are built (resources/build.mjs)";
+    SingleFileCaptureService service;
+    load(service, QStringLiteral("/frame.html"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.content);
+        // A stand-in library under the real glue.
+        const QString glue = service.loadSingleFileScript()->isolatedWorld;
+        const QString library = QStringLiteral("window.singlefile = { getPageData: async () => ({ content: %1 }) };").arg(QString::fromUtf8(c.content));
+        const auto installed = awaitTask(service.webView()->evaluate(library, OffscreenPage::messagingWorld()));
+        ASSERT_TRUE(installed && *installed);
+        // Only the glue: the script with the real library replaced by the stand-in.
+        const qsizetype start = glue.indexOf(QStringLiteral("// the application's glue"));
+        ASSERT_GT(start, 0);
+        const auto ready = awaitTask(service.webView()->evaluate(QStringLiteral("(function () {\n") + glue.mid(start), OffscreenPage::messagingWorld()));
+        ASSERT_TRUE(ready && *ready) << (ready ? ready->error().message.toStdString() : "");
+        const Result result = run(service, 10, 2);
+        ASSERT_TRUE(result) << result.error().message().toStdString();
+        EXPECT_EQ(result.value(), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(CaptureEngineTest, ResourceFetchRetriesThenFallsBackToTheApplication)
+{
+    server->sequence("/retry.png", {FixtureServer::Response{404, "no"}, FixtureServer::Response{200, "retried", "image/png"}});
+    server->status("/gone.png", 404, "gone");
+    SingleFileCaptureService service;
+    QList<QJsonValue> nativeRequests;
+    service.nativeFetchResponder = [&](QJsonValue body) -> QCoro::Task<Expected<QJsonValue, QString>> {
+        nativeRequests.append(body);
+        if (body.toObject().value(QStringLiteral("url")).toString().endsWith(QStringLiteral("/gone.png")))
+            co_return QJsonValue(QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("status"), 200},
+                                             {QStringLiteral("headers"), QJsonObject{{QStringLiteral("content-type"), QStringLiteral("image/png")}}},
+                                             {QStringLiteral("base64"), QStringLiteral("bmF0aXZl")}});
+        co_return QJsonValue(QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("host refused")}});
+    };
+    load(service, QStringLiteral("/frame.html"));
+    const auto script = service.loadSingleFileScript();
+    ASSERT_TRUE(script);
+    // A stand-in library that fetches three addresses through the fetch function it is given.
+    const QString library = QStringLiteral(R"JS(
+        window.singlefile = {
+          init(options) { window.__fetch = options.fetch; },
+          async getPageData() {
+            const out = [];
+            for (const path of ["/retry.png", "/gone.png", "/nowhere.png"]) {
+              try {
+                const response = await window.__fetch(new URL(path, location.href).href, { headers: { accept: "image/*" } });
+                const bytes = new Uint8Array(await response.arrayBuffer());
+                out.push(path + " " + response.status + " " + String.fromCharCode(...bytes) + " " + response.headers.get("Content-Type"));
+              } catch (error) { out.push(path + " failed: " + error.message); }
+            }
+            return { content: out.join("\n") };
+          }
+        };)JS");
+    ASSERT_TRUE(*awaitTask(service.webView()->evaluate(library, OffscreenPage::messagingWorld())));
+    const QString glue = script->isolatedWorld;
+    const auto ready = awaitTask(service.webView()->evaluate(
+        QStringLiteral("(function () {\n") + glue.mid(glue.indexOf(QStringLiteral("// the application's glue"))), OffscreenPage::messagingWorld()));
+    ASSERT_TRUE(ready && *ready);
+    const Result result = run(service, 20, 5);
+    ASSERT_TRUE(result) << result.error().message().toStdString();
+    const QStringList lines = result.value().mid(QStringLiteral("<!DOCTYPE html>").size()).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << result.value().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("/retry.png 200 retried"))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("/gone.png 200 native image/png"));
+    EXPECT_EQ(lines[2], QStringLiteral("/nowhere.png failed: HTTP 404; native: host refused"));
+    ASSERT_EQ(nativeRequests.size(), 2) << "the retried address never reaches the application";
+    const QJsonObject request = nativeRequests[0].toObject();
+    EXPECT_EQ(request.value(QStringLiteral("reason")).toString(), QStringLiteral("HTTP 404"));
+    EXPECT_EQ(request.value(QStringLiteral("accept")).toString(), QStringLiteral("image/*"));
+    EXPECT_TRUE(request.value(QStringLiteral("referrer")).toString().endsWith(QStringLiteral("/frame.html")));
+    EXPECT_TRUE(std::any_of(printedLines.cbegin(), printedLines.cend(), [](const QString &line) {
+        return line.startsWith(QStringLiteral("[WARN] Resource fetch failed: ")) && line.endsWith(QStringLiteral("/nowhere.png pageError=HTTP 404 nativeError=host refused"));
+    })) << printedLines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(std::any_of(traceLines.cbegin(), traceLines.cend(), [](const QString &line) {
+        return line.contains(QStringLiteral("Resource fetch fallback: ")) && line.endsWith(QStringLiteral("/gone.png status=200 pageError=HTTP 404"));
+    }));
+
+    // Outside a run the application answers no fetch.
+    const auto refused = awaitTask(service.webView()->evaluate(
+        QStringLiteral("window.webkit.messageHandlers.nativeFetch.postMessage({ url: location.href })"), OffscreenPage::messagingWorld()));
+    ASSERT_TRUE(refused && !*refused);
+    EXPECT_TRUE(refused->error().message.contains(QStringLiteral("native fetch unavailable")));
+    EXPECT_EQ(nativeRequests.size(), 2);
+}
+
+TEST_F(CaptureEngineTest, MissingBundleIsReported)
+{
+    TempFolder empty;
+    qputenv("PELLORIN_RESOURCES_DIR", empty.path().toUtf8());
+    SingleFileCaptureService service;
+    const auto script = service.loadSingleFileScript();
+    qunsetenv("PELLORIN_RESOURCES_DIR");
+    ASSERT_FALSE(script);
+    EXPECT_EQ(script.error().errorDescription(), QStringLiteral("JavaScript resources not found in app bundle"));
+
+    const auto noView = awaitTask(service.executePageProcessing(5, false, std::nullopt, false, false, QStringLiteral("a")));
+    ASSERT_TRUE(noView && !*noView);
+    EXPECT_EQ(noView->error().message(), QStringLiteral("JavaScript execution failed: WebView not initialized"));
+}
+
+TEST_F(CaptureEngineTest, AddressesThatDoNotParseLoadNothing)
+{
+    SingleFileCaptureService service;
+    service.createCaptureWebView(false, false);
+    server->clearRequests();
+    for (const char *address : {"http://127.0.0.1/a page.html", "", "not a url", "http://exa mple.com/"}) {
+        const auto result = awaitTask(service.navigateToTargetPage(QString::fromUtf8(address)));
+        ASSERT_TRUE(result && !*result) << address;
+        EXPECT_EQ(result->error().error().kind(), SingleFileError::invalidURL) << address;
+    }
+    EXPECT_TRUE(server->requests().empty());
+}
+
+TEST_F(CaptureEngineTest, RefusedHostIsASecureConnectionFailure)
+{
+    int closedPort = 0;
+    {
+        FixtureServer gone;
+        closedPort = gone.port();
+    }
+    SingleFileCaptureService service;
+    service.createCaptureWebView(false, false);
+    const auto result = awaitTask(service.navigateToTargetPage(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort)));
+    ASSERT_TRUE(result && !*result);
+    EXPECT_EQ(result->error().error().kind(), SingleFileError::secureConnectionFailed);
+    EXPECT_TRUE(result->error().message().startsWith(QStringLiteral("Failed to load page: ")));
+}
+
+TEST_F(CaptureEngineTest, ObserverHookRecordsObserversInEveryFrame)
+{
+    SingleFileCaptureService service;
+    service.createCaptureWebView(false, true);
+    ASSERT_TRUE(*awaitTask(service.navigateToTargetPage(server->url(QStringLiteral("/page.html")).toString())));
+    const auto recorded = awaitTask(service.webView()->evaluate(QStringLiteral(R"JS((() => {
+        const io = new IntersectionObserver(() => {});
+        const el = document.querySelector("h1");
+        io.observe(el); io.observe(el);
+        const once = window.__pelIOObservers.get(io).targets.size;
+        io.disconnect();
+        return [window.__pelIOHookInstalled, once, window.__pelIOObservers.get(io).targets.size,
+                window.__pelIOObservers.has(io), String(IntersectionObserver).includes("native code"),
+                document.querySelector("iframe").contentWindow.__pelIOHookInstalled === true];
+    })())JS")));
+    ASSERT_TRUE(recorded && *recorded) << (recorded ? recorded->error().message.toStdString() : "");
+    EXPECT_EQ(recorded->value().toArray(), (QJsonArray{true, 1, 0, true, true, true}));
+}
+
+TEST_F(CaptureEngineTest, MessagesOutsideARun)
+{
+    SingleFileCaptureService service;
+    QStringList progress;
+    service.progressCallback = [&](const QString &text) { progress.append(text); };
+    service.didReceiveScriptMessage(QStringLiteral("progressHandler"), QStringLiteral("Loading images"));
+    service.didReceiveScriptMessage(QStringLiteral("progressHandler"), QJsonObject{{QStringLiteral("message"), QStringLiteral("From a dictionary")}});
+    service.didReceiveScriptMessage(QStringLiteral("progressHandler"),
+                                    QJsonObject{{QStringLiteral("source"), QStringLiteral("pelFetch")}, {QStringLiteral("event"), QStringLiteral("fallback")},
+                                                {QStringLiteral("url"), QStringLiteral("http://a/b.png")}, {QStringLiteral("status"), 200}});
+    service.didReceiveScriptMessage(QStringLiteral("progressHandler"),
+                                    QJsonObject{{QStringLiteral("source"), QStringLiteral("pelFetch")}, {QStringLiteral("event"), QStringLiteral("failed")},
+                                                {QStringLiteral("url"), QStringLiteral("http://a/c.png")}, {QStringLiteral("pageError"), QStringLiteral("HTTP 404")},
+                                                {QStringLiteral("nativeError"), QStringLiteral("native fetch unavailable")}});
+    service.didReceiveScriptMessage(QStringLiteral("archiveError"), QStringLiteral("bare failure"));
+    service.didReceiveScriptMessage(QStringLiteral("archiveSuccess"), QJsonObject{{QStringLiteral("requestId"), QStringLiteral("GONE")}});
+    service.didReceiveScriptMessage(QStringLiteral("errorHandler"), QJsonObject{{QStringLiteral("error"), QStringLiteral("oops")}});
+    EXPECT_EQ(progress, (QStringList{QStringLiteral("Loading images"), QStringLiteral("From a dictionary")}));
+    EXPECT_EQ(printedLines, (QStringList{
+        QStringLiteral("[WARN] Resource fetch failed: http://a/c.png pageError=HTTP 404 nativeError=native fetch unavailable"),
+        QStringLiteral("[ERROR] HtmlArchiveEngine processing failed: bare failure"),
+        QStringLiteral("[DEBUG] Ignoring stale archiveSuccess for request GONE, active=nil"),
+        QStringLiteral("JavaScript Error: oops")}));
+}
+
+TEST_F(CaptureEngineTest, CrashedRendererEndsTheRunAndTheNavigation)
+{
+    SingleFileCaptureService service;
+    load(service, QStringLiteral("/frame.html"));
+    ASSERT_TRUE(*awaitTask(service.webView()->evaluate(QStringLiteral("window.processPageWithCallback = () => {};"),
+                                                       OffscreenPage::messagingWorld())));
+    auto outcome = std::make_shared<std::optional<Result>>();
+    [](SingleFileCaptureService *service, std::shared_ptr<std::optional<Result>> out) -> QCoro::Task<> {
+        out->emplace(co_await service->executePageProcessing(30, false, 10, false, false, QStringLiteral("a")));
+    }(&service, outcome);
+    ASSERT_TRUE(waitUntil([&] { return service.hasWatchdogs(); }));
+    service.webView()->crashRenderer();
+    ASSERT_TRUE(waitUntil([&] { return outcome->has_value(); }, 10000));
+    ASSERT_FALSE(**outcome);
+    EXPECT_EQ((*outcome)->error().message(), QStringLiteral("Failed to load page: Web content process terminated unexpectedly"));
+    EXPECT_FALSE(service.hasWatchdogs());
+    EXPECT_FALSE(service.currentProcessingRequestID);
+    EXPECT_TRUE(printedLines.contains(QStringLiteral("[ERROR] Web content process terminated unexpectedly")));
+}
+
+TEST_F(CaptureEngineTest, CancellationAndParkedViews)
+{
+    SingleFileCaptureService service;
+    service.currentArchiveRequestID = QStringLiteral("archive-7");
+    service.createCaptureWebView(false, false);
+    auto navigation = std::make_shared<std::optional<Expected<bool, SingleFileRunError>>>();
+    [](SingleFileCaptureService *service, QString url, std::shared_ptr<std::optional<Expected<bool, SingleFileRunError>>> out) -> QCoro::Task<> {
+        out->emplace(co_await service->navigateToTargetPage(url));
+    }(&service, server->url(QStringLiteral("/stall.html")).toString(), navigation);
+    ASSERT_TRUE(waitUntil([&] { return server->requestCount("/stall.html") > 0; }));
+    service.cancelCapture();
+    ASSERT_TRUE(navigation->has_value());
+    ASSERT_FALSE(**navigation);
+    EXPECT_TRUE((*navigation)->error().isCancelled());
+    EXPECT_EQ(service.webView(), nullptr);
+    EXPECT_FALSE(service.currentArchiveRequestID);
+    EXPECT_EQ(service.parkedWebViewCount(), 1);
+
+    // Cancelling with nothing running only resets.
+    service.cancelCapture();
+    EXPECT_EQ(service.parkedWebViewCount(), 1);
+
+    // A second teardown lets the first clean-up release both views at once.
+    service.currentArchiveRequestID = QStringLiteral("archive-8");
+    service.createCaptureWebView(false, false);
+    service.discardWebViewAfterTimeout(false);
+    EXPECT_EQ(service.currentArchiveRequestID, QStringLiteral("archive-8"));
+    EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Discarded WKWebView context (isolated store) after timeout")));
+    EXPECT_EQ(service.parkedWebViewCount(), 2);
+    EXPECT_TRUE(waitUntil([&] { return service.parkedWebViewCount() == 0; }, 1000));
+}
+
+TEST_F(CaptureEngineTest, ParkedViewIsReleasedAfterItsGracePeriod)
+{
+    SingleFileCaptureService service;
+    load(service, QStringLiteral("/frame.html"));
+    QPointer<OffscreenPage> view = service.webView();
+    service.resetCaptureState();
+    EXPECT_EQ(service.parkedWebViewCount(), 1);
+    EXPECT_FALSE(view.isNull());
+    EXPECT_FALSE(view->hasMessageHandler(QStringLiteral("archiveSuccess")));
+    QTest::qWait(2000);
+    EXPECT_EQ(service.parkedWebViewCount(), 1);
+    EXPECT_TRUE(waitUntil([&] { return view.isNull(); }, 3000));
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// WARC files written by the record writer, read back by a small independent
+// reader that checks every record's length and block digest.
+#include "Pellorin/capture/pipeline/WARCWriter.h"
+
+#include "TestHelpers.h"
+
+#include <QCryptographicHash>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ParsedRecord {
+    QMap<QByteArray, QByteArray> headers;
+    QList<QByteArray> headerOrder;
+    QByteArray block;
+};
+
+// Parses the records of a WARC file; fails the test on any malformed part.
+QList<ParsedRecord> parseWarc(const QByteArray &file)
+{
+    QList<ParsedRecord> records;
+    qsizetype at = 0;
+    while (at < file.size()) {
+        const qsizetype end = file.indexOf("\r\n\r\n", at);
+        if (end < 0) {
+            ADD_FAILURE() << "record header without its empty line at " << at;
+            break;
+        }
+        const QList<QByteArray> lines = file.mid(at, end - at).split('\n');
+        ParsedRecord record;
+        EXPECT_EQ(lines.first(), QByteArray("WARC/1.1\r"));
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            QByteArray line = lines[i];
+            if (line.endsWith('\r'))
+                line.chop(1);
+            const qsizetype colon = line.indexOf(": ");
+            EXPECT_GT(colon, 0) << line.constData();
+            record.headers.insert(line.left(colon), line.mid(colon + 2));
+            record.headerOrder.append(line.left(colon));
+        }
+        bool ok = false;
+        const qsizetype length = record.headers.value("Content-Length").toLongLong(&ok);
+        EXPECT_TRUE(ok);
+        record.block = file.mid(end + 4, length);
+        EXPECT_EQ(record.block.size(), length);
+        EXPECT_EQ(file.mid(end + 4 + length, 4), QByteArray("\r\n\r\n"));
+        EXPECT_EQ(record.headers.value("WARC-Block-Digest"),
+            "sha256:" + QCryptographicHash::hash(record.block, QCryptographicHash::Sha256).toHex());
+        records.append(record);
+        at = end + 4 + length + 4;
+    }
+    return records;
+}
+
+// The HTTP response inside a block: its header lines and its body.
+std::pair<QByteArray, QByteArray> splitHttp(const QByteArray &block)
+{
+    const qsizetype end = block.indexOf("\r\n\r\n");
+    return { block.left(end + 4), block.mid(end + 4) };
+}
+
+TEST(WARCWriter, SingleItemFileReadsBackWithLengthsAndDigests)
+{
+    const QString date = QStringLiteral("2024-05-01T12:00:00Z");
+    const auto info = WARCWriter::makeWarcinfoRecord(date);
+    QByteArray file = info.bytes;
+    QMap<QUrl, QByteArray> assets;
+    assets.insert(QUrl(QStringLiteral("https://example.org/photo.avif")), QByteArray("\x00\x01\x02", 3));
+    assets.insert(QUrl(QStringLiteral("https://example.org/blob")), QByteArray("binary"));
+    const QString html = QStringLiteral("<html>caf\u00e9</html>");
+    auto done = WARCWriter::appendPageRecords(QUrl(QStringLiteral("https://example.org/page")), html, assets,
+        info.recordID, date, [&file](const QByteArray &bytes) {
+            file += bytes;
+            return Expected<bool, QString>(true);
+        });
+    ASSERT_TRUE(done);
+
+    const auto records = parseWarc(file);
+    ASSERT_EQ(records.size(), 4);
+    const ParsedRecord &warcinfo = records[0];
+    EXPECT_EQ(warcinfo.headerOrder,
+        (QList<QByteArray> {
+            "WARC-Type", "WARC-Record-ID", "WARC-Date", "Content-Length", "Content-Type", "WARC-Block-Digest" }));
+    EXPECT_EQ(warcinfo.headers.value("WARC-Type"), "warcinfo");
+    EXPECT_EQ(warcinfo.headers.value("Content-Type"), "application/warc-fields");
+    EXPECT_TRUE(warcinfo.block.startsWith("software: Pellorin/"));
+    EXPECT_TRUE(warcinfo.block.contains("format: WARC File Format 1.1\r\n"));
+
+    QSet<QByteArray> ids;
+    static const QRegularExpression idForm(
+        QStringLiteral("^<urn:uuid:[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}>$"));
+    for (const auto &record : records) {
+        EXPECT_EQ(record.headers.value("WARC-Date"), date.toUtf8());
+        EXPECT_TRUE(idForm.match(QString::fromLatin1(record.headers.value("WARC-Record-ID"))).hasMatch());
+        ids.insert(record.headers.value("WARC-Record-ID"));
+    }
+    EXPECT_EQ(ids.size(), 4);
+
+    const ParsedRecord &page = records[1];
+    EXPECT_EQ(page.headerOrder,
+        (QList<QByteArray> { "WARC-Type", "WARC-Record-ID", "WARC-Date", "WARC-Target-URI", "WARC-Warcinfo-ID",
+            "Content-Length", "Content-Type", "WARC-Block-Digest" }));
+    EXPECT_EQ(page.headers.value("WARC-Warcinfo-ID"), info.recordID.toUtf8());
+    EXPECT_EQ(page.headers.value("Content-Type"), "application/http; msgtype=response");
+    EXPECT_EQ(page.headers.value("WARC-Target-URI"), "https://example.org/page");
+    const auto [pageHttp, pageBody] = splitHttp(page.block);
+    EXPECT_EQ(pageBody, html.toUtf8());
+    EXPECT_EQ(pageHttp,
+        "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: "
+            + QByteArray::number(html.toUtf8().size()) + "\r\n\r\n");
+
+    QMap<QByteArray, QByteArray> assetTypes;
+    for (int i = 2; i < 4; ++i) {
+        const auto [http, body] = splitHttp(records[i].block);
+        const QUrl target(QString::fromUtf8(records[i].headers.value("WARC-Target-URI")));
+        EXPECT_EQ(body, assets.value(target));
+        const QRegularExpression type(QStringLiteral("Content-Type: ([^\\r]+)"));
+        assetTypes.insert(target.path().toUtf8(), type.match(QString::fromUtf8(http)).captured(1).toUtf8());
+    }
+    EXPECT_EQ(assetTypes.value("/photo.avif"), "image/avif");
+    EXPECT_EQ(assetTypes.value("/blob"), "application/octet-stream");
+}
+
+TEST(WARCWriter, EmptyPageAndFailingSink)
+{
+    QByteArray file;
+    int pieces = 0;
+    const auto sink = [&](const QByteArray &bytes) -> Expected<bool, QString> {
+        if (++pieces == 3)
+            return unexpected(QStringLiteral("disk full"));
+        file += bytes;
+        return true;
+    };
+    // Header, HTTP header, (empty) body: the third piece fails.
+    auto done = WARCWriter::appendPageRecords(QUrl(QStringLiteral("https://example.org/")), QString(), {},
+        QStringLiteral("<urn:uuid:x>"), QStringLiteral("2024-05-01T12:00:00Z"), sink);
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error().message(), QStringLiteral("disk full"));
+    EXPECT_TRUE(file.contains("Content-Length: 0\r\n\r\n"));
+    EXPECT_TRUE(
+        file.endsWith("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: 0\r\n\r\n"));
+    EXPECT_TRUE(file.contains("Content-Length: "
+        + QByteArray::number(WARCWriter::httpResponseHeader(QStringLiteral("text/html; charset=utf-8"), 0).size())));
+}
+
+TEST(WARCWriter, CombinedFileCarriesEveryPage)
+{
+    TempFolder folder;
+    WARCWriter::CombinedFile combined;
+    combined.partialURL = folder.filePath(QStringLiteral("crawl.warc.partial"));
+    combined.handle = std::make_shared<QFile>(combined.partialURL);
+    ASSERT_TRUE(combined.handle->open(QIODevice::WriteOnly));
+    combined.date = QStringLiteral("2024-05-01T12:00:00Z");
+    const auto info = WARCWriter::makeWarcinfoRecord(combined.date);
+    combined.warcinfoID = info.recordID;
+    ASSERT_TRUE(combined.write(info.bytes));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(WARCWriter::writePageRecords(QUrl(QStringLiteral("https://example.org/%1").arg(i)),
+            QStringLiteral("<p>%1</p>").arg(i), {}, combined.warcinfoID, combined.date, combined));
+    combined.handle->close();
+    const auto records = parseWarc(readTestFile(combined.partialURL));
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[2].headers.value("WARC-Target-URI"), "https://example.org/1");
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "CollectionsTestSupport.h"
+
+#include "Pellorin/library/model/Collection.h"
+#include "Pellorin/library/collections/CrawlMembershipRepair.h"
+#include "Pellorin/library/disk/DataLoadingService.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemFolderKey.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/Snapshot.h"
+#include "platform/objectstore/FetchDescriptor.h"
+#include "platform/objectstore/ModelContext.h"
+
+#include <QDir>
+
+namespace {
+
+using Outcome = DataLoadingService::Outcome;
+
+const QString crawlSession = QStringLiteral("crawl-session-1");
+
+// A library of about twenty item folders with the cases the scan must handle.
+struct FixtureLibrary : TestLibrary {
+    QStringList reindexReasons;
+    std::optional<qint64> indexedItems;
+    DataLoadingService loader{settings.get(), &collections};
+    QString deepPlainFolder;
+    QStringList crawlPages;
+
+    FixtureLibrary()
+    {
+        loader.setReindexer([this](const auto &, const QString &reason) { reindexReasons.append(reason); });
+        loader.setIndexStatsProvider([this] { return indexedItems; });
+
+        for (int n = 1; n <= 8; ++n)
+            makeItemFolder(QStringLiteral("Inbox/item-%1").arg(n), sampleMeta(uuidNumber(n)));
+        makeItemFolder(QStringLiteral("top-level"), sampleMeta(uuidNumber(9)));
+        makeItemFolder(QStringLiteral("A/B/nested"), sampleMeta(uuidNumber(10)));
+
+        // Duplicate uuid: the first folder listed wins, whichever it is.
+        makeItemFolder(QStringLiteral("Dup/one"), sampleMeta(uuidNumber(11), QStringLiteral("Twin")));
+        makeItemFolder(QStringLiteral("Dup/two"), sampleMeta(uuidNumber(11), QStringLiteral("Twin")));
+
+        // Ten levels below Archiv is the deepest item folder found.
+        QString deep;
+        for (int level = 1; level <= 9; ++level)
+            deep += QStringLiteral("d%1/").arg(level);
+        makeItemFolder(deep + QStringLiteral("deep-item"), sampleMeta(uuidNumber(12)));
+        deepPlainFolder = deep + QStringLiteral("d10");
+        makeItemFolder(deepPlainFolder + QStringLiteral("/too-deep"), sampleMeta(uuidNumber(13)));
+
+        // Snapshots: both missing → pending; one present → not; one escaping the folder is dropped.
+        ItemMeta missing = sampleMeta(uuidNumber(14));
+        missing.snapshots = {snapshot(QStringLiteral("snapshot.html")), snapshot(QStringLiteral("snapshot.webp"))};
+        makeItemFolder(QStringLiteral("Inbox/missing-files"), missing);
+        ItemMeta present = sampleMeta(uuidNumber(15));
+        present.snapshots = {snapshot(QStringLiteral("snapshot.html")), snapshot(QStringLiteral("../escape.html"))};
+        writeTestFile(makeItemFolder(QStringLiteral("Inbox/present-files"), present) + QStringLiteral("/snapshot.html"),
+                      "<p>x</p>");
+        writeTestFile(archiv + QStringLiteral("/Inbox/escape.html"), "outside the item folder");
+        ItemMeta outside = sampleMeta(uuidNumber(19));
+        outside.snapshots = {snapshot(QStringLiteral("../escape.html"))};
+        makeItemFolder(QStringLiteral("Inbox/escaping"), outside);
+
+        // Collection paths: foreign library, relative, this library, and unusable ones.
+        ItemMeta member = sampleMeta(uuidNumber(16));
+        member.collections = {QStringLiteral("/Other/Lib/Collections/Work/Sub"), QStringLiteral("Work"),
+                              collectionPath(QStringLiteral("Work")), QStringLiteral("/Elsewhere/Work"),
+                              collectionsRoot};
+        member.isCrawlLandingPage = true;
+        makeItemFolder(QStringLiteral("Inbox/member"), member);
+
+        // A crawl folder whose items lost their crawl session.
+        writeTestFile(archiv + QStringLiteral("/Sites/example/crawl.json"),
+                      QStringLiteral(R"({"sessionID":"%1","startURL":"https://example.org/",
+                          "pages":[{"url":"https://example.org/index.html","finalURL":"https://example.org/index.html","itemUUID":"%2","itemDirName":"p1","depth":0},
+                                   {"url":"https://example.org/b","finalURL":"https://example.org/b","itemUUID":"%3","itemDirName":"p2","depth":1}]})")
+                          .arg(crawlSession, uuidNumber(17), uuidNumber(18))
+                          .toUtf8());
+        for (int n : {17, 18}) {
+            const ItemMeta page = sampleMeta(uuidNumber(n));
+            crawlPages.append(makeItemFolder(QStringLiteral("Sites/example/")
+                                                 + FileStructureManager::itemDirectoryName(ItemFolderKey::from(page)),
+                                             page));
+        }
+
+        writeTestFile(archiv + QStringLiteral("/Inbox/broken/meta.json"), "{ not a record");
+        writeTestFile(archiv + QStringLiteral("/.hidden/x/meta.json"), sampleMeta(uuidNumber(20)).encode());
+
+        makeCollection(QStringLiteral("Work/Sub"));
+        makeCollection(QStringLiteral("Work"));
+        QDir().mkpath(collectionPath(QStringLiteral(".hidden")));
+        collections.initializeCollectionsDirectory();
+    }
+
+    static SnapshotMeta snapshot(const QString &path)
+    {
+        SnapshotMeta entry;
+        entry.type = path.endsWith(QStringLiteral(".webp")) ? SnapshotType::screenshot : SnapshotType::html;
+        entry.relativePath = path;
+        entry.contentHash = QStringLiteral("hash");
+        entry.byteSize = 8;
+        entry.createdAt = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
+        return entry;
+    }
+
+    Outcome load()
+    {
+        std::optional<Outcome> outcome;
+        loader.loadLibrary(root, container, [&](Outcome o) { outcome = o; });
+        EXPECT_TRUE(waitUntil([&] { return outcome.has_value(); }, 10000));
+        return outcome.value_or(Outcome::failed);
+    }
+
+    std::shared_ptr<Item> item(int n)
+    {
+        auto items = context().fetch(FetchDescriptor<Item>{Item::Key::uuid == uuidNumber(n)});
+        return items && items->size() == 1 ? items->front() : nullptr;
+    }
+};
+
+TEST(LibraryScan, LoadsFixtureIntoEmptyStore)
+{
+    FixtureLibrary library;
+    Outcome outcome = Outcome::failed;
+    const QString output = capturedOutput([&] { outcome = library.load(); });
+    EXPECT_EQ(outcome, Outcome::scanned);
+    EXPECT_EQ(library.reindexReasons, QStringList{QStringLiteral("initial file system scan")});
+    EXPECT_FALSE(library.settings->value(DataLoadingService::markerKey()).isValid());
+
+    EXPECT_EQ(*library.context().fetchCount(FetchDescriptor<Item>{}), 18);
+    EXPECT_TRUE(output.contains(QStringLiteral("Skipping duplicate UUID during loading: %1 (Twin)").arg(uuidNumber(11))));
+    EXPECT_TRUE(output.contains(QStringLiteral("Max depth reached when scanning Archiv for items")));
+    EXPECT_TRUE(output.contains(QStringLiteral("❌ Failed to load item from ") + library.archiv + QStringLiteral("/Inbox/broken")));
+    EXPECT_FALSE(library.item(13)); // a folder too deep is never listed
+    EXPECT_FALSE(library.item(20)); // hidden folders are skipped
+
+    EXPECT_EQ(library.item(1)->physicalFolderPath(), QStringLiteral("Inbox"));
+    EXPECT_EQ(library.item(9)->physicalFolderPath(), QStringLiteral("Inbox"));
+    EXPECT_EQ(library.item(10)->physicalFolderPath(), QStringLiteral("A/B"));
+    EXPECT_EQ(library.item(12)->physicalFolderPath(), QStringLiteral("d1/d2/d3/d4/d5/d6/d7/d8/d9"));
+    EXPECT_EQ(library.item(17)->physicalFolderPath(), QStringLiteral("Sites/example"));
+
+    EXPECT_TRUE(library.item(14)->contentPending());
+    EXPECT_FALSE(library.item(15)->contentPending());
+    EXPECT_FALSE(library.item(1)->contentPending());
+    EXPECT_TRUE(library.item(19)->contentPending()); // the only listed file lies outside its folder
+    EXPECT_EQ(library.item(15)->snapshots().size(), 1u);
+    EXPECT_EQ(*library.context().fetchCount(FetchDescriptor<Snapshot>{}), 3);
+
+    auto member = library.item(16);
+    EXPECT_EQ(member->collections(), (QStringList{library.collectionPath(QStringLiteral("Work/Sub")),
+                                                  library.collectionPath(QStringLiteral("Work")),
+                                                  library.collectionPath(QStringLiteral("Work"))}));
+    EXPECT_TRUE(member->isCrawlLandingPage());
+    EXPECT_FALSE(library.item(1)->isCrawlLandingPage());
+
+    auto rows = library.context().fetch(FetchDescriptor<Collection>{});
+    ASSERT_TRUE(rows);
+    QStringList paths;
+    for (const auto &row : *rows)
+        paths.append(row->path());
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList{library.collectionPath(QStringLiteral("Work")),
+                                  library.collectionPath(QStringLiteral("Work/Sub"))}));
+
+    // The crawl repair gives the crawl's pages their session and marks the landing page.
+    CrawlMembershipRepair::setURLNormalizer([](const QUrl &url) -> std::optional<QUrl> {
+        QUrl normal = url;
+        if (normal.path().endsWith(QStringLiteral("/index.html")))
+            normal.setPath(normal.path().chopped(10));
+        return normal;
+    });
+    std::optional<int> restored;
+    const QString repairOutput = capturedOutput([&] {
+        CrawlMembershipRepair::run(library.container, library.root, library.recorder, [&](int n) { restored = n; });
+        EXPECT_TRUE(waitUntil([&] { return restored.has_value(); }));
+    });
+    EXPECT_EQ(restored, 2);
+    EXPECT_TRUE(repairOutput.contains(QStringLiteral("🔧 CrawlMembershipRepair: restored crawl membership on 2 item(s)")));
+    EXPECT_EQ(library.item(17)->crawlSessionID(), crawlSession);
+    EXPECT_TRUE(library.item(17)->isCrawlLandingPage());
+    EXPECT_FALSE(library.item(18)->isCrawlLandingPage());
+    auto sidecar = ItemMeta::decode(readTestFile(library.crawlPages.at(1) + QStringLiteral("/meta.json")));
+    ASSERT_TRUE(sidecar);
+    EXPECT_EQ(sidecar->crawlSessionID, crawlSession);
+    EXPECT_TRUE(library.recorder.records.isEmpty() || !library.recorder.records.join(u' ').contains(uuidNumber(18)));
+    EXPECT_EQ(library.recorder.suppressed.size(), 2);
+
+    restored.reset();
+    CrawlMembershipRepair::run(library.container, library.root, library.recorder, [&](int n) { restored = n; });
+    EXPECT_TRUE(waitUntil([&] { return restored.has_value(); }));
+    EXPECT_EQ(restored, 0);
+    CrawlMembershipRepair::setURLNormalizer({});
+}
+
+TEST(LibraryScan, FastPathUsesTheStoreAndReindexesOnlyAnEmptyIndex)
+{
+    FixtureLibrary library;
+    ASSERT_EQ(library.load(), Outcome::scanned);
+    library.reindexReasons.clear();
+
+    writeTestFile(library.archiv + QStringLiteral("/Inbox/late/meta.json"), sampleMeta(uuidNumber(40)).encode());
+    library.indexedItems = 18;
+    EXPECT_EQ(library.load(), Outcome::fastPath);
+    EXPECT_TRUE(library.reindexReasons.isEmpty());
+    EXPECT_FALSE(library.item(40)); // the folder tree is not touched
+
+    library.indexedItems = std::nullopt;
+    EXPECT_EQ(library.load(), Outcome::fastPath);
+    EXPECT_EQ(library.reindexReasons, QStringList{QStringLiteral("index empty on fast path")});
+}
+
+TEST(LibraryScan, WatchdogStopsTheScanAndTheNextLoadCompletesIt)
+{
+    FixtureLibrary library;
+    for (int n = 100; n < 1600; ++n)
+        library.makeItemFolder(QStringLiteral("Bulk/item-%1").arg(n), sampleMeta(uuidNumber(n)));
+    library.loader.setLoadTimeout(std::chrono::milliseconds(1));
+
+    Outcome outcome = Outcome::failed;
+    const QString output = capturedOutput([&] { outcome = library.load(); });
+    EXPECT_EQ(outcome, Outcome::cancelled);
+    EXPECT_TRUE(output.contains(QStringLiteral("DataLoader: Load timeout - cancelling slow operations")));
+    EXPECT_TRUE(output.contains(QStringLiteral("Data loading cancelled due to timeout - using partial data")));
+    EXPECT_EQ(library.settings->value(DataLoadingService::markerKey()).toStringList(),
+              QStringList{DataLoadingService::standardizedPath(library.root)});
+    const qint64 partial = *library.context().fetchCount(FetchDescriptor<Item>{});
+    EXPECT_LT(partial, 1518);
+    EXPECT_TRUE(library.reindexReasons.isEmpty());
+
+    library.loader.setLoadTimeout(DataLoadingService::defaultLoadTimeout);
+    const QString resumed = capturedOutput([&] { outcome = library.load(); });
+    EXPECT_EQ(outcome, Outcome::scanned);
+    if (partial > 0) {
+        EXPECT_TRUE(resumed.contains(QStringLiteral("previous file system scan did not finish — completing it (%1 items")
+                                         .arg(partial)));
+    }
+    EXPECT_EQ(*library.context().fetchCount(FetchDescriptor<Item>{}), 1518);
+    EXPECT_FALSE(library.settings->value(DataLoadingService::markerKey()).isValid());
+}
+
+TEST(LibraryScan, MarkerKeepsOtherLibrariesSorted)
+{
+    TestLibrary library;
+    DataLoadingService loader{library.settings.get(), &library.collections};
+    loader.setScanIncomplete(true, QStringLiteral("/b/lib/"));
+    loader.setScanIncomplete(true, QStringLiteral("/a/lib"));
+    loader.setScanIncomplete(true, QStringLiteral("/a/./lib"));
+    EXPECT_EQ(library.settings->value(DataLoadingService::markerKey()).toStringList(),
+              (QStringList{QStringLiteral("/a/lib"), QStringLiteral("/b/lib")}));
+    loader.setScanIncomplete(false, QStringLiteral("/a/lib"));
+    loader.setScanIncomplete(false, QStringLiteral("/b/lib"));
+    EXPECT_FALSE(library.settings->value(DataLoadingService::markerKey()).isValid());
+}
+
+TEST(LibraryScan, FolderPathRebuildFollowsTheFolders)
+{
+    TestLibrary library;
+    library.addItem(uuidNumber(1), {}, QStringLiteral("Old/Place"));
+    library.addItem(uuidNumber(2), {}, QStringLiteral("Gone"));
+    library.addItem(uuidNumber(3), {}, QStringLiteral("Inbox"));
+    // An unreadable sidecar: the uuid in the folder's name still finds the item.
+    writeTestFile(library.archiv + QStringLiteral("/Work/Clients/2024-03-05_140709_x__") + uuidNumber(1) + QStringLiteral("/meta.json"),
+                  "{broken");
+    int changed = 0;
+    const QString output = capturedOutput(
+        [&] { changed = DataLoadingService::rebuildItemCollections(library.root, library.context()); });
+    EXPECT_EQ(changed, 2);
+    auto items = library.context().fetch(FetchDescriptor<Item>{{}, {Item::Key::uuid.ascending()}});
+    ASSERT_TRUE(items && items->size() == 3);
+    EXPECT_EQ(items->at(0)->physicalFolderPath(), QStringLiteral("Work/Clients"));
+    EXPECT_EQ(items->at(1)->physicalFolderPath(), QStringLiteral("Inbox"));
+    EXPECT_EQ(output.count(QStringLiteral("not found in file system, defaulting to Inbox")), 1);
+}
+
+} // namespace
