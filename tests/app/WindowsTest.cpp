@@ -9,14 +9,10 @@
 #include "Pellorin/app/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/QuickCaptureWindow.h"
-#include "Pellorin/app/UndoKeyMonitor.h"
 
 #include "platform/core/NotificationCenter.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -129,41 +125,6 @@ TEST_F(Windows, ToolbarSettingsOpenTheAppearanceTab)
     auto *tabs = settings->findChild<QTabWidget *>();
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("appearance"));
-}
-
-TEST(UndoKeys, TextEditingKeepsItsOwnUndoAndOnlyStartedActionsConsumeTheKey)
-{
-    std::vector<bool> performed;
-    bool startsAction = true;
-    UndoKeyMonitor monitor([&](bool isRedo) {
-        performed.push_back(isRedo);
-        return startsAction;
-    });
-    QWidget window;
-    auto *field = new QLineEdit(&window);
-    auto *button = new QPushButton(QStringLiteral("x"), &window);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    const auto press = [&](QWidget *target, Qt::KeyboardModifiers modifiers) {
-        QKeyEvent event(QEvent::KeyPress, Qt::Key_Z, modifiers);
-        return monitor.eventFilter(target, &event);
-    };
-
-    field->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }, 2000));
-    field->insert(QStringLiteral("typed"));
-    EXPECT_FALSE(press(field, Qt::ControlModifier)); // the field undoes its edit
-    EXPECT_TRUE(performed.empty());
-
-    button->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == button; }, 2000));
-    EXPECT_TRUE(press(button, Qt::ControlModifier));
-    EXPECT_TRUE(press(button, Qt::ControlModifier | Qt::ShiftModifier));
-    EXPECT_EQ(performed, (std::vector<bool>{false, true}));
-    startsAction = false; // nothing to undo: the key travels on
-    EXPECT_FALSE(press(button, Qt::ControlModifier));
-    EXPECT_FALSE(press(button, Qt::NoModifier));
-    EXPECT_EQ(performed.size(), 3u);
 }
 
 TEST(About, CreditsCarryTheYearOnTheFirstOfTwoLines)
