@@ -62,8 +62,6 @@ int PellorinApp::main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Pellorin"));
     QApplication::setApplicationVersion(QStringLiteral(PELLORIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("pellorin"));
-    // Before any window or text: the language chosen at the last run.
-    LocalizationManager::shared().installTranslations();
 
     QStringList arguments = app.arguments().mid(1);
     const bool relaunched = arguments.removeAll(QString::fromLatin1(relaunchArgument)) > 0;
@@ -84,6 +82,8 @@ int PellorinApp::main(int argc, char **argv)
     Settings &settings = Settings::shared();
     LaunchTasks::registerDefaults(settings);
     LaunchTasks::startDebugLogIfAsked(settings, DebugLogger::shared());
+    // Before any alert or window: the language chosen at the last run.
+    LocalizationManager::shared().installTranslations();
     if (!LaunchTasks::checkSingleInstance(instance.isAnotherInstanceRunning(), &LaunchTasks::askToQuitThisInstance))
         return 0;
 

@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "TestHelpers.h"
 
+#include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/LocalizationManager.h"
 #include "Pellorin/app/MainWindow.h"
@@ -141,6 +142,7 @@ TEST_F(MenuCommands, EachItemPostsItsNotification)
         QAction *action = item(menu, QString::fromLatin1(row.item));
         ASSERT_NE(action, nullptr) << row.item;
         EXPECT_TRUE(action->isEnabled()) << row.item;
+        EXPECT_EQ(action->icon().isNull(), QByteArray(row.menu) == "View") << row.item; // a missing SVG shows here
         EXPECT_EQ(action->shortcut(), row.key) << row.item;
         action->trigger();
         EXPECT_EQ(log.take(), QStringList{QString::fromLatin1(row.posted)}) << row.item;
@@ -290,6 +292,31 @@ TEST_F(MenuCommands, ChangingTheLanguageAsksStoresAnnouncesAndRelaunches)
     EXPECT_EQ(relaunches, 0); // a moment later, once the menu has closed
     ASSERT_TRUE(waitUntil([&] { return relaunches == 1; }, 3000));
     EXPECT_EQ(log.take(), QStringList());
+}
+
+TEST(AppIcons, DrawnInThePalettesTextColourGreyWhenDisabled)
+{
+    const auto drawnColour = [](const QIcon &icon, QIcon::Mode mode) {
+        const QImage image = icon.pixmap(QSize(32, 32), mode).toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() == 255)
+                    return pixel.rgb();
+            }
+        }
+        return QRgb(0);
+    };
+    const QPalette palette = QGuiApplication::palette();
+    const QIcon trash = AppIcons::icon(QStringLiteral("delete"));
+    ASSERT_FALSE(trash.isNull());
+    EXPECT_EQ(drawnColour(trash, QIcon::Normal), palette.color(QPalette::Active, QPalette::WindowText).rgb());
+    EXPECT_EQ(drawnColour(trash, QIcon::Disabled), palette.color(QPalette::Disabled, QPalette::WindowText).rgb());
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(AppIcons::icon(QStringLiteral("no-such-role")).isNull());
+    EXPECT_TRUE(AppIcons::icon(QStringLiteral("no-such-role")).isNull());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "⚠️ AppIcons: no icon for the role no-such-role\n");
 }
 
 TEST(FeedbackMail, FooterNamesVersionBuildAndSystem)

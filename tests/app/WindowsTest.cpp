@@ -6,6 +6,7 @@
 
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/ContentView.h"
+#include "Pellorin/app/DebugLogger.h"
 #include "Pellorin/app/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/QuickCaptureWindow.h"
@@ -13,6 +14,7 @@
 #include "platform/core/NotificationCenter.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -125,6 +127,28 @@ TEST_F(Windows, ToolbarSettingsOpenTheAppearanceTab)
     auto *tabs = settings->findChild<QTabWidget *>();
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("appearance"));
+}
+
+TEST_F(Windows, TheSettingsSwitchStartsAndStopsTheSessionLog)
+{
+    TempFolder folder;
+    DebugLogger log(folder.filePath(QStringLiteral("Logs")));
+    PellorinApp::Options options;
+    options.services = rec.services();
+    options.debugLog = &log;
+    PellorinApp app(std::move(options));
+    app.openWindow(QStringLiteral("settings"));
+    auto *debugLogging = app.window(QStringLiteral("settings"))->findChild<QCheckBox *>(QStringLiteral("debugLogging"));
+    ASSERT_NE(debugLogging, nullptr);
+    EXPECT_FALSE(debugLogging->isChecked());
+
+    debugLogging->setChecked(true);
+    const bool started = log.isActive();
+    debugLogging->setChecked(false);
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(log.isActive());
+    EXPECT_FALSE(Settings::shared().boolValue(QStringLiteral("debugLogging")));
+    EXPECT_TRUE(readTestFile(log.sessionFilePath()).contains("=== Debug Log Stopped"));
 }
 
 TEST(About, CreditsCarryTheYearOnTheFirstOfTwoLines)
