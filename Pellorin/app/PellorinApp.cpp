@@ -101,7 +101,10 @@ int PellorinApp::main(int argc, char **argv)
     pellorin.openMainWindow();
     if (!openedURL.isEmpty())
         QTimer::singleShot(0, &pellorin, [&pellorin, openedURL] { pellorin.handleOpenURL(openedURL); });
-    return app.exec();
+    const int status = app.exec();
+    // The last lines still in the log's pipes reach the terminal and the file.
+    DebugLogger::shared().stop();
+    return status;
 }
 
 MainWindow *PellorinApp::openMainWindow()
