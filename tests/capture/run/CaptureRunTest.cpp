@@ -134,8 +134,8 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
     std::shared_ptr<ModelContainer> container = library.container;
     SingleFileCaptureService service;
     CapturePipeline pipeline(&service, &layout);
-    pipeline.finishedRowSeconds = 0.05;
-    pipeline.redirectTimeoutMs = 5000;
+    pipeline.setFinishedRowSeconds(0.05);
+    pipeline.setRedirectTimeoutMs(5000);
 
     CaptureRequest request;
     request.url = server->url(QStringLiteral("/page.html"));
@@ -301,7 +301,7 @@ TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntou
     std::shared_ptr<ModelContainer> container = library.container;
     SingleFileCaptureService service;
     CapturePipeline pipeline(&service, &library.layout);
-    pipeline.finishedRowSeconds = 0.05;
+    pipeline.setFinishedRowSeconds(0.05);
 
     CaptureRequest request;
     request.url = server->url(QStringLiteral("/slow.html"));
