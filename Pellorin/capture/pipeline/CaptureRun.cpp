@@ -11,7 +11,7 @@
 #include "Pellorin/library/model/SmartCollection.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "platform/core/Log.h"
-#include "platform/core/SafePath.h"
+#include "platform/core/WebURL.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
