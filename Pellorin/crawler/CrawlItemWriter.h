@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/crawler/CrawlAssetStore.h"
+#include "Pellorin/crawler/CrawlConfiguration.h"
+#include "Pellorin/crawler/CrawlError.h"
+#include "Pellorin/crawler/CrawlManifest.h"
+#include "Pellorin/crawler/CrawlPageRecord.h"
+#include "Pellorin/crawler/CrawlStats.h"
+#include "Pellorin/library/LibraryServices.h"
+#include "platform/core/Expected.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class ModelContext;
+
+// Turns the pages of one crawl into library items: one crawl folder under
+// Archiv, one item folder per page in it (snapshot.html and its assets), a
+// stored item with its snapshot row, meta.json, an optional collection
+// membership, the search index entry, and a record in the crawl's manifest,
+// which goes to crawl.json when the folder is made, every 20 pages and at the
+// end. The store is saved every 5 pages and at the end.
+//
+// Belongs to the thread of its store context (the main thread); the crawl
+// engine's workers hop there to save a page, so pages are written one after
+// the other.
+class CrawlItemWriter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 saveEvery = 5;
+    static constexpr qint64 manifestEvery = 20;
+
+    // A new crawl: a version-1 manifest of `sessionID` created now, no folder
+    // yet. The collection of `config`, when it names one, is confined to the
+    // library's Collections folder; a path that would leave it is dropped with
+    // a warning and the pages join no collection.
+    CrawlItemWriter(CrawlConfiguration config, QString sessionID, ModelContext &context,
+        LibraryServices services = {}, QObject *parent = nullptr);
+
+    // Saves one downloaded page. `pageURL` is the address the crawl asked for
+    // and `finalURL` the one that answered, both as fetched; the record keeps
+    // their normal forms. `html` is the page rewritten for offline reading.
+    Expected<CrawlPageRecord, CrawlError> savePage(const QUrl &pageURL, const QUrl &finalURL, const QString &title,
+        const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
+        const std::optional<QString> &browserHint);
+
+    // Makes the crawl folder (once) and writes the first crawl.json there. A
+    // folder whose crawl.json belongs to another crawl is never adopted: the
+    // crawl takes the next free name ("Name (2)", ...) instead.
+    Expected<bool, CrawlError> ensureCrawlFolder();
+    // crawl.json from the manifest in memory, when the folder exists. A
+    // failure is logged, not reported.
+    void writeManifest();
+    // A page saved by another engine (added to or re-captured in the crawl).
+    void appendPageRecord(const CrawlPageRecord &record);
+    void appendPage(const CrawlPageRecord &record) { appendPageRecord(record); }
+    // The page of `itemUUID` was captured again in the browser: its hint goes,
+    // its engine becomes "browser". Only the manifest in memory changes.
+    void markBrowserRecapture(const QString &itemUUID);
+    void markBrowserCaptured(const QString &itemUUID) { markBrowserRecapture(itemUUID); }
+    // The download ended: stamps and counts the manifest, saves the store,
+    // writes crawl.json. Never fails; the writer stays usable afterwards.
+    void finish(const CrawlStats &stats);
+
+    const CrawlConfiguration &config() const { return m_config; }
+    const QString &sessionID() const { return m_sessionID; }
+    const CrawlManifest &manifest() const { return m_manifest; }
+    const std::optional<QString> &crawlFolderURL() const { return m_crawlFolderURL; }
+    qint64 unsavedChanges() const { return m_unsavedChanges; }
+    const std::optional<QString> &collectionAbsolutePath() const { return m_collectionAbsolutePath; }
+
+    // <Collections>/<collectionRelativePath> of `config`, confined to the
+    // Collections folder; nothing without a collection, a library or when the
+    // path would leave the folder.
+    static std::optional<QString> collectionPathFor(const CrawlConfiguration &config, CollectionManager &collections);
+
+private:
+    Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
+
+    LibraryServices m_services;
+    QPointer<ModelContext> m_context;
+    CrawlConfiguration m_config;
+    QString m_sessionID;
+    CrawlManifest m_manifest;
+    std::optional<QString> m_crawlFolderURL;
+    qint64 m_unsavedChanges = 0;
+    std::optional<QString> m_collectionAbsolutePath;
+};
