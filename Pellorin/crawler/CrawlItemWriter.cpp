@@ -195,7 +195,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
     item->setUpdatedAt(QDateTime::currentDateTimeUtc());
     m_context->insert(item);
 
-    if (auto meta = layout.writeMetadata(*item); !meta) {
+    if (auto meta = writeItemMetadata(*item); !meta) {
         // A page reported failed must leave nothing behind: a retry would
         // save it again beside this copy.
         m_context->remove(item);
@@ -232,6 +232,11 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
     if (m_manifest.pages.size() % manifestEvery == 0)
         writeManifest();
     return record;
+}
+
+Expected<bool, FileStructureError> CrawlItemWriter::writeItemMetadata(const Item &item)
+{
+    return m_services.fileStructure().writeMetadata(item);
 }
 
 void CrawlItemWriter::writeManifest()

@@ -8,6 +8,7 @@
 #include "Pellorin/crawler/CrawlPageRecord.h"
 #include "Pellorin/crawler/CrawlStats.h"
 #include "Pellorin/library/LibraryServices.h"
+#include "Pellorin/library/disk/FileStructureError.h"
 #include "platform/core/Expected.h"
 
 #include <QList>
@@ -18,6 +19,7 @@
 
 #include <optional>
 
+class Item;
 class ModelContext;
 
 // Turns the pages of one crawl into library items: one crawl folder under
@@ -79,6 +81,10 @@ public:
     // Collections folder; nothing without a collection, a library or when the
     // path would leave the folder.
     static std::optional<QString> collectionPathFor(const CrawlConfiguration &config, CollectionManager &collections);
+
+protected:
+    // meta.json of a new page; a seam where tests make the write fail.
+    virtual Expected<bool, FileStructureError> writeItemMetadata(const Item &item);
 
 private:
     Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
