@@ -25,6 +25,8 @@ namespace {
 
 const QString archivFolderName = QStringLiteral("Archiv");
 const QString refreshArchivFolders = QStringLiteral("RefreshArchivFolders");
+// The search index keeps this much of a page's text.
+constexpr qsizetype maxIndexCharacters = 500000;
 // Enough for any real clash of names; a loop without end is not.
 constexpr int maxFolderNameAttempts = 1000;
 
@@ -64,6 +66,13 @@ CrawlItemWriter::CrawlItemWriter(
     m_manifest.configuration = m_config;
     m_manifest.createdAt = QDateTime::currentDateTimeUtc();
     m_collectionAbsolutePath = collectionPathFor(m_config, m_services.collectionManager());
+    m_indexThread.setMaxThreadCount(1);
+}
+
+CrawlItemWriter::~CrawlItemWriter()
+{
+    flushIndex();
+    m_indexThread.waitForDone();
 }
 
 std::optional<QString> CrawlItemWriter::collectionPathFor(
@@ -137,7 +146,7 @@ Expected<bool, CrawlError> CrawlItemWriter::ensureCrawlFolder()
 
 Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &pageURL, const QUrl &finalURL,
     const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
-    const std::optional<QString> &browserHint)
+    const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
 {
     if (!m_context)
         return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
@@ -207,8 +216,9 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
         if (auto added = m_services.collectionManager().addItem(item->uuid(), *m_collectionAbsolutePath, true); !added)
             Log::warning(u"CrawlItemWriter: adding page to collection failed: "_qs + added.error().message());
     }
-    SearchIndexSupport::index(
-        *item, SearchIndexSupport::plainText(html), m_services.searchIndexManager(), layout);
+    const QString text = indexText ? *indexText : SearchIndexSupport::plainText(html);
+    m_pendingIndex.append(SearchIndexSupport::BatchOp::index(SearchIndexSupport::makeIndexEntry(*item),
+        Corlith::SearchContent { SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters), std::nullopt }));
     m_services.syncRecorder().recordItemUpsert(ItemMeta::from(*item), itemFolder, false);
 
     ++m_unsavedChanges;
@@ -219,6 +229,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
             m_unsavedChanges = 0;
         else
             Log::warning(u"CrawlItemWriter: saving the store failed: "_qs + saved.error().message());
+        flushIndex();
     }
 
     CrawlPageRecord record;
@@ -237,6 +248,22 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
 Expected<bool, FileStructureError> CrawlItemWriter::writeItemMetadata(const Item &item)
 {
     return m_services.fileStructure().writeMetadata(item);
+}
+
+void CrawlItemWriter::flushIndex()
+{
+    if (m_pendingIndex.isEmpty())
+        return;
+    QList<SearchIndexSupport::BatchOp> batch;
+    batch.swap(m_pendingIndex);
+    Corlith::SearchIndexManager *index = &m_services.searchIndexManager();
+    m_indexThread.start([batch = std::move(batch), index] { SearchIndexSupport::apply(batch, *index); });
+}
+
+void CrawlItemWriter::waitForIndex()
+{
+    flushIndex();
+    m_indexThread.waitForDone();
 }
 
 void CrawlItemWriter::writeManifest()
@@ -277,6 +304,7 @@ void CrawlItemWriter::finish(const CrawlStats &stats)
     } else {
         m_unsavedChanges = 0;
     }
+    waitForIndex();
     writeManifest();
     NotificationCenter::shared().post(refreshArchivFolders);
 }

@@ -9,12 +9,14 @@
 #include "Pellorin/crawler/CrawlStats.h"
 #include "Pellorin/library/LibraryServices.h"
 #include "Pellorin/library/disk/FileStructureError.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Expected.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <optional>
@@ -37,6 +39,7 @@ class CrawlItemWriter : public QObject {
 public:
     static constexpr qint64 saveEvery = 5;
     static constexpr qint64 manifestEvery = 20;
+    ~CrawlItemWriter() override;
 
     // A new crawl: a version-1 manifest of `sessionID` created now, no folder
     // yet. The collection of `config`, when it names one, is confined to the
@@ -48,9 +51,11 @@ public:
     // Saves one downloaded page. `pageURL` is the address the crawl asked for
     // and `finalURL` the one that answered, both as fetched; the record keeps
     // their normal forms. `html` is the page rewritten for offline reading.
+    // `indexText`, when the caller has worked it out already (off this
+    // thread), is the page's plain text for the search index.
     Expected<CrawlPageRecord, CrawlError> savePage(const QUrl &pageURL, const QUrl &finalURL, const QString &title,
         const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
-        const std::optional<QString> &browserHint);
+        const std::optional<QString> &browserHint, const std::optional<QString> &indexText = std::nullopt);
 
     // Makes the crawl folder (once) and writes the first crawl.json there. A
     // folder whose crawl.json belongs to another crawl is never adopted: the
@@ -67,8 +72,11 @@ public:
     void markBrowserRecapture(const QString &itemUUID);
     void markBrowserCaptured(const QString &itemUUID) { markBrowserRecapture(itemUUID); }
     // The download ended: stamps and counts the manifest, saves the store,
-    // writes crawl.json. Never fails; the writer stays usable afterwards.
+    // completes the search index, writes crawl.json. Never fails; the writer
+    // stays usable afterwards.
     void finish(const CrawlStats &stats);
+    // Returns once every page saved so far is in the search index.
+    void waitForIndex();
 
     const CrawlConfiguration &config() const { return m_config; }
     const QString &sessionID() const { return m_sessionID; }
@@ -88,6 +96,7 @@ protected:
 
 private:
     Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
+    void flushIndex();
 
     LibraryServices m_services;
     QPointer<ModelContext> m_context;
@@ -97,4 +106,9 @@ private:
     std::optional<QString> m_crawlFolderURL;
     qint64 m_unsavedChanges = 0;
     std::optional<QString> m_collectionAbsolutePath;
+    // Index entries go in batches, one transaction each, on a thread of their
+    // own, in the order of the pages: a commit per page would hold up the
+    // thread that saves them.
+    QList<SearchIndexSupport::BatchOp> m_pendingIndex;
+    QThreadPool m_indexThread;
 };

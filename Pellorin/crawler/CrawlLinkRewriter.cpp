@@ -10,6 +10,8 @@
 
 #include <QStringDecoder>
 #include <QThreadPool>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -203,10 +205,17 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
     const URLIndex index = urlIndex(manifest);
     if (index.isEmpty() && renames.isEmpty())
         return {};
+    // Pages are independent of each other: each reads and writes only its
+    // own file, so they are rewritten side by side, as many at a time as
+    // there are cores, which also bounds the documents held in memory.
+    QThreadPool pool;
+    pool.setMaxThreadCount(QThread::idealThreadCount());
+    const QList<bool> rewritten = QtConcurrent::blockingMapped<QList<bool>>(&pool, manifest.pages,
+        [&](const CrawlPageRecord &page) { return rewritePage(page, index, crawlFolder, renames); });
     QStringList written;
-    for (const CrawlPageRecord &page : manifest.pages) {
-        if (rewritePage(page, index, crawlFolder, renames))
-            written.append(page.itemDirName);
+    for (qsizetype i = 0; i < manifest.pages.size(); ++i) {
+        if (rewritten.at(i))
+            written.append(manifest.pages.at(i).itemDirName);
     }
     return written;
 }

@@ -50,7 +50,7 @@ std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, con
 bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
     const FolderRenames &renames);
 
-// Every page of the manifest, here on the calling thread; the folder names of
+// Every page of the manifest, the calling thread waiting; the folder names of
 // the pages written, in manifest order.
 QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames);
 // The same on the thread pool, awaited by the caller.

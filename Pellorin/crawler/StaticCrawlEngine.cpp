@@ -8,6 +8,7 @@
 #include "Pellorin/crawler/CrawlURL.h"
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
 #include "Pellorin/crawler/RobotsStore.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Log.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ PageRead readPage(const QString &text, const QUrl &base, bool withHints)
 
 struct OfflineText {
     std::optional<QString> text;
+    QString indexText; // the plain text the search index gets
     QString error;
 };
 
@@ -64,6 +66,7 @@ struct SaveRequest {
     QList<CrawlAssetStore::StoredAsset> assets;
     qint64 depth = 0;
     std::optional<QString> hints;
+    QString indexText;
 };
 
 // Runs the save on the writer's thread (the main thread) and resumes the
@@ -83,7 +86,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saveOnWriterThread(
                 *outcome = Outcome(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable)));
             else
                 *outcome = writer->savePage(request.pageURL, request.finalURL, request.title, request.html,
-                    request.assets, request.depth, request.hints);
+                    request.assets, request.depth, request.hints, request.indexText);
             promise->finish();
         },
         Qt::QueuedConnection);
@@ -352,10 +355,12 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
     QFuture<OfflineText> rewriting = QtConcurrent::run(QThreadPool::globalInstance(), [page, assetNames] {
         OfflineText out;
         auto rewritten = HTMLLinkExtractor::rewriteForOffline(*page, assetNames);
-        if (rewritten)
-            out.text = std::move(*rewritten);
-        else
+        if (!rewritten) {
             out.error = rewritten.error().message();
+            return out;
+        }
+        out.indexText = SearchIndexSupport::plainText(*rewritten);
+        out.text = std::move(*rewritten);
         return out;
     });
     const OfflineText offline = co_await rewriting;
@@ -368,7 +373,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         co_return;
     }
 
-    SaveRequest request { url, final, page->title, *offline.text, storedAssets, depth, read.hints };
+    SaveRequest request { url, final, page->title, *offline.text, storedAssets, depth, read.hints, offline.indexText };
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveOnWriterThread(m_writer, std::move(request));
     const auto saved = co_await std::move(saving);
     if (!saved) {

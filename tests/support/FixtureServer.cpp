@@ -189,6 +189,10 @@ void FixtureServer::handle(const httplib::Request &req, httplib::Response &res)
     for (const auto &[key, value] : req.headers)
         request.headers.emplace(key, value);
     request.body = req.body;
+    // The library chooses the encoding from the request it hands us, which it
+    // owns; the log above keeps what the client sent.
+    if (!m_compression)
+        const_cast<httplib::Request &>(req).headers.erase("Accept-Encoding");
 
     Handler handler;
     {

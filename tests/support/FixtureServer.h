@@ -65,6 +65,11 @@ public:
     // Answers `responses` in turn, repeating the last one.
     void sequence(const std::string &path, std::vector<Response> responses);
 
+    // Off: every response goes out uncompressed, whatever the client accepts.
+    // The server compresses text with brotli at its highest level, which costs
+    // far more CPU than serving the file; a throughput benchmark turns it off.
+    void setCompression(bool enabled) { m_compression = enabled; }
+
     int requestCount(const std::string &path) const;
     std::vector<Request> requests() const;
     void clearRequests();
@@ -80,6 +85,7 @@ private:
     std::thread m_thread;
     int m_port = 0;
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_compression{true};
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::vector<std::pair<std::string, Handler>>> m_routes;
