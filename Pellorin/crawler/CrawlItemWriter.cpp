@@ -20,6 +20,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
 
 namespace {
 
@@ -144,63 +147,88 @@ Expected<bool, CrawlError> CrawlItemWriter::ensureCrawlFolder()
     return true;
 }
 
-Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &pageURL, const QUrl &finalURL,
-    const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
-    const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
+CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(
+    const QString &itemFolder, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets)
+{
+    PageFiles files;
+    if (!assets.isEmpty()) {
+        const QString assetFolder = QDir(itemFolder).filePath(QStringLiteral("assets"));
+        if (!QDir().mkpath(assetFolder)) {
+            files.error = QStringLiteral("cannot create %1").arg(assetFolder);
+            return files;
+        }
+        for (const CrawlAssetStore::StoredAsset &asset : assets) {
+            if (!SafePath::isSafeComponent(asset.name)) {
+                files.error = QStringLiteral("asset name refused: %1").arg(asset.name);
+                return files;
+            }
+            if (auto written = writePlainFile(QDir(assetFolder).filePath(asset.name), asset.data); !written) {
+                files.error = written.error();
+                return files;
+            }
+            files.assetBytes += asset.data.size();
+        }
+    }
+    const QByteArray page = html.toUtf8();
+    if (auto written = writeFileAtomically(QDir(itemFolder).filePath(QStringLiteral("snapshot.html")), page);
+        !written) {
+        files.error = written.error();
+        return files;
+    }
+    files.pageHash = ContentHashGenerator::sha256Hex(page);
+    files.pageBytes = page.size();
+    return files;
+}
+
+Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
+    const QUrl &pageURL, const QUrl &finalURL, const QString &title)
 {
     if (!m_context)
         return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
     if (auto folder = ensureCrawlFolder(); !folder)
         return unexpected(folder.error());
-    FileStructureManager &layout = m_services.fileStructure();
 
     QString itemTitle = title.trimmed();
     if (itemTitle.isEmpty())
         itemTitle = finalURL.host().isEmpty() ? QStringLiteral("Untitled") : finalURL.host();
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    auto item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+    NewPage page;
+    page.item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
         stringOf(pageURL), stringOf(finalURL), itemTitle, QStringList(), finalURL.host(), now, m_config.tags);
-    item->setHasHtmlFormat(true);
-    item->setHasScripts(false);
-    item->setCrawlSessionID(m_sessionID);
-    item->setPhysicalFolderPath(m_config.crawlFolderRelativePath());
+    Item &item = *page.item;
+    item.setHasHtmlFormat(true);
+    item.setHasScripts(false);
+    item.setCrawlSessionID(m_sessionID);
+    item.setPhysicalFolderPath(m_config.crawlFolderRelativePath());
     if (m_collectionAbsolutePath)
-        item->setCollections({ *m_collectionAbsolutePath });
+        item.setCollections({ *m_collectionAbsolutePath });
     if (const auto start = normalizeCrawlURL(m_config.startURL)) {
         const QString startKey = stringOf(*start);
-        item->setIsCrawlLandingPage(crawlURLKey(pageURL) == startKey || crawlURLKey(finalURL) == startKey);
+        item.setIsCrawlLandingPage(crawlURLKey(pageURL) == startKey || crawlURLKey(finalURL) == startKey);
     }
 
-    auto made = layout.createItemDirectory(*item, m_config.crawlFolderRelativePath());
+    auto made = m_services.fileStructure().createItemDirectory(item, m_config.crawlFolderRelativePath());
     if (!made)
         return unexpected(fileSystemError(made.error().message()));
-    const QString itemFolder = *made;
+    page.folder = *made;
+    return page;
+}
 
-    qint64 assetBytes = 0;
-    if (!assets.isEmpty()) {
-        const QString assetFolder = QDir(itemFolder).filePath(QStringLiteral("assets"));
-        if (!QDir().mkpath(assetFolder))
-            return unexpected(fileSystemError(QStringLiteral("cannot create %1").arg(assetFolder)));
-        for (const CrawlAssetStore::StoredAsset &asset : assets) {
-            if (!SafePath::isSafeComponent(asset.name))
-                return unexpected(fileSystemError(QStringLiteral("asset name refused: %1").arg(asset.name)));
-            if (auto written = writePlainFile(QDir(assetFolder).filePath(asset.name), asset.data); !written)
-                return unexpected(fileSystemError(written.error()));
-            assetBytes += asset.data.size();
-        }
-    }
-
-    const QByteArray page = html.toUtf8();
-    if (auto written = writeFileAtomically(QDir(itemFolder).filePath(QStringLiteral("snapshot.html")), page);
-        !written)
-        return unexpected(fileSystemError(written.error()));
-
-    auto snapshot = std::make_shared<Snapshot>(item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"),
-        ContentHashGenerator::sha256Hex(page), qint64(page.size()));
+Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPage &page, const PageFiles &files,
+    const QUrl &pageURL, const QUrl &finalURL, const QString &html, qint64 depth,
+    const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
+{
+    if (!files.error.isEmpty())
+        return unexpected(fileSystemError(files.error));
+    if (!m_context)
+        return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    const std::shared_ptr<Item> &item = page.item;
+    auto snapshot = std::make_shared<Snapshot>(
+        item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"), files.pageHash, files.pageBytes);
     snapshot->setItem(item);
     item->addSnapshot(snapshot);
-    item->setSizeBytes(assetBytes + page.size());
+    item->setSizeBytes(files.assetBytes + files.pageBytes);
     item->setUpdatedAt(QDateTime::currentDateTimeUtc());
     m_context->insert(item);
 
@@ -208,7 +236,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
         // A page reported failed must leave nothing behind: a retry would
         // save it again beside this copy.
         m_context->remove(item);
-        QDir(itemFolder).removeRecursively();
+        QDir(page.folder).removeRecursively();
         return unexpected(fileSystemError(meta.error().message()));
     }
 
@@ -219,7 +247,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
     const QString text = indexText ? *indexText : SearchIndexSupport::plainText(html);
     m_pendingIndex.append(SearchIndexSupport::BatchOp::index(SearchIndexSupport::makeIndexEntry(*item),
         Corlith::SearchContent { SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters), std::nullopt }));
-    m_services.syncRecorder().recordItemUpsert(ItemMeta::from(*item), itemFolder, false);
+    m_services.syncRecorder().recordItemUpsert(ItemMeta::from(*item), page.folder, false);
 
     ++m_unsavedChanges;
     if (m_unsavedChanges >= saveEvery) {
@@ -236,13 +264,40 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
     record.url = crawlURLKey(pageURL);
     record.finalURL = crawlURLKey(finalURL);
     record.itemUUID = item->uuid();
-    record.itemDirName = QFileInfo(itemFolder).fileName();
+    record.itemDirName = QFileInfo(page.folder).fileName();
     record.depth = depth;
     record.browserHint = browserHint;
     m_manifest.pages.append(record);
     if (m_manifest.pages.size() % manifestEvery == 0)
         writeManifest();
     return record;
+}
+
+Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &pageURL, const QUrl &finalURL,
+    const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
+    const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
+{
+    auto page = beginPage(pageURL, finalURL, title);
+    if (!page)
+        return unexpected(page.error());
+    const PageFiles files = writePageFiles(page->folder, html, assets);
+    return completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
+}
+
+QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
+    QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+    std::optional<QString> browserHint, std::optional<QString> indexText)
+{
+    auto page = beginPage(pageURL, finalURL, title);
+    if (!page)
+        co_return unexpected(page.error());
+    QPointer<CrawlItemWriter> self(this);
+    QFuture<PageFiles> writing = QtConcurrent::run(QThreadPool::globalInstance(),
+        [folder = page->folder, html, assets] { return writePageFiles(folder, html, assets); });
+    const PageFiles files = co_await writing;
+    if (!self)
+        co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    co_return completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
 }
 
 Expected<bool, FileStructureError> CrawlItemWriter::writeItemMetadata(const Item &item)

@@ -19,6 +19,9 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <qcoro/qcorotask.h>
+
+#include <memory>
 #include <optional>
 
 class Item;
@@ -32,8 +35,9 @@ class ModelContext;
 // end. The store is saved every 5 pages and at the end.
 //
 // Belongs to the thread of its store context (the main thread); the crawl
-// engine's workers hop there to save a page, so pages are written one after
-// the other.
+// engine's workers hop there to save a page. Each step on that thread runs
+// whole, so the counters and the manifest need no lock; only the writing of a
+// page's own files may run beside the steps of other pages.
 class CrawlItemWriter : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +60,11 @@ public:
     Expected<CrawlPageRecord, CrawlError> savePage(const QUrl &pageURL, const QUrl &finalURL, const QString &title,
         const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText = std::nullopt);
+    // The same, with the page's files written on the thread pool meanwhile:
+    // other pages go on being saved here while they are written.
+    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
+        QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth, std::optional<QString> browserHint,
+        std::optional<QString> indexText);
 
     // Makes the crawl folder (once) and writes the first crawl.json there. A
     // folder whose crawl.json belongs to another crawl is never adopted: the
@@ -95,6 +104,24 @@ protected:
     virtual Expected<bool, FileStructureError> writeItemMetadata(const Item &item);
 
 private:
+    // A page between the making of its folder and the storing of its item.
+    struct NewPage {
+        std::shared_ptr<Item> item;
+        QString folder;
+    };
+    struct PageFiles {
+        qint64 assetBytes = 0;
+        qint64 pageBytes = 0;
+        QString pageHash;
+        QString error; // empty when every file was written
+    };
+    Expected<NewPage, CrawlError> beginPage(const QUrl &pageURL, const QUrl &finalURL, const QString &title);
+    // The assets and snapshot.html; touches nothing but the folder, so any thread.
+    static PageFiles writePageFiles(
+        const QString &itemFolder, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets);
+    Expected<CrawlPageRecord, CrawlError> completePage(const NewPage &page, const PageFiles &files,
+        const QUrl &pageURL, const QUrl &finalURL, const QString &html, qint64 depth,
+        const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
     Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
     void flushIndex();
 

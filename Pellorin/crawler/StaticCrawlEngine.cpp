@@ -69,25 +69,34 @@ struct SaveRequest {
     QString indexText;
 };
 
+using SaveOutcome = Expected<CrawlPageRecord, CrawlError>;
+
+// On the writer's thread: the save, then the word to the waiting worker.
+QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest request,
+    std::shared_ptr<std::optional<SaveOutcome>> outcome, std::shared_ptr<QPromise<void>> promise)
+{
+    if (!writer) {
+        *outcome = SaveOutcome(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable)));
+    } else {
+        QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
+            request.html, request.assets, request.depth, request.hints, request.indexText);
+        *outcome = co_await std::move(saving);
+    }
+    promise->finish();
+}
+
 // Runs the save on the writer's thread (the main thread) and resumes the
 // worker on its own thread once it is done.
-QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saveOnWriterThread(
-    QPointer<CrawlItemWriter> writer, SaveRequest request)
+QCoro::Task<SaveOutcome> saveOnWriterThread(QPointer<CrawlItemWriter> writer, SaveRequest request)
 {
-    using Outcome = Expected<CrawlPageRecord, CrawlError>;
-    auto outcome = std::make_shared<std::optional<Outcome>>();
+    auto outcome = std::make_shared<std::optional<SaveOutcome>>();
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> done = promise->future();
     promise->start();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [writer, request = std::move(request), outcome, promise] {
-            if (!writer)
-                *outcome = Outcome(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable)));
-            else
-                *outcome = writer->savePage(request.pageURL, request.finalURL, request.title, request.html,
-                    request.assets, request.depth, request.hints, request.indexText);
-            promise->finish();
+        [writer, request = std::move(request), outcome, promise]() mutable {
+            saveAndReport(writer, std::move(request), outcome, promise);
         },
         Qt::QueuedConnection);
     co_await done;
