@@ -39,7 +39,27 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace {
+
+// CPU seconds of this whole process so far (the fixture server included).
+double processSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds of the children that have ended (wget).
+double childSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 QString siteFolder()
 {
@@ -143,6 +163,7 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
         server.clearRequests();
         EventLog scanLog;
         QElapsedTimer clock;
+        double cpu = processSeconds();
         clock.start();
         {
             StaticCrawlEngine scan(config, nullptr, true, scanLog.handler());
@@ -151,6 +172,7 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
             QCoro::waitFor(scan.run(frontier));
         }
         const double scanSeconds = double(clock.nsecsElapsed()) / 1e9;
+        const double scanCPU = processSeconds() - cpu;
         QList<QUrl> found;
         for (const CrawlEvent &event : std::as_const(scanLog.events)) {
             if (event.kind == CrawlEvent::Kind::urlDiscovered)
@@ -179,6 +201,7 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
             container->mainContext(), LibraryServices { &layout, &collections, &recorder, &searchIndex });
         server.clearRequests();
         EventLog downloadLog;
+        cpu = processSeconds();
         clock.restart();
         {
             StaticCrawlEngine engine(download, &writer, false, downloadLog.handler());
@@ -201,6 +224,7 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
             CrawlLinkRewriter::rewriteLinks(writer.manifest(), writer.crawlFolderURL().value_or(QString())));
         writer.writeManifest();
         const double downloadSeconds = double(clock.nsecsElapsed()) / 1e9;
+        const double downloadCPU = processSeconds() - cpu;
         const QSet<QString> ourAssets = requestedAssets(server, site);
         QSet<QString> ourPages;
         for (const CrawlPageRecord &record : writer.manifest().pages)
@@ -209,6 +233,7 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
         // --- wget on the same site ---
         QTemporaryDir mirror;
         server.clearRequests();
+        cpu = processSeconds() + childSeconds();
         clock.restart();
         QProcess process;
         process.setWorkingDirectory(mirror.path());
@@ -216,6 +241,7 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
                                 u"--no-host-directories"_qs, u"--directory-prefix=site"_qs, start.toString() });
         process.waitForFinished(-1);
         const double wgetSeconds = double(clock.nsecsElapsed()) / 1e9;
+        const double wgetCPU = processSeconds() + childSeconds() - cpu;
         const QString wgetRoot = mirror.filePath(u"site"_qs);
         QSet<QString> wgetPages;
         QSet<QString> wgetAssets;
@@ -251,6 +277,11 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
         state.counters["fetch_s"] = fetchSeconds;
         state.counters["download_finish_relink_s"] = downloadSeconds;
         state.counters["wget_s"] = wgetSeconds;
+        // Busy seconds of every core, the server's share included: what the
+        // wall-clock figures become on a machine that others do not share.
+        state.counters["scan_cpu_s"] = scanCPU;
+        state.counters["download_cpu_s"] = downloadCPU;
+        state.counters["wget_cpu_s"] = wgetCPU;
         state.counters["download_pages_per_s"] = pages / downloadSeconds;
         state.counters["scan_and_download_pages_per_s"] = pages / (scanSeconds + downloadSeconds);
         state.counters["wget_pages_per_s"] = double(wgetPages.size()) / wgetSeconds;

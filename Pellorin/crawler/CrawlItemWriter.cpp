@@ -48,9 +48,11 @@ Expected<bool, QString> writePlainFile(const QString &path, const QByteArray &da
     return true;
 }
 
+// An address as the library keeps it: a password typed into the start
+// address is no part of what is stored.
 QString stringOf(const QUrl &url)
 {
-    return url.toString(QUrl::FullyEncoded);
+    return url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
 }
 
 } // namespace

@@ -211,6 +211,7 @@ TEST(CrawlItemWriter, TitlesFallBackToTheHostAndTheStartPageIsTheLandingPage)
         { "http://site.test/docs/index.html", "http://site.test/docs/index.html", u"Index"_qs, u"Index"_qs, true },
         { "https://SITE.test:443/docs/", "https://site.test/docs/", u"Secure"_qs, u"Secure"_qs, true },
         { "http://site.test/docs/other/", "http://site.test/docs/other/", u"Other"_qs, u"Other"_qs, false },
+        { "http://reader:pw@site.test/docs/", "http://reader:pw@site.test/docs/", u"Login"_qs, u"Login"_qs, true },
     };
     for (const Case &c : cases) {
         auto record = writer.savePage(QUrl(QString::fromLatin1(c.page)), QUrl(QString::fromLatin1(c.final)), c.title,
@@ -220,6 +221,10 @@ TEST(CrawlItemWriter, TitlesFallBackToTheHostAndTheStartPageIsTheLandingPage)
         ASSERT_TRUE(item) << c.page;
         EXPECT_EQ(item->title(), c.expectedTitle) << c.page;
         EXPECT_EQ(item->isCrawlLandingPage(), c.landing) << c.page;
+        // Credentials in an address are never stored.
+        EXPECT_FALSE(item->url().contains(u"pw@"_qs) || item->canonicalUrl().value_or(QString()).contains(u"pw@"_qs)
+            || record->url.contains(u"pw@"_qs) || record->finalURL.contains(u"pw@"_qs))
+            << c.page;
     }
 }
 
