@@ -51,18 +51,40 @@ bool askToQuitThisInstance()
     return alert.clickedButton() == quit;
 }
 
+namespace {
+
+class QtWatchdogTimer : public WatchdogTimer
+{
+public:
+    void start(std::chrono::milliseconds timeout, std::function<void()> fire) override
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(fire));
+        m_timer.start(timeout);
+    }
+    void stop() override { m_timer.stop(); }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
 QCoro::Task<> initializationTask(AppState &appState, std::chrono::milliseconds timeout)
 {
+    QtWatchdogTimer watchdog;
+    co_await initializationTask(appState, watchdog, timeout);
+}
+
+QCoro::Task<> initializationTask(AppState &appState, WatchdogTimer &watchdog, std::chrono::milliseconds timeout)
+{
     QPointer<AppState> state(&appState);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, &appState, [state] {
+    watchdog.start(timeout, [state] {
         if (!state || state->isInitialized())
             return;
         Log::warning(QStringLiteral("PellorinApp: Initialization timeout - forcing completion"));
         state->setIsInitialized(true);
     });
-    watchdog.start(timeout);
     co_await appState.appStateCore().lifecycleManager().initialize();
     watchdog.stop();
 }

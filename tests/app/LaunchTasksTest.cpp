@@ -12,7 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTest>
+#include <QPromise>
 
 #include <gtest/gtest.h>
 
@@ -31,20 +31,49 @@ protected:
     Recording rec;
 };
 
+// The watchdog's time passes when the test says so.
+class ManualWatchdog : public LaunchTasks::WatchdogTimer
+{
+public:
+    void start(std::chrono::milliseconds timeout, std::function<void()> fire) override
+    {
+        armedFor = timeout;
+        m_fire = std::move(fire);
+    }
+    void stop() override { armedFor.reset(); }
+    void elapse()
+    {
+        if (armedFor) {
+            armedFor.reset();
+            m_fire();
+        }
+    }
+    std::optional<std::chrono::milliseconds> armedFor;
+
+private:
+    std::function<void()> m_fire;
+};
+
 TEST_F(Launch, SlowStartUpIsReleasedByTheWatchdogAndStillFinishes)
 {
-    rec.loader->delay = 600ms;
+    QPromise<void> load;
+    load.start();
+    rec.loader->holdUntil = load.future();
     auto state = makeState();
     AppLifecycleManager &lifecycle = state->appStateCore().lifecycleManager();
+    ManualWatchdog watchdog;
 
     testing::internal::CaptureStdout();
     bool finished = false;
-    QCoro::connect(LaunchTasks::initializationTask(*state, 100ms), state.get(), [&] { finished = true; });
-
-    ASSERT_TRUE(waitUntil([&] { return state->isInitialized(); }, 3000));
+    QCoro::connect(LaunchTasks::initializationTask(*state, watchdog, 100ms), state.get(), [&] { finished = true; });
+    ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("load")); }));
+    EXPECT_EQ(watchdog.armedFor, 100ms);
+    watchdog.elapse();
     // Released by the watchdog: the sequence itself is still loading.
+    EXPECT_TRUE(state->isInitialized());
     EXPECT_FALSE(lifecycle.isInitialized());
     EXPECT_FALSE(finished);
+    load.finish();
     ASSERT_TRUE(waitUntil([&] { return finished; }, 5000));
     EXPECT_TRUE(lifecycle.isInitialized());
     EXPECT_TRUE(state->isInitialized());
@@ -55,10 +84,11 @@ TEST_F(Launch, SlowStartUpIsReleasedByTheWatchdogAndStillFinishes)
 TEST_F(Launch, QuickStartUpLeavesNoWatchdogLine)
 {
     auto state = makeState();
+    ManualWatchdog watchdog;
     testing::internal::CaptureStdout();
-    QCoro::waitFor(LaunchTasks::initializationTask(*state, 1000ms));
-    // Past the watchdog's time: it was stopped when the sequence ended.
-    QTest::qWait(1100);
+    QCoro::waitFor(LaunchTasks::initializationTask(*state, watchdog, 1000ms));
+    EXPECT_FALSE(watchdog.armedFor); // stopped when the sequence ended
+    watchdog.elapse();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(state->isInitialized());
     EXPECT_EQ(out.find("Initialization timeout"), std::string::npos) << out;
