@@ -25,14 +25,39 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// Tool tips show after the delay the user's settings give, whatever the
+// desktop style would pick.
+class ToolTipDelayStyle : public QProxyStyle {
+public:
+    explicit ToolTipDelayStyle(int delayMs) : m_delayMs(delayMs) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+        QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return m_delayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int m_delayMs;
+};
+
+} // namespace
 
 PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_options(std::move(options))
 {
     if (!m_options.debugLog)
         m_options.debugLog = std::make_shared<DebugLogControl>();
-    Settings::shared().registerDefaults({{QStringLiteral("NSInitialToolTipDelay"), 500}});
+    Settings::shared().registerDefaults({{QStringLiteral("toolTipDelay"), 500}});
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setStyle(new ToolTipDelayStyle(Settings::shared().intValue(QStringLiteral("toolTipDelay"))));
     m_appState = new AppState(std::make_unique<AppStateCore>(m_options.services, m_options.timing), this);
 
     NotificationCenter::shared().observe(QStringLiteral("OpenSettingsTab"), this, [this](const QVariantMap &info) {
