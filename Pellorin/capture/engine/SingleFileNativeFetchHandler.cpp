@@ -91,12 +91,15 @@ const QStringList &SingleFileNativeFetchHandler::advertisingHosts()
 
 bool SingleFileNativeFetchHandler::isTrackerURL(const QUrl &url)
 {
-    const QString host = url.host().toLower();
+    QString host = url.host().toLower();
+    if (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
     if (host.isEmpty())
         return false;
+    // The listed host or one below it: "socialmedia.net" is not "media.net".
     for (const QStringList *list : {&trackerHosts(), &advertisingHosts()}) {
         for (const QString &entry : *list) {
-            if (host.contains(entry))
+            if (host == entry || host.endsWith(QLatin1Char('.') + entry))
                 return true;
         }
     }

@@ -43,6 +43,7 @@ public:
     // For `SingleFileCaptureService::setNativeFetchResponder`.
     OffscreenPage::ReplyHandler responder();
 
+    // A host that is a listed one or below it, or a tracking path.
     static bool isTrackerURL(const QUrl &url);
     static const QStringList &trackerHosts();
     static const QStringList &advertisingHosts();

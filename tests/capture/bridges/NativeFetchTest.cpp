@@ -6,9 +6,11 @@
 #include "Pellorin/capture/engine/CaptureResourceFetch.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "Pellorin/capture/engine/SingleFileNativeFetchHandler.h"
+#include "Pellorin/capture/pagesteps/CapturePageScripts.h"
 #include "platform/web/OffscreenPage.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -66,8 +68,15 @@ TEST(NativeFetchRules, TrackerFilter)
 {
     const std::pair<const char *, bool> cases[] = {
         {"https://www.googletagmanager.com/gtm.js", true},
-        {"https://xyzdoubleclick.net/x.js", true}, // containment decides
+        {"https://googletagmanager.com./gtm.js", true},
         {"https://stats.hotjar.com/a.js", true},
+        {"https://media.net/a.js", true},
+        {"https://ADS.Media.Net/a.js", true},
+        // A listed name inside another host is not that host.
+        {"https://xyzdoubleclick.net/x.js", false},
+        {"https://socialmedia.net/a.png", false},
+        {"https://media.network/a.png", false},
+        {"https://doubleclick.net.example.com/a.png", false},
         {"https://cdn.example.com/pixel.gif", true},
         {"https://cdn.example.com/Pixelated.png", true},
         {"https://cdn.example.com/pixels/1.png", true},
@@ -309,6 +318,38 @@ TEST_F(NativeFetchTest, HeadersAndCookiesFromTheCaptureView)
     const auto viaResponder = awaitTask(responder(QJsonValue(body(QStringLiteral("/missing")))));
     ASSERT_TRUE(viaResponder && *viaResponder);
     EXPECT_EQ(viaResponder->value().toObject().value(QStringLiteral("status")).toInt(), 404);
+}
+
+TEST_F(NativeFetchTest, PageRemovalJudgesHostsAsTheFetchFilterDoes)
+{
+    OffscreenPage page(OffscreenPage::Options{});
+    ASSERT_TRUE(awaitTask(page.ready()).value_or(OffscreenPage::Done(false)));
+    ASSERT_TRUE(awaitTask(page.navigate(server->url(QStringLiteral("/page.html")))).value_or(OffscreenPage::Done(false)));
+    const QStringList hosts{QStringLiteral("www.googletagmanager.com"), QStringLiteral("notgoogletagmanager.com"),
+                            QStringLiteral("static.hotjar.com"),        QStringLiteral("hotjar.com.example.org"),
+                            QStringLiteral("sentry.io"),                QStringLiteral("sentry.iop.example"),
+                            QStringLiteral("cdn.example.org")};
+    // Scripts written through innerHTML are neither fetched nor run.
+    const QString fill = QStringLiteral("document.body.innerHTML = %1.map((h) => '<script src=\"https://' + h + '/t.js\"></' + 'script>').join(''); true")
+                             .arg(QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(hosts)).toJson(QJsonDocument::Compact)));
+    const auto filled = awaitTask(page.evaluate(fill));
+    ASSERT_TRUE(filled && *filled);
+    const auto removed = awaitTask(page.evaluate(TrackerFilterScripts::removalScript()));
+    ASSERT_TRUE(removed && *removed);
+    EXPECT_EQ(removed->value().toObject().value(QStringLiteral("scriptsRemoved")).toInt(), 3);
+    const auto left = awaitTask(page.evaluate(QStringLiteral("Array.from(document.querySelectorAll('script[src]')).map((s) => new URL(s.src).hostname)")));
+    ASSERT_TRUE(left && *left);
+    QStringList kept;
+    for (const QJsonValue &host : left->value().toArray())
+        kept.append(host.toString());
+    QStringList expected;
+    for (const QString &host : hosts) {
+        if (!SingleFileNativeFetchHandler::isTrackerURL(QUrl(QStringLiteral("https://%1/t.js").arg(host))))
+            expected.append(host);
+    }
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("notgoogletagmanager.com"), QStringLiteral("hotjar.com.example.org"),
+                                 QStringLiteral("sentry.iop.example"), QStringLiteral("cdn.example.org")}));
 }
 
 TEST_F(NativeFetchTest, CaptureViewAsksThroughItsIsolatedWorldDuringARun)
