@@ -158,6 +158,7 @@ QCoro::Task<QJsonObject> SingleFileNativeFetchHandler::handle(QJsonValue body)
     fetch.timeoutMs = 40000;
     fetch.maxBytes = maxBodyBytes;
     fetch.deadline = deadline;
+    fetch.resolve = resolve;
     // The session lives until this request has its answer, even if the handler goes first.
     session();
     const std::shared_ptr<QNetworkAccessManager> network = m_session;

@@ -37,6 +37,8 @@ public:
     QDeadlineTimer deadline{QDeadlineTimer::Forever};
     // The body cap; smaller only in tests.
     qint64 maxBodyBytes = CaptureResourceFetch::maximumBodyBytes;
+    // Looks up host names for the address rule; empty: the system's resolver.
+    CaptureResourceFetch::Resolver resolve;
 
     // Answers one message body; never fails (failures are {ok: false}).
     QCoro::Task<QJsonObject> handle(QJsonValue body);

@@ -10,10 +10,14 @@
 #include "platform/web/OffscreenPage.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +112,91 @@ TEST(NativeFetchRules, PrivateAddressesOnlyForPagesOnPrivateHosts)
     EXPECT_TRUE(CaptureResourceFetch::isPermittedTarget(QUrl(QStringLiteral("https://cdn.example.org/a.png")), publicPage));
     EXPECT_TRUE(CaptureResourceFetch::isPermittedTarget(QUrl(QStringLiteral("http://172.32.0.1/a.png")), publicPage));
     EXPECT_FALSE(CaptureResourceFetch::isPermittedTarget(QUrl(QStringLiteral("ftp://cdn.example.org/a.png")), publicPage));
+}
+
+// Names answered from a table instead of the network; records what was asked.
+struct TableResolver {
+    QHash<QString, QList<QHostAddress>> names;
+    std::shared_ptr<QStringList> asked = std::make_shared<QStringList>();
+
+    CaptureResourceFetch::Resolver resolver() const
+    {
+        return [names = names, asked = asked](QString host) -> QCoro::Task<std::optional<QList<QHostAddress>>> {
+            asked->append(host);
+            if (!names.contains(host))
+                co_return std::nullopt;
+            co_return names.value(host);
+        };
+    }
+};
+
+QList<QHostAddress> addresses(std::initializer_list<const char *> texts)
+{
+    QList<QHostAddress> list;
+    for (const char *text : texts)
+        list.append(QHostAddress(QString::fromLatin1(text)));
+    return list;
+}
+
+TEST(NativeFetchRules, NamesAreJudgedByEveryAddressTheyResolveTo)
+{
+    TableResolver table;
+    table.names = {
+        {QStringLiteral("news.test"), addresses({"203.0.113.10"})},
+        {QStringLiteral("cdn.test"), addresses({"203.0.113.7", "2001:db8::7"})},
+        {QStringLiteral("loop.test"), addresses({"127.0.0.1"})},
+        {QStringLiteral("intranet.test"), addresses({"10.0.0.5"})},
+        {QStringLiteral("metadata.test"), addresses({"169.254.169.254"})},
+        {QStringLiteral("carrier.test"), addresses({"100.64.1.1"})},
+        {QStringLiteral("ula.test"), addresses({"fd00::1"})},
+        {QStringLiteral("mapped.test"), addresses({"::ffff:192.168.1.1"})},
+        {QStringLiteral("mixed.test"), addresses({"203.0.113.8", "172.16.0.1"})},
+        {QStringLiteral("wiki.corp"), addresses({"10.1.1.1"})},
+    };
+    using Kind = CaptureResourceFetch::Failure::Kind;
+    struct Case {
+        const char *target;
+        const char *page;
+        std::optional<Kind> failure;
+    };
+    const Case cases[] = {
+        {"https://cdn.test/a.png", "https://news.test/", std::nullopt},
+        {"http://203.0.113.9/a.png", "https://news.test/", std::nullopt},
+        {"http://loop.test:8080/a.png", "https://news.test/", Kind::Refused},
+        {"http://intranet.test/a.png", "https://news.test/", Kind::Refused},
+        {"http://metadata.test/latest", "https://news.test/", Kind::Refused},
+        {"http://carrier.test/a.png", "https://news.test/", Kind::Refused},
+        {"http://ula.test/a.png", "https://news.test/", Kind::Refused},
+        {"http://mapped.test/a.png", "https://news.test/", Kind::Refused},
+        {"http://mixed.test/a.png", "https://news.test/", Kind::Refused},
+        {"http://intranet.test/a.png", "", Kind::Refused},
+        {"http://unknown.test/a.png", "https://news.test/", Kind::Transport},
+        // A page on a private host, by address or by name, may fetch from such hosts.
+        {"http://intranet.test/a.png", "http://127.0.0.1:8080/page.html", std::nullopt},
+        {"http://intranet.test/a.png", "http://wiki.corp/page", std::nullopt},
+        {"http://10.0.0.9/a.png", "http://wiki.corp/page", std::nullopt},
+        {"http://10.0.0.9/a.png", "https://news.test/", Kind::Refused},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target + std::string(" from ") + c.page);
+        const auto checked = awaitTask(CaptureResourceFetch::checkHop(QUrl(QString::fromLatin1(c.target)),
+                                                                      QUrl(QString::fromLatin1(c.page)), table.resolver(),
+                                                                      std::make_shared<std::optional<bool>>()));
+        ASSERT_TRUE(checked.has_value());
+        EXPECT_EQ(checked->has_value() ? std::optional((*checked)->kind) : std::nullopt, c.failure);
+    }
+    // Address literals are never looked up, and a public target never needs the page's answer.
+    table.asked->clear();
+    (void)awaitTask(CaptureResourceFetch::checkHop(QUrl(QStringLiteral("http://203.0.113.9/")), QUrl(QStringLiteral("https://news.test/")),
+                                                   table.resolver(), std::make_shared<std::optional<bool>>()));
+    (void)awaitTask(CaptureResourceFetch::checkHop(QUrl(QStringLiteral("https://cdn.test/")), QUrl(QStringLiteral("https://news.test/")),
+                                                   table.resolver(), std::make_shared<std::optional<bool>>()));
+    EXPECT_EQ(*table.asked, QStringList{QStringLiteral("cdn.test")});
+
+    // The system's resolver answers from the hosts file without the network.
+    const auto local = awaitTask(CaptureResourceFetch::resolveHost(QStringLiteral("localhost")));
+    ASSERT_TRUE(local && *local);
+    EXPECT_TRUE(std::any_of((*local)->cbegin(), (*local)->cend(), [](const QHostAddress &a) { return a.isLoopback(); }));
 }
 
 class NativeFetchTest : public ::testing::Test
@@ -222,11 +311,21 @@ TEST_F(NativeFetchTest, RequestsRefusedBeforeTheNetwork)
         EXPECT_EQ(reply->value(QStringLiteral("ok")), false);
         EXPECT_EQ(reply->value(QStringLiteral("error")).toString(), QString::fromLatin1(error));
     }
-    // A page on a public host cannot reach this machine through the bridge.
+    // A page on a public host cannot reach this machine through the bridge,
+    // by its address or by a name that resolves to it.
+    TableResolver table;
+    table.names = {{QStringLiteral("news.test"), addresses({"203.0.113.10"})},
+                   {QStringLiteral("intranet.test"), addresses({"203.0.113.11", "127.0.0.1"})}};
     SingleFileNativeFetchHandler publicPage;
-    publicPage.pageURL = QUrl(QStringLiteral("https://news.example.com/article"));
+    publicPage.pageURL = QUrl(QStringLiteral("https://news.test/article"));
+    publicPage.resolve = table.resolver();
     const QJsonObject local = fetch(publicPage, body(QStringLiteral("/headers")));
     EXPECT_EQ(local.value(QStringLiteral("ok")), false);
+    QUrl named = server->url(QStringLiteral("/headers"));
+    named.setHost(QStringLiteral("intranet.test"));
+    const QJsonObject byName = fetch(publicPage, QJsonObject{{QStringLiteral("url"), named.toString()}});
+    EXPECT_EQ(byName.value(QStringLiteral("ok")), false);
+    EXPECT_EQ(byName.value(QStringLiteral("error")).toString(), QStringLiteral("address not allowed"));
     EXPECT_TRUE(server->requests().empty());
     EXPECT_TRUE(events.isEmpty());
     // Upper-case schemes are fine.
