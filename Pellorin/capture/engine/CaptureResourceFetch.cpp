@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/engine/CaptureResourceFetch.h"
 
+#include "platform/core/PublicSuffixList.h"
 #include "platform/web/cdp/OneShot.h"
 
 #include <QDateTime>
@@ -19,17 +20,22 @@
 
 namespace CaptureResourceFetch {
 
-std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie> &cookies)
+std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie> &cookies, const QUrl &pageURL)
 {
     const QString host = url.host().toLower();
     if (host.isEmpty())
         return std::nullopt;
     const QString path = url.path().isEmpty() ? QStringLiteral("/") : url.path();
     const bool secure = url.scheme().toLower() == QLatin1String("https");
+    const bool sameSite = PublicSuffixList::system().isSameSite(url, pageURL);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QStringList pairs;
     for (const QNetworkCookie &cookie : cookies) {
         if (cookie.isSecure() && !secure)
+            continue;
+        // Unmarked counts as "Lax", and "None" without "Secure" is not honoured, as in the browser.
+        const bool crossSiteAllowed = cookie.sameSitePolicy() == QNetworkCookie::SameSite::None && cookie.isSecure();
+        if (!sameSite && !crossSiteAllowed)
             continue;
         if (!cookie.isSessionCookie() && cookie.expirationDate() < now)
             continue;
@@ -210,7 +216,7 @@ QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Req
             networkRequest.setRawHeader("Referer", request.referer);
         if (!request.userAgent.isEmpty())
             networkRequest.setRawHeader("User-Agent", request.userAgent);
-        if (const auto cookies = cookieHeader(url, request.cookies))
+        if (const auto cookies = cookieHeader(url, request.cookies, request.pageURL))
             networkRequest.setRawHeader("Cookie", cookies->toUtf8());
 
         std::unique_ptr<QNetworkReply, ReplyDeleter> reply(network->get(networkRequest));

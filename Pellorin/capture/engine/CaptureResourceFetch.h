@@ -30,10 +30,14 @@ namespace CaptureResourceFetch {
 // The largest body any capture fetch accepts: 40 MiB; exactly this passes.
 inline constexpr qint64 maximumBodyBytes = 41'943'040;
 
-// The Cookie header value for `url` from `cookies`, in list order: secure-only
-// cookies only for https, unexpired, domain-matched (leading and trailing dots
-// ignored) and path-prefixed. Nothing when none applies or the URL has no host.
-std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie> &cookies);
+// The Cookie header value for `url`, fetched for the page at `pageURL`, from
+// `cookies` in list order: secure-only cookies only for https, unexpired,
+// domain-matched (leading and trailing dots ignored) and path-prefixed. As a
+// browser sends them with a page's subresource requests, "Strict", "Lax" and
+// unmarked cookies go only to the page's own site (same scheme, same
+// registrable domain); "None" cookies go anywhere, if they are secure.
+// Nothing when none applies or the URL has no host.
+std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie> &cookies, const QUrl &pageURL);
 
 // Whether a fetch made for the page at `pageURL` may go to `target`, judged
 // by the text of the addresses alone: only http/https with a host, and never

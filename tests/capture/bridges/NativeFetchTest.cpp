@@ -64,8 +64,43 @@ TEST(NativeFetchRules, CookieSelection)
         {"http://example.com.evil.org/", std::nullopt},
         {"file:///etc/passwd", std::nullopt},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(CaptureResourceFetch::cookieHeader(QUrl(QString::fromLatin1(c.url)), cookies), c.header) << c.url;
+    for (const Case &c : cases) {
+        const QUrl url(QString::fromLatin1(c.url));
+        // Fetched for a page of the same site, as a browser would see it.
+        QUrl page = url;
+        page.setPath(QStringLiteral("/page.html"));
+        EXPECT_EQ(CaptureResourceFetch::cookieHeader(url, cookies, page), c.header) << c.url;
+    }
+}
+
+TEST(NativeFetchRules, CookiesFollowTheirSameSiteRule)
+{
+    const auto marked = [](const char *name, const char *domain, QNetworkCookie::SameSite rule, bool secure = false) {
+        QNetworkCookie c = cookie(name, domain, "/", secure);
+        c.setSameSitePolicy(rule);
+        return c;
+    };
+    using Rule = QNetworkCookie::SameSite;
+    const QList<QNetworkCookie> cookies{
+        cookie("unmarked", "cdn.example.co.uk"),
+        marked("lax", "cdn.example.co.uk", Rule::Lax),
+        marked("strict", "cdn.example.co.uk", Rule::Strict),
+        marked("none", "cdn.example.co.uk", Rule::None, true),
+        marked("noneInsecure", "cdn.example.co.uk", Rule::None),
+    };
+    const QUrl resource(QStringLiteral("https://cdn.example.co.uk/a.png"));
+    const QString all = QStringLiteral("unmarked=v-unmarked; lax=v-lax; strict=v-strict; none=v-none; noneInsecure=v-noneInsecure");
+    const QString crossSite = QStringLiteral("none=v-none");
+    const std::pair<const char *, QString> pages[] = {
+        {"https://www.example.co.uk/article", all},          // another host of the same site
+        {"https://cdn.example.co.uk/", all},
+        {"https://other.co.uk/article", crossSite},          // "co.uk" is a suffix, not a site
+        {"http://www.example.co.uk/article", crossSite},     // another scheme is another site
+        {"https://example.co.uk.evil.test/", crossSite},
+        {"", crossSite},                                     // no page: nothing is same-site
+    };
+    for (const auto &[page, header] : pages)
+        EXPECT_EQ(CaptureResourceFetch::cookieHeader(resource, cookies, QUrl(QString::fromLatin1(page))), header) << page;
 }
 
 TEST(NativeFetchRules, TrackerFilter)
