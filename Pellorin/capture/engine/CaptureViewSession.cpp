@@ -5,7 +5,11 @@
 #include "Pellorin/capture/engine/SingleFileNativeFetchHandler.h"
 #include "platform/core/Log.h"
 
+#include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +94,38 @@ void CaptureViewSession::resumeNavigation(DoneResult result)
         wait->resolve(std::move(result));
 }
 
+QByteArray CaptureViewSession::acceptLanguage(const QStringList &preferredLanguages)
+{
+    // Language, optional script (dropped: browsers send none), optional region.
+    static const QRegularExpression tag(QStringLiteral("^([a-z]{2,3})(?:-[a-z]{4})?(?:-([a-z]{2}|[0-9]{3}))?$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QStringList languages;
+    for (const QString &preferred : preferredLanguages) {
+        const auto match = tag.match(QString(preferred).replace(QLatin1Char('_'), QLatin1Char('-')));
+        if (!match.hasMatch())
+            continue;
+        const QString language = match.captured(1).toLower();
+        const QString region = match.captured(2).toUpper();
+        languages.append(region.isEmpty() ? language : language + QLatin1Char('-') + region);
+    }
+    QStringList expanded;
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        const QString &language = languages.at(i);
+        if (!expanded.contains(language))
+            expanded.append(language);
+        const QString base = language.section(QLatin1Char('-'), 0, 0);
+        if (base != language && !languages.contains(base) && !expanded.contains(base))
+            expanded.append(base);
+    }
+    if (!std::any_of(expanded.cbegin(), expanded.cend(), [](const QString &l) { return l.section(QLatin1Char('-'), 0, 0) == QLatin1String("en"); }))
+        expanded.append(QStringLiteral("en"));
+    expanded = expanded.mid(0, 10);
+    QStringList weighted;
+    for (qsizetype i = 0; i < expanded.size(); ++i)
+        weighted.append(i == 0 ? expanded.at(i) : QStringLiteral("%1;q=0.%2").arg(expanded.at(i)).arg(10 - i));
+    return weighted.join(QLatin1Char(',')).toLatin1();
+}
+
 QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString address)
 {
     const QUrl url(address, QUrl::StrictMode);
@@ -101,7 +137,7 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
     m_navigationContinuation = wait;
     if (m_webView) {
         OffscreenPage::Headers headers{
-            {"Accept-Language", "de-DE,de;q=0.9,en;q=0.8"},
+            {"Accept-Language", acceptLanguage(QLocale::system().uiLanguages())},
             {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
             {"Upgrade-Insecure-Requests", "1"},
             {"Sec-Fetch-Site", "same-origin"},

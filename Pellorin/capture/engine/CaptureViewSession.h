@@ -42,6 +42,12 @@ public:
     };
 
     static QString desktopUserAgent();
+    // The "Accept-Language" of the page request, from the user's preferred
+    // languages in order (tags as "de-DE" or "de_DE"): each one, a regional
+    // one followed by its language when the list lacks it, English last when
+    // none is English, weighted 1, 0.9, 0.8 ... as a browser sends them
+    // ("de-DE,de;q=0.9,en;q=0.8"). Only "en" for a list without a language.
+    static QByteArray acceptLanguage(const QStringList &preferredLanguages);
     static QSize windowSize() { return {2560, 1440}; }
     static QStringList captureHandlerNames();
 
