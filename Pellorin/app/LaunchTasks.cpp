@@ -7,6 +7,7 @@
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SingleShotTimer.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -51,32 +52,13 @@ bool askToQuitThisInstance()
     return alert.clickedButton() == quit;
 }
 
-namespace {
-
-class QtWatchdogTimer : public WatchdogTimer
-{
-public:
-    void start(std::chrono::milliseconds timeout, std::function<void()> fire) override
-    {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(fire));
-        m_timer.start(timeout);
-    }
-    void stop() override { m_timer.stop(); }
-
-private:
-    QTimer m_timer;
-};
-
-} // namespace
-
 QCoro::Task<> initializationTask(AppState &appState, std::chrono::milliseconds timeout)
 {
-    QtWatchdogTimer watchdog;
-    co_await initializationTask(appState, watchdog, timeout);
+    const std::unique_ptr<SingleShotTimer> watchdog = SingleShotTimer::make();
+    co_await initializationTask(appState, *watchdog, timeout);
 }
 
-QCoro::Task<> initializationTask(AppState &appState, WatchdogTimer &watchdog, std::chrono::milliseconds timeout)
+QCoro::Task<> initializationTask(AppState &appState, SingleShotTimer &watchdog, std::chrono::milliseconds timeout)
 {
     QPointer<AppState> state(&appState);
     watchdog.start(timeout, [state] {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class AppState;
+class SingleShotTimer;
 class DebugLogControl;
 class Settings;
 
@@ -30,20 +31,11 @@ bool checkSingleInstance(bool anotherInstanceRunning, const std::function<bool()
 // The single-instance warning as a modal alert.
 bool askToQuitThisInstance();
 
-// The watchdog's clock: a one-shot timer that calls `fire` after `timeout`
-// unless stopped first. The program's runs on QTimer; tests fire theirs by hand.
-class WatchdogTimer
-{
-public:
-    virtual ~WatchdogTimer() = default;
-    virtual void start(std::chrono::milliseconds timeout, std::function<void()> fire) = 0;
-    virtual void stop() = 0;
-};
-
 // Runs the start-up sequence; when it has not finished after `timeout`, the
 // interface is released (the sequence itself goes on).
 QCoro::Task<> initializationTask(AppState &appState, std::chrono::milliseconds timeout = initializationTimeout);
-QCoro::Task<> initializationTask(AppState &appState, WatchdogTimer &watchdog,
+// The same with the watchdog on `watchdog` (tests move its time by hand).
+QCoro::Task<> initializationTask(AppState &appState, SingleShotTimer &watchdog,
                                  std::chrono::milliseconds timeout = initializationTimeout);
 
 } // namespace LaunchTasks

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ManualClock.h"
 #include "RecordingServices.h"
 #include "TestHelpers.h"
 
@@ -31,29 +32,6 @@ protected:
     Recording rec;
 };
 
-// The watchdog's time passes when the test says so.
-class ManualWatchdog : public LaunchTasks::WatchdogTimer
-{
-public:
-    void start(std::chrono::milliseconds timeout, std::function<void()> fire) override
-    {
-        armedFor = timeout;
-        m_fire = std::move(fire);
-    }
-    void stop() override { armedFor.reset(); }
-    void elapse()
-    {
-        if (armedFor) {
-            armedFor.reset();
-            m_fire();
-        }
-    }
-    std::optional<std::chrono::milliseconds> armedFor;
-
-private:
-    std::function<void()> m_fire;
-};
-
 TEST_F(Launch, SlowStartUpIsReleasedByTheWatchdogAndStillFinishes)
 {
     QPromise<void> load;
@@ -61,14 +39,17 @@ TEST_F(Launch, SlowStartUpIsReleasedByTheWatchdogAndStillFinishes)
     rec.loader->holdUntil = load.future();
     auto state = makeState();
     AppLifecycleManager &lifecycle = state->appStateCore().lifecycleManager();
-    ManualWatchdog watchdog;
+    ManualClock clock;
+    const auto watchdog = clock.factory()();
 
     testing::internal::CaptureStdout();
     bool finished = false;
-    QCoro::connect(LaunchTasks::initializationTask(*state, watchdog, 100ms), state.get(), [&] { finished = true; });
+    QCoro::connect(LaunchTasks::initializationTask(*state, *watchdog, 100ms), state.get(), [&] { finished = true; });
     ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("load")); }));
-    EXPECT_EQ(watchdog.armedFor, 100ms);
-    watchdog.elapse();
+    EXPECT_FALSE(state->isInitialized());
+    clock.advance(99ms);
+    EXPECT_FALSE(state->isInitialized());
+    clock.advance(1ms);
     // Released by the watchdog: the sequence itself is still loading.
     EXPECT_TRUE(state->isInitialized());
     EXPECT_FALSE(lifecycle.isInitialized());
@@ -84,11 +65,12 @@ TEST_F(Launch, SlowStartUpIsReleasedByTheWatchdogAndStillFinishes)
 TEST_F(Launch, QuickStartUpLeavesNoWatchdogLine)
 {
     auto state = makeState();
-    ManualWatchdog watchdog;
+    ManualClock clock;
+    const auto watchdog = clock.factory()();
     testing::internal::CaptureStdout();
-    QCoro::waitFor(LaunchTasks::initializationTask(*state, watchdog, 1000ms));
-    EXPECT_FALSE(watchdog.armedFor); // stopped when the sequence ended
-    watchdog.elapse();
+    QCoro::waitFor(LaunchTasks::initializationTask(*state, *watchdog, 1000ms));
+    EXPECT_TRUE(clock.running().empty()); // stopped when the sequence ended
+    clock.advance(1000ms);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(state->isInitialized());
     EXPECT_EQ(out.find("Initialization timeout"), std::string::npos) << out;
