@@ -183,8 +183,13 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
 
 void CaptureViewSession::close()
 {
+    const auto wait = std::exchange(m_browserWait, std::nullopt);
     tearDown(m_webView);
     m_webView = nullptr;
+    // From an event of its own: the run that waited must not go on inside this call.
+    if (wait) {
+        QTimer::singleShot(0, [wait = *wait]() mutable { wait.resolve(QStringLiteral("the capture view was closed")); });
+    }
 }
 
 void CaptureViewSession::removeCaptureMessageHandlers(OffscreenPage *view)
@@ -210,15 +215,44 @@ void CaptureViewSession::tearDown(OffscreenPage *view)
 
     // The parked views go 3 seconds after the last teardown; a teardown that
     // comes in the meantime lets the earlier clean-up release everything now.
-    if (m_deferredCleanupTask) {
+    if (m_deferredCleanupTask && m_deferredCleanupTask->isActive()) {
         m_deferredCleanupTask->stop();
-        m_deferredCleanupTask.release()->deleteLater();
         QTimer::singleShot(0, this, &CaptureViewSession::releaseParkedWebViews);
     }
-    m_deferredCleanupTask = std::make_unique<QTimer>();
-    m_deferredCleanupTask->setSingleShot(true);
-    connect(m_deferredCleanupTask.get(), &QTimer::timeout, this, &CaptureViewSession::releaseParkedWebViews);
-    m_deferredCleanupTask->start(3000);
+    if (!m_deferredCleanupTask)
+        m_deferredCleanupTask = m_timerFactory();
+    QPointer<CaptureViewSession> self = this;
+    m_deferredCleanupTask->start(std::chrono::seconds(3), [self] {
+        if (self)
+            self->releaseParkedWebViews();
+    });
+}
+
+QCoro::Task<std::optional<QString>> CaptureViewSession::waitForBrowser()
+{
+    QPointer<CaptureViewSession> self = this;
+    QPointer<OffscreenPage> view = m_webView;
+    if (!view)
+        co_return QStringLiteral("no capture view");
+    OneShot<std::optional<QString>> outcome;
+    m_browserWait = outcome;
+    const std::shared_ptr<SingleShotTimer> limit = m_timerFactory();
+    // Resolved from an event of its own: the wait ends, and the timer with it,
+    // outside the timer's own call.
+    limit->start(browserStartLimit, [outcome] {
+        QTimer::singleShot(0, [outcome]() mutable {
+            outcome.resolve(QStringLiteral("the browser did not answer within %1 s").arg(browserStartLimit.count() / 1000));
+        });
+    });
+    [](QPointer<OffscreenPage> view, OneShot<std::optional<QString>> outcome) -> QCoro::Task<> {
+        const auto ready = co_await view->ready();
+        outcome.resolve(ready ? std::nullopt : std::optional(ready.error().message));
+    }(view, outcome);
+    auto reason = co_await outcome;
+    limit->stop();
+    if (self && self->m_browserWait && *self->m_browserWait == outcome)
+        self->m_browserWait.reset();
+    co_return reason;
 }
 
 void CaptureViewSession::releaseParkedWebViews()

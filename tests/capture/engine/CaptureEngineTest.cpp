@@ -3,17 +3,20 @@
 // a fixture page, and stub engines for the run's watchdogs and messages.
 #include "AwaitTask.h"
 #include "FixtureServer.h"
+#include "ManualClock.h"
 #include "TestHelpers.h"
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -442,15 +445,29 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
 TEST_F(CaptureEngineTest, ParkedViewIsReleasedAfterItsGracePeriod)
 {
     SingleFileCaptureService service;
+    ManualClock clock;
+    service.setTimerFactory(clock.factory());
     load(service, QStringLiteral("/frame.html"));
     QPointer<OffscreenPage> view = service.webView();
     service.resetCaptureState();
     EXPECT_EQ(service.parkedWebViewCount(), 1);
     EXPECT_FALSE(view.isNull());
     EXPECT_FALSE(view->hasMessageHandler(QStringLiteral("archiveSuccess")));
-    QTest::qWait(2000);
+    clock.advance(2999ms);
     EXPECT_EQ(service.parkedWebViewCount(), 1);
-    EXPECT_TRUE(waitUntil([&] { return view.isNull(); }, 3000));
+    EXPECT_FALSE(view.isNull());
+    clock.advance(1ms);
+    EXPECT_EQ(service.parkedWebViewCount(), 0);
+    EXPECT_TRUE(view.isNull());
+
+    // Once the grace has run out, the next teardown parks its view for a grace of its own.
+    load(service, QStringLiteral("/frame.html"));
+    QPointer<OffscreenPage> next = service.webView();
+    service.resetCaptureState();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(next.isNull());
+    clock.advance(3000ms);
+    EXPECT_TRUE(next.isNull());
 }
 
 } // namespace
