@@ -6,6 +6,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
+#include "Pellorin/library/model/ItemUuid.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
 
 #include "platform/core/AtomicFile.h"
@@ -31,6 +32,7 @@ namespace {
 const QString metaFileName = QStringLiteral("meta.json");
 constexpr int maxArchivDepth = 9;
 constexpr int maxCollectionsDepth = 10;
+constexpr int progressStep = 250;
 
 bool isAtOrBelow(const QString &path, const QString &folder)
 {
@@ -194,6 +196,10 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
             const auto indexed = m_indexStats ? m_indexStats() : std::nullopt;
             if (!indexed || *indexed == 0)
                 startReindex(container, QStringLiteral("index empty on fast path"));
+            else if (*indexed < *count)
+                // A re-index that an earlier run could not finish leaves items
+                // unsearchable for good unless the next start takes it up.
+                startReindex(container, QStringLiteral("index lacks items on fast path"));
             finish(Outcome::fastPath);
             return;
         }
@@ -211,8 +217,18 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
     m_watchdog.start(m_loadTimeout);
 
     QPointer<DataLoadingService> self(this);
-    QThreadPool::globalInstance()->start([self, library, container, resume, collectionsRoot, cancel, finish] {
-        ScanResult result = scanLibrary(library, container, resume, collectionsRoot, cancel);
+    emit scanProgress(0);
+    const auto progress = [self, container](int loaded) {
+        QMetaObject::invokeMethod(
+            container.get(),
+            [self, loaded] {
+                if (self)
+                    emit self->scanProgress(loaded);
+            },
+            Qt::QueuedConnection);
+    };
+    QThreadPool::globalInstance()->start([self, library, container, resume, collectionsRoot, cancel, finish, progress] {
+        ScanResult result = scanLibrary(library, container, resume, collectionsRoot, cancel, progress);
         QMetaObject::invokeMethod(
             container.get(),
             [self, library, container, result, finish] {
@@ -229,6 +245,7 @@ void DataLoadingService::finishScan(const QString &library, const std::shared_pt
     m_watchdog.stop();
     m_scanRunning = false;
     m_cancel.reset();
+    emit scanProgress(result.loaded);
     switch (result.status) {
     case ScanResult::Status::finished:
         setScanIncomplete(false, library);
@@ -259,6 +276,7 @@ struct ScanState {
     QSet<QString> known;
     QHash<QString, QString> foldersByUUID;
     int loaded = 0;
+    std::function<void(int)> progress;
 };
 
 struct Cancelled {};
@@ -279,6 +297,12 @@ void loadItemFolder(ScanState &state, const QString &folder, const QString &name
         Log::error(QStringLiteral("Failed to load item from %1: %2").arg(folder, meta.error()));
         if (auto uuid = uuidInName(name))
             state.foldersByUUID.insert(*uuid, folder);
+        return;
+    }
+    // The uuid names the item's folder and files from now on; a sidecar
+    // from elsewhere may hold any text there.
+    if (!ItemUuid::isCanonical(meta->uuid)) {
+        Log::error(QStringLiteral("Failed to load item from %1: \"uuid\" is not a UUID").arg(folder));
         return;
     }
     state.foldersByUUID.insert(meta->uuid, folder);
@@ -302,12 +326,21 @@ void loadItemFolder(ScanState &state, const QString &folder, const QString &name
 
     QStringList rebased;
     for (const QString &stored : std::as_const(meta->collections)) {
-        if (auto path = CollectionManager::rebaseCollectionPath(stored, state.collectionsRoot))
-            rebased.append(*path);
+        auto path = CollectionManager::rebaseCollectionPath(stored, state.collectionsRoot);
+        if (!path)
+            continue;
+        // ".." steps would name a folder outside the Collections folder.
+        if (QDir::cleanPath(*path) != *path) {
+            Log::warning(QStringLiteral("Skipping collection path outside the library for %1: %2").arg(meta->uuid, stored));
+            continue;
+        }
+        rebased.append(*path);
     }
     item->setCollections(rebased);
     item->setPhysicalFolderPath(DataLoadingService::physicalFolderPath(state.archiv, folder));
     ++state.loaded;
+    if (state.progress && state.loaded % progressStep == 0)
+        state.progress(state.loaded);
 }
 
 // The sub-folders of `folder` (links are not folders here, so never followed);
@@ -405,7 +438,8 @@ DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &li
                                                               const std::shared_ptr<ModelContainer> &container,
                                                               bool resume,
                                                               const std::optional<QString> &collectionsRoot,
-                                                              const std::shared_ptr<std::atomic<bool>> &cancel)
+                                                              const std::shared_ptr<std::atomic<bool>> &cancel,
+                                                              const std::function<void(int)> &progress)
 {
     ScanResult result;
     auto context = container->makeContext();
@@ -415,7 +449,7 @@ DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &li
         return result;
     }
     const QString root = standardizedPath(library);
-    ScanState state{**context, root + QStringLiteral("/Archiv"), collectionsRoot, *cancel, {}, {}, 0};
+    ScanState state{**context, root + QStringLiteral("/Archiv"), collectionsRoot, *cancel, {}, {}, 0, progress};
     if (resume)
         state.known = existingItemUUIDs(**context);
 
@@ -521,21 +555,25 @@ void DataLoadingService::reindexAllInBackground(const std::shared_ptr<ModelConta
                                                 const QString &reason)
 {
     Log::info(QStringLiteral("Re-indexing all items in the background (%1)").arg(reason));
-    QThreadPool::globalInstance()->start([container] {
+    QThreadPool::globalInstance()->start([container, reason] {
         auto context = container->makeContext();
         if (!context)
             return;
         auto items = (*context)->fetch(FetchDescriptor<Item>{});
         if (!items)
             return;
+        int indexed = 0;
         for (const auto &item : *items) {
             if (item->isDeleted() || !item->context())
                 continue;
             try {
                 SearchIndexSupport::index(*item);
+                ++indexed;
             } catch (const std::exception &error) {
                 Log::warning(QStringLiteral("reindexAllInBackground: %1").arg(QString::fromUtf8(error.what())));
             }
         }
+        // Searches are complete from here on; a log shows how long that took.
+        Log::success(QStringLiteral("Re-indexed %1 items in the background (%2)").arg(indexed).arg(reason));
     });
 }
