@@ -23,9 +23,12 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -287,18 +290,74 @@ void checkCancel(const ScanState &state)
         throw Cancelled{};
 }
 
-void loadItemFolder(ScanState &state, const QString &folder, const QString &name)
+// What one entry of an Archiv folder holds, read off the scan's own thread.
+struct FolderRead {
+    bool isItemFolder = false;
+    std::optional<ItemMeta> meta;
+    QString error;
+    bool anyFilePresent = false;
+};
+
+FolderRead readFolder(const QString &folder, const QString &name)
 {
-    if (name.startsWith(QLatin1Char('.')))
-        return;
+    FolderRead read;
+    read.isItemFolder = LibraryFileOps::existsNotLink(folder + QLatin1Char('/') + metaFileName);
+    if (!read.isItemFolder || name.startsWith(QLatin1Char('.')))
+        return read;
     auto bytes = readWholeFile(folder + QLatin1Char('/') + metaFileName);
     auto meta = bytes ? ItemMeta::decode(*bytes) : unexpected(bytes.error());
     if (!meta) {
-        Log::error(QStringLiteral("Failed to load item from %1: %2").arg(folder, meta.error()));
+        read.error = meta.error();
+        return read;
+    }
+    for (const SnapshotMeta &snapshot : std::as_const(meta->snapshots)) {
+        // Sidecar paths stay inside the item folder; one that would leave it counts as missing.
+        auto file = SafePath::confine(folder, snapshot.relativePath);
+        if (file && LibraryFileOps::exists(*file)) {
+            read.anyFilePresent = true;
+            break;
+        }
+    }
+    read.meta = std::move(*meta);
+    return read;
+}
+
+// Reading and decoding the sidecars is most of a scan: it runs on every core,
+// while the rows are made afterwards in listing order, so the first of two
+// folders with one uuid stays the item.
+std::vector<FolderRead> readFolders(const QList<LibraryFileOps::Entry> &entries, const std::atomic<bool> &cancel)
+{
+    std::vector<FolderRead> reads(size_t(entries.size()));
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i = next++; i < entries.size(); i = next++) {
+            if (cancel.load(std::memory_order_relaxed))
+                return;
+            reads[size_t(i)] = readFolder(entries[i].path, entries[i].name);
+        }
+    };
+    const int helpers = entries.size() < 32 ? 0 : std::clamp(QThread::idealThreadCount(), 1, 8) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(helpers));
+    for (int n = 0; n < helpers; ++n)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    return reads;
+}
+
+void loadItemFolder(ScanState &state, const QString &folder, const QString &name, FolderRead &read)
+{
+    if (name.startsWith(QLatin1Char('.')))
+        return;
+    if (!read.meta) {
+        Log::error(QStringLiteral("Failed to load item from %1: %2").arg(folder, read.error));
         if (auto uuid = uuidInName(name))
             state.foldersByUUID.insert(*uuid, folder);
         return;
     }
+    ItemMeta *meta = &*read.meta;
     // The uuid names the item's folder and files from now on; a sidecar
     // from elsewhere may hold any text there.
     if (!ItemUuid::isCanonical(meta->uuid)) {
@@ -312,17 +371,7 @@ void loadItemFolder(ScanState &state, const QString &folder, const QString &name
     }
     state.known.insert(meta->uuid);
     auto item = Item::fromMeta(*meta, state.context);
-
-    bool anyFilePresent = false;
-    for (const SnapshotMeta &snapshot : std::as_const(meta->snapshots)) {
-        // Sidecar paths stay inside the item folder; one that would leave it counts as missing.
-        auto file = SafePath::confine(folder, snapshot.relativePath);
-        if (file && LibraryFileOps::exists(*file)) {
-            anyFilePresent = true;
-            break;
-        }
-    }
-    item->setContentPending(!meta->snapshots.isEmpty() && !anyFilePresent);
+    item->setContentPending(!meta->snapshots.isEmpty() && !read.anyFilePresent);
 
     QStringList rebased;
     for (const QString &stored : std::as_const(meta->collections)) {
@@ -372,10 +421,12 @@ Expected<bool, QString> scanArchivDirectory(ScanState &state, const QString &fol
     auto entries = listFolders(state, folder);
     if (!entries)
         return unexpected(entries.error());
-    for (const auto &entry : *entries) {
+    std::vector<FolderRead> reads = readFolders(*entries, state.cancel);
+    for (qsizetype i = 0; i < entries->size(); ++i) {
         checkCancel(state);
-        if (LibraryFileOps::existsNotLink(entry.path + QLatin1Char('/') + metaFileName)) {
-            loadItemFolder(state, entry.path, entry.name);
+        const LibraryFileOps::Entry &entry = entries->at(i);
+        if (reads[size_t(i)].isItemFolder) {
+            loadItemFolder(state, entry.path, entry.name, reads[size_t(i)]);
             continue;
         }
         auto walked = scanArchivDirectory(state, entry.path, depth + 1);
