@@ -296,6 +296,7 @@ protected:
         link(QStringLiteral(".."), archiv + QStringLiteral("/Reading/loop"));
         link(QStringLiteral("self"), archiv + QStringLiteral("/self"));
         link(outside + QStringLiteral("/Evil"), collections + QStringLiteral("/escape"));
+        link(QStringLiteral(".."), collections + QStringLiteral("/Work/loop"));
     }
 
     static constexpr int landingPage = goodItemCount + 1;
