@@ -197,6 +197,11 @@ public:
             co_await QCoro::sleepFor(delay);
         m_log->add(QStringLiteral("loaded"));
     }
+    QCoro::Task<> rebuildItemCollections(QString root, StoreContainerPtr container) override
+    {
+        m_log->add(QStringLiteral("rebuildCollections"));
+        co_await LibraryLoader::dataLoader()->rebuildItemCollections(root, container);
+    }
     // A load that ends when the test says so.
     std::optional<QFuture<void>> holdUntil;
     std::chrono::milliseconds delay{0};
