@@ -27,15 +27,28 @@ QCoro::Task<std::optional<QString>> exportItem(std::shared_ptr<Item> item, ItemE
             return std::nullopt;
         return done.error().message();
     };
+    // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
     switch (kind) {
-    case ItemExportKind::warc:
-        co_return failure(co_await WARCExportService::shared().exportToWARC(item));
-    case ItemExportKind::mhtml:
-        co_return failure(co_await MHTMLExportService::shared().exportToMHTML(item));
-    case ItemExportKind::html:
-        co_return failure(co_await HTMLExportService::shared().exportToHTML(item));
-    case ItemExportKind::markdown:
-        co_return failure(co_await MarkdownExportService::shared().exportToMarkdown(item));
+    case ItemExportKind::warc: {
+        auto exporting = WARCExportService::shared().exportToWARC(item);
+        const auto done = co_await std::move(exporting);
+        co_return failure(done);
+    }
+    case ItemExportKind::mhtml: {
+        auto exporting = MHTMLExportService::shared().exportToMHTML(item);
+        const auto done = co_await std::move(exporting);
+        co_return failure(done);
+    }
+    case ItemExportKind::html: {
+        auto exporting = HTMLExportService::shared().exportToHTML(item);
+        const auto done = co_await std::move(exporting);
+        co_return failure(done);
+    }
+    case ItemExportKind::markdown: {
+        auto exporting = MarkdownExportService::shared().exportToMarkdown(item);
+        const auto done = co_await std::move(exporting);
+        co_return failure(done);
+    }
     case ItemExportKind::pdf:
     case ItemExportKind::webarchive:
     case ItemExportKind::crawlPDF:
@@ -72,7 +85,8 @@ QCoro::Task<> SelectionExport::exportItems(Items items, ItemExportKind kind)
     for (const auto &item : items) {
         if (!isUsable(item))
             continue;
-        const std::optional<QString> failed = co_await exportItem(item, kind);
+        QCoro::Task<std::optional<QString>> exporting = exportItem(item, kind);
+        const std::optional<QString> failed = co_await std::move(exporting);
         if (!self)
             co_return;
         if (failed) {

@@ -64,7 +64,8 @@ Expected<QString, QString> readUTF8File(const QString &path)
     if (!bytes)
         return unexpected(bytes.error());
     // A leading byte-order mark is taken as the encoding's mark, not as text.
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: a sequence cut off at the end is an error, not a wait for more.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(*bytes);
     if (decoder.hasError())
         return unexpected(readError(path, QStringLiteral("the content is not valid UTF-8 text")));
@@ -73,7 +74,7 @@ Expected<QString, QString> readUTF8File(const QString &path)
 
 std::optional<QByteArray> encodeUTF8(const QString &text)
 {
-    QStringEncoder encoder(QStringEncoder::Utf8);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return std::nullopt;

@@ -71,7 +71,9 @@ QCoro::Task<std::optional<QString>> ExportService::chooseDestination(QString tit
     request.defaultName = sanitizeExportFileName(title, row.extension) + row.extension;
     request.nameFilters = row.nameFilters;
     request.defaultSuffix = row.extension.mid(1);
-    const std::optional<QString> chosen = co_await chooser->chooseDestination(request);
+    // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
+    QCoro::Task<std::optional<QString>> asking = chooser->chooseDestination(request);
+    const std::optional<QString> chosen = co_await std::move(asking);
     if (!chosen || chosen->isEmpty())
         co_return std::nullopt;
     co_return withForcedExtension(*chosen, row.forcedExtension);
@@ -111,7 +113,8 @@ void ExportService::announceExportSuccess(const QString &path)
         return;
     // Not awaited: the export is done whatever the desktop does with this.
     [](std::shared_ptr<UserNotifier> notifier, QString title, QString body, bool logsFailure) -> QCoro::Task<> {
-        const auto shown = co_await notifier->notify(title, body);
+        QCoro::Task<Expected<quint32, QString>> showing = notifier->notify(title, body);
+        const auto shown = co_await std::move(showing);
         if (!shown && logsFailure)
             Log::warning(QStringLiteral("Failed to deliver notification: ") + shown.error());
     }(std::move(notifier), row.userNotificationTitle, row.userNotificationBodyPrefix + QFileInfo(path).fileName(),

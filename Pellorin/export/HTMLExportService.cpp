@@ -58,7 +58,7 @@ std::optional<QString> percentDecoded(const QString &name)
         bytes.append(char(high * 16 + low));
         i += 2;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString decoded = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -140,10 +140,14 @@ QCoro::Task<HTMLExportService::Result> HTMLExportService::exportToHTML(std::shar
     const auto page = locateSavedHTML(*item);
     if (!page)
         co_return unexpected(page.error());
-    const std::optional<QString> destination = co_await chooseDestination(item->title());
+    // Every awaited task and future is named first: g++ 12 destroys
+    // temporaries of a co_await expression twice.
+    QCoro::Task<std::optional<QString>> asking = chooseDestination(item->title());
+    const std::optional<QString> destination = co_await std::move(asking);
     if (!destination)
         co_return false;
-    const Result done = co_await exportHTML(page->htmlFile, page->itemDirectory, *destination);
+    QCoro::Task<Result> working = exportHTML(page->htmlFile, page->itemDirectory, *destination);
+    const Result done = co_await std::move(working);
     if (!done)
         co_return done;
     announceExportSuccess(*destination);
@@ -169,10 +173,11 @@ QCoro::Task<HTMLExportService::Result> HTMLExportService::exportHTML(QString htm
         co_return unexpected(HTMLExportError(HTMLExportError::exportInProgress));
     ExportRun run(*this);
 
-    const BuiltPage built = co_await QtConcurrent::run([htmlFile, itemDirectory] {
+    QFuture<BuiltPage> building = QtConcurrent::run([htmlFile, itemDirectory] {
         auto text = buildSelfContainedHTML(htmlFile, itemDirectory);
         return text ? BuiltPage{*text, std::nullopt} : BuiltPage{{}, text.error()};
     });
+    const BuiltPage built = co_await building;
     if (built.error)
         co_return unexpected(*built.error);
     const auto bytes = ExportFileAccess::encodeUTF8(built.text);

@@ -55,10 +55,13 @@ QString MHTMLExportService::newBoundary()
 
 QCoro::Task<MHTMLExportService::Result> MHTMLExportService::exportToMHTML(std::shared_ptr<Item> item)
 {
-    const std::optional<QString> destination = co_await chooseDestination(item->title());
+    // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
+    QCoro::Task<std::optional<QString>> asking = chooseDestination(item->title());
+    const std::optional<QString> destination = co_await std::move(asking);
     if (!destination)
         co_return false;
-    const Result done = co_await exportMHTML(std::move(item), *destination);
+    QCoro::Task<Result> working = exportMHTML(std::move(item), *destination);
+    const Result done = co_await std::move(working);
     if (!done)
         co_return done;
     announceExportSuccess(*destination);

@@ -42,10 +42,14 @@ QCoro::Task<MarkdownExportService::Result> MarkdownExportService::exportToMarkdo
     const auto resolved = resolveMarkdownSource(*item);
     if (!resolved)
         co_return unexpected(resolved.error());
-    const std::optional<QString> destination = co_await chooseDestination(item->title());
+    // Every awaited task and future is named first: g++ 12 destroys
+    // temporaries of a co_await expression twice.
+    QCoro::Task<std::optional<QString>> asking = chooseDestination(item->title());
+    const std::optional<QString> destination = co_await std::move(asking);
     if (!destination)
         co_return false;
-    const Result done = co_await exportMarkdown(resolved->source, resolved->itemDirectory, *destination);
+    QCoro::Task<Result> working = exportMarkdown(resolved->source, resolved->itemDirectory, *destination);
+    const Result done = co_await std::move(working);
     if (!done)
         co_return done;
     announceExportSuccess(*destination);
@@ -75,14 +79,17 @@ QCoro::Task<MarkdownExportService::Result> MarkdownExportService::exportMarkdown
         co_return unexpected(MarkdownExportError(MarkdownExportError::exportInProgress));
     ExportRun run(*this);
 
+    // Every awaited task and future is named first: g++ 12 destroys
+    // temporaries of a co_await expression twice.
     QString markdown;
     if (source.kind == Source::markdownFile) {
-        const InlinedText inlined = co_await QtConcurrent::run([path = source.path, itemDirectory] {
+        QFuture<InlinedText> reading = QtConcurrent::run([path = source.path, itemDirectory] {
             auto text = ExportFileAccess::readUTF8File(path);
             if (!text)
                 return InlinedText{{}, MarkdownExportError(MarkdownExportError::fileError, text.error())};
             return InlinedText{HTMLExportService::inlineLocalAssets(*text, itemDirectory), std::nullopt};
         });
+        const InlinedText inlined = co_await reading;
         if (inlined.error)
             co_return unexpected(*inlined.error);
         markdown = inlined.text;
@@ -98,12 +105,14 @@ QCoro::Task<MarkdownExportService::Result> MarkdownExportService::exportMarkdown
                 QCoreApplication::translate("ExportService", "Converting a saved page to Markdown is not available.")));
         // Held by the task: the service could be given another conversion meanwhile.
         const MarkdownConversion conversion = m_conversion;
-        const auto converted = co_await conversion(page, itemDirectory);
+        QCoro::Task<Expected<ConvertedMarkdown, QString>> converting = conversion(page, itemDirectory);
+        const auto converted = co_await std::move(converting);
         if (!converted)
             co_return unexpected(MarkdownExportError(MarkdownExportError::conversionFailed, converted.error()));
-        markdown = co_await QtConcurrent::run([converted = *converted, itemDirectory] {
+        QFuture<QString> inlining = QtConcurrent::run([converted = *converted, itemDirectory] {
             return inlineExtractedImages(converted.markdown, converted.images, itemDirectory);
         });
+        markdown = co_await inlining;
     }
 
     const auto bytes = ExportFileAccess::encodeUTF8(markdown);

@@ -110,10 +110,13 @@ WARCExportService::Result WARCExportService::fail(const WARCExportError &error)
 
 QCoro::Task<WARCExportService::Result> WARCExportService::exportToWARC(std::shared_ptr<Item> item)
 {
-    const std::optional<QString> destination = co_await chooseDestination(item->title());
+    // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
+    QCoro::Task<std::optional<QString>> asking = chooseDestination(item->title());
+    const std::optional<QString> destination = co_await std::move(asking);
     if (!destination)
         co_return false;
-    const Result done = co_await exportWARC(std::move(item), *destination);
+    QCoro::Task<Result> working = exportWARC(std::move(item), *destination);
+    const Result done = co_await std::move(working);
     if (!done)
         co_return done;
     announceExportSuccess(*destination);

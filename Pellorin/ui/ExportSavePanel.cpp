@@ -28,12 +28,14 @@ QCoro::Task<std::optional<QString>> ExportSavePanel::chooseDestination(SavePanel
     dialog->selectFile(request.defaultName);
     dialog->open();
 
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    if (!dialog)
+    // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+    QCoro::Task<std::optional<int>> finishing = qCoro(dialog.data(), &QDialog::finished, std::chrono::milliseconds(-1));
+    const std::optional<int> result = co_await std::move(finishing);
+    if (!dialog || !result)
         co_return std::nullopt;
     const QStringList chosen = dialog->selectedFiles();
     dialog->deleteLater();
-    if (result != QDialog::Accepted || chosen.isEmpty() || chosen.first().isEmpty())
+    if (*result != QDialog::Accepted || chosen.isEmpty() || chosen.first().isEmpty())
         co_return std::nullopt;
     m_lastFolder = QFileInfo(chosen.first()).absolutePath();
     co_return chosen.first();
