@@ -4,6 +4,7 @@
 #include "AppState.h"
 #include "InitializationErrorView.h"
 #include "InitializationView.h"
+#include "SelectionExport.h"
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "platform/core/Log.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
@@ -103,10 +105,21 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     connect(&m_appState, &AppState::initializationErrorChanged, this, &ContentView::updateScreen);
     connect(&m_appState, &AppState::libraryRootURLChanged, this, &ContentView::updateScreen);
     connect(&m_appState, &AppState::storeIsInMemoryChanged, this, &ContentView::updateScreen);
+    m_initializationView->setScanProgress(m_appState.libraryScanProgress());
+    connect(&m_appState, &AppState::libraryScanProgressChanged, m_initializationView,
+            &InitializationView::setScanProgress);
     // The URL and its mode are set one after the other; taking the request up
     // on the next turn of the event loop sees both.
     connect(&m_appState, &AppState::pendingExtensionURLChanged, this, &ContentView::handlePendingExtensionRequest,
             Qt::QueuedConnection);
+
+    m_selectionExport = new SelectionExport(
+        [this](const QString &message) {
+            auto *alert = new QMessageBox(QMessageBox::Warning, tr("Action Failed"), message, QMessageBox::Ok, window());
+            alert->setAttribute(Qt::WA_DeleteOnClose);
+            alert->open();
+        },
+        this);
 
     NotificationCenter &center = NotificationCenter::shared();
     center.observe(QStringLiteral("OpenQuickCapture"), this, [this](const QVariantMap &) {
