@@ -226,6 +226,47 @@ QCoro::Task<> StaticCrawlEngine::runWorker(Run &run) const
     }
 }
 
+QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run, QUrl url, bool withHints) const
+{
+    PageFetch out;
+    QCoro::Task<Expected<CrawlResponse, CrawlError>> fetching = run.session->fetch(url, maxPageBytes);
+    const auto response = co_await std::move(fetching);
+    if (!response) {
+        out.failure = response.error().errorDescription();
+        co_return out;
+    }
+    if (auto refused = checkPageResponse(*response)) {
+        out.failure = refused->errorDescription();
+        co_return out;
+    }
+    out.finalURL = fetchedFinalURL(*response);
+    if (crawlURLKey(out.finalURL) != crawlURLKey(url) && !run.frontier->claimVisited(out.finalURL)) {
+        out.outcome = PageFetch::Outcome::redirectedToVisitedPage;
+        co_return out;
+    }
+    const QString contentType = crawlContentType(*response);
+    if (!isHTMLContentType(contentType)) {
+        out.outcome = PageFetch::Outcome::notHTML;
+        co_return out;
+    }
+    auto text = decodeHTMLData(response->body, contentType);
+    if (!text) {
+        out.failure = CrawlError::of(CrawlError::Code::undecodableContent).errorDescription();
+        co_return out;
+    }
+    QFuture<PageRead> reading = QtConcurrent::run(QThreadPool::globalInstance(),
+        [text = std::move(*text), final = out.finalURL, withHints] { return readPage(text, final, withHints); });
+    const PageRead read = co_await reading;
+    if (!read.page) {
+        out.failure = read.error;
+        co_return out;
+    }
+    out.outcome = PageFetch::Outcome::page;
+    out.page = read.page;
+    out.hints = read.hints;
+    co_return out;
+}
+
 QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) const
 {
     if (m_config.respectRobotsTxt) {
@@ -239,43 +280,24 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
     if (depth >= m_config.depth)
         co_return;
     emitEvent(CrawlEvent::pageStarted(url));
-    const auto fail = [&](const QString &message) { emitEvent(CrawlEvent::pageFailed(url, depth, message)); };
-
-    QCoro::Task<Expected<CrawlResponse, CrawlError>> fetching = run.session->fetch(url, maxPageBytes);
-    const auto response = co_await std::move(fetching);
-    if (!response) {
-        fail(response.error().errorDescription());
+    QCoro::Task<PageFetch> fetching = fetchPage(run, url, false);
+    const PageFetch fetched = co_await std::move(fetching);
+    switch (fetched.outcome) {
+    case PageFetch::Outcome::failed:
+        emitEvent(CrawlEvent::pageFailed(url, depth, fetched.failure));
         co_return;
-    }
-    if (auto refused = checkPageResponse(*response)) {
-        fail(refused->errorDescription());
-        co_return;
-    }
-    const QUrl final = fetchedFinalURL(*response);
-    if (crawlURLKey(final) != crawlURLKey(url) && !run.frontier->claimVisited(final)) {
+    case PageFetch::Outcome::redirectedToVisitedPage:
         emitEvent(CrawlEvent::pageSkipped(url));
         co_return;
-    }
-    const QString contentType = crawlContentType(*response);
-    if (!isHTMLContentType(contentType)) {
-        emitEvent(CrawlEvent::pageScanned(url));
-        co_return;
-    }
-    auto text = decodeHTMLData(response->body, contentType);
-    if (!text) {
-        fail(CrawlError::of(CrawlError::Code::undecodableContent).errorDescription());
-        co_return;
-    }
-    QFuture<PageRead> reading = QtConcurrent::run(QThreadPool::globalInstance(),
-        [text = std::move(*text), final] { return readPage(text, final, false); });
-    const PageRead read = co_await reading;
-    if (!read.page) {
-        fail(read.error);
-        co_return;
-    }
-    for (const QUrl &link : std::as_const(read.page->links)) {
-        if (isInScope(link))
-            run.frontier->enqueue(link, depth + 1);
+    case PageFetch::Outcome::notHTML:
+        // Such a page has no links to follow.
+        break;
+    case PageFetch::Outcome::page:
+        for (const QUrl &link : std::as_const(fetched.page->links)) {
+            if (isInScope(link))
+                run.frontier->enqueue(link, depth + 1);
+        }
+        break;
     }
     emitEvent(CrawlEvent::pageScanned(url));
 }
@@ -291,40 +313,20 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
             co_return;
         }
     }
-
-    QCoro::Task<Expected<CrawlResponse, CrawlError>> fetching = run.session->fetch(url, maxPageBytes);
-    const auto response = co_await std::move(fetching);
-    if (!response) {
-        fail(response.error().errorDescription());
+    QCoro::Task<PageFetch> fetching = fetchPage(run, url, true);
+    const PageFetch fetched = co_await std::move(fetching);
+    if (fetched.outcome == PageFetch::Outcome::failed) {
+        fail(fetched.failure);
         co_return;
     }
-    if (auto refused = checkPageResponse(*response)) {
-        fail(refused->errorDescription());
-        co_return;
-    }
-    const QUrl final = fetchedFinalURL(*response);
-    if (crawlURLKey(final) != crawlURLKey(url) && !run.frontier->claimVisited(final)) {
+    // A saved copy of the same page exists or will; content that is not a
+    // page is no part of an offline copy.
+    if (fetched.outcome != PageFetch::Outcome::page) {
         emitEvent(CrawlEvent::pageSkipped(url));
         co_return;
     }
-    const QString contentType = crawlContentType(*response);
-    if (!isHTMLContentType(contentType)) {
-        emitEvent(CrawlEvent::pageSkipped(url));
-        co_return;
-    }
-    auto text = decodeHTMLData(response->body, contentType);
-    if (!text) {
-        fail(CrawlError::of(CrawlError::Code::undecodableContent).errorDescription());
-        co_return;
-    }
-    QFuture<PageRead> reading = QtConcurrent::run(QThreadPool::globalInstance(),
-        [text = std::move(*text), final] { return readPage(text, final, true); });
-    const PageRead read = co_await reading;
-    if (!read.page) {
-        fail(read.error);
-        co_return;
-    }
-    const std::shared_ptr<HTMLLinkExtractor::ParsedPage> page = read.page;
+    const std::shared_ptr<HTMLLinkExtractor::ParsedPage> page = fetched.page;
+    const QUrl final = fetched.finalURL;
 
     if (depth < m_config.depth) {
         qint64 queued = 0;
@@ -382,7 +384,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         co_return;
     }
 
-    SaveRequest request { url, final, page->title, *offline.text, storedAssets, depth, read.hints, offline.indexText };
+    SaveRequest request { url, final, page->title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText };
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveOnWriterThread(m_writer, std::move(request));
     const auto saved = co_await std::move(saving);
     if (!saved) {

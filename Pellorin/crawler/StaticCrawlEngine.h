@@ -5,6 +5,7 @@
 #include "Pellorin/crawler/CrawlConfiguration.h"
 #include "Pellorin/crawler/CrawlEvent.h"
 #include "Pellorin/crawler/CrawlSession.h"
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
 
 #include <QPointer>
 #include <QPromise>
@@ -65,9 +66,19 @@ public:
 
 private:
     struct Run;
+    // A page fetched, checked and read: the steps both phases share.
+    struct PageFetch {
+        enum class Outcome { failed, redirectedToVisitedPage, notHTML, page };
+        Outcome outcome = Outcome::failed;
+        QString failure; // the message of a failed page
+        QUrl finalURL; // as fetched
+        std::shared_ptr<HTMLLinkExtractor::ParsedPage> page;
+        std::optional<QString> hints;
+    };
     static QCoro::Task<> work(StaticCrawlEngine engine, CrawlFrontier *frontier, QThread *home,
         std::shared_ptr<QPromise<void>> done);
     QCoro::Task<> runWorker(Run &run) const;
+    QCoro::Task<PageFetch> fetchPage(Run &run, QUrl url, bool withHints) const;
     QCoro::Task<> scanPage(Run &run, QUrl url, qint64 depth) const;
     QCoro::Task<> downloadPage(Run &run, QUrl url, qint64 depth) const;
     void emitEvent(const CrawlEvent &event) const;
