@@ -216,6 +216,7 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
         stats.failed = downloadLog.count(CrawlEvent::Kind::pageFailed);
         stats.skipped = downloadLog.count(CrawlEvent::Kind::pageSkipped);
         writer.finish(stats);
+        const double finishedAt = double(clock.nsecsElapsed()) / 1e9;
         for (const CrawlEvent &event : std::as_const(downloadLog.events)) {
             if (event.kind == CrawlEvent::Kind::pageFailed)
                 std::fprintf(stderr, "failed: %s: %s\n", qPrintable(event.url.toString()), qPrintable(event.message));
@@ -275,6 +276,8 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
         state.counters["wget_pages"] = double(wgetPages.size());
         state.counters["scan_s"] = scanSeconds;
         state.counters["fetch_s"] = fetchSeconds;
+        state.counters["finish_s"] = finishedAt - fetchSeconds;
+        state.counters["relink_s"] = downloadSeconds - finishedAt;
         state.counters["download_finish_relink_s"] = downloadSeconds;
         state.counters["wget_s"] = wgetSeconds;
         // Busy seconds of every core, the server's share included: what the

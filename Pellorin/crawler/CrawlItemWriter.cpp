@@ -72,12 +72,14 @@ CrawlItemWriter::CrawlItemWriter(
     m_manifest.createdAt = QDateTime::currentDateTimeUtc();
     m_collectionAbsolutePath = collectionPathFor(m_config, m_services.collectionManager());
     m_indexThread.setMaxThreadCount(1);
+    m_fileThreads.setMaxThreadCount(fileThreadCount);
 }
 
 CrawlItemWriter::~CrawlItemWriter()
 {
     flushIndex();
     m_indexThread.waitForDone();
+    m_fileThreads.waitForDone();
 }
 
 std::optional<QString> CrawlItemWriter::collectionPathFor(
@@ -294,7 +296,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     if (!page)
         co_return unexpected(page.error());
     QPointer<CrawlItemWriter> self(this);
-    QFuture<PageFiles> writing = QtConcurrent::run(QThreadPool::globalInstance(),
+    QFuture<PageFiles> writing = QtConcurrent::run(&m_fileThreads,
         [folder = page->folder, html, assets] { return writePageFiles(folder, html, assets); });
     const PageFiles files = co_await writing;
     if (!self)

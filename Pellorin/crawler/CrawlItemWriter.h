@@ -138,4 +138,8 @@ private:
     // thread that saves them.
     QList<SearchIndexSupport::BatchOp> m_pendingIndex;
     QThreadPool m_indexThread;
+    // Page files are flushed to disk before they count as written; those
+    // waits stay off the shared pool, where pages are parsed.
+    static constexpr int fileThreadCount = 4;
+    QThreadPool m_fileThreads;
 };

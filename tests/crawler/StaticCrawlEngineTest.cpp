@@ -258,6 +258,28 @@ TEST(StaticCrawlEngine, APausedFrontierSendsNothingUntilItIsResumed)
     }
     EXPECT_TRUE(lines.contains(u"scanned /"_qs)) << lines.join(u"\n"_qs).toStdString();
     EXPECT_TRUE(lines.contains(u"discovered /docs/ @1"_qs));
+
+    // Stopped while paused: the waiting workers end without a request.
+    site.server.clearRequests();
+    EventLog stopped;
+    StaticCrawlEngine second(site.config(1, false, 3), nullptr, true, stopped.handler());
+    second.setSessionOptions(CrawlTestSupport::fastOptions(2000));
+    CrawlFrontier paused(50, 0);
+    paused.enqueue(site.server.url(u"/"_qs), 0);
+    paused.pause();
+    QCoro::Task<> stopping = second.run(paused);
+    const auto waitingOnPaused = [&] {
+        size_t count = 0;
+        QMetaObject::invokeMethod(
+            &paused, [&] { count = paused.pauseWaiterCount(); }, Qt::BlockingQueuedConnection);
+        return count;
+    };
+    ASSERT_TRUE(waitUntil([&] { return waitingOnPaused() == 3; }));
+    paused.cancel();
+    QCoro::waitFor(std::move(stopping));
+    EXPECT_TRUE(site.server.requests().empty());
+    QMutexLocker lock(&stopped.mutex);
+    EXPECT_TRUE(stopped.events.isEmpty());
 }
 
 TEST(StaticCrawlEngine, ScopeAndWorkerCount)
