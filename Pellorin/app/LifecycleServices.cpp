@@ -12,6 +12,6 @@ LifecycleServices LifecycleServices::standard()
     services.libraryLoader = std::make_shared<LibraryLoader>();
     services.captureQueue = CaptureQueueRestorer::pipeline();
     services.sync = std::make_shared<SyncService>();
-    services.itemListCache = std::make_shared<ItemListCache>();
+    services.itemListCache = ItemListCache::fetchCache();
     return services;
 }

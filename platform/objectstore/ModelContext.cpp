@@ -570,6 +570,71 @@ Expected<std::vector<std::shared_ptr<ModelObject>>, ObjectStoreError> ModelConte
         merged.begin() + qsizetype(begin), merged.begin() + qsizetype(end));
 }
 
+Expected<qint64, ObjectStoreError> ModelContext::readValues(
+    const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit)
+{
+    using Code = ObjectStoreError::Code;
+    if (!onOwnThread())
+        return unexpected(wrongThread());
+    if (!request.entity || entityNamed(request.entity->name) != request.entity)
+        return unexpected(ObjectStoreError(Code::invalidRequest, QStringLiteral("unknown entity")));
+    const EntityDescription &entity = *request.entity;
+
+    std::vector<const AttributeDescription *> read;
+    QStringList columns;
+    for (const QString &name : attributes) {
+        const int index = entity.attributeIndex(name);
+        if (index < 0)
+            return unexpected(ObjectStoreError(Code::invalidRequest,
+                QStringLiteral("%1 has no attribute %2 to read").arg(entity.name, name)));
+        read.push_back(&entity.attributes[index]);
+        columns.append(quoted(name));
+    }
+    QString where;
+    QVariantList bindings;
+    QString error;
+    if (!request.predicate.compile(entity, where, bindings, error))
+        return unexpected(ObjectStoreError(Code::invalidRequest, error));
+    QStringList order;
+    for (const auto &sort : request.sortBy) {
+        if (entity.attributeIndex(sort.attribute) < 0)
+            return unexpected(ObjectStoreError(Code::invalidRequest,
+                QStringLiteral("%1 has no attribute %2 to sort by").arg(entity.name, sort.attribute)));
+        order.append(quoted(sort.attribute) + (sort.ascending ? QLatin1String(" ASC") : QLatin1String(" DESC")));
+    }
+    order.append(quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)));
+    if (request.limit && *request.limit <= 0)
+        return qint64(0);
+
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                      .arg(columns.join(QLatin1String(", ")), quoted(entity.name), where, order.join(QLatin1String(", ")));
+    if (request.limit || request.offset > 0)
+        sql += QLatin1String(" LIMIT ? OFFSET ?");
+    std::lock_guard lock(m_connection->mutex());
+    try {
+        auto select = m_connection->statement(sql);
+        int index = 1;
+        for (const auto &b : bindings)
+            m_connection->bind(*select, index++, b);
+        if (request.limit || request.offset > 0) {
+            select->bind(index++, static_cast<int64_t>(request.limit ? *request.limit : -1));
+            select->bind(index++, static_cast<int64_t>(request.offset));
+        }
+        QVariantList values;
+        values.resize(qsizetype(read.size()));
+        qint64 count = 0;
+        while (select->executeStep()) {
+            for (int c = 0; c < int(read.size()); ++c)
+                values[c] = StoredValue::fromStored(*read[size_t(c)], m_connection->column(*select, c));
+            visit(values);
+            ++count;
+        }
+        return count;
+    } catch (const std::exception &e) {
+        return unexpected(StoreConnection::errorFrom(e, Code::queryFailed, entity.name));
+    }
+}
+
 Expected<qint64, ObjectStoreError> ModelContext::fetchCount(const FetchRequest &request)
 {
     using Code = ObjectStoreError::Code;
