@@ -20,6 +20,15 @@ bool sameOwner(const std::weak_ptr<ModelContainer> &a, const std::shared_ptr<Mod
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
+// A long list takes a while to free (a hundred thousand rows, each a few
+// texts): not on the main thread. A list the view still holds only loses a reference.
+void dropElsewhere(ItemListRows rows)
+{
+    if (rows.size() < 1000)
+        return;
+    QThreadPool::globalInstance()->start([rows = std::move(rows)]() mutable { rows = ItemListRows(); });
+}
+
 } // namespace
 
 ItemListFetchCache::ItemListFetchCache(Options options, QObject *parent)
@@ -176,6 +185,8 @@ void ItemListFetchCache::scheduleFetch(const QString &key, const ItemListRequest
             return;
         // Stored under the generation it started in: invalidated meanwhile, it is stale at once.
         self->m_inflight.remove(key);
+        if (const auto old = self->m_rowsCache.find(key); old != self->m_rowsCache.end())
+            dropElsewhere(std::move(old->rows));
         self->m_rowsCache.insert(key, RowsEntry{std::move(result.rows), queryEpoch, false});
         self->m_sliceCache.clear();
         self->bumpDataVersion();
@@ -232,6 +243,8 @@ void ItemListFetchCache::reset(bool bumpVersion)
         (*m_persistTask)();
         m_persistTask.reset();
     }
+    for (RowsEntry &entry : m_rowsCache)
+        dropElsewhere(std::move(entry.rows));
     m_rowsCache.clear();
     m_sliceCache.clear();
     m_inflight.clear();

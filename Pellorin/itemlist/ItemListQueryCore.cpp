@@ -7,9 +7,12 @@
 
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/ModelContext.h"
+#include "platform/objectstore/Predicate.h"
+#include "platform/objectstore/StoredRow.h"
 #include "searchindex/SearchIndexManager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <numeric>
 
@@ -36,7 +39,8 @@ QString composed(const QString &text)
 
 ListedItem listed(const std::shared_ptr<Item> &item)
 {
-    return ListedItem{ItemRowModel(*item), item->physicalFolderPath(), item->collections(), item};
+    return ListedItem{std::make_shared<const ItemRowModel>(*item), item->physicalFolderPath(), item->collections(),
+                      item};
 }
 
 ListedItems fetchObjects(ModelContext &context, const FetchDescriptor<Item> &descriptor)
@@ -68,35 +72,108 @@ const QStringList &listedAttributes()
     return attributes;
 }
 
-ListedItems fetchColumns(ModelContext &context, const FetchDescriptor<Item> &descriptor)
+// One shared copy per distinct stored text.
+class TextPool
 {
+public:
+    QString text(const StoredRow &row, int index)
+    {
+        const std::optional<QByteArrayView> bytes = row.textBytes(index);
+        if (!bytes)
+            return row.text(index);
+        const QByteArray key = QByteArray::fromRawData(bytes->data(), bytes->size());
+        if (const auto it = m_texts.constFind(key); it != m_texts.constEnd())
+            return *it;
+        const QString text = row.text(index);
+        m_texts.insert(QByteArray(bytes->data(), bytes->size()), text);
+        return text;
+    }
+
+    QStringList textList(const StoredRow &row, int index)
+    {
+        const std::optional<QByteArrayView> bytes = row.textBytes(index);
+        if (!bytes || *bytes == QByteArrayView("[]"))
+            return row.textList(index);
+        const QByteArray key = QByteArray::fromRawData(bytes->data(), bytes->size());
+        if (const auto it = m_lists.constFind(key); it != m_lists.constEnd())
+            return *it;
+        const QStringList list = row.textList(index);
+        m_lists.insert(QByteArray(bytes->data(), bytes->size()), list);
+        return list;
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+    QHash<QByteArray, QStringList> m_lists;
+};
+
+// Newest first, then uuid by code point: the order the store sorts in.
+// Sorted by index and moved once, as an item is a few hundred bytes.
+void sortNewestFirst(ListedItems &items)
+{
+    std::vector<qint64> times(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QDateTime &date = items[i].row->capturedAt;
+        times[i] = date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    }
+    std::vector<size_t> order(items.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (times[a] != times[b])
+            return times[a] > times[b];
+        return compareCodePoints(items[a].row->uuid, items[b].row->uuid) < 0;
+    });
+    ListedItems sorted;
+    sorted.reserve(items.size());
+    for (size_t index : order)
+        sorted.push_back(std::move(items[index]));
+    items = std::move(sorted);
+}
+
+ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor)
+{
+    // A whole list is read in table order and sorted here: the store would
+    // sort every column it reads, this sorts pointers' worth.
+    const bool sortHere = !descriptor.limit;
+    if (sortHere)
+        descriptor.sortBy.clear();
     ListedItems items;
-    auto read = context.readValues(descriptor.request(), listedAttributes(), [&](const QVariantList &v) {
-        ListedItem item;
-        ItemRowModel &row = item.row;
-        row.uuid = v[0].toString();
-        const QString url = v[1].toString();
-        row.title = v[2].toString();
-        row.domain = v[3].toString();
-        row.capturedAt = v[4].toDateTime();
-        row.tags = v[5].toStringList();
-        row.sizeBytes = v[6].toLongLong();
-        item.physicalFolderPath = v[7].toString();
-        item.collections = v[8].toStringList();
-        row.isFavorite = v[9].toBool();
-        row.isRead = v[10].toBool();
-        row.isPinned = v[11].toBool();
-        row.contentPending = v[12].toBool();
-        row.hasHtmlFormat = v[13].toBool();
-        row.hasMarkdownFormat = v[14].toBool();
-        if (v[15].isValid())
-            row.crawlSessionID = v[15].toString();
-        row.isCrawlLandingPage = v[16].toBool();
+    if (descriptor.limit)
+        items.reserve(size_t(std::max<qint64>(0, *descriptor.limit)));
+    // Folders, domains, sessions and tag lists repeat from item to item: one
+    // copy of each serves them all (and is one allocation, not thousands).
+    TextPool folders, domains, sessions, lists;
+    auto read = context.readValues(descriptor.request(), listedAttributes(), [&](const StoredRow &v) {
+        ListedItem &item = items.emplace_back();
+        auto model = std::make_shared<ItemRowModel>();
+        ItemRowModel &row = *model;
+        row.uuid = v.text(0);
+        const QString url = v.text(1);
+        row.title = v.text(2);
+        row.domain = domains.text(v, 3);
+        row.capturedAt = v.timestamp(4);
+        row.tags = lists.textList(v, 5);
+        row.sizeBytes = v.integer(6);
+        item.physicalFolderPath = folders.text(v, 7);
+        item.collections = lists.textList(v, 8);
+        row.isFavorite = v.boolean(9);
+        row.isRead = v.boolean(10);
+        row.isPinned = v.boolean(11);
+        row.contentPending = v.boolean(12);
+        row.hasHtmlFormat = v.boolean(13);
+        row.hasMarkdownFormat = v.boolean(14);
+        if (v.textBytes(15))
+            row.crawlSessionID = sessions.text(v, 15);
+        else
+            row.crawlSessionID = v.optionalText(15);
+        row.isCrawlLandingPage = v.boolean(16);
         row.transfer = ItemTransferData{row.uuid, row.title, url, row.domain};
-        items.push_back(std::move(item));
+        item.row = std::move(model);
     });
     if (!read)
         return {};
+    if (sortHere)
+        sortNewestFirst(items);
     return items;
 }
 
@@ -114,7 +191,7 @@ std::optional<QSet<QString>> fullTextMatches(const ItemListRequest &request, Cor
 
 bool matchesSearch(const ListedItem &item, const QString &searched, const std::optional<QSet<QString>> &fullText)
 {
-    const ItemRowModel &row = item.row;
+    const ItemRowModel &row = *item.row;
     if (containsIgnoringCase(row.title, searched) || containsIgnoringCase(row.domain, searched))
         return true;
     for (const QString &tag : row.tags) {
@@ -133,12 +210,71 @@ std::vector<std::shared_ptr<SmartCollection>> allSmartCollections(ModelContext &
 // An item row, or nothing while a crawl of grouped pages is still folding.
 bool isGrouped(const ListedItem &item, const std::optional<QString> &openedFolder)
 {
-    if (!item.row.crawlSessionID)
+    if (!item.row->crawlSessionID)
         return false;
     return !openedFolder || ItemListSelection::lastPathComponent(item.physicalFolderPath) != *openedFolder;
 }
 
+bool isTextOrder(ContentSortOption option)
+{
+    switch (option) {
+    case ContentSortOption::titleAZ:
+    case ContentSortOption::titleZA:
+    case ContentSortOption::domainAZ:
+    case ContentSortOption::domainZA:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int compareBytes(const QByteArray &a, const QByteArray &b)
+{
+    const int c = std::memcmp(a.constData(), b.constData(), size_t(std::min(a.size(), b.size())));
+    if (c != 0)
+        return c;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 } // namespace
+
+QByteArray textSortKey(const QString &text)
+{
+    return composed(text).toUtf8();
+}
+
+void sortItems(ItemRefs &items, ContentSortOption option)
+{
+    std::vector<size_t> order(items.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    if (isTextOrder(option)) {
+        // UTF-8 bytes of the composed form order as the texts' code points do,
+        // so each comparison is a memcmp and each text is composed once.
+        const bool byTitle = option == ContentSortOption::titleAZ || option == ContentSortOption::titleZA;
+        const bool ascending = option == ContentSortOption::titleAZ || option == ContentSortOption::domainAZ;
+        std::vector<QByteArray> keys;
+        keys.reserve(items.size());
+        for (const ListedItem *item : items)
+            keys.push_back(textSortKey(byTitle ? item->row->title : item->row->domain));
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int c = compareBytes(keys[a], keys[b]);
+            return ascending ? c < 0 : c > 0;
+        });
+    } else {
+        std::vector<ContentSortKeys> keys;
+        keys.reserve(items.size());
+        for (const ListedItem *item : items)
+            keys.push_back({item->row->capturedAt, item->row->title, item->row->domain, item->row->sizeBytes});
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return ContentSort::areInIncreasingOrder(keys[a], keys[b], option);
+        });
+    }
+    ItemRefs sorted;
+    sorted.reserve(items.size());
+    for (size_t index : order)
+        sorted.push_back(items[index]);
+    items = std::move(sorted);
+}
 
 bool containsIgnoringCase(const QString &text, const QString &searched)
 {
@@ -212,7 +348,7 @@ ItemRefs filterItems(ModelContext &context, const ListedItems &fetched, const It
     };
     if (request.selectedTag) {
         const QString &tag = *request.selectedTag;
-        keep([&](const ListedItem &item) { return item.row.tags.contains(tag); });
+        keep([&](const ListedItem &item) { return item.row->tags.contains(tag); });
     } else if (request.selectsFolder()) {
         const QString name = ItemListSelection::lastPathComponent(*request.selectedCollection);
         keep([&](const ListedItem &item) { return ItemListSelection::lastPathComponent(item.physicalFolderPath) == name; });
@@ -235,10 +371,10 @@ ItemRefs filterItems(ModelContext &context, const ListedItems &fetched, const It
             keep([](const ListedItem &item) { return item.physicalFolderPath.contains(QLatin1String("Inbox")); });
             break;
         case SidebarFilter::favorites:
-            keep([](const ListedItem &item) { return item.row.isFavorite; });
+            keep([](const ListedItem &item) { return item.row->isFavorite; });
             break;
         case SidebarFilter::unread:
-            keep([](const ListedItem &item) { return !item.row.isRead; });
+            keep([](const ListedItem &item) { return !item.row->isRead; });
             break;
         case SidebarFilter::recent:
         case SidebarFilter::allItems:
@@ -272,7 +408,7 @@ CrawlGroupInfo makeCrawlGroup(const QString &sessionID, const ItemRefs &items,
         return group;
     const ListedItem &first = *items.front();
     group.folderRelativePath = first.physicalFolderPath;
-    group.domain = first.row.domain;
+    group.domain = first.row->domain;
     group.pageCount = qint64(items.size());
     group.title = ItemListSelection::lastPathComponent(group.folderRelativePath);
 
@@ -283,18 +419,18 @@ CrawlGroupInfo makeCrawlGroup(const QString &sessionID, const ItemRefs &items,
     qint64 total = 0;
     group.items.reserve(qsizetype(items.size()));
     for (const ListedItem *item : items) {
-        if (!landing && item->row.isCrawlLandingPage)
+        if (!landing && item->row->isCrawlLandingPage)
             landing = item;
-        if (!earliest || item->row.capturedAt < earliest->row.capturedAt)
+        if (!earliest || item->row->capturedAt < earliest->row->capturedAt)
             earliest = item;
-        if (item->row.capturedAt > latest)
-            latest = item->row.capturedAt;
-        total += item->row.sizeBytes;
-        group.items.append(item->row);
+        if (item->row->capturedAt > latest)
+            latest = item->row->capturedAt;
+        total += item->row->sizeBytes;
+        group.items.append(*item->row);
     }
     group.latestDate = latest;
     group.totalSizeBytes = total;
-    group.landingModel = (landing ? landing : earliest)->row;
+    group.landingModel = *(landing ? landing : earliest)->row;
     group.folderAbsolutePath = crawlFolderPath(archivRootPath, group.folderRelativePath);
     return group;
 }
@@ -323,7 +459,7 @@ ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const
     QHash<QString, ItemRefs> sessions;
     for (const ListedItem *item : sorted) {
         if (isGrouped(*item, opened))
-            sessions[*item->row.crawlSessionID].push_back(item);
+            sessions[*item->row->crawlSessionID].push_back(item);
     }
 
     QSet<QString> emitted;
@@ -333,7 +469,7 @@ ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const
             rows.append(ItemListRow(item->row));
             continue;
         }
-        const QString &session = *item->row.crawlSessionID;
+        const QString &session = *item->row->crawlSessionID;
         if (emitted.contains(session))
             continue;
         emitted.insert(session);
@@ -346,12 +482,12 @@ ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const
     QStringList order;
     QHash<QString, ItemRefs> nested;
     for (const ListedItem &item : fetched) {
-        if (!item.row.crawlSessionID || emitted.contains(*item.row.crawlSessionID))
+        if (!item.row->crawlSessionID || emitted.contains(*item.row->crawlSessionID))
             continue;
         const QString parent = ItemListSelection::parentPath(item.physicalFolderPath);
         if (parent.isEmpty() || ItemListSelection::lastPathComponent(parent) != *opened)
             continue;
-        const QString &session = *item.row.crawlSessionID;
+        const QString &session = *item.row->crawlSessionID;
         auto &pages = nested[session];
         if (pages.empty())
             order.append(session);
@@ -386,22 +522,8 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
     const std::optional<QSet<QString>> fullText = fullTextMatches(request, searchIndex);
     ItemRefs passed = filterItems(context, fetched, request, fullText);
 
-    if (request.sortOption != ContentSortOption::dateNewest) {
-        std::vector<ContentSortKeys> keys;
-        keys.reserve(passed.size());
-        for (const ListedItem *item : passed)
-            keys.push_back({item->row.capturedAt, item->row.title, item->row.domain, item->row.sizeBytes});
-        std::vector<size_t> order(passed.size());
-        std::iota(order.begin(), order.end(), size_t(0));
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return ContentSort::areInIncreasingOrder(keys[a], keys[b], request.sortOption);
-        });
-        ItemRefs sorted;
-        sorted.reserve(passed.size());
-        for (size_t index : order)
-            sorted.push_back(passed[index]);
-        passed = std::move(sorted);
-    }
+    if (request.sortOption != ContentSortOption::dateNewest)
+        sortItems(passed, request.sortOption);
 
     Result result;
     result.rows = buildRows(passed, fetched, request);

@@ -5,6 +5,7 @@
 #include "Pellorin/itemlist/ItemListRequest.h"
 #include "Pellorin/itemlist/ItemListRow.h"
 #include "Pellorin/itemlist/ItemRowModel.h"
+#include "Pellorin/library/model/ContentSortOption.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/objectstore/FetchDescriptor.h"
 
@@ -43,7 +44,8 @@ enum class ReadMode { automatic, objects, columns };
 
 // One fetched item as the query needs it.
 struct ListedItem {
-    ItemRowModel row;
+    std::shared_ptr<const ItemRowModel> row; // shared with the item's row
+
     QString physicalFolderPath;
     QStringList collections;
     std::shared_ptr<Item> object; // only when read as objects
@@ -84,6 +86,12 @@ CrawlGroupInfo makeCrawlGroup(const QString &sessionID, const ItemRefs &items,
 
 // The crawl folder on disk, or nothing when the stored path would leave Archiv.
 std::optional<QString> crawlFolderPath(const std::optional<QString> &archivRootPath, const QString &relativePath);
+
+// A stable sort by one of the orders, as ContentSort orders items (texts by
+// the code points of their composed form); dateNewest needs none, the fetch gives it.
+void sortItems(ItemRefs &items, ContentSortOption option);
+// What the text orders compare: the composed text's UTF-8 bytes.
+QByteArray textSortKey(const QString &text);
 
 // Case-insensitive substring match that treats canonically equivalent texts alike.
 bool containsIgnoringCase(const QString &text, const QString &searched);

@@ -21,6 +21,11 @@ Expected<QJsonObject, QString> payloadOf(const QJsonObject &object, const QStrin
 } // namespace
 
 ItemListRow::ItemListRow(ItemRowModel item)
+    : m_value(std::in_place_index<0>, std::make_shared<const ItemRowModel>(std::move(item)))
+{
+}
+
+ItemListRow::ItemListRow(std::shared_ptr<const ItemRowModel> item)
     : m_value(std::in_place_index<0>, std::move(item))
 {
 }

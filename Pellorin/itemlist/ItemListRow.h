@@ -13,21 +13,23 @@
 #include <variant>
 
 // One row of the item list: a saved item, or a crawl folded into one row.
-// Immutable; a crawl group is shared between copies rather than copied, as
-// rows are handed between the query thread, the cache and the view.
+// Immutable; its value is shared between copies rather than copied, as rows
+// are handed between the query thread, the cache and the view.
 class ItemListRow
 {
 public:
     enum class Kind { item, crawlGroup };
 
     ItemListRow(ItemRowModel item);
+    // Shares the model: rows of one query and the query's own items hold one copy.
+    ItemListRow(std::shared_ptr<const ItemRowModel> item);
     ItemListRow(CrawlGroupInfo group);
 
     Kind kind() const { return m_value.index() == 0 ? Kind::item : Kind::crawlGroup; }
     bool isItem() const { return kind() == Kind::item; }
     bool isCrawlGroup() const { return kind() == Kind::crawlGroup; }
     // Only for the row's own kind.
-    const ItemRowModel &item() const { return std::get<0>(m_value); }
+    const ItemRowModel &item() const { return *std::get<0>(m_value); }
     const CrawlGroupInfo &crawlGroup() const { return *std::get<1>(m_value); }
 
     // The item's uuid, or "crawl-" and the session: a page and the group of
@@ -42,7 +44,7 @@ public:
     static QString invalidKeyCountMessage();
 
 private:
-    std::variant<ItemRowModel, std::shared_ptr<const CrawlGroupInfo>> m_value;
+    std::variant<std::shared_ptr<const ItemRowModel>, std::shared_ptr<const CrawlGroupInfo>> m_value;
 };
 
 using ItemListRows = QList<ItemListRow>;

@@ -8,6 +8,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <QThread>
 
@@ -596,11 +597,16 @@ Expected<qint64, ObjectStoreError> ModelContext::readValues(
     if (!request.predicate.compile(entity, where, bindings, error))
         return unexpected(ObjectStoreError(Code::invalidRequest, error));
     QStringList order;
+    // Read whole, a list is faster scanned in table order and sorted than
+    // walked along a sort index (a random read per row); "+" keeps SQLite off
+    // that index while still letting it use another for the condition.
+    const QLatin1String noSortIndex(request.limit ? "" : "+");
     for (const auto &sort : request.sortBy) {
         if (entity.attributeIndex(sort.attribute) < 0)
             return unexpected(ObjectStoreError(Code::invalidRequest,
                 QStringLiteral("%1 has no attribute %2 to sort by").arg(entity.name, sort.attribute)));
-        order.append(quoted(sort.attribute) + (sort.ascending ? QLatin1String(" ASC") : QLatin1String(" DESC")));
+        order.append(noSortIndex + quoted(sort.attribute)
+            + (sort.ascending ? QLatin1String(" ASC") : QLatin1String(" DESC")));
     }
     order.append(quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)));
     if (request.limit && *request.limit <= 0)
@@ -608,30 +614,67 @@ Expected<qint64, ObjectStoreError> ModelContext::readValues(
 
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
                       .arg(columns.join(QLatin1String(", ")), quoted(entity.name), where, order.join(QLatin1String(", ")));
-    if (request.limit || request.offset > 0)
+    if (request.limit || request.offset > 0) {
         sql += QLatin1String(" LIMIT ? OFFSET ?");
+        bindings.append(request.limit ? *request.limit : qint64(-1));
+        bindings.append(request.offset);
+    }
+
+    // A statement of its own, read through SQLite's own calls: a long list is
+    // read value by value, and every layer in between shows in its time.
     std::lock_guard lock(m_connection->mutex());
-    try {
-        auto select = m_connection->statement(sql);
-        int index = 1;
-        for (const auto &b : bindings)
-            m_connection->bind(*select, index++, b);
-        if (request.limit || request.offset > 0) {
-            select->bind(index++, static_cast<int64_t>(request.limit ? *request.limit : -1));
-            select->bind(index++, static_cast<int64_t>(request.offset));
+    sqlite3 *db = m_connection->database().getHandle();
+    sqlite3_stmt *raw = nullptr;
+    const QByteArray text = sql.toUtf8();
+    auto failure = [&](int code) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        const int primary = code & 0xff;
+        return ObjectStoreError(primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Code::notADatabase
+                                                                                      : Code::queryFailed,
+            QStringLiteral("%1: %2").arg(entity.name, message));
+    };
+    if (const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &raw, nullptr); rc != SQLITE_OK)
+        return unexpected(failure(rc));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw, sqlite3_finalize);
+    for (int i = 0; i < bindings.size(); ++i) {
+        const QVariant &b = bindings[i];
+        const int index = i + 1;
+        if (!b.isValid()) {
+            sqlite3_bind_null(raw, index);
+            continue;
         }
-        QVariantList values;
-        values.resize(qsizetype(read.size()));
-        qint64 count = 0;
-        while (select->executeStep()) {
-            for (int c = 0; c < int(read.size()); ++c)
-                values[c] = StoredValue::fromStored(*read[size_t(c)], m_connection->column(*select, c));
-            visit(values);
-            ++count;
+        switch (b.metaType().id()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            sqlite3_bind_int64(raw, index, b.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(raw, index, b.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = b.toByteArray();
+            sqlite3_bind_blob64(raw, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+            break;
         }
-        return count;
-    } catch (const std::exception &e) {
-        return unexpected(StoreConnection::errorFrom(e, Code::queryFailed, entity.name));
+        default: {
+            const QByteArray utf8 = b.toString().toUtf8();
+            sqlite3_bind_text64(raw, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                SQLITE_UTF8);
+            break;
+        }
+        }
+    }
+    const StoredRow row(raw, read);
+    qint64 count = 0;
+    for (;;) {
+        const int rc = sqlite3_step(raw);
+        if (rc == SQLITE_DONE)
+            return count;
+        if (rc != SQLITE_ROW)
+            return unexpected(failure(rc));
+        visit(row);
+        ++count;
     }
 }
 

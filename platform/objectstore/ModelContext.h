@@ -6,6 +6,7 @@
 #include "ObjectStoreError.h"
 #include "SaveChanges.h"
 #include "Schema.h"
+#include "StoredRow.h"
 #include "platform/core/Expected.h"
 
 #include <QObject>
@@ -46,11 +47,11 @@ public:
     Expected<std::vector<std::shared_ptr<ModelObject>>, ObjectStoreError> fetch(const FetchRequest &request);
     Expected<qint64, ObjectStoreError> fetchCount(const FetchRequest &request);
     // The values of a few attributes of every matching stored row, in the
-    // request's order, handed to `visit` one row at a time (the list is reused)
-    // without making or registering objects: the way to read a long list
+    // request's order, handed to `visit` one row at a time without making or
+    // registering objects: the way to read a long list
     // quickly. Sees only what is saved, not this context's unsaved changes.
     // `visit` must not use the store. Returns the number of rows read.
-    using RowVisitor = std::function<void(const QVariantList &values)>;
+    using RowVisitor = std::function<void(const StoredRow &row)>;
     Expected<qint64, ObjectStoreError> readValues(
         const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit);
     // Marks every object of the entity that matches deleted; returns how many.

@@ -295,3 +295,26 @@ TEST(ItemListPipelineActorTest, QueriesRunInTurnOffTheMainThreadAndReturnRows)
     ASSERT_TRUE(waitUntil([&] { return delivered.size() == 3; }));
     EXPECT_EQ(delivered[2], QStringLiteral("40 6 2"));
 }
+
+TEST(ItemListSortTest, TextOrdersAgreeWithTheLibraryComparator)
+{
+    const QStringList texts = {
+        QString(), QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("ab"), QStringLiteral("b"),
+        QStringLiteral("Zebra"), QStringLiteral("zebra"), QString::fromUtf8("Caf\xC3\xA9"),
+        QString::fromUtf8("Cafe\xCC\x81"), QStringLiteral("Cafe"), QString::fromUtf8("\xC3\x85ngstr\xC3\xB6m"),
+        QString::fromUtf8("\xE2\x84\xABngstr\xC3\xB6m"), QString::fromUtf8("\xF0\x9F\x8D\x92 cherries"),
+        QString::fromUtf8("\xEF\xBD\x81 wide"), QStringLiteral("~tilde"), QString::fromUtf8("\xC3\x9F"),
+    };
+    for (const QString &a : texts) {
+        for (const QString &b : texts) {
+            const ContentSortKeys x{{}, a, a, 0};
+            const ContentSortKeys y{{}, b, b, 0};
+            const bool before = ContentSort::areInIncreasingOrder(x, y, ContentSortOption::titleAZ);
+            const QByteArray ka = ItemListQueryCore::textSortKey(a);
+            const QByteArray kb = ItemListQueryCore::textSortKey(b);
+            const bool keyed = std::lexicographical_compare(ka.begin(), ka.end(), kb.begin(), kb.end(),
+                                                            [](char p, char q) { return uchar(p) < uchar(q); });
+            EXPECT_EQ(keyed, before) << a.toStdString() << " / " << b.toStdString();
+        }
+    }
+}

@@ -48,7 +48,7 @@ ListedItems pages(std::initializer_list<ItemRowModel> rows, const QString &folde
 {
     ListedItems items;
     for (const ItemRowModel &row : rows)
-        items.push_back({row, folder, {}, nullptr});
+        items.push_back({std::make_shared<const ItemRowModel>(row), folder, {}, nullptr});
     return items;
 }
 
