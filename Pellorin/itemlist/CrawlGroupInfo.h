@@ -28,6 +28,8 @@ struct CrawlGroupInfo {
     qint64 totalSizeBytes = 0;
 
     // "folderAbsolutePath" is left out when absent.
+    void write(ItemListJson::Writer &out) const;
+    static Expected<CrawlGroupInfo, QString> read(ItemListJson::Reader &in);
     QJsonObject toJson() const;
     static Expected<CrawlGroupInfo, QString> fromJson(const QJsonObject &object);
 };

@@ -37,8 +37,10 @@ public:
     QString id() const;
 
     // {"item": {"_0": …}} or {"crawlGroup": {"_0": …}}.
-    QJsonObject toJson() const;
+    void write(ItemListJson::Writer &out) const;
     // Exactly one of the two keys must be there (others are ignored).
+    static Expected<ItemListRow, QString> read(ItemListJson::Reader &in);
+    QJsonObject toJson() const;
     static Expected<ItemListRow, QString> fromJson(const QJsonObject &object);
     // The message of an object with neither or both keys.
     static QString invalidKeyCountMessage();

@@ -5,9 +5,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/ItemStore.h"
 
-#include "platform/core/LibraryJson.h"
-
-#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -26,6 +24,43 @@ bool sameTransfer(const ItemTransferData &a, const ItemTransferData &b)
 {
     return ItemStore::sameText(a.uuid, b.uuid) && ItemStore::sameText(a.title, b.title)
         && ItemStore::sameText(a.url, b.url) && ItemStore::sameText(a.domain, b.domain);
+}
+
+void writeTransfer(ItemListJson::Writer &out, const ItemTransferData &transfer)
+{
+    out.beginObject();
+    out.key(QLatin1StringView("uuid"));
+    out.string(transfer.uuid);
+    out.key(QLatin1StringView("title"));
+    out.string(transfer.title);
+    out.key(QLatin1StringView("url"));
+    out.string(transfer.url);
+    out.key(QLatin1StringView("domain"));
+    out.string(transfer.domain);
+    out.endObject();
+}
+
+std::optional<ItemTransferData> readTransfer(ItemListJson::Reader &in)
+{
+    ItemTransferData transfer;
+    ItemListJson::JsonFields fields(in, QStringLiteral("item row transfer"));
+    if (!fields.begin())
+        return std::nullopt;
+    while (const auto key = fields.next()) {
+        if (*key == u"uuid")
+            fields.text(0, transfer.uuid);
+        else if (*key == u"title")
+            fields.text(1, transfer.title);
+        else if (*key == u"url")
+            fields.text(2, transfer.url);
+        else if (*key == u"domain")
+            fields.text(3, transfer.domain);
+        else
+            in.skipValue();
+    }
+    if (!fields.finish({"uuid", "title", "url", "domain"}))
+        return std::nullopt;
+    return transfer;
 }
 
 } // namespace
@@ -61,58 +96,108 @@ bool operator==(const ItemRowModel &a, const ItemRowModel &b)
         && a.isCrawlLandingPage == b.isCrawlLandingPage && sameTransfer(a.transfer, b.transfer);
 }
 
+void ItemRowModel::write(ItemListJson::Writer &out) const
+{
+    using K = QLatin1StringView;
+    out.beginObject();
+    out.key(K("uuid"));
+    out.string(uuid);
+    out.key(K("title"));
+    out.string(title);
+    out.key(K("domain"));
+    out.string(domain);
+    out.key(K("capturedAt"));
+    out.date(capturedAt);
+    out.key(K("tags"));
+    out.beginArray();
+    for (const QString &tag : tags)
+        out.string(tag);
+    out.endArray();
+    out.key(K("sizeBytes"));
+    out.integer(sizeBytes);
+    out.key(K("isFavorite"));
+    out.boolean(isFavorite);
+    out.key(K("isRead"));
+    out.boolean(isRead);
+    out.key(K("isPinned"));
+    out.boolean(isPinned);
+    out.key(K("contentPending"));
+    out.boolean(contentPending);
+    out.key(K("hasHtmlFormat"));
+    out.boolean(hasHtmlFormat);
+    out.key(K("hasMarkdownFormat"));
+    out.boolean(hasMarkdownFormat);
+    if (crawlSessionID) {
+        out.key(K("crawlSessionID"));
+        out.string(*crawlSessionID);
+    }
+    out.key(K("isCrawlLandingPage"));
+    out.boolean(isCrawlLandingPage);
+    out.key(K("transfer"));
+    writeTransfer(out, transfer);
+    out.endObject();
+}
+
+Expected<ItemRowModel, QString> ItemRowModel::read(ItemListJson::Reader &in)
+{
+    ItemListJson::JsonFields fields(in, QStringLiteral("item row"));
+    ItemRowModel row;
+    if (!fields.begin())
+        return unexpected(in.error());
+    while (const auto key = fields.next()) {
+        if (*key == u"uuid")
+            fields.text(0, row.uuid);
+        else if (*key == u"title")
+            fields.text(1, row.title);
+        else if (*key == u"domain")
+            fields.text(2, row.domain);
+        else if (*key == u"capturedAt")
+            fields.date(3, row.capturedAt);
+        else if (*key == u"tags")
+            fields.texts(4, row.tags);
+        else if (*key == u"sizeBytes")
+            fields.integer(5, row.sizeBytes);
+        else if (*key == u"isFavorite")
+            fields.flag(6, row.isFavorite);
+        else if (*key == u"isRead")
+            fields.flag(7, row.isRead);
+        else if (*key == u"isPinned")
+            fields.flag(8, row.isPinned);
+        else if (*key == u"contentPending")
+            fields.flag(9, row.contentPending);
+        else if (*key == u"hasHtmlFormat")
+            fields.flag(10, row.hasHtmlFormat);
+        else if (*key == u"hasMarkdownFormat")
+            fields.flag(11, row.hasMarkdownFormat);
+        else if (*key == u"crawlSessionID")
+            fields.optionalText(row.crawlSessionID);
+        else if (*key == u"isCrawlLandingPage")
+            fields.flag(12, row.isCrawlLandingPage);
+        else if (*key == u"transfer") {
+            if (auto transfer = readTransfer(in)) {
+                row.transfer = *transfer;
+                fields.mark(13);
+            }
+        } else
+            in.skipValue();
+    }
+    if (!fields.finish({"uuid", "title", "domain", "capturedAt", "tags", "sizeBytes", "isFavorite", "isRead",
+                        "isPinned", "contentPending", "hasHtmlFormat", "hasMarkdownFormat", "isCrawlLandingPage",
+                        "transfer"}))
+        return unexpected(in.error());
+    return row;
+}
+
 QJsonObject ItemRowModel::toJson() const
 {
-    QJsonObject object{
-        {QStringLiteral("uuid"), uuid},
-        {QStringLiteral("title"), title},
-        {QStringLiteral("domain"), domain},
-        {QStringLiteral("capturedAt"), ItemListJson::encodeDate(capturedAt)},
-        {QStringLiteral("tags"), QJsonArray::fromStringList(tags)},
-        {QStringLiteral("sizeBytes"), sizeBytes},
-        {QStringLiteral("isFavorite"), isFavorite},
-        {QStringLiteral("isRead"), isRead},
-        {QStringLiteral("isPinned"), isPinned},
-        {QStringLiteral("contentPending"), contentPending},
-        {QStringLiteral("hasHtmlFormat"), hasHtmlFormat},
-        {QStringLiteral("hasMarkdownFormat"), hasMarkdownFormat},
-        {QStringLiteral("isCrawlLandingPage"), isCrawlLandingPage},
-        {QStringLiteral("transfer"), transfer.toJson()},
-    };
-    if (crawlSessionID)
-        object.insert(QStringLiteral("crawlSessionID"), *crawlSessionID);
-    return object;
+    ItemListJson::Writer out;
+    write(out);
+    return QJsonDocument::fromJson(out.bytes()).object();
 }
 
 Expected<ItemRowModel, QString> ItemRowModel::fromJson(const QJsonObject &object)
 {
-    LibraryJson::ObjectReader reader(object, QStringLiteral("item row"));
-    ItemRowModel row;
-    row.uuid = reader.string(QStringLiteral("uuid"));
-    row.title = reader.string(QStringLiteral("title"));
-    row.domain = reader.string(QStringLiteral("domain"));
-    const double captured = reader.number(QStringLiteral("capturedAt"));
-    row.tags = reader.stringList(QStringLiteral("tags"));
-    row.sizeBytes = reader.integer(QStringLiteral("sizeBytes"));
-    row.isFavorite = reader.boolean(QStringLiteral("isFavorite"));
-    row.isRead = reader.boolean(QStringLiteral("isRead"));
-    row.isPinned = reader.boolean(QStringLiteral("isPinned"));
-    row.contentPending = reader.boolean(QStringLiteral("contentPending"));
-    row.hasHtmlFormat = reader.boolean(QStringLiteral("hasHtmlFormat"));
-    row.hasMarkdownFormat = reader.boolean(QStringLiteral("hasMarkdownFormat"));
-    row.crawlSessionID = reader.optionalString(QStringLiteral("crawlSessionID"));
-    row.isCrawlLandingPage = reader.boolean(QStringLiteral("isCrawlLandingPage"));
-    const QJsonObject transfer = reader.object(QStringLiteral("transfer"));
-    if (!reader.ok())
-        return unexpected(reader.error());
-
-    const std::optional<QDateTime> date = ItemListJson::decodeDate(captured);
-    if (!date)
-        return unexpected(QStringLiteral("item row: \"capturedAt\": not a date"));
-    row.capturedAt = *date;
-    auto decodedTransfer = ItemTransferData::fromJson(transfer);
-    if (!decodedTransfer)
-        return unexpected(QStringLiteral("item row: \"transfer\": ") + decodedTransfer.error());
-    row.transfer = *decodedTransfer;
-    return row;
+    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    ItemListJson::Reader in(json);
+    return read(in);
 }

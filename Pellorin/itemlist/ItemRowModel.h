@@ -13,6 +13,11 @@
 
 class Item;
 
+namespace ItemListJson {
+class Reader;
+class Writer;
+} // namespace ItemListJson
+
 // What the item list shows of one saved item, copied out of the store so it
 // can cross threads, go to disk and outlive changes to the item. Nothing of
 // the item reaches the row beyond these fields (its address only inside
@@ -43,6 +48,9 @@ struct ItemRowModel {
     friend bool operator==(const ItemRowModel &a, const ItemRowModel &b);
 
     // "crawlSessionID" is left out when absent; dates are ItemListJson numbers.
+    void write(ItemListJson::Writer &out) const;
+    static Expected<ItemRowModel, QString> read(ItemListJson::Reader &in);
+    // The same form as a document, for callers that hold one.
     QJsonObject toJson() const;
     static Expected<ItemRowModel, QString> fromJson(const QJsonObject &object);
 };

@@ -1,72 +1,85 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/itemlist/ListSnapshotFile.h"
 
+#include "Pellorin/itemlist/ItemListJson.h"
 #include "Pellorin/itemlist/ItemListQueryCore.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 QByteArray ListSnapshotFile::encode() const
 {
-    QJsonObject encodedEntries;
+    ItemListJson::Writer out;
+    out.beginObject();
+    out.key(QLatin1StringView("entries"));
+    out.beginObject();
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        QJsonArray rows;
+        out.key(it.key());
+        out.beginArray();
         for (const ItemListRow &row : it.value())
-            rows.append(row.toJson());
-        encodedEntries.insert(it.key(), rows);
+            row.write(out);
+        out.endArray();
     }
-    const QJsonObject file{
-        {QStringLiteral("entries"), encodedEntries},
-        {QStringLiteral("order"), QJsonArray::fromStringList(order)},
-    };
-    return QJsonDocument(file).toJson(QJsonDocument::Compact);
+    out.endObject();
+    out.key(QLatin1StringView("order"));
+    out.beginArray();
+    for (const QString &key : order)
+        out.string(key);
+    out.endArray();
+    out.endObject();
+    return out.bytes();
 }
 
 Expected<ListSnapshotFile, QString> ListSnapshotFile::decode(const QByteArray &data,
                                                              const std::optional<QString> &archivRootPath)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError)
-        return unexpected(QStringLiteral("list snapshots: ") + error.errorString());
-    if (!document.isObject())
-        return unexpected(QStringLiteral("list snapshots: expected an object"));
-    const QJsonObject root = document.object();
-    const QJsonValue entries = root.value(QStringLiteral("entries"));
-    const QJsonValue order = root.value(QStringLiteral("order"));
-    if (!entries.isObject() || !order.isArray())
-        return unexpected(QStringLiteral("list snapshots: \"entries\" and \"order\" are required"));
-
+    ItemListJson::Reader in(data);
     ListSnapshotFile file;
-    const QJsonObject entryObject = entries.toObject();
-    for (auto it = entryObject.constBegin(); it != entryObject.constEnd(); ++it) {
-        if (!it.value().isArray())
-            return unexpected(QStringLiteral("list snapshots: rows of \"%1\" are not a list").arg(it.key()));
-        const QJsonArray encodedRows = it.value().toArray();
-        ItemListRows rows;
-        rows.reserve(encodedRows.size());
-        for (const QJsonValue &encoded : encodedRows) {
-            if (!encoded.isObject())
-                return unexpected(QStringLiteral("list snapshots: a row of \"%1\" is not an object").arg(it.key()));
-            auto row = ItemListRow::fromJson(encoded.toObject());
-            if (!row)
-                return unexpected(row.error());
-            if (row->isCrawlGroup()) {
-                const CrawlGroupInfo &group = row->crawlGroup();
-                if (group.folderAbsolutePath
-                    && group.folderAbsolutePath
-                        != ItemListQueryCore::crawlFolderPath(archivRootPath, group.folderRelativePath))
-                    return unexpected(QStringLiteral("list snapshots: crawl folder outside the library"));
+    bool hasEntries = false;
+    bool hasOrder = false;
+    // One crawl folder is checked once, however many lists show its crawl.
+    QHash<QString, std::optional<QString>> confined;
+    auto crawlFolderOf = [&](const QString &relative) {
+        auto it = confined.find(relative);
+        if (it == confined.end())
+            it = confined.insert(relative, ItemListQueryCore::crawlFolderPath(archivRootPath, relative));
+        return *it;
+    };
+
+    if (!in.beginObject())
+        return unexpected(QStringLiteral("list snapshots: ") + in.error());
+    while (const auto key = in.nextKey()) {
+        if (*key == u"entries") {
+            if (!in.beginObject())
+                break;
+            while (const auto entryKey = in.nextKey()) {
+                if (!in.beginArray())
+                    break;
+                ItemListRows rows;
+                while (in.hasNext()) {
+                    auto row = ItemListRow::read(in);
+                    if (!row)
+                        return unexpected(QStringLiteral("list snapshots: ") + row.error());
+                    if (row->isCrawlGroup()) {
+                        const CrawlGroupInfo &group = row->crawlGroup();
+                        if (group.folderAbsolutePath
+                            && group.folderAbsolutePath != crawlFolderOf(group.folderRelativePath))
+                            return unexpected(QStringLiteral("list snapshots: crawl folder outside the library"));
+                    }
+                    rows.append(std::move(*row));
+                }
+                file.entries.insert(*entryKey, rows);
             }
-            rows.append(std::move(*row));
+            hasEntries = in.ok();
+        } else if (*key == u"order") {
+            if (auto keys = in.stringList()) {
+                file.order = std::move(*keys);
+                hasOrder = true;
+            }
+        } else {
+            in.skipValue();
         }
-        file.entries.insert(it.key(), rows);
     }
-    for (const QJsonValue &key : order.toArray()) {
-        if (!key.isString())
-            return unexpected(QStringLiteral("list snapshots: \"order\" holds a non-text key"));
-        file.order.append(key.toString());
-    }
+    if (!in.atEnd())
+        return unexpected(QStringLiteral("list snapshots: ") + in.error());
+    if (!hasEntries || !hasOrder)
+        return unexpected(QStringLiteral("list snapshots: \"entries\" and \"order\" are required"));
     return file;
 }

@@ -6,6 +6,7 @@
 #include "Pellorin/itemlist/ItemListQueryCore.h"
 #include "Pellorin/itemlist/ItemListRow.h"
 #include "Pellorin/itemlist/ItemListSelection.h"
+#include "Pellorin/itemlist/ListSnapshotFile.h"
 #include "Pellorin/itemlist/SidebarFilter.h"
 #include "platform/objectstore/ModelContext.h"
 
@@ -325,4 +326,74 @@ TEST(ItemListSelectionTest, FolderOrCollectionIsDecidedBelowTheLibraryRoot)
     EXPECT_EQ(ItemListSelection::lastPathComponent(QStringLiteral("Inbox")), QStringLiteral("Inbox"));
     EXPECT_EQ(ItemListSelection::parentPath(QStringLiteral("Research/site-crawl")), QStringLiteral("Research"));
     EXPECT_EQ(ItemListSelection::parentPath(QStringLiteral("site-crawl")), QString());
+}
+
+TEST(ListSnapshotFileTest, WrittenFileIsPlainJsonThatReadsBackTheSameRows)
+{
+    ItemRowModel tricky = rowModel("p1", 12.5);
+    tricky.title = QString::fromUtf8("Quote \" back\\slash \xF0\x9F\x8D\x92 tab\t nl\n bell\x07 caf\xC3\xA9");
+    tricky.tags = {QString(), QStringLiteral("a/b"), QStringLiteral("</script>")};
+    const ListedItems pages1 = pages({rowModel("g1", 1), rowModel("g2", 2, true)});
+    ListSnapshotFile file;
+    file.entries.insert(QStringLiteral("key|with|bars"),
+                        {ItemListRow(tricky), ItemListRow(ItemListQueryCore::makeCrawlGroup(
+                                                  QStringLiteral("sess"), refs(pages1), {}))});
+    file.entries.insert(QStringLiteral("empty"), {});
+    file.order = {QStringLiteral("empty"), QStringLiteral("key|with|bars")};
+    const QByteArray bytes = file.encode();
+
+    // Any JSON reader takes it, and sees the rows' own form.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << bytes.toStdString();
+    const QJsonArray rows = document[QStringLiteral("entries")][QStringLiteral("key|with|bars")].toArray();
+    EXPECT_EQ(rows[0][QStringLiteral("item")][QStringLiteral("_0")][QStringLiteral("title")].toString(), tricky.title);
+    EXPECT_FALSE(bytes.contains('\n'));
+
+    auto decoded = ListSnapshotFile::decode(bytes, {});
+    ASSERT_TRUE(decoded) << decoded.error().toStdString();
+    EXPECT_EQ(decoded->order, file.order);
+    ASSERT_EQ(decoded->entries.value(QStringLiteral("key|with|bars")).size(), 2);
+    EXPECT_EQ(decoded->entries.value(QStringLiteral("key|with|bars"))[0].item(), tricky);
+    EXPECT_EQ(decoded->encode(), bytes);
+    // Written by another JSON writer (spaces, other member order) it reads the same.
+    auto reformatted = ListSnapshotFile::decode(document.toJson(QJsonDocument::Indented), {});
+    ASSERT_TRUE(reformatted) << reformatted.error().toStdString();
+    EXPECT_EQ(reformatted->encode(), bytes);
+}
+
+TEST(ListSnapshotFileTest, MalformedJsonIsRefusedWhereverItBreaks)
+{
+    ListSnapshotFile file;
+    file.entries.insert(QStringLiteral("k"), {ItemListRow(rowModel("p1", 1))});
+    file.order = {QStringLiteral("k")};
+    const QByteArray good = file.encode();
+    ASSERT_TRUE(ListSnapshotFile::decode(good, {}));
+    // Every cut short version fails, none crashes.
+    for (qsizetype n = 0; n < good.size(); ++n)
+        EXPECT_FALSE(ListSnapshotFile::decode(good.left(n), {})) << n;
+
+    const QByteArray row = R"({"item":{"_0":)";
+    const std::vector<std::pair<const char *, QByteArray>> broken = {
+        {"trailing comma", QByteArray(good).replace("]}", ",]}")},
+        {"text after the document", good + "x"},
+        {"leading zero", QByteArray(good).replace("\"sizeBytes\":0", "\"sizeBytes\":00")},
+        {"not a number", QByteArray(good).replace("\"sizeBytes\":0", "\"sizeBytes\":NaN")},
+        {"control character", QByteArray(good).replace("\"title\":\"", "\"title\":\"\x01")},
+        {"invalid UTF-8", QByteArray(good).replace("\"title\":\"", "\"title\":\"\xC3\x28")},
+        {"unknown escape", QByteArray(good).replace("\"title\":\"", "\"title\":\"\\q")},
+        {"short unicode escape", QByteArray(good).replace("\"title\":\"", "\"title\":\"\\u12\"")},
+        {"single quotes", QByteArray(good).replace("\"order\"", "'order'")},
+        {"deep nesting", QByteArray(good).replace(row, row + QByteArray(64, '[') + QByteArray(64, ']') + ",")},
+        {"order not texts", QByteArray(good).replace("\"order\":[\"k\"]", "\"order\":[1]")},
+    };
+    for (const auto &[name, bytes] : broken) {
+        ASSERT_NE(bytes, good) << name;
+        EXPECT_FALSE(ListSnapshotFile::decode(bytes, {})) << name;
+    }
+    const QByteArray escaped = QByteArray(good).replace("\"title\":\"", "\"title\":\"\\ud83c\\udf52\\u00e9\\/");
+    auto decoded = ListSnapshotFile::decode(escaped, {});
+    ASSERT_TRUE(decoded) << decoded.error().toStdString();
+    EXPECT_TRUE(decoded->entries.value(QStringLiteral("k"))[0].item().title.startsWith(
+        QString::fromUtf8("\xF0\x9F\x8D\x92\xC3\xA9/")));
 }
