@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <chrono>
+
 namespace {
 
 bool sameOwner(const std::weak_ptr<ModelContainer> &a, const std::shared_ptr<ModelContainer> &b)
@@ -35,14 +37,21 @@ ItemListFetchCache::ItemListFetchCache(Options options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
 {
-    if (!m_options.clock)
-        m_options.clock = ItemListClock::system();
+    if (!m_options.timers)
+        m_options.timers = [] { return SingleShotTimer::make(); };
+    if (!m_options.nowMs)
+        m_options.nowMs = [] {
+            using namespace std::chrono;
+            return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        };
     if (!m_options.isCatchingUp)
         m_options.isCatchingUp = [] { return false; };
     if (!m_options.libraryRoot)
         m_options.libraryRoot = [] { return FileStructureManager::shared().libraryRootURL(); };
     if (!m_options.searchIndex)
         m_options.searchIndex = &Corlith::SearchIndexManager::shared();
+    m_pendingInvalidation = m_options.timers();
+    m_persistTask = m_options.timers();
     m_writer.setMaxThreadCount(1);
     m_writer.setThreadPriority(QThread::LowPriority);
 
@@ -62,10 +71,8 @@ ItemListFetchCache::ItemListFetchCache()
 
 ItemListFetchCache::~ItemListFetchCache()
 {
-    if (m_pendingInvalidation)
-        (*m_pendingInvalidation)();
-    if (m_persistTask)
-        (*m_persistTask)();
+    m_pendingInvalidation->stop();
+    m_persistTask->stop();
     m_writer.waitForDone();
     m_pipeline.reset();
     m_retiredPipelines.clear();
@@ -207,42 +214,30 @@ void ItemListFetchCache::releaseIdlePipelines()
 void ItemListFetchCache::scheduleInvalidation()
 {
     const qint64 threshold = m_options.isCatchingUp() ? catchingUpIntervalMs : invalidationIntervalMs;
-    const qint64 now = m_options.clock->nowMs();
+    const qint64 now = m_options.nowMs();
     if (!m_lastInvalidationMs || now - *m_lastInvalidationMs >= threshold) {
         invalidate();
         return;
     }
-    if (m_pendingInvalidation)
+    if (m_pendingInvalidation->isActive())
         return;
     const qint64 remaining = threshold - (now - *m_lastInvalidationMs);
-    m_pendingInvalidation = m_options.clock->schedule(remaining, this, [this] {
-        m_pendingInvalidation.reset();
-        invalidate();
-    });
+    m_pendingInvalidation->start(std::chrono::milliseconds(remaining), [this] { invalidate(); });
 }
 
 void ItemListFetchCache::invalidate()
 {
-    if (m_pendingInvalidation) {
-        (*m_pendingInvalidation)();
-        m_pendingInvalidation.reset();
-    }
+    m_pendingInvalidation->stop();
     ++m_epoch;
     m_sliceCache.clear();
     bumpDataVersion();
-    m_lastInvalidationMs = m_options.clock->nowMs();
+    m_lastInvalidationMs = m_options.nowMs();
 }
 
 void ItemListFetchCache::reset(bool bumpVersion)
 {
-    if (m_pendingInvalidation) {
-        (*m_pendingInvalidation)();
-        m_pendingInvalidation.reset();
-    }
-    if (m_persistTask) {
-        (*m_persistTask)();
-        m_persistTask.reset();
-    }
+    m_pendingInvalidation->stop();
+    m_persistTask->stop();
     for (RowsEntry &entry : m_rowsCache)
         dropElsewhere(std::move(entry.rows));
     m_rowsCache.clear();
@@ -260,19 +255,15 @@ void ItemListFetchCache::reset(bool bumpVersion)
     ++m_epoch;
     if (bumpVersion)
         bumpDataVersion();
-    m_lastInvalidationMs = m_options.clock->nowMs();
+    m_lastInvalidationMs = m_options.nowMs();
 }
 
 void ItemListFetchCache::recordKeyUse(const QString &key)
 {
     m_snapshotKeyOrder.removeAll(key);
     m_snapshotKeyOrder.append(key);
-    if (m_persistTask)
-        (*m_persistTask)();
-    m_persistTask = m_options.clock->schedule(persistDelayMs, this, [this] {
-        m_persistTask.reset();
-        persistSnapshots();
-    });
+    // Started again, it waits the whole delay anew: one write after a burst.
+    m_persistTask->start(std::chrono::milliseconds(persistDelayMs), [this] { persistSnapshots(); });
 }
 
 std::optional<QString> ItemListFetchCache::snapshotFileURL() const

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include "Pellorin/itemlist/ItemListClock.h"
 #include "Pellorin/itemlist/ItemListPipelineActor.h"
 #include "Pellorin/itemlist/ItemListQueryCore.h"
 #include "Pellorin/itemlist/ItemListRequest.h"
 #include "Pellorin/itemlist/ItemListRow.h"
 #include "Pellorin/itemlist/ListSnapshotFile.h"
+#include "platform/core/SingleShotTimer.h"
 
 #include <QHash>
 #include <QObject>
@@ -48,7 +48,10 @@ public:
     using SnapshotFile = ListSnapshotFile;
 
     struct Options {
-        std::shared_ptr<ItemListClock> clock = ItemListClock::system();
+        // The delayed invalidation and snapshot write; tests move their own clock.
+        SingleShotTimer::Factory timers;
+        // Milliseconds on a clock that never goes back (not the wall clock).
+        std::function<qint64()> nowMs;
         // True while sync applies a backlog of remote changes: saves then come
         // in bursts, and the rows are refreshed less often.
         std::function<bool()> isCatchingUp = [] { return false; };
@@ -138,10 +141,10 @@ private:
     bool m_hasPipelineContainer = false;
     QMetaObject::Connection m_didSaveConnection;
     std::optional<qint64> m_lastInvalidationMs; // none: the distant past
-    std::optional<ItemListClock::Cancel> m_pendingInvalidation;
+    std::unique_ptr<SingleShotTimer> m_pendingInvalidation;
     bool m_snapshotsLoaded = false;
     QStringList m_snapshotKeyOrder;
-    std::optional<ItemListClock::Cancel> m_persistTask;
+    std::unique_ptr<SingleShotTimer> m_persistTask;
     QHash<QString, ItemListRows> m_sliceCache;
     // One writer, so an older file never lands after a newer one.
     QThreadPool m_writer;

@@ -3,6 +3,7 @@
 // what a read returns at once, when rows go stale and come back fresh, and
 // the snapshot file that carries the last lists across a restart.
 #include "ItemListTestLibrary.h"
+#include "ManualClock.h"
 
 #include "Pellorin/itemlist/ItemListFetchCache.h"
 #include "platform/core/NotificationCenter.h"
@@ -29,7 +30,7 @@ std::vector<TestItem> plainItems(int count, const QString &folder = QStringLiter
 
 struct CacheSetup {
     TestLibrary &library;
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    ManualClock clock;
     bool catchingUp = false;
     std::optional<QString> root;
 
@@ -42,7 +43,8 @@ struct CacheSetup {
     std::unique_ptr<ItemListFetchCache> make()
     {
         ItemListFetchCache::Options options;
-        options.clock = clock;
+        options.timers = clock.factory();
+        options.nowMs = [this] { return qint64(clock.now().count()); };
         options.isCatchingUp = [this] { return catchingUp; };
         options.libraryRoot = [this] { return root; };
         options.searchIndex = &library.searchIndex;
@@ -140,23 +142,23 @@ TEST(ItemListFetchCacheTest, InvalidationsAreCoalescedToOnePerInterval)
     EXPECT_EQ(cache->epoch(), epoch + 1);
 
     // 0.5 s later a save of the store waits for the end of the interval.
-    setup.clock->advance(500);
+    setup.clock.advance(std::chrono::milliseconds(500));
     library.add({.number = 50, .title = QStringLiteral("New"), .hour = 50});
     settle();
     EXPECT_EQ(cache->epoch(), epoch + 1);
-    EXPECT_EQ(setup.clock->pendingCount(), 1);
+    EXPECT_EQ(setup.clock.running().size(), 1u);
 
     // 1.5 s after the first, more signals add nothing.
-    setup.clock->advance(1000);
+    setup.clock.advance(std::chrono::milliseconds(1000));
     refresh();
     NotificationCenter::shared().post(QStringLiteral("SyncApplied"));
     settle();
-    EXPECT_EQ(setup.clock->pendingCount(), 1);
-    setup.clock->advance(499);
+    EXPECT_EQ(setup.clock.running().size(), 1u);
+    setup.clock.advance(std::chrono::milliseconds(499));
     EXPECT_EQ(cache->epoch(), epoch + 1);
-    setup.clock->advance(1);
+    setup.clock.advance(std::chrono::milliseconds(1));
     EXPECT_EQ(cache->epoch(), epoch + 2);
-    EXPECT_EQ(setup.clock->pendingCount(), 0);
+    EXPECT_EQ(setup.clock.running().size(), 0u);
 }
 
 TEST(ItemListFetchCacheTest, WhileSyncCatchesUpInvalidationsComeTenSecondsApart)
@@ -171,17 +173,17 @@ TEST(ItemListFetchCacheTest, WhileSyncCatchesUpInvalidationsComeTenSecondsApart)
     synced();
     settle();
     EXPECT_EQ(cache->epoch(), epoch + 1);
-    setup.clock->advance(3000);
+    setup.clock.advance(std::chrono::milliseconds(3000));
     synced();
     settle();
-    setup.clock->advance(6999);
+    setup.clock.advance(std::chrono::milliseconds(6999));
     EXPECT_EQ(cache->epoch(), epoch + 1);
-    setup.clock->advance(1);
+    setup.clock.advance(std::chrono::milliseconds(1));
     EXPECT_EQ(cache->epoch(), epoch + 2);
 
     // Once caught up, two seconds are enough again.
     setup.catchingUp = false;
-    setup.clock->advance(2000);
+    setup.clock.advance(std::chrono::milliseconds(2000));
     synced();
     settle();
     EXPECT_EQ(cache->epoch(), epoch + 3);
@@ -277,9 +279,9 @@ TEST(ItemListFetchCacheTest, SnapshotFileKeepsTheTwentyLatestListsAcrossARestart
         }
         // Written two seconds after the last completed query, not before.
         QSignalSpy written(cache.get(), &ItemListFetchCache::snapshotsPersisted);
-        setup.clock->advance(1999);
+        setup.clock.advance(std::chrono::milliseconds(1999));
         EXPECT_FALSE(QFile::exists(library.snapshotFile()));
-        setup.clock->advance(1);
+        setup.clock.advance(std::chrono::milliseconds(1));
         ASSERT_TRUE(written.wait());
     }
 
@@ -324,7 +326,7 @@ TEST(ItemListFetchCacheTest, AnyFaultInTheSnapshotFileDropsAllOfIt)
         cache->rows(key, grouped, library.container);
         ASSERT_TRUE(waitForNewRows(*cache, version));
         QSignalSpy written(cache.get(), &ItemListFetchCache::snapshotsPersisted);
-        setup.clock->advance(ItemListFetchCache::persistDelayMs);
+        setup.clock.advance(std::chrono::milliseconds(ItemListFetchCache::persistDelayMs));
         ASSERT_TRUE(written.wait());
     }
     const QByteArray good = readTestFile(library.snapshotFile());

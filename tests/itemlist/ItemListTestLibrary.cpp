@@ -170,33 +170,3 @@ QString rowNames(const ItemListRows &rows)
         names.append(rowName(row));
     return names.join(QLatin1Char(' '));
 }
-
-ItemListClock::Cancel ManualClock::schedule(qint64 delayMs, QObject *context, std::function<void()> action)
-{
-    auto cancelled = std::make_shared<bool>(false);
-    m_scheduled.push_back({m_now + delayMs, m_nextOrder++, context, std::move(action), cancelled});
-    return [cancelled] { *cancelled = true; };
-}
-
-void ManualClock::advance(qint64 ms)
-{
-    const qint64 target = m_now + ms;
-    for (;;) {
-        auto next = std::min_element(m_scheduled.begin(), m_scheduled.end(), [](const auto &a, const auto &b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
-        if (next == m_scheduled.end() || next->due > target)
-            break;
-        Scheduled due = std::move(*next);
-        m_scheduled.erase(next);
-        m_now = std::max(m_now, due.due);
-        if (!*due.cancelled && due.context)
-            due.action();
-    }
-    m_now = target;
-}
-
-int ManualClock::pendingCount() const
-{
-    return int(std::count_if(m_scheduled.begin(), m_scheduled.end(), [](const auto &s) { return !*s.cancelled; }));
-}

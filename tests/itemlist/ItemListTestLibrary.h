@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include "Pellorin/itemlist/ItemListClock.h"
 #include "Pellorin/itemlist/ItemListRow.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -11,7 +10,6 @@
 #include "TestHelpers.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -75,27 +73,3 @@ std::vector<TestItem> standardItems();
 // Short names for rows: an item's number, or "crawl:<session>(<pages>)".
 QString rowName(const ItemListRow &row);
 QString rowNames(const ItemListRows &rows);
-
-// A clock the test moves: delayed actions run when their time is reached.
-class ManualClock : public ItemListClock
-{
-public:
-    qint64 nowMs() const override { return m_now; }
-    Cancel schedule(qint64 delayMs, QObject *context, std::function<void()> action) override;
-
-    // Moves the clock and runs what has come due, in order of due time.
-    void advance(qint64 ms);
-    int pendingCount() const;
-
-private:
-    struct Scheduled {
-        qint64 due;
-        quint64 order;
-        QPointer<QObject> context;
-        std::function<void()> action;
-        std::shared_ptr<bool> cancelled;
-    };
-    qint64 m_now = 1000000;
-    quint64 m_nextOrder = 0;
-    std::vector<Scheduled> m_scheduled;
-};
