@@ -187,9 +187,18 @@ void ItemListFetchCache::scheduleFetch(const QString &key, const ItemListRequest
     m_inflight.insert(key);
     const qint64 queryEpoch = m_epoch;
     QPointer<ItemListFetchCache> self(this);
-    pipelineActor(container).rows(request, [self, key, queryEpoch](ItemListQueryCore::Result result) {
+    const std::weak_ptr<ModelContainer> queried = container;
+    pipelineActor(container).rows(request, [self, key, queryEpoch, queried](ItemListQueryCore::Result result) {
         if (!self)
             return;
+        // Rows of a library the cache has since left are not this library's, not even stale.
+        if (self->m_hasPipelineContainer && !sameOwner(queried, self->m_pipelineContainer.lock())) {
+            self->later([self] {
+                if (self)
+                    self->releaseIdlePipelines();
+            });
+            return;
+        }
         // Stored under the generation it started in: invalidated meanwhile, it is stale at once.
         self->m_inflight.remove(key);
         if (const auto old = self->m_rowsCache.find(key); old != self->m_rowsCache.end())
@@ -204,6 +213,14 @@ void ItemListFetchCache::scheduleFetch(const QString &key, const ItemListRequest
                     self->releaseIdlePipelines();
             });
     });
+}
+
+int ItemListFetchCache::pendingQueryCount() const
+{
+    int count = m_pipeline ? m_pipeline->pendingCount() : 0;
+    for (const auto &actor : m_retiredPipelines)
+        count += actor->pendingCount();
+    return count;
 }
 
 void ItemListFetchCache::releaseIdlePipelines()

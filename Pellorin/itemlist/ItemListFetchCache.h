@@ -106,6 +106,8 @@ public:
     qint64 epoch() const { return m_epoch; }
     const QStringList &snapshotKeyOrder() const { return m_snapshotKeyOrder; }
     ItemListPipelineActor *pipeline() const { return m_pipeline.get(); }
+    // Full queries handed to an actor, this container's or a former one's, not yet back.
+    int pendingQueryCount() const;
     // <library>/Database/list-snapshots.json, or none without a library.
     std::optional<QString> snapshotFileURL() const;
 

@@ -55,7 +55,7 @@ ListedItems fetchObjects(ModelContext &context, const FetchDescriptor<Item> &des
     return items;
 }
 
-// The attributes a row and the filters read, in the order readColumns takes them.
+// The attributes a row and the filters read, in the order fetchColumns reads them.
 const QStringList &listedAttributes()
 {
     static const QStringList attributes{

@@ -382,4 +382,13 @@ TEST(ItemListFetchCacheTest, AnotherLibrarysContainerDropsEverythingAndReadsItsF
     EXPECT_TRUE(cache->entry(QStringLiteral("remembered")).has_value());
     ASSERT_TRUE(waitUntil([&] { return cache->entry(key).has_value(); }));
     EXPECT_EQ(cache->entry(key)->rows.size(), 3);
+
+    // A query still running for the library left behind brings nothing into the other.
+    setup.root = first.root();
+    cache->rows(key, searching(first, QStringLiteral("Item")), first.container);
+    setup.root = second.root();
+    cache->rows(QStringLiteral("other"), searching(second, QStringLiteral("Item 1")), second.container);
+    ASSERT_TRUE(waitUntil([&] { return cache->pendingQueryCount() == 0; }));
+    EXPECT_FALSE(cache->entry(key).has_value());
+    EXPECT_EQ(cache->entry(QStringLiteral("other"))->rows.size(), 1);
 }
