@@ -83,6 +83,9 @@ struct DataLoadingService::ScanResult {
     enum class Status { finished, cancelled, failed } status = Status::finished;
     QString error;
     int loaded = 0;
+    // The Archiv folder could not be listed whole: the scan is not complete
+    // and the next launch tries again.
+    bool archivWalkFailed = false;
 };
 
 DataLoadingService::DataLoadingService(Settings *settings, CollectionManager *collections, QObject *parent)
@@ -251,7 +254,8 @@ void DataLoadingService::finishScan(const QString &library, const std::shared_pt
     emit scanProgress(result.loaded);
     switch (result.status) {
     case ScanResult::Status::finished:
-        setScanIncomplete(false, library);
+        if (!result.archivWalkFailed)
+            setScanIncomplete(false, library);
         startReindex(container, QStringLiteral("initial file system scan"));
         done(Outcome::scanned);
         return;
@@ -510,6 +514,7 @@ DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &li
             Log::warning(QStringLiteral("No Archiv directory found at library location"));
         } else if (auto walked = scanArchivDirectory(state, state.archiv, 0); !walked) {
             Log::error(QStringLiteral("Failed to enumerate Archiv directory: ") + walked.error());
+            result.archivWalkFailed = true;
         } else {
             archivWalked = true;
         }

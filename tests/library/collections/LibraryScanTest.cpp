@@ -351,6 +351,8 @@ TEST(LibraryScan, AFailedArchivWalkMovesNoItemToTheInbox)
     });
     EXPECT_TRUE(output.contains(QStringLiteral("Failed to enumerate Archiv directory"))) << output.toStdString();
     EXPECT_FALSE(output.contains(QStringLiteral("defaulting to Inbox"))) << output.toStdString();
+    // Not a whole scan: the next launch tries again.
+    EXPECT_TRUE(loader.isScanIncomplete(place.root));
 
     auto fresh = library.container->makeContext();
     auto items = (*fresh)->fetch(FetchDescriptor<Item>{Item::Key::uuid == uuidNumber(1)});
