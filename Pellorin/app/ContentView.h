@@ -9,6 +9,7 @@
 #include <functional>
 
 class AppState;
+class FolderHierarchyService;
 class InitializationErrorView;
 class InitializationView;
 class QLabel;
@@ -28,6 +29,8 @@ public:
     // Which screen shows: "initializing", "error" or "library".
     QString currentScreen() const;
     bool showsInMemoryNotice() const;
+    // The user folders under Archiv, as last loaded.
+    const FolderHierarchyService &archivFolders() const { return *m_archivFolders; }
 
     // Captures `url` into the Inbox with the quick-URL options of the
     // settings, through the shared capture pipeline.
@@ -42,6 +45,7 @@ private:
     bool takesApplicationRequests() const;
     void updateScreen();
     void handlePendingExtensionRequest();
+    void updateArchivSummary();
 
     AppState &m_appState;
     WindowOpener m_openWindow;
@@ -51,4 +55,6 @@ private:
     QWidget *m_libraryView;
     QLabel *m_libraryLocation;
     QLabel *m_inMemoryNotice;
+    QLabel *m_archivSummary;
+    FolderHierarchyService *m_archivFolders;
 };

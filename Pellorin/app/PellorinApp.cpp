@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "PellorinApp.h"
 
+#include "AppIcons.h"
 #include "AppState.h"
 #include "CaptureURLRequest.h"
 #include "ContentView.h"
@@ -18,6 +19,7 @@
 #include "UndoRedoCommands.h"
 
 #include "Pellorin/library/disk/LibraryManager.h"
+#include "Pellorin/ui/folders/FolderSheetIcons.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -61,6 +63,8 @@ PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_
     Settings::shared().registerDefaults({{QStringLiteral("toolTipDelay"), 500}});
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QApplication::setStyle(new ToolTipDelayStyle(Settings::shared().intValue(QStringLiteral("toolTipDelay"))));
+    // The folder sheets sit below the program and cannot read its icon set themselves.
+    FolderSheetIcons::install(&AppIcons::icon);
     m_appState = new AppState(std::make_unique<AppStateCore>(m_options.services, m_options.timing), this);
     m_commands = new PellorinCommands(*m_appState, m_options.commandHooks, this);
 

@@ -4,11 +4,14 @@
 #include "Pellorin/library/folders/ArchivFolderOperations.h"
 #include "Pellorin/ui/folders/SheetFonts.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 CrawlFolderRenameSheet::CrawlFolderRenameSheet(CrawlRenameTarget target, RenameHandler onRename, QWidget *parent)
@@ -91,4 +94,24 @@ void CrawlFolderRenameSheet::showActionFailed(QWidget *parent, const QString &me
     alert->setObjectName(QStringLiteral("ActionFailed"));
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->open();
+}
+
+CrawlFolderRenameSheet *CrawlFolderRenameSheet::present(QWidget *itemList, CrawlRenameTarget target,
+                                                       OperationsProvider operations)
+{
+    const QPointer<QWidget> list(itemList);
+    const QString folderPath = target.folderPath;
+    const auto rename = [list, folderPath, operations](const QString &newName) {
+        // The click that saved returns first, and the sheet is gone by then.
+        QObject *context = list ? static_cast<QObject *>(list.data()) : QCoreApplication::instance();
+        QTimer::singleShot(0, context, [list, folderPath, operations, newName] {
+            ArchivFolderOperations current = operations();
+            if (auto failure = renameCrawlFolder(current, folderPath, newName))
+                showActionFailed(list, *failure);
+        });
+    };
+    auto *sheet = new CrawlFolderRenameSheet(std::move(target), rename, itemList);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return sheet;
 }

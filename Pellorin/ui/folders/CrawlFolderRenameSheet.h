@@ -21,6 +21,7 @@ class CrawlFolderRenameSheet : public QDialog
     Q_OBJECT
 public:
     using RenameHandler = std::function<void(const QString &newName)>;
+    using OperationsProvider = std::function<ArchivFolderOperations()>;
 
     CrawlFolderRenameSheet(CrawlRenameTarget target, RenameHandler onRename, QWidget *parent = nullptr);
 
@@ -42,6 +43,10 @@ public:
                                                     const QString &newName);
     // The item list's alert for a failed action.
     static void showActionFailed(QWidget *parent, const QString &message);
+    // The item list's "Rename Folder": the sheet over `itemList` for the
+    // target; once it has closed on a new name, the rename runs with the
+    // operations of that moment, and a failure shows in the alert.
+    static CrawlFolderRenameSheet *present(QWidget *itemList, CrawlRenameTarget target, OperationsProvider operations);
 
 private:
     CrawlRenameTarget m_target;

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
@@ -282,5 +283,35 @@ TEST(CrawlFolderRenameSheet, TheItemListsRenameReportsEachRefusal)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->windowTitle(), QStringLiteral("Action Failed"));
     EXPECT_EQ(alert->text(), QStringLiteral("Invalid folder name provided"));
+    alert->close();
+}
+
+TEST(CrawlFolderRenameSheet, PresentedOverTheItemListItRenamesAfterClosingAndReportsThere)
+{
+    Library library;
+    library.makeFolders({QStringLiteral("Sites/example-org"), QStringLiteral("Sites/Taken")});
+    const QString crawl = library.path(QStringLiteral("Sites/example-org"));
+    QWidget itemList;
+    itemList.show();
+    const auto operations = [&] { return library.operations(); };
+
+    QPointer<CrawlFolderRenameSheet> sheet =
+        CrawlFolderRenameSheet::present(&itemList, {crawl, QStringLiteral("Example")}, operations);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    sheet->setName(QStringLiteral(" Example Org "));
+    sheet->saveButton()->click();
+    EXPECT_TRUE(QFileInfo(crawl).isDir()); // not yet: the rename follows the click
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(library.path(QStringLiteral("Sites/Example Org"))).isDir(); }));
+    EXPECT_TRUE(waitUntil([&] { return sheet.isNull(); }));
+    EXPECT_EQ(itemList.findChild<QMessageBox *>(QStringLiteral("ActionFailed")), nullptr);
+
+    sheet = CrawlFolderRenameSheet::present(&itemList, {library.path(QStringLiteral("Sites/Example Org")),
+                                                        QStringLiteral("Example")}, operations);
+    sheet->setName(QStringLiteral("Taken"));
+    QTest::keyClick(sheet->nameField(), Qt::Key_Return);
+    QMessageBox *alert = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (alert = itemList.findChild<QMessageBox *>(QStringLiteral("ActionFailed"))); }));
+    EXPECT_EQ(alert->text(), QStringLiteral("A folder with this name already exists"));
+    EXPECT_TRUE(QFileInfo(library.path(QStringLiteral("Sites/Example Org"))).isDir());
     alert->close();
 }
