@@ -181,12 +181,25 @@ TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
     ASSERT_TRUE(waitUntil([&] { return summary->text() == QStringLiteral("3 folders in Archiv"); }))
         << qPrintable(summary->text());
 
+    // The application's folder operations work on this library and ask for the same refresh.
+    auto renamed = app->appState().appStateCore().archivFolderOperations().renameArchivFolder(
+        archiv + QStringLiteral("/Notes"), QStringLiteral("Journal"));
+    ASSERT_TRUE(renamed) << qPrintable(renamed.error().message());
+    const auto names = [&] {
+        QStringList shown;
+        for (const ArchivFolder &folder : window->contentView()->archivFolders().archivFolders())
+            shown.append(folder.name);
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return names() == QStringList{QStringLiteral("Journal"), QStringLiteral("Work")}; }))
+        << qPrintable(names().join(QLatin1Char(',')));
+
     // The quick-capture window loads its own copy when shown.
     app->openWindow(QStringLiteral("quickcapture"));
     auto *quickCapture = static_cast<QuickCaptureWindow *>(app->window(QStringLiteral("quickcapture")));
     ASSERT_NE(quickCapture, nullptr);
     ASSERT_TRUE(waitUntil([&] { return quickCapture->folderService().archivFolders().size() == 2; }));
     quickCapture->close();
-    ASSERT_TRUE(QDir(archiv + QStringLiteral("/Notes")).removeRecursively());
+    ASSERT_TRUE(QDir(archiv + QStringLiteral("/Journal")).removeRecursively());
     ASSERT_TRUE(QDir(archiv + QStringLiteral("/Work")).removeRecursively());
 }
