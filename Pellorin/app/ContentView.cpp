@@ -4,6 +4,7 @@
 #include "AppState.h"
 #include "InitializationErrorView.h"
 #include "InitializationView.h"
+#include "SelectionExport.h"
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/library/folders/FolderHierarchyService.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
@@ -114,6 +116,14 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     // on the next turn of the event loop sees both.
     connect(&m_appState, &AppState::pendingExtensionURLChanged, this, &ContentView::handlePendingExtensionRequest,
             Qt::QueuedConnection);
+
+    m_selectionExport = new SelectionExport(
+        [this](const QString &message) {
+            auto *alert = new QMessageBox(QMessageBox::Warning, tr("Action Failed"), message, QMessageBox::Ok, window());
+            alert->setAttribute(Qt::WA_DeleteOnClose);
+            alert->open();
+        },
+        this);
 
     NotificationCenter &center = NotificationCenter::shared();
     // The library's folders, loaded once start-up has finished and again

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "PellorinApp.h"
 
-#include "AppIcons.h"
 #include "AppState.h"
 #include "CaptureURLRequest.h"
 #include "ContentView.h"
@@ -11,6 +10,7 @@
 #include "LocalizationManager.h"
 #include "MainWindow.h"
 #include "ProgramCapture.h"
+#include "ProgramExport.h"
 #include "QuickCaptureWindow.h"
 #include "Relaunch.h"
 #include "SettingsWindow.h"
@@ -19,7 +19,6 @@
 #include "UndoRedoCommands.h"
 
 #include "Pellorin/library/disk/LibraryManager.h"
-#include "Pellorin/ui/folders/FolderSheetIcons.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -63,8 +62,6 @@ PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_
     Settings::shared().registerDefaults({{QStringLiteral("toolTipDelay"), 500}});
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QApplication::setStyle(new ToolTipDelayStyle(Settings::shared().intValue(QStringLiteral("toolTipDelay"))));
-    // The folder sheets sit below the program and cannot read its icon set themselves.
-    FolderSheetIcons::install(&AppIcons::icon);
     m_appState = new AppState(std::make_unique<AppStateCore>(m_options.services, m_options.timing), this);
     m_commands = new PellorinCommands(*m_appState, m_options.commandHooks, this);
 
@@ -84,7 +81,7 @@ PellorinApp::~PellorinApp()
     delete m_quickCaptureWindow.data();
 }
 
-int PellorinApp::main(int argc, char **argv)
+int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser> exportSavePanel)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Pellorin"));
@@ -120,6 +117,7 @@ int PellorinApp::main(int argc, char **argv)
     LibraryManager::needsOnboarding();
     // Before the start-up sequence, which restores the persisted capture queue into it.
     ProgramCapture capture;
+    ProgramExport exports(std::move(exportSavePanel));
     PellorinApp pellorin({LifecycleServices::standard(), {}, LaunchTasks::initializationTimeout, nullptr, {}});
     if (locked) {
         if (auto listening = instance.listen(); !listening)
