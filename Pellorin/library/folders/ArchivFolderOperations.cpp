@@ -195,6 +195,8 @@ ArchivFolderOperations::moveArchivFolder(const QString &from, const QString &to,
     const auto source = existingFolder(from, false);
     if (!source)
         return unexpected(source.error());
+    if (source->relative == inboxName)
+        return unexpected(ArchivFolderOperationError(Kind::cannotRenameInbox));
     const auto destination = newPlace(to);
     if (!destination)
         return unexpected(destination.error());

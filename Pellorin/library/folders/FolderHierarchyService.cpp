@@ -16,57 +16,34 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <QFile>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 const QString archivName = QStringLiteral("Archiv");
-const QString crawlManifestName = QStringLiteral("/crawl.json");
+constexpr const char *crawlManifestFile = "crawl.json";
 
 void reportScanFailure(const QString &directory, const QString &reason)
 {
     Log::error(QStringLiteral("Failed to scan Archiv directory at ") + directory + QStringLiteral(": ") + reason);
 }
 
-QList<ArchivFolder> scanLevel(const QString &directory, bool hideCrawlFolders, int depth)
+struct Found {
+    QString sortKey;
+    ArchivFolder folder;
+};
+
+QList<ArchivFolder> sortedByName(std::vector<Found> &found)
 {
-    QString error;
-    const auto entries = LibraryFileOps::list(directory, true, &error);
-    if (!entries) {
-        reportScanFailure(directory, error);
-        return {};
-    }
-
-    struct Found {
-        QString sortKey;
-        ArchivFolder folder;
-    };
-    std::vector<Found> found;
-    for (const LibraryFileOps::Entry &entry : *entries) {
-        if (!entry.typeKnown) {
-            reportScanFailure(directory, QStringLiteral("cannot read the kind of ") + entry.name);
-            return {};
-        }
-        // Links are never folders here, so a link back up the tree is passed over.
-        if (!entry.isFolder || entry.name.startsWith(QLatin1Char('.'))
-            || FolderHierarchyService::isItemDirectoryName(entry.name))
-            continue;
-        const bool isCrawlFolder = LibraryFileOps::exists(entry.path + crawlManifestName);
-        if (FolderHierarchyService::isReservedName(entry.name) || (hideCrawlFolders && isCrawlFolder))
-            continue;
-
-        Found next{entry.name.normalized(QString::NormalizationForm_C), {}};
-        next.folder.path = entry.path;
-        next.folder.name = entry.name;
-        next.folder.isCrawlFolder = isCrawlFolder;
-        if (depth + 1 < FolderHierarchyService::maxScanDepth)
-            next.folder.children = scanLevel(entry.path, hideCrawlFolders, depth + 1);
-        else
-            Log::warning(QStringLiteral("Archiv folders nested too deeply, not listed below ") + entry.path);
-        found.push_back(std::move(next));
-    }
-
     std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
         return FolderPathText::codePointLess(a.sortKey, b.sortKey);
     });
@@ -75,6 +52,85 @@ QList<ArchivFolder> scanLevel(const QString &directory, bool hideCrawlFolders, i
     for (Found &f : found)
         folders.append(std::move(f.folder));
     return folders;
+}
+
+// The user folders in the directory open as `descriptor` (taken over), named
+// `directory` in the records. Each sub-directory is opened relative to its
+// parent and never through a link, which also spares the file system a walk
+// of the whole path for every folder.
+QList<ArchivFolder> scanOpened(int descriptor, const QString &directory, bool hideCrawlFolders, int depth)
+{
+    DIR *listing = ::fdopendir(descriptor);
+    if (!listing) {
+        const int failure = errno;
+        ::close(descriptor);
+        reportScanFailure(directory, QString::fromLocal8Bit(std::strerror(failure)));
+        return {};
+    }
+    const int folder = ::dirfd(listing);
+    const QString prefix = directory.endsWith(QLatin1Char('/')) ? directory : directory + QLatin1Char('/');
+    std::vector<Found> found;
+    QString failure;
+    for (;;) {
+        errno = 0;
+        const dirent *record = ::readdir(listing);
+        if (!record) {
+            if (errno != 0)
+                failure = QString::fromLocal8Bit(std::strerror(errno));
+            break;
+        }
+        const char *raw = record->d_name;
+        if (raw[0] == '.') // hidden, and the folder itself and its parent
+            continue;
+        unsigned char type = record->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(folder, raw, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                failure = QStringLiteral("cannot read the kind of ") + QFile::decodeName(raw);
+                break;
+            }
+            type = S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
+        }
+        // Links are never folders here, so a link back up the tree is passed over.
+        if (type != DT_DIR)
+            continue;
+        const QString name = QFile::decodeName(raw);
+        if (FolderHierarchyService::isItemDirectoryName(name))
+            continue;
+
+        const QString path = prefix + name;
+        const int child = ::openat(folder, raw, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int openFailure = child < 0 ? errno : 0;
+        struct stat manifest {};
+        const bool isCrawlFolder = child >= 0
+            ? ::fstatat(child, crawlManifestFile, &manifest, AT_SYMLINK_NOFOLLOW) == 0
+            : LibraryFileOps::exists(path + QLatin1Char('/') + QLatin1String(crawlManifestFile));
+        if (FolderHierarchyService::isReservedName(name) || (hideCrawlFolders && isCrawlFolder)) {
+            if (child >= 0)
+                ::close(child);
+            continue;
+        }
+
+        Found next{name.normalized(QString::NormalizationForm_C), {}};
+        next.folder.path = path;
+        next.folder.name = name;
+        next.folder.isCrawlFolder = isCrawlFolder;
+        if (child < 0) {
+            reportScanFailure(path, QString::fromLocal8Bit(std::strerror(openFailure)));
+        } else if (depth + 1 < FolderHierarchyService::maxScanDepth) {
+            next.folder.children = scanOpened(child, path, hideCrawlFolders, depth + 1);
+        } else {
+            ::close(child);
+            Log::warning(QStringLiteral("Archiv folders nested too deeply, not listed below ") + path);
+        }
+        found.push_back(std::move(next));
+    }
+    ::closedir(listing);
+    if (!failure.isEmpty()) {
+        reportScanFailure(directory, failure);
+        return {};
+    }
+    return sortedByName(found);
 }
 
 std::vector<const ArchivFolder *> byPath(const QList<ArchivFolder> &folders)
@@ -196,7 +252,13 @@ QList<ArchivFolder> FolderHierarchyService::scanFolders(const QString &directory
 
 QList<ArchivFolder> FolderHierarchyService::scanDirectory(const QString &directory, bool hideCrawlFolders)
 {
-    return scanLevel(directory, hideCrawlFolders, 0);
+    const QByteArray encoded = QFile::encodeName(directory);
+    const int descriptor = encoded.isEmpty() ? -1 : ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        reportScanFailure(directory, QString::fromLocal8Bit(std::strerror(encoded.isEmpty() ? ENOENT : errno)));
+        return {};
+    }
+    return scanOpened(descriptor, directory, hideCrawlFolders, 0);
 }
 
 bool FolderHierarchyService::isItemDirectoryName(QStringView name)

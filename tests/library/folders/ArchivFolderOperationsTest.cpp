@@ -297,6 +297,7 @@ TEST(ArchivFolderOperations, RefusalsChangeNothing)
         {"into a link", into(p("Target"), p("Link")), std::nullopt},
         {"into a place outside", into(p("Target"), library.root), std::nullopt},
         {"contents into a link", remove(p("Target"), p("Link")), std::nullopt},
+        {"the Inbox moved to a new place", move(p("Inbox"), p("Target/Box")), Kind::cannotRenameInbox},
         {"moved out of Archiv", move(a, library.root + QStringLiteral("/Moved")), std::nullopt},
         {"moved behind a link", move(p("Target"), p("Link/Target")), std::nullopt},
     };
