@@ -126,7 +126,8 @@ TEST_F(DeviceRegistryTest, EqualTimesKeepTheListingOrder)
     writeTestFile(devicePath(thirdID + ".json"), deviceRecord(thirdID, QStringLiteral("Third"), at(100)));
     writeTestFile(devicePath(ownID + ".json"), deviceRecord(ownID, QStringLiteral("Own"), at(100)));
     QStringList listed;
-    for (const RemoteEntry &entry : transport->list(JournalPaths::devices()).value())
+    const QList<RemoteEntry> listing = transport->list(JournalPaths::devices()).value();
+    for (const RemoteEntry &entry : listing)
         listed.append(entry.name == peerID + ".json" ? QStringLiteral("Peer")
                 : entry.name == thirdID + ".json"   ? QStringLiteral("Third")
                                                     : QStringLiteral("Own"));
