@@ -5,6 +5,10 @@
 
 #include <QFileInfo>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace EngineTest;
 using Kind = SyncOp::Kind;
 using Op = TransportCall::Op;
@@ -298,4 +302,38 @@ TEST_F(EnginePushTest, AHandlerSwitchedOffMidPushGetsNoMoreReports)
     });
     ASSERT_TRUE(engine->push());
     EXPECT_EQ(seen, QList<SyncActivity> { SyncActivity::pushing(0, 3) });
+}
+
+TEST_F(EnginePushTest, RecordsFromManyThreadsDuringPushesAreAllPublishedOnce)
+{
+    engine->setActivityHandler(nullptr);
+    constexpr int threads = 4;
+    constexpr int perThread = 20;
+    std::atomic<int> finished = 0;
+    std::vector<std::thread> recorders;
+    for (int t = 0; t < threads; ++t) {
+        recorders.emplace_back([&, t] {
+            for (int i = 0; i < perThread; ++i) {
+                const QString subject = QStringLiteral("folder:%1-%2").arg(t).arg(i);
+                auto result = engine->record(Kind::folderUpsert, subject, at(i), subject.toUtf8());
+                EXPECT_TRUE(result && result->kind == RecordResult::Kind::recorded);
+            }
+            ++finished;
+        });
+    }
+    // Pushes run while the records arrive, each one meeting a different outbox.
+    while (finished < threads)
+        ASSERT_TRUE(engine->push());
+    for (std::thread &thread : recorders)
+        thread.join();
+    ASSERT_TRUE(engine->push());
+
+    const QStringList published = journal(QStringLiteral("ops"));
+    EXPECT_EQ(published.size(), threads * perThread);
+    const SyncState state = *stateOnDisk();
+    EXPECT_TRUE(state.outbox.isEmpty());
+    EXPECT_EQ(state.appliedOpNames.size(), threads * perThread);
+    EXPECT_EQ(state.lastSyncedMetaHash.size(), threads * perThread);
+    EXPECT_TRUE(stagingNames().isEmpty());
+    EXPECT_EQ(engine->stateSnapshot(), state);
 }
