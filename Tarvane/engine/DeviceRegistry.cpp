@@ -78,7 +78,8 @@ DeviceRegistry::Status DeviceRegistry::removeDevice(Held &held, const QString &d
 {
     EngineContext &c = m_context;
     if (deviceID == c.deviceID)
-        return unexpected(SyncEngineFailure(TransportError::io(QStringLiteral("refusing to remove own device identity"))));
+        return unexpected(
+            SyncEngineFailure(TransportError::io(QStringLiteral("refusing to remove own device identity"))));
     const QString fileName = deviceID + QLatin1String(".json");
     for (const RemotePath &folder : { c.devicesPath, c.acksPath }) {
         auto remote = folder.appending(fileName);

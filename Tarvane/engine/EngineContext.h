@@ -122,8 +122,7 @@ public:
     void report(Held &held, const SyncActivity &activity);
 
     // Runs `work` with the lock released and takes it again afterwards.
-    template<typename Work>
-    static auto unlocked(Held &held, Work &&work) -> decltype(work())
+    template <typename Work> static auto unlocked(Held &held, Work &&work) -> decltype(work())
     {
         held.unlock();
         struct Relock {

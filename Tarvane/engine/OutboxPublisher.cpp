@@ -162,8 +162,8 @@ void OutboxPublisher::markPublished(const SyncOp &op)
     const QString opName = op.fileName();
     // This device's own operations are never applied by its pull.
     state.appliedOpNames.insert(opName);
-    const QString hash = c.metaHashCache.contains(op.opID) ? c.metaHashCache.take(op.opID)
-                                                            : OutboxRecorder::metaHash(op.metaJSON);
+    const QString hash
+        = c.metaHashCache.contains(op.opID) ? c.metaHashCache.take(op.opID) : OutboxRecorder::metaHash(op.metaJSON);
     state.lastSyncedMetaHash.insert(op.subjectID, hash);
     state.lastSyncedMetaOpName.insert(op.subjectID, opName);
     if (op.payloadRef && m_store.isAboveContentMarkFloor(op)) {

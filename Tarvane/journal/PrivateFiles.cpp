@@ -99,7 +99,8 @@ Expected<bool, QString> copyToNewFile(const QString &source, const QString &dest
 Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination)
 {
     const QByteArray native = QFile::encodeName(source);
-    const auto notRegular = [&] { return unexpected(QStringLiteral("cannot read %1: not a regular file").arg(source)); };
+    const auto notRegular
+        = [&] { return unexpected(QStringLiteral("cannot read %1: not a regular file").arg(source)); };
     // Look before opening: opening some devices has effects of its own.
     struct stat before { };
     if (::lstat(native.constData(), &before) != 0)

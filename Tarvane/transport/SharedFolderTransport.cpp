@@ -27,8 +27,8 @@ Expected<bool, QString> DownloadStatusProvider::startDownloading(const QString &
     return true;
 }
 
-SharedFolderTransport::SharedFolderTransport(QString rootPath, double downloadTimeoutSeconds, std::shared_ptr<SyncClock> clock,
-    std::shared_ptr<const DownloadStatusProvider> provider)
+SharedFolderTransport::SharedFolderTransport(QString rootPath, double downloadTimeoutSeconds,
+    std::shared_ptr<SyncClock> clock, std::shared_ptr<const DownloadStatusProvider> provider)
     : m_root(std::move(rootPath))
     , m_downloadTimeout(downloadTimeoutSeconds)
     , m_clock(std::move(clock))

@@ -91,7 +91,8 @@ TEST_F(DeviceRegistryTest, OnlyGoodRecordsUnderTheirOwnNamesAreListed)
     const QString endless = QStringLiteral("3e2f3a7b-1d8f-4c6a-8b58-7c5d0f3e9a21");
     const QString fifo = QStringLiteral("4f3a4b8c-2e9a-4d7b-9c69-8d6e1a4f0b32");
     const QString huge = QStringLiteral("5a4b5c9d-3f0b-4e8c-8d7a-9e7f2b5a1c43");
-    writeTestFile(temp.filePath(QStringLiteral("outside.json")), deviceRecord(linked, QStringLiteral("Linked"), at(800)));
+    writeTestFile(
+        temp.filePath(QStringLiteral("outside.json")), deviceRecord(linked, QStringLiteral("Linked"), at(800)));
     ASSERT_EQ(::symlink(QFile::encodeName(temp.filePath(QStringLiteral("outside.json"))).constData(),
                   QFile::encodeName(devicePath(linked + ".json")).constData()),
         0);
@@ -129,8 +130,8 @@ TEST_F(DeviceRegistryTest, EqualTimesKeepTheListingOrder)
     const QList<RemoteEntry> listing = transport->list(JournalPaths::devices()).value();
     for (const RemoteEntry &entry : listing)
         listed.append(entry.name == peerID + ".json" ? QStringLiteral("Peer")
-                : entry.name == thirdID + ".json"   ? QStringLiteral("Third")
-                                                    : QStringLiteral("Own"));
+                : entry.name == thirdID + ".json"    ? QStringLiteral("Third")
+                                                     : QStringLiteral("Own"));
     EXPECT_EQ(namesOf(engine->listDevices()), listed);
 }
 
@@ -149,7 +150,8 @@ TEST_F(DeviceRegistryTest, RemovingADevice)
 
     auto own = engine->removeDevice(ownID);
     ASSERT_FALSE(own);
-    EXPECT_EQ(own.error().transportError(), TransportError::io(QStringLiteral("refusing to remove own device identity")));
+    EXPECT_EQ(
+        own.error().transportError(), TransportError::io(QStringLiteral("refusing to remove own device identity")));
     EXPECT_TRUE(transport->calls().isEmpty());
 
     // The acknowledgement file cannot be deleted: the record is gone, the
@@ -195,8 +197,9 @@ TEST_F(AckWriterTest, TheFileListsAppliedOperationsStillInTheJournal)
     auto engine = makeEngine();
 
     ASSERT_TRUE(engine->writeAckIfChanged({ a, b, c, notApplied }));
-    EXPECT_EQ(ackOnDisk(), "{\"appliedOpNames\":[\"" + b.toUtf8() + "\",\"" + a.toUtf8() + "\",\"" + c.toUtf8()
-            + "\"],\"deviceID\":\"" + ownID.toUtf8() + "\",\"version\":1}");
+    EXPECT_EQ(ackOnDisk(),
+        "{\"appliedOpNames\":[\"" + b.toUtf8() + "\",\"" + a.toUtf8() + "\",\"" + c.toUtf8() + "\"],\"deviceID\":\""
+            + ownID.toUtf8() + "\",\"version\":1}");
     EXPECT_TRUE(stagingNames().isEmpty());
 
     ASSERT_TRUE(engine->writeAckIfChanged({ notApplied, c, b, a }));

@@ -61,7 +61,8 @@ TEST_F(EnginePushTest, AnEmptyOutboxOnlyPreparesTheJournal)
     EXPECT_EQ(transport->paths(Op::download), QStringList { QStringLiteral("syncv1/epoch.json") });
     EXPECT_TRUE(transport->paths(Op::upload).isEmpty());
     EXPECT_TRUE(takeReports().isEmpty());
-    EXPECT_EQ(stateOnDisk()->journalEpochID, QStringLiteral("epoch-one")) << "saved by adopting the epoch, nothing else";
+    EXPECT_EQ(stateOnDisk()->journalEpochID, QStringLiteral("epoch-one"))
+        << "saved by adopting the epoch, nothing else";
     EXPECT_TRUE(stateOnDisk()->appliedOpNames.isEmpty());
 
     transport->forget();
@@ -83,7 +84,8 @@ TEST_F(EnginePushTest, OperationsAndPayloadsArePublishedInOrder)
     EXPECT_EQ(transport->paths(Op::upload),
         (QStringList { QStringLiteral("syncv1/ops/") + plain, QStringLiteral("syncv1/payloads/") + payloadName,
             QStringLiteral("syncv1/ops/") + item }));
-    EXPECT_EQ(takeReports(), (QList<SyncActivity> { SyncActivity::pushing(0, 2), SyncActivity::pushing(1, 2), SyncActivity::idle() }));
+    EXPECT_EQ(takeReports(),
+        (QList<SyncActivity> { SyncActivity::pushing(0, 2), SyncActivity::pushing(1, 2), SyncActivity::idle() }));
     EXPECT_EQ(readTestFile(remote(QStringLiteral("syncv1/ops/") + item)), itemOp.encoded());
     EXPECT_EQ(readTestFile(remote(QStringLiteral("syncv1/ops/") + plain)), before.outbox.at(0).op.encoded());
     EXPECT_EQ(SHA256Digest::of(readTestFile(remote(QStringLiteral("syncv1/payloads/") + payloadName))),
@@ -205,7 +207,8 @@ TEST_F(EnginePushTest, AVanishedArchiveDropsItsEntryInsteadOfWedgingTheOutbox)
     testing::internal::CaptureStdout();
     ASSERT_TRUE(engine->push());
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_NE(log.find("⚠️ SyncEngine: dropped queued op " + lost.fileName().toStdString() + " (itemUpsert of item)"),
+    EXPECT_NE(
+        log.find("⚠️ SyncEngine: dropped queued op " + lost.fileName().toStdString() + " (itemUpsert of item)"),
         std::string::npos)
         << log;
     EXPECT_EQ(journal(QStringLiteral("ops")), (QStringList { before, after }));

@@ -77,7 +77,8 @@ TEST_F(EngineCreationTest, WhatANewEngineFindsInItsStateFile)
         EXPECT_EQ(setAsideFiles(stateFile()).size(), c.setAside ? 1 : 0);
         if (c.setAside) {
             EXPECT_FALSE(QFileInfo::exists(stateFile()));
-            EXPECT_EQ(readTestFile(QFileInfo(stateFile()).path() + QLatin1Char('/') + setAsideFiles(stateFile()).first()),
+            EXPECT_EQ(
+                readTestFile(QFileInfo(stateFile()).path() + QLatin1Char('/') + setAsideFiles(stateFile()).first()),
                 *c.file)
                 << "the unusable file is kept as it was";
             EXPECT_NE(log.find(".unused-20270115T"), std::string::npos) << log;
@@ -118,7 +119,8 @@ TEST_F(EngineCreationTest, SetAsideNamesDoNotCollide)
     }
     const QStringList kept = setAsideFiles(stateFile());
     ASSERT_EQ(kept.size(), 2);
-    EXPECT_TRUE(kept.at(1).startsWith(kept.at(0) + QLatin1Char('-')) || kept.at(0).startsWith(kept.at(1) + QLatin1Char('-')))
+    EXPECT_TRUE(
+        kept.at(1).startsWith(kept.at(0) + QLatin1Char('-')) || kept.at(0).startsWith(kept.at(1) + QLatin1Char('-')))
         << kept.join(QLatin1Char(' ')).toStdString();
 }
 
@@ -128,7 +130,8 @@ TEST_F(EngineCreationTest, OnlyTheEnginesOwnLeftoversAreSwept)
     const QString orphan = QStringLiteral("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee.aar");
     SyncState state(ownID);
     SyncOp op(QStringLiteral("11111111-2222-4333-8444-555555555555"), HLC { 5, 0, ownID }, ownID,
-        SyncOp::Kind::itemUpsert, QStringLiteral("s"), at(0), "{}", SyncOp::PayloadRef { SyncOp::payloadPath(HLC { 5, 0, ownID }), QString(64, QLatin1Char('a')), 3 });
+        SyncOp::Kind::itemUpsert, QStringLiteral("s"), at(0), "{}",
+        SyncOp::PayloadRef { SyncOp::payloadPath(HLC { 5, 0, ownID }), QString(64, QLatin1Char('a')), 3 });
     state.outbox.append({ op, queued });
 
     const QStringList leftovers { QStringLiteral("op-x.json"), QStringLiteral("op-x.json.Ab12Cd"),

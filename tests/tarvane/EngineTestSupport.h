@@ -14,8 +14,8 @@
 #include <QDir>
 #include <QList>
 #include <QMap>
-#include <QTimeZone>
 #include <QString>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -174,12 +174,12 @@ protected:
     }
     QString remote(const QString &relative) const { return root + QLatin1Char('/') + relative; }
 
-    std::unique_ptr<SyncEngine> makeEngine(const QString &deviceID = ownID, const QString &device = QStringLiteral("own"),
-        std::shared_ptr<SyncTransport> through = nullptr)
+    std::unique_ptr<SyncEngine> makeEngine(const QString &deviceID = ownID,
+        const QString &device = QStringLiteral("own"), std::shared_ptr<SyncTransport> through = nullptr)
     {
         auto engine = SyncEngine::create(deviceID, QStringLiteral("Test Host"), QStringLiteral("linux"),
-            through ? through : transport, std::make_shared<IdleApplier>(), stateFile(device), staging(device),
-            tuning, clock);
+            through ? through : transport, std::make_shared<IdleApplier>(), stateFile(device), staging(device), tuning,
+            clock);
         EXPECT_TRUE(engine) << engine.error().message().toStdString();
         return engine ? std::move(*engine) : nullptr;
     }

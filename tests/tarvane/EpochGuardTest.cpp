@@ -37,7 +37,8 @@ void PrintTo(const EpochCase &c, std::ostream *out)
 
 const std::string softPass = "⚠️ Sync epoch check soft-passed (offline) — continuing with persisted epoch\n";
 const std::string erased = "⚠️ Sync journal looks erased — awaiting confirmation before resetting\n";
-const std::string reset = "⚠️ SyncEngine: journal epoch changed — resetting sync state (was: 0 applied, 0 outbox)\n";
+const std::string reset
+    = "⚠️ SyncEngine: journal epoch changed — resetting sync state (was: 0 applied, 0 outbox)\n";
 const QString notReadable = QStringLiteral("journal epoch file not readable yet");
 const QString looksErased = QStringLiteral("journal looks erased — awaiting confirmation");
 
@@ -48,14 +49,14 @@ const EpochCase epochCases[] = {
         Outcome::epochChanged, {}, reset, false, false, false },
     { "3 read, same epoch: passes", true, EpochSource::sameEpoch, Journal::opsContent, false, std::nullopt,
         Outcome::passes, {}, "", false, true, true },
-    { "4 unavailable, epoch known: soft pass", true, EpochSource::unavailable, Journal::opsContent, false,
-        std::nullopt, Outcome::passes, {}, softPass, false, true, true },
+    { "4 unavailable, epoch known: soft pass", true, EpochSource::unavailable, Journal::opsContent, false, std::nullopt,
+        Outcome::passes, {}, softPass, false, true, true },
     { "5 unavailable, no epoch: prefetch and wait", false, EpochSource::unavailable, Journal::opsContent, false,
         std::nullopt, Outcome::waits, QStringLiteral("offline"), "", true, false, false },
     { "6 missing, epoch known, a listing fails", true, EpochSource::none, Journal::empty, true, std::nullopt,
         Outcome::waits, notReadable, "", false, true, false },
-    { "7 missing, epoch known, journal has content", true, EpochSource::none, Journal::opsContent, false,
-        std::nullopt, Outcome::waits, notReadable, "", false, true, false },
+    { "7 missing, epoch known, journal has content", true, EpochSource::none, Journal::opsContent, false, std::nullopt,
+        Outcome::waits, notReadable, "", false, true, false },
     { "8 missing, epoch known, empty: suspicion begins", true, EpochSource::none, Journal::ownRecordOnly, false,
         std::nullopt, Outcome::waits, looksErased, erased, false, true, false },
     { "9 missing, epoch known, empty, suspicion 59 s old", true, EpochSource::none, Journal::empty, false, 59,
@@ -74,8 +75,8 @@ const EpochCase epochCases[] = {
         false },
     { "14 missing, no epoch, empty for 60 s: created", false, EpochSource::none, Journal::ownRecordOnly, false, 60,
         Outcome::passes, {}, "", false, true, true },
-    { "15 undecodable epoch file", true, EpochSource::corrupt, Journal::opsContent, false, std::nullopt,
-        Outcome::fails, {}, "", false, true, false },
+    { "15 undecodable epoch file", true, EpochSource::corrupt, Journal::opsContent, false, std::nullopt, Outcome::fails,
+        {}, "", false, true, false },
     { "15 another download failure", false, EpochSource::ioFailure, Journal::opsContent, false, std::nullopt,
         Outcome::fails, {}, "", false, false, false },
 };
@@ -246,12 +247,14 @@ TEST_F(EpochGuardTest, TheThrottleAndTheSuspicionFollowTheClock)
     ASSERT_TRUE(QDir().mkpath(remote(QStringLiteral("syncv1/devices"))));
     clock->advance(std::chrono::seconds(20));
     testing::internal::CaptureStdout();
-    EXPECT_EQ(engine->checkEpoch().error().transportError(), TransportError::unavailable(QStringLiteral("journal looks erased — awaiting confirmation")));
+    EXPECT_EQ(engine->checkEpoch().error().transportError(),
+        TransportError::unavailable(QStringLiteral("journal looks erased — awaiting confirmation")));
     writeTestFile(remote(QStringLiteral("syncv1/ops/x.json")), "{}");
     EXPECT_FALSE(engine->checkEpoch());
     ASSERT_TRUE(QFile::remove(remote(QStringLiteral("syncv1/ops/x.json"))));
     clock->advance(std::chrono::seconds(60));
-    EXPECT_EQ(engine->checkEpoch().error().transportError(), TransportError::unavailable(QStringLiteral("journal looks erased — awaiting confirmation")))
+    EXPECT_EQ(engine->checkEpoch().error().transportError(),
+        TransportError::unavailable(QStringLiteral("journal looks erased — awaiting confirmation")))
         << "the earlier suspicion was cleared, so the wait starts again";
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(log, erased + erased);
@@ -379,7 +382,8 @@ TEST_F(EpochGuardTest, TwoDevicesRacingForTheFirstEpochEndUpInOne)
     const QString winner = EpochFile::decode(readTestFile(remote(QStringLiteral("syncv1/epoch.json"))))->epochID;
     EXPECT_EQ(first->stateSnapshot().journalEpochID, winner);
     EXPECT_EQ(second->stateSnapshot().journalEpochID, winner);
-    EXPECT_EQ(QDir(remote(QStringLiteral("syncv1"))).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("epoch.json") });
+    EXPECT_EQ(QDir(remote(QStringLiteral("syncv1"))).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("epoch.json") });
 }
 
 TEST_F(EpochGuardTest, AnEpochFileThatIsALinkOrAFifoIsNotRead)

@@ -32,8 +32,8 @@ inline Change change(int index)
     const bool deletion = index % 5 == 4;
     const QString subject
         = QUuid::createUuidV5(QUuid(deviceID), QByteArray::number(index)).toString(QUuid::WithoutBraces);
-    const QByteArray meta = JournalJson::encode(QJsonObject { { QStringLiteral("index"), index },
-        { QStringLiteral("title"), QStringLiteral("Change %1").arg(index) } });
+    const QByteArray meta = JournalJson::encode(QJsonObject {
+        { QStringLiteral("index"), index }, { QStringLiteral("title"), QStringLiteral("Change %1").arg(index) } });
     return Change { deletion ? SyncOp::Kind::itemDelete : SyncOp::Kind::itemUpsert, subject,
         QDateTime::fromSecsSinceEpoch(1'700'000'000 + index, QTimeZone::utc()), meta, !deletion && index % 3 == 0 };
 }

@@ -46,8 +46,8 @@ struct Scenario {
 
 // Runs the child once. With a hold point it is killed when it announces the
 // point; with `killAfter` when that time has passed; else it runs to its end.
-RunResult runChild(const Scenario &scenario, const QString &hold, std::optional<int> killAfterMs,
-    const QList<int> &indexes)
+RunResult runChild(
+    const Scenario &scenario, const QString &hold, std::optional<int> killAfterMs, const QList<int> &indexes)
 {
     QStringList list;
     for (int index : indexes)
@@ -125,8 +125,9 @@ TEST(PublishCrashTest, EveryReturnedRecordReachesTheJournalIntact)
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         TempFolder temp;
-        const Scenario scenario { temp.filePath(QStringLiteral("shared")), temp.filePath(QStringLiteral("state/sync-state.json")),
-            temp.filePath(QStringLiteral("sync-outbox")), temp.filePath(QStringLiteral("items")) };
+        const Scenario scenario { temp.filePath(QStringLiteral("shared")),
+            temp.filePath(QStringLiteral("state/sync-state.json")), temp.filePath(QStringLiteral("sync-outbox")),
+            temp.filePath(QStringLiteral("items")) };
         ASSERT_TRUE(QDir().mkpath(scenario.root));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(scenario.stateFile).path()));
         ASSERT_TRUE(QDir().mkpath(scenario.staging));
@@ -152,10 +153,12 @@ TEST(PublishCrashTest, EveryReturnedRecordReachesTheJournalIntact)
                 const int uploads = 2 * static_cast<int>(remaining.size()) + 4;
                 switch (std::uniform_int_distribution<int>(0, 5)(random)) {
                 case 0:
-                    hold = QStringLiteral("upload-before:%1").arg(std::uniform_int_distribution<int>(1, uploads)(random));
+                    hold = QStringLiteral("upload-before:%1")
+                               .arg(std::uniform_int_distribution<int>(1, uploads)(random));
                     break;
                 case 1:
-                    hold = QStringLiteral("upload-after:%1").arg(std::uniform_int_distribution<int>(1, uploads)(random));
+                    hold
+                        = QStringLiteral("upload-after:%1").arg(std::uniform_int_distribution<int>(1, uploads)(random));
                     break;
                 case 2:
                 case 3:
@@ -216,11 +219,13 @@ TEST(PublishCrashTest, EveryReturnedRecordReachesTheJournalIntact)
             const QString unpacked = temp.filePath(QStringLiteral("unpacked-%1").arg(it.key()));
             ASSERT_TRUE(ItemPackager::unpack(archive, unpacked, op.payloadRef->contentHash));
             EXPECT_EQ(readTestFile(unpacked + QStringLiteral("/snapshot.html")),
-                readTestFile(PublishCrashChanges::itemFolder(scenario.items, it.key()) + QStringLiteral("/snapshot.html")));
+                readTestFile(
+                    PublishCrashChanges::itemFolder(scenario.items, it.key()) + QStringLiteral("/snapshot.html")));
         }
         const SyncState finalState = SyncState::load(scenario.stateFile).value();
         EXPECT_TRUE(finalState.outbox.isEmpty());
-        EXPECT_EQ(QDir(scenario.staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        EXPECT_EQ(
+            QDir(scenario.staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             QStringList());
     }
     EXPECT_GE(kills, 30);

@@ -15,8 +15,8 @@
 #include <atomic>
 #include <mutex>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -349,8 +349,8 @@ TEST_P(TransportBehaviour, LinksAndSpecialFilesPlantedByAPeerAreNeverFollowed)
                   .error()
                   .kind(),
         TransportError::Kind::io);
-    EXPECT_EQ(transport->createDirectory(path(QStringLiteral("syncv1/linked/sub"))).error().kind(),
-        TransportError::Kind::io);
+    EXPECT_EQ(
+        transport->createDirectory(path(QStringLiteral("syncv1/linked/sub"))).error().kind(), TransportError::Kind::io);
     EXPECT_EQ(transport->remove(through).error().kind(), TransportError::Kind::io);
     transport->prefetch(through);
     EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
