@@ -2,10 +2,12 @@
 #include "PellorinApp.h"
 
 #include "Pellorin/ui/ExportSavePanel.h"
+#include "Pellorin/ui/itemlist/LibraryColumn.h"
 
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    LibraryColumn::install();
     return PellorinApp::main(argc, argv, std::make_shared<ExportSavePanel>());
 }
