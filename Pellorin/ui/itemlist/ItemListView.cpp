@@ -599,8 +599,13 @@ ItemListView::Items ItemListView::fetchItems(const QStringList &uuids) const
 
 QHash<QString, CrawlGroupInfo> ItemListView::crawlGroupsByLandingUUID() const
 {
+    return crawlGroupsByLandingUUID(currentRows());
+}
+
+QHash<QString, CrawlGroupInfo> ItemListView::crawlGroupsByLandingUUID(const ItemListRows &rows)
+{
     QHash<QString, CrawlGroupInfo> groups;
-    for (const ItemListRow &row : currentRows()) {
+    for (const ItemListRow &row : rows) {
         if (row.isCrawlGroup())
             groups.insert(row.crawlGroup().landingModel.uuid, row.crawlGroup());
     }
@@ -676,8 +681,12 @@ std::optional<QList<ItemTransferData>> ItemListView::dragPayload(const ItemListR
     QList<ItemTransferData> payload;
     for (const ItemListRow &row : rows) {
         const ItemRowModel &model = row.isItem() ? row.item() : row.crawlGroup().landingModel;
-        if (m_selectedItems.contains(model.uuid))
+        if (m_selectedItems.contains(model.uuid)) {
             payload << model.transfer;
+            // A row per uuid: once all are found the rest of a long list can be skipped.
+            if (payload.size() == m_selectedItems.size())
+                break;
+        }
     }
     return payload;
 }

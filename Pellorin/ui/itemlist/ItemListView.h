@@ -106,6 +106,7 @@ public:
     void setSelectedItem(std::shared_ptr<Item> item);
     Items fetchItems(const QStringList &uuids) const;
     QHash<QString, CrawlGroupInfo> crawlGroupsByLandingUUID() const;
+    static QHash<QString, CrawlGroupInfo> crawlGroupsByLandingUUID(const ItemListRows &rows);
     QStringList expandingCrawlGroups(const QStringList &ids) const;
     Items actionTargetItems() const;
     Items expandedTargetItems() const;

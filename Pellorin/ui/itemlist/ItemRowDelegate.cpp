@@ -226,7 +226,8 @@ QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
     const ItemListRow *row = model->listRow(index.row());
     const QString title = row->isItem() ? row->item().title : row->crawlGroup().title;
     const int textWidth = width - 2 * hPad - (row->isItem() ? iconColumn : chevronSize + archiveWidth) - 8;
-    const int titleCount = int(titleLines(title, headlineFont(base), textWidth).size());
+    // A title wider than its space wraps, and at most two lines are drawn.
+    const int titleCount = QFontMetrics(headlineFont(base)).horizontalAdvance(title) > textWidth ? 2 : 1;
     const int h = vPad * 2 + titleCount * lineHeight(headlineFont(base)) + lineGap + lineHeight(captionFont(base)) + lineGap
                   + lineHeight(caption2Font(base));
     return {width, h};

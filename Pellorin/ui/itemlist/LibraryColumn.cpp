@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -26,6 +27,17 @@ ItemListView *make(ContentView &contentView, AppState &appState, QWidget *parent
     });
     QObject::connect(&appState, &AppState::itemListBackTargetDescriptionChanged, list, &ItemListView::updateBackBar);
     QObject::connect(&appState, &AppState::libraryRootURLChanged, list, &ItemListView::refresh);
+
+    // The window's Item menu, on the rows the menu opens on (the list's selection).
+    list->setContextMenuHook([list](QMenu &menu, const ItemListView::Items &) {
+        const auto *remove = list->window()->findChild<QAction *>(QStringLiteral("DeleteSelection"));
+        for (QMenu *itemMenu : list->window()->findChildren<QMenu *>()) {
+            if (remove && itemMenu->actions().contains(remove)) {
+                menu.addActions(itemMenu->actions());
+                return;
+            }
+        }
+    });
 
     FaviconStore &favicons = FaviconStore::shared();
     list->delegate()->setFaviconProvider([&favicons](const QString &domain) { return favicons.icon(domain); });
