@@ -9,6 +9,7 @@
 #include "Pellorin/ui/itemlist/FaviconStore.h"
 #include "Pellorin/ui/itemlist/ItemListScrollBehavior.h"
 #include "Pellorin/ui/itemlist/ItemRowDelegate.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 
 #include <QApplication>
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -173,6 +176,36 @@ TEST(ItemListView, CrawlFolderShowsItsStartPageApart)
             EXPECT_FALSE(setup.model().startPage());
         }
     }
+}
+
+TEST(ItemListView, BackAndTagBars)
+{
+    ListSetup setup;
+    setup.open();
+    setup.view->show();
+    EXPECT_FALSE(setup.view->backBar()->isVisible());
+    EXPECT_FALSE(setup.view->tagBar()->isVisible());
+
+    setup.backDescription = QStringLiteral("All Items");
+    setup.view->updateBackBar();
+    EXPECT_TRUE(setup.view->backBar()->isVisible());
+    auto *back = setup.view->backBar()->findChild<QPushButton *>(QStringLiteral("itemListBack"));
+    EXPECT_EQ(back->toolTip(), QStringLiteral("Back to All Items"));
+    int posted = 0;
+    QObject context;
+    NotificationCenter::shared().observe(QStringLiteral("NavigateItemListBack"), &context,
+                                         [&](const QVariantMap &) { ++posted; });
+    back->click();
+    EXPECT_EQ(posted, 1);
+
+    QSignalSpy tagChanges(setup.view.get(), &ItemListView::selectedTagChanged);
+    setup.view->setSelectedTag(QStringLiteral("reading"));
+    EXPECT_TRUE(setup.view->tagBar()->isVisible());
+    EXPECT_EQ(setup.view->scopeTitle(), QStringLiteral("Tag: reading"));
+    setup.view->tagBar()->findChild<QToolButton *>(QStringLiteral("clearTag"))->click();
+    EXPECT_FALSE(setup.view->scope().tag);
+    EXPECT_FALSE(setup.view->tagBar()->isVisible());
+    EXPECT_EQ(tagChanges.size(), 2);
 }
 
 TEST(ItemListScrollBehavior, DecidesWhenToGoToTheTop)

@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -172,13 +173,14 @@ ItemListView::ItemListView(ItemListEnvironment environment, QWidget *parent)
     m_backBar->setBackgroundRole(QPalette::Button);
     auto *backLayout = new QHBoxLayout(m_backBar);
     backLayout->setContentsMargins(8, 6, 8, 6);
-    m_backButton = new QToolButton(m_backBar);
+    m_backButton = new QPushButton(m_backBar);
     m_backButton->setObjectName(QStringLiteral("itemListBack"));
-    m_backButton->setAutoRaise(true);
-    m_backButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_backButton->setFlat(true);
+    m_backButton->setCursor(Qt::PointingHandCursor);
     m_backButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_backButton->setStyleSheet(QStringLiteral("QToolButton { text-align: left; color: palette(highlight); font-weight: 600; }"));
-    connect(m_backButton, &QToolButton::clicked, this,
+    m_backButton->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; border: none; padding: 6px 4px; color: palette(highlight); font-weight: 600; }"));
+    connect(m_backButton, &QPushButton::clicked, this,
             [] { NotificationCenter::shared().post(QStringLiteral("NavigateItemListBack")); });
     backLayout->addWidget(m_backButton);
     layout->addWidget(m_backBar);

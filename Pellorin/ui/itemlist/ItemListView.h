@@ -31,6 +31,7 @@ class QListView;
 class QMenu;
 class QMimeData;
 class QModelIndex;
+class QPushButton;
 class QToolButton;
 
 // What the list needs of the application around it. The program fills it
@@ -208,7 +209,7 @@ private:
     ExportAction m_exportAction;
 
     QWidget *m_backBar;
-    QToolButton *m_backButton;
+    QPushButton *m_backButton;
     QWidget *m_tagBar;
     QLabel *m_tagLabel;
     QListView *m_list;

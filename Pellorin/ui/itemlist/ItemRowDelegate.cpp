@@ -83,7 +83,8 @@ QStringList titleLines(const QString &text, const QFont &font, int width)
 
 QColor secondary(const QStyleOptionViewItem &option, bool selected)
 {
-    QColor c = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    // Headers are not enabled rows; their text still reads as secondary, not disabled.
+    QColor c = option.palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
     c.setAlphaF(0.6);
     return c;
 }
