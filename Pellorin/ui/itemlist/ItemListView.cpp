@@ -425,6 +425,8 @@ std::optional<QString> ItemListView::scopeTitle() const
 
 void ItemListView::fillSortMenu(QMenu &menu)
 {
+    // A menu filled again each time it opens drops the group of its last filling.
+    qDeleteAll(menu.findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly));
     auto *group = new QActionGroup(&menu);
     group->setExclusive(true);
     const QList<QList<ContentSortOption>> sections = {

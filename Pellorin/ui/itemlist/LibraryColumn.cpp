@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QListView>
 #include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -38,6 +40,22 @@ ItemListView *make(ContentView &contentView, AppState &appState, QWidget *parent
             }
         }
     });
+
+    // The orders, until the window's own toolbar lays out its buttons.
+    if (auto *toolbar = contentView.window()->findChild<QToolBar *>(QStringLiteral("mainToolbar"))) {
+        auto *sort = new QToolButton(toolbar);
+        sort->setObjectName(QStringLiteral("itemListSort"));
+        sort->setText(ItemListView::tr("Sort"));
+        sort->setToolTip(ItemListView::tr("Sort"));
+        sort->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(sort);
+        QObject::connect(menu, &QMenu::aboutToShow, list, [list, menu] {
+            menu->clear();
+            list->fillSortMenu(*menu);
+        });
+        sort->setMenu(menu);
+        toolbar->addWidget(sort);
+    }
 
     FaviconStore &favicons = FaviconStore::shared();
     list->delegate()->setFaviconProvider([&favicons](const QString &domain) { return favicons.icon(domain); });
