@@ -530,6 +530,9 @@ void ItemListView::applySelectionToView()
             selection.select(m_model->index(row), m_model->index(row));
     }
     m_list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    // New rows reset the list's current row; the arrow keys go on from the selection.
+    if (!selection.isEmpty() && !m_list->currentIndex().isValid())
+        m_list->selectionModel()->setCurrentIndex(selection.first().topLeft(), QItemSelectionModel::NoUpdate);
     m_applyingSelection = false;
 }
 

@@ -58,6 +58,15 @@ TEST(ItemListView, ShowsRowsInWindowsOf250AndStartsAgainWhenTheOrderChanges)
     EXPECT_EQ(model.headerText(model.rowCount() - 1), QStringLiteral("Show More (100 remaining)"));
     EXPECT_EQ(model.rowCount(), 501);
 
+    // Rows published again for the same list keep the place the user scrolled to.
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum() / 2);
+    const int scrolled = list.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    setup.view->refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(list.verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(model.renderLimit(), 500);
+
     setup.view->setSortOption(ContentSortOption::titleAZ);
     EXPECT_EQ(model.renderLimit(), 250);
     ASSERT_TRUE(setup.settle());
