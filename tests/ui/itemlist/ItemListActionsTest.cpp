@@ -4,6 +4,7 @@
 #include "ItemListUiSupport.h"
 
 #include "Pellorin/library/operations/LibraryDragPayload.h"
+#include "Pellorin/ui/itemlist/ItemRowDelegate.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QDirIterator>
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,26 @@ TEST(ItemListView, UnreadDotMarksTheItemReadInStoreAndMetaJson)
     EXPECT_TRUE(setup.model().displayedRows().first().item().isRead);
 
     setup.view->markRead(QStringLiteral("no-such-item")); // silent
+}
+
+TEST(ItemListView, AClickOnTheUnreadDotReachesTheStoreAndLeavesTheSelection)
+{
+    ListSetup setup;
+    addInOneSave(setup.library, {plainItem(1), plainItem(2)});
+    setup.open();
+    setup.view->show();
+    ASSERT_TRUE(setup.settle());
+    QListView &list = *setup.view->listView();
+    const QRect row = list.visualRect(setup.model().index(0)); // item 2, the newest
+    const QRect dot = ItemRowDelegate::unreadDotRect(row, setup.view->delegate()->shown());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, dot.center());
+    EXPECT_TRUE(stored(setup.library, 2)->isRead());
+    EXPECT_TRUE(setup.view->selectedItems().isEmpty());
+
+    // Elsewhere on the row a click selects it and marks nothing.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(setup.model().index(1)).center());
+    EXPECT_EQ(setup.view->selectedItems(), QSet<QString>{uuidOf(1)});
+    EXPECT_FALSE(stored(setup.library, 1)->isRead());
 }
 
 TEST(ItemListView, DragCarriesTheRowOrTheWholeSelection)
