@@ -54,7 +54,18 @@ QList<QPointer<ContentView>> &openContentViews()
     return views;
 }
 
+ContentView::LibraryViewFactory &libraryViewFactory()
+{
+    static ContentView::LibraryViewFactory factory;
+    return factory;
+}
+
 } // namespace
+
+void ContentView::setLibraryViewFactory(LibraryViewFactory factory)
+{
+    libraryViewFactory() = std::move(factory);
+}
 
 bool ContentView::takesApplicationRequests() const
 {
@@ -86,19 +97,26 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     m_errorView = new InitializationErrorView(m_stack);
     m_libraryView = new QWidget(m_stack);
     auto *libraryLayout = new QVBoxLayout(m_libraryView);
-    libraryLayout->addStretch();
-    auto *title = new QLabel(tr("Library"), m_libraryView);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.7);
-    title->setFont(titleFont);
-    libraryLayout->addWidget(title, 0, Qt::AlignHCenter);
-    m_libraryLocation = new QLabel(m_libraryView);
-    m_libraryLocation->setTextFormat(Qt::PlainText);
-    libraryLayout->addWidget(m_libraryLocation, 0, Qt::AlignHCenter);
+    m_libraryLocation = nullptr;
     m_archivSummary = new QLabel(m_libraryView);
     m_archivSummary->setObjectName(QStringLiteral("archivSummary"));
-    libraryLayout->addWidget(m_archivSummary, 0, Qt::AlignHCenter);
-    libraryLayout->addStretch();
+    if (libraryViewFactory()) {
+        // The library's own columns come from the widgets above the services (below).
+        libraryLayout->setContentsMargins(0, 0, 0, 0);
+        m_archivSummary->hide();
+    } else {
+        libraryLayout->addStretch();
+        auto *title = new QLabel(tr("Library"), m_libraryView);
+        QFont titleFont = title->font();
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.7);
+        title->setFont(titleFont);
+        libraryLayout->addWidget(title, 0, Qt::AlignHCenter);
+        m_libraryLocation = new QLabel(m_libraryView);
+        m_libraryLocation->setTextFormat(Qt::PlainText);
+        libraryLayout->addWidget(m_libraryLocation, 0, Qt::AlignHCenter);
+        libraryLayout->addWidget(m_archivSummary, 0, Qt::AlignHCenter);
+        libraryLayout->addStretch();
+    }
     m_stack->addWidget(m_initializationView);
     m_stack->addWidget(m_errorView);
     m_stack->addWidget(m_libraryView);
@@ -124,6 +142,8 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
             alert->open();
         },
         this);
+    if (libraryViewFactory())
+        libraryLayout->addWidget(libraryViewFactory()(*this, m_appState, m_libraryView), 1);
 
     NotificationCenter &center = NotificationCenter::shared();
     // The library's folders, loaded once start-up has finished and again
@@ -198,7 +218,8 @@ void ContentView::updateScreen()
                                  && (m_appState.isInitialized() || !m_appState.initializationError().isEmpty()));
     if (m_appState.isInitialized()) {
         const QUrl root = m_appState.libraryRootURL();
-        m_libraryLocation->setText(root.isEmpty() ? tr("No library folder") : root.toLocalFile());
+        if (m_libraryLocation)
+            m_libraryLocation->setText(root.isEmpty() ? tr("No library folder") : root.toLocalFile());
         m_stack->setCurrentWidget(m_libraryView);
     } else if (!m_appState.initializationError().isEmpty()) {
         m_errorView->setError(m_appState.initializationError());
