@@ -8,7 +8,7 @@
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/LibraryManager.h"
-#include "searchindex/SearchIndexManager.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
@@ -17,7 +17,6 @@
 #include <QPromise>
 #include <QUrl>
 
-#include <exception>
 
 namespace {
 
@@ -95,12 +94,7 @@ class CorlithIndex : public SearchIndexService
 public:
     Expected<bool, QString> open(const QString &databasePath) override
     {
-        try {
-            Corlith::SearchIndexManager::shared().open(databasePath);
-        } catch (const std::exception &error) {
-            return unexpected(databasePath + QStringLiteral(": ") + QString::fromUtf8(error.what()));
-        }
-        return true;
+        return SearchIndexSupport::openIndex(databasePath);
     }
 };
 
