@@ -93,15 +93,15 @@ TEST(EngineProgress, CountsOnlyTheActiveRunAndSummarisesEveryHundredth)
 
     // No run: nothing changes.
     service.logArchiveProgress(QStringLiteral("A"), QStringLiteral("x"));
-    EXPECT_EQ(service.processingProgressEventCount, 0);
-    EXPECT_FALSE(service.processingLastProgressAt);
+    EXPECT_EQ(service.processingProgress().eventCount(), 0);
+    EXPECT_FALSE(service.processingProgress().lastProgressAt());
 
-    service.currentProcessingRequestID = QStringLiteral("A");
+    service.processingProgress().begin(QStringLiteral("A"), QDateTime::currentDateTimeUtc());
     service.logArchiveProgress(QStringLiteral("OLD"), QStringLiteral("x"));
-    EXPECT_EQ(service.processingProgressEventCount, 0);
+    EXPECT_EQ(service.processingProgress().eventCount(), 0);
     service.logArchiveProgress(std::nullopt, QStringLiteral("  Resource-Loaded \n"));
-    EXPECT_EQ(service.processingProgressEventCount, 1);
-    EXPECT_EQ(service.processingLastProgressType, QStringLiteral("resource-loaded"));
+    EXPECT_EQ(service.processingProgress().eventCount(), 1);
+    EXPECT_EQ(service.processingProgress().lastType(), QStringLiteral("resource-loaded"));
     EXPECT_TRUE(trace.last().endsWith(QStringLiteral("HtmlArchiveEngine progress event: resource-loaded (#1)")));
 
     trace.clear();
