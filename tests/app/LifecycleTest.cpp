@@ -136,7 +136,11 @@ TEST_F(StartupSequence, CapturesPendingAtTheLastExitAreQueuedAgainFromTheOpenedL
 
     CapturePipeline &pipeline = CapturePipeline::shared();
     const auto restored = std::find_if(pipeline.queueEntries().cbegin(), pipeline.queueEntries().cend(),
-                                       [&](const CaptureQueueEntry &entry) { return entry.request == pending; });
+                                       [&](const CaptureQueueEntry &entry) {
+                                           CaptureRequest taken = entry.request;
+                                           taken.itemUUID.reset(); // given by the queue
+                                           return taken == pending;
+                                       });
     ASSERT_NE(restored, pipeline.queueEntries().cend());
     pipeline.cancel(restored->id);
 }

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // What the program itself does at launch with library files it cannot use as
-// they are: the built program in a home of its own, real store and index files.
+// they are, and with the work it was killed in the middle of: the built program
+// in a home of its own, real store and index files, pages on the fixture server.
+#include "FixtureServer.h"
 #include "ProgramProcess.h"
 #include "TestHelpers.h"
 
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/model/Item.h"
+#include "platform/objectstore/FetchDescriptor.h"
+#include "searchindex/SearchIndexManager.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -69,4 +74,77 @@ TEST_F(ProgramLaunch, AStoreOfANewerVersionIsRefusedAndOutlivesThePurge)
     layout.setLibraryRootURL(library());
     ASSERT_TRUE(layout.purgeTrash(-1));
     EXPECT_EQ(readTestFile(store), before);
+}
+
+TEST(ProgramKilled, ACaptureKilledAtAnyStepEndsAsOneItemOneFolderAndOneSearchHit)
+{
+    FixtureServer server;
+    server.respond("/article.html",
+                   {200, "<html><head><title>Tide tables</title></head><body><p>The marram grass holds the dune "
+                         "(bryozoanword).</p></body></html>"});
+    const QUrl page = server.url(QStringLiteral("/article.html"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("url"), QString::fromUtf8(QUrl::toPercentEncoding(page.toString())));
+    query.addQueryItem(QStringLiteral("mode"), QStringLiteral("quickurl"));
+    QUrl link(QStringLiteral("pellorin://capture"));
+    link.setQuery(query);
+
+    // One home per step, all removed at the end, when the browsers of the killed
+    // programs have gone too. Short names: the browser's sockets live below them.
+    TempFolder homes;
+    int n = 0;
+    for (const char *step : {"capture-folder-created", "capture-files-written", "capture-saved"}) {
+        SCOPED_TRACE(step);
+        const QString home = homes.filePath(QString::number(++n));
+        const QString library = home + QStringLiteral("/Documents/Pellorin");
+        // The shortest wait for a page's late content a quick capture allows.
+        writeTestFile(home + QStringLiteral("/.config/Pellorin/Pellorin.conf"), "[General]\ndynamicContentWaitTime=1\n");
+
+        QProcessEnvironment pausing = programEnvironment(home);
+        pausing.insert(QStringLiteral("PELLORIN_PAUSE_AT"), QString::fromLatin1(step));
+        {
+            ProgramProcess first(pausing);
+            ASSERT_TRUE(first.start({link.toString(QUrl::FullyEncoded)}));
+            ASSERT_TRUE(waitUntil([&] {
+                return first.output().contains(QByteArray("⏸ paused at ") + step) || first.output().contains("❌ ");
+            }, 120000));
+            ASSERT_FALSE(first.output().contains("❌ ")) << first.output().constData();
+            first.killHard();
+        }
+
+        ProgramProcess second(programEnvironment(home));
+        ASSERT_TRUE(second.start());
+        ASSERT_TRUE(waitUntil([&] {
+            const QByteArray &out = second.output();
+            return out.contains("✅ Captured ") || out.contains("had been saved before it was interrupted")
+                || out.contains("❌ ");
+        }, 120000)) << second.output().constData();
+        EXPECT_FALSE(second.output().contains("❌ ")) << second.output().constData();
+
+        Corlith::SearchIndexManager index;
+        const auto hits = [&] {
+            try {
+                if (!index.isOpen())
+                    index.open(library + QStringLiteral("/Database/search.db"));
+                return index.searchIDs(QStringLiteral("bryozoanword"));
+            } catch (const std::exception &) {
+                return QSet<QString>(); // the program is writing it
+            }
+        };
+        EXPECT_TRUE(waitUntil([&] { return hits().size() == 1; }, 30000));
+        second.terminate();
+
+        auto store = ModelContainer::open(DatabaseManager::makeSchema(),
+                                          ModelConfiguration::file(library + QStringLiteral("/Database/Model.sqlite")));
+        ASSERT_TRUE(store);
+        const auto items = (*store)->mainContext().fetch(FetchDescriptor<Item>{});
+        ASSERT_EQ(items->size(), 1u) << second.output().constData();
+        const QString uuid = items->front()->uuid();
+        const QStringList folders = QDir(library + QStringLiteral("/Archiv/Inbox")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(folders.size(), 1) << folders.join(u' ').toStdString();
+        EXPECT_TRUE(folders[0].endsWith(QStringLiteral("__") + uuid));
+        EXPECT_TRUE(QFileInfo::exists(library + QStringLiteral("/Archiv/Inbox/") + folders[0] + QStringLiteral("/meta.json")));
+        EXPECT_EQ(hits(), QSet<QString>{uuid});
+        EXPECT_FALSE(QFileInfo::exists(library + QStringLiteral("/Database/capture-queue.json")));
+    }
 }

@@ -15,6 +15,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     void setBrowserCookieSource(std::function<QList<QNetworkCookie>()> source) { m_browserCookieSource = std::move(source); }
     const OffscreenPage::ReplyHandler &nativeFetchResponder() const { return m_nativeFetchResponder; }
     void setNativeFetchResponder(OffscreenPage::ReplyHandler responder) { m_nativeFetchResponder = std::move(responder); }
+    // How long a page may take to load before the capture fails (a minute).
+    void setNavigationTimeout(std::chrono::milliseconds timeout) { m_navigationTimeout = timeout; }
 
 private:
     void releaseParkedWebViews();
@@ -82,4 +85,5 @@ private:
     std::optional<OneShot<DoneResult>> m_navigationContinuation;
     std::vector<std::unique_ptr<OffscreenPage>> m_deferredCleanupWebViews;
     std::unique_ptr<QTimer> m_deferredCleanupTask;
+    std::chrono::milliseconds m_navigationTimeout{60000};
 };

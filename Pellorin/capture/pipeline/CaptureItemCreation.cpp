@@ -81,8 +81,8 @@ QString CaptureItemCreation::uniqueTitle(const QString &title, ModelContext &con
     return title + QStringLiteral(" (%1)").arg(highest + 1);
 }
 
-std::shared_ptr<Item> CaptureItemCreation::makeItem(
-    const CaptureResult &result, const QUrl &resolvedURL, const QStringList &tags, ModelContext &context)
+std::shared_ptr<Item> CaptureItemCreation::makeItem(const CaptureResult &result, const QUrl &resolvedURL,
+    const QStringList &tags, ModelContext &context, const std::optional<QString> &uuid)
 {
     QString title;
     if (result.metadata && result.metadata->title && !result.metadata->title->isEmpty()
@@ -92,13 +92,15 @@ std::shared_ptr<Item> CaptureItemCreation::makeItem(
         title = titleFromHTML(result.fullHTML ? std::optional<QString>(result.fullHTML->html) : std::nullopt);
     title = uniqueTitle(title, context);
 
-    auto item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
-        result.url.toString(QUrl::FullyEncoded), resolvedURL.toString(QUrl::FullyEncoded), title, QStringList(),
-        resolvedURL.host(), QDateTime::currentDateTimeUtc(), tags);
+    // A user name and password in the address opened the page; they are not
+    // part of what was saved and go into no file (the query stays: it is).
+    const auto stored = [](const QUrl &url) { return url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded); };
+    auto item = std::make_shared<Item>(uuid ? *uuid : QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+        stored(result.url), stored(resolvedURL), title, QStringList(), resolvedURL.host(), QDateTime::currentDateTimeUtc(),
+        tags);
     item->setHasArticleFormat(false);
     item->setHasHtmlFormat(result.fullHTML.has_value());
     item->setHasScreenshotFormat(result.screenshot.has_value());
-    context.insert(item);
     return item;
 }
 
