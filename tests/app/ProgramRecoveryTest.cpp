@@ -76,6 +76,36 @@ TEST_F(ProgramLaunch, AStoreOfANewerVersionIsRefusedAndOutlivesThePurge)
     EXPECT_EQ(readTestFile(store), before);
 }
 
+TEST_F(ProgramLaunch, AnUnreadableSearchIndexIsSetAsideAndBuiltAgainFromTheLibrary)
+{
+    const QString first = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    const QString second = QStringLiteral("7C9E6679-7425-40DE-944B-E07FC1F90AE7");
+    ASSERT_TRUE(FileStructureManager().initializeLibrary(library()));
+    {
+        auto store = ModelContainer::open(DatabaseManager::makeSchema(),
+                                          ModelConfiguration::file(database() + QStringLiteral("/Model.sqlite")));
+        ASSERT_TRUE(store);
+        (*store)->mainContext().insert(makeItem(first, QStringLiteral("Lighthouse keeping")));
+        (*store)->mainContext().insert(makeItem(second, QStringLiteral("Lighthouse lamps")));
+        ASSERT_TRUE((*store)->mainContext().save());
+    }
+    const QByteArray garbage(16384, 'g');
+    writeTestFile(database() + QStringLiteral("/search.db"), garbage);
+
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForOutput("✅ Re-indexed 2 items in the background")) << program.output().constData();
+    program.terminate();
+    EXPECT_TRUE(program.output().contains("⚠️ Search index was unreadable (")) << program.output().constData();
+    EXPECT_TRUE(program.output().contains("set aside as search.db.bad; rebuilding it")) << program.output().constData();
+    EXPECT_FALSE(program.output().contains("Search index initialization failed")) << program.output().constData();
+    EXPECT_FALSE(program.output().contains("SearchIndexSupport: failed to index")) << program.output().constData();
+    EXPECT_EQ(readTestFile(database() + QStringLiteral("/search.db.bad")), garbage);
+
+    Corlith::SearchIndexManager index;
+    index.open(database() + QStringLiteral("/search.db"));
+    EXPECT_EQ(index.searchIDs(QStringLiteral("lighthouse")), (QSet<QString>{first, second}));
+}
+
 TEST(ProgramKilled, ACaptureKilledAtAnyStepEndsAsOneItemOneFolderAndOneSearchHit)
 {
     FixtureServer server;

@@ -143,7 +143,7 @@ void SingleFileCaptureService::discardWebViewAfterTimeout(bool persistentStore)
     m_serializer.reset();
     m_session.dropNavigation();
     m_session.close();
-    CaptureDiagnostics::print(QStringLiteral("[DEBUG] Discarded WKWebView context (%1 store) after timeout")
+    CaptureDiagnostics::print(QStringLiteral("[DEBUG] Discarded capture page context (%1 store) after timeout")
                                   .arg(persistentStore ? QStringLiteral("persistent") : QStringLiteral("isolated")));
 }
 

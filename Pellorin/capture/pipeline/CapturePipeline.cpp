@@ -3,7 +3,7 @@
 
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/SafePath.h"
+#include "platform/core/WebURL.h"
 #include "platform/objectstore/ModelContext.h"
 
 CapturePipeline::CapturePipeline(CaptureEngine *engine, FileStructureManager *layout, QObject *parent)

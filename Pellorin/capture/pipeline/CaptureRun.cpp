@@ -13,7 +13,7 @@
 #include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
-#include "platform/core/SafePath.h"
+#include "platform/core/WebURL.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"

@@ -282,7 +282,7 @@ TEST_F(CaptureEngineTest, MissingBundleIsReported)
     const auto script = service.loadSingleFileScript();
     qunsetenv("PELLORIN_RESOURCES_DIR");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error().errorDescription(), QStringLiteral("JavaScript resources not found in app bundle"));
+    EXPECT_EQ(script.error().errorDescription(), QStringLiteral("JavaScript resources not found in the installation"));
 
     const auto noView = awaitTask(service.executePageProcessing(5, false, std::nullopt, false, false, QStringLiteral("a")));
     ASSERT_TRUE(noView && !*noView);
@@ -408,7 +408,7 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
     service.createCaptureWebView(false, false);
     service.discardWebViewAfterTimeout(false);
     EXPECT_EQ(service.currentArchiveRequestID(), QStringLiteral("archive-8"));
-    EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Discarded WKWebView context (isolated store) after timeout")));
+    EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Discarded capture page context (isolated store) after timeout")));
     EXPECT_EQ(service.parkedWebViewCount(), 2);
     EXPECT_TRUE(waitUntil([&] { return service.parkedWebViewCount() == 0; }, 1000));
 }
