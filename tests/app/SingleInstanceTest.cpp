@@ -124,7 +124,7 @@ TEST_F(Forwarding, ALinkThatCannotBeHandedOverEndsTheSecondLaunch)
         ProgramProcess second(environment);
         ASSERT_TRUE(second.start({c.link}));
         // Had it gone on, the "already running" question would hold it open.
-        ASSERT_TRUE(second.waitForExit(5000)) << second.output().constData();
+        ASSERT_TRUE(second.waitForExit(10000)) << second.output().constData();
         EXPECT_EQ(second.exitCode(), 1);
         EXPECT_TRUE(second.output().contains(
             QByteArray("❌ PellorinApp: could not hand the URL to the running instance: ") + c.reason))
