@@ -69,10 +69,10 @@ TEST_F(ProgramLaunch, AStoreOfANewerVersionIsRefusedAndOutlivesThePurge)
     EXPECT_EQ(readTestFile(store), before);
     EXPECT_EQ(filesIn(database()), QStringList{QStringLiteral("Model.sqlite")});
 
-    // The purge eight days on (entries older than seven days: a cutoff a day ahead) leaves it too.
+    // The purge eight days on leaves it too.
     FileStructureManager layout;
     layout.setLibraryRootURL(library());
-    ASSERT_TRUE(layout.purgeTrash(-1));
+    ASSERT_TRUE(layout.purgeTrash(7, QDateTime::currentDateTimeUtc().addDays(8)));
     EXPECT_EQ(readTestFile(store), before);
 }
 

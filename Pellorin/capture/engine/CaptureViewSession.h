@@ -3,6 +3,7 @@
 
 #include "Pellorin/capture/engine/SingleFileError.h"
 #include "platform/core/Expected.h"
+#include "platform/core/SingleShotTimer.h"
 #include "platform/web/OffscreenPage.h"
 #include "platform/web/cdp/OneShot.h"
 
@@ -14,8 +15,8 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <functional>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +44,12 @@ public:
     };
 
     static QString desktopUserAgent();
+    // The "Accept-Language" of the page request, from the user's preferred
+    // languages in order (tags as "de-DE" or "de_DE"): each one, a regional
+    // one followed by its language when the list lacks it, English last when
+    // none is English, weighted 1, 0.9, 0.8 ... as a browser sends them
+    // ("de-DE,de;q=0.9,en;q=0.8"). Only "en" for a list without a language.
+    static QByteArray acceptLanguage(const QStringList &preferredLanguages);
     static QSize windowSize() { return {2560, 1440}; }
     static QStringList captureHandlerNames();
 
@@ -53,6 +60,11 @@ public:
     // `useBrowserCookies` the cookies of the cookie source go into its store
     // before the first navigation.
     OffscreenPage *open(bool useBrowserCookies, bool installObserverHook);
+    // Waits until the current view's browser page is set up: nothing then,
+    // else why it is not (the browser could not start, ended, or did not
+    // answer within browserStartLimit).
+    QCoro::Task<std::optional<QString>> waitForBrowser();
+    static constexpr std::chrono::milliseconds browserStartLimit{15000};
     QCoro::Task<DoneResult> navigate(QString address);
     void resumeNavigation(DoneResult result);
     void dropNavigation() { m_navigationContinuation.reset(); }
@@ -70,6 +82,9 @@ public:
     void setNativeFetchResponder(OffscreenPage::ReplyHandler responder) { m_nativeFetchResponder = std::move(responder); }
     // How long a page may take to load before the capture fails (a minute).
     void setNavigationTimeout(std::chrono::milliseconds timeout) { m_navigationTimeout = timeout; }
+    // Where the session's timers come from (the browser's start limit, the
+    // parking grace); tests hand in timers they move by hand.
+    void setTimerFactory(SingleShotTimer::Factory factory) { m_timerFactory = std::move(factory); }
 
 private:
     void releaseParkedWebViews();
@@ -83,7 +98,9 @@ private:
     std::unique_ptr<OffscreenPage> m_webViewOwned;
     QList<QNetworkCookie> m_pendingCookies;
     std::optional<OneShot<DoneResult>> m_navigationContinuation;
+    std::optional<OneShot<std::optional<QString>>> m_browserWait;
     std::vector<std::unique_ptr<OffscreenPage>> m_deferredCleanupWebViews;
-    std::unique_ptr<QTimer> m_deferredCleanupTask;
+    SingleShotTimer::Factory m_timerFactory = &SingleShotTimer::make;
+    std::unique_ptr<SingleShotTimer> m_deferredCleanupTask;
     std::chrono::milliseconds m_navigationTimeout{60000};
 };

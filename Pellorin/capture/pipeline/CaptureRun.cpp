@@ -66,6 +66,24 @@ CaptureResult withoutCredentials(CaptureResult result, const QUrl &address)
 
 } // namespace
 
+QString CaptureRun::physicalFolderFor(const QString &entry, const std::optional<QString> &libraryRoot)
+{
+    if (!entry.startsWith(QLatin1Char('/')))
+        return entry;
+    const QString path = QDir::cleanPath(entry);
+    if (libraryRoot) {
+        const QString archiv = QDir::cleanPath(*libraryRoot) + QStringLiteral("/Archiv");
+        if (path == archiv)
+            return QStringLiteral("Inbox");
+        if (path.startsWith(archiv + QLatin1Char('/')))
+            return path.mid(archiv.size() + 1);
+    }
+    // A folder of another library place (moved, or from another machine):
+    // the nearest sensible home is a folder of that name at the top.
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? QStringLiteral("Inbox") : name;
+}
+
 CaptureRun::CaptureRun(CaptureQueue &queue, CaptureItemCreation &items, CaptureOutput &output, FileStructureManager &layout)
     : m_queue(queue)
     , m_items(items)
@@ -150,14 +168,14 @@ CaptureTask::Result CaptureRun::finishRow(const QString &id, const std::shared_p
     return item;
 }
 
-QString CaptureRun::destinationFolder(const CaptureRequest &request)
+QString CaptureRun::destinationFolder(const CaptureRequest &request, const std::optional<QString> &libraryRoot)
 {
     if (request.physicalFolderOverride)
         return *request.physicalFolderOverride;
     for (const QString &entry : request.collections) {
         if (entry.contains(collectionsMarker))
             continue;
-        return entry.contains(QLatin1String("Archiv")) ? QFileInfo(entry).fileName() : entry;
+        return physicalFolderFor(entry, libraryRoot);
     }
     return QStringLiteral("Inbox");
 }
@@ -194,7 +212,7 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
     const QUrl address = request.url;
     m_queue.startActiveCapture(id, request.url);
     m_queue.setEntryState(id, CaptureQueueEntryState::makeRunning(CaptureStatus::starting));
-    const QString folderName = destinationFolder(request);
+    const QString folderName = destinationFolder(request, m_layout.libraryRootURL());
 
     // An order taken up again after the program ended in the middle of it is
     // finished from what it left, never saved a second time.

@@ -48,7 +48,12 @@ public:
     QCoro::Task<QUrl> resolveRedirect(QUrl url);
 
     // The folder below Archiv the order's item goes to.
-    static QString destinationFolder(const CaptureRequest &request);
+    static QString destinationFolder(const CaptureRequest &request, const std::optional<QString> &libraryRoot);
+    // The folder below Archiv that an order's folder entry names: a path below
+    // "<libraryRoot>/Archiv/" with that prefix taken off (nested folders kept),
+    // "Inbox" for Archiv itself, the last component of another absolute path,
+    // and a relative entry unchanged.
+    static QString physicalFolderFor(const QString &entry, const std::optional<QString> &libraryRoot);
 
 private:
     // Files its collections, saves it, indexes it and records it for sync;

@@ -111,9 +111,10 @@ public:
     Expected<bool, FileStructureError> moveItemToTrash(const Item &item);
     // Moves the newest trash entry of `uuid` back to `destination`; false when there is none.
     Expected<bool, FileStructureError> restoreFromTrash(const QString &uuid, const QString &destination);
-    // Deletes trash entries older than the given days; object-store files that
-    // earlier versions parked in the trash are kept.
+    // Deletes the trash entries trashed more than `olderThanDays` before `now`;
+    // object-store files that earlier versions parked in the trash are kept.
     Expected<bool, FileStructureError> purgeTrash(int olderThanDays);
+    Expected<bool, FileStructureError> purgeTrash(int olderThanDays, const QDateTime &now);
     // The time in an entry's name, else the entry's creation date (its
     // modification date where the file system keeps no creation date).
     static std::optional<QDateTime> trashedDate(const QString &entryPath);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
+#include "searchindex/SearchIndexManager.h"
 #include "Pellorin/library/model/ArchiveTask.h"
 #include "Pellorin/library/model/Collection.h"
 #include "Pellorin/library/model/Item.h"
@@ -280,8 +281,7 @@ TEST(DatabaseManager, SetAsideStoresOutliveTheTrashPurge)
     FileStructureManager layout;
     layout.setLibraryRootURL(library.path());
     const QStringList database = entries(library.filePath("Database"));
-    // A purge eight days from now, of entries older than seven days: its cutoff lies a day ahead.
-    ASSERT_TRUE(layout.purgeTrash(-1));
+    ASSERT_TRUE(layout.purgeTrash(7, QDateTime::currentDateTimeUtc().addDays(8)));
 
     EXPECT_EQ(readTestFile(store), newerBytes);
     EXPECT_EQ(entries(library.filePath("Database")), database);
@@ -375,6 +375,16 @@ TEST(DatabaseManager, ResetDeletesEveryRowPostsAndWaits)
 {
     TempFolder library;
     DatabaseManager manager;
+    // The library's index holds the item too: a search must not find it after the reset.
+    Corlith::SearchIndexManager index;
+    index.open(library.filePath("search.db"));
+    Corlith::IndexEntry entry;
+    entry.uuid = QStringLiteral("u");
+    entry.title = QStringLiteral("Reset me");
+    entry.capturedAt = entry.updatedAt = QDateTime::currentDateTimeUtc();
+    index.index(entry, {QStringLiteral("findable words"), std::nullopt});
+    ASSERT_EQ(index.searchIDs(QStringLiteral("findable")), QSet<QString>{QStringLiteral("u")});
+    manager.setSearchIndex(&index);
     auto opened = manager.createModelContainer(urlOf(library.path()));
     ASSERT_TRUE(opened);
     auto container = *opened;
@@ -420,6 +430,8 @@ TEST(DatabaseManager, ResetDeletesEveryRowPostsAndWaits)
         const Schema schema = DatabaseManager::makeSchema();
         for (const EntityDescription *entity : schema.entities())
             EXPECT_EQ(*context.fetchCount(FetchRequest { entity }), 0) << entity->name.toStdString();
+        EXPECT_TRUE(index.searchIDs(QStringLiteral("findable")).isEmpty());
+        EXPECT_EQ(index.stats().totalItems, 0);
     }
     auto fresh = container->makeContext();
     EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Snapshot> {}), 0);
