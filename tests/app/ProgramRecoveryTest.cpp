@@ -151,18 +151,11 @@ TEST(ProgramKilled, ACaptureKilledAtAnyStepEndsAsOneItemOneFolderAndOneSearchHit
         }, 120000)) << second.output().constData();
         EXPECT_FALSE(second.output().contains("❌ ")) << second.output().constData();
 
-        Corlith::SearchIndexManager index;
-        const auto hits = [&] {
-            try {
-                if (!index.isOpen())
-                    index.open(library + QStringLiteral("/Database/search.db"));
-                return index.searchIDs(QStringLiteral("bryozoanword"));
-            } catch (const std::exception &) {
-                return QSet<QString>(); // the program is writing it
-            }
-        };
-        EXPECT_TRUE(waitUntil([&] { return hits().size() == 1; }, 30000));
+        // Its line comes once the item is saved and indexed.
         second.terminate();
+        Corlith::SearchIndexManager index;
+        index.open(library + QStringLiteral("/Database/search.db"));
+        const QSet<QString> hits = index.searchIDs(QStringLiteral("bryozoanword"));
 
         auto store = ModelContainer::open(DatabaseManager::makeSchema(),
                                           ModelConfiguration::file(library + QStringLiteral("/Database/Model.sqlite")));
@@ -174,7 +167,7 @@ TEST(ProgramKilled, ACaptureKilledAtAnyStepEndsAsOneItemOneFolderAndOneSearchHit
         ASSERT_EQ(folders.size(), 1) << folders.join(u' ').toStdString();
         EXPECT_TRUE(folders[0].endsWith(QStringLiteral("__") + uuid));
         EXPECT_TRUE(QFileInfo::exists(library + QStringLiteral("/Archiv/Inbox/") + folders[0] + QStringLiteral("/meta.json")));
-        EXPECT_EQ(hits(), QSet<QString>{uuid});
+        EXPECT_EQ(hits, QSet<QString>{uuid});
         EXPECT_FALSE(QFileInfo::exists(library + QStringLiteral("/Database/capture-queue.json")));
     }
 }

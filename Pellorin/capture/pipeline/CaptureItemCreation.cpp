@@ -2,6 +2,7 @@
 #include "Pellorin/capture/pipeline/CaptureItemCreation.h"
 
 #include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/objectstore/FetchDescriptor.h"
@@ -130,5 +131,16 @@ QCoro::Task<void> CaptureItemCreation::indexCapturedItem(std::shared_ptr<Item> i
     QFuture<QString> flattening = QtConcurrent::run(
         QThreadPool::globalInstance(), [source] { return source ? SearchIndexSupport::plainText(source) : QString(); });
     const QString text = co_await flattening;
+    SearchIndexSupport::index(*item, text, Corlith::SearchIndexManager::shared(), m_layout);
+}
+
+QCoro::Task<void> CaptureItemCreation::indexItemFolder(std::shared_ptr<Item> item)
+{
+    const std::optional<QString> folder = findItemDirectory(ItemFolderKey::from(*item), m_layout);
+    // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+    QFuture<QString> reading = QtConcurrent::run(QThreadPool::globalInstance(), [folder] {
+        return folder ? SearchIndexSupport::plainText(SearchIndexSupport::readIndexableText(*folder)) : QString();
+    });
+    const QString text = co_await reading;
     SearchIndexSupport::index(*item, text, Corlith::SearchIndexManager::shared(), m_layout);
 }

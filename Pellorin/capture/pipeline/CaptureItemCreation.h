@@ -35,6 +35,8 @@ public:
     // Bytes of every file below the folder, hidden entries left out.
     static qint64 itemFolderSize(const QString &folder);
     QCoro::Task<void> indexCapturedItem(std::shared_ptr<Item> item, CaptureResult result);
+    // Indexes the item with the text of the page in its folder, read off the main thread.
+    QCoro::Task<void> indexItemFolder(std::shared_ptr<Item> item);
 
 private:
     FileStructureManager &m_layout;

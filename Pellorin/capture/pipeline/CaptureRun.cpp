@@ -10,7 +10,6 @@
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/SmartCollection.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
-#include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
 #include "platform/core/WebURL.h"
@@ -219,10 +218,14 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
     if (request.itemUUID && !request.replaceItemUUID && context) {
         const InterruptedCapture::Left left = m_interrupted.find(request, folderName, *context);
         if (left.storedItem) {
-            SearchIndexSupport::indexInBackground(*left.storedItem, Corlith::SearchIndexManager::shared(), m_layout);
+            // The index is written after the save: it may lack the item.
+            m_queue.updateStatus(id, CaptureStatus::indexingContent);
+            QCoro::Task<void> indexing = m_items.indexItemFolder(left.storedItem);
+            co_await std::move(indexing);
+            auto finished = finishRow(id, left.storedItem);
             Log::success(QStringLiteral("Capture of %1 had been saved before it was interrupted")
                              .arg(Log::redactedURL(address)));
-            co_return finishRow(id, left.storedItem);
+            co_return finished;
         }
         if (left.writtenMeta) {
             Log::info(QStringLiteral("Finishing the interrupted capture of %1 from its saved folder")
@@ -359,12 +362,14 @@ QCoro::Task<CaptureTask::Result> CaptureRun::storeNewItem(CaptureRequest request
         QCoro::Task<void> indexing = m_items.indexCapturedItem(item, *result);
         co_await std::move(indexing);
     } else {
-        SearchIndexSupport::indexInBackground(*item, Corlith::SearchIndexManager::shared(), m_layout);
+        QCoro::Task<void> indexing = m_items.indexItemFolder(item);
+        co_await std::move(indexing);
     }
 
     if (const auto folder = m_layout.itemDirectory(*item))
         SyncChangeRecorder::shared().recordItemUpsert(ItemMeta::from(*item), *folder, false);
 
+    auto finished = finishRow(id, item);
     Log::success(QStringLiteral("Captured %1 as \"%2\"").arg(Log::redactedURL(address), item->title()));
-    co_return finishRow(id, item);
+    co_return finished;
 }
