@@ -83,10 +83,8 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_inMemoryNotice = new QLabel(
-        tr("Pellorin could not open the library's database and is working with a temporary one. "
-           "Changes made now will not be saved when Pellorin quits."),
-        this);
+    m_inMemoryNotice = new QLabel(this);
+    m_inMemoryNotice->setTextFormat(Qt::PlainText);
     m_inMemoryNotice->setWordWrap(true);
     m_inMemoryNotice->setContentsMargins(12, 8, 12, 8);
     m_inMemoryNotice->setStyleSheet(QStringLiteral("background: #fff3cd; color: #5c4400;"));
@@ -216,6 +214,12 @@ void ContentView::updateScreen()
     // store the start-up could not replace, or one that failed to open.
     m_inMemoryNotice->setVisible(m_appState.storeIsInMemory()
                                  && (m_appState.isInitialized() || !m_appState.initializationError().isEmpty()));
+    QString notice = tr("Pellorin could not open the library's database and is working with a temporary one. "
+                        "Changes made now will not be saved when Pellorin quits.");
+    // The reason, when there is one, says what the user can do (a store of a newer version, for one).
+    if (!m_appState.initializationError().isEmpty())
+        notice += QLatin1Char('\n') + m_appState.initializationError();
+    m_inMemoryNotice->setText(notice);
     if (m_appState.isInitialized()) {
         const QUrl root = m_appState.libraryRootURL();
         if (m_libraryLocation)

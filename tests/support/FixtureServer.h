@@ -42,6 +42,9 @@ public:
         int delayMs = 0;        // wait before answering
         int chunkDelayMs = 0;   // send the body in pieces this far apart
         bool stall = false;     // send headers and then nothing until the server stops
+        // > 0: a body of this many bytes, made while it is sent (the body text
+        // repeated); < 0: a body that never ends. Neither is held in memory.
+        long long generatedBytes = 0;
     };
     using Handler = std::function<Response(const Request &)>;
 
