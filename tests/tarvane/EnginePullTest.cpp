@@ -1,0 +1,408 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// Pulling the operations of other devices: two real engines over one shared
+// folder, a small real library per device, and a journal written by hand
+// where a test needs operations a peer would never record.
+#include "EngineTestSupport.h"
+#include "support/LibraryApplier.h"
+
+#include "Tarvane/journal/AckFile.h"
+#include "Tarvane/packaging/ItemPackager.h"
+
+#include <QUuid>
+
+#include <stop_token>
+
+namespace EngineTest {
+namespace {
+
+using Kind = SyncOp::Kind;
+using Op = TransportCall::Op;
+
+class PullFixture : public EngineFixture {
+protected:
+    std::shared_ptr<LibraryApplier> library(const QString &device)
+    {
+        return std::make_shared<LibraryApplier>(temp.filePath(device + QStringLiteral("/library")),
+            temp.filePath(device + QStringLiteral("/library.sqlite")));
+    }
+
+    std::unique_ptr<SyncEngine> makePuller(
+        const QString &deviceID, const QString &device, std::shared_ptr<SyncApplier> applier)
+    {
+        auto engine = SyncEngine::create(deviceID, QStringLiteral("Test Host"), QStringLiteral("linux"), transport,
+            std::move(applier), stateFile(device), staging(device), tuning, clock);
+        EXPECT_TRUE(engine) << engine.error().message().toStdString();
+        return engine ? std::move(*engine) : nullptr;
+    }
+
+    // An operation of another device, put straight into the journal.
+    SyncOp peerOp(quint64 millis, const QString &subject, qint64 updatedSeconds, const QByteArray &meta,
+        Kind kind = Kind::itemUpsert, const QString &device = peerID)
+    {
+        SyncOp op(QUuid::createUuid().toString(QUuid::WithoutBraces), HLC { millis, 0, device }, device, kind, subject,
+            at(updatedSeconds), meta);
+        return op;
+    }
+    void publish(const SyncOp &op)
+    {
+        writeTestFile(remote(QStringLiteral("syncv1/ops/") + op.fileName()), op.encoded());
+    }
+    // Packs `folder` as the operation's payload into the journal.
+    void attachPayload(SyncOp &op, const QString &folder)
+    {
+        const QString archive = remote(QStringLiteral("syncv1/payloads/") + SyncOp::payloadFileName(op.hlc));
+        auto packed = ItemPackager::pack(folder, archive);
+        ASSERT_TRUE(packed);
+        op.payloadRef = SyncOp::PayloadRef { SyncOp::payloadPath(op.hlc), packed->contentHash };
+    }
+
+    // An engine with its state and staging in `folder`, for tables whose
+    // rows each need a journal and a device of their own.
+    std::unique_ptr<SyncEngine> makeIn(const TempFolder &folder, std::shared_ptr<SyncApplier> applier)
+    {
+        auto engine = SyncEngine::create(ownID, QStringLiteral("Host"), QStringLiteral("linux"), transport,
+            std::move(applier), folder.filePath("state.json"), folder.filePath("staging"), tuning, clock);
+        EXPECT_TRUE(engine);
+        return engine ? std::move(*engine) : nullptr;
+    }
+
+    quint64 nowMillis() const { return clock->nowMillis(); }
+    void later(qint64 seconds) { clock->advance(std::chrono::seconds(seconds)); }
+};
+
+QStringList problemNames(const PullSummary &summary)
+{
+    QStringList names;
+    for (const SyncProblem &problem : summary.problems)
+        names.append(problem.opName);
+    return names;
+}
+
+TEST_F(PullFixture, AnItemRecordedOnOneDeviceAppearsOnTheOtherWithItsAckAndRecord)
+{
+    writeEpoch();
+    auto a = makeEngine(ownID, QStringLiteral("a"));
+    auto libraryB = library(QStringLiteral("b"));
+    auto b = makePuller(peerID, QStringLiteral("b"), libraryB);
+    ASSERT_TRUE(a && b);
+
+    const QString folder = itemFolder(QStringLiteral("one"), "<html>the saved page</html>");
+    const QByteArray meta = "{\"title\":\"One\"}";
+    auto recorded = a->record(Kind::itemUpsert, QStringLiteral("item-1"), at(0), meta, folder);
+    ASSERT_TRUE(recorded);
+    ASSERT_TRUE(a->push());
+
+    QList<SyncActivity> reports;
+    b->setActivityHandler([&](const SyncActivity &activity) { reports.append(activity); });
+    auto pulled = b->pull();
+    ASSERT_TRUE(pulled) << pulled.error().message().toStdString();
+    EXPECT_EQ(pulled->summary.appliedCount, 1);
+    EXPECT_TRUE(pulled->summary.problems.isEmpty());
+    EXPECT_EQ(reports, (QList<SyncActivity> { SyncActivity::applying(0, 1), SyncActivity::idle() }));
+
+    const QString item = libraryB->itemFolder(QStringLiteral("item-1"));
+    EXPECT_EQ(readTestFile(item + QStringLiteral("/meta.json")), meta);
+    EXPECT_EQ(readTestFile(item + QStringLiteral("/snapshot.html")), "<html>the saved page</html>");
+    const auto rows = LibraryApplier::readRows(temp.filePath(QStringLiteral("b/library.sqlite")));
+    ASSERT_TRUE(rows.contains(QStringLiteral("item-1")));
+    EXPECT_EQ(rows[QStringLiteral("item-1")].meta, meta);
+
+    EXPECT_TRUE(stateOnDisk(QStringLiteral("b"))->appliedOpNames.contains(recorded->opName));
+    auto ack = AckFile::decode(readTestFile(remote(QStringLiteral("syncv1/acks/") + peerID + ".json")));
+    ASSERT_TRUE(ack);
+    EXPECT_EQ(ack->appliedOpNames, QStringList { recorded->opName });
+    EXPECT_TRUE(QFile::exists(remote(QStringLiteral("syncv1/devices/") + peerID + ".json")));
+    EXPECT_EQ(stagingNames(QStringLiteral("b")), QStringList());
+
+    // The first device now sees the second as a new peer waiting for a seed.
+    auto back = a->pull();
+    ASSERT_TRUE(back) << back.error().message().toStdString();
+    EXPECT_EQ(back->summary.newPeerDeviceIDs, QStringList { peerID });
+    EXPECT_EQ(back->summary.appliedCount, 0);
+
+    // Nothing new: a second pull applies nothing and asks the library nothing.
+    const int applies = libraryB->applies;
+    auto again = b->pull();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->summary.appliedCount + again->summary.unchangedCount + again->summary.skippedLocalNewer, 0);
+    EXPECT_TRUE(again->summary.problems.isEmpty());
+    EXPECT_EQ(again->summary.newPeerDeviceIDs, QStringList { ownID });
+    EXPECT_EQ(libraryB->applies, applies);
+}
+
+TEST_F(PullFixture, OperationsApplyInClockOrderAndTheLaterDateWins)
+{
+    writeEpoch();
+    auto libraryB = library(QStringLiteral("b"));
+    auto b = makePuller(ownID, QStringLiteral("b"), libraryB);
+    const quint64 t = nowMillis() - 60'000;
+    // Same milliseconds: counter 0 of the device that sorts last comes first.
+    SyncOp first(QUuid::createUuid().toString(QUuid::WithoutBraces), HLC { t, 0, QStringLiteral("ffff") },
+        QStringLiteral("ffff"), Kind::itemUpsert, QStringLiteral("s"), at(10), "{\"v\":1}");
+    SyncOp second(QUuid::createUuid().toString(QUuid::WithoutBraces), HLC { t, 1, QStringLiteral("0000") },
+        QStringLiteral("0000"), Kind::itemUpsert, QStringLiteral("s"), at(20), "{\"v\":2}");
+    SyncOp stale = peerOp(t + 5, QStringLiteral("s"), 5, "{\"v\":0}");
+    SyncOp deletion = peerOp(t + 6, QStringLiteral("gone"), 30, "{}", Kind::itemDelete);
+    SyncOp oldUpsert = peerOp(t + 7, QStringLiteral("gone"), 30, "{\"v\":9}");
+    for (const SyncOp &op : { first, second, stale, deletion, oldUpsert })
+        publish(op);
+
+    auto pulled = b->pull();
+    ASSERT_TRUE(pulled) << pulled.error().message().toStdString();
+    EXPECT_EQ(readTestFile(libraryB->itemFolder(QStringLiteral("s")) + "/meta.json"), "{\"v\":2}");
+    // The stale upsert loses in the library; the upsert dated as the deletion
+    // is recorded without asking the library at all.
+    EXPECT_EQ(pulled->summary.appliedCount, 3);
+    EXPECT_EQ(pulled->summary.skippedLocalNewer, 2);
+    EXPECT_FALSE(QFile::exists(libraryB->itemFolder(QStringLiteral("gone"))));
+    const SyncState state = *stateOnDisk(QStringLiteral("b"));
+    EXPECT_EQ(state.deletedSubjects.value(QStringLiteral("gone")), at(30));
+    EXPECT_EQ(state.lastSyncedMetaOpName.value(QStringLiteral("s")), second.fileName());
+    for (const SyncOp &op : { first, second, stale, deletion, oldUpsert })
+        EXPECT_TRUE(state.appliedOpNames.contains(op.fileName())) << op.fileName().toStdString();
+    EXPECT_GE(state.clock.lastMillis, t + 7);
+}
+
+TEST_F(PullFixture, ChecksPointEveryTwentyFiveOpsUpToFiveHundredThenEveryHundred)
+{
+    struct Case {
+        int ops;
+        int flushes;
+    };
+    for (const Case c : { Case { 24, 1 }, Case { 500, 20 }, Case { 501, 6 } }) {
+        SCOPED_TRACE(c.ops);
+        TempFolder folder;
+        root = folder.filePath(QStringLiteral("shared"));
+        transport = std::make_shared<FaultyTransport>(std::make_shared<DirectoryTransport>(root));
+        writeEpoch();
+        auto applier = std::make_shared<LibraryApplier>(folder.filePath("lib"), folder.filePath("lib.sqlite"));
+        auto engine = makeIn(folder, applier);
+        ASSERT_TRUE(engine);
+        for (int i = 0; i < c.ops; ++i)
+            publish(peerOp(nowMillis() - 100'000 + quint64(i), QStringLiteral("s%1").arg(i), 0, "{}"));
+        auto pulled = engine->pull();
+        ASSERT_TRUE(pulled);
+        EXPECT_EQ(pulled->summary.appliedCount, c.ops);
+        EXPECT_EQ(applier->flushes, c.flushes);
+        EXPECT_EQ(SyncState::load(folder.filePath("state.json"))->appliedOpNames.size(), c.ops);
+    }
+}
+
+TEST_F(PullFixture, ANewerSchemaStopsAfterKeepingWhatCameBefore)
+{
+    writeEpoch();
+    auto libraryB = library(QStringLiteral("b"));
+    auto b = makePuller(ownID, QStringLiteral("b"), libraryB);
+    QList<SyncActivity> reports;
+    b->setActivityHandler([&](const SyncActivity &activity) { reports.append(activity); });
+    const quint64 t = nowMillis() - 10'000;
+    SyncOp newer = peerOp(t + 3, QStringLiteral("c"), 0, "{}");
+    newer.schemaVersion = 2;
+    const QList<SyncOp> ops { peerOp(t + 1, QStringLiteral("a"), 0, "{}"), peerOp(t + 2, QStringLiteral("b"), 0, "{}"),
+        newer, peerOp(t + 4, QStringLiteral("d"), 0, "{}") };
+    for (const SyncOp &op : ops)
+        publish(op);
+
+    for (int round = 0; round < 2; ++round) {
+        auto pulled = b->pull();
+        ASSERT_FALSE(pulled);
+        ASSERT_EQ(pulled.error().engineError(), SyncEngineError::newerSchemaVersion(2));
+        const SyncState state = *stateOnDisk(QStringLiteral("b"));
+        EXPECT_EQ(state.appliedOpNames, (QSet<QString> { ops[0].fileName(), ops[1].fileName() }));
+        EXPECT_EQ(reports.last(), SyncActivity::idle());
+    }
+    EXPECT_EQ(libraryB->flushes, 1);
+}
+
+TEST_F(PullFixture, MoreThanTheCapLeavesTheRestForTheNextCycleAndSaysSo)
+{
+    writeEpoch();
+    auto b = makePuller(ownID, QStringLiteral("b"), std::make_shared<IdleApplier>());
+    const quint64 t = nowMillis() - 100'000;
+    for (int i = 0; i < 1501; ++i)
+        publish(peerOp(t + quint64(i), QStringLiteral("s%1").arg(i), 0, "{}"));
+    ::testing::internal::CaptureStdout();
+    auto pulled = b->pull();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(pulled);
+    EXPECT_EQ(pulled->summary.remainingPendingOps, 1);
+    EXPECT_EQ(pulled->summary.unchangedCount, 1500);
+    EXPECT_NE(out.find("⚠️ Sync pull capped at 1500 op(s) — 1 continue next cycle"), std::string::npos) << out;
+    auto rest = b->pull();
+    ASSERT_TRUE(rest);
+    EXPECT_EQ(rest->summary.remainingPendingOps, 0);
+    EXPECT_EQ(rest->summary.unchangedCount, 1);
+}
+
+TEST_F(PullFixture, FetchFailuresBackOffAndOnlyAFileThatIsGoneIsWrittenOff)
+{
+    struct Case {
+        const char *label;
+        TransportError error;
+        qint64 ageSeconds;
+        int writtenOffAt; // 0: never within eight failures
+    };
+    const QList<Case> cases {
+        { "gone and old", TransportError::notFound("x"), 30'000, 5 },
+        { "gone but young", TransportError::notFound("x"), 600, 0 },
+        { "io error", TransportError::io("disk"), 30'000, 0 },
+        { "unavailable", TransportError::unavailable("offline"), 30'000, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        root = folder.filePath(QStringLiteral("shared"));
+        transport = std::make_shared<FaultyTransport>(std::make_shared<DirectoryTransport>(root));
+        writeEpoch();
+        auto engine = makeIn(folder, std::make_shared<IdleApplier>());
+        const SyncOp op = peerOp(nowMillis() - quint64(c.ageSeconds) * 1000, QStringLiteral("s"), 0, "{}");
+        publish(op);
+        const QString path = QStringLiteral("syncv1/ops/") + op.fileName();
+        transport->rule = [&](const TransportCall &call, int) -> std::optional<TransportError> {
+            if (call.op == Op::download && call.path == path)
+                return c.error;
+            return std::nullopt;
+        };
+        const QList<double> delays { 30, 60, 120, 240, 480, 960, 1800, 1800 };
+        int writtenOffAt = 0;
+        const QDateTime firstFailure = clock->now();
+        for (int attempt = 1; attempt <= 8 && !writtenOffAt; ++attempt) {
+            auto pulled = engine->pull();
+            ASSERT_TRUE(pulled) << pulled.error().message().toStdString();
+            ASSERT_EQ(problemNames(pulled->summary), QStringList { op.fileName() });
+            if (engine->stateSnapshot().appliedOpNames.contains(op.fileName())) {
+                writtenOffAt = attempt;
+                EXPECT_EQ(pulled->summary.problems[0].message,
+                    QStringLiteral("gave up after %1 attempts — treating as already garbage-collected").arg(attempt));
+                EXPECT_FALSE(engine->fetchBackoff(op.fileName()));
+                break;
+            }
+            const auto backoff = engine->fetchBackoff(op.fileName());
+            ASSERT_TRUE(backoff);
+            EXPECT_EQ(backoff->attempts, attempt);
+            EXPECT_EQ(backoff->firstFailedAt, firstFailure);
+            EXPECT_EQ(clock->now().msecsTo(backoff->nextAttempt), qint64(delays[attempt - 1] * 1000));
+            // Not due yet: the next pull leaves it alone.
+            auto early = engine->pull();
+            ASSERT_TRUE(early);
+            EXPECT_TRUE(early->summary.problems.isEmpty());
+            clock->set(quint64(backoff->nextAttempt.toMSecsSinceEpoch()));
+        }
+        EXPECT_EQ(writtenOffAt, c.writtenOffAt);
+    }
+}
+
+TEST_F(PullFixture, ApplyFailuresAreDeferredAndHoldTheirSubjectForTwoHours)
+{
+    writeEpoch();
+    auto libraryB = library(QStringLiteral("b"));
+    libraryB->failApply = [](const SyncOp &op) -> std::optional<SyncApplyError> {
+        if (op.metaJSON == "{\"fails\":true}")
+            return SyncApplyError { QStringLiteral("locked"), false };
+        return std::nullopt;
+    };
+    auto b = makePuller(ownID, QStringLiteral("b"), libraryB);
+    const quint64 t = nowMillis() - 10'000;
+    const SyncOp failing = peerOp(t + 1, QStringLiteral("s"), 0, "{\"fails\":true}");
+    const SyncOp follower = peerOp(t + 2, QStringLiteral("s"), 5, "{\"v\":2}");
+    const SyncOp other = peerOp(t + 3, QStringLiteral("o"), 5, "{}");
+    for (const SyncOp &op : { failing, follower, other })
+        publish(op);
+    const QDateTime start = clock->now();
+
+    auto pulled = b->pull();
+    ASSERT_TRUE(pulled);
+    EXPECT_EQ(
+        pulled->summary.problems, (QList<SyncProblem> { { failing.fileName(), QStringLiteral("apply: locked") } }));
+    EXPECT_EQ(pulled->summary.appliedCount, 1); // the other subject only
+    EXPECT_FALSE(QFile::exists(libraryB->itemFolder(QStringLiteral("s"))));
+
+    // Delays double to 900 s; the follower waits while the first failure is
+    // under two hours old, and goes ahead from then on.
+    const QList<double> delays { 30, 60, 120, 240, 480, 900, 900 };
+    for (int attempt = 1; attempt <= delays.size(); ++attempt) {
+        const auto deferral = b->applyDeferral(failing.fileName());
+        ASSERT_TRUE(deferral);
+        EXPECT_EQ(deferral->attempts, attempt);
+        EXPECT_EQ(deferral->firstFailedAt, start);
+        EXPECT_EQ(clock->now().msecsTo(deferral->nextAttempt), qint64(delays[attempt - 1] * 1000));
+        clock->set(quint64(deferral->nextAttempt.toMSecsSinceEpoch()));
+        ASSERT_TRUE(b->pull());
+    }
+    clock->set(quint64(start.addSecs(7199).toMSecsSinceEpoch()));
+    EXPECT_TRUE(b->isSubjectHeld(failing.fileName()));
+    ASSERT_TRUE(b->pull());
+    EXPECT_FALSE(QFile::exists(libraryB->itemFolder(QStringLiteral("s"))));
+    clock->set(quint64(start.addSecs(7200).toMSecsSinceEpoch()));
+    EXPECT_FALSE(b->isSubjectHeld(failing.fileName()));
+    auto released = b->pull();
+    ASSERT_TRUE(released);
+    EXPECT_EQ(readTestFile(libraryB->itemFolder(QStringLiteral("s")) + "/meta.json"), "{\"v\":2}");
+    EXPECT_TRUE(b->applyDeferral(failing.fileName()));
+}
+
+TEST_F(PullFixture, CancellingStopsBeforeTheNextFileOrOperationAndKeepsWhatWasApplied)
+{
+    struct Case {
+        const char *label;
+        Op trigger; // the call before which the stop is asked for (list: while the third op is reported)
+        int nth;
+        int appliedAfter;
+    };
+    for (const Case c :
+        { Case { "in the fetch loop", Op::download, 3, 0 }, Case { "in the apply phase", Op::list, 99, 3 } }) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        root = folder.filePath(QStringLiteral("shared"));
+        transport = std::make_shared<FaultyTransport>(std::make_shared<DirectoryTransport>(root));
+        writeEpoch();
+        auto applier = std::make_shared<LibraryApplier>(folder.filePath("lib"), folder.filePath("lib.sqlite"));
+        std::stop_source stop;
+        auto engine = makeIn(folder, applier);
+        QList<SyncActivity> reports;
+        engine->setActivityHandler([&](const SyncActivity &activity) {
+            reports.append(activity);
+            if (c.trigger == Op::list && activity == SyncActivity::applying(2, 4))
+                stop.request_stop();
+        });
+        transport->before = [&](const TransportCall &call, int nth) {
+            if (call.op == c.trigger && nth == c.nth)
+                stop.request_stop();
+        };
+        for (int i = 0; i < 4; ++i)
+            publish(peerOp(nowMillis() - 10'000 + quint64(i), QStringLiteral("s%1").arg(i), 0, "{}"));
+        auto pulled = engine->pull(stop.get_token());
+        ASSERT_FALSE(pulled);
+        EXPECT_TRUE(pulled.error().isCancelled());
+        EXPECT_EQ(reports.last(), SyncActivity::idle());
+        auto state = SyncState::load(folder.filePath("state.json"));
+        EXPECT_EQ(state ? state->appliedOpNames.size() : 0, c.appliedAfter);
+        EXPECT_EQ(applier->applies, c.appliedAfter);
+
+        auto resumed = engine->pull();
+        ASSERT_TRUE(resumed);
+        EXPECT_EQ(resumed->summary.appliedCount, 4 - c.appliedAfter);
+    }
+}
+
+TEST_F(PullFixture, AFailedFlushForgetsTheBatchSoItIsAppliedAgain)
+{
+    writeEpoch();
+    auto libraryB = library(QStringLiteral("b"));
+    auto b = makePuller(ownID, QStringLiteral("b"), libraryB);
+    for (int i = 0; i < 3; ++i)
+        publish(peerOp(nowMillis() - 10'000 + quint64(i), QStringLiteral("s%1").arg(i), 0, "{}"));
+    libraryB->failFlush = true;
+    auto failed = b->pull();
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(stateOnDisk(QStringLiteral("b"))->appliedOpNames.isEmpty());
+    libraryB->failFlush = false;
+    auto again = b->pull();
+    ASSERT_TRUE(again);
+    // The library already holds them: repeats are harmless.
+    EXPECT_EQ(again->summary.unchangedCount, 3);
+    EXPECT_EQ(stateOnDisk(QStringLiteral("b"))->appliedOpNames.size(), 3);
+}
+
+} // namespace
+} // namespace EngineTest
