@@ -7,6 +7,7 @@
 
 #include "Tarvane/packaging/ItemPackager.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -186,8 +187,12 @@ Expected<PullCycle::Result, SyncEngineFailure> PullCycle::pull(Held &held, std::
         result.listing.append(entry);
     }
     QSet<QString> names;
-    for (const RemoteEntry &entry : result.listing)
+    QHash<QString, qint64> listedSizes;
+    for (const RemoteEntry &entry : result.listing) {
         names.insert(entry.name);
+        if (entry.byteSize)
+            listedSizes.insert(entry.name, *entry.byteSize);
+    }
     c.lastOpsListingNames = names;
     prune(result.listing, names);
 
@@ -236,6 +241,11 @@ Expected<PullCycle::Result, SyncEngineFailure> PullCycle::pull(Held &held, std::
         for (const QString &name : batch) {
             if (stop.stop_requested())
                 return endWith(SyncEngineFailure::cancelled());
+            if (listedSizes.value(name) > StagingFiles::opCap) {
+                // Not worth a download: no real operation comes near the cap.
+                decodeFailed(name, QStringLiteral("%1 bytes").arg(listedSizes.value(name)), summary);
+                continue;
+            }
             const QString staging = c.stagingPath(QLatin1String("pull-") + newUuidText() + QLatin1String(".json"));
             auto path = c.opsPath.appending(name);
             if (!path) {

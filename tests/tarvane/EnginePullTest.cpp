@@ -404,5 +404,232 @@ TEST_F(PullFixture, AFailedFlushForgetsTheBatchSoItIsAppliedAgain)
     EXPECT_EQ(stateOnDisk(QStringLiteral("b"))->appliedOpNames.size(), 3);
 }
 
+TEST_F(PullFixture, AHostileJournalIsRefusedFileByFileWhileTheRestApplies)
+{
+    writeEpoch();
+    const QString canary = temp.filePath(QStringLiteral("canary.txt"));
+    writeTestFile(canary, "untouched");
+    auto libraryB = library(QStringLiteral("b"));
+    auto b = makePuller(ownID, QStringLiteral("b"), libraryB);
+    const quint64 t = nowMillis() - 60'000;
+    quint64 next = t;
+    const auto stampName = [&] { return HLC { ++next, 0, peerID }.description() + QStringLiteral(".json"); };
+    const auto put = [&](const QString &name, const QByteArray &bytes) {
+        writeTestFile(remote(QStringLiteral("syncv1/ops/") + name), bytes);
+        return name;
+    };
+
+    SyncOp good = peerOp(t + 1000, QStringLiteral("good"), 0, "{\"ok\":true}");
+    attachPayload(good, itemFolder(QStringLiteral("good")));
+    publish(good);
+    SyncOp escaping = peerOp(t + 1001, QStringLiteral("escaping"), 0, "{}");
+    escaping.opID = QStringLiteral("../../x");
+    attachPayload(escaping, itemFolder(QStringLiteral("escaping")));
+    publish(escaping);
+
+    struct Case {
+        const char *label;
+        QString name;
+        QString prefix;
+    };
+    QList<Case> cases;
+    const QLatin1String undecodable("undecodable (written by a newer app version?): ");
+    cases.append({ "garbage", put(stampName(), "this is not json"), undecodable });
+    {
+        const SyncOp op = peerOp(next + 1, QStringLiteral("s"), 0, "{}");
+        ++next;
+        cases.append({ "truncated", put(op.fileName(), op.encoded().left(40)), undecodable });
+    }
+    {
+        const SyncOp op = peerOp(next + 1, QStringLiteral("s"), 0, "{}");
+        ++next;
+        cases.append(
+            { "unknown kind", put(op.fileName(), op.encoded().replace("itemUpsert", "itemExplode")), undecodable });
+    }
+    cases.append({ "a 40 MB operation", put(stampName(), QByteArray(40 << 20, ' ')), undecodable });
+    cases.append({ "a replay under a new name", put(stampName(), good.encoded()), undecodable });
+    {
+        SyncOp op = peerOp(next + 1, QStringLiteral("s"), 0, "{}");
+        ++next;
+        op.deviceID = thirdID;
+        cases.append({ "device mismatch", put(op.fileName(), op.encoded()), undecodable });
+    }
+    {
+        SyncOp op = peerOp(next + 1, QStringLiteral("good"), 0, "{}", Kind::itemDelete);
+        ++next;
+        op.payloadRef = good.payloadRef; // would name, and later collect, another op's payload
+        cases.append({ "a foreign payload", put(op.fileName(), op.encoded()), undecodable });
+    }
+    {
+        const SyncOp op = peerOp(next + 1, QString(5000, QLatin1Char('s')), 0, "{}");
+        ++next;
+        cases.append({ "an overlong subject", put(op.fileName(), op.encoded()), undecodable });
+    }
+    {
+        const SyncOp op = peerOp(nowMillis() + 2 * 3'600'000, QStringLiteral("good"), 0, "{}", Kind::itemDelete);
+        publish(op);
+        cases.append({ "a future stamp", op.fileName(), QStringLiteral("future-dated: ") });
+    }
+    {
+        SyncOp op = peerOp(next + 1, QStringLiteral("good"), 0, "{}", Kind::itemDelete);
+        ++next;
+        op.subjectUpdatedAt = QDateTime(QDate(9999, 12, 31), QTime(0, 0), QTimeZone::utc());
+        publish(op);
+        cases.append({ "a future date", op.fileName(), QStringLiteral("future-dated: ") });
+    }
+    {
+        SyncOp op = peerOp(next + 1, QStringLiteral("mismatch"), 0, "{}");
+        ++next;
+        attachPayload(op, itemFolder(QStringLiteral("mismatch")));
+        op.payloadRef->contentHash = QString(64, QLatin1Char('0'));
+        publish(op);
+        cases.append({ "a payload of another hash", op.fileName(), QStringLiteral("payload: ") });
+    }
+
+    ::testing::internal::CaptureStdout();
+    auto pulled = b->pull();
+    later(1801);
+    auto again = b->pull();
+    const QString out = QString::fromStdString(::testing::internal::GetCapturedStdout());
+    ASSERT_TRUE(pulled) << pulled.error().message().toStdString();
+    ASSERT_TRUE(again);
+
+    EXPECT_EQ(pulled->summary.appliedCount, 2);
+    EXPECT_EQ(readTestFile(libraryB->itemFolder(QStringLiteral("good")) + "/meta.json"), "{\"ok\":true}");
+    EXPECT_TRUE(QFile::exists(libraryB->itemFolder(QStringLiteral("escaping")) + "/snapshot.html"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QStringList messages;
+        for (const SyncProblem &problem : pulled->summary.problems) {
+            if (problem.opName == c.name)
+                messages.append(problem.message);
+        }
+        ASSERT_EQ(messages.size(), 1) << problemNames(pulled->summary).join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(messages[0].startsWith(c.prefix)) << messages[0].toStdString();
+        EXPECT_FALSE(b->stateSnapshot().appliedOpNames.contains(c.name));
+        // Refused again on the retry, but warned about once per run.
+        EXPECT_TRUE(problemNames(again->summary).contains(c.name));
+        EXPECT_EQ(out.count(c.name), 1) << out.toStdString();
+    }
+    EXPECT_EQ(pulled->summary.problems.size(), cases.size());
+    EXPECT_EQ(readTestFile(canary), "untouched");
+    EXPECT_EQ(stagingNames(QStringLiteral("b")), QStringList());
+    EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("x"))));
+    QStringList top = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    top.sort();
+    EXPECT_EQ(top,
+        (QStringList {
+            QStringLiteral("b"), QStringLiteral("canary.txt"), QStringLiteral("items"), QStringLiteral("shared") }));
+}
+
+TEST_F(PullFixture, PeersAreAddedPrunedAfterMissesAndHealTheOwnRecord)
+{
+    writeEpoch();
+    auto b = makePuller(ownID, QStringLiteral("b"), std::make_shared<IdleApplier>());
+    const auto putDevice
+        = [&](const QString &id) { writeTestFile(remote(QStringLiteral("syncv1/devices/") + id + ".json"), "{}"); };
+    const auto dropDevice
+        = [&](const QString &id) { QFile::remove(remote(QStringLiteral("syncv1/devices/") + id + ".json")); };
+    putDevice(peerID);
+    putDevice(thirdID);
+    QDir().mkpath(remote(QStringLiteral("syncv1/devices/folder.json")));
+    auto first = b->reconcilePeers();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, (QStringList { thirdID, peerID }));
+    b->clearPendingSeedPeers({ peerID });
+    EXPECT_EQ(*b->reconcilePeers(), QStringList { thirdID });
+
+    // Three misses, spread over at least 1800 s, prune the peer.
+    dropDevice(peerID);
+    ASSERT_TRUE(b->reconcilePeers());
+    later(900);
+    ASSERT_TRUE(b->reconcilePeers());
+    EXPECT_TRUE(b->stateSnapshot().knownPeerDeviceIDs.contains(peerID));
+    later(899);
+    ASSERT_TRUE(b->reconcilePeers());
+    EXPECT_TRUE(b->stateSnapshot().knownPeerDeviceIDs.contains(peerID)) << "1799 s after the first miss";
+    later(1);
+    ASSERT_TRUE(b->reconcilePeers());
+    EXPECT_FALSE(b->stateSnapshot().knownPeerDeviceIDs.contains(peerID));
+    // Back again: new, and waiting for a seed once more.
+    putDevice(peerID);
+    EXPECT_EQ(*b->reconcilePeers(), (QStringList { thirdID, peerID }));
+    EXPECT_EQ(stateOnDisk(QStringLiteral("b"))->pendingSeedPeerIDs, (QSet<QString> { peerID, thirdID }));
+
+    // The own record vanishes: repaired only once the grace period is over.
+    ASSERT_TRUE(b->registerDeviceIfDue());
+    dropDevice(ownID);
+    later(30);
+    ASSERT_TRUE(b->reconcilePeers());
+    ASSERT_TRUE(b->registerDeviceIfDue());
+    EXPECT_FALSE(QFile::exists(remote(QStringLiteral("syncv1/devices/") + ownID + ".json")));
+    later(30);
+    ASSERT_TRUE(b->reconcilePeers());
+    ASSERT_TRUE(b->registerDeviceIfDue());
+    EXPECT_TRUE(QFile::exists(remote(QStringLiteral("syncv1/devices/") + ownID + ".json")));
+
+    b->raiseMetaReofferGeneration(1);
+    b->raiseMetaReofferGeneration(0);
+    EXPECT_EQ(stateOnDisk(QStringLiteral("b"))->metaReofferGeneration, 1);
+}
+
+TEST_F(PullFixture, ALegacyStateTakesPresentPeersWithoutSeedingThem)
+{
+    SyncState legacy;
+    legacy.deviceID = ownID;
+    legacy.version = 1;
+    ASSERT_TRUE(legacy.save(stateFile(QStringLiteral("b"))));
+    auto b = makePuller(ownID, QStringLiteral("b"), std::make_shared<IdleApplier>());
+    ASSERT_TRUE(b->stateWasLegacy());
+    EXPECT_EQ(*b->reconcilePeers(), QStringList()); // nothing listed yet: still legacy
+    EXPECT_TRUE(b->stateWasLegacy());
+    writeTestFile(remote(QStringLiteral("syncv1/devices/") + peerID + ".json"), "{}");
+    EXPECT_EQ(*b->reconcilePeers(), QStringList());
+    EXPECT_FALSE(b->stateWasLegacy());
+    writeTestFile(remote(QStringLiteral("syncv1/devices/") + thirdID + ".json"), "{}");
+    EXPECT_EQ(*b->reconcilePeers(), QStringList { thirdID });
+}
+
+TEST_F(PullFixture, SubjectsAreCoveredWhenListedOrAcknowledgedByEveryPeer)
+{
+    writeEpoch();
+    auto b = makePuller(ownID, QStringLiteral("b"), std::make_shared<IdleApplier>());
+    const QString o1 = HLC { 1, 0, peerID }.description() + ".json";
+    const QString o2 = HLC { 2, 0, peerID }.description() + ".json";
+    const QString o3 = HLC { 3, 0, peerID }.description() + ".json";
+    const QString o4 = HLC { 4, 0, peerID }.description() + ".json";
+    const auto ack = [&](const QString &id, const QStringList &names) {
+        AckFile file;
+        file.version = 1;
+        file.deviceID = id;
+        file.appliedOpNames = names;
+        writeTestFile(remote(QStringLiteral("syncv1/acks/") + id + ".json"), file.encoded());
+    };
+    ack(peerID, { o1, o2 });
+    ack(thirdID, { o2, o3 });
+    writeTestFile(remote(QStringLiteral("syncv1/ops/") + o4), "{}");
+    // The pull's listing of the ops folder is what covers o4 (it does not
+    // decode and stays pending, which does not matter here).
+    ASSERT_TRUE(b->pull());
+    PullSummary summary;
+    const QStringList names { o1, o2, o3, o4 };
+    for (int i = 0; i < names.size(); ++i)
+        ASSERT_TRUE(b->applyFetched(
+            peerOp(nowMillis() - 1000, QStringLiteral("s%1").arg(i + 1), 0, "{}"), names[i], std::nullopt, summary));
+
+    struct Case {
+        QStringList peers;
+        QSet<QString> covered;
+    };
+    for (const Case &c : { Case { { peerID, thirdID }, { "s2", "s4" } }, Case { { peerID }, { "s1", "s2", "s4" } },
+             Case { { peerID, QStringLiteral("missing-peer") }, { "s4" } }, Case { {}, {} } }) {
+        SCOPED_TRACE(c.peers.join(QLatin1Char(',')).toStdString());
+        const auto covered = b->subjectsCoveredForPeers(c.peers);
+        EXPECT_EQ(covered.first, c.covered);
+        EXPECT_TRUE(covered.second.isEmpty());
+    }
+    EXPECT_EQ(stagingNames(QStringLiteral("b")), QStringList());
+}
+
 } // namespace
 } // namespace EngineTest
