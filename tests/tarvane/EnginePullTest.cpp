@@ -522,6 +522,34 @@ TEST_F(PullFixture, AHostileJournalIsRefusedFileByFileWhileTheRestApplies)
             QStringLiteral("b"), QStringLiteral("canary.txt"), QStringLiteral("items"), QStringLiteral("shared") }));
 }
 
+TEST_F(PullFixture, AnOldOperationPutBackAfterCollectionAppliesAgainAndLoses)
+{
+    writeEpoch();
+    auto libraryB = library(QStringLiteral("b"));
+    auto b = makePuller(ownID, QStringLiteral("b"), libraryB);
+    const SyncOp old = peerOp(nowMillis() - 1000, QStringLiteral("s"), 0, "{\"v\":1}");
+    const SyncOp newer = peerOp(nowMillis() - 500, QStringLiteral("s"), 10, "{\"v\":2}");
+    publish(old);
+    publish(newer);
+    ASSERT_TRUE(b->pull());
+    // Collected from the journal, and forgotten here a week later.
+    QFile::remove(remote(QStringLiteral("syncv1/ops/") + old.fileName()));
+    QFile::remove(remote(QStringLiteral("syncv1/ops/") + newer.fileName()));
+    later(8 * 86'400);
+    const SyncOp unrelated = peerOp(nowMillis() - 1000, QStringLiteral("u"), 0, "{}");
+    publish(unrelated);
+    ASSERT_TRUE(b->pull());
+    EXPECT_FALSE(b->stateSnapshot().appliedOpNames.contains(old.fileName()));
+
+    publish(old);
+    auto replayed = b->pull();
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->summary.skippedLocalNewer, 1);
+    EXPECT_EQ(readTestFile(libraryB->itemFolder(QStringLiteral("s")) + "/meta.json"), "{\"v\":2}");
+    EXPECT_EQ(LibraryApplier::readRows(temp.filePath(QStringLiteral("b/library.sqlite")))[QStringLiteral("s")].meta,
+        "{\"v\":2}");
+}
+
 TEST_F(PullFixture, PeersAreAddedPrunedAfterMissesAndHealTheOwnRecord)
 {
     writeEpoch();
