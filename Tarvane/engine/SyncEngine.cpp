@@ -14,7 +14,9 @@ Expected<std::unique_ptr<SyncEngine>, SyncEngineFailure> SyncEngine::create(QStr
         return unexpected(SyncEngineFailure::file(created.error()));
     if (loaded.unusableFileExists)
         LocalStateStore::setAside(stateURL, clock->now());
-    if (loaded.usable)
+    // Without any state file nothing can still want a staged file: an engine
+    // killed before its first save leaves its downloads behind all the same.
+    if (loaded.usable || !loaded.unusableFileExists)
         LocalStateStore::sweepLeftovers(stagingDirectory, loaded.state);
     auto context = std::make_unique<EngineContext>(std::move(deviceID), std::move(deviceName), std::move(platform),
         std::move(transport), std::move(applier), std::move(stateURL), std::move(stagingDirectory), tuning,
