@@ -550,6 +550,87 @@ TEST_F(PullFixture, AnOldOperationPutBackAfterCollectionAppliesAgainAndLoses)
         "{\"v\":2}");
 }
 
+// Answers every apply with the result a test sets.
+class ScriptedApplier : public IdleApplier {
+public:
+    Expected<SyncApplyResult, SyncApplyError> apply(const SyncOp &, const std::optional<QString> &) override
+    {
+        return answer;
+    }
+    Expected<SyncApplyResult, SyncApplyError> answer = SyncApplyResult::applied;
+};
+
+TEST_F(PullFixture, EachApplyResultIsBookedByItsKind)
+{
+    using R = SyncApplyResult;
+    struct Case {
+        const char *label;
+        R result;
+        Kind kind;
+        bool floorAbove; // the subject's content floor lies after the op's date
+        bool meta, content, tombstone;
+        qint64 applied, unchanged, skipped;
+    };
+    const QList<Case> cases {
+        { "applied upsert", R::applied, Kind::itemUpsert, false, true, true, false, 1, 0, 0 },
+        { "applied upsert under a floor", R::applied, Kind::itemUpsert, true, true, false, false, 1, 0, 0 },
+        { "applied delete", R::applied, Kind::itemDelete, false, true, false, true, 1, 0, 0 },
+        { "payload only", R::appliedPayloadOnly, Kind::itemUpsert, false, false, true, false, 1, 0, 0 },
+        { "unchanged", R::unchanged, Kind::itemUpsert, false, true, true, false, 0, 1, 0 },
+        { "skipped upsert", R::skippedLocalNewer, Kind::itemUpsert, false, false, false, false, 0, 0, 1 },
+        { "skipped delete", R::skippedLocalNewer, Kind::itemDelete, false, false, false, false, 0, 0, 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        auto applier = std::make_shared<ScriptedApplier>();
+        applier->answer = c.result;
+        auto engine = makeIn(folder, applier);
+        // What an earlier operation left: content booked, an old tombstone.
+        SyncOp earlier = peerOp(nowMillis() - 2000, QStringLiteral("s"), 0, "{}");
+        earlier.payloadRef = SyncOp::PayloadRef { SyncOp::payloadPath(earlier.hlc), QString(64, QLatin1Char('a')) };
+        applier->answer = R::unchanged;
+        PullSummary ignored;
+        ASSERT_TRUE(engine->applyFetched(earlier, earlier.fileName(), std::nullopt, ignored));
+        applier->answer = c.result;
+        if (c.floorAbove)
+            engine->raiseContentMarkFloor(QStringLiteral("s"), at(100));
+
+        SyncOp op = peerOp(nowMillis() - 1000, QStringLiteral("s"), 50, "{\"new\":1}", c.kind);
+        if (c.kind == Kind::itemUpsert)
+            op.payloadRef = SyncOp::PayloadRef { SyncOp::payloadPath(op.hlc), QString(64, QLatin1Char('b')) };
+        engine->deferApply(op, op.fileName());
+        PullSummary summary;
+        ASSERT_TRUE(engine->applyFetched(op, op.fileName(), std::nullopt, summary));
+        const SyncState state = engine->stateSnapshot();
+        EXPECT_EQ(state.lastSyncedMetaOpName.value(QStringLiteral("s")) == op.fileName(), c.meta);
+        EXPECT_EQ(state.lastSyncedContentOpName.value(QStringLiteral("s")) == op.fileName(), c.content);
+        if (c.kind == Kind::itemDelete)
+            EXPECT_FALSE(state.lastSyncedContentHash.contains(QStringLiteral("s"))) << "a deletion leaves no content";
+        EXPECT_EQ(state.deletedSubjects.value(QStringLiteral("s")) == at(50), c.tombstone);
+        if (c.kind == Kind::itemDelete)
+            EXPECT_EQ(state.contentMarkFloors.value(QStringLiteral("s")), at(50));
+        EXPECT_EQ(summary.appliedCount, c.applied);
+        EXPECT_EQ(summary.unchangedCount, c.unchanged);
+        EXPECT_EQ(summary.skippedLocalNewer, c.skipped);
+        EXPECT_FALSE(engine->applyDeferral(op.fileName()));
+    }
+
+    // A failure books nothing; only a cancellation leaves no deferral.
+    for (const bool cancelled : { false, true }) {
+        TempFolder folder;
+        auto applier = std::make_shared<ScriptedApplier>();
+        applier->answer = unexpected(SyncApplyError { QStringLiteral("busy"), cancelled });
+        auto engine = makeIn(folder, applier);
+        const SyncOp op = peerOp(nowMillis() - 1000, QStringLiteral("s"), 50, "{}");
+        PullSummary summary;
+        EXPECT_FALSE(engine->applyFetched(op, op.fileName(), std::nullopt, summary));
+        EXPECT_EQ(summary.problems, (QList<SyncProblem> { { op.fileName(), QStringLiteral("apply: busy") } }));
+        EXPECT_EQ(bool(engine->applyDeferral(op.fileName())), !cancelled);
+        EXPECT_TRUE(engine->stateSnapshot().lastSyncedMetaOpName.isEmpty());
+    }
+}
+
 TEST_F(PullFixture, PeersAreAddedPrunedAfterMissesAndHealTheOwnRecord)
 {
     writeEpoch();
