@@ -110,12 +110,46 @@ struct ArchiveAddresses {
     QString localBase;
     QString oldMain;
     QUrl newMain;
+    QString newBase; // the folder of the new main address
 };
+
+// The browser writes a document's and a style sheet's references as absolute
+// addresses; those into the page's folder move with the resources, or the
+// archive's pages would look for them in the library.
+void rewriteReferences(plist_t resource, const ArchiveAddresses &addresses)
+{
+    const std::optional<QString> type = stringValue(plist_dict_get_item(resource, "WebResourceMIMEType"));
+    plist_t dataNode = plist_dict_get_item(resource, "WebResourceData");
+    if (!type || (*type != QLatin1String("text/html") && *type != QLatin1String("text/css")) || !dataNode
+        || plist_get_node_type(dataNode) != PLIST_DATA)
+        return;
+    char *bytes = nullptr;
+    uint64_t length = 0;
+    plist_get_data_val(dataNode, &bytes, &length);
+    if (!bytes)
+        return;
+    QByteArray data(bytes, qsizetype(length));
+    free(bytes);
+    const QByteArray localBase = addresses.localBase.toUtf8();
+    if (!data.contains(localBase))
+        return;
+    const QByteArray newMain = addresses.newMain.toString(QUrl::FullyEncoded).toUtf8();
+    const QByteArray newBase = addresses.newBase.toUtf8();
+    data.replace(addresses.oldMain.toUtf8(), newMain);
+    data.replace(localBase, newBase);
+    // In attributes the same address may be written with "&" escaped.
+    QByteArray escapedBase = localBase;
+    escapedBase.replace("&", "&amp;");
+    if (escapedBase != localBase)
+        data.replace(escapedBase, newBase);
+    plist_dict_set_item(resource, "WebResourceData", plist_new_data(data.constData(), uint64_t(data.size())));
+}
 
 void rewriteResource(plist_t resource, const ArchiveAddresses &addresses)
 {
     if (plist_get_node_type(resource) != PLIST_DICT)
         return;
+    rewriteReferences(resource, addresses);
     const std::optional<QString> address = stringValue(plist_dict_get_item(resource, "WebResourceURL"));
     if (!address || !address->startsWith(addresses.localBase))
         return;
@@ -448,6 +482,7 @@ QByteArray PDFRenderSession::rewriteMainResourceURL(const QByteArray &archive, c
     const bool onTheWeb = pageURL && pageURL->isValid() && !pageURL->host().isEmpty()
                           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
     addresses.newMain = onTheWeb ? *pageURL : placeholderAddress();
+    addresses.newBase = addresses.newMain.resolved(QUrl(QStringLiteral("./"))).toString(QUrl::FullyEncoded);
     rewriteArchive(root.get(), addresses);
 
     char *bytes = nullptr;

@@ -157,8 +157,9 @@ public:
     // The address a web archive's main resource gets when the page has none on the web.
     static QUrl placeholderAddress();
     // The archive's main resource at `pageURL` (or the placeholder) and every
-    // resource of the page's folder relative to it, without stored responses.
-    // Whatever cannot be rewritten comes back exactly as given.
+    // resource of the page's folder relative to it, without stored responses;
+    // the documents' and style sheets' references to them follow. Whatever
+    // cannot be rewritten comes back exactly as given.
     static QByteArray rewriteMainResourceURL(const QByteArray &archive, const std::optional<QUrl> &pageURL);
 
 private:
