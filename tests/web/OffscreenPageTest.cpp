@@ -211,6 +211,22 @@ TEST_F(OffscreenPageTest, ContentRulesBlockMatchingRequests)
     EXPECT_EQ(server->requestCount("/blocked.png"), 0);
 }
 
+TEST_F(OffscreenPageTest, RequestFilterRefusesWhatItIsNotAskedToLetThrough)
+{
+    server->clearRequests();
+    QStringList asked;
+    auto page = loadedPage(QStringLiteral("/images.html"), [&](OffscreenPage &p) {
+        p.setRequestFilter([&](const QUrl &url) {
+            asked.append(url.path());
+            return !url.path().endsWith(QLatin1String("blocked.png"));
+        });
+    });
+    EXPECT_EQ(server->requestCount("/kept.png"), 1);
+    EXPECT_EQ(server->requestCount("/blocked.png"), 0);
+    EXPECT_TRUE(asked.contains(QStringLiteral("/images.html")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("/blocked.png")));
+}
+
 TEST_F(OffscreenPageTest, CookiesGoInAndComeOut)
 {
     OffscreenPage page(OffscreenPage::Options{});
