@@ -244,6 +244,7 @@ QCoro::Task<PDFRenderSession::Result<bool>> PDFRenderSession::load(QUrl fileURL,
                                                                    std::chrono::milliseconds timeout)
 {
     m_page->setRequestFilter([readAccessDirectory](const QUrl &url) { return isAllowedRequest(url, readAccessDirectory); });
+    m_page->setOffline(true);
 
     OneShot<Result<bool>> done;
     const std::unique_ptr<SingleShotTimer> timer = m_timers();

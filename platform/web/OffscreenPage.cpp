@@ -346,6 +346,19 @@ void OffscreenPage::setRequestFilter(RequestFilter filter)
     updateInterception();
 }
 
+void OffscreenPage::setOffline(bool offline)
+{
+    // Web sockets pass by the request interception; the emulated network
+    // conditions stop them too.
+    if (offline)
+        configure(QStringLiteral("Network.enable"), {});
+    configure(QStringLiteral("Network.emulateNetworkConditions"),
+              {{QStringLiteral("offline"), offline}, {QStringLiteral("latency"), 0},
+               {QStringLiteral("downloadThroughput"), -1}, {QStringLiteral("uploadThroughput"), -1}});
+    if (!offline)
+        configure(QStringLiteral("Network.disable"), {});
+}
+
 void OffscreenPage::updateInterception()
 {
     if (m_sessionId.isEmpty())

@@ -155,8 +155,11 @@ TEST_F(PDFRender, SavedPageReachesNothingOutsideItsFolder)
     const QString html = QStringLiteral(
         "<html><body><p>Inside</p><img src=\"assets/a.png\">"
         "<iframe src=\"%1\"></iframe><iframe src=\"linked.html\"></iframe>"
-        "<img src=\"%2\"><script>fetch(\"%2?fetched\").catch(() => {});</script></body></html>")
-        .arg(QUrl::fromLocalFile(outside).toString(), server->url(QStringLiteral("/tracker.png")).toString());
+        "<img src=\"%2\"><script>fetch(\"%2?fetched\").catch(() => {});"
+        "try { new WebSocket(\"%3/socket\"); } catch (e) {} window.open(\"%4/popup\");"
+        "navigator.sendBeacon(\"%4/beacon\", \"x\");</script></body></html>")
+        .arg(QUrl::fromLocalFile(outside).toString(), server->url(QStringLiteral("/tracker.png")).toString(),
+             QStringLiteral("ws://127.0.0.1:%1").arg(server->port()), server->origin());
     const QString path = pageFolder(html);
     ASSERT_TRUE(QFile::link(outside, path + QStringLiteral("/linked.html")));
     server->clearRequests();
@@ -168,7 +171,8 @@ TEST_F(PDFRender, SavedPageReachesNothingOutsideItsFolder)
     EXPECT_FALSE(facts.text.contains(QStringLiteral("Outside secret"))) << qPrintable(facts.text);
     // Blocked frames and pictures show the browser's placeholders; the dot from the fixture server never shows.
     EXPECT_EQ(facts.imageSizes.count(QSize(4, 3)), 1);
-    EXPECT_TRUE(server->requests().empty());
+    for (const auto &request : server->requests())
+        ADD_FAILURE() << "reached the server: " << request.path;
 
     const auto archive = awaitTask(PDFRenderSession::renderWebArchive(html, path, QUrl(QStringLiteral("https://example.org/p"))));
     ASSERT_TRUE(archive && *archive);
