@@ -7,6 +7,7 @@
 #include "SelectionExport.h"
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -94,6 +95,9 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     m_libraryLocation = new QLabel(m_libraryView);
     m_libraryLocation->setTextFormat(Qt::PlainText);
     libraryLayout->addWidget(m_libraryLocation, 0, Qt::AlignHCenter);
+    m_archivSummary = new QLabel(m_libraryView);
+    m_archivSummary->setObjectName(QStringLiteral("archivSummary"));
+    libraryLayout->addWidget(m_archivSummary, 0, Qt::AlignHCenter);
     libraryLayout->addStretch();
     m_stack->addWidget(m_initializationView);
     m_stack->addWidget(m_errorView);
@@ -122,6 +126,19 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
         this);
 
     NotificationCenter &center = NotificationCenter::shared();
+    // The library's folders, loaded once start-up has finished and again
+    // whenever a folder or item operation asks for it.
+    m_archivFolders = new FolderHierarchyService(this);
+    connect(m_archivFolders, &FolderHierarchyService::archivFoldersChanged, this, &ContentView::updateArchivSummary);
+    const auto loadFolders = [this] {
+        if (m_appState.isInitialized())
+            m_archivFolders->loadFolders(m_appState.libraryRootURL().toLocalFile());
+    };
+    center.observe(QStringLiteral("AppStateInitialized"), this,
+                   [this, loadFolders](const QVariantMap &) { QTimer::singleShot(200, this, loadFolders); });
+    center.observe(QStringLiteral("RefreshArchivFolders"), this, [loadFolders](const QVariantMap &) { loadFolders(); });
+    connect(&m_appState, &AppState::libraryRootURLChanged, this, loadFolders);
+    updateArchivSummary();
     center.observe(QStringLiteral("OpenQuickCapture"), this, [this](const QVariantMap &) {
         if (takesApplicationRequests())
             m_openWindow(QStringLiteral("quickcapture"));
@@ -144,6 +161,18 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     });
 
     updateScreen();
+}
+
+void ContentView::updateArchivSummary()
+{
+    const std::function<int(const QList<ArchivFolder> &)> count = [&count](const QList<ArchivFolder> &folders) {
+        int total = int(folders.size());
+        for (const ArchivFolder &folder : folders)
+            total += count(folder.children);
+        return total;
+    };
+    const int folders = count(m_archivFolders->archivFolders());
+    m_archivSummary->setText(folders == 1 ? tr("1 folder in Archiv") : tr("%1 folders in Archiv").arg(folders));
 }
 
 QString ContentView::currentScreen() const

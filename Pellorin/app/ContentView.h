@@ -9,6 +9,7 @@
 #include <functional>
 
 class AppState;
+class FolderHierarchyService;
 class InitializationErrorView;
 class InitializationView;
 class QLabel;
@@ -29,6 +30,8 @@ public:
     // Which screen shows: "initializing", "error" or "library".
     QString currentScreen() const;
     bool showsInMemoryNotice() const;
+    // The user folders under Archiv, as last loaded.
+    const FolderHierarchyService &archivFolders() const { return *m_archivFolders; }
 
     // Captures `url` into the Inbox with the quick-URL options of the
     // settings, through the shared capture pipeline.
@@ -47,6 +50,7 @@ private:
     bool takesApplicationRequests() const;
     void updateScreen();
     void handlePendingExtensionRequest();
+    void updateArchivSummary();
 
     AppState &m_appState;
     WindowOpener m_openWindow;
@@ -56,5 +60,7 @@ private:
     QWidget *m_libraryView;
     QLabel *m_libraryLocation;
     QLabel *m_inMemoryNotice;
+    QLabel *m_archivSummary;
+    FolderHierarchyService *m_archivFolders;
     SelectionExport *m_selectionExport;
 };

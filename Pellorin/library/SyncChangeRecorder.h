@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct CollectionMetadata;
@@ -36,6 +37,15 @@ public:
     virtual void recordCollectionDeletion(const QString &path);
     virtual void recordCollectionRename(const QString &oldPath, const QString &newPath, const QString &newName);
     virtual void recordMembership(const QString &uuid, const QString &collectionPath, bool member);
+
+    // User folders under Archiv, named by absolute path, right after they were
+    // made or moved on disk, and after they were removed. `force` records even
+    // what looks like an echo of a peer's change; `crawlTest` answers the same
+    // for the crawl manifest of a crawl folder, by its subject (default: `force`).
+    // No-ops unless overridden.
+    virtual void recordFolder(const QString &path, bool force = false,
+                              const std::function<bool(const QString &)> &crawlTest = {});
+    virtual void recordFolderDeletion(const QString &path);
 
     // The date of a recorded, not yet superseded local deletion of `uuid`.
     virtual std::optional<QDateTime> pendingLocalDeleteDate(const QString &uuid);
