@@ -104,7 +104,6 @@ public:
     ~PDFRenderSession() override;
 
     Layout layout() const { return m_layout; }
-    OffscreenPage &page() const { return *m_page; }
 
     // `baseDirectory` holds the saved page; its assets are read from there.
     static QCoro::Task<Result<Output>> renderPDF(QString html, QString baseDirectory,

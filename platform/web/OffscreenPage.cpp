@@ -389,6 +389,12 @@ void OffscreenPage::onRequestPaused(const QJsonObject &params)
     const QString type = params.value(QStringLiteral("resourceType")).toString();
     const bool mainDocument = type == QLatin1String("Document") && params.value(QStringLiteral("frameId")).toString() == m_mainFrameId;
     const QUrl documentUrl = mainDocument ? url : m_url;
+    if (m_requestFilter && !m_requestFilter(url) && type == QLatin1String("Document") && !mainDocument) {
+        // A refused frame stays empty rather than showing the browser's error page.
+        m_browser->post(QStringLiteral("Fetch.fulfillRequest"),
+                        {{QStringLiteral("requestId"), requestId}, {QStringLiteral("responseCode"), 204}}, m_sessionId);
+        return;
+    }
     if ((m_requestFilter && !m_requestFilter(url)) || m_rules.blocks(url, ContentRuleList::resourceTypeFor(type), documentUrl)) {
         m_browser->post(QStringLiteral("Fetch.failRequest"),
                         {{QStringLiteral("requestId"), requestId}, {QStringLiteral("errorReason"), QStringLiteral("BlockedByClient")}},
