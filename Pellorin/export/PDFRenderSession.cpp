@@ -244,7 +244,11 @@ QCoro::Task<PDFRenderSession::Result<bool>> PDFRenderSession::load(QUrl fileURL,
                                                                    std::chrono::milliseconds timeout)
 {
     m_page->setRequestFilter([readAccessDirectory](const QUrl &url) { return isAllowedRequest(url, readAccessDirectory); });
-    m_page->setOffline(true);
+    QPointer<PDFRenderSession> self(this);
+    QCoro::Task<OffscreenPage::Done> goingOffline = m_page->setOffline(true);
+    const OffscreenPage::Done offline = co_await std::move(goingOffline);
+    if (!self || !offline)
+        co_return unexpected(RenderError(RenderError::loadFailed, offline ? QStringLiteral("The page was closed") : offline.error().message));
 
     OneShot<Result<bool>> done;
     const std::unique_ptr<SingleShotTimer> timer = m_timers();
@@ -261,7 +265,6 @@ QCoro::Task<PDFRenderSession::Result<bool>> PDFRenderSession::load(QUrl fileURL,
             done.resolve(unexpected(RenderError(RenderError::loadFailed, loaded.error().message)));
     }(m_page.get(), fileURL, browserLimit, done);
 
-    QPointer<PDFRenderSession> self(this);
     Result<bool> result = co_await done;
     timer->stop();
     if (self && !result && result.error().kind() == RenderError::loadTimedOut)

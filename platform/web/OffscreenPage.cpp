@@ -346,17 +346,24 @@ void OffscreenPage::setRequestFilter(RequestFilter filter)
     updateInterception();
 }
 
-void OffscreenPage::setOffline(bool offline)
+QCoro::Task<OffscreenPage::Done> OffscreenPage::setOffline(bool offline)
 {
     // Web sockets pass by the request interception; the emulated network
-    // conditions stop them too.
-    if (offline)
-        configure(QStringLiteral("Network.enable"), {});
-    configure(QStringLiteral("Network.emulateNetworkConditions"),
-              {{QStringLiteral("offline"), offline}, {QStringLiteral("latency"), 0},
-               {QStringLiteral("downloadThroughput"), -1}, {QStringLiteral("uploadThroughput"), -1}});
-    if (!offline)
-        configure(QStringLiteral("Network.disable"), {});
+    // conditions stop them too. Both answers are awaited, so what loads next
+    // is already offline.
+    const QJsonObject conditions{{QStringLiteral("offline"), offline}, {QStringLiteral("latency"), 0},
+                                 {QStringLiteral("downloadThroughput"), -1}, {QStringLiteral("uploadThroughput"), -1}};
+    const QStringList methods = offline ? QStringList{QStringLiteral("Network.enable"), QStringLiteral("Network.emulateNetworkConditions")}
+                                        : QStringList{QStringLiteral("Network.emulateNetworkConditions"), QStringLiteral("Network.disable")};
+    for (const QString &method : methods) {
+        // Named first: g++ 12 destroys temporaries of a co_await expression twice.
+        const QJsonObject params = method == QLatin1String("Network.emulateNetworkConditions") ? conditions : QJsonObject();
+        QCoro::Task<CdpReply> sending = command(method, params);
+        const CdpReply reply = co_await std::move(sending);
+        if (!reply)
+            co_return unexpected(errorFrom(reply.error()));
+    }
+    co_return true;
 }
 
 void OffscreenPage::updateInterception()

@@ -77,8 +77,8 @@ public:
     // Refused requests fail as blocked by the client, before any content rule is asked.
     void setRequestFilter(RequestFilter filter);
     // Offline, nothing of the page reaches the network, web sockets included;
-    // local files, data: and blob: addresses still load.
-    void setOffline(bool offline);
+    // local files, data: and blob: addresses still load. Resolves once in force.
+    QCoro::Task<Done> setOffline(bool offline);
 
     // Loads `url` in the main frame with the extra request headers on the
     // navigation request; resolves when the main frame's load event fired.

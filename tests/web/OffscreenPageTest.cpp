@@ -240,7 +240,8 @@ TEST_F(OffscreenPageTest, OfflinePageOpensNoWebSocket)
         SCOPED_TRACE(offline);
         server->clearRequests();
         OffscreenPage page(OffscreenPage::Options{});
-        page.setOffline(offline);
+        const auto set = awaitTask(page.setOffline(offline));
+        ASSERT_TRUE(set && *set);
         const auto loaded = awaitTask(page.navigate(QUrl::fromLocalFile(folder.filePath(QStringLiteral("local.html")))));
         ASSERT_TRUE(loaded && *loaded);
         // The fixture server answers the handshake as a plain page: the socket fails either way.
