@@ -48,30 +48,30 @@ QByteArray headerValue(const QList<Header> &headers, const char *name)
 // "type/subtype; name=value; name=\"quoted; value\"" into the type and its parameters.
 QByteArray splitContentType(const QByteArray &value, QHash<QByteArray, QByteArray> &parameters)
 {
-    QList<QByteArray> pieces;
+    QList<QByteArray> segments;
     QByteArray current;
     bool quoted = false;
     for (const char c : value) {
         if (c == '"')
             quoted = !quoted;
         else if (c == ';' && !quoted) {
-            pieces.append(current);
+            segments.append(current);
             current.clear();
             continue;
         }
         current += c;
     }
-    pieces.append(current);
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        const qsizetype equals = pieces[i].indexOf('=');
+    segments.append(current);
+    for (qsizetype i = 1; i < segments.size(); ++i) {
+        const qsizetype equals = segments[i].indexOf('=');
         if (equals <= 0)
             continue;
-        QByteArray parameter = pieces[i].mid(equals + 1).trimmed();
+        QByteArray parameter = segments[i].mid(equals + 1).trimmed();
         if (parameter.size() >= 2 && parameter.startsWith('"') && parameter.endsWith('"'))
             parameter = parameter.mid(1, parameter.size() - 2);
-        parameters.insert(pieces[i].left(equals).trimmed().toLower(), parameter);
+        parameters.insert(segments[i].left(equals).trimmed().toLower(), parameter);
     }
-    return pieces.front().trimmed().toLower();
+    return segments.front().trimmed().toLower();
 }
 
 int hexDigit(char c)
