@@ -24,6 +24,10 @@ class ContentView : public QWidget
     Q_OBJECT
 public:
     using WindowOpener = std::function<void(const QString &identifier)>;
+    // Builds what the library screen shows; the widgets above the application's
+    // services register it, so this module does not depend on them.
+    using LibraryViewFactory = std::function<QWidget *(ContentView &view, AppState &appState, QWidget *parent)>;
+    static void setLibraryViewFactory(LibraryViewFactory factory);
 
     ContentView(AppState &appState, WindowOpener openWindow, QWidget *parent = nullptr);
 

@@ -3,6 +3,7 @@
 
 #include "Pellorin/library/disk/ItemMeta.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
@@ -37,6 +38,9 @@ public:
     virtual void recordCollectionDeletion(const QString &path);
     virtual void recordCollectionRename(const QString &oldPath, const QString &newPath, const QString &newName);
     virtual void recordMembership(const QString &uuid, const QString &collectionPath, bool member);
+    // A crawl folder's crawl.json was written: `data` holds the bytes just
+    // written (absent: read them from the folder). No-op unless overridden.
+    virtual void recordCrawlManifest(const QString &crawlFolder, const std::optional<QByteArray> &data);
 
     // User folders under Archiv, named by absolute path, right after they were
     // made or moved on disk, and after they were removed. `force` records even
