@@ -2,11 +2,12 @@
 #include "LaunchTasks.h"
 
 #include "AppState.h"
-#include "DebugLogControl.h"
+#include "DebugLogger.h"
 
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SingleShotTimer.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -24,7 +25,7 @@ void registerDefaults(Settings &settings)
     });
 }
 
-void startDebugLogIfAsked(Settings &settings, DebugLogControl &debugLog)
+void startDebugLogIfAsked(Settings &settings, DebugLogger &debugLog)
 {
     if (settings.boolValue(QStringLiteral("debugLogging")) && !debugLog.isActive())
         debugLog.start();
@@ -53,16 +54,19 @@ bool askToQuitThisInstance()
 
 QCoro::Task<> initializationTask(AppState &appState, std::chrono::milliseconds timeout)
 {
+    const std::unique_ptr<SingleShotTimer> watchdog = SingleShotTimer::make();
+    co_await initializationTask(appState, *watchdog, timeout);
+}
+
+QCoro::Task<> initializationTask(AppState &appState, SingleShotTimer &watchdog, std::chrono::milliseconds timeout)
+{
     QPointer<AppState> state(&appState);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, &appState, [state] {
+    watchdog.start(timeout, [state] {
         if (!state || state->isInitialized())
             return;
         Log::warning(QStringLiteral("PellorinApp: Initialization timeout - forcing completion"));
         state->setIsInitialized(true);
     });
-    watchdog.start(timeout);
     co_await appState.appStateCore().lifecycleManager().initialize();
     watchdog.stop();
 }

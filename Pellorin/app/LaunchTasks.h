@@ -7,7 +7,8 @@
 #include <functional>
 
 class AppState;
-class DebugLogControl;
+class DebugLogger;
+class SingleShotTimer;
 class Settings;
 
 // What runs once when the program starts: setting defaults, the debug log,
@@ -21,7 +22,7 @@ inline constexpr std::chrono::milliseconds initializationTimeout{std::chrono::se
 void registerDefaults(Settings &settings);
 
 // Starts the session log when "debugLogging" is set and none runs yet.
-void startDebugLogIfAsked(Settings &settings, DebugLogControl &debugLog);
+void startDebugLogIfAsked(Settings &settings, DebugLogger &debugLog);
 
 // When another copy runs, asks the user (`askToQuit` shows the warning and
 // returns true for "Quit This Instance"). Returns false when this copy is to end.
@@ -33,5 +34,8 @@ bool askToQuitThisInstance();
 // Runs the start-up sequence; when it has not finished after `timeout`, the
 // interface is released (the sequence itself goes on).
 QCoro::Task<> initializationTask(AppState &appState, std::chrono::milliseconds timeout = initializationTimeout);
+// The same with the watchdog on `watchdog` (tests move its time by hand).
+QCoro::Task<> initializationTask(AppState &appState, SingleShotTimer &watchdog,
+                                 std::chrono::milliseconds timeout = initializationTimeout);
 
 } // namespace LaunchTasks

@@ -3,15 +3,20 @@
 // a fixture page, and stub engines for the run's watchdogs and messages.
 #include "AwaitTask.h"
 #include "FixtureServer.h"
+#include "ManualClock.h"
 #include "TestHelpers.h"
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
+#include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
-#include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -57,11 +62,34 @@ protected:
     QStringList traceLines;
 };
 
+TEST(CaptureHeaders, AcceptLanguageFollowsThePreferredLanguages)
+{
+    const std::pair<QStringList, const char *> cases[] = {
+        // What the system gives for a German user: the header the capture always sent.
+        {{QStringLiteral("de-DE"), QStringLiteral("de-Latn-DE"), QStringLiteral("de")}, "de-DE,de;q=0.9,en;q=0.8"},
+        {{QStringLiteral("de_DE")}, "de-DE,de;q=0.9,en;q=0.8"},
+        {{QStringLiteral("en-US"), QStringLiteral("en-Latn-US"), QStringLiteral("en")}, "en-US,en;q=0.9"},
+        {{QStringLiteral("fr-CH"), QStringLiteral("fr-Latn-CH")}, "fr-CH,fr;q=0.9,en;q=0.8"},
+        {{QStringLiteral("de-DE"), QStringLiteral("de"), QStringLiteral("en-GB")}, "de-DE,de;q=0.9,en-GB;q=0.8,en;q=0.7"},
+        {{QStringLiteral("pt-br"), QStringLiteral("es-419")}, "pt-BR,pt;q=0.9,es-419;q=0.8,es;q=0.7,en;q=0.6"},
+        {{QStringLiteral("C")}, "en"},
+        {{}, "en"},
+        // Nothing that is not a language tag reaches the header.
+        {{QStringLiteral("de\r\nX-Evil: 1"), QStringLiteral("nl-NL,xx"), QStringLiteral("ja")}, "ja,en;q=0.9"},
+    };
+    for (const auto &[preferred, header] : cases)
+        EXPECT_EQ(CaptureViewSession::acceptLanguage(preferred), QByteArray(header)) << preferred.join(u' ').toStdString();
+    QStringList many;
+    for (const char *language : {"aa", "ab", "af", "ak", "am", "an", "ar", "as", "av", "ay", "az", "ba"})
+        many.append(QString::fromLatin1(language));
+    EXPECT_EQ(CaptureViewSession::acceptLanguage(many).count(','), 9); // weights stay above zero
+}
+
 TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
 {
     SingleFileCaptureService service;
     QStringList progress;
-    service.progressCallback = [&](const QString &text) { progress.append(text); };
+    service.setProgressCallback([&](const QString &text) { progress.append(text); });
     load(service, QStringLiteral("/page.html"));
     EXPECT_TRUE(progress.contains(QStringLiteral("Page loaded successfully")));
     // Without the observer hook the page keeps its own IntersectionObserver.
@@ -74,7 +102,8 @@ TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
     const auto pageRequest = std::find_if(requests.cbegin(), requests.cend(), [](const auto &r) { return r.path == "/page.html"; });
     ASSERT_NE(pageRequest, requests.cend());
     EXPECT_EQ(pageRequest->header("User-Agent"), SingleFileCaptureService::desktopUserAgent().toStdString());
-    EXPECT_EQ(pageRequest->header("Accept-Language"), "de-DE,de;q=0.9,en;q=0.8");
+    EXPECT_EQ(pageRequest->header("Accept-Language"),
+              CaptureViewSession::acceptLanguage(QLocale::system().uiLanguages()).toStdString());
     EXPECT_EQ(pageRequest->header("Sec-Fetch-User"), "?1");
 
     const auto injected = awaitTask(service.injectEngine());
@@ -92,7 +121,7 @@ TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
     EXPECT_FALSE(page.contains(QStringLiteral("src=red.png")) || page.contains(QStringLiteral("src=\"red.png\"")));
     EXPECT_FALSE(page.contains(QStringLiteral("dataset.scripted"))) << "scripts are blocked";
     EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Archive processing succeeded, content length: %1").arg(page.size())));
-    EXPECT_FALSE(service.currentProcessingRequestID);
+    EXPECT_FALSE(service.currentProcessingRequestID());
     EXPECT_FALSE(service.hasWatchdogs());
     EXPECT_TRUE(std::any_of(traceLines.cbegin(), traceLines.cend(),
                             [](const QString &line) { return line.contains(QStringLiteral("HtmlArchiveEngine progress event:")); }));
@@ -160,7 +189,7 @@ TEST_F(CaptureEngineTest, StubEngineEndings)
                 EXPECT_EQ(result.error().error().payload(), QString::fromUtf8(c.expected));
             }
         }
-        EXPECT_FALSE(service.currentProcessingRequestID);
+        EXPECT_FALSE(service.currentProcessingRequestID());
         EXPECT_FALSE(service.hasWatchdogs());
         EXPECT_FALSE(service.hasPendingProcessing());
         if (QByteArray(c.name) == "stale success") {
@@ -215,14 +244,14 @@ TEST_F(CaptureEngineTest, ResourceFetchRetriesThenFallsBackToTheApplication)
     server->status("/gone.png", 404, "gone");
     SingleFileCaptureService service;
     QList<QJsonValue> nativeRequests;
-    service.nativeFetchResponder = [&](QJsonValue body) -> QCoro::Task<Expected<QJsonValue, QString>> {
+    service.setNativeFetchResponder([&](QJsonValue body) -> QCoro::Task<Expected<QJsonValue, QString>> {
         nativeRequests.append(body);
         if (body.toObject().value(QStringLiteral("url")).toString().endsWith(QStringLiteral("/gone.png")))
             co_return QJsonValue(QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("status"), 200},
                                              {QStringLiteral("headers"), QJsonObject{{QStringLiteral("content-type"), QStringLiteral("image/png")}}},
                                              {QStringLiteral("base64"), QStringLiteral("bmF0aXZl")}});
         co_return QJsonValue(QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("host refused")}});
-    };
+    });
     load(service, QStringLiteral("/frame.html"));
     const auto script = service.loadSingleFileScript();
     ASSERT_TRUE(script);
@@ -282,7 +311,7 @@ TEST_F(CaptureEngineTest, MissingBundleIsReported)
     const auto script = service.loadSingleFileScript();
     qunsetenv("PELLORIN_RESOURCES_DIR");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error().errorDescription(), QStringLiteral("JavaScript resources not found in app bundle"));
+    EXPECT_EQ(script.error().errorDescription(), QStringLiteral("JavaScript resources not found in the installation"));
 
     const auto noView = awaitTask(service.executePageProcessing(5, false, std::nullopt, false, false, QStringLiteral("a")));
     ASSERT_TRUE(noView && !*noView);
@@ -340,7 +369,7 @@ TEST_F(CaptureEngineTest, MessagesOutsideARun)
 {
     SingleFileCaptureService service;
     QStringList progress;
-    service.progressCallback = [&](const QString &text) { progress.append(text); };
+    service.setProgressCallback([&](const QString &text) { progress.append(text); });
     service.didReceiveScriptMessage(QStringLiteral("progressHandler"), QStringLiteral("Loading images"));
     service.didReceiveScriptMessage(QStringLiteral("progressHandler"), QJsonObject{{QStringLiteral("message"), QStringLiteral("From a dictionary")}});
     service.didReceiveScriptMessage(QStringLiteral("progressHandler"),
@@ -377,14 +406,14 @@ TEST_F(CaptureEngineTest, CrashedRendererEndsTheRunAndTheNavigation)
     ASSERT_FALSE(**outcome);
     EXPECT_EQ((*outcome)->error().message(), QStringLiteral("Failed to load page: Web content process terminated unexpectedly"));
     EXPECT_FALSE(service.hasWatchdogs());
-    EXPECT_FALSE(service.currentProcessingRequestID);
+    EXPECT_FALSE(service.currentProcessingRequestID());
     EXPECT_TRUE(printedLines.contains(QStringLiteral("[ERROR] Web content process terminated unexpectedly")));
 }
 
 TEST_F(CaptureEngineTest, CancellationAndParkedViews)
 {
     SingleFileCaptureService service;
-    service.currentArchiveRequestID = QStringLiteral("archive-7");
+    service.setCurrentArchiveRequestID(QStringLiteral("archive-7"));
     service.createCaptureWebView(false, false);
     auto navigation = std::make_shared<std::optional<Expected<bool, SingleFileRunError>>>();
     [](SingleFileCaptureService *service, QString url, std::shared_ptr<std::optional<Expected<bool, SingleFileRunError>>> out) -> QCoro::Task<> {
@@ -396,7 +425,7 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
     ASSERT_FALSE(**navigation);
     EXPECT_TRUE((*navigation)->error().isCancelled());
     EXPECT_EQ(service.webView(), nullptr);
-    EXPECT_FALSE(service.currentArchiveRequestID);
+    EXPECT_FALSE(service.currentArchiveRequestID());
     EXPECT_EQ(service.parkedWebViewCount(), 1);
 
     // Cancelling with nothing running only resets.
@@ -404,11 +433,11 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
     EXPECT_EQ(service.parkedWebViewCount(), 1);
 
     // A second teardown lets the first clean-up release both views at once.
-    service.currentArchiveRequestID = QStringLiteral("archive-8");
+    service.setCurrentArchiveRequestID(QStringLiteral("archive-8"));
     service.createCaptureWebView(false, false);
     service.discardWebViewAfterTimeout(false);
-    EXPECT_EQ(service.currentArchiveRequestID, QStringLiteral("archive-8"));
-    EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Discarded WKWebView context (isolated store) after timeout")));
+    EXPECT_EQ(service.currentArchiveRequestID(), QStringLiteral("archive-8"));
+    EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Discarded capture page context (isolated store) after timeout")));
     EXPECT_EQ(service.parkedWebViewCount(), 2);
     EXPECT_TRUE(waitUntil([&] { return service.parkedWebViewCount() == 0; }, 1000));
 }
@@ -416,15 +445,29 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
 TEST_F(CaptureEngineTest, ParkedViewIsReleasedAfterItsGracePeriod)
 {
     SingleFileCaptureService service;
+    ManualClock clock;
+    service.setTimerFactory(clock.factory());
     load(service, QStringLiteral("/frame.html"));
     QPointer<OffscreenPage> view = service.webView();
     service.resetCaptureState();
     EXPECT_EQ(service.parkedWebViewCount(), 1);
     EXPECT_FALSE(view.isNull());
     EXPECT_FALSE(view->hasMessageHandler(QStringLiteral("archiveSuccess")));
-    QTest::qWait(2000);
+    clock.advance(2999ms);
     EXPECT_EQ(service.parkedWebViewCount(), 1);
-    EXPECT_TRUE(waitUntil([&] { return view.isNull(); }, 3000));
+    EXPECT_FALSE(view.isNull());
+    clock.advance(1ms);
+    EXPECT_EQ(service.parkedWebViewCount(), 0);
+    EXPECT_TRUE(view.isNull());
+
+    // Once the grace has run out, the next teardown parks its view for a grace of its own.
+    load(service, QStringLiteral("/frame.html"));
+    QPointer<OffscreenPage> next = service.webView();
+    service.resetCaptureState();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(next.isNull());
+    clock.advance(3000ms);
+    EXPECT_TRUE(next.isNull());
 }
 
 } // namespace

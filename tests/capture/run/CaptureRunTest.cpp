@@ -4,15 +4,18 @@
 // capture pipeline with a library folder, store file and search index.
 #include "AwaitTask.h"
 #include "FixtureServer.h"
+#include "ManualClock.h"
 #include "TestHelpers.h"
 
 #include "Pellorin/capture/pagesteps/CapturePageScripts.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/core/Settings.h"
+#include "platform/web/cdp/CdpBrowser.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -134,8 +137,8 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
     std::shared_ptr<ModelContainer> container = library.container;
     SingleFileCaptureService service;
     CapturePipeline pipeline(&service, &layout);
-    pipeline.finishedRowSeconds = 0.05;
-    pipeline.redirectTimeoutMs = 5000;
+    pipeline.setFinishedRowSeconds(0.05);
+    pipeline.setRedirectTimeoutMs(5000);
 
     CaptureRequest request;
     request.url = server->url(QStringLiteral("/page.html"));
@@ -172,7 +175,7 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
 
     // The phases of the run in order: preparation first, compression last.
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
     const QStringList expectedOrder{
         QStringLiteral("navigation"),         QStringLiteral("dom_ready_wait"),    QStringLiteral("render_settle_wait"),
@@ -188,8 +191,76 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
         at = std::max(at, found);
     }
     EXPECT_EQ(phases.last(), QStringLiteral("compress_fflate"));
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         EXPECT_GE(entry.second, 0.0);
+}
+
+TEST_F(CaptureRunTest, AnEngineThatCannotStartFailsItsOrdersAndTheQueueMovesOn)
+{
+    TempFolder folder;
+    // A program that starts but never speaks to us, as a hung browser would.
+    const QString mute = folder.filePath(QStringLiteral("mute-browser"));
+    writeTestFile(mute, "#!/bin/sh\nexec sleep 600\n");
+    QFile::setPermissions(mute, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString chromiumPath = QStringLiteral("chromiumPath");
+    const QString browserPath = Settings::shared().stringValue(chromiumPath);
+    struct Case {
+        const char *name;
+        QString browser;       // empty: the real one
+        bool scriptsMissing;
+    };
+    const Case cases[] = {
+        {"browser missing", folder.filePath(QStringLiteral("no-such-browser")), false},
+        {"browser never answers", mute, false},
+        {"page scripts missing", QString(), true},
+    };
+    const QString message = SingleFileError(SingleFileError::javascriptResourcesNotFound).errorDescription();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Library library;
+        ASSERT_TRUE(library.open());
+        if (!c.browser.isEmpty())
+            Settings::shared().setValue(chromiumPath, c.browser);
+        if (c.scriptsMissing)
+            qputenv("PELLORIN_RESOURCES_DIR", folder.path().toUtf8());
+        // A browser of this test's own, started (or not) with the setting above.
+        CdpBrowser browser;
+        SingleFileCaptureService service(nullptr, &browser);
+        ManualClock clock;
+        service.setTimerFactory(clock.factory());
+        CapturePipeline pipeline(&service, &library.layout);
+        pipeline.setFinishedRowSeconds(0.05);
+        pipeline.setRedirectTimeoutMs(5000);
+
+        testing::internal::CaptureStdout();
+        QList<std::shared_ptr<CaptureTask>> tasks;
+        for (const char *path : {"/page.html", "/lazy.html"}) {
+            CaptureRequest request;
+            request.url = server->url(QString::fromLatin1(path));
+            request.options.singleFileCapture = true;
+            request.options.captureFullHTML = true;
+            auto enqueued = pipeline.enqueue(request, library.container->mainContext());
+            ASSERT_TRUE(enqueued);
+            tasks.append(enqueued->task);
+        }
+        // Each order waits for its browser no longer than the start limit.
+        const bool ended = waitUntil([&] {
+            if (!clock.running().empty())
+                clock.advance(CaptureViewSession::browserStartLimit);
+            return tasks.at(0)->isFinished() && tasks.at(1)->isFinished();
+        }, 60000);
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+        Settings::shared().setValue(chromiumPath, browserPath);
+        qunsetenv("PELLORIN_RESOURCES_DIR");
+        ASSERT_TRUE(ended) << printed.toStdString();
+        for (const auto &task : tasks) {
+            const auto &result = *task->result();
+            ASSERT_FALSE(result);
+            EXPECT_TRUE(result.error().errorDescription().contains(message)) << result.error().errorDescription().toStdString();
+        }
+        EXPECT_TRUE(printed.contains(QStringLiteral("❌ "))) << "the cause is logged: " << printed.toStdString();
+        EXPECT_EQ(*library.container->mainContext().fetchCount(FetchDescriptor<Item>{}), 0);
+    }
 }
 
 TEST_F(CaptureRunTest, RefusedAddressesCreateNoPage)
@@ -215,7 +286,9 @@ TEST_F(CaptureRunTest, FailedFullProbeIsRetriedInCompatibilityModeAndTwoFailures
 {
     SingleFileCaptureService service;
     // A limit no serialiser run can meet makes the full probe time out for real.
-    service.fullProbeTimeoutWithoutCookies = 0.01;
+    SerializerRun::Limits limits = service.serializerLimits();
+    limits.fullProbeTimeoutWithoutCookies = 0.01;
+    service.setSerializerLimits(limits);
     const QUrl url = server->url(QStringLiteral("/page.html"));
 
     QStringList phases;
@@ -228,13 +301,13 @@ TEST_F(CaptureRunTest, FailedFullProbeIsRetriedInCompatibilityModeAndTwoFailures
     EXPECT_EQ(phases.size(), 3) << phases.join(u',').toStdString();
     ASSERT_TRUE((*first)->fullHTML);
     EXPECT_TRUE((*first)->fullHTML->html.contains(QStringLiteral("quartzword")));
-    const auto profile = service.hostMemory.hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
+    const auto profile = service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(profile.consecutiveProbeFailures, 1);
     EXPECT_FALSE(profile.compatPreferredUntil.has_value());
 
     auto second = awaitTask(service.capture(url, CaptureOptions{}, nullptr), 90000);
     ASSERT_TRUE(second && *second);
-    const auto pinned = service.hostMemory.hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
+    const auto pinned = service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(pinned.consecutiveProbeFailures, 2);
     ASSERT_TRUE(pinned.compatPreferredUntil.has_value());
     EXPECT_NEAR(double(QDateTime::currentDateTimeUtc().secsTo(*pinned.compatPreferredUntil)), 86400.0, 60.0);
@@ -245,7 +318,7 @@ TEST_F(CaptureRunTest, FailedFullProbeIsRetriedInCompatibilityModeAndTwoFailures
     ASSERT_TRUE(third && *third);
     EXPECT_EQ((*third)->imageStats->strategy, QStringLiteral("compatOnly"));
     EXPECT_EQ((*third)->imageStats->engine, QStringLiteral("compat"));
-    EXPECT_EQ(service.hostMemory.hostCaptureProfiles().value(QStringLiteral("127.0.0.1")).consecutiveProbeFailures, 2);
+    EXPECT_EQ(service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1")).consecutiveProbeFailures, 2);
 }
 
 TEST_F(CaptureRunTest, StalledProbesPinTheHost)
@@ -266,7 +339,9 @@ TEST_F(CaptureRunTest, StalledProbesPinTheHost)
                                     "<div style=\"width:20px;height:20px;background-image:url(/stall-icon.png)\"></div>"
                                     "</body></html>"});
     SingleFileCaptureService service;
-    service.fullProbeNoProgressTimeout = 1;
+    SerializerRun::Limits limits = service.serializerLimits();
+    limits.fullProbeNoProgressTimeout = 1;
+    service.setSerializerLimits(limits);
     for (int round = 0; round < 2; ++round) {
         stallIcon->store(false);
         QStringList progress;
@@ -283,10 +358,10 @@ TEST_F(CaptureRunTest, StalledProbesPinTheHost)
         ASSERT_TRUE(result && *result) << (result ? result->error().message().toStdString() : "no answer");
         EXPECT_TRUE(progress.contains(QStringLiteral("Retrying capture in compatibility mode...")));
     }
-    const auto profile = service.hostMemory.hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
+    const auto profile = service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(profile.lastFailureReason, SingleFileProbeAbortReason::noProgress);
     EXPECT_TRUE(profile.compatPreferredUntil.has_value());
-    EXPECT_FALSE(service.hostMemory.selectCaptureStrategy(QStringLiteral("127.0.0.1"), std::nullopt));
+    EXPECT_FALSE(service.hostMemory().selectCaptureStrategy(QStringLiteral("127.0.0.1"), std::nullopt));
 }
 
 TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntouched)
@@ -297,7 +372,7 @@ TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntou
     std::shared_ptr<ModelContainer> container = library.container;
     SingleFileCaptureService service;
     CapturePipeline pipeline(&service, &library.layout);
-    pipeline.finishedRowSeconds = 0.05;
+    pipeline.setFinishedRowSeconds(0.05);
 
     CaptureRequest request;
     request.url = server->url(QStringLiteral("/slow.html"));
@@ -310,7 +385,7 @@ TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntou
     EXPECT_EQ(enqueued->task->result()->error().kind(), CaptureRunError::cancelled);
     EXPECT_EQ(*container->mainContext().fetchCount(FetchDescriptor<Item>{}), 0);
     EXPECT_TRUE(filesBelow(root + QStringLiteral("/Archiv")).isEmpty()) << filesBelow(root + QStringLiteral("/Archiv")).join(u' ').toStdString();
-    EXPECT_TRUE(service.hostMemory.hostCaptureProfiles().isEmpty());
+    EXPECT_TRUE(service.hostMemory().hostCaptureProfiles().isEmpty());
     EXPECT_EQ(service.runToken(), 0u);
 
     // The cancelled page's late answer must not end the next run.
@@ -335,7 +410,7 @@ TEST_F(CaptureRunTest, ImagesThatLoadOnlyWhenScrolledIntoViewAreSaved)
     EXPECT_EQ(distinct.size(), 3);
     EXPECT_EQ(server->requestCount("/red.png") > 0 && server->requestCount("/green.png") > 0 && server->requestCount("/blue.png") > 0, true);
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
     EXPECT_TRUE(phases.contains(QStringLiteral("preload_lazy"))) << phases.join(u' ').toStdString();
 }
@@ -351,7 +426,7 @@ TEST_F(CaptureRunTest, VisibleConsentWallRefusesThePageAndAHiddenOneDoesNot)
     EXPECT_EQ(service.webView(), nullptr);
     // The wall's failure happens before the animation probe.
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
     EXPECT_FALSE(phases.contains(QStringLiteral("probe_animation")));
 
@@ -375,7 +450,7 @@ TEST_F(CaptureRunTest, ResponsiveImagesArePinnedToOneCandidateWithTheirListKept)
     // A data: list is never kept as a backup.
     EXPECT_FALSE(html.contains(QStringLiteral("data-pel-srcset-backup=\"data:")));
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
     EXPECT_TRUE(phases.contains(QStringLiteral("normalize_variants")));
 }
@@ -397,10 +472,10 @@ TEST_F(CaptureRunTest, ScrollAnimatedContentIsRevealedWhenScriptsAreKept)
     const auto result = run(service, QStringLiteral("/reveal.html"), nullptr, true);
     ASSERT_TRUE(result) << result.error().message().toStdString();
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
     EXPECT_TRUE(phases.contains(QStringLiteral("dynamic_reveal"))) << phases.join(u' ').toStdString();
-    EXPECT_TRUE(service.animationProbeFoundHiddenContent);
+    EXPECT_TRUE(service.animationProbeFoundHiddenContent());
     // Every chapter is saved revealed, marked as such.
     for (const char *id : {"first", "second", "third"}) {
         const qsizetype at = result->html.indexOf(QStringLiteral("id=%1").arg(QLatin1String(id)));
@@ -435,7 +510,7 @@ TEST_F(CaptureRunTest, ResourcesThePageMayNotFetchComeThroughTheApplication)
         return response;
     });
     SingleFileCaptureService service;
-    ASSERT_FALSE(service.nativeFetchResponder) << "the service must bring its own native fetch";
+    ASSERT_FALSE(service.nativeFetchResponder()) << "the service must bring its own native fetch";
     const auto result = run(service, QStringLiteral("/guarded.html"));
     ASSERT_TRUE(result) << result.error().message().toStdString();
     bool saved = false;
@@ -454,9 +529,9 @@ TEST_F(CaptureRunTest, DiscussionThreadIsExpandedAndSavedInCompatibilityMode)
     options.expandRedditComments = true;
     const auto expanded = awaitTask(service.capturePageContent(options, nullptr, nullptr), 90000);
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
-    const std::optional<CaptureImageStats> expandedStats = service.lastCaptureImageStats;
+    const std::optional<CaptureImageStats> expandedStats = service.lastCaptureImageStats();
 
     options.expandRedditComments = false;
     const auto plain = awaitTask(service.capturePageContent(options, nullptr, nullptr), 90000);
@@ -475,9 +550,9 @@ TEST_F(CaptureRunTest, DiscussionThreadIsExpandedAndSavedInCompatibilityMode)
 
     // Without the option the thread is an ordinary page.
     ASSERT_TRUE(plain && *plain) << (plain ? plain->error().message().toStdString() : "never ended");
-    ASSERT_TRUE(service.lastCaptureImageStats);
-    EXPECT_EQ(service.lastCaptureImageStats->strategy, QStringLiteral("fullProbeThenCompat"));
-    EXPECT_TRUE(service.lastCaptureImageStats->hiddenElementsRemoved);
+    ASSERT_TRUE(service.lastCaptureImageStats());
+    EXPECT_EQ(service.lastCaptureImageStats()->strategy, QStringLiteral("fullProbeThenCompat"));
+    EXPECT_TRUE(service.lastCaptureImageStats()->hiddenElementsRemoved);
     EXPECT_FALSE((*plain)->html.contains(QStringLiteral("data-pel-reddit-expanded")));
 }
 
@@ -493,8 +568,8 @@ TEST_F(CaptureRunTest, ImagesAreStrippedFromThePageWhenAsked)
     EXPECT_TRUE((*result)->html.contains(QStringLiteral("quartzword")));
     for (const ExtractedImage &image : (*result)->images)
         EXPECT_TRUE(image.filename.endsWith(QLatin1String(".css"))) << image.filename.toStdString();
-    ASSERT_TRUE(service.lastCaptureImageStats);
-    EXPECT_TRUE(service.lastCaptureImageStats->imagesRemoved);
+    ASSERT_TRUE(service.lastCaptureImageStats());
+    EXPECT_TRUE(service.lastCaptureImageStats()->imagesRemoved);
 }
 
 // ----- without a browser -----
