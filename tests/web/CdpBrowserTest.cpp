@@ -4,6 +4,7 @@
 #include "AwaitTask.h"
 #include "TestHelpers.h"
 
+#include "platform/core/Settings.h"
 #include "platform/web/cdp/CdpBrowser.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,34 @@ TEST(CdpBrowser, StartingTheBrowserDoesNotHoldUpTheCallersThread)
     ASSERT_TRUE(version && *version) << (version && !*version ? version->error().message.toStdString() : "no answer");
     EXPECT_TRUE(version->value().contains(QStringLiteral("product")));
     EXPECT_TRUE(browser.isRunning());
+}
+
+TEST(CdpBrowser, ABrowserThatCannotStartFailsItsCommandsWithTheReason)
+{
+    struct Case {
+        const char *name;
+        QString program;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"no program set", QString(), QStringLiteral("No program defined")},
+        {"no such program", QStringLiteral("/nonexistent/chromium"), QStringLiteral("/nonexistent/chromium")},
+    };
+    for (const Case &c : cases) {
+        Settings::shared().setValue(QStringLiteral("chromiumPath"), c.program);
+        CdpBrowser browser;
+        auto first = browser.send(QStringLiteral("Browser.getVersion"));
+        auto second = browser.send(QStringLiteral("Browser.getVersion"));
+        for (auto *reply : {&first, &second}) {
+            const auto failed = awaitTask(std::move(*reply));
+            ASSERT_TRUE(failed) << c.name;
+            ASSERT_FALSE(*failed) << c.name;
+            EXPECT_EQ(failed->error().kind, CdpError::BrowserUnavailable) << c.name;
+            EXPECT_TRUE(failed->error().message.contains(c.reason)) << c.name << ": " << failed->error().message.toStdString();
+        }
+        EXPECT_FALSE(browser.isRunning()) << c.name;
+    }
+    Settings::shared().remove(QStringLiteral("chromiumPath"));
 }
 
 TEST(CdpBrowser, OnlyTheTwoPipeEndsReachTheBrowser)

@@ -68,16 +68,19 @@ QCoro::Task<QString> CdpBrowser::started()
 {
     if (isRunning())
         co_return QString();
-    if (!m_starting)
-        beginStart();
-    // A start that failed at once has already resolved its result.
-    const OneShot<QString> starting = *m_starting;
+    if (m_starting) {
+        const OneShot<QString> starting = *m_starting;
+        co_return co_await starting;
+    }
+    // A start that fails at once resolves (and forgets) it before this waits.
+    const OneShot<QString> starting;
+    m_starting = starting;
+    beginStart();
     co_return co_await starting;
 }
 
 void CdpBrowser::beginStart()
 {
-    m_starting.emplace();
 
     // A write after the browser died must fail with EPIPE, not end this
     // program; the same choice Qt makes for its own sockets.
