@@ -81,7 +81,6 @@ QCoro::Task<QString> CdpBrowser::started()
 
 void CdpBrowser::beginStart()
 {
-
     // A write after the browser died must fail with EPIPE, not end this
     // program; the same choice Qt makes for its own sockets.
     static const bool sigpipeIgnored = [] {
