@@ -10,6 +10,7 @@
 #include "LocalizationManager.h"
 #include "MainWindow.h"
 #include "ProgramCapture.h"
+#include "ProgramExport.h"
 #include "QuickCaptureWindow.h"
 #include "Relaunch.h"
 #include "SettingsWindow.h"
@@ -80,7 +81,7 @@ PellorinApp::~PellorinApp()
     delete m_quickCaptureWindow.data();
 }
 
-int PellorinApp::main(int argc, char **argv)
+int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser> exportSavePanel)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Pellorin"));
@@ -95,11 +96,14 @@ int PellorinApp::main(int argc, char **argv)
     SingleInstance instance;
     const bool locked = instance.tryLock(relaunched ? std::chrono::seconds(10) : std::chrono::seconds(0));
     if (!locked && !openedURL.isEmpty()) {
+        // A launch that brings a link is only a messenger: whatever the hand-over
+        // gives, it never goes on to open the library the running instance holds.
         const auto forwarded = SingleInstance::forward(openedURL);
         if (forwarded)
             return 0;
-        Log::warning(QStringLiteral("PellorinApp: could not hand the URL to the running instance: ")
-                     + forwarded.error());
+        Log::error(QStringLiteral("PellorinApp: could not hand the URL to the running instance: ")
+                   + forwarded.error());
+        return 1;
     }
 
     // Before anything opens the store: a second copy must not touch the library
@@ -116,6 +120,7 @@ int PellorinApp::main(int argc, char **argv)
     LibraryManager::needsOnboarding();
     // Before the start-up sequence, which restores the persisted capture queue into it.
     ProgramCapture capture;
+    ProgramExport exports(std::move(exportSavePanel));
     PellorinApp pellorin({LifecycleServices::standard(), {}, LaunchTasks::initializationTimeout, nullptr, {}});
     if (locked) {
         if (auto listening = instance.listen(); !listening)

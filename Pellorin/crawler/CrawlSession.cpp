@@ -215,17 +215,19 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &u
     return get(url, RequestOptions());
 }
 
-QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(QUrl url)
+QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(QUrl url, qint64 maxBodyBytes)
 {
     const qint64 delay = m_options.retryDelayMs;
     const std::shared_ptr<CrawlClock> clock = m_options.clock;
     QPointer<CrawlSession> self(this);
-    auto first = co_await get(url);
+    RequestOptions request;
+    request.maxBodyBytes = maxBodyBytes;
+    auto first = co_await get(url, request);
     if (first && first->statusCode >= 500 && first->statusCode <= 599) {
         co_await clock->sleep(delay);
         if (!self)
             co_return first;
-        auto second = co_await get(url);
+        auto second = co_await get(url, request);
         if (second || !isRetryable(second.error()))
             co_return second;
     } else if (first || !isRetryable(first.error())) {
@@ -234,7 +236,7 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(QUrl url)
     co_await clock->sleep(delay);
     if (!self)
         co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));
-    co_return co_await get(url);
+    co_return co_await get(url, request);
 }
 
 void CrawlSession::invalidate()
