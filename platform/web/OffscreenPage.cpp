@@ -44,6 +44,18 @@ const char messagingShim[] = R"JS(function (names) {
   return true;
 })JS";
 
+// Replaces the blank page's document with a text. The text travels as an
+// argument, never as script source.
+const char writeDocument[] =
+    "function (html, base) {"
+    "  document.open(); document.write(html); document.close();"
+    "  if (base && !document.querySelector('base[href]')) {"
+    "    const element = document.createElement('base'); element.href = base;"
+    "    (document.head || document.documentElement || document).prepend(element);"
+    "  }"
+    "  return true;"
+    "}";
+
 const char replyFunction[] = "function (id, ok, value) { globalThis.__pellorinReply(id, ok, value); }";
 const QString bindingName = QStringLiteral("__pellorinPost");
 
@@ -544,6 +556,24 @@ QCoro::Task<OffscreenPage::Done> OffscreenPage::navigate(QUrl url, Headers heade
         updateInterception();
     }
     co_return result;
+}
+
+QCoro::Task<OffscreenPage::Done> OffscreenPage::loadHTML(QString html, QUrl baseURL, int timeoutMs)
+{
+    QPointer<OffscreenPage> self = this;
+    const QUrl blankPage(QStringLiteral("about:blank"));
+    const Done blank = co_await navigate(blankPage, {}, timeoutMs);
+    if (!blank)
+        co_return blank;
+    if (!self || m_closed)
+        co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
+    const bool blankBase = baseURL.isEmpty() || baseURL == blankPage;
+    const QJsonArray arguments{html, blankBase ? QString() : baseURL.toString(QUrl::FullyEncoded)};
+    const QString function = QString::fromLatin1(writeDocument);
+    const Value written = co_await callFunction(function, arguments);
+    if (!written)
+        co_return unexpected(written.error());
+    co_return true;
 }
 
 void OffscreenPage::finishNavigation(Done result)

@@ -77,6 +77,12 @@ public:
     // navigation request; resolves when the main frame's load event fired.
     // An HTTP error page counts as loaded.
     QCoro::Task<Done> navigate(QUrl url, Headers headers = {}, int timeoutMs = 60000);
+    // Shows `html` (any size) as the main frame's document: written into a
+    // blank page, so it has the blank page's address and origin. A base URL
+    // other than about:blank becomes the document's base element unless the
+    // text brings one (none means about:blank). Resolves once the text is written; the text's own
+    // scripts may go on to replace the document, with or without a new load.
+    QCoro::Task<Done> loadHTML(QString html, QUrl baseURL = {}, int timeoutMs = 60000);
     void stopLoading();
     QUrl url() const { return m_url; }
 
