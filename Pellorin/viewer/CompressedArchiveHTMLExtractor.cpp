@@ -60,7 +60,6 @@ QCoro::Task<Expected<QString, ReaderDecompressionError>> CompressedArchiveHTMLEx
     m_page = std::make_unique<OffscreenPage>(OffscreenPage::Options{});
     if (auto rules = ContentRuleList::parse(QByteArray(blockEverything)))
         m_page->setContentRules(*rules);
-    connect(m_page.get(), &OffscreenPage::loadFinished, this, [this] { check(Trigger::load); });
     connect(m_page.get(), &OffscreenPage::renderProcessTerminated, this, [this] {
         finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::web,
                                                    WebError{WebError::ContentProcessTerminated, QStringLiteral("Web content process terminated unexpectedly")}}));
@@ -74,8 +73,10 @@ QCoro::Task<Expected<QString, ReaderDecompressionError>> CompressedArchiveHTMLEx
             self->finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::web, written.error()}));
             co_return;
         }
+        // Loads before this were the blank page being made ready.
+        connect(page, &OffscreenPage::loadFinished, self, [self] { self->check(Trigger::load); });
         self->m_poll.start(pollInterval);
-        self->check(Trigger::load);
+        self->check(Trigger::poll);
     }(this, m_page.get(), std::move(html), baseURL);
 
     co_return co_await result;

@@ -51,6 +51,7 @@ public:
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
 
     // The outer HTML of the expanded document's root element (no doctype).
+    // `baseURL` as OffscreenPage::loadHTML takes it.
     QCoro::Task<Expected<QString, ReaderDecompressionError>> start(QString html, QUrl baseURL = {});
 
     // Evaluated in the page after each load and poll; exactly this text.

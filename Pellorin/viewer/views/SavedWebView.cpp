@@ -278,7 +278,7 @@ QCoro::Task<> SavedWebView::expandAndShow(qint64 generation, QString pageFile, Q
     }
 
     m_extractor = std::make_unique<CompressedArchiveHTMLExtractor>();
-    const auto expanded = co_await m_extractor->start(*loader, QUrl::fromLocalFile(pageFile));
+    const auto expanded = co_await m_extractor->start(*loader);
     if (!self || m_loadGeneration != generation)
         co_return;
     m_extractor.reset();
