@@ -66,7 +66,8 @@ QCoro::Task<Expected<QString, ReaderDecompressionError>> CompressedArchiveHTMLEx
     });
 
     [](QPointer<CompressedArchiveHTMLExtractor> self, OffscreenPage *page, QString html, QUrl baseURL) -> QCoro::Task<> {
-        const OffscreenPage::Done written = co_await page->loadHTML(std::move(html), baseURL);
+        QCoro::Task<OffscreenPage::Done> loading = page->loadHTML(std::move(html), baseURL);
+        const OffscreenPage::Done written = co_await std::move(loading);
         if (!self || self->m_page.get() != page)
             co_return;
         if (!written) {
@@ -87,7 +88,8 @@ QCoro::Task<> CompressedArchiveHTMLExtractor::check(Trigger trigger)
     if (!m_page || !m_result || m_result->isResolved())
         co_return;
     QPointer<CompressedArchiveHTMLExtractor> self = this;
-    const OffscreenPage::Value value = co_await m_page->evaluate(extractionScript());
+    QCoro::Task<OffscreenPage::Value> evaluating = m_page->evaluate(extractionScript());
+    const OffscreenPage::Value value = co_await std::move(evaluating);
     if (!self || !m_result || m_result->isResolved())
         co_return;
     if (!value) {

@@ -233,10 +233,13 @@ QCoro::Task<> SavedWebView::runLoad(qint64 generation, QString pageFile, QString
         co_return;
     }
 
+    // Futures are held in named variables: gcc 12 mishandles temporaries
+    // that live across a suspension.
     const Preparer preparer = m_preparer;
-    const PreviewPreparationOutcome outcome = co_await QtConcurrent::run(QThreadPool::globalInstance(), [=] {
+    QFuture<PreviewPreparationOutcome> preparing = QtConcurrent::run(QThreadPool::globalInstance(), [=] {
         return preparer(pageFile, itemFolder, previewFile, hasScripts, scriptsEnabled);
     });
+    const PreviewPreparationOutcome outcome = co_await preparing;
     if (!self || m_loadGeneration != generation)
         co_return;
 
@@ -246,11 +249,13 @@ QCoro::Task<> SavedWebView::runLoad(qint64 generation, QString pageFile, QString
             m_navState->setSessionRoot(QUrl::fromLocalFile(previewFile), SnapshotType::html);
         showFile(previewFile);
         break;
-    case PreviewPreparationOutcome::needsExpansion:
-        co_await expandAndShow(generation, pageFile, itemFolder, previewFile, hasScripts, scriptsEnabled);
+    case PreviewPreparationOutcome::needsExpansion: {
+        QCoro::Task<> expanding = expandAndShow(generation, pageFile, itemFolder, previewFile, hasScripts, scriptsEnabled);
+        co_await std::move(expanding);
         if (!self || m_loadGeneration != generation)
             co_return;
         break;
+    }
     case PreviewPreparationOutcome::loadOriginalDirectly:
         if (m_navState)
             m_navState->setSessionRoot(QUrl::fromLocalFile(pageFile), SnapshotType::html);
@@ -264,12 +269,13 @@ QCoro::Task<> SavedWebView::expandAndShow(qint64 generation, QString pageFile, Q
                                           bool hasScripts, bool scriptsEnabled)
 {
     QPointer<SavedWebView> self = this;
-    const Expected<QString, QString> loader = co_await QtConcurrent::run(QThreadPool::globalInstance(), [pageFile]() -> Expected<QString, QString> {
+    QFuture<Expected<QString, QString>> reading = QtConcurrent::run(QThreadPool::globalInstance(), [pageFile]() -> Expected<QString, QString> {
         const auto bytes = readWholeFile(pageFile, 512LL * 1024 * 1024);
         if (!bytes)
             return unexpected(bytes.error());
         return removeContentSecurityPolicyMetas(QString::fromUtf8(*bytes));
     });
+    const Expected<QString, QString> loader = co_await reading;
     if (!self || m_loadGeneration != generation)
         co_return;
     if (!loader) {
@@ -278,7 +284,8 @@ QCoro::Task<> SavedWebView::expandAndShow(qint64 generation, QString pageFile, Q
     }
 
     m_extractor = std::make_unique<CompressedArchiveHTMLExtractor>();
-    const auto expanded = co_await m_extractor->start(*loader);
+    QCoro::Task<Expected<QString, ReaderDecompressionError>> expanding = m_extractor->start(*loader);
+    const Expected<QString, ReaderDecompressionError> expanded = co_await std::move(expanding);
     if (!self || m_loadGeneration != generation)
         co_return;
     m_extractor.reset();
@@ -288,9 +295,10 @@ QCoro::Task<> SavedWebView::expandAndShow(qint64 generation, QString pageFile, Q
     }
 
     const QString page = *expanded;
-    const Expected<bool, QString> written = co_await QtConcurrent::run(QThreadPool::globalInstance(), [=] {
+    QFuture<Expected<bool, QString>> writing = QtConcurrent::run(QThreadPool::globalInstance(), [=] {
         return writePreview(page, itemFolder, previewFile, hasScripts, scriptsEnabled);
     });
+    const Expected<bool, QString> written = co_await writing;
     if (!self || m_loadGeneration != generation)
         co_return;
     if (!written) {
