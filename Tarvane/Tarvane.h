@@ -21,5 +21,5 @@
 #include "Tarvane/transport/DirectoryTransport.h"
 #include "Tarvane/transport/RemotePath.h"
 #include "Tarvane/transport/SyncTransport.h"
-#include "Tarvane/transport/UbiquityChangeMonitor.h"
-#include "Tarvane/transport/UbiquityTransport.h"
+#include "Tarvane/transport/SharedFolderChangeMonitor.h"
+#include "Tarvane/transport/SharedFolderTransport.h"

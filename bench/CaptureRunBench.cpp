@@ -104,7 +104,7 @@ void BM_CaptureTwentyPagesThroughTheQueue(benchmark::State &state)
         Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(root));
         SingleFileCaptureService service;
         CapturePipeline pipeline(&service, &layout);
-        pipeline.finishedRowSeconds = 0.05;
+        pipeline.setFinishedRowSeconds(0.05);
 
         qint64 browserPeakKB = 0;
         QTimer sampler;

@@ -68,6 +68,9 @@ void sweepSyncStaging(const QString &folder, const QDateTime &cutoff, int &count
 AppLifecycleManager::AppLifecycleManager(LifecycleServices services, MaintenanceTiming timing, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_timing(std::move(timing))
 {
+    if (m_services.libraryLoader)
+        connect(m_services.libraryLoader.get(), &LibraryLoader::scanProgress, this,
+                &AppLifecycleManager::setLibraryScanProgress);
 }
 
 AppLifecycleManager::~AppLifecycleManager() = default;
@@ -142,7 +145,7 @@ QCoro::Task<> AppLifecycleManager::initialize()
         if (!services.libraryLocation->validateLibrary()) {
             Log::warning(QStringLiteral("AppLifecycleManager.initialize: Library access validation failed"));
         } else {
-            co_await services.libraryLoader->loadLibrary(*root, m_modelContainer);
+            co_await loadLibrary(*root);
             if (!self)
                 co_return;
             const StoreContainerPtr container = m_modelContainer;
@@ -186,13 +189,31 @@ QCoro::Task<> AppLifecycleManager::reinitialize(QString libraryRoot)
     const std::optional<QString> root = services.libraryLocation->libraryRootURL();
     if (!root)
         co_return;
-    co_await services.libraryLoader->loadLibrary(*root, m_modelContainer);
+    co_await loadLibrary(*root);
     if (!self)
         co_return;
     co_await validateCollections(m_modelContainer);
     if (!self)
         co_return;
     services.sync->start(*root, m_modelContainer);
+}
+
+QCoro::Task<> AppLifecycleManager::loadLibrary(QString libraryRoot)
+{
+    QPointer<AppLifecycleManager> self(this);
+    auto loader = m_services.libraryLoader;
+    co_await loader->loadLibrary(libraryRoot, m_modelContainer);
+    // Whatever way the load ended, no scan runs any longer.
+    if (self)
+        setLibraryScanProgress(-1);
+}
+
+void AppLifecycleManager::setLibraryScanProgress(int itemsLoaded)
+{
+    if (m_libraryScanProgress == itemsLoaded)
+        return;
+    m_libraryScanProgress = itemsLoaded;
+    emit libraryScanProgressChanged(itemsLoaded);
 }
 
 QCoro::Task<> AppLifecycleManager::validateCollections(StoreContainerPtr container)

@@ -21,6 +21,7 @@ class AppLifecycleManager : public QObject
     Q_PROPERTY(bool isInitialized READ isInitialized NOTIFY isInitializedChanged)
     Q_PROPERTY(QString initializationError READ initializationError NOTIFY initializationErrorChanged)
     Q_PROPERTY(bool storeIsInMemory READ storeIsInMemory NOTIFY modelContainerChanged)
+    Q_PROPERTY(int libraryScanProgress READ libraryScanProgress NOTIFY libraryScanProgressChanged)
 public:
     explicit AppLifecycleManager(LifecycleServices services, MaintenanceTiming timing = {}, QObject *parent = nullptr);
     ~AppLifecycleManager() override;
@@ -30,6 +31,9 @@ public:
     QString initializationError() const { return m_initializationError; }
     StoreContainerPtr modelContainer() const { return m_modelContainer; }
     bool storeIsInMemory() const { return m_modelContainer && storeFilePath(*m_modelContainer).isEmpty(); }
+    // Items read so far by a scan of the library folder that the load runs;
+    // -1 while no scan runs.
+    int libraryScanProgress() const { return m_libraryScanProgress; }
 
     const LifecycleServices &services() const { return m_services; }
     const MaintenanceTiming &timing() const { return m_timing; }
@@ -57,6 +61,7 @@ signals:
     void isInitializedChanged(bool isInitialized);
     void initializationErrorChanged(const QString &error);
     void modelContainerChanged();
+    void libraryScanProgressChanged(int itemsLoaded);
 
 private:
     void openContainer(const std::optional<QString> &libraryRoot, const QString &failurePrefix);
@@ -64,10 +69,13 @@ private:
     void setInitializationError(const QString &error);
     void runPurge();
     QCoro::Task<> runDeferredRepairs(StoreContainerPtr container);
+    QCoro::Task<> loadLibrary(QString libraryRoot);
+    void setLibraryScanProgress(int itemsLoaded);
 
     LifecycleServices m_services;
     MaintenanceTiming m_timing;
     bool m_isInitialized = false;
     QString m_initializationError;
     StoreContainerPtr m_modelContainer;
+    int m_libraryScanProgress = -1;
 };

@@ -35,6 +35,11 @@ void AppState::bindToCore()
     connect(core, &AppStateCore::showDeleteButtonChanged, this, &AppState::showDeleteButtonChanged);
     connect(&core->lifecycleManager(), &AppLifecycleManager::modelContainerChanged, this,
             [this] { emit storeIsInMemoryChanged(storeIsInMemory()); });
+    m_libraryScanProgress = core->lifecycleManager().libraryScanProgress();
+    connect(&core->lifecycleManager(), &AppLifecycleManager::libraryScanProgressChanged, this, [this](int items) {
+        m_libraryScanProgress = items;
+        emit libraryScanProgressChanged(items);
+    });
 }
 
 void AppState::registerKeyboardActions()

@@ -28,6 +28,7 @@ class AppState : public QObject
     Q_PROPERTY(QString pendingQuickCapturePrefillURL READ pendingQuickCapturePrefillURL WRITE setPendingQuickCapturePrefillURL NOTIFY pendingQuickCapturePrefillURLChanged)
     Q_PROPERTY(QString itemListBackTargetDescription READ itemListBackTargetDescription WRITE setItemListBackTargetDescription NOTIFY itemListBackTargetDescriptionChanged)
     Q_PROPERTY(bool storeIsInMemory READ storeIsInMemory NOTIFY storeIsInMemoryChanged)
+    Q_PROPERTY(int libraryScanProgress READ libraryScanProgress NOTIFY libraryScanProgressChanged)
 public:
     explicit AppState(std::unique_ptr<AppStateCore> core, QObject *parent = nullptr);
     ~AppState() override;
@@ -59,6 +60,9 @@ public:
     void setItemListBackTargetDescription(const QString &description);
     // The store keeps nothing beyond this run: the interface says so for as long as it lasts.
     bool storeIsInMemory() const;
+    // Items read so far while the start-up scans the library folder; -1 while
+    // no scan runs. The start-up screen shows it.
+    int libraryScanProgress() const { return m_libraryScanProgress; }
 
     void handleQuickPaste();
     QCoro::Task<> undo();
@@ -78,6 +82,7 @@ signals:
     void pendingQuickCapturePrefillURLChanged(const QString &url);
     void itemListBackTargetDescriptionChanged(const QString &description);
     void storeIsInMemoryChanged(bool inMemory);
+    void libraryScanProgressChanged(int itemsLoaded);
 
 private:
     void bindToCore();
@@ -94,4 +99,5 @@ private:
     QString m_pendingExtensionMode;
     QString m_pendingQuickCapturePrefillURL;
     QString m_itemListBackTargetDescription;
+    int m_libraryScanProgress = -1;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "AppStateCore.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
 #include <QPointer>
@@ -17,7 +18,9 @@ QUrl folderURL(const std::optional<QString> &path)
 AppStateCore::AppStateCore(LifecycleServices services, MaintenanceTiming timing, QObject *parent)
     : QObject(parent),
       m_lifecycleManager(new AppLifecycleManager(std::move(services), std::move(timing), this)),
+      m_itemOperationService(new ItemOperationService({}, this)),
       m_quickPasteService(new QuickPasteService(this)),
+      m_focusManager(new FocusManager(this)),
       m_keyboardShortcutManager(new KeyboardShortcutManager(this))
 {
     Settings::shared().registerDefaults({{showDeleteButtonKey, true}});
@@ -125,12 +128,33 @@ QCoro::Task<> AppStateCore::rebuildItemCollections(QString libraryRoot)
 
 QCoro::Task<> AppStateCore::undo()
 {
+    if (const StoreContainerPtr container = m_lifecycleManager->modelContainer())
+        m_itemOperationService->undoRedoStack().undo(container->mainContext());
     co_return;
 }
 
 QCoro::Task<> AppStateCore::redo()
 {
+    if (const StoreContainerPtr container = m_lifecycleManager->modelContainer())
+        m_itemOperationService->undoRedoStack().redo(container->mainContext());
     co_return;
+}
+
+void AppStateCore::deleteItems(const std::vector<std::shared_ptr<Item>> &items)
+{
+    const StoreContainerPtr container = m_lifecycleManager->modelContainer();
+    if (!container) {
+        Log::error(QStringLiteral("Failed to delete items: no store is open"));
+        return;
+    }
+    m_itemOperationService->deleteItems(items, *container);
+}
+
+Expected<bool, ItemOperationError> AppStateCore::moveItems(const std::vector<std::shared_ptr<Item>> &items,
+                                                           const QString &destination)
+{
+    // The container exists from construction on; only a fatal store failure leaves none.
+    return m_itemOperationService->moveItems(items, destination, *m_lifecycleManager->modelContainer());
 }
 
 QuickPasteResult AppStateCore::runQuickPaste()

@@ -2,15 +2,24 @@
 #pragma once
 
 #include "AppLifecycleManager.h"
+#include "FocusManager.h"
 #include "KeyboardShortcutManager.h"
 #include "QuickPasteService.h"
+
+#include "Pellorin/library/operations/ItemOperationService.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QUrl>
 
+#include <memory>
+#include <vector>
+
+class Item;
+
 // The owner of the application's long-lived services: the lifecycle manager
-// (and through it the store), quick paste and the shortcut handlers. It
+// (and through it the store), the item operations with the library's undo
+// history, quick paste, the focus area and the shortcut handlers. It
 // publishes what the interface watches and forwards the library-wide operations.
 class AppStateCore : public QObject
 {
@@ -25,7 +34,9 @@ public:
     explicit AppStateCore(LifecycleServices services, MaintenanceTiming timing = {}, QObject *parent = nullptr);
 
     AppLifecycleManager &lifecycleManager() { return *m_lifecycleManager; }
+    ItemOperationService &itemOperationService() { return *m_itemOperationService; }
     QuickPasteService &quickPasteService() { return *m_quickPasteService; }
+    FocusManager &focusManager() { return *m_focusManager; }
     KeyboardShortcutManager &keyboardShortcutManager() { return *m_keyboardShortcutManager; }
 
     QUrl libraryRootURL() const { return m_libraryRootURL; }
@@ -42,10 +53,13 @@ public:
     QCoro::Task<> switchLibrary(QString libraryRoot);
     QCoro::Task<> reloadLibraryData(QString libraryRoot);
     QCoro::Task<> rebuildItemCollections(QString libraryRoot);
-    // The library's own undo history arrives with the item operations; until
-    // then there is nothing to undo or redo.
+    // Take back (apply again) the newest action of the library's undo history.
     QCoro::Task<> undo();
     QCoro::Task<> redo();
+    // Item operations on the current store, recorded for undo.
+    void deleteItems(const std::vector<std::shared_ptr<Item>> &items);
+    Expected<bool, ItemOperationError> moveItems(const std::vector<std::shared_ptr<Item>> &items,
+                                                 const QString &destination);
     QuickPasteResult runQuickPaste();
 
 signals:
@@ -65,11 +79,13 @@ private:
     void setQuickPasteMode(QuickPasteMode mode);
 
     AppLifecycleManager *m_lifecycleManager;
+    ItemOperationService *m_itemOperationService;
     QuickPasteService *m_quickPasteService;
     QUrl m_libraryRootURL;
     bool m_showingDeleteConfirmation = false;
     bool m_isInitialized = false;
     QString m_initializationError;
+    FocusManager *m_focusManager;
     KeyboardShortcutManager *m_keyboardShortcutManager;
     QuickPasteMode m_quickPasteMode = QuickPasteMode::showCapture;
 };

@@ -9,10 +9,9 @@
 #include <optional>
 
 // The collection folders as the start-up sequence and the maintenance use
-// them: preparing the Collections folder, removing invalid entries and the
-// membership repairs. The defaults prepare the folder through the library's
-// collection manager and leave the rest as it is until the collection tree
-// and its repairs are part of the program.
+// them: preparing the Collections folder, removing invalid folder rows and
+// the repairs after start-up, all through the library's process-wide
+// collection manager, validator and sync recorder. Tests replace single steps.
 class CollectionService
 {
 public:
@@ -23,12 +22,12 @@ public:
     // Creates <library>/Collections when it is missing and loads the tree.
     virtual void initializeCollectionsDirectory();
 
-    virtual void cleanupInvalidCollections(const QString &, const StoreContainerPtr &) {}
-    virtual QCoro::Task<> validateCollections(const QString &libraryRoot, StoreContainerPtr container);
+    virtual void cleanupInvalidCollections(const QString &libraryRoot, const StoreContainerPtr &container);
+    virtual QCoro::Task<> validateCollections(QString libraryRoot, StoreContainerPtr container);
 
     // The repairs that run shortly after start-up, in this order.
-    virtual QCoro::Task<> runCrawlMembershipRepair(StoreContainerPtr) { co_return; }
-    virtual void migrateSmartCollections(const StoreContainerPtr &) {}
-    virtual QCoro::Task<> runCollectionMembershipRepair(StoreContainerPtr) { co_return; }
-    virtual void removeLegacyInboxCollection(const StoreContainerPtr &) {}
+    virtual QCoro::Task<> runCrawlMembershipRepair(StoreContainerPtr container);
+    virtual void migrateSmartCollections(const StoreContainerPtr &container);
+    virtual QCoro::Task<> runCollectionMembershipRepair(StoreContainerPtr container);
+    virtual void removeLegacyInboxCollection(const StoreContainerPtr &container);
 };

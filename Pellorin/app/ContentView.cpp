@@ -103,6 +103,9 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     connect(&m_appState, &AppState::initializationErrorChanged, this, &ContentView::updateScreen);
     connect(&m_appState, &AppState::libraryRootURLChanged, this, &ContentView::updateScreen);
     connect(&m_appState, &AppState::storeIsInMemoryChanged, this, &ContentView::updateScreen);
+    m_initializationView->setScanProgress(m_appState.libraryScanProgress());
+    connect(&m_appState, &AppState::libraryScanProgressChanged, m_initializationView,
+            &InitializationView::setScanProgress);
     // The URL and its mode are set one after the other; taking the request up
     // on the next turn of the event loop sees both.
     connect(&m_appState, &AppState::pendingExtensionURLChanged, this, &ContentView::handlePendingExtensionRequest,

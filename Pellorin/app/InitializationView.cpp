@@ -23,5 +23,29 @@ InitializationView::InitializationView(QWidget *parent) : QWidget(parent)
     title->setContentsMargins(16, 16, 16, 16);
     layout->addWidget(title, 0, Qt::AlignHCenter);
 
+    // A first start on a large library reads every item folder; the count
+    // shows that the wait is going somewhere.
+    m_scanProgress = new QLabel(this);
+    m_scanProgress->setTextFormat(Qt::PlainText);
+    m_scanProgress->hide();
+    layout->addWidget(m_scanProgress, 0, Qt::AlignHCenter);
+
     layout->addStretch();
+}
+
+void InitializationView::setScanProgress(int itemsLoaded)
+{
+    if (itemsLoaded < 0) {
+        m_scanProgress->clear();
+        m_scanProgress->hide();
+        return;
+    }
+    m_scanProgress->setText(itemsLoaded == 0 ? tr("Reading the library folder...")
+                                             : tr("Reading the library folder... %1 items").arg(itemsLoaded));
+    m_scanProgress->show();
+}
+
+QString InitializationView::scanProgressText() const
+{
+    return m_scanProgress->isHidden() ? QString() : m_scanProgress->text();
 }

@@ -2,7 +2,7 @@
 #include "LaunchTasks.h"
 
 #include "AppState.h"
-#include "DebugLogControl.h"
+#include "DebugLogger.h"
 
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "platform/core/Log.h"
@@ -24,7 +24,7 @@ void registerDefaults(Settings &settings)
     });
 }
 
-void startDebugLogIfAsked(Settings &settings, DebugLogControl &debugLog)
+void startDebugLogIfAsked(Settings &settings, DebugLogger &debugLog)
 {
     if (settings.boolValue(QStringLiteral("debugLogging")) && !debugLog.isActive())
         debugLog.start();

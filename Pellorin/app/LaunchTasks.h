@@ -7,7 +7,7 @@
 #include <functional>
 
 class AppState;
-class DebugLogControl;
+class DebugLogger;
 class Settings;
 
 // What runs once when the program starts: setting defaults, the debug log,
@@ -21,7 +21,7 @@ inline constexpr std::chrono::milliseconds initializationTimeout{std::chrono::se
 void registerDefaults(Settings &settings);
 
 // Starts the session log when "debugLogging" is set and none runs yet.
-void startDebugLogIfAsked(Settings &settings, DebugLogControl &debugLog);
+void startDebugLogIfAsked(Settings &settings, DebugLogger &debugLog);
 
 // When another copy runs, asks the user (`askToQuit` shows the warning and
 // returns true for "Quit This Instance"). Returns false when this copy is to end.

@@ -4,16 +4,27 @@
 #include "StoreContainer.h"
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 #include <QString>
 
-// Brings a library's items into the store (the start-up scan) and rebuilds
-// item memberships from the collection folders. Without a loader nothing is
-// scanned and the store keeps what it holds.
-class LibraryLoader
-{
-public:
-    virtual ~LibraryLoader() = default;
+#include <memory>
 
-    virtual QCoro::Task<> loadLibrary(QString, StoreContainerPtr) { co_return; }
-    virtual QCoro::Task<> rebuildItemCollections(QString, StoreContainerPtr) { co_return; }
+// Brings a library's items into the store (the start-up scan) and rebuilds
+// item folder paths from the folders.
+class LibraryLoader : public QObject
+{
+    Q_OBJECT
+public:
+    // The library's own loader (its fast path, scan, resume marker, watchdog
+    // and re-index), shared by the whole process.
+    static std::shared_ptr<LibraryLoader> dataLoader();
+
+    ~LibraryLoader() override = default;
+
+    virtual QCoro::Task<> loadLibrary(QString libraryRoot, StoreContainerPtr container) = 0;
+    virtual QCoro::Task<> rebuildItemCollections(QString libraryRoot, StoreContainerPtr container) = 0;
+
+signals:
+    // Items read so far by a scan of the library folder; 0 when one starts.
+    void scanProgress(int itemsLoaded);
 };

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The shell's service interfaces over the library's own process-wide managers.
 #include "FolderLayout.h"
+#include "LibraryLoader.h"
 #include "LibraryLocation.h"
 #include "ObjectStoreService.h"
 #include "SearchIndexService.h"
 
-#include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/library/disk/DataLoadingService.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/LibraryManager.h"
+#include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/library/model/Item.h"
+#include "platform/core/Log.h"
+#include "platform/objectstore/FetchDescriptor.h"
+#include "platform/objectstore/ModelContext.h"
 #include "searchindex/SearchIndexManager.h"
 
 #include <QCoro/QCoroFuture>
@@ -145,7 +151,59 @@ public:
     bool validateLibrary() override { return LibraryManager::shared().validateLibrary(); }
 };
 
+class DataLoader : public LibraryLoader
+{
+public:
+    DataLoader()
+    {
+        connect(&DataLoadingService::shared(), &DataLoadingService::scanProgress, this, &LibraryLoader::scanProgress);
+    }
+
+    QCoro::Task<> loadLibrary(QString libraryRoot, StoreContainerPtr container) override
+    {
+        if (!container)
+            co_return;
+        auto promise = std::make_shared<QPromise<DataLoadingService::Outcome>>();
+        QFuture<DataLoadingService::Outcome> done = promise->future();
+        promise->start();
+        DataLoadingService::shared().loadLibrary(libraryRoot, container, [promise](DataLoadingService::Outcome outcome) {
+            promise->addResult(outcome);
+            promise->finish();
+        });
+        const DataLoadingService::Outcome outcome = co_await done;
+        // One line per load, so that a log shows which way the start-up took.
+        const auto count = container->mainContext().fetchCount(FetchDescriptor<Item>{});
+        const qint64 items = count ? *count : -1;
+        switch (outcome) {
+        case DataLoadingService::Outcome::fastPath:
+            Log::success(QStringLiteral("DataLoader: %1 items ready from the store").arg(items));
+            break;
+        case DataLoadingService::Outcome::scanned:
+            Log::success(QStringLiteral("DataLoader: %1 items ready after scanning the library folder").arg(items));
+            break;
+        case DataLoadingService::Outcome::cancelled:
+        case DataLoadingService::Outcome::failed:
+            Log::warning(QStringLiteral("DataLoader: %1 items ready; the library folder was not read completely")
+                             .arg(items));
+            break;
+        }
+    }
+
+    QCoro::Task<> rebuildItemCollections(QString libraryRoot, StoreContainerPtr container) override
+    {
+        if (container)
+            DataLoadingService::rebuildItemCollections(libraryRoot, container->mainContext());
+        co_return;
+    }
+};
+
 } // namespace
+
+std::shared_ptr<LibraryLoader> LibraryLoader::dataLoader()
+{
+    static std::shared_ptr<LibraryLoader> loader = std::make_shared<DataLoader>();
+    return loader;
+}
 
 std::shared_ptr<ObjectStoreService> ObjectStoreService::library()
 {

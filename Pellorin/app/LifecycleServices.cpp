@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "LifecycleServices.h"
 
+#include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/library/collections/CrawlMembershipRepair.h"
+
 LifecycleServices LifecycleServices::standard()
 {
+    // The library cannot link the crawler; the program gives the crawl repair
+    // the crawler's own address form, so landing pages match as the crawl saw them.
+    CrawlMembershipRepair::setURLNormalizer(normalizeCrawlURL);
+
     LifecycleServices services;
     services.objectStore = ObjectStoreService::library();
     services.folderLayout = FolderLayout::library();
     services.libraryLocation = LibraryLocation::library();
     services.searchIndex = SearchIndexService::corlith();
     services.collections = std::make_shared<CollectionService>();
-    services.libraryLoader = std::make_shared<LibraryLoader>();
+    services.libraryLoader = LibraryLoader::dataLoader();
     services.captureQueue = CaptureQueueRestorer::pipeline();
     services.sync = std::make_shared<SyncService>();
     services.itemListCache = std::make_shared<ItemListCache>();

@@ -3,6 +3,7 @@
 
 #include "ContentView.h"
 #include "PellorinApp.h"
+#include "UndoRedoCommands.h"
 
 #include "platform/core/NotificationCenter.h"
 
@@ -34,7 +35,10 @@ MainWindow::MainWindow(PellorinApp &app, QWidget *parent) : QMainWindow(parent)
 
 void MainWindow::buildMenus(PellorinApp &app)
 {
-    QMenu *application = menuBar()->addMenu(QStringLiteral("Pellorin"));
+    QMenuBar *bar = menuBar();
+    PellorinCommands &commands = app.commands();
+
+    QMenu *application = bar->addMenu(QStringLiteral("Pellorin"));
     application->addAction(tr("About Pellorin"), &app, &PellorinApp::showAbout);
     application->addAction(tr("Check for Updates…"), &app, &PellorinApp::checkForUpdates);
     application->addSeparator();
@@ -44,14 +48,32 @@ void MainWindow::buildMenus(PellorinApp &app)
     QAction *quit = application->addAction(tr("Quit Pellorin"), qApp, &QCoreApplication::quit);
     quit->setShortcut(QKeySequence::Quit);
 
-    QMenu *window = menuBar()->addMenu(tr("Window"));
-    window->addAction(tr("New Window"), &app, [&app] { app.openMainWindow(); });
-    QAction *quickCapture = window->addAction(tr("Quick Capture"), &app,
-                                              [&app] { app.openWindow(QStringLiteral("quickcapture")); });
-    QAction *crawler = window->addAction(tr("Crawler"), &app, [&app] { app.openWindow(QStringLiteral("crawler")); });
+    QMenu *file = bar->addMenu(tr("File"));
+    QAction *close = file->addAction(tr("Close Window"), this, &QWidget::close);
+    close->setShortcut(QKeySequence::Close);
+    file->addSeparator();
+    commands.addExportRows(file->addMenu(tr("Export")), true);
 
-    m_toolbar->addAction(quickCapture);
-    m_toolbar->addAction(crawler);
+    UndoRedoCommands::addTo(bar->addMenu(tr("Edit")), app.appState());
+
+    QMenu *view = bar->addMenu(tr("View"));
+    QAction *showToolbar = m_toolbar->toggleViewAction();
+    showToolbar->setText(tr("Show Toolbar"));
+    view->addAction(showToolbar);
+    commands.addGraphView(view);
+
+    commands.addItemMenu(bar);
+    QMenu *capture = commands.addCaptureMenu(bar);
+    commands.addCollectionMenu(bar);
+    for (const char *name : {"OpenQuickCapture", "OpenCrawlerWindow"})
+        m_toolbar->addAction(capture->findChild<QAction *>(QLatin1String(name)));
+
+    QMenu *window = bar->addMenu(tr("Window"));
+    window->addAction(tr("New Window"), &app, [&app] { app.openMainWindow(); });
+    QAction *minimize = window->addAction(tr("Minimize"), this, &QWidget::showMinimized);
+    minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+
+    commands.addHelpMenu(bar);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -5,7 +5,9 @@
 #include "CaptureURLRequest.h"
 #include "ContentView.h"
 #include "CrawlerWindow.h"
+#include "DebugLogger.h"
 #include "LaunchTasks.h"
+#include "LocalizationManager.h"
 #include "MainWindow.h"
 #include "ProgramCapture.h"
 #include "QuickCaptureWindow.h"
@@ -13,6 +15,7 @@
 #include "SettingsWindow.h"
 #include "SingleInstance.h"
 #include "UndoKeyMonitor.h"
+#include "UndoRedoCommands.h"
 
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "platform/core/Log.h"
@@ -25,15 +28,41 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// Tool tips show after the delay the user's settings give, whatever the
+// desktop style would pick.
+class ToolTipDelayStyle : public QProxyStyle {
+public:
+    explicit ToolTipDelayStyle(int delayMs) : m_delayMs(delayMs) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+        QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return m_delayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int m_delayMs;
+};
+
+} // namespace
 
 PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_options(std::move(options))
 {
     if (!m_options.debugLog)
-        m_options.debugLog = std::make_shared<DebugLogControl>();
-    Settings::shared().registerDefaults({{QStringLiteral("NSInitialToolTipDelay"), 500}});
+        m_options.debugLog = &DebugLogger::shared();
+    Settings::shared().registerDefaults({{QStringLiteral("toolTipDelay"), 500}});
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setStyle(new ToolTipDelayStyle(Settings::shared().intValue(QStringLiteral("toolTipDelay"))));
     m_appState = new AppState(std::make_unique<AppStateCore>(m_options.services, m_options.timing), this);
+    m_commands = new PellorinCommands(*m_appState, m_options.commandHooks, this);
 
     NotificationCenter::shared().observe(QStringLiteral("OpenSettingsTab"), this, [this](const QVariantMap &info) {
         openWindow(QStringLiteral("settings"));
@@ -77,8 +106,9 @@ int PellorinApp::main(int argc, char **argv)
     // unless the user says so.
     Settings &settings = Settings::shared();
     LaunchTasks::registerDefaults(settings);
-    auto debugLog = std::make_shared<DebugLogControl>();
-    LaunchTasks::startDebugLogIfAsked(settings, *debugLog);
+    LaunchTasks::startDebugLogIfAsked(settings, DebugLogger::shared());
+    // Before any alert or window: the language chosen at the last run.
+    LocalizationManager::shared().installTranslations();
     if (!LaunchTasks::checkSingleInstance(instance.isAnotherInstanceRunning(), &LaunchTasks::askToQuitThisInstance))
         return 0;
 
@@ -86,7 +116,7 @@ int PellorinApp::main(int argc, char **argv)
     LibraryManager::needsOnboarding();
     // Before the start-up sequence, which restores the persisted capture queue into it.
     ProgramCapture capture;
-    PellorinApp pellorin({LifecycleServices::standard(), {}, LaunchTasks::initializationTimeout, debugLog});
+    PellorinApp pellorin({LifecycleServices::standard(), {}, LaunchTasks::initializationTimeout, nullptr, {}});
     if (locked) {
         if (auto listening = instance.listen(); !listening)
             Log::warning(QStringLiteral("PellorinApp: cannot receive URLs from other launches: ") + listening.error());
@@ -96,7 +126,10 @@ int PellorinApp::main(int argc, char **argv)
     pellorin.openMainWindow();
     if (!openedURL.isEmpty())
         QTimer::singleShot(0, &pellorin, [&pellorin, openedURL] { pellorin.handleOpenURL(openedURL); });
-    return app.exec();
+    const int status = app.exec();
+    // The last lines still in the log's pipes reach the terminal and the file.
+    DebugLogger::shared().stop();
+    return status;
 }
 
 MainWindow *PellorinApp::openMainWindow()
@@ -126,7 +159,8 @@ void PellorinApp::onLaunch()
         return;
     m_launched = true;
     LaunchTasks::initializationTask(*m_appState, m_options.watchdogTimeout);
-    qApp->installEventFilter(new UndoKeyMonitor([](bool) { return false; }, this));
+    AppState *state = m_appState;
+    qApp->installEventFilter(new UndoKeyMonitor([state](bool isRedo) { return UndoRedoCommands::perform(isRedo, *state); }, this));
 }
 
 void PellorinApp::openWindow(const QString &identifier)
@@ -134,7 +168,7 @@ void PellorinApp::openWindow(const QString &identifier)
     QWidget *target = nullptr;
     if (identifier == QLatin1String("settings")) {
         if (!m_settingsWindow)
-            m_settingsWindow = new SettingsWindow();
+            m_settingsWindow = new SettingsWindow(*m_options.debugLog);
         target = m_settingsWindow;
     } else if (identifier == QLatin1String("crawler")) {
         if (!m_crawlerWindow)

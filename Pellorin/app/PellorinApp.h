@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include "DebugLogControl.h"
 #include "LifecycleServices.h"
 #include "MaintenanceTiming.h"
+#include "PellorinCommands.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,6 +14,7 @@
 
 class AppState;
 class CrawlerWindow;
+class DebugLogger;
 class MainWindow;
 class QuickCaptureWindow;
 class SettingsWindow;
@@ -29,7 +30,9 @@ public:
         LifecycleServices services;
         MaintenanceTiming timing;
         std::chrono::milliseconds watchdogTimeout{std::chrono::seconds(10)};
-        std::shared_ptr<DebugLogControl> debugLog;
+        // The session log the settings switch; the program's own when empty.
+        DebugLogger *debugLog = nullptr;
+        PellorinCommands::Hooks commandHooks;
     };
 
     // The program: forwards a URL to a running instance, or starts one.
@@ -40,6 +43,7 @@ public:
     ~PellorinApp() override;
 
     AppState &appState() { return *m_appState; }
+    PellorinCommands &commands() { return *m_commands; }
 
     // A new main window; the first one shown in the process runs the launch tasks.
     MainWindow *openMainWindow();
@@ -66,6 +70,7 @@ private:
 
     Options m_options;
     AppState *m_appState;
+    PellorinCommands *m_commands;
     bool m_launched = false;
     QList<QPointer<MainWindow>> m_mainWindows;
     QPointer<SettingsWindow> m_settingsWindow;

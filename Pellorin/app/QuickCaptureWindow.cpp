@@ -35,3 +35,18 @@ void QuickCaptureWindow::takePrefill()
     m_address->setText(prefill);
     m_appState.setPendingQuickCapturePrefillURL(QString());
 }
+
+void QuickCaptureWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_appState.appStateCore().focusManager().setFocus(FocusContext::quickCapture);
+}
+
+void QuickCaptureWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // The keys go back to the area that had them before the window opened.
+    FocusManager &focus = m_appState.appStateCore().focusManager();
+    if (focus.currentContext() == FocusContext::quickCapture)
+        focus.setFocus(focus.previousContext());
+}

@@ -18,6 +18,10 @@ public:
     // Takes a pending prefill from the application state.
     void takePrefill();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     AppState &m_appState;
     QLineEdit *m_address;

@@ -2,7 +2,7 @@
 #include "QuickPasteService.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/SafePath.h"
+#include "platform/core/WebURL.h"
 #include "platform/core/Settings.h"
 
 #include <QClipboard>

@@ -3,18 +3,25 @@
 
 #include <QWidget>
 
+class DebugLogger;
+class QPushButton;
 class QTabWidget;
 
-// The settings window: general settings (the debug log switch) and appearance.
+// The settings window: general settings (the debug log with its folder and
+// the bug report) and appearance.
 class SettingsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SettingsWindow(QWidget *parent = nullptr);
+    explicit SettingsWindow(DebugLogger &debugLog, QWidget *parent = nullptr);
 
     // Shows the tab named by "OpenSettingsTab" ("general", "appearance").
     void selectTab(const QString &name);
 
 private:
+    void sendBugReport();
+
+    DebugLogger &m_debugLog;
     QTabWidget *m_tabs;
+    QPushButton *m_sendBugReport;
 };

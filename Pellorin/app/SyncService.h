@@ -5,7 +5,8 @@
 
 #include <QString>
 
-// (Re)starts sync for a library. Without sync set up there is nothing to start.
+// (Re)starts sync for a library. The program has no sync engine yet, so the
+// default starts nothing.
 class SyncService
 {
 public:

@@ -1,42 +1,43 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "UndoKeyMonitor.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
-namespace {
-
-bool textEditorCanHandle(bool isRedo)
+quint32 UndoKeyMonitor::platformZPositionScanCode()
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (auto *line = qobject_cast<QLineEdit *>(focus))
-        return isRedo ? line->isRedoAvailable() : line->isUndoAvailable();
-    if (auto *text = qobject_cast<QTextEdit *>(focus))
-        return isRedo ? text->document()->isRedoAvailable() : text->document()->isUndoAvailable();
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
-        return isRedo ? plain->document()->isRedoAvailable() : plain->document()->isUndoAvailable();
-    return false;
+    // X11 and Wayland both report XKB key codes: evdev's KEY_Z (44) plus 8.
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("wayland") ? 52 : 0;
 }
 
-} // namespace
-
-UndoKeyMonitor::UndoKeyMonitor(std::function<bool(bool)> perform, QObject *parent)
-    : QObject(parent), m_perform(std::move(perform))
+UndoKeyMonitor::UndoKeyMonitor(std::function<bool(bool)> perform, QObject *parent, quint32 zPositionScanCode)
+    : QObject(parent), m_perform(std::move(perform)), m_zPositionScanCode(zPositionScanCode)
 {
+}
+
+bool UndoKeyMonitor::isUndoKey(const QKeyEvent &key) const
+{
+    if (!(key.modifiers() & Qt::ControlModifier))
+        return false;
+    return key.key() == Qt::Key_Z || (m_zPositionScanCode != 0 && key.nativeScanCode() == m_zPositionScanCode);
 }
 
 bool UndoKeyMonitor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !watched->isWidgetType())
         return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() != Qt::Key_Z || !(key->modifiers() & Qt::ControlModifier))
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (type == QEvent::KeyPress && std::exchange(m_swallowNextPress, false) && isUndoKey(*key))
+        return true;
+    if (!isUndoKey(*key) || !m_perform || !m_perform(key->modifiers() & Qt::ShiftModifier))
         return false;
-    const bool isRedo = key->modifiers() & Qt::ShiftModifier;
-    if (textEditorCanHandle(isRedo))
-        return false;
-    return m_perform && m_perform(isRedo);
+    if (type == QEvent::ShortcutOverride) {
+        // Accepted, the offer keeps every shortcut from firing and the press
+        // itself comes next, to the focused widget.
+        key->accept();
+        m_swallowNextPress = true;
+    }
+    return true;
 }

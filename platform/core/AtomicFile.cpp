@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArray &content,
                                             std::optional<QFileDevice::Permissions> permissions)
 {
@@ -26,9 +32,22 @@ Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArra
 
 Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Files under the library may come from anywhere: a FIFO or a device
+    // named like a record would block the open or never end, so only a
+    // regular file is read (opened without waiting for a writer).
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return unexpected(QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return unexpected(QStringLiteral("cannot read %1: not a regular file").arg(path));
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return unexpected(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    }
     if (file.size() > maxBytes)
         return unexpected(QStringLiteral("cannot read %1: larger than %2 bytes").arg(path).arg(maxBytes));
     // Read what the file holds rather than asking for the limit at once: a

@@ -26,14 +26,3 @@ bool isInside(const QString &root, const QString &path, bool allowRoot = false);
 bool isSafeComponent(const QString &name);
 
 } // namespace SafePath
-
-namespace WebURL {
-
-// True for absolute http/https addresses with a host: the only kind that is
-// ever fetched or loaded from outside input.
-bool isWebURL(const QUrl &url);
-
-// Parses and checks a user- or file-supplied address.
-Expected<QUrl, QString> parse(const QString &text);
-
-} // namespace WebURL

@@ -3,7 +3,7 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppState.h"
-#include "Pellorin/app/DebugLogControl.h"
+#include "Pellorin/app/DebugLogger.h"
 #include "Pellorin/app/LaunchTasks.h"
 #include "Pellorin/app/Relaunch.h"
 
@@ -82,12 +82,13 @@ TEST(LaunchTasks, DebugLogStartsOnlyWhenAsked)
 {
     TempFolder folder;
     Settings settings(folder.filePath(QStringLiteral("settings.ini")));
-    DebugLogControl log;
+    DebugLogger log(folder.filePath(QStringLiteral("Logs")));
     LaunchTasks::startDebugLogIfAsked(settings, log);
     EXPECT_FALSE(log.isActive());
     settings.setValue(QStringLiteral("debugLogging"), true);
     LaunchTasks::startDebugLogIfAsked(settings, log);
     EXPECT_TRUE(log.isActive());
+    log.stop();
 }
 
 TEST(LaunchTasks, SingleInstanceWarningDecidesWhetherTheLaunchGoesOn)

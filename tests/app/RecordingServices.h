@@ -192,6 +192,11 @@ public:
             co_await QCoro::sleepFor(delay);
         m_log->add(QStringLiteral("loaded"));
     }
+    QCoro::Task<> rebuildItemCollections(QString root, StoreContainerPtr container) override
+    {
+        m_log->add(QStringLiteral("rebuildCollections"));
+        co_await LibraryLoader::dataLoader()->rebuildItemCollections(root, container);
+    }
     std::chrono::milliseconds delay{0};
     QString loadedRoot;
     QString loadedStore;

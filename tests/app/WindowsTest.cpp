@@ -6,17 +6,15 @@
 
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/ContentView.h"
+#include "Pellorin/app/DebugLogger.h"
 #include "Pellorin/app/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/QuickCaptureWindow.h"
-#include "Pellorin/app/UndoKeyMonitor.h"
 
 #include "platform/core/NotificationCenter.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -131,39 +129,26 @@ TEST_F(Windows, ToolbarSettingsOpenTheAppearanceTab)
     EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("appearance"));
 }
 
-TEST(UndoKeys, TextEditingKeepsItsOwnUndoAndOnlyStartedActionsConsumeTheKey)
+TEST_F(Windows, TheSettingsSwitchStartsAndStopsTheSessionLog)
 {
-    std::vector<bool> performed;
-    bool startsAction = true;
-    UndoKeyMonitor monitor([&](bool isRedo) {
-        performed.push_back(isRedo);
-        return startsAction;
-    });
-    QWidget window;
-    auto *field = new QLineEdit(&window);
-    auto *button = new QPushButton(QStringLiteral("x"), &window);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    const auto press = [&](QWidget *target, Qt::KeyboardModifiers modifiers) {
-        QKeyEvent event(QEvent::KeyPress, Qt::Key_Z, modifiers);
-        return monitor.eventFilter(target, &event);
-    };
+    TempFolder folder;
+    DebugLogger log(folder.filePath(QStringLiteral("Logs")));
+    PellorinApp::Options options;
+    options.services = rec.services();
+    options.debugLog = &log;
+    PellorinApp app(std::move(options));
+    app.openWindow(QStringLiteral("settings"));
+    auto *debugLogging = app.window(QStringLiteral("settings"))->findChild<QCheckBox *>(QStringLiteral("debugLogging"));
+    ASSERT_NE(debugLogging, nullptr);
+    EXPECT_FALSE(debugLogging->isChecked());
 
-    field->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == field; }, 2000));
-    field->insert(QStringLiteral("typed"));
-    EXPECT_FALSE(press(field, Qt::ControlModifier)); // the field undoes its edit
-    EXPECT_TRUE(performed.empty());
-
-    button->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == button; }, 2000));
-    EXPECT_TRUE(press(button, Qt::ControlModifier));
-    EXPECT_TRUE(press(button, Qt::ControlModifier | Qt::ShiftModifier));
-    EXPECT_EQ(performed, (std::vector<bool>{false, true}));
-    startsAction = false; // nothing to undo: the key travels on
-    EXPECT_FALSE(press(button, Qt::ControlModifier));
-    EXPECT_FALSE(press(button, Qt::NoModifier));
-    EXPECT_EQ(performed.size(), 3u);
+    debugLogging->setChecked(true);
+    const bool started = log.isActive();
+    debugLogging->setChecked(false);
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(log.isActive());
+    EXPECT_FALSE(Settings::shared().boolValue(QStringLiteral("debugLogging")));
+    EXPECT_TRUE(readTestFile(log.sessionFilePath()).contains("=== Debug Log Stopped"));
 }
 
 TEST(About, CreditsCarryTheYearOnTheFirstOfTwoLines)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace LibraryJson;
 
 namespace {
@@ -161,4 +163,23 @@ TEST(AtomicFile, ReadRefusesOversizedFiles)
     EXPECT_TRUE(readWholeFile(path, 100));
     EXPECT_FALSE(readWholeFile(path, 99));
     EXPECT_FALSE(readWholeFile(dir.filePath(QStringLiteral("none"))));
+}
+
+TEST(AtomicFile, ReadRefusesWhatIsNotARegularFileWithoutWaiting)
+{
+    // A FIFO with no writer would block a plain open for ever; a device never ends.
+    TempFolder dir;
+    const QString fifo = dir.filePath(QStringLiteral("meta.json"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkToDevice = dir.filePath(QStringLiteral("collection.json"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), linkToDevice));
+    for (const QString &path : {fifo, linkToDevice, dir.path()}) {
+        const auto read = readWholeFile(path);
+        ASSERT_FALSE(read) << path.toStdString();
+        EXPECT_TRUE(read.error().contains(path)) << read.error().toStdString();
+    }
+    // A link to a regular file still reads.
+    writeTestFile(dir.filePath(QStringLiteral("real")), "content");
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("real")), dir.filePath(QStringLiteral("alias"))));
+    EXPECT_EQ(readWholeFile(dir.filePath(QStringLiteral("alias"))).value_or(QByteArray()), QByteArray("content"));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "platform/core/SafePath.h"
+#include "platform/core/WebURL.h"
 
 #include "TestHelpers.h"
 

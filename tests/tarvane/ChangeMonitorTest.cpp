@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "Tarvane/transport/UbiquityChangeMonitor.h"
+#include "Tarvane/transport/SharedFolderChangeMonitor.h"
 
 #include "TarvaneTestPrinters.h"
 #include "TestHelpers.h"
@@ -50,7 +50,7 @@ TEST(ChangeMonitorTest, WhichBatchesCallBack)
         { "empty batch", {}, own, false },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(UbiquityChangeMonitor::shouldNotify(c.batch, c.suffix), c.notify) << c.name;
+        EXPECT_EQ(SharedFolderChangeMonitor::shouldNotify(c.batch, c.suffix), c.notify) << c.name;
 }
 
 TEST(ChangeMonitorTest, ABurstOfForeignFilesGivesOneCallback)
@@ -60,7 +60,7 @@ TEST(ChangeMonitorTest, ABurstOfForeignFilesGivesOneCallback)
     ASSERT_TRUE(QDir().mkpath(ops));
     writeTestFile(ops + QLatin1Char('/') + opName(0, other), "{}"); // there before the start: no news
     std::atomic<int> calls = 0;
-    UbiquityChangeMonitor monitor(temp.path(), me, [&] { ++calls; });
+    SharedFolderChangeMonitor monitor(temp.path(), me, [&] { ++calls; });
     monitor.start();
     pauseFor(100);
 
@@ -81,7 +81,7 @@ TEST(ChangeMonitorTest, OwnHiddenAndOtherFoldersFilesGiveNone)
     const QString ops = temp.filePath(QStringLiteral("syncv1/ops"));
     ASSERT_TRUE(QDir().mkpath(ops));
     std::atomic<int> calls = 0;
-    UbiquityChangeMonitor monitor(
+    SharedFolderChangeMonitor monitor(
         temp.path(), me, [&] { ++calls; }, std::chrono::milliseconds(300));
     monitor.start();
     pauseFor(100);
@@ -104,7 +104,7 @@ TEST(ChangeMonitorTest, WatchesAnOperationsFolderCreatedAfterTheStart)
     TempFolder temp;
     std::atomic<int> calls = 0;
     // Batching is shown above; a short interval keeps this one quick.
-    UbiquityChangeMonitor monitor(
+    SharedFolderChangeMonitor monitor(
         temp.path(), me, [&] { ++calls; }, std::chrono::milliseconds(300));
     monitor.start();
     monitor.start();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Tarvane/transport/DirectoryTransport.h"
 #include "Tarvane/transport/RemotePath.h"
-#include "Tarvane/transport/UbiquityTransport.h"
+#include "Tarvane/transport/SharedFolderTransport.h"
 
 #include "TarvaneTestPrinters.h"
 #include "TestHelpers.h"
@@ -114,7 +114,7 @@ protected:
     {
         if (GetParam() == Flavour::directory)
             return std::make_unique<DirectoryTransport>(root);
-        return std::make_unique<UbiquityTransport>(root, timeoutSeconds, clock, cloud);
+        return std::make_unique<SharedFolderTransport>(root, timeoutSeconds, clock, cloud);
     }
 
     bool isCloud() const { return GetParam() == Flavour::cloud; }
@@ -295,7 +295,7 @@ TEST_P(TransportBehaviour, DownloadWaitTimesOutOrIsCancelled)
     }
     const quint64 start = clock->nowMillis();
     EXPECT_EQ(transport->download(item, local(QStringLiteral("down"))).error(),
-        TransportError::unavailable(QStringLiteral("iCloud download timed out: syncv1/ops/slow.json")));
+        TransportError::unavailable(QStringLiteral("Shared folder download timed out: syncv1/ops/slow.json")));
     EXPECT_GE(clock->nowMillis() - start, 15000u);
     EXPECT_LT(clock->nowMillis() - start, 15600u);
     EXPECT_FALSE(QFile::exists(local(QStringLiteral("down"))));
@@ -312,14 +312,14 @@ TEST_P(TransportBehaviour, DownloadWaitTimesOutOrIsCancelled)
 
 INSTANTIATE_TEST_SUITE_P(
     BothTransports, TransportBehaviour, ::testing::Values(Flavour::directory, Flavour::cloud), [](const auto &info) {
-        return std::string(info.param == Flavour::directory ? "DirectoryTransport" : "UbiquityTransport");
+        return std::string(info.param == Flavour::directory ? "DirectoryTransport" : "SharedFolderTransport");
     });
 
 TEST(TransportTest, Capabilities)
 {
     EXPECT_EQ(
         DirectoryTransport(QStringLiteral("/x")).capabilities(), TransportCapabilities { .supportsRangeGET = true });
-    EXPECT_EQ(UbiquityTransport(QStringLiteral("/x"), 15).capabilities(), TransportCapabilities {});
+    EXPECT_EQ(SharedFolderTransport(QStringLiteral("/x"), 15).capabilities(), TransportCapabilities {});
     EXPECT_EQ(
         TransportError::notFound(QStringLiteral("syncv1/ops")).message(), QStringLiteral("notFound(\"syncv1/ops\")"));
     EXPECT_EQ(TransportError(TransportError::Kind::quotaExceeded).message(), QStringLiteral("quotaExceeded"));

@@ -23,9 +23,9 @@ QString SingleFileError::errorDescription() const
     case invalidURL:
         return tr("Invalid URL provided");
     case loaderHTMLNotFound:
-        return tr("loader.html not found in app bundle");
+        return tr("loader.html not found in the installation");
     case javascriptResourcesNotFound:
-        return tr("JavaScript resources not found in app bundle");
+        return tr("JavaScript resources not found in the installation");
     case timeout:
         return tr("Operation timed out");
     case noContentReturned:

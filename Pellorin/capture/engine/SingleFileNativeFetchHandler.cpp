@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/engine/SingleFileNativeFetchHandler.h"
 
-#include "Pellorin/capture/engine/SingleFileCaptureService.h"
+#include "Pellorin/capture/engine/CaptureViewSession.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -34,7 +34,7 @@ QJsonObject successReply(const CaptureResourceFetch::Response &response, const Q
 
 SingleFileNativeFetchHandler::SingleFileNativeFetchHandler(QObject *parent)
     : QObject(parent)
-    , userAgent(SingleFileCaptureService::desktopUserAgent())
+    , userAgent(CaptureViewSession::desktopUserAgent())
 {
 }
 

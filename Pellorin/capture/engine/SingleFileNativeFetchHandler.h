@@ -40,7 +40,7 @@ public:
 
     // Answers one message body; never fails (failures are {ok: false}).
     QCoro::Task<QJsonObject> handle(QJsonValue body);
-    // For `SingleFileCaptureService::nativeFetchResponder`.
+    // For `SingleFileCaptureService::setNativeFetchResponder`.
     OffscreenPage::ReplyHandler responder();
 
     static bool isTrackerURL(const QUrl &url);

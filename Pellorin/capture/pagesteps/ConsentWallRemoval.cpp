@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Text repair of a saved page: scroll locks and consent-message containers
 // left behind by the live page would keep the saved copy from scrolling.
-#include "Pellorin/capture/engine/SingleFileCaptureService.h"
+#include "Pellorin/capture/pagesteps/ConsentWallRemoval.h"
 
 #include <QRegularExpression>
+
+#include <functional>
 
 namespace {
 
@@ -72,7 +74,7 @@ QString hideMessageContainer(const QString &tag)
 
 } // namespace
 
-QString SingleFileCaptureService::removeConsentWallAndScrollLock(const QString &html)
+QString ConsentWallRemoval::removeConsentWallAndScrollLock(const QString &html)
 {
     QString out = html;
     for (const QString &name : {QStringLiteral("html"), QStringLiteral("body")}) {

@@ -3,7 +3,7 @@
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
 #include "Pellorin/capture/postprocess/ImageTagAttributes.h"
-#include "Pellorin/capture/engine/SingleFileCaptureService.h"
+#include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "platform/web/OffscreenPage.h"
 
 #include "platform/web/cdp/OneShot.h"
@@ -58,7 +58,7 @@ QCoro::Task<> downloadWorker(QNetworkAccessManager *network, std::shared_ptr<Poo
         request.pageURL = referer;
         request.accept = LazyImageHydrator::acceptHeader().toUtf8();
         request.referer = referer.toString(QUrl::FullyEncoded).toUtf8();
-        request.userAgent = SingleFileCaptureService::desktopUserAgent().toUtf8();
+        request.userAgent = CaptureViewSession::desktopUserAgent().toUtf8();
         request.cookies = cookies;
         request.timeoutMs = options.timeoutMs;
         request.maxBytes = options.maxBytes;

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Loading and preparing the page of a capture: waits, probes, scrolling
 // passes, lazy-image resolution and responsive-image pinning.
-#include "Pellorin/capture/engine/SingleFileCaptureService.h"
+#include "Pellorin/capture/pagesteps/PagePreparation.h"
 
+#include "Pellorin/capture/engine/CaptureViewSession.h"
+#include "Pellorin/capture/engine/SerializerRun.h"
 #include "Pellorin/capture/pagesteps/CapturePageScripts.h"
+#include "Pellorin/capture/pagesteps/RedditExpandScripts.h"
+#include "platform/web/OffscreenPage.h"
 #include "platform/core/Settings.h"
 
 #include <QJsonObject>
+#include <QPointer>
 
 #include <qcoro/qcorotimer.h>
 
@@ -28,7 +33,7 @@ QString ratioText(double ratio)
     return QString::asprintf("%.2f", ratio);
 }
 
-QString countsDetail(const SingleFileCaptureService::ImageProbeCounts &counts)
+QString countsDetail(const PagePreparation::ImageProbeCounts &counts)
 {
     return QStringLiteral("placeholders=%1, lazy=%2, ratio=%3")
         .arg(counts.placeholderCount)
@@ -43,7 +48,45 @@ SingleFileRunError cancelled()
 
 } // namespace
 
-SingleFileCaptureService::ImageProbeCounts SingleFileCaptureService::ImageProbeCounts::fromJson(const QJsonValue &value)
+PagePreparation::PagePreparation(CaptureViewSession &session, SerializerRun &serializer, CurrentCaptureRun currentRun)
+    : m_session(session), m_serializer(serializer), m_currentRun(std::move(currentRun))
+{
+    installDefaultBridges();
+}
+
+PagePreparation::~PagePreparation() = default;
+
+void PagePreparation::installDefaultBridges()
+{
+    m_bridges.expandRedditComments = [](OffscreenPage *view, qint64 waitBase, QString requestID) -> QCoro::Task<void> {
+        return RedditCommentExpansion::expandRedditComments(view, int(waitBase), std::move(requestID));
+    };
+    m_bridges.probeAnimationIndicators = [](OffscreenPage *view) -> QCoro::Task<std::optional<AnimationProbeResult>> {
+        auto probing = DynamicContentReveal::probeAnimationIndicators(view);
+        const auto probe = co_await std::move(probing);
+        if (!probe)
+            co_return std::nullopt;
+        co_return *probe;
+    };
+    const std::weak_ptr<bool> alive = m_alive;
+    m_bridges.revealDynamicContent = [this, alive](OffscreenPage *view, int invisibleContentCount, qint64 waitBase,
+                                                   QString requestID) -> QCoro::Task<void> {
+        // The reveal scrolls with the run's own scroll-through, so its pauses
+        // end early when the run is cancelled.
+        DynamicContentReveal::ScrollRoutine scroll = [this, alive](OffscreenPage *page, int stepMs,
+                                                                   int settleMs) -> QCoro::Task<bool> {
+            if (alive.expired())
+                co_return false;
+            auto scrolling = scrollThroughPage(page, stepMs, settleMs);
+            const auto scrolled = co_await std::move(scrolling);
+            co_return scrolled.has_value() && *scrolled;
+        };
+        return DynamicContentReveal::revealDynamicContent(view, invisibleContentCount, int(waitBase), std::move(requestID),
+                                                          std::move(scroll));
+    };
+}
+
+PagePreparation::ImageProbeCounts PagePreparation::ImageProbeCounts::fromJson(const QJsonValue &value)
 {
     const QJsonObject object = value.toObject();
     return {intEntry(object, QStringLiteral("totalImages")),      intEntry(object, QStringLiteral("completeImages")),
@@ -51,20 +94,20 @@ SingleFileCaptureService::ImageProbeCounts SingleFileCaptureService::ImageProbeC
             intEntry(object, QStringLiteral("nativeLazyCount")),  intEntry(object, QStringLiteral("visibleImageCount"))};
 }
 
-bool SingleFileCaptureService::needsLegacyImagePreparation(const ImageProbeCounts &counts)
+bool PagePreparation::needsLegacyImagePreparation(const ImageProbeCounts &counts)
 {
     return counts.placeholderCount >= 24 || counts.lazyAttrCount >= 32
         || (counts.totalImages >= 20 && counts.completionRatio() < 0.55);
 }
 
-QCoro::Task<Expected<QJsonValue, SingleFileRunError>> SingleFileCaptureService::evaluateStep(OffscreenPage *view, QString script,
+QCoro::Task<Expected<QJsonValue, SingleFileRunError>> PagePreparation::evaluateStep(OffscreenPage *view, QString script,
                                                                                          quint64 token, QString world)
 {
     QPointer<OffscreenPage> guarded = view;
     if (!guarded || !runIsCurrent(token))
         co_return unexpected(cancelled());
-    auto pending1 = guarded->evaluate(script, world);
-    const auto value = co_await std::move(pending1);
+    auto evaluating = guarded->evaluate(script, world);
+    const auto value = co_await std::move(evaluating);
     if (!runIsCurrent(token))
         co_return unexpected(cancelled());
     if (!value) {
@@ -75,22 +118,22 @@ QCoro::Task<Expected<QJsonValue, SingleFileRunError>> SingleFileCaptureService::
     co_return *value;
 }
 
-QCoro::Task<bool> SingleFileCaptureService::pause(int ms, quint64 token)
+QCoro::Task<bool> PagePreparation::pause(int ms, quint64 token)
 {
     if (ms > 0) {
-        auto pending2 = QCoro::sleepFor(std::chrono::milliseconds(ms));
-        co_await std::move(pending2);
+        auto sleeping = QCoro::sleepFor(std::chrono::milliseconds(ms));
+        co_await std::move(sleeping);
     }
     co_return runIsCurrent(token);
 }
 
-QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::pollUntilTrue(OffscreenPage *view, QString script,
+QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::pollUntilTrue(OffscreenPage *view, QString script,
                                                                                     QString world, int pollMs,
                                                                                     double limitSeconds)
 {
     // Reaching the deadline ends the wait normally: the caller decides what
     // a condition that never came true means.
-    const quint64 token = m_runToken;
+    const quint64 token = runToken();
     const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
     while (QDateTime::currentDateTimeUtc() < deadline) {
         auto evaluating = evaluateStep(view, script, token, world);
@@ -106,33 +149,33 @@ QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::pollUn
     co_return true;
 }
 
-QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::waitForDocumentComplete(OffscreenPage *view, int pollMs,
+QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::waitForDocumentComplete(OffscreenPage *view, int pollMs,
                                                                                               double limitSeconds)
 {
     auto polling = pollUntilTrue(view, CapturePageScripts::documentComplete(), QString(), pollMs, limitSeconds);
     co_return co_await std::move(polling);
 }
 
-QCoro::Task<Expected<SingleFileCaptureService::ImageProbeCounts, SingleFileRunError>>
-SingleFileCaptureService::probeImageCompleteness(OffscreenPage *view)
+QCoro::Task<Expected<PagePreparation::ImageProbeCounts, SingleFileRunError>>
+PagePreparation::probeImageCompleteness(OffscreenPage *view)
 {
-    auto pending5 = evaluateStep(view, CapturePageScripts::imageProbe(), m_runToken);
-    const auto answer = co_await std::move(pending5);
+    auto probing = evaluateStep(view, CapturePageScripts::imageProbe(), runToken());
+    const auto answer = co_await std::move(probing);
     if (!answer)
         co_return unexpected(answer.error());
     co_return ImageProbeCounts::fromJson(*answer);
 }
 
-QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::waitForRenderStability(OffscreenPage *view, int requiredRepeats,
+QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::waitForRenderStability(OffscreenPage *view, int requiredRepeats,
                                                                                              int pollMs, double limitSeconds)
 {
-    const quint64 token = m_runToken;
+    const quint64 token = runToken();
     const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
     std::optional<QString> previous;
     int repeats = 0;
     while (QDateTime::currentDateTimeUtc() < deadline) {
-        auto pending6 = evaluateStep(view, CapturePageScripts::layoutSignature(), token);
-        const auto answer = co_await std::move(pending6);
+        auto sampling = evaluateStep(view, CapturePageScripts::layoutSignature(), token);
+        const auto answer = co_await std::move(sampling);
         if (!answer)
             co_return unexpected(answer.error());
         const QString signature = answer->isString() ? answer->toString() : QString();
@@ -145,44 +188,44 @@ QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::waitFo
             }
         }
         previous = signature;
-        auto pending7 = pause(pollMs, token);
-        if (!co_await std::move(pending7))
+        auto pausing = pause(pollMs, token);
+        if (!co_await std::move(pausing))
             co_return unexpected(cancelled());
     }
     co_return true;
 }
 
-QCoro::Task<bool> SingleFileCaptureService::detectConsentWall(OffscreenPage *view)
+QCoro::Task<bool> PagePreparation::detectConsentWall(OffscreenPage *view)
 {
-    auto pending8 = evaluateStep(view, CapturePageScripts::consentWall(), m_runToken);
-    const auto answer = co_await std::move(pending8);
+    auto wallCheck = evaluateStep(view, CapturePageScripts::consentWall(), runToken());
+    const auto answer = co_await std::move(wallCheck);
     co_return answer && answer->isBool() && answer->toBool();
 }
 
-QCoro::Task<Expected<SingleFileCaptureService::LazyImageResolution, SingleFileRunError>>
-SingleFileCaptureService::resolveLazyImages(OffscreenPage *view, int settleMs, bool promoteOriginals)
+QCoro::Task<Expected<PagePreparation::LazyImageResolution, SingleFileRunError>>
+PagePreparation::resolveLazyImages(OffscreenPage *view, int settleMs, bool promoteOriginals)
 {
-    const quint64 token = m_runToken;
-    auto pending9 = evaluateStep(view, CapturePageScripts::resolveLazyImages(promoteOriginals), token);
-    const auto answer = co_await std::move(pending9);
+    const quint64 token = runToken();
+    auto resolving = evaluateStep(view, CapturePageScripts::resolveLazyImages(promoteOriginals), token);
+    const auto answer = co_await std::move(resolving);
     if (!answer)
         co_return unexpected(answer.error());
-    auto pending10 = pause(settleMs, token);
-    if (settleMs > 0 && !co_await std::move(pending10))
+    auto settling = pause(settleMs, token);
+    if (settleMs > 0 && !co_await std::move(settling))
         co_return unexpected(cancelled());
     co_return LazyImageResolution{intEntry(answer->toObject(), QStringLiteral("changed")), ImageProbeCounts::fromJson(*answer)};
 }
 
-QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::scrollThroughPage(OffscreenPage *view, int stepMs, int settleMs)
+QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::scrollThroughPage(OffscreenPage *view, int stepMs, int settleMs)
 {
-    const quint64 token = m_runToken;
+    const quint64 token = runToken();
     const auto number = [](const QJsonValue &value) { return value.isDouble() && value.toDouble() > 0 ? qint64(value.toDouble()) : 0; };
-    auto pending11 = evaluateStep(view, CapturePageScripts::pageHeight(), token);
-    const auto height = co_await std::move(pending11);
+    auto measuringHeight = evaluateStep(view, CapturePageScripts::pageHeight(), token);
+    const auto height = co_await std::move(measuringHeight);
     if (!height)
         co_return unexpected(height.error());
-    auto pending12 = evaluateStep(view, QStringLiteral("window.innerHeight || 0"), token);
-    const auto viewport = co_await std::move(pending12);
+    auto measuringViewport = evaluateStep(view, QStringLiteral("window.innerHeight || 0"), token);
+    const auto viewport = co_await std::move(measuringViewport);
     if (!viewport)
         co_return unexpected(viewport.error());
     const qint64 pageHeight = number(*height);
@@ -190,36 +233,36 @@ QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::scroll
         co_return true;
     const qint64 step = std::max<qint64>(400, qint64(0.8 * double(number(*viewport))));
     for (qint64 position = 0; position < pageHeight; position += step) {
-        auto pending13 = evaluateStep(view, CapturePageScripts::scrollTo(position), token);
-        if (auto scrolled = co_await std::move(pending13); !scrolled)
+        auto scrollingTo = evaluateStep(view, CapturePageScripts::scrollTo(position), token);
+        if (auto scrolled = co_await std::move(scrollingTo); !scrolled)
             co_return unexpected(scrolled.error());
-        auto pending14 = resolveLazyImages(view, 0, false);
-        if (auto resolved = co_await std::move(pending14); !resolved)
+        auto resolvingAtStep = resolveLazyImages(view, 0, false);
+        if (auto resolved = co_await std::move(resolvingAtStep); !resolved)
             co_return unexpected(resolved.error());
-        auto pending15 = pause(stepMs, token);
-        if (!co_await std::move(pending15))
+        auto pausingAtStep = pause(stepMs, token);
+        if (!co_await std::move(pausingAtStep))
             co_return unexpected(cancelled());
     }
-    auto pending16 = evaluateStep(view, CapturePageScripts::scrollTo(0), token);
-    if (auto scrolled = co_await std::move(pending16); !scrolled)
+    auto scrollingToTop = evaluateStep(view, CapturePageScripts::scrollTo(0), token);
+    if (auto scrolled = co_await std::move(scrollingToTop); !scrolled)
         co_return unexpected(scrolled.error());
-    auto pending17 = resolveLazyImages(view, 0, false);
-    if (auto resolved = co_await std::move(pending17); !resolved)
+    auto resolvingAtTop = resolveLazyImages(view, 0, false);
+    if (auto resolved = co_await std::move(resolvingAtTop); !resolved)
         co_return unexpected(resolved.error());
-    auto pending18 = pause(settleMs, token);
-    if (!co_await std::move(pending18))
+    auto settling = pause(settleMs, token);
+    if (!co_await std::move(settling))
         co_return unexpected(cancelled());
     co_return true;
 }
 
-QCoro::Task<Expected<SingleFileCaptureService::ImageProbeCounts, SingleFileRunError>>
-SingleFileCaptureService::normalizeImagesInPasses(OffscreenPage *view, int passLimit, int settleMs)
+QCoro::Task<Expected<PagePreparation::ImageProbeCounts, SingleFileRunError>>
+PagePreparation::normalizeImagesInPasses(OffscreenPage *view, int passLimit, int settleMs)
 {
     const int limit = std::max(1, passLimit);
     int previousPlaceholders = INT_MAX;
     for (int pass = 1;; ++pass) {
-        auto pending19 = resolveLazyImages(view, settleMs, false);
-        const auto resolved = co_await std::move(pending19);
+        auto resolving = resolveLazyImages(view, settleMs, false);
+        const auto resolved = co_await std::move(resolving);
         if (!resolved)
             co_return unexpected(resolved.error());
         const ImageProbeCounts &counts = resolved->counts;
@@ -236,7 +279,7 @@ SingleFileCaptureService::normalizeImagesInPasses(OffscreenPage *view, int passL
     }
 }
 
-QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::waitForArchiveEngineReady(OffscreenPage *view, int pollMs,
+QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::waitForArchiveEngineReady(OffscreenPage *view, int pollMs,
                                                                                                 double limitSeconds)
 {
     // The engine and its glue live in the capture's own script world.
@@ -245,35 +288,35 @@ QCoro::Task<Expected<bool, SingleFileRunError>> SingleFileCaptureService::waitFo
     co_return co_await std::move(polling);
 }
 
-QCoro::Task<void> SingleFileCaptureService::normalizeImageVariants(OffscreenPage *view,
+QCoro::Task<void> PagePreparation::normalizeImageVariants(OffscreenPage *view,
                                                                    std::function<void(const QString &)> progress)
 {
     if (Settings::shared().boolValue(QStringLiteral("disableImageVariantNormalization")))
         co_return;
     if (progress)
         progress(QStringLiteral("Normalizing image variants..."));
-    const quint64 token = m_runToken;
+    const quint64 token = runToken();
     const QDateTime started = QDateTime::currentDateTimeUtc();
-    auto pending22 = evaluateStep(view, LazyLoadScripts::responsiveImagesScript(), token);
-    const auto answer = co_await std::move(pending22);
+    auto pinningVariants = evaluateStep(view, LazyLoadScripts::responsiveImagesScript(), token);
+    const auto answer = co_await std::move(pinningVariants);
     const QJsonObject result = answer ? answer->toObject() : QJsonObject();
     const int normalized = intEntry(result, QStringLiteral("normalized"));
     const int sourcesRemoved = intEntry(result, QStringLiteral("sourcesRemoved"));
     if (!runIsCurrent(token))
         co_return;
-    phaseLog.logPhaseEnd(QStringLiteral("normalize_variants"), started, currentArchiveRequestID,
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("normalize_variants"), started, m_currentRun().archiveRequestID,
                          QStringLiteral("normalized=%1, sourcesRemoved=%2").arg(normalized).arg(sourcesRemoved));
     if (normalized > 0) {
-        auto pending23 = pause(300, token);
-        co_await std::move(pending23);
+        auto settling = pause(300, token);
+        co_await std::move(settling);
     }
 }
 
-QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> SingleFileCaptureService::loadAndPreparePage(
+QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::loadAndPreparePage(
     QString urlString, bool useBrowserCookies, std::function<void(const QString &)> progress, QString archiveRequestID,
     bool isCompatibilityRetry, bool preserveScripts, qint64 dynamicContentWaitTime, bool expandRedditComments)
 {
-    const quint64 token = m_runToken;
+    const quint64 token = runToken();
     const std::optional<QString> id = archiveRequestID;
     const auto report = [&progress](const QString &text) {
         if (progress)
@@ -286,10 +329,10 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> SingleFileCaptureServ
 
     // 1. setup
     report(QStringLiteral("Setting up web view..."));
-    animationProbeFoundHiddenContent = false;
+    m_currentRun().animationProbeFoundHiddenContent = false;
     const bool revealEnabled = preserveScripts && !Settings::shared().boolValue(QStringLiteral("disableAnimationReveal"));
-    createCaptureWebView(useBrowserCookies, revealEnabled);
-    if (const auto script = loadSingleFileScript(); !script)
+    m_session.open(useBrowserCookies, revealEnabled);
+    if (const auto script = m_serializer.loadScript(); !script)
         co_return Result(unexpected(SingleFileRunError(script.error())));
     if (useBrowserCookies)
         report(QStringLiteral("Using saved browser state..."));
@@ -298,30 +341,30 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> SingleFileCaptureServ
     // 2. navigation
     QDateTime started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("navigation"), QStringLiteral("url=") + urlString);
-    auto pending24 = navigateToTargetPage(urlString);
-    if (auto navigated = co_await std::move(pending24); !navigated)
+    auto navigating = m_session.navigate(urlString);
+    if (auto navigated = co_await std::move(navigating); !navigated)
         co_return Result(unexpected(navigated.error()));
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
-    phaseLog.logPhaseEnd(QStringLiteral("navigation"), started, id);
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("navigation"), started, id);
 
     // 3. DOM readiness
-    OffscreenPage *view = m_webView;
+    OffscreenPage *view = m_session.webView();
     if (!view)
         co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
     report(QStringLiteral("Waiting for complete DOM..."));
     const double domLimit = isCompatibilityRetry ? 5.0 : 3.5;
     started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("dom_ready_wait"), QStringLiteral("timeout=%1s").arg(domLimit));
-    auto pending25 = waitForDocumentComplete(view, 180, domLimit);
-    if (auto ready = co_await std::move(pending25); !ready)
+    auto waitingForDocument = waitForDocumentComplete(view, 180, domLimit);
+    if (auto ready = co_await std::move(waitingForDocument); !ready)
         co_return Result(unexpected(ready.error()));
-    phaseLog.logPhaseEnd(QStringLiteral("dom_ready_wait"), started, id);
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("dom_ready_wait"), started, id);
 
     // 4. page content
     report(QStringLiteral("Waiting for page content..."));
-    auto pending26 = probeImageCompleteness(view);
-    const auto contentProbe = co_await std::move(pending26);
+    auto contentProbing = probeImageCompleteness(view);
+    const auto contentProbe = co_await std::move(contentProbing);
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
 
@@ -330,71 +373,71 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> SingleFileCaptureServ
     const double settleLimit = isCompatibilityRetry ? 4.0 : 2.8;
     started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("render_settle_wait"), QStringLiteral("samples=%1, timeout=%2s").arg(samples).arg(settleLimit));
-    auto pending27 = waitForRenderStability(view, samples, 200, settleLimit);
-    if (auto settled = co_await std::move(pending27); !settled)
+    auto waitingForStableLayout = waitForRenderStability(view, samples, 200, settleLimit);
+    if (auto settled = co_await std::move(waitingForStableLayout); !settled)
         co_return Result(unexpected(settled.error()));
-    phaseLog.logPhaseEnd(QStringLiteral("render_settle_wait"), started, id);
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("render_settle_wait"), started, id);
 
     // 6. consent wall
-    auto pending28 = detectConsentWall(view);
-    if (co_await std::move(pending28))
+    auto wallCheck = detectConsentWall(view);
+    if (co_await std::move(wallCheck))
         co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::consentWallDetected))));
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
 
     // 7. comment expansion
-    if (expandRedditComments && isRedditHost(QUrl(urlString)) && expandRedditCommentsStep) {
+    if (expandRedditComments && RedditExpandScripts::isDiscussionHost(QUrl(urlString).host()) && m_bridges.expandRedditComments) {
         started = QDateTime::currentDateTimeUtc();
         report(QStringLiteral("Expanding Reddit comments..."));
-        auto pending29 = expandRedditCommentsStep(view, dynamicContentWaitTime, archiveRequestID);
-        co_await std::move(pending29);
+        auto expandingComments = m_bridges.expandRedditComments(view, dynamicContentWaitTime, archiveRequestID);
+        co_await std::move(expandingComments);
         if (!runIsCurrent(token))
             co_return Result(unexpected(cancelled()));
-        phaseLog.logPhaseEnd(QStringLiteral("reddit_expand"), started, id);
+        m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("reddit_expand"), started, id);
     }
 
     // 8. and 9. animation probe and dynamic reveal
     started = QDateTime::currentDateTimeUtc();
     std::optional<AnimationProbeResult> animation;
-    if (probeAnimationIndicators) {
-        auto pending30 = probeAnimationIndicators(view);
-        animation = co_await std::move(pending30);
+    if (m_bridges.probeAnimationIndicators) {
+        auto animationProbing = m_bridges.probeAnimationIndicators(view);
+        animation = co_await std::move(animationProbing);
     }
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
     if (!animation) {
-        phaseLog.logPhaseEnd(QStringLiteral("probe_animation"), started, id, QStringLiteral("probe_failed"));
+        m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("probe_animation"), started, id, QStringLiteral("probe_failed"));
     } else {
-        animationProbeFoundHiddenContent = animation->invisibleIndicatorCount > 0;
-        phaseLog.logPhaseEnd(QStringLiteral("probe_animation"), started, id,
+        m_currentRun().animationProbeFoundHiddenContent = animation->invisibleIndicatorCount > 0;
+        m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("probe_animation"), started, id,
                              QStringLiteral("indicators=%1, invisibleIndicators=%2, invisibleContent=%3, globals=%4, observers=%5")
                                  .arg(animation->indicatorCount)
                                  .arg(animation->invisibleIndicatorCount)
                                  .arg(animation->invisibleContentCount)
                                  .arg(animation->hasAnimationGlobals ? QStringLiteral("true") : QStringLiteral("false"))
                                  .arg(animation->observerCount));
-        if (revealEnabled && revealDynamicContent
+        if (revealEnabled && m_bridges.revealDynamicContent
             && (animation->indicatorCount > 0 || animation->hasAnimationGlobals || animation->invisibleContentCount >= 3)) {
             started = QDateTime::currentDateTimeUtc();
             report(QStringLiteral("Revealing scroll-animated content..."));
-            auto pending31 = revealDynamicContent(view, animation->invisibleContentCount, dynamicContentWaitTime, archiveRequestID);
-            co_await std::move(pending31);
+            auto revealing = m_bridges.revealDynamicContent(view, animation->invisibleContentCount, dynamicContentWaitTime, archiveRequestID);
+            co_await std::move(revealing);
             if (!runIsCurrent(token))
                 co_return Result(unexpected(cancelled()));
-            phaseLog.logPhaseEnd(QStringLiteral("dynamic_reveal"), started, id);
+            m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("dynamic_reveal"), started, id);
         }
     }
 
     // 10. initial image probe
     started = QDateTime::currentDateTimeUtc();
-    auto pending32 = probeImageCompleteness(view);
-    const auto initial = co_await std::move(pending32);
+    auto initialProbing = probeImageCompleteness(view);
+    const auto initial = co_await std::move(initialProbing);
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
     const ImageProbeCounts initialCounts = initial ? *initial : ImageProbeCounts::substitute();
-    lastInitialImageProbeTotal = initial ? initial->totalImages : 0;
-    lastInitialVisibleImages = initial ? initial->visibleImageCount : 0;
-    phaseLog.logPhaseEnd(QStringLiteral("probe_images_initial"), started, id, countsDetail(initialCounts));
+    m_currentRun().initialImageProbeTotal = initial ? initial->totalImages : 0;
+    m_currentRun().initialVisibleImages = initial ? initial->visibleImageCount : 0;
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("probe_images_initial"), started, id, countsDetail(initialCounts));
 
     // 11. to 13. mode choice and image preparation
     bool legacy = isCompatibilityRetry || needsLegacyImagePreparation(initialCounts);
@@ -403,35 +446,35 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> SingleFileCaptureServ
         started = QDateTime::currentDateTimeUtc();
         report(QStringLiteral("Preloading lazy content..."));
         phaseStart(QStringLiteral("preload_lazy"), QStringLiteral("mode=") + modeName());
-        auto pending33 = scrollThroughPage(view, 120, 400);
-        if (auto scrolled = co_await std::move(pending33); !scrolled)
+        auto preloading = scrollThroughPage(view, 120, 400);
+        if (auto scrolled = co_await std::move(preloading); !scrolled)
             co_return Result(unexpected(scrolled.error()));
-        phaseLog.logPhaseEnd(QStringLiteral("preload_lazy"), started, id, QStringLiteral("mode=") + modeName());
+        m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("preload_lazy"), started, id, QStringLiteral("mode=") + modeName());
         started = QDateTime::currentDateTimeUtc();
         report(QStringLiteral("Normalizing image sources..."));
         phaseStart(QStringLiteral("normalize_images"), QStringLiteral("mode=") + modeName());
-        auto pending34 = normalizeImagesInPasses(view, 6, 450);
-        if (auto passes = co_await std::move(pending34); !passes)
+        auto normalizing = normalizeImagesInPasses(view, 6, 450);
+        if (auto passes = co_await std::move(normalizing); !passes)
             co_return Result(unexpected(passes.error()));
-        phaseLog.logPhaseEnd(QStringLiteral("normalize_images"), started, id, QStringLiteral("mode=") + modeName());
+        m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("normalize_images"), started, id, QStringLiteral("mode=") + modeName());
     } else {
         if (initialCounts.lazyAttrCount > 0 || initialCounts.placeholderCount > 0 || initialCounts.nativeLazyCount > 0) {
             started = QDateTime::currentDateTimeUtc();
             report(QStringLiteral("Preloading lazy content..."));
             phaseStart(QStringLiteral("preload_lazy"), QStringLiteral("mode=balanced"));
-            auto pending35 = scrollThroughPage(view, 60, 150);
-            if (auto scrolled = co_await std::move(pending35); !scrolled)
+            auto preloading = scrollThroughPage(view, 60, 150);
+            if (auto scrolled = co_await std::move(preloading); !scrolled)
                 co_return Result(unexpected(scrolled.error()));
-            phaseLog.logPhaseEnd(QStringLiteral("preload_lazy"), started, id, QStringLiteral("mode=balanced"));
+            m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("preload_lazy"), started, id, QStringLiteral("mode=balanced"));
         }
         const QDateTime normalizeStarted = QDateTime::currentDateTimeUtc();
         report(QStringLiteral("Normalizing image sources..."));
         phaseStart(QStringLiteral("normalize_images"), QStringLiteral("mode=balanced"));
-        auto pending36 = normalizeImagesInPasses(view, 2, 120);
-        if (auto passes = co_await std::move(pending36); !passes)
+        auto normalizing = normalizeImagesInPasses(view, 2, 120);
+        if (auto passes = co_await std::move(normalizing); !passes)
             co_return Result(unexpected(passes.error()));
-        auto pending37 = probeImageCompleteness(view);
-        const auto after = co_await std::move(pending37);
+        auto afterProbing = probeImageCompleteness(view);
+        const auto after = co_await std::move(afterProbing);
         if (!runIsCurrent(token))
             co_return Result(unexpected(cancelled()));
         const ImageProbeCounts afterCounts = after ? *after : ImageProbeCounts::substitute();
@@ -444,57 +487,57 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> SingleFileCaptureServ
             report(QStringLiteral("Applying conservative image stabilization..."));
             started = QDateTime::currentDateTimeUtc();
             phaseStart(QStringLiteral("preload_lazy_fallback"), QStringLiteral("from=balanced"));
-            auto pending38 = scrollThroughPage(view, 120, 400);
-            if (auto scrolled = co_await std::move(pending38); !scrolled)
+            auto fallbackPreloading = scrollThroughPage(view, 120, 400);
+            if (auto scrolled = co_await std::move(fallbackPreloading); !scrolled)
                 co_return Result(unexpected(scrolled.error()));
-            phaseLog.logPhaseEnd(QStringLiteral("preload_lazy_fallback"), started, id, QStringLiteral("from=balanced"));
+            m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("preload_lazy_fallback"), started, id, QStringLiteral("from=balanced"));
             started = QDateTime::currentDateTimeUtc();
             phaseStart(QStringLiteral("normalize_images_fallback"), QStringLiteral("from=balanced"));
-            auto pending39 = normalizeImagesInPasses(view, 4, 250);
-            if (auto passes = co_await std::move(pending39); !passes)
+            auto fallbackNormalizing = normalizeImagesInPasses(view, 4, 250);
+            if (auto passes = co_await std::move(fallbackNormalizing); !passes)
                 co_return Result(unexpected(passes.error()));
-            phaseLog.logPhaseEnd(QStringLiteral("normalize_images_fallback"), started, id, QStringLiteral("from=balanced"));
+            m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("normalize_images_fallback"), started, id, QStringLiteral("from=balanced"));
             legacy = true;
         }
-        phaseLog.logPhaseEnd(QStringLiteral("normalize_images"), normalizeStarted, id, QStringLiteral("mode=balanced"));
+        m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("normalize_images"), normalizeStarted, id, QStringLiteral("mode=balanced"));
     }
 
     // 14. engine injection
     report(QStringLiteral("Injecting archive libraries..."));
     started = QDateTime::currentDateTimeUtc();
-    if (!singleFileJS)
+    if (!m_serializer.hasScript())
         co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
-    auto pending40 = injectEngine();
-    if (auto injected = co_await std::move(pending40); !injected)
+    auto injecting = m_serializer.inject();
+    if (auto injected = co_await std::move(injecting); !injected)
         co_return Result(unexpected(injected.error()));
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
-    phaseLog.logPhaseEnd(QStringLiteral("inject_archive_engine"), started, id);
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("inject_archive_engine"), started, id);
 
     // 15. engine readiness
     started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("archive_engine_ready"), QStringLiteral("mode=") + modeName());
-    auto pending41 = waitForArchiveEngineReady(view, 120, legacy ? 2.5 : 1.6);
-    if (auto ready = co_await std::move(pending41); !ready)
+    auto waitingForEngine = waitForArchiveEngineReady(view, 120, legacy ? 2.5 : 1.6);
+    if (auto ready = co_await std::move(waitingForEngine); !ready)
         co_return Result(unexpected(ready.error()));
-    phaseLog.logPhaseEnd(QStringLiteral("archive_engine_ready"), started, id, QStringLiteral("mode=") + modeName());
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("archive_engine_ready"), started, id, QStringLiteral("mode=") + modeName());
 
     // 16. and 17. final probe and normalisation
     started = QDateTime::currentDateTimeUtc();
-    auto pending42 = probeImageCompleteness(view);
-    const auto final = co_await std::move(pending42);
+    auto finalProbing = probeImageCompleteness(view);
+    const auto final = co_await std::move(finalProbing);
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
     const ImageProbeCounts finalCounts = final ? *final : ImageProbeCounts::substitute();
-    phaseLog.logPhaseEnd(QStringLiteral("probe_images_final"), started, id, countsDetail(finalCounts));
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("probe_images_final"), started, id, countsDetail(finalCounts));
     if (finalCounts.placeholderCount > 0 || finalCounts.lazyAttrCount > 0) {
         report(QStringLiteral("Final image normalization..."));
         started = QDateTime::currentDateTimeUtc();
         phaseStart(QStringLiteral("normalize_images_final"), QStringLiteral("mode=") + modeName());
-        auto pending43 = normalizeImagesInPasses(view, legacy ? 4 : 2, legacy ? 300 : 100);
-        if (auto passes = co_await std::move(pending43); !passes)
+        auto finalNormalizing = normalizeImagesInPasses(view, legacy ? 4 : 2, legacy ? 300 : 100);
+        if (auto passes = co_await std::move(finalNormalizing); !passes)
             co_return Result(unexpected(passes.error()));
-        phaseLog.logPhaseEnd(QStringLiteral("normalize_images_final"), started, id, QStringLiteral("mode=") + modeName());
+        m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("normalize_images_final"), started, id, QStringLiteral("mode=") + modeName());
     } else {
         CaptureDiagnostics::debugTrace(id, std::nullopt,
                                        QStringLiteral("PHASE_SKIP normalize_images_final | mode=%1 | reason=no_remaining_placeholders")
@@ -502,19 +545,19 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> SingleFileCaptureServ
     }
 
     // 18. last-resort promotion of wrapped originals
-    auto pending44 = resolveLazyImages(view, 0, true);
-    if (const auto promoted = co_await std::move(pending44); promoted && promoted->changed > 0) {
+    auto promoting = resolveLazyImages(view, 0, true);
+    if (const auto promoted = co_await std::move(promoting); promoted && promoted->changed > 0) {
         CaptureDiagnostics::debugTrace(id, std::nullopt,
                                        QStringLiteral("Promoted a-img originals as last resort (changed=%1)").arg(promoted->changed));
-        auto pending45 = QCoro::sleepFor(std::chrono::milliseconds(500));
-        co_await std::move(pending45);
+        auto promotedSettling = QCoro::sleepFor(std::chrono::milliseconds(500));
+        co_await std::move(promotedSettling);
     }
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
 
     // 19. responsive-image variants
-    auto pending46 = normalizeImageVariants(view, progress);
-    co_await std::move(pending46);
+    auto normalizingVariants = normalizeImageVariants(view, progress);
+    co_await std::move(normalizingVariants);
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
     co_return view;

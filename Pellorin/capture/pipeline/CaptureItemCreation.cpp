@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-// Turning a finished capture into a library item: duplicate lookup, title,
-// the item row, folder size and indexing.
-#include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/capture/pipeline/CaptureItemCreation.h"
 
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
@@ -18,7 +16,12 @@
 
 #include <qcoro/qcorofuture.h>
 
-Expected<std::shared_ptr<Item>, ObjectStoreError> CapturePipeline::existingItem(const QUrl &url, ModelContext &context)
+CaptureItemCreation::CaptureItemCreation(FileStructureManager &layout)
+    : m_layout(layout)
+{
+}
+
+Expected<std::shared_ptr<Item>, ObjectStoreError> CaptureItemCreation::existingItem(const QUrl &url, ModelContext &context)
 {
     const QString text = url.toString(QUrl::FullyEncoded);
     auto items = context.fetch(FetchDescriptor<Item> { Item::Key::canonicalUrl == text || Item::Key::url == text });
@@ -27,7 +30,7 @@ Expected<std::shared_ptr<Item>, ObjectStoreError> CapturePipeline::existingItem(
     return items->empty() ? std::shared_ptr<Item>() : items->front();
 }
 
-QString CapturePipeline::titleFromHTML(const std::optional<QString> &html)
+QString CaptureItemCreation::titleFromHTML(const std::optional<QString> &html)
 {
     const QString untitled = QStringLiteral("Untitled");
     if (!html)
@@ -45,7 +48,7 @@ QString CapturePipeline::titleFromHTML(const std::optional<QString> &html)
     return title.isEmpty() ? untitled : title;
 }
 
-QString CapturePipeline::uniqueTitle(const QString &title, ModelContext &context)
+QString CaptureItemCreation::uniqueTitle(const QString &title, ModelContext &context)
 {
     auto items = context.fetch(FetchDescriptor<Item> {});
     if (!items)
@@ -78,7 +81,7 @@ QString CapturePipeline::uniqueTitle(const QString &title, ModelContext &context
     return title + QStringLiteral(" (%1)").arg(highest + 1);
 }
 
-std::shared_ptr<Item> CapturePipeline::makeItem(
+std::shared_ptr<Item> CaptureItemCreation::makeItem(
     const CaptureResult &result, const QUrl &resolvedURL, const QStringList &tags, ModelContext &context)
 {
     QString title;
@@ -99,7 +102,7 @@ std::shared_ptr<Item> CapturePipeline::makeItem(
     return item;
 }
 
-qint64 CapturePipeline::itemFolderSize(const QString &folder)
+qint64 CaptureItemCreation::itemFolderSize(const QString &folder)
 {
     qint64 total = 0;
     // Without QDir::Hidden the walk neither lists hidden entries nor enters hidden folders.
@@ -114,7 +117,7 @@ qint64 CapturePipeline::itemFolderSize(const QString &folder)
     return total;
 }
 
-QCoro::Task<void> CapturePipeline::indexCapturedItem(std::shared_ptr<Item> item, CaptureResult result)
+QCoro::Task<void> CaptureItemCreation::indexCapturedItem(std::shared_ptr<Item> item, CaptureResult result)
 {
     std::optional<QString> source;
     if (result.indexableHTML)

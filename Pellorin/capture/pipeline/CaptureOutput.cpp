@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-// The files of a capture in its item folder: page or Markdown, assets,
-// extracted images, capture.json, screenshot, Snapshot rows and meta.json;
-// and the re-capture of an existing item in place.
-#include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/capture/pipeline/CaptureOutput.h"
 
 #include "Pellorin/capture/pipeline/AssetExtractor.h"
+#include "Pellorin/capture/pipeline/CaptureItemCreation.h"
 #include "Pellorin/capture/pipeline/ContentHashGenerator.h"
 #include "Pellorin/library/disk/CompressedSnapshot.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -136,7 +134,13 @@ void linkSnapshot(const std::shared_ptr<Item> &item, const std::shared_ptr<Snaps
 
 } // namespace
 
-QList<AssetFile> CapturePipeline::makeAssetFiles(const QMap<QUrl, QByteArray> &assets)
+CaptureOutput::CaptureOutput(FileStructureManager &layout, CaptureItemCreation &items)
+    : m_layout(layout)
+    , m_items(items)
+{
+}
+
+QList<AssetFile> CaptureOutput::makeAssetFiles(const QMap<QUrl, QByteArray> &assets)
 {
     QList<AssetFile> files;
     QSet<QString> taken;
@@ -149,7 +153,7 @@ QList<AssetFile> CapturePipeline::makeAssetFiles(const QMap<QUrl, QByteArray> &a
     return files;
 }
 
-QCoro::Task<Expected<bool, QString>> CapturePipeline::writeCaptureOutput(std::shared_ptr<Item> item,
+QCoro::Task<Expected<bool, QString>> CaptureOutput::writeCaptureOutput(std::shared_ptr<Item> item,
     CaptureResult result, QString folderName, CaptureOptions options, QString *createdFolder)
 {
     auto folder = m_layout.createItemDirectory(*item, folderName);
@@ -168,9 +172,9 @@ QCoro::Task<Expected<bool, QString>> CapturePipeline::writeCaptureOutput(std::sh
         const QString page
             = AssetExtractor::rewriteAssetReferences(result.fullHTML->html, assets, result.fullHTML->baseURL);
         if (options.markdownOnly) {
-            if (!markdownConverter)
+            if (!m_markdownConverter)
                 co_return unexpected(QStringLiteral("The Markdown conversion is not available"));
-            QCoro::Task<Expected<MarkdownConversion, QString>> conversion = markdownConverter(page, itemFolder);
+            QCoro::Task<Expected<MarkdownConversion, QString>> conversion = m_markdownConverter(page, itemFolder);
             auto converted = co_await std::move(conversion);
             if (!converted)
                 co_return unexpected(converted.error());
@@ -294,7 +298,7 @@ struct Swap {
 
 } // namespace
 
-QCoro::Task<CaptureTask::Result> CapturePipeline::replaceItemContent(
+QCoro::Task<CaptureTask::Result> CaptureOutput::replaceItemContent(
     QString uuid, CaptureResult result, CaptureOptions options, QPointer<ModelContext> context)
 {
     if (!context)
@@ -398,7 +402,7 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::replaceItemContent(
     }
     item->setHasHtmlFormat(true);
     item->setHasScripts(options.preserveScripts);
-    item->setSizeBytes(itemFolderSize(itemFolder));
+    item->setSizeBytes(CaptureItemCreation::itemFolderSize(itemFolder));
     item->setUpdatedAt(QDateTime::currentDateTimeUtc());
     const auto restore = [&]() {
         swap.rollBack();
@@ -422,7 +426,7 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::replaceItemContent(
         restore();
         co_return unexpected(CaptureRunError::failure(meta.error().message()));
     }
-    QCoro::Task<void> indexing = indexCapturedItem(item, result);
+    QCoro::Task<void> indexing = m_items.indexCapturedItem(item, result);
     co_await std::move(indexing);
     if (!context) {
         restore();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-// The run of one capture order: redirect lookup, duplicate check, engine,
-// item creation, filing, indexing, save and sync record.
-#include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/capture/pipeline/CaptureRun.h"
 
+#include "Pellorin/capture/pipeline/CaptureItemCreation.h"
+#include "Pellorin/capture/pipeline/CaptureOutput.h"
+#include "Pellorin/capture/pipeline/CaptureQueue.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
@@ -10,7 +11,7 @@
 #include "Pellorin/library/model/SmartCollection.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "platform/core/Log.h"
-#include "platform/core/SafePath.h"
+#include "platform/core/WebURL.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
@@ -19,8 +20,10 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcorosignal.h>
 
 namespace {
 
@@ -33,10 +36,39 @@ QString storeClosed()
 
 } // namespace
 
-QCoro::Task<QUrl> CapturePipeline::resolveRedirect(QUrl url)
+CaptureRun::CaptureRun(CaptureQueue &queue, CaptureItemCreation &items, CaptureOutput &output, FileStructureManager &layout)
+    : m_queue(queue)
+    , m_items(items)
+    , m_output(output)
+    , m_layout(layout)
+{
+}
+
+QCoro::Task<void> CaptureRun::runInTurn(std::shared_ptr<CaptureTask> task, std::shared_ptr<CaptureTask> predecessor,
+    CaptureRequest request, QString id, QPointer<ModelContext> context)
+{
+    // The body starts after enqueue has returned, as a task of its own.
+    QTimer turn;
+    turn.setSingleShot(true);
+    turn.start(0);
+    co_await qCoro(&turn, &QTimer::timeout);
+    if (predecessor && !predecessor->isFinished())
+        co_await qCoro(predecessor.get(), &CaptureTask::finished);
+    predecessor.reset();
+    if (task->isCancelled()) {
+        task->finish(unexpected(CaptureRunError::cancellation()));
+        co_return;
+    }
+    // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+    QCoro::Task<CaptureTask::Result> running = process(request, id, context, task);
+    auto result = co_await std::move(running);
+    task->finish(std::move(result));
+}
+
+QCoro::Task<QUrl> CaptureRun::resolveRedirect(QUrl url)
 {
     QNetworkRequest request(url);
-    request.setTransferTimeout(redirectTimeoutMs);
+    request.setTransferTimeout(m_redirectTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     // The coroutine resumes inside the reply's finished() signal, where the
     // reply must not be deleted (a timeout's abort still touches it after
@@ -61,22 +93,18 @@ QCoro::Task<QUrl> CapturePipeline::resolveRedirect(QUrl url)
     co_return resolved;
 }
 
-CaptureTask::Result CapturePipeline::endRun(const QString &id, CaptureRunError error)
+CaptureTask::Result CaptureRun::endRun(const QString &id, CaptureRunError error)
 {
-    if (auto progress = m_activeCaptures.find(id); progress != m_activeCaptures.end()) {
-        progress->status = CaptureStatus::failure(error.errorDescription());
-        progress->updatedAt = QDateTime::currentDateTimeUtc();
-        emit activeCapturesChanged();
-    }
+    m_queue.setActiveStatus(id, CaptureStatus::failure(error.errorDescription()));
     if (error.captureError() && error.captureError()->kind() == CaptureError::duplicateURL)
-        setEntryState(id, CaptureQueueEntryState::makeDuplicate(error.captureError()->existingTitle()));
+        m_queue.setEntryState(id, CaptureQueueEntryState::makeDuplicate(error.captureError()->existingTitle()));
     else
-        setEntryState(id, CaptureQueueEntryState::makeFailed(error.errorDescription(), error.isConsentWall()));
-    dropActiveCapture(id);
+        m_queue.setEntryState(id, CaptureQueueEntryState::makeFailed(error.errorDescription(), error.isConsentWall()));
+    m_queue.dropActiveCapture(id);
     return unexpected(std::move(error));
 }
 
-void CapturePipeline::discardNewItem(const std::shared_ptr<Item> &item, const QString &folder, ModelContext *context,
+void CaptureRun::discardNewItem(const std::shared_ptr<Item> &item, const QString &folder, ModelContext *context,
     const QStringList &smartCollectionIDs)
 {
     // A half-made item must not reach the store through some later save.
@@ -98,15 +126,13 @@ void CapturePipeline::discardNewItem(const std::shared_ptr<Item> &item, const QS
         QDir(folder).removeRecursively();
 }
 
-QCoro::Task<CaptureTask::Result> CapturePipeline::process(
+QCoro::Task<CaptureTask::Result> CaptureRun::process(
     CaptureRequest request, QString id, QPointer<ModelContext> context, std::shared_ptr<CaptureTask> task)
 {
     const CaptureOptions options = request.options;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    m_activeCaptures.insert(id, { id, request.url, CaptureStatus::starting, now, now });
-    emit activeCapturesChanged();
-    setEntryState(id, CaptureQueueEntryState::makeRunning(CaptureStatus::starting));
-    updateStatus(id, CaptureStatus::checkingDuplicates);
+    m_queue.startActiveCapture(id, request.url);
+    m_queue.setEntryState(id, CaptureQueueEntryState::makeRunning(CaptureStatus::starting));
+    m_queue.updateStatus(id, CaptureStatus::checkingDuplicates);
 
     // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
     QCoro::Task<QUrl> lookup = resolveRedirect(request.url);
@@ -114,20 +140,20 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(
     if (!context)
         co_return endRun(id, CaptureRunError::failure(storeClosed()));
 
-    auto existing = existingItem(resolvedURL, *context);
+    auto existing = CaptureItemCreation::existingItem(resolvedURL, *context);
     if (!existing)
         co_return endRun(id, CaptureRunError::failure(existing.error().message()));
     const bool duplicatesAllowed = Settings::shared().boolValue(QStringLiteral("saveDuplicatesWithoutAsking"));
     if (*existing && !request.allowDuplicate && !duplicatesAllowed && !request.replaceItemUUID)
         co_return endRun(id, CaptureError::duplicate((*existing)->title(), (*existing)->uuid()));
 
-    updateStatus(id, CaptureStatus::capturingContent);
+    m_queue.updateStatus(id, CaptureStatus::capturingContent);
     if (!m_engine)
         co_return endRun(id, CaptureRunError::failure(QStringLiteral("No capture engine is available")));
-    QPointer<CapturePipeline> self(this);
-    const CaptureEngine::StatusCallback onStatus = [self, id](CaptureStatus status) {
-        if (self)
-            self->postStatusUpdate(id, status);
+    QPointer<CaptureQueue> queue(&m_queue);
+    const CaptureEngine::StatusCallback onStatus = [queue, id](CaptureStatus status) {
+        if (queue)
+            queue->postStatusUpdate(id, status);
     };
     QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capturing
         = m_engine->capture(request.url, options, onStatus);
@@ -142,22 +168,18 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(
 
     if (request.replaceItemUUID) {
         QCoro::Task<CaptureTask::Result> replacing
-            = replaceItemContent(*request.replaceItemUUID, result, options, context);
+            = m_output.replaceItemContent(*request.replaceItemUUID, result, options, context);
         auto replaced = co_await std::move(replacing);
         if (!replaced)
             co_return endRun(id, replaced.error());
-        if (auto progress = m_activeCaptures.find(id); progress != m_activeCaptures.end()) {
-            progress->status = CaptureStatus::completed;
-            progress->updatedAt = QDateTime::currentDateTimeUtc();
-            emit activeCapturesChanged();
-        }
-        setEntryState(id, CaptureQueueEntryState::makeFinished((*replaced)->title()));
-        removeEntryAfterDelay(id, finishedRowSeconds);
-        dropActiveCapture(id);
+        m_queue.setActiveStatus(id, CaptureStatus::completed);
+        m_queue.setEntryState(id, CaptureQueueEntryState::makeFinished((*replaced)->title()));
+        m_queue.removeEntryAfterDelay(id, m_finishedRowSeconds);
+        m_queue.dropActiveCapture(id);
         co_return *replaced;
     }
 
-    auto item = makeItem(result, resolvedURL, request.tags, *context);
+    auto item = CaptureItemCreation::makeItem(result, resolvedURL, request.tags, *context);
     item->setHasScripts(options.preserveScripts);
     item->setCrawlSessionID(request.crawlSessionID);
     if (request.customTitle) {
@@ -177,10 +199,10 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(
         }
     }
     item->setPhysicalFolderPath(folderName);
-    updateStatus(id, CaptureStatus::savingFiles);
+    m_queue.updateStatus(id, CaptureStatus::savingFiles);
 
     QString itemFolder;
-    QCoro::Task<Expected<bool, QString>> writing = writeCaptureOutput(item, result, folderName, options, &itemFolder);
+    QCoro::Task<Expected<bool, QString>> writing = m_output.writeCaptureOutput(item, result, folderName, options, &itemFolder);
     auto written = co_await std::move(writing);
     if (!written) {
         discardNewItem(item, itemFolder, context.data(), {});
@@ -191,7 +213,7 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(
         co_return endRun(id, CaptureRunError::failure(storeClosed()));
     }
 
-    updateStatus(id, CaptureStatus::organizingContent);
+    m_queue.updateStatus(id, CaptureStatus::organizingContent);
     QStringList collectionPaths;
     for (const QString &entry : request.collections)
         if (entry.contains(collectionsMarker))
@@ -206,8 +228,8 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(
         if (auto meta = m_layout.writeMetadata(*item); !meta)
             Log::warning(QStringLiteral("Failed to persist collections to meta.json: ") + meta.error().message());
     }
-    updateStatus(id, CaptureStatus::indexingContent);
-    QCoro::Task<void> indexing = indexCapturedItem(item, result);
+    m_queue.updateStatus(id, CaptureStatus::indexingContent);
+    QCoro::Task<void> indexing = m_items.indexCapturedItem(item, result);
     co_await std::move(indexing);
     if (!context) {
         discardNewItem(item, itemFolder, nullptr, {});
@@ -238,17 +260,10 @@ QCoro::Task<CaptureTask::Result> CapturePipeline::process(
     if (const auto folder = m_layout.itemDirectory(*item))
         SyncChangeRecorder::shared().recordItemUpsert(ItemMeta::from(*item), *folder, false);
 
-    if (auto progress = m_activeCaptures.find(id); progress != m_activeCaptures.end()) {
-        progress->status = CaptureStatus::completed;
-        progress->updatedAt = QDateTime::currentDateTimeUtc();
-        emit activeCapturesChanged();
-    }
-    setEntryState(id, CaptureQueueEntryState::makeFinished(item->title()));
-    removeEntryAfterDelay(id, finishedRowSeconds);
-    m_recentCaptures.prepend({ id, item, QDateTime::currentDateTimeUtc() });
-    while (m_recentCaptures.size() > maxRecentCaptures)
-        m_recentCaptures.removeLast();
-    emit recentCapturesChanged();
-    dropActiveCapture(id);
+    m_queue.setActiveStatus(id, CaptureStatus::completed);
+    m_queue.setEntryState(id, CaptureQueueEntryState::makeFinished(item->title()));
+    m_queue.removeEntryAfterDelay(id, m_finishedRowSeconds);
+    m_queue.addRecentCapture(id, item);
+    m_queue.dropActiveCapture(id);
     co_return item;
 }

@@ -6,6 +6,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
+#include "Pellorin/library/model/ItemUuid.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
 
 #include "platform/core/AtomicFile.h"
@@ -22,15 +23,19 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace {
 
 const QString metaFileName = QStringLiteral("meta.json");
 constexpr int maxArchivDepth = 9;
 constexpr int maxCollectionsDepth = 10;
+constexpr int progressStep = 250;
 
 bool isAtOrBelow(const QString &path, const QString &folder)
 {
@@ -194,6 +199,10 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
             const auto indexed = m_indexStats ? m_indexStats() : std::nullopt;
             if (!indexed || *indexed == 0)
                 startReindex(container, QStringLiteral("index empty on fast path"));
+            else if (*indexed < *count)
+                // A re-index that an earlier run could not finish leaves items
+                // unsearchable for good unless the next start takes it up.
+                startReindex(container, QStringLiteral("index lacks items on fast path"));
             finish(Outcome::fastPath);
             return;
         }
@@ -211,8 +220,18 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
     m_watchdog.start(m_loadTimeout);
 
     QPointer<DataLoadingService> self(this);
-    QThreadPool::globalInstance()->start([self, library, container, resume, collectionsRoot, cancel, finish] {
-        ScanResult result = scanLibrary(library, container, resume, collectionsRoot, cancel);
+    emit scanProgress(0);
+    const auto progress = [self, container](int loaded) {
+        QMetaObject::invokeMethod(
+            container.get(),
+            [self, loaded] {
+                if (self)
+                    emit self->scanProgress(loaded);
+            },
+            Qt::QueuedConnection);
+    };
+    QThreadPool::globalInstance()->start([self, library, container, resume, collectionsRoot, cancel, finish, progress] {
+        ScanResult result = scanLibrary(library, container, resume, collectionsRoot, cancel, progress);
         QMetaObject::invokeMethod(
             container.get(),
             [self, library, container, result, finish] {
@@ -229,6 +248,7 @@ void DataLoadingService::finishScan(const QString &library, const std::shared_pt
     m_watchdog.stop();
     m_scanRunning = false;
     m_cancel.reset();
+    emit scanProgress(result.loaded);
     switch (result.status) {
     case ScanResult::Status::finished:
         setScanIncomplete(false, library);
@@ -259,6 +279,7 @@ struct ScanState {
     QSet<QString> known;
     QHash<QString, QString> foldersByUUID;
     int loaded = 0;
+    std::function<void(int)> progress;
 };
 
 struct Cancelled {};
@@ -269,16 +290,78 @@ void checkCancel(const ScanState &state)
         throw Cancelled{};
 }
 
-void loadItemFolder(ScanState &state, const QString &folder, const QString &name)
+// What one entry of an Archiv folder holds, read off the scan's own thread.
+struct FolderRead {
+    bool isItemFolder = false;
+    std::optional<ItemMeta> meta;
+    QString error;
+    bool anyFilePresent = false;
+};
+
+FolderRead readFolder(const QString &folder, const QString &name)
 {
-    if (name.startsWith(QLatin1Char('.')))
-        return;
+    FolderRead read;
+    read.isItemFolder = LibraryFileOps::existsNotLink(folder + QLatin1Char('/') + metaFileName);
+    if (!read.isItemFolder || name.startsWith(QLatin1Char('.')))
+        return read;
     auto bytes = readWholeFile(folder + QLatin1Char('/') + metaFileName);
     auto meta = bytes ? ItemMeta::decode(*bytes) : unexpected(bytes.error());
     if (!meta) {
-        Log::error(QStringLiteral("Failed to load item from %1: %2").arg(folder, meta.error()));
+        read.error = meta.error();
+        return read;
+    }
+    for (const SnapshotMeta &snapshot : std::as_const(meta->snapshots)) {
+        // Sidecar paths stay inside the item folder; one that would leave it counts as missing.
+        auto file = SafePath::confine(folder, snapshot.relativePath);
+        if (file && LibraryFileOps::exists(*file)) {
+            read.anyFilePresent = true;
+            break;
+        }
+    }
+    read.meta = std::move(*meta);
+    return read;
+}
+
+// Reading and decoding the sidecars is most of a scan: it runs on every core,
+// while the rows are made afterwards in listing order, so the first of two
+// folders with one uuid stays the item.
+std::vector<FolderRead> readFolders(const QList<LibraryFileOps::Entry> &entries, const std::atomic<bool> &cancel)
+{
+    std::vector<FolderRead> reads(size_t(entries.size()));
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i = next++; i < entries.size(); i = next++) {
+            if (cancel.load(std::memory_order_relaxed))
+                return;
+            reads[size_t(i)] = readFolder(entries[i].path, entries[i].name);
+        }
+    };
+    const int helpers = entries.size() < 32 ? 0 : std::clamp(QThread::idealThreadCount(), 1, 8) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(helpers));
+    for (int n = 0; n < helpers; ++n)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+    return reads;
+}
+
+void loadItemFolder(ScanState &state, const QString &folder, const QString &name, FolderRead &read)
+{
+    if (name.startsWith(QLatin1Char('.')))
+        return;
+    if (!read.meta) {
+        Log::error(QStringLiteral("Failed to load item from %1: %2").arg(folder, read.error));
         if (auto uuid = uuidInName(name))
             state.foldersByUUID.insert(*uuid, folder);
+        return;
+    }
+    ItemMeta *meta = &*read.meta;
+    // The uuid names the item's folder and files from now on; a sidecar
+    // from elsewhere may hold any text there.
+    if (!ItemUuid::isCanonical(meta->uuid)) {
+        Log::error(QStringLiteral("Failed to load item from %1: \"uuid\" is not a UUID").arg(folder));
         return;
     }
     state.foldersByUUID.insert(meta->uuid, folder);
@@ -288,26 +371,25 @@ void loadItemFolder(ScanState &state, const QString &folder, const QString &name
     }
     state.known.insert(meta->uuid);
     auto item = Item::fromMeta(*meta, state.context);
-
-    bool anyFilePresent = false;
-    for (const SnapshotMeta &snapshot : std::as_const(meta->snapshots)) {
-        // Sidecar paths stay inside the item folder; one that would leave it counts as missing.
-        auto file = SafePath::confine(folder, snapshot.relativePath);
-        if (file && LibraryFileOps::exists(*file)) {
-            anyFilePresent = true;
-            break;
-        }
-    }
-    item->setContentPending(!meta->snapshots.isEmpty() && !anyFilePresent);
+    item->setContentPending(!meta->snapshots.isEmpty() && !read.anyFilePresent);
 
     QStringList rebased;
     for (const QString &stored : std::as_const(meta->collections)) {
-        if (auto path = CollectionManager::rebaseCollectionPath(stored, state.collectionsRoot))
-            rebased.append(*path);
+        auto path = CollectionManager::rebaseCollectionPath(stored, state.collectionsRoot);
+        if (!path)
+            continue;
+        // ".." steps would name a folder outside the Collections folder.
+        if (QDir::cleanPath(*path) != *path) {
+            Log::warning(QStringLiteral("Skipping collection path outside the library for %1: %2").arg(meta->uuid, stored));
+            continue;
+        }
+        rebased.append(*path);
     }
     item->setCollections(rebased);
     item->setPhysicalFolderPath(DataLoadingService::physicalFolderPath(state.archiv, folder));
     ++state.loaded;
+    if (state.progress && state.loaded % progressStep == 0)
+        state.progress(state.loaded);
 }
 
 // The sub-folders of `folder` (links are not folders here, so never followed);
@@ -339,10 +421,12 @@ Expected<bool, QString> scanArchivDirectory(ScanState &state, const QString &fol
     auto entries = listFolders(state, folder);
     if (!entries)
         return unexpected(entries.error());
-    for (const auto &entry : *entries) {
+    std::vector<FolderRead> reads = readFolders(*entries, state.cancel);
+    for (qsizetype i = 0; i < entries->size(); ++i) {
         checkCancel(state);
-        if (LibraryFileOps::existsNotLink(entry.path + QLatin1Char('/') + metaFileName)) {
-            loadItemFolder(state, entry.path, entry.name);
+        const LibraryFileOps::Entry &entry = entries->at(i);
+        if (reads[size_t(i)].isItemFolder) {
+            loadItemFolder(state, entry.path, entry.name, reads[size_t(i)]);
             continue;
         }
         auto walked = scanArchivDirectory(state, entry.path, depth + 1);
@@ -405,7 +489,8 @@ DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &li
                                                               const std::shared_ptr<ModelContainer> &container,
                                                               bool resume,
                                                               const std::optional<QString> &collectionsRoot,
-                                                              const std::shared_ptr<std::atomic<bool>> &cancel)
+                                                              const std::shared_ptr<std::atomic<bool>> &cancel,
+                                                              const std::function<void(int)> &progress)
 {
     ScanResult result;
     auto context = container->makeContext();
@@ -415,7 +500,7 @@ DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &li
         return result;
     }
     const QString root = standardizedPath(library);
-    ScanState state{**context, root + QStringLiteral("/Archiv"), collectionsRoot, *cancel, {}, {}, 0};
+    ScanState state{**context, root + QStringLiteral("/Archiv"), collectionsRoot, *cancel, {}, {}, 0, progress};
     if (resume)
         state.known = existingItemUUIDs(**context);
 
@@ -521,21 +606,25 @@ void DataLoadingService::reindexAllInBackground(const std::shared_ptr<ModelConta
                                                 const QString &reason)
 {
     Log::info(QStringLiteral("Re-indexing all items in the background (%1)").arg(reason));
-    QThreadPool::globalInstance()->start([container] {
+    QThreadPool::globalInstance()->start([container, reason] {
         auto context = container->makeContext();
         if (!context)
             return;
         auto items = (*context)->fetch(FetchDescriptor<Item>{});
         if (!items)
             return;
+        int indexed = 0;
         for (const auto &item : *items) {
             if (item->isDeleted() || !item->context())
                 continue;
             try {
                 SearchIndexSupport::index(*item);
+                ++indexed;
             } catch (const std::exception &error) {
                 Log::warning(QStringLiteral("reindexAllInBackground: %1").arg(QString::fromUtf8(error.what())));
             }
         }
+        // Searches are complete from here on; a log shows how long that took.
+        Log::success(QStringLiteral("Re-indexed %1 items in the background (%2)").arg(indexed).arg(reason));
     });
 }

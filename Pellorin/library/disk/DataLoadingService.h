@@ -82,12 +82,16 @@ public:
 
 signals:
     void libraryLoaded(DataLoadingService::Outcome outcome);
+    // Items read so far by a running scan: 0 as it starts, then every few
+    // hundred items, then the total as it ends.
+    void scanProgress(int itemsLoaded);
 
 private:
     struct ScanResult;
     static ScanResult scanLibrary(const QString &library, const std::shared_ptr<ModelContainer> &container,
                                   bool resume, const std::optional<QString> &collectionsRoot,
-                                  const std::shared_ptr<std::atomic<bool>> &cancel);
+                                  const std::shared_ptr<std::atomic<bool>> &cancel,
+                                  const std::function<void(int)> &progress = {});
     void startReindex(const std::shared_ptr<ModelContainer> &container, const QString &reason);
     void finishScan(const QString &library, const std::shared_ptr<ModelContainer> &container,
                     const ScanResult &result, const std::function<void(Outcome)> &done);

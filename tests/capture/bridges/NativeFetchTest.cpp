@@ -315,14 +315,14 @@ TEST_F(NativeFetchTest, CaptureViewAsksThroughItsIsolatedWorldDuringARun)
 {
     SingleFileNativeFetchHandler handler;
     SingleFileCaptureService service;
-    service.nativeFetchResponder = handler.responder();
+    service.setNativeFetchResponder(handler.responder());
     OffscreenPage *view = service.createCaptureWebView(false, false);
     handler.webView = view;
     const auto navigated = awaitTask(service.navigateToTargetPage(server->url(QStringLiteral("/page.html")).toString()));
     ASSERT_TRUE(navigated && *navigated);
     const QString ask = QStringLiteral("window.webkit.messageHandlers.nativeFetch.postMessage({ url: new URL('/missing', location.href).href })");
 
-    service.currentProcessingRequestID = QStringLiteral("run-1");
+    service.processingProgress().begin(QStringLiteral("run-1"), QDateTime::currentDateTimeUtc());
     const auto answered = awaitTask(view->evaluate(ask, OffscreenPage::messagingWorld()));
     ASSERT_TRUE(answered && *answered);
     EXPECT_EQ(answered->value().toObject().value(QStringLiteral("status")).toInt(), 404);
@@ -332,7 +332,7 @@ TEST_F(NativeFetchTest, CaptureViewAsksThroughItsIsolatedWorldDuringARun)
     const auto pageWorld = awaitTask(view->evaluate(QStringLiteral("typeof window.webkit")));
     ASSERT_TRUE(pageWorld && *pageWorld);
     EXPECT_EQ(pageWorld->value().toString(), QStringLiteral("undefined"));
-    service.currentProcessingRequestID.reset();
+    service.processingProgress().clear();
     server->clearRequests();
     const auto refused = awaitTask(view->evaluate(ask, OffscreenPage::messagingWorld()));
     ASSERT_TRUE(refused && !*refused);

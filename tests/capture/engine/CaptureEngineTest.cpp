@@ -61,7 +61,7 @@ TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
 {
     SingleFileCaptureService service;
     QStringList progress;
-    service.progressCallback = [&](const QString &text) { progress.append(text); };
+    service.setProgressCallback([&](const QString &text) { progress.append(text); });
     load(service, QStringLiteral("/page.html"));
     EXPECT_TRUE(progress.contains(QStringLiteral("Page loaded successfully")));
     // Without the observer hook the page keeps its own IntersectionObserver.
@@ -92,7 +92,7 @@ TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
     EXPECT_FALSE(page.contains(QStringLiteral("src=red.png")) || page.contains(QStringLiteral("src=\"red.png\"")));
     EXPECT_FALSE(page.contains(QStringLiteral("dataset.scripted"))) << "scripts are blocked";
     EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Archive processing succeeded, content length: %1").arg(page.size())));
-    EXPECT_FALSE(service.currentProcessingRequestID);
+    EXPECT_FALSE(service.currentProcessingRequestID());
     EXPECT_FALSE(service.hasWatchdogs());
     EXPECT_TRUE(std::any_of(traceLines.cbegin(), traceLines.cend(),
                             [](const QString &line) { return line.contains(QStringLiteral("HtmlArchiveEngine progress event:")); }));
@@ -160,7 +160,7 @@ TEST_F(CaptureEngineTest, StubEngineEndings)
                 EXPECT_EQ(result.error().error().payload(), QString::fromUtf8(c.expected));
             }
         }
-        EXPECT_FALSE(service.currentProcessingRequestID);
+        EXPECT_FALSE(service.currentProcessingRequestID());
         EXPECT_FALSE(service.hasWatchdogs());
         EXPECT_FALSE(service.hasPendingProcessing());
         if (QByteArray(c.name) == "stale success") {
@@ -215,14 +215,14 @@ TEST_F(CaptureEngineTest, ResourceFetchRetriesThenFallsBackToTheApplication)
     server->status("/gone.png", 404, "gone");
     SingleFileCaptureService service;
     QList<QJsonValue> nativeRequests;
-    service.nativeFetchResponder = [&](QJsonValue body) -> QCoro::Task<Expected<QJsonValue, QString>> {
+    service.setNativeFetchResponder([&](QJsonValue body) -> QCoro::Task<Expected<QJsonValue, QString>> {
         nativeRequests.append(body);
         if (body.toObject().value(QStringLiteral("url")).toString().endsWith(QStringLiteral("/gone.png")))
             co_return QJsonValue(QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("status"), 200},
                                              {QStringLiteral("headers"), QJsonObject{{QStringLiteral("content-type"), QStringLiteral("image/png")}}},
                                              {QStringLiteral("base64"), QStringLiteral("bmF0aXZl")}});
         co_return QJsonValue(QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("host refused")}});
-    };
+    });
     load(service, QStringLiteral("/frame.html"));
     const auto script = service.loadSingleFileScript();
     ASSERT_TRUE(script);
@@ -282,7 +282,7 @@ TEST_F(CaptureEngineTest, MissingBundleIsReported)
     const auto script = service.loadSingleFileScript();
     qunsetenv("PELLORIN_RESOURCES_DIR");
     ASSERT_FALSE(script);
-    EXPECT_EQ(script.error().errorDescription(), QStringLiteral("JavaScript resources not found in app bundle"));
+    EXPECT_EQ(script.error().errorDescription(), QStringLiteral("JavaScript resources not found in the installation"));
 
     const auto noView = awaitTask(service.executePageProcessing(5, false, std::nullopt, false, false, QStringLiteral("a")));
     ASSERT_TRUE(noView && !*noView);
@@ -340,7 +340,7 @@ TEST_F(CaptureEngineTest, MessagesOutsideARun)
 {
     SingleFileCaptureService service;
     QStringList progress;
-    service.progressCallback = [&](const QString &text) { progress.append(text); };
+    service.setProgressCallback([&](const QString &text) { progress.append(text); });
     service.didReceiveScriptMessage(QStringLiteral("progressHandler"), QStringLiteral("Loading images"));
     service.didReceiveScriptMessage(QStringLiteral("progressHandler"), QJsonObject{{QStringLiteral("message"), QStringLiteral("From a dictionary")}});
     service.didReceiveScriptMessage(QStringLiteral("progressHandler"),
@@ -377,14 +377,14 @@ TEST_F(CaptureEngineTest, CrashedRendererEndsTheRunAndTheNavigation)
     ASSERT_FALSE(**outcome);
     EXPECT_EQ((*outcome)->error().message(), QStringLiteral("Failed to load page: Web content process terminated unexpectedly"));
     EXPECT_FALSE(service.hasWatchdogs());
-    EXPECT_FALSE(service.currentProcessingRequestID);
+    EXPECT_FALSE(service.currentProcessingRequestID());
     EXPECT_TRUE(printedLines.contains(QStringLiteral("[ERROR] Web content process terminated unexpectedly")));
 }
 
 TEST_F(CaptureEngineTest, CancellationAndParkedViews)
 {
     SingleFileCaptureService service;
-    service.currentArchiveRequestID = QStringLiteral("archive-7");
+    service.setCurrentArchiveRequestID(QStringLiteral("archive-7"));
     service.createCaptureWebView(false, false);
     auto navigation = std::make_shared<std::optional<Expected<bool, SingleFileRunError>>>();
     [](SingleFileCaptureService *service, QString url, std::shared_ptr<std::optional<Expected<bool, SingleFileRunError>>> out) -> QCoro::Task<> {
@@ -396,7 +396,7 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
     ASSERT_FALSE(**navigation);
     EXPECT_TRUE((*navigation)->error().isCancelled());
     EXPECT_EQ(service.webView(), nullptr);
-    EXPECT_FALSE(service.currentArchiveRequestID);
+    EXPECT_FALSE(service.currentArchiveRequestID());
     EXPECT_EQ(service.parkedWebViewCount(), 1);
 
     // Cancelling with nothing running only resets.
@@ -404,11 +404,11 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
     EXPECT_EQ(service.parkedWebViewCount(), 1);
 
     // A second teardown lets the first clean-up release both views at once.
-    service.currentArchiveRequestID = QStringLiteral("archive-8");
+    service.setCurrentArchiveRequestID(QStringLiteral("archive-8"));
     service.createCaptureWebView(false, false);
     service.discardWebViewAfterTimeout(false);
-    EXPECT_EQ(service.currentArchiveRequestID, QStringLiteral("archive-8"));
-    EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Discarded WKWebView context (isolated store) after timeout")));
+    EXPECT_EQ(service.currentArchiveRequestID(), QStringLiteral("archive-8"));
+    EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Discarded capture page context (isolated store) after timeout")));
     EXPECT_EQ(service.parkedWebViewCount(), 2);
     EXPECT_TRUE(waitUntil([&] { return service.parkedWebViewCount() == 0; }, 1000));
 }

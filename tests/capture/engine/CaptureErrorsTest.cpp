@@ -22,8 +22,8 @@ TEST(SingleFileError, DescriptionsAreTheUserFacingTexts)
         {SingleFileError(SingleFileError::unsupportedResultType, QStringLiteral("t")), "Unsupported result type from JavaScript: t"},
         {SingleFileError(SingleFileError::fileSystemError, QStringLiteral("disk")), "File system error: disk"},
         {SingleFileError(SingleFileError::invalidURL), "Invalid URL provided"},
-        {SingleFileError(SingleFileError::loaderHTMLNotFound), "loader.html not found in app bundle"},
-        {SingleFileError(SingleFileError::javascriptResourcesNotFound), "JavaScript resources not found in app bundle"},
+        {SingleFileError(SingleFileError::loaderHTMLNotFound), "loader.html not found in the installation"},
+        {SingleFileError(SingleFileError::javascriptResourcesNotFound), "JavaScript resources not found in the installation"},
         {SingleFileError(SingleFileError::timeout), "Operation timed out"},
         {SingleFileError(SingleFileError::noContentReturned), "No content returned from archive processing"},
         {SingleFileError(SingleFileError::singleFileNotReady), "Archive engine libraries not properly loaded"},
@@ -93,15 +93,15 @@ TEST(EngineProgress, CountsOnlyTheActiveRunAndSummarisesEveryHundredth)
 
     // No run: nothing changes.
     service.logArchiveProgress(QStringLiteral("A"), QStringLiteral("x"));
-    EXPECT_EQ(service.processingProgressEventCount, 0);
-    EXPECT_FALSE(service.processingLastProgressAt);
+    EXPECT_EQ(service.processingProgress().eventCount(), 0);
+    EXPECT_FALSE(service.processingProgress().lastProgressAt());
 
-    service.currentProcessingRequestID = QStringLiteral("A");
+    service.processingProgress().begin(QStringLiteral("A"), QDateTime::currentDateTimeUtc());
     service.logArchiveProgress(QStringLiteral("OLD"), QStringLiteral("x"));
-    EXPECT_EQ(service.processingProgressEventCount, 0);
+    EXPECT_EQ(service.processingProgress().eventCount(), 0);
     service.logArchiveProgress(std::nullopt, QStringLiteral("  Resource-Loaded \n"));
-    EXPECT_EQ(service.processingProgressEventCount, 1);
-    EXPECT_EQ(service.processingLastProgressType, QStringLiteral("resource-loaded"));
+    EXPECT_EQ(service.processingProgress().eventCount(), 1);
+    EXPECT_EQ(service.processingProgress().lastType(), QStringLiteral("resource-loaded"));
     EXPECT_TRUE(trace.last().endsWith(QStringLiteral("HtmlArchiveEngine progress event: resource-loaded (#1)")));
 
     trace.clear();

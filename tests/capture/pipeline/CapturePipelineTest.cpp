@@ -138,7 +138,7 @@ protected:
         container = *opened;
         Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(root));
         pipeline = std::make_unique<CapturePipeline>(&engine, &layout);
-        pipeline->finishedRowSeconds = 0.05;
+        pipeline->setFinishedRowSeconds(0.05);
         engine.respond = [](const QUrl &url, const CaptureOptions &) {
             return Expected<CaptureResult, CaptureEngineError>(
                 pageResult(url, QStringLiteral("Page"), QStringLiteral("hello")));
@@ -613,7 +613,7 @@ TEST_F(CapturePipelineTest, FolderCustomTitleCollectionsAndSmartCollections)
 TEST_F(CapturePipelineTest, StalledHeadFallsBackToTheSubmittedAddress)
 {
     server.stall("/slow");
-    pipeline->redirectTimeoutMs = 300;
+    pipeline->setRedirectTimeoutMs(300);
     const QUrl url = server.url(QStringLiteral("/slow"));
     const auto created = run(requestFor(url));
     ASSERT_TRUE(created);
@@ -625,7 +625,7 @@ TEST_F(CapturePipelineTest, HeadThatAnswersTooLateFallsBackToTheSubmittedAddress
     // The reply times out before any header arrives; it must be released
     // safely after its own finished signal, and the capture goes on.
     server.slow("/late", 1500);
-    pipeline->redirectTimeoutMs = 200;
+    pipeline->setRedirectTimeoutMs(200);
     const QUrl url = server.url(QStringLiteral("/late"));
     const auto created = run(requestFor(url));
     ASSERT_TRUE(created);
@@ -653,13 +653,13 @@ TEST_F(CapturePipelineTest, UniqueTitles)
 
 TEST_F(CapturePipelineTest, MarkdownOnlyCaptureKeepsNoPage)
 {
-    pipeline->markdownConverter
-        = [](QString html, QString) -> QCoro::Task<Expected<CapturePipeline::MarkdownConversion, QString>> {
-        CapturePipeline::MarkdownConversion out;
-        out.markdown = QStringLiteral("# Page\n\n") + QString::number(html.size());
-        out.resources = { { QStringLiteral("pic.png"), QByteArray("12345") } };
-        co_return out;
-    };
+    pipeline->setMarkdownConverter(
+        [](QString html, QString) -> QCoro::Task<Expected<CapturePipeline::MarkdownConversion, QString>> {
+            CapturePipeline::MarkdownConversion out;
+            out.markdown = QStringLiteral("# Page\n\n") + QString::number(html.size());
+            out.resources = { { QStringLiteral("pic.png"), QByteArray("12345") } };
+            co_return out;
+        });
     CaptureRequest request = requestFor(server.url(QStringLiteral("/page")));
     request.options.markdownOnly = true;
     const auto created = run(request);

@@ -134,8 +134,8 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
     std::shared_ptr<ModelContainer> container = library.container;
     SingleFileCaptureService service;
     CapturePipeline pipeline(&service, &layout);
-    pipeline.finishedRowSeconds = 0.05;
-    pipeline.redirectTimeoutMs = 5000;
+    pipeline.setFinishedRowSeconds(0.05);
+    pipeline.setRedirectTimeoutMs(5000);
 
     CaptureRequest request;
     request.url = server->url(QStringLiteral("/page.html"));
@@ -172,7 +172,7 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
 
     // The phases of the run in order: preparation first, compression last.
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
     const QStringList expectedOrder{
         QStringLiteral("navigation"),         QStringLiteral("dom_ready_wait"),    QStringLiteral("render_settle_wait"),
@@ -188,7 +188,7 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
         at = std::max(at, found);
     }
     EXPECT_EQ(phases.last(), QStringLiteral("compress_fflate"));
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         EXPECT_GE(entry.second, 0.0);
 }
 
@@ -215,7 +215,9 @@ TEST_F(CaptureRunTest, FailedFullProbeIsRetriedInCompatibilityModeAndTwoFailures
 {
     SingleFileCaptureService service;
     // A limit no serialiser run can meet makes the full probe time out for real.
-    service.fullProbeTimeoutWithoutCookies = 0.01;
+    SerializerRun::Limits limits = service.serializerLimits();
+    limits.fullProbeTimeoutWithoutCookies = 0.01;
+    service.setSerializerLimits(limits);
     const QUrl url = server->url(QStringLiteral("/page.html"));
 
     QStringList phases;
@@ -228,13 +230,13 @@ TEST_F(CaptureRunTest, FailedFullProbeIsRetriedInCompatibilityModeAndTwoFailures
     EXPECT_EQ(phases.size(), 3) << phases.join(u',').toStdString();
     ASSERT_TRUE((*first)->fullHTML);
     EXPECT_TRUE((*first)->fullHTML->html.contains(QStringLiteral("quartzword")));
-    const auto profile = service.hostMemory.hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
+    const auto profile = service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(profile.consecutiveProbeFailures, 1);
     EXPECT_FALSE(profile.compatPreferredUntil.has_value());
 
     auto second = awaitTask(service.capture(url, CaptureOptions{}, nullptr), 90000);
     ASSERT_TRUE(second && *second);
-    const auto pinned = service.hostMemory.hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
+    const auto pinned = service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(pinned.consecutiveProbeFailures, 2);
     ASSERT_TRUE(pinned.compatPreferredUntil.has_value());
     EXPECT_NEAR(double(QDateTime::currentDateTimeUtc().secsTo(*pinned.compatPreferredUntil)), 86400.0, 60.0);
@@ -245,7 +247,7 @@ TEST_F(CaptureRunTest, FailedFullProbeIsRetriedInCompatibilityModeAndTwoFailures
     ASSERT_TRUE(third && *third);
     EXPECT_EQ((*third)->imageStats->strategy, QStringLiteral("compatOnly"));
     EXPECT_EQ((*third)->imageStats->engine, QStringLiteral("compat"));
-    EXPECT_EQ(service.hostMemory.hostCaptureProfiles().value(QStringLiteral("127.0.0.1")).consecutiveProbeFailures, 2);
+    EXPECT_EQ(service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1")).consecutiveProbeFailures, 2);
 }
 
 TEST_F(CaptureRunTest, StalledProbesPinTheHost)
@@ -266,7 +268,9 @@ TEST_F(CaptureRunTest, StalledProbesPinTheHost)
                                     "<div style=\"width:20px;height:20px;background-image:url(/stall-icon.png)\"></div>"
                                     "</body></html>"});
     SingleFileCaptureService service;
-    service.fullProbeNoProgressTimeout = 1;
+    SerializerRun::Limits limits = service.serializerLimits();
+    limits.fullProbeNoProgressTimeout = 1;
+    service.setSerializerLimits(limits);
     for (int round = 0; round < 2; ++round) {
         stallIcon->store(false);
         QStringList progress;
@@ -283,10 +287,10 @@ TEST_F(CaptureRunTest, StalledProbesPinTheHost)
         ASSERT_TRUE(result && *result) << (result ? result->error().message().toStdString() : "no answer");
         EXPECT_TRUE(progress.contains(QStringLiteral("Retrying capture in compatibility mode...")));
     }
-    const auto profile = service.hostMemory.hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
+    const auto profile = service.hostMemory().hostCaptureProfiles().value(QStringLiteral("127.0.0.1"));
     EXPECT_EQ(profile.lastFailureReason, SingleFileProbeAbortReason::noProgress);
     EXPECT_TRUE(profile.compatPreferredUntil.has_value());
-    EXPECT_FALSE(service.hostMemory.selectCaptureStrategy(QStringLiteral("127.0.0.1"), std::nullopt));
+    EXPECT_FALSE(service.hostMemory().selectCaptureStrategy(QStringLiteral("127.0.0.1"), std::nullopt));
 }
 
 TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntouched)
@@ -297,7 +301,7 @@ TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntou
     std::shared_ptr<ModelContainer> container = library.container;
     SingleFileCaptureService service;
     CapturePipeline pipeline(&service, &library.layout);
-    pipeline.finishedRowSeconds = 0.05;
+    pipeline.setFinishedRowSeconds(0.05);
 
     CaptureRequest request;
     request.url = server->url(QStringLiteral("/slow.html"));
@@ -310,7 +314,7 @@ TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntou
     EXPECT_EQ(enqueued->task->result()->error().kind(), CaptureRunError::cancelled);
     EXPECT_EQ(*container->mainContext().fetchCount(FetchDescriptor<Item>{}), 0);
     EXPECT_TRUE(filesBelow(root + QStringLiteral("/Archiv")).isEmpty()) << filesBelow(root + QStringLiteral("/Archiv")).join(u' ').toStdString();
-    EXPECT_TRUE(service.hostMemory.hostCaptureProfiles().isEmpty());
+    EXPECT_TRUE(service.hostMemory().hostCaptureProfiles().isEmpty());
     EXPECT_EQ(service.runToken(), 0u);
 
     // The cancelled page's late answer must not end the next run.
@@ -335,7 +339,7 @@ TEST_F(CaptureRunTest, ImagesThatLoadOnlyWhenScrolledIntoViewAreSaved)
     EXPECT_EQ(distinct.size(), 3);
     EXPECT_EQ(server->requestCount("/red.png") > 0 && server->requestCount("/green.png") > 0 && server->requestCount("/blue.png") > 0, true);
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
     EXPECT_TRUE(phases.contains(QStringLiteral("preload_lazy"))) << phases.join(u' ').toStdString();
 }
@@ -351,7 +355,7 @@ TEST_F(CaptureRunTest, VisibleConsentWallRefusesThePageAndAHiddenOneDoesNot)
     EXPECT_EQ(service.webView(), nullptr);
     // The wall's failure happens before the animation probe.
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
     EXPECT_FALSE(phases.contains(QStringLiteral("probe_animation")));
 
@@ -375,7 +379,7 @@ TEST_F(CaptureRunTest, ResponsiveImagesArePinnedToOneCandidateWithTheirListKept)
     // A data: list is never kept as a backup.
     EXPECT_FALSE(html.contains(QStringLiteral("data-pel-srcset-backup=\"data:")));
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
     EXPECT_TRUE(phases.contains(QStringLiteral("normalize_variants")));
 }
@@ -397,10 +401,10 @@ TEST_F(CaptureRunTest, ScrollAnimatedContentIsRevealedWhenScriptsAreKept)
     const auto result = run(service, QStringLiteral("/reveal.html"), nullptr, true);
     ASSERT_TRUE(result) << result.error().message().toStdString();
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
     EXPECT_TRUE(phases.contains(QStringLiteral("dynamic_reveal"))) << phases.join(u' ').toStdString();
-    EXPECT_TRUE(service.animationProbeFoundHiddenContent);
+    EXPECT_TRUE(service.animationProbeFoundHiddenContent());
     // Every chapter is saved revealed, marked as such.
     for (const char *id : {"first", "second", "third"}) {
         const qsizetype at = result->html.indexOf(QStringLiteral("id=%1").arg(QLatin1String(id)));
@@ -435,7 +439,7 @@ TEST_F(CaptureRunTest, ResourcesThePageMayNotFetchComeThroughTheApplication)
         return response;
     });
     SingleFileCaptureService service;
-    ASSERT_FALSE(service.nativeFetchResponder) << "the service must bring its own native fetch";
+    ASSERT_FALSE(service.nativeFetchResponder()) << "the service must bring its own native fetch";
     const auto result = run(service, QStringLiteral("/guarded.html"));
     ASSERT_TRUE(result) << result.error().message().toStdString();
     bool saved = false;
@@ -454,9 +458,9 @@ TEST_F(CaptureRunTest, DiscussionThreadIsExpandedAndSavedInCompatibilityMode)
     options.expandRedditComments = true;
     const auto expanded = awaitTask(service.capturePageContent(options, nullptr, nullptr), 90000);
     QStringList phases;
-    for (const auto &entry : service.phaseLog.phaseTimings())
+    for (const auto &entry : service.phaseLog().phaseTimings())
         phases.append(entry.first);
-    const std::optional<CaptureImageStats> expandedStats = service.lastCaptureImageStats;
+    const std::optional<CaptureImageStats> expandedStats = service.lastCaptureImageStats();
 
     options.expandRedditComments = false;
     const auto plain = awaitTask(service.capturePageContent(options, nullptr, nullptr), 90000);
@@ -475,9 +479,9 @@ TEST_F(CaptureRunTest, DiscussionThreadIsExpandedAndSavedInCompatibilityMode)
 
     // Without the option the thread is an ordinary page.
     ASSERT_TRUE(plain && *plain) << (plain ? plain->error().message().toStdString() : "never ended");
-    ASSERT_TRUE(service.lastCaptureImageStats);
-    EXPECT_EQ(service.lastCaptureImageStats->strategy, QStringLiteral("fullProbeThenCompat"));
-    EXPECT_TRUE(service.lastCaptureImageStats->hiddenElementsRemoved);
+    ASSERT_TRUE(service.lastCaptureImageStats());
+    EXPECT_EQ(service.lastCaptureImageStats()->strategy, QStringLiteral("fullProbeThenCompat"));
+    EXPECT_TRUE(service.lastCaptureImageStats()->hiddenElementsRemoved);
     EXPECT_FALSE((*plain)->html.contains(QStringLiteral("data-pel-reddit-expanded")));
 }
 
@@ -493,8 +497,8 @@ TEST_F(CaptureRunTest, ImagesAreStrippedFromThePageWhenAsked)
     EXPECT_TRUE((*result)->html.contains(QStringLiteral("quartzword")));
     for (const ExtractedImage &image : (*result)->images)
         EXPECT_TRUE(image.filename.endsWith(QLatin1String(".css"))) << image.filename.toStdString();
-    ASSERT_TRUE(service.lastCaptureImageStats);
-    EXPECT_TRUE(service.lastCaptureImageStats->imagesRemoved);
+    ASSERT_TRUE(service.lastCaptureImageStats());
+    EXPECT_TRUE(service.lastCaptureImageStats()->imagesRemoved);
 }
 
 // ----- without a browser -----

@@ -194,7 +194,7 @@ TEST(LibraryScan, LoadsFixtureIntoEmptyStore)
     CrawlMembershipRepair::setURLNormalizer({});
 }
 
-TEST(LibraryScan, FastPathUsesTheStoreAndReindexesOnlyAnEmptyIndex)
+TEST(LibraryScan, FastPathUsesTheStoreAndReindexesOnlyAnIndexThatLacksItems)
 {
     FixtureLibrary library;
     ASSERT_EQ(library.load(), Outcome::scanned);
@@ -209,6 +209,12 @@ TEST(LibraryScan, FastPathUsesTheStoreAndReindexesOnlyAnEmptyIndex)
     library.indexedItems = std::nullopt;
     EXPECT_EQ(library.load(), Outcome::fastPath);
     EXPECT_EQ(library.reindexReasons, QStringList{QStringLiteral("index empty on fast path")});
+
+    // An earlier re-index that did not finish is taken up again.
+    library.reindexReasons.clear();
+    library.indexedItems = 17;
+    EXPECT_EQ(library.load(), Outcome::fastPath);
+    EXPECT_EQ(library.reindexReasons, QStringList{QStringLiteral("index lacks items on fast path")});
 }
 
 TEST(LibraryScan, WatchdogStopsTheScanAndTheNextLoadCompletesIt)

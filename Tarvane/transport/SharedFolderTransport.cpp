@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "UbiquityTransport.h"
+#include "SharedFolderTransport.h"
 
 #include "LocalFolderOps.h"
 
@@ -27,7 +27,7 @@ Expected<bool, QString> DownloadStatusProvider::startDownloading(const QString &
     return true;
 }
 
-UbiquityTransport::UbiquityTransport(QString rootPath, double downloadTimeoutSeconds, std::shared_ptr<SyncClock> clock,
+SharedFolderTransport::SharedFolderTransport(QString rootPath, double downloadTimeoutSeconds, std::shared_ptr<SyncClock> clock,
     std::shared_ptr<const DownloadStatusProvider> provider)
     : m_root(std::move(rootPath))
     , m_downloadTimeout(downloadTimeoutSeconds)
@@ -36,12 +36,12 @@ UbiquityTransport::UbiquityTransport(QString rootPath, double downloadTimeoutSec
 {
 }
 
-QString UbiquityTransport::placeholderName(const QString &name)
+QString SharedFolderTransport::placeholderName(const QString &name)
 {
     return QLatin1Char('.') + name + placeholderSuffix;
 }
 
-std::optional<QString> UbiquityTransport::itemNameOfPlaceholder(const QString &name)
+std::optional<QString> SharedFolderTransport::itemNameOfPlaceholder(const QString &name)
 {
     if (!name.startsWith(QLatin1Char('.')) || !name.endsWith(placeholderSuffix))
         return std::nullopt;
@@ -50,18 +50,18 @@ std::optional<QString> UbiquityTransport::itemNameOfPlaceholder(const QString &n
     return name.mid(1, name.size() - 1 - placeholderSuffix.size());
 }
 
-QString UbiquityTransport::placeholderOf(const QString &location) const
+QString SharedFolderTransport::placeholderOf(const QString &location) const
 {
     const QFileInfo info(location);
     return info.path() + QLatin1Char('/') + placeholderName(info.fileName());
 }
 
-TransportCapabilities UbiquityTransport::capabilities() const
+TransportCapabilities SharedFolderTransport::capabilities() const
 {
     return {};
 }
 
-Expected<QList<RemoteEntry>, TransportError> UbiquityTransport::list(const RemotePath &folder) const
+Expected<QList<RemoteEntry>, TransportError> SharedFolderTransport::list(const RemotePath &folder) const
 {
     auto children = folderChildren(m_root, folder);
     if (!children)
@@ -81,7 +81,7 @@ Expected<QList<RemoteEntry>, TransportError> UbiquityTransport::list(const Remot
     return byName.values();
 }
 
-SyncTransport::Status UbiquityTransport::waitForDownload(
+SyncTransport::Status SharedFolderTransport::waitForDownload(
     const QString &location, const QString &pathText, std::stop_token stop) const
 {
     const bool itemExists = exists(location);
@@ -101,10 +101,10 @@ SyncTransport::Status UbiquityTransport::waitForDownload(
     }
     if (exists(location) && m_provider->isDownloadCurrent(location))
         return true;
-    return unexpected(TransportError::unavailable(QStringLiteral("iCloud download timed out: ") + pathText));
+    return unexpected(TransportError::unavailable(QStringLiteral("Shared folder download timed out: ") + pathText));
 }
 
-SyncTransport::Status UbiquityTransport::download(
+SyncTransport::Status SharedFolderTransport::download(
     const RemotePath &path, const QString &localFile, std::stop_token stop) const
 {
     if (auto missing = checkRoot(m_root))
@@ -115,7 +115,7 @@ SyncTransport::Status UbiquityTransport::download(
     return copyOut(location, localFile);
 }
 
-SyncTransport::Status UbiquityTransport::upload(
+SyncTransport::Status SharedFolderTransport::upload(
     const QString &localFile, const RemotePath &destination, bool overwrite) const
 {
     if (auto missing = checkRoot(m_root))
@@ -144,7 +144,7 @@ SyncTransport::Status UbiquityTransport::upload(
     return true;
 }
 
-SyncTransport::Status UbiquityTransport::remove(const RemotePath &path) const
+SyncTransport::Status SharedFolderTransport::remove(const RemotePath &path) const
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
@@ -159,7 +159,7 @@ SyncTransport::Status UbiquityTransport::remove(const RemotePath &path) const
     return true;
 }
 
-SyncTransport::Status UbiquityTransport::createDirectory(const RemotePath &path) const
+SyncTransport::Status SharedFolderTransport::createDirectory(const RemotePath &path) const
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
@@ -169,7 +169,7 @@ SyncTransport::Status UbiquityTransport::createDirectory(const RemotePath &path)
     return true;
 }
 
-void UbiquityTransport::prefetch(const RemotePath &path) const
+void SharedFolderTransport::prefetch(const RemotePath &path) const
 {
     const QString location = locate(m_root, path);
     if (exists(location) && m_provider->isDownloadCurrent(location))

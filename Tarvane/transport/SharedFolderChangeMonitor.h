@@ -21,14 +21,14 @@
 // above it and arms itself on the operations folder once it appears, treating
 // what it finds there as added. `onChange` runs on the monitor's own thread
 // and must hand its work over to its owner's thread.
-class UbiquityChangeMonitor {
+class SharedFolderChangeMonitor {
 public:
-    UbiquityChangeMonitor(QString rootPath, std::optional<QString> deviceID, std::function<void()> onChange,
+    SharedFolderChangeMonitor(QString rootPath, std::optional<QString> deviceID, std::function<void()> onChange,
         std::chrono::milliseconds batchInterval = std::chrono::milliseconds(2000));
-    ~UbiquityChangeMonitor();
+    ~SharedFolderChangeMonitor();
 
-    UbiquityChangeMonitor(const UbiquityChangeMonitor &) = delete;
-    UbiquityChangeMonitor &operator=(const UbiquityChangeMonitor &) = delete;
+    SharedFolderChangeMonitor(const SharedFolderChangeMonitor &) = delete;
+    SharedFolderChangeMonitor &operator=(const SharedFolderChangeMonitor &) = delete;
 
     // Both do nothing when already in the state they ask for; the owner calls
     // them from one thread.

@@ -23,9 +23,9 @@ public:
 // placeholders as their items, a download asks for the item and waits for it
 // up to `downloadTimeout`, and uploads and removals treat a placeholder as the
 // item it stands for.
-class UbiquityTransport : public SyncTransport {
+class SharedFolderTransport : public SyncTransport {
 public:
-    UbiquityTransport(QString rootPath, double downloadTimeoutSeconds,
+    SharedFolderTransport(QString rootPath, double downloadTimeoutSeconds,
         std::shared_ptr<SyncClock> clock = SyncClock::system(),
         std::shared_ptr<const DownloadStatusProvider> provider = {});
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "UbiquityChangeMonitor.h"
+#include "SharedFolderChangeMonitor.h"
 
-#include "UbiquityTransport.h"
+#include "SharedFolderTransport.h"
 
 #include "platform/core/Log.h"
 
@@ -70,7 +70,7 @@ public:
                 return QDir(m_target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             return {};
         }
-        Log::warning(QStringLiteral("UbiquityChangeMonitor: cannot watch %1").arg(m_target));
+        Log::warning(QStringLiteral("SharedFolderChangeMonitor: cannot watch %1").arg(m_target));
         return {};
     }
 
@@ -88,7 +88,7 @@ private:
 
 } // namespace
 
-UbiquityChangeMonitor::UbiquityChangeMonitor(QString rootPath, std::optional<QString> deviceID,
+SharedFolderChangeMonitor::SharedFolderChangeMonitor(QString rootPath, std::optional<QString> deviceID,
     std::function<void()> onChange, std::chrono::milliseconds batchInterval)
     : m_root(std::move(rootPath))
     , m_ownOpSuffix(deviceID ? std::optional(QLatin1Char('-') + *deviceID + QLatin1String(".json")) : std::nullopt)
@@ -97,12 +97,12 @@ UbiquityChangeMonitor::UbiquityChangeMonitor(QString rootPath, std::optional<QSt
 {
 }
 
-UbiquityChangeMonitor::~UbiquityChangeMonitor()
+SharedFolderChangeMonitor::~SharedFolderChangeMonitor()
 {
     stop();
 }
 
-void UbiquityChangeMonitor::start()
+void SharedFolderChangeMonitor::start()
 {
     std::lock_guard guard(m_mutex);
     if (m_thread.joinable())
@@ -110,13 +110,13 @@ void UbiquityChangeMonitor::start()
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0) {
         Log::warning(
-            QStringLiteral("UbiquityChangeMonitor: cannot start: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+            QStringLiteral("SharedFolderChangeMonitor: cannot start: %1").arg(QString::fromLocal8Bit(strerror(errno))));
         return;
     }
     m_thread = std::jthread([this, fd = m_wakeFd](std::stop_token stop) { run(stop, fd); });
 }
 
-void UbiquityChangeMonitor::stop()
+void SharedFolderChangeMonitor::stop()
 {
     std::lock_guard guard(m_mutex);
     if (!m_thread.joinable())
@@ -130,19 +130,19 @@ void UbiquityChangeMonitor::stop()
     m_wakeFd = -1;
 }
 
-bool UbiquityChangeMonitor::isStarted() const
+bool SharedFolderChangeMonitor::isStarted() const
 {
     std::lock_guard guard(m_mutex);
     return m_thread.joinable();
 }
 
-bool UbiquityChangeMonitor::shouldNotify(const QStringList &names, const std::optional<QString> &ownOpSuffix)
+bool SharedFolderChangeMonitor::shouldNotify(const QStringList &names, const std::optional<QString> &ownOpSuffix)
 {
     for (const QString &raw : names) {
         if (raw == overflowMarker)
             return true;
         QString name = raw;
-        if (const auto item = UbiquityTransport::itemNameOfPlaceholder(raw))
+        if (const auto item = SharedFolderTransport::itemNameOfPlaceholder(raw))
             name = *item;
         else if (raw.startsWith(QLatin1Char('.')))
             continue;
@@ -152,12 +152,12 @@ bool UbiquityChangeMonitor::shouldNotify(const QStringList &names, const std::op
     return false;
 }
 
-void UbiquityChangeMonitor::run(std::stop_token stop, int wakeFd)
+void SharedFolderChangeMonitor::run(std::stop_token stop, int wakeFd)
 {
     pthread_setname_np(pthread_self(), "TarvaneMonitor");
     const int inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (inotifyFd < 0) {
-        Log::warning(QStringLiteral("UbiquityChangeMonitor: inotify unavailable: %1")
+        Log::warning(QStringLiteral("SharedFolderChangeMonitor: inotify unavailable: %1")
                          .arg(QString::fromLocal8Bit(strerror(errno))));
         return;
     }

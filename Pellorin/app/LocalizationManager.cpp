@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "LocalizationManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Settings.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+const QString appLanguageKey = QStringLiteral("appLanguage");
+}
+
+LocalizationManager &LocalizationManager::shared()
+{
+    // Lives for the whole run; the application object may already be gone at exit.
+    static auto *instance = new LocalizationManager(Settings::shared());
+    return *instance;
+}
+
+LocalizationManager::LocalizationManager(Settings &settings, QObject *parent)
+    : QObject(parent), m_settings(settings), m_currentLocale(QLocale::system())
+{
+    m_settings.registerDefaults({{appLanguageKey, QStringLiteral("system")}});
+    applyLanguage();
+}
+
+LocalizationManager::~LocalizationManager()
+{
+    removeTranslators();
+}
+
+QString LocalizationManager::selectedLanguageString() const
+{
+    return m_settings.stringValue(appLanguageKey);
+}
+
+AppLanguage LocalizationManager::selectedLanguage() const
+{
+    return appLanguageFromRawValue(selectedLanguageString()).value_or(AppLanguage::system);
+}
+
+void LocalizationManager::setSelectedLanguage(AppLanguage language)
+{
+    m_settings.setValue(appLanguageKey, rawValue(language));
+    applyLanguage();
+    NotificationCenter::shared().post(QStringLiteral("languageChanged"));
+}
+
+void LocalizationManager::applyLanguage()
+{
+    const AppLanguage language = selectedLanguage();
+    m_currentLocale = language == AppLanguage::system ? QLocale::system() : QLocale(rawValue(language));
+    emit currentLocaleChanged(m_currentLocale);
+}
+
+void LocalizationManager::removeTranslators()
+{
+    for (QTranslator *translator : std::as_const(m_translators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_translators.clear();
+}
+
+void LocalizationManager::installTranslations(const QString &translationsDirectory)
+{
+    removeTranslators();
+    QLocale::setDefault(m_currentLocale);
+    QGuiApplication::setLayoutDirection(m_currentLocale.textDirection());
+
+    // Our texts are written in English: English needs no translation.
+    if (m_currentLocale.language() != QLocale::English && m_currentLocale.language() != QLocale::C) {
+        auto *ours = new QTranslator;
+        if (ours->load(m_currentLocale, QStringLiteral("pellorin"), QStringLiteral("_"), translationsDirectory)) {
+            QCoreApplication::installTranslator(ours);
+            m_translators.append(ours);
+        } else {
+            delete ours;
+            Log::warning(QStringLiteral("LocalizationManager: no translation into ")
+                         + QLocale::languageToString(m_currentLocale.language())
+                         + QStringLiteral(" yet; the interface stays in English"));
+        }
+    }
+    auto *qt = new QTranslator;
+    if (qt->load(m_currentLocale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        m_translators.append(qt);
+    } else {
+        delete qt;
+    }
+}

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/capture/engine/CapturePhaseLog.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What one capture run knows about itself. A new run gets a new object, so
+// that nothing one run found reaches the next; the last one stays readable
+// after its run ended, for the timings and findings it reports.
+struct CaptureRunState {
+    // 0 once the run has ended or was cancelled; every wait of the run
+    // compares its own token with this one.
+    quint64 token = 0;
+    std::optional<QString> archiveRequestID;
+    std::function<void(const QString &)> progress;
+    CapturePhaseLog phaseLog;
+    // Found while preparing the page; read when the saved page is finished.
+    bool animationProbeFoundHiddenContent = false;
+    int initialImageProbeTotal = 0;
+    int initialVisibleImages = 0;
+
+    bool isCurrent(quint64 stepToken) const { return stepToken != 0 && stepToken == token; }
+    void report(const QString &text) const
+    {
+        if (progress)
+            progress(text);
+    }
+};
+
+// How the parts of the capture service find the run in progress.
+using CurrentCaptureRun = std::function<CaptureRunState &()>;

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/capture/engine/SingleFileError.h"
+#include "platform/core/Expected.h"
+#include "platform/web/OffscreenPage.h"
+#include "platform/web/cdp/OneShot.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <QNetworkCookie>
+#include <QObject>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CdpBrowser;
+
+// The capture web view of one run: its creation with the capture's message
+// handlers and cookies, the navigation to the page, and its tear-down. A
+// torn-down view is parked for a grace period, since the page may still be
+// finishing work the capture started.
+class CaptureViewSession : public QObject
+{
+    Q_OBJECT
+public:
+    using DoneResult = Expected<bool, SingleFileRunError>;
+
+    // What the view hands back to the service that owns it.
+    struct Hooks {
+        std::function<void(const QString &name, const QJsonValue &body)> scriptMessage;
+        // The native fetch answers only while this holds (an engine run is going).
+        std::function<bool()> mayFetch;
+        std::function<void()> pageLoaded;
+        std::function<void()> rendererTerminated;
+        std::function<void(const QString &line)> trace;
+    };
+
+    static QString desktopUserAgent();
+    static QSize windowSize() { return {2560, 1440}; }
+    static QStringList captureHandlerNames();
+
+    explicit CaptureViewSession(CdpBrowser *browser, Hooks hooks, QObject *parent = nullptr);
+    ~CaptureViewSession() override;
+
+    // A new capture web view, configured and with its message handlers. With
+    // `useBrowserCookies` the cookies of the cookie source go into its store
+    // before the first navigation.
+    OffscreenPage *open(bool useBrowserCookies, bool installObserverHook);
+    QCoro::Task<DoneResult> navigate(QString address);
+    void resumeNavigation(DoneResult result);
+    void dropNavigation() { m_navigationContinuation.reset(); }
+    // Tears down the current view (parked, not destroyed).
+    void close();
+    void tearDown(OffscreenPage *view);
+    void removeCaptureMessageHandlers(OffscreenPage *view);
+
+    OffscreenPage *webView() const { return m_webView; }
+    bool hasPendingNavigation() const { return m_navigationContinuation.has_value(); }
+    int parkedWebViewCount() const { return int(m_deferredCleanupWebViews.size()); }
+
+    void setBrowserCookieSource(std::function<QList<QNetworkCookie>()> source) { m_browserCookieSource = std::move(source); }
+    const OffscreenPage::ReplyHandler &nativeFetchResponder() const { return m_nativeFetchResponder; }
+    void setNativeFetchResponder(OffscreenPage::ReplyHandler responder) { m_nativeFetchResponder = std::move(responder); }
+
+private:
+    void releaseParkedWebViews();
+
+    CdpBrowser *m_browser;
+    Hooks m_hooks;
+    std::function<QList<QNetworkCookie>()> m_browserCookieSource;
+    // When empty each capture view gets a SingleFileNativeFetchHandler of its own.
+    OffscreenPage::ReplyHandler m_nativeFetchResponder;
+    OffscreenPage *m_webView = nullptr;
+    std::unique_ptr<OffscreenPage> m_webViewOwned;
+    QList<QNetworkCookie> m_pendingCookies;
+    std::optional<OneShot<DoneResult>> m_navigationContinuation;
+    std::vector<std::unique_ptr<OffscreenPage>> m_deferredCleanupWebViews;
+    std::unique_ptr<QTimer> m_deferredCleanupTask;
+};

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/capture/engine/CaptureRunState.h"
+#include "Pellorin/capture/engine/SerializerProgress.h"
+#include "Pellorin/capture/engine/SingleFileError.h"
+#include "platform/core/Expected.h"
+#include "platform/web/cdp/OneShot.h"
+
+#include <QJsonValue>
+#include <QObject>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class CaptureViewSession;
+
+// The page-serialisation engine inside the capture view: its script, the
+// call that serialises the page, and the wait for the page's answer, ended
+// by the first of success, error, timeout, stall or a dead renderer.
+class SerializerRun : public QObject
+{
+    Q_OBJECT
+public:
+    using TextResult = Expected<QString, SingleFileRunError>;
+
+    // The engine script in two parts: the frame hooks must see the page's own
+    // globals; the library and the glue run in the isolated world that holds
+    // the capture's message handlers.
+    struct EngineScript {
+        QString pageWorld;
+        QString isolatedWorld;
+    };
+    // Limits of the runs, in seconds.
+    struct Limits {
+        double timeout = 300;
+        double fullProbeTimeoutWithoutCookies = 25;
+        double fullProbeTimeoutWithCookies = 35;
+        double fullProbeNoProgressTimeout = 10;
+    };
+
+    SerializerRun(CaptureViewSession &session, CurrentCaptureRun currentRun, QObject *parent = nullptr);
+    ~SerializerRun() override;
+
+    Expected<EngineScript, SingleFileError> loadScript();
+    bool hasScript() const { return m_engineScript.has_value(); }
+    // Puts the engine into the loaded page (both parts); fails with
+    // `javascriptResourcesNotFound` or `javascriptExecutionFailed`.
+    QCoro::Task<TextResult> inject();
+
+    // A full probe (limited, watched for stalls) or a compatibility run.
+    QCoro::Task<TextResult> run(bool compatibilityMode, bool useBrowserCookies, bool reddit, bool preserveScripts,
+                                bool removeHiddenElements, QString archiveRequestID);
+    QCoro::Task<TextResult> execute(double timeoutSeconds, bool compatibilityMode,
+                                    std::optional<double> noProgressTimeoutSeconds, bool preserveScripts,
+                                    bool removeHiddenElements, QString archiveRequestID);
+
+    // The page's script messages by handler name.
+    void didReceiveScriptMessage(const QString &name, const QJsonValue &body);
+    // Ends the wait, if any, with `result`.
+    void finish(TextResult result);
+    // Ends the wait with a cancellation and leaves the rest to `reset`.
+    void cancelWait();
+    void reset();
+
+    const Limits &limits() const { return m_limits; }
+    void setLimits(const Limits &limits) { m_limits = limits; }
+    // The ad-slot selectors handed to the engine as `removedElementsSelector` (plain text).
+    void setRemovedElementsSelector(const QString &selector) { m_removedElementsSelector = selector; }
+    SerializerProgress &progress() { return m_progress; }
+    const SerializerProgress &progress() const { return m_progress; }
+    bool isProcessing() const { return m_progress.requestID().has_value(); }
+    bool hasPendingProcessing() const { return m_processingContinuation.has_value(); }
+    bool hasWatchdogs() const { return m_processingTimeoutTask || m_processingNoProgressTask; }
+
+private:
+    void stopWatchdogs();
+    void onSuccessMessage(const QJsonValue &body);
+    void onErrorMessage(const QJsonValue &body);
+    void onProgressMessage(const QJsonValue &body);
+    QString buildCallScript(const QString &requestID, bool full, bool preserveScripts, bool removeHiddenElements) const;
+    void debug(const QString &line, const std::optional<QString> &engineID = std::nullopt) const;
+
+    CaptureViewSession &m_session;
+    CurrentCaptureRun m_currentRun;
+    Limits m_limits;
+    QString m_removedElementsSelector;
+    std::optional<EngineScript> m_engineScript;
+    SerializerProgress m_progress;
+    std::optional<OneShot<TextResult>> m_processingContinuation;
+    std::unique_ptr<QTimer> m_processingTimeoutTask;
+    std::unique_ptr<QTimer> m_processingNoProgressTask;
+};

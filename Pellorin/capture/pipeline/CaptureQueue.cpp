@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/capture/pipeline/CaptureQueue.h"
+
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/LibraryJson.h"
+#include "platform/core/Log.h"
+#include "platform/core/SafePath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTimer>
+#include <QUuid>
+
+#include <chrono>
+
+CaptureQueue::CaptureQueue(FileStructureManager &layout, QObject *parent)
+    : QObject(parent)
+    , m_layout(layout)
+{
+}
+
+Expected<CaptureQueue::Accepted, CaptureError> CaptureQueue::accept(const CaptureRequest &request)
+{
+    const auto pending = std::count_if(
+        m_queueEntries.cbegin(), m_queueEntries.cend(), [](const CaptureQueueEntry &e) { return e.state.isPending(); });
+    if (pending >= maxPendingEntries)
+        return unexpected(CaptureError(CaptureError::queueFull));
+
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    m_queueEntries.append({ id, request, CaptureQueueEntryState::makeQueued(), QDateTime::currentDateTimeUtc() });
+    emit queueEntriesChanged();
+    persistQueue();
+
+    auto task = std::make_shared<CaptureTask>();
+    auto predecessor = m_chainTail;
+    m_chainTail = task;
+    m_queueTasks.insert(id, task);
+    return Accepted { id, task, predecessor };
+}
+
+std::optional<CaptureQueueEntry> CaptureQueue::entry(const QString &id) const
+{
+    const auto row = std::find_if(
+        m_queueEntries.cbegin(), m_queueEntries.cend(), [&id](const CaptureQueueEntry &e) { return e.id == id; });
+    if (row == m_queueEntries.cend())
+        return std::nullopt;
+    return *row;
+}
+
+void CaptureQueue::remove(const QString &id)
+{
+    if (auto task = m_queueTasks.take(id))
+        task->cancel();
+    const auto removed = m_queueEntries.removeIf([&id](const CaptureQueueEntry &e) { return e.id == id; });
+    if (removed > 0)
+        emit queueEntriesChanged();
+    persistQueue();
+}
+
+void CaptureQueue::putBack(const CaptureQueueEntry &entry)
+{
+    m_queueEntries.append(entry);
+    emit queueEntriesChanged();
+}
+
+void CaptureQueue::startActiveCapture(const QString &id, const QUrl &url)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_activeCaptures.insert(id, { id, url, CaptureStatus::starting, now, now });
+    emit activeCapturesChanged();
+}
+
+void CaptureQueue::setActiveStatus(const QString &id, const CaptureStatus &status)
+{
+    if (auto progress = m_activeCaptures.find(id); progress != m_activeCaptures.end()) {
+        progress->status = status;
+        progress->updatedAt = QDateTime::currentDateTimeUtc();
+        emit activeCapturesChanged();
+    }
+}
+
+void CaptureQueue::addRecentCapture(const QString &id, const std::shared_ptr<Item> &item)
+{
+    m_recentCaptures.prepend({ id, item, QDateTime::currentDateTimeUtc() });
+    while (m_recentCaptures.size() > maxRecentCaptures)
+        m_recentCaptures.removeLast();
+    emit recentCapturesChanged();
+}
+
+void CaptureQueue::setEntryState(const QString &id, const CaptureQueueEntryState &state)
+{
+    for (CaptureQueueEntry &entry : m_queueEntries) {
+        if (entry.id == id) {
+            entry.state = state;
+            emit queueEntriesChanged();
+            persistQueue();
+            return;
+        }
+    }
+}
+
+
+void CaptureQueue::updateStatus(const QString &id, const CaptureStatus &status)
+{
+    setActiveStatus(id, status);
+    // Engine reports arrive as tasks of their own and can come after the run
+    // has ended: they never turn a finished or failed row back into a running one.
+    if (!status.isStep())
+        return;
+    const auto row = std::find_if(
+        m_queueEntries.cbegin(), m_queueEntries.cend(), [&id](const CaptureQueueEntry &e) { return e.id == id; });
+    if (row != m_queueEntries.cend() && row->state.isPending())
+        setEntryState(id, CaptureQueueEntryState::makeRunning(status));
+}
+
+
+void CaptureQueue::postStatusUpdate(const QString &id, const CaptureStatus &status)
+{
+    QTimer::singleShot(0, this, [this, id, status] { updateStatus(id, status); });
+}
+
+
+void CaptureQueue::removeEntryAfterDelay(const QString &id, double seconds)
+{
+    QTimer::singleShot(std::chrono::milliseconds(qint64(seconds * 1000)), this, [this, id] { remove(id); });
+}
+
+
+void CaptureQueue::dropActiveCapture(const QString &id)
+{
+    QTimer::singleShot(0, this, [this, id] {
+        if (m_activeCaptures.remove(id) > 0)
+            emit activeCapturesChanged();
+    });
+}
+
+
+std::optional<QString> CaptureQueue::queueFileURL() const
+{
+    const auto root = m_layout.libraryRootURL();
+    if (!root)
+        return std::nullopt;
+    return QDir(*root).filePath(QStringLiteral("Database/capture-queue.json"));
+}
+
+
+void CaptureQueue::persistQueue()
+{
+    QStringList pendingIDs;
+    QJsonArray requests;
+    for (const CaptureQueueEntry &entry : m_queueEntries) {
+        if (!entry.state.isPending())
+            continue;
+        pendingIDs.append(entry.id);
+        // Orders that replace an existing item are not taken up again after a restart.
+        if (!entry.request.replaceItemUUID)
+            requests.append(entry.request.toJson());
+    }
+    if (pendingIDs == m_lastPersistedPendingIDs)
+        return;
+    m_lastPersistedPendingIDs = pendingIDs;
+    const auto file = queueFileURL();
+    if (!file)
+        return;
+    if (requests.isEmpty()) {
+        QFile::remove(*file);
+        return;
+    }
+    QJsonObject document;
+    document.insert(QStringLiteral("version"), 1);
+    document.insert(QStringLiteral("requests"), requests);
+    if (!QDir().mkpath(QFileInfo(*file).path())) {
+        Log::warning(
+            QStringLiteral("CapturePipeline: failed to persist queue: cannot create ") + QFileInfo(*file).path());
+        return;
+    }
+    if (auto written = writeFileAtomically(*file, LibraryJson::encode(document)); !written)
+        Log::warning(QStringLiteral("CapturePipeline: failed to persist queue: ") + written.error());
+}
+
+
+QList<CaptureRequest> CaptureQueue::takePersistedRequests()
+{
+    const auto file = queueFileURL();
+    if (!file)
+        return {};
+    const auto bytes = readWholeFile(*file);
+    if (!bytes)
+        return {};
+
+    // Entry by entry, so one bad order costs only itself; a file that was
+    // not wholly readable is kept beside the queue for a look by hand.
+    QList<CaptureRequest> requests;
+    QStringList problems;
+    if (const auto object = LibraryJson::decodeObject(*bytes); !object) {
+        problems.append(object.error());
+    } else if (!object->value(QStringLiteral("version")).isDouble()) {
+        problems.append(QStringLiteral("missing key \"version\""));
+    } else if (!object->value(QStringLiteral("requests")).isArray()) {
+        problems.append(QStringLiteral("missing key \"requests\""));
+    } else {
+        const QJsonArray list = object->value(QStringLiteral("requests")).toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            auto request = CaptureRequest::fromJson(list.at(i).toObject());
+            if (request)
+                requests.append(*request);
+            else
+                problems.append(QStringLiteral("request %1: %2").arg(i).arg(request.error()));
+        }
+    }
+
+    if (problems.isEmpty()) {
+        QFile::remove(*file);
+    } else {
+        const QString kept = *file + QStringLiteral(".bad");
+        QFile::remove(kept);
+        if (!QFile::rename(*file, kept))
+            QFile::remove(*file);
+        Log::warning(QStringLiteral("CapturePipeline: unreadable capture queue kept as capture-queue.json.bad: ")
+            + problems.join(QStringLiteral("; ")));
+    }
+    // The file now reflects the restored queue again from the first accepted order on.
+    m_lastPersistedPendingIDs.clear();
+    return requests;
+}

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/capture/pipeline/CaptureError.h"
+#include "Pellorin/capture/pipeline/CaptureQueueEntry.h"
+#include "Pellorin/capture/pipeline/CaptureRequest.h"
+#include "Pellorin/capture/pipeline/CaptureTask.h"
+#include "platform/core/Expected.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class FileStructureManager;
+class Item;
+
+// The rows of the capture queue, the captures running now and the recently
+// finished ones. Orders run strictly one after another in the order they
+// were accepted; the pending ones are kept in Database/capture-queue.json so
+// that they survive a restart.
+class CaptureQueue : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int maxPendingEntries = 5;
+    static constexpr int maxRecentCaptures = 10;
+
+    explicit CaptureQueue(FileStructureManager &layout, QObject *parent = nullptr);
+
+    // An accepted order: its row, its task, and the task it waits for.
+    struct Accepted {
+        QString id;
+        std::shared_ptr<CaptureTask> task;
+        std::shared_ptr<CaptureTask> predecessor;
+    };
+    Expected<Accepted, CaptureError> accept(const CaptureRequest &request);
+    std::optional<CaptureQueueEntry> entry(const QString &id) const;
+    // The row goes and its task is cancelled.
+    void remove(const QString &id);
+    // A row back in the list as it was handed in, without a run behind it.
+    void putBack(const CaptureQueueEntry &entry);
+
+    const QList<CaptureQueueEntry> &queueEntries() const { return m_queueEntries; }
+    const QHash<QString, CaptureProgress> &activeCaptures() const { return m_activeCaptures; }
+    const QList<CompletedCapture> &recentCaptures() const { return m_recentCaptures; }
+
+    void setEntryState(const QString &id, const CaptureQueueEntryState &state);
+    void startActiveCapture(const QString &id, const QUrl &url);
+    void setActiveStatus(const QString &id, const CaptureStatus &status);
+    void updateStatus(const QString &id, const CaptureStatus &status);
+    void postStatusUpdate(const QString &id, const CaptureStatus &status);
+    void removeEntryAfterDelay(const QString &id, double seconds);
+    void dropActiveCapture(const QString &id);
+    void addRecentCapture(const QString &id, const std::shared_ptr<Item> &item);
+
+    void persistQueue();
+    std::optional<QString> queueFileURL() const;
+    // The orders of the persisted queue; the file is gone afterwards (kept
+    // as capture-queue.json.bad when not all of it could be read).
+    QList<CaptureRequest> takePersistedRequests();
+
+signals:
+    void queueEntriesChanged();
+    void activeCapturesChanged();
+    void recentCapturesChanged();
+
+private:
+    FileStructureManager &m_layout;
+    QHash<QString, CaptureProgress> m_activeCaptures;
+    QList<CompletedCapture> m_recentCaptures;
+    QList<CaptureQueueEntry> m_queueEntries;
+    QHash<QString, std::shared_ptr<CaptureTask>> m_queueTasks;
+    std::shared_ptr<CaptureTask> m_chainTail;
+    QStringList m_lastPersistedPendingIDs;
+};

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/capture/pipeline/CaptureRunError.h"
+
+CaptureRunError CaptureRunError::fromEngine(const CaptureEngineError &error)
+{
+    if (error.kind == CaptureEngineError::cancelled)
+        return cancellation();
+    CaptureRunError e;
+    e.m_kind = engine;
+    e.m_consentWall = error.kind == CaptureEngineError::consentWall;
+    e.m_description = error.description;
+    return e;
+}
+
+CaptureRunError CaptureRunError::cancellation()
+{
+    CaptureRunError e;
+    e.m_kind = cancelled;
+    e.m_description = QStringLiteral("Capture cancelled");
+    return e;
+}
+
+CaptureRunError CaptureRunError::failure(QString description)
+{
+    CaptureRunError e;
+    e.m_kind = other;
+    e.m_description = std::move(description);
+    return e;
+}
+
+QString CaptureRunError::errorDescription() const
+{
+    return m_captureError ? m_captureError->errorDescription() : m_description;
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/capture/pipeline/CaptureEngine.h"
+#include "Pellorin/capture/pipeline/CaptureError.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// Why a capture run stopped: the pipeline's own error, the engine's, a
+// cancellation, or a store or file failure (by its description).
+class CaptureRunError {
+public:
+    enum Kind { capture, engine, cancelled, other };
+    CaptureRunError(CaptureError error)
+        : m_kind(capture)
+        , m_captureError(std::move(error))
+    {
+    }
+    static CaptureRunError fromEngine(const CaptureEngineError &error);
+    static CaptureRunError cancellation();
+    static CaptureRunError failure(QString description);
+
+    Kind kind() const { return m_kind; }
+    const std::optional<CaptureError> &captureError() const { return m_captureError; }
+    bool isConsentWall() const { return m_consentWall; }
+    QString errorDescription() const;
+
+private:
+    CaptureRunError() = default;
+    Kind m_kind = other;
+    std::optional<CaptureError> m_captureError;
+    bool m_consentWall = false;
+    QString m_description;
+};

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/capture/pipeline/CaptureTask.h"
+
+void CaptureTask::finish(Result result)
+{
+    if (m_result)
+        return;
+    m_result = std::move(result);
+    emit finished();
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/capture/pipeline/CaptureRunError.h"
+#include "platform/core/Expected.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class Item;
+
+// The run of one queue entry, as its caller may follow it.
+class CaptureTask : public QObject {
+    Q_OBJECT
+public:
+    using Result = Expected<std::shared_ptr<Item>, CaptureRunError>;
+    bool isCancelled() const { return m_cancelled; }
+    void cancel() { m_cancelled = true; }
+    bool isFinished() const { return m_result.has_value(); }
+    const std::optional<Result> &result() const { return m_result; }
+    void finish(Result result);
+signals:
+    void finished();
+
+private:
+    bool m_cancelled = false;
+    std::optional<Result> m_result;
+};

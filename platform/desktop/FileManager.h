@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The user's file manager.
+namespace FileManager {
+
+// Opens the folder of `path` with `path` selected, through the desktop's
+// file-manager service; where none answers, opens the folder alone.
+void reveal(const QString &path);
+
+} // namespace FileManager
