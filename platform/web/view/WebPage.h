@@ -6,7 +6,8 @@
 #include <functional>
 
 // The page of every on-screen web view. A request for a new window loads in
-// this same page: a viewer never opens a second view behind the user's back.
+// this same page, as a followed link: a viewer never opens a second view
+// behind the user's back.
 class WebPage : public QWebEnginePage
 {
     Q_OBJECT

@@ -207,7 +207,8 @@ TEST_F(SavedWebViewTest, NothingReachesTheNetworkInEitherScriptMode)
 
 TEST_F(SavedWebViewTest, AClickedLinkLoadsItsPageAndBackEndsAtTheRoot)
 {
-    const QByteArray link = "<a href=\"next.html\" style=\"display:block;position:fixed;left:0;top:0;width:100%;height:100%\">next</a>";
+    // Asking for a new window opens the page in this same view.
+    const QByteArray link = "<a href=\"next.html\" target=\"_blank\" style=\"display:block;position:fixed;left:0;top:0;width:100%;height:100%\">next</a>";
     const QString folder = writeItemFolder(uuidA, {
         {QStringLiteral("snapshot.html"), "<html><head><title>First</title></head><body>" + link + "</body></html>"},
         {QStringLiteral("next.html"), "<html><head><title>Next</title></head><body>next</body></html>"}});
@@ -230,6 +231,44 @@ TEST_F(SavedWebViewTest, AClickedLinkLoadsItsPageAndBackEndsAtTheRoot)
     ASSERT_TRUE(waitUntil([&] {
         return navState.backForward().count(SnapshotType::html) && !navState.backForward().at(SnapshotType::html).canGoBack
             && navState.backForward().at(SnapshotType::html).canGoForward;
+    }));
+}
+
+TEST_F(SavedWebViewTest, AClickedWebLinkOpensTheLivePageOnlyWhileScriptsAreOff)
+{
+    server->respond("/live.html", FixtureServer::Response{200, "<html><head><title>Live</title>"
+                                                               "<link rel=stylesheet href=/live.css></head><body>live</body></html>"});
+    server->respond("/live.css", FixtureServer::Response{200, "body{color:red}", "text/css"});
+    const QString page = QStringLiteral("<html><head><title>Copy</title></head><body>"
+                                        "<a href=\"%1\" style=\"position:fixed;left:0;top:0;width:50%;height:100%\">live</a>"
+                                        "<a href=\"next.html\" style=\"position:fixed;right:0;top:0;width:50%;height:100%\">next</a></body></html>")
+                             .arg(S("/live.html"));
+    writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), page.toUtf8()},
+                            {QStringLiteral("next.html"), "<html><head><title>Next</title></head></html>"}});
+    auto item = makeItem(uuidA, true, true);
+    const QPoint live(200, 300);
+    const QPoint next(600, 300);
+
+    // Scripts on: a click could be a script's, so the copy is not left. The
+    // click on the local link after it shows that the first was decided.
+    auto view = showView(item);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Copy")));
+    ASSERT_TRUE(view->scriptsEnabled());
+    QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, live);
+    QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, next);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Next")));
+    EXPECT_EQ(server->requestCount("/live.html"), 0);
+
+    item->setScriptsEnabledInViewer(false);
+    ASSERT_TRUE(waitUntil([&] { return !view->scriptsEnabled() && view->webView()->title() == u"Copy"_qs && !view->isLoading(); }));
+    // Scripts off: the user's click opens the live page, with its own resources.
+    QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, live);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Live")));
+    ASSERT_TRUE(waitUntil([&] { return server->requestCount("/live.css") == 1; }));
+    EXPECT_EQ(server->requestCount("/live.html"), 1);
+    EXPECT_EQ(navState.displayedURL(SnapshotType::html), server->url(QStringLiteral("/live.html")));
+    ASSERT_TRUE(waitUntil([&] {
+        return navState.backForward().count(SnapshotType::html) && navState.backForward().at(SnapshotType::html).canGoBack;
     }));
 }
 
