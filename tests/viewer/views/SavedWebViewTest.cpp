@@ -399,6 +399,32 @@ TEST_F(SavedWebViewTest, AKilledRendererIsRecoveredFromOnce)
     EXPECT_EQ(view->loadGeneration(), generation);
 }
 
+TEST_F(SavedWebViewTest, AFileThatFailsToLoadIsRetriedOnceWithTheNarrowScope)
+{
+    const QString folder = writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), "<title>x</title>"}});
+    auto view = showView(makeItem(uuidA, false, false));
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("x")));
+    QFile page(folder + QStringLiteral("/snapshot.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(page.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime));
+    page.close();
+    // A preview reported ready that is not there: its load fails in the item folder.
+    view->setPreparer([](const QString &, const QString &, const QString &preview, bool, bool) {
+        QFile::remove(preview);
+        return PreviewPreparationOutcome::previewReady;
+    });
+    QSignalSpy replaced(view.get(), &SavedWebView::webViewReplaced);
+    navState.setReloadToken(navState.reloadToken() + 1);
+    ASSERT_TRUE(replaced.wait(30000));
+    ASSERT_TRUE(waitUntil([&] { return view->errorMessage().has_value() && !view->isLoading(); }, 30000));
+    EXPECT_EQ(view->readAccessScope(folder, true), folder);
+    // The retry failed too: its error stays, and no further view is made.
+    ASSERT_TRUE(waitUntil([&] { return !view->isLoading(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_TRUE(view->errorMessage().has_value());
+}
+
 TEST_F(SavedWebViewTest, MissingFilesShowTheirMessage)
 {
     auto view = showView(makeItem(uuidA, false, false));
