@@ -7,6 +7,7 @@
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SingleShotTimer.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -53,16 +54,19 @@ bool askToQuitThisInstance()
 
 QCoro::Task<> initializationTask(AppState &appState, std::chrono::milliseconds timeout)
 {
+    const std::unique_ptr<SingleShotTimer> watchdog = SingleShotTimer::make();
+    co_await initializationTask(appState, *watchdog, timeout);
+}
+
+QCoro::Task<> initializationTask(AppState &appState, SingleShotTimer &watchdog, std::chrono::milliseconds timeout)
+{
     QPointer<AppState> state(&appState);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, &appState, [state] {
+    watchdog.start(timeout, [state] {
         if (!state || state->isInitialized())
             return;
         Log::warning(QStringLiteral("PellorinApp: Initialization timeout - forcing completion"));
         state->setIsInitialized(true);
     });
-    watchdog.start(timeout);
     co_await appState.appStateCore().lifecycleManager().initialize();
     watchdog.stop();
 }

@@ -8,6 +8,7 @@
 
 class AppState;
 class DebugLogger;
+class SingleShotTimer;
 class Settings;
 
 // What runs once when the program starts: setting defaults, the debug log,
@@ -33,5 +34,8 @@ bool askToQuitThisInstance();
 // Runs the start-up sequence; when it has not finished after `timeout`, the
 // interface is released (the sequence itself goes on).
 QCoro::Task<> initializationTask(AppState &appState, std::chrono::milliseconds timeout = initializationTimeout);
+// The same with the watchdog on `watchdog` (tests move its time by hand).
+QCoro::Task<> initializationTask(AppState &appState, SingleShotTimer &watchdog,
+                                 std::chrono::milliseconds timeout = initializationTimeout);
 
 } // namespace LaunchTasks

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ManualClock.h"
 #include "RecordingServices.h"
 #include "TestHelpers.h"
 
@@ -12,7 +13,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTest>
+#include <QPromise>
 
 #include <gtest/gtest.h>
 
@@ -33,18 +34,27 @@ protected:
 
 TEST_F(Launch, SlowStartUpIsReleasedByTheWatchdogAndStillFinishes)
 {
-    rec.loader->delay = 600ms;
+    QPromise<void> load;
+    load.start();
+    rec.loader->holdUntil = load.future();
     auto state = makeState();
     AppLifecycleManager &lifecycle = state->appStateCore().lifecycleManager();
+    ManualClock clock;
+    const auto watchdog = clock.factory()();
 
     testing::internal::CaptureStdout();
     bool finished = false;
-    QCoro::connect(LaunchTasks::initializationTask(*state, 100ms), state.get(), [&] { finished = true; });
-
-    ASSERT_TRUE(waitUntil([&] { return state->isInitialized(); }, 3000));
+    QCoro::connect(LaunchTasks::initializationTask(*state, *watchdog, 100ms), state.get(), [&] { finished = true; });
+    ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("load")); }));
+    EXPECT_FALSE(state->isInitialized());
+    clock.advance(99ms);
+    EXPECT_FALSE(state->isInitialized());
+    clock.advance(1ms);
     // Released by the watchdog: the sequence itself is still loading.
+    EXPECT_TRUE(state->isInitialized());
     EXPECT_FALSE(lifecycle.isInitialized());
     EXPECT_FALSE(finished);
+    load.finish();
     ASSERT_TRUE(waitUntil([&] { return finished; }, 5000));
     EXPECT_TRUE(lifecycle.isInitialized());
     EXPECT_TRUE(state->isInitialized());
@@ -55,10 +65,12 @@ TEST_F(Launch, SlowStartUpIsReleasedByTheWatchdogAndStillFinishes)
 TEST_F(Launch, QuickStartUpLeavesNoWatchdogLine)
 {
     auto state = makeState();
+    ManualClock clock;
+    const auto watchdog = clock.factory()();
     testing::internal::CaptureStdout();
-    QCoro::waitFor(LaunchTasks::initializationTask(*state, 1000ms));
-    // Past the watchdog's time: it was stopped when the sequence ended.
-    QTest::qWait(1100);
+    QCoro::waitFor(LaunchTasks::initializationTask(*state, *watchdog, 1000ms));
+    EXPECT_TRUE(clock.running().empty()); // stopped when the sequence ended
+    clock.advance(1000ms);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(state->isInitialized());
     EXPECT_EQ(out.find("Initialization timeout"), std::string::npos) << out;

@@ -8,7 +8,9 @@
 
 #include "platform/core/Settings.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
+#include <QFuture>
 #include <QFileInfo>
 #include <QMutex>
 #include <QStringList>
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 struct StepLog {
     QMutex mutex;
@@ -188,6 +191,8 @@ public:
         loadedRoot = root;
         loadedStore = container ? storeFilePath(*container) : QString();
         indexExistedAtLoad = QFileInfo::exists(root + QStringLiteral("/Database/search.db"));
+        if (holdUntil)
+            co_await *holdUntil;
         if (delay.count() > 0)
             co_await QCoro::sleepFor(delay);
         m_log->add(QStringLiteral("loaded"));
@@ -197,6 +202,8 @@ public:
         m_log->add(QStringLiteral("rebuildCollections"));
         co_await LibraryLoader::dataLoader()->rebuildItemCollections(root, container);
     }
+    // A load that ends when the test says so.
+    std::optional<QFuture<void>> holdUntil;
     std::chrono::milliseconds delay{0};
     QString loadedRoot;
     QString loadedStore;

@@ -108,7 +108,7 @@ TEST_F(Windows, AQuickPasteIsCapturedOnceWhateverTheNumberOfMainWindows)
     NotificationCenter::shared().post(QStringLiteral("QuickPasteURL"),
                                       {{QStringLiteral("url"), QUrl(QStringLiteral("http://127.0.0.1:9/once"))},
                                        {QStringLiteral("action"), QStringLiteral("captureDirectly")}});
-    QTest::qWait(20);
+    // The windows of this thread hear the notification while it is posted.
     const std::string out = testing::internal::GetCapturedStdout();
     const std::string line = "ContentView.quickCaptureURL: http://127.0.0.1:9/once";
     const auto first = out.find(line);

@@ -23,6 +23,8 @@ class QNetworkAccessManager;
 // page as "__archive_timeout__" events, and resource fetches. Requests come
 // only from our isolated world ("browserRuntime"), and replies go back into
 // that world as JSON arguments, never as script text.
+// No capture path installs it today: the engine's own fetch bridge serves the
+// serialisation script, and this stays for a script build that asks for it.
 class BrowserRuntimeHandler : public QObject
 {
 public:

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/engine/CaptureResourceFetch.h"
 
+#include "platform/core/PublicSuffixList.h"
 #include "platform/web/cdp/OneShot.h"
 
 #include <QDateTime>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -18,17 +20,22 @@
 
 namespace CaptureResourceFetch {
 
-std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie> &cookies)
+std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie> &cookies, const QUrl &pageURL)
 {
     const QString host = url.host().toLower();
     if (host.isEmpty())
         return std::nullopt;
     const QString path = url.path().isEmpty() ? QStringLiteral("/") : url.path();
     const bool secure = url.scheme().toLower() == QLatin1String("https");
+    const bool sameSite = PublicSuffixList::system().isSameSite(url, pageURL);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QStringList pairs;
     for (const QNetworkCookie &cookie : cookies) {
         if (cookie.isSecure() && !secure)
+            continue;
+        // Unmarked counts as "Lax", and "None" without "Secure" is not honoured, as in the browser.
+        const bool crossSiteAllowed = cookie.sameSitePolicy() == QNetworkCookie::SameSite::None && cookie.isSecure();
+        if (!sameSite && !crossSiteAllowed)
             continue;
         if (!cookie.isSessionCookie() && cookie.expirationDate() < now)
             continue;
@@ -92,6 +99,77 @@ bool isPermittedTarget(const QUrl &target, const QUrl &pageURL)
     return !pageURL.host().isEmpty() && isLocalHost(pageURL.host());
 }
 
+QCoro::Task<std::optional<QList<QHostAddress>>> resolveHost(QString host, int timeoutMs)
+{
+    OneShot<std::optional<QList<QHostAddress>>> found;
+    // Deleted later, never from inside its own callback.
+    auto *receiver = new QObject;
+    QHostInfo::lookupHost(host, receiver, [found, receiver](const QHostInfo &info) mutable {
+        receiver->deleteLater();
+        if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
+            found.resolve(std::nullopt);
+        else
+            found.resolve(info.addresses());
+    });
+    QTimer::singleShot(timeoutMs, receiver, [found, receiver]() mutable {
+        receiver->deleteLater();
+        found.resolve(std::nullopt);
+    });
+    co_return co_await found;
+}
+
+namespace {
+
+bool isAddressLiteral(const QString &host)
+{
+    QString bare = host;
+    if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
+        bare = bare.mid(1, bare.size() - 2);
+    return !QHostAddress(bare).isNull();
+}
+
+QCoro::Task<bool> resolvesLocally(const QString &host, const Resolver &resolve)
+{
+    const auto addresses = co_await resolve(host);
+    if (!addresses)
+        co_return false;
+    for (const QHostAddress &address : *addresses) {
+        if (isLocalHost(address.toString()))
+            co_return true;
+    }
+    co_return false;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<Failure>> checkHop(QUrl target, QUrl pageURL, Resolver resolve,
+                                             std::shared_ptr<std::optional<bool>> pageIsLocal)
+{
+    const auto refused = [] { return Failure{Failure::Refused, QStringLiteral("address not allowed"), 0}; };
+    const QString scheme = target.scheme().toLower();
+    const QString host = target.host();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || host.isEmpty())
+        co_return refused();
+    bool local = isLocalHost(host);
+    if (!local && !isAddressLiteral(host)) {
+        const auto addresses = co_await resolve(host);
+        if (!addresses)
+            co_return Failure{Failure::Transport, QStringLiteral("Host %1 not found").arg(host), 0};
+        local = std::any_of(addresses->cbegin(), addresses->cend(),
+                            [](const QHostAddress &address) { return isLocalHost(address.toString()); });
+    }
+    if (!local)
+        co_return std::nullopt;
+    if (!*pageIsLocal) {
+        const QString pageHost = pageURL.host();
+        *pageIsLocal = !pageHost.isEmpty()
+            && (isLocalHost(pageHost) || (!isAddressLiteral(pageHost) && co_await resolvesLocally(pageHost, resolve)));
+    }
+    if (**pageIsLocal)
+        co_return std::nullopt;
+    co_return refused();
+}
+
 namespace {
 
 bool isRedirect(int status)
@@ -115,9 +193,15 @@ struct ReplyDeleter {
 QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Request request)
 {
     QUrl url = request.url;
+    auto pageIsLocal = std::make_shared<std::optional<bool>>();
     for (int hop = 0; hop <= 10; ++hop) {
-        if (!isPermittedTarget(url, request.pageURL))
-            co_return unexpected(Failure{Failure::Refused, QStringLiteral("address not allowed"), 0});
+        const qint64 left = request.deadline.remainingTime();
+        const int lookupTimeout = left < 0 ? request.timeoutMs : int(std::min<qint64>(request.timeoutMs, left));
+        const Resolver resolve = request.resolve ? request.resolve : [lookupTimeout](QString host) {
+            return resolveHost(std::move(host), lookupTimeout);
+        };
+        if (auto refused = co_await checkHop(url, request.pageURL, resolve, pageIsLocal))
+            co_return unexpected(*refused);
         const qint64 remaining = request.deadline.remainingTime();
         if (remaining == 0)
             co_return unexpected(Failure{Failure::Transport, QStringLiteral("The capture's time is up"), 0});
@@ -132,7 +216,7 @@ QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Req
             networkRequest.setRawHeader("Referer", request.referer);
         if (!request.userAgent.isEmpty())
             networkRequest.setRawHeader("User-Agent", request.userAgent);
-        if (const auto cookies = cookieHeader(url, request.cookies))
+        if (const auto cookies = cookieHeader(url, request.cookies, request.pageURL))
             networkRequest.setRawHeader("Cookie", cookies->toUtf8());
 
         std::unique_ptr<QNetworkReply, ReplyDeleter> reply(network->get(networkRequest));

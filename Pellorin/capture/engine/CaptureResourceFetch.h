@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QHostAddress>
 #include <QList>
 #include <QNetworkCookie>
 #include <QPair>
@@ -13,6 +14,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -27,17 +30,27 @@ namespace CaptureResourceFetch {
 // The largest body any capture fetch accepts: 40 MiB; exactly this passes.
 inline constexpr qint64 maximumBodyBytes = 41'943'040;
 
-// The Cookie header value for `url` from `cookies`, in list order: secure-only
-// cookies only for https, unexpired, domain-matched (leading and trailing dots
-// ignored) and path-prefixed. Nothing when none applies or the URL has no host.
-std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie> &cookies);
+// The Cookie header value for `url`, fetched for the page at `pageURL`, from
+// `cookies` in list order: secure-only cookies only for https, unexpired,
+// domain-matched (leading and trailing dots ignored) and path-prefixed. As a
+// browser sends them with a page's subresource requests, "Strict", "Lax" and
+// unmarked cookies go only to the page's own site (same scheme, same
+// registrable domain); "None" cookies go anywhere, if they are secure.
+// Nothing when none applies or the URL has no host.
+std::optional<QString> cookieHeader(const QUrl &url, const QList<QNetworkCookie> &cookies, const QUrl &pageURL);
 
-// Whether a fetch made for the page at `pageURL` may go to `target`: only
-// http/https with a host, and never to loopback, link-local, private or
-// unspecified addresses (or "localhost") unless the page itself is on such a host.
+// Whether a fetch made for the page at `pageURL` may go to `target`, judged
+// by the text of the addresses alone: only http/https with a host, and never
+// to loopback, link-local, private, shared or unspecified addresses (or
+// "localhost") unless the page itself is on such a host.
 bool isPermittedTarget(const QUrl &target, const QUrl &pageURL);
 // Whether `host` (a name or an address literal) stands for this machine or a private network.
 bool isLocalHost(const QString &host);
+
+// The addresses a host name stands for; nothing when it does not resolve.
+using Resolver = std::function<QCoro::Task<std::optional<QList<QHostAddress>>>(QString host)>;
+// The system's resolver, giving up after `timeoutMs`.
+QCoro::Task<std::optional<QList<QHostAddress>>> resolveHost(QString host, int timeoutMs = 10000);
 
 struct Request {
     QUrl url;
@@ -49,6 +62,8 @@ struct Request {
     int timeoutMs = 60000;
     qint64 maxBytes = maximumBodyBytes;
     QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    // Empty: the system's resolver.
+    Resolver resolve;
 };
 
 struct Response {
@@ -66,6 +81,15 @@ struct Failure {
     qint64 size = 0; // TooLarge: the size known when the body was stopped
 };
 
+// The address rule for one hop, by name as well as by text: a name is
+// looked up and refused when any of its addresses is local, since the
+// connection may use any of them. A page on a local host (by its text or by
+// its addresses) may fetch from local hosts, as it could itself.
+// `pageIsLocal` carries the page's answer from one hop to the next.
+QCoro::Task<std::optional<Failure>> checkHop(QUrl target, QUrl pageURL, Resolver resolve,
+                                             std::shared_ptr<std::optional<bool>> pageIsLocal);
+
+// Every hop, the first and each redirect, passes checkHop() before it goes out.
 QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Request request);
 
 } // namespace CaptureResourceFetch

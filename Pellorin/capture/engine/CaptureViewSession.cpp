@@ -5,7 +5,11 @@
 #include "Pellorin/capture/engine/SingleFileNativeFetchHandler.h"
 #include "platform/core/Log.h"
 
+#include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +94,38 @@ void CaptureViewSession::resumeNavigation(DoneResult result)
         wait->resolve(std::move(result));
 }
 
+QByteArray CaptureViewSession::acceptLanguage(const QStringList &preferredLanguages)
+{
+    // Language, optional script (dropped: browsers send none), optional region.
+    static const QRegularExpression tag(QStringLiteral("^([a-z]{2,3})(?:-[a-z]{4})?(?:-([a-z]{2}|[0-9]{3}))?$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QStringList languages;
+    for (const QString &preferred : preferredLanguages) {
+        const auto match = tag.match(QString(preferred).replace(QLatin1Char('_'), QLatin1Char('-')));
+        if (!match.hasMatch())
+            continue;
+        const QString language = match.captured(1).toLower();
+        const QString region = match.captured(2).toUpper();
+        languages.append(region.isEmpty() ? language : language + QLatin1Char('-') + region);
+    }
+    QStringList expanded;
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        const QString &language = languages.at(i);
+        if (!expanded.contains(language))
+            expanded.append(language);
+        const QString base = language.section(QLatin1Char('-'), 0, 0);
+        if (base != language && !languages.contains(base) && !expanded.contains(base))
+            expanded.append(base);
+    }
+    if (!std::any_of(expanded.cbegin(), expanded.cend(), [](const QString &l) { return l.section(QLatin1Char('-'), 0, 0) == QLatin1String("en"); }))
+        expanded.append(QStringLiteral("en"));
+    expanded = expanded.mid(0, 10);
+    QStringList weighted;
+    for (qsizetype i = 0; i < expanded.size(); ++i)
+        weighted.append(i == 0 ? expanded.at(i) : QStringLiteral("%1;q=0.%2").arg(expanded.at(i)).arg(10 - i));
+    return weighted.join(QLatin1Char(',')).toLatin1();
+}
+
 QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString address)
 {
     const QUrl url(address, QUrl::StrictMode);
@@ -101,7 +137,7 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
     m_navigationContinuation = wait;
     if (m_webView) {
         OffscreenPage::Headers headers{
-            {"Accept-Language", "de-DE,de;q=0.9,en;q=0.8"},
+            {"Accept-Language", acceptLanguage(QLocale::system().uiLanguages())},
             {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
             {"Upgrade-Insecure-Requests", "1"},
             {"Sec-Fetch-Site", "same-origin"},
@@ -147,8 +183,13 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
 
 void CaptureViewSession::close()
 {
+    const auto wait = std::exchange(m_browserWait, std::nullopt);
     tearDown(m_webView);
     m_webView = nullptr;
+    // From an event of its own: the run that waited must not go on inside this call.
+    if (wait) {
+        QTimer::singleShot(0, [wait = *wait]() mutable { wait.resolve(QStringLiteral("the capture view was closed")); });
+    }
 }
 
 void CaptureViewSession::removeCaptureMessageHandlers(OffscreenPage *view)
@@ -174,15 +215,44 @@ void CaptureViewSession::tearDown(OffscreenPage *view)
 
     // The parked views go 3 seconds after the last teardown; a teardown that
     // comes in the meantime lets the earlier clean-up release everything now.
-    if (m_deferredCleanupTask) {
+    if (m_deferredCleanupTask && m_deferredCleanupTask->isActive()) {
         m_deferredCleanupTask->stop();
-        m_deferredCleanupTask.release()->deleteLater();
         QTimer::singleShot(0, this, &CaptureViewSession::releaseParkedWebViews);
     }
-    m_deferredCleanupTask = std::make_unique<QTimer>();
-    m_deferredCleanupTask->setSingleShot(true);
-    connect(m_deferredCleanupTask.get(), &QTimer::timeout, this, &CaptureViewSession::releaseParkedWebViews);
-    m_deferredCleanupTask->start(3000);
+    if (!m_deferredCleanupTask)
+        m_deferredCleanupTask = m_timerFactory();
+    QPointer<CaptureViewSession> self = this;
+    m_deferredCleanupTask->start(std::chrono::seconds(3), [self] {
+        if (self)
+            self->releaseParkedWebViews();
+    });
+}
+
+QCoro::Task<std::optional<QString>> CaptureViewSession::waitForBrowser()
+{
+    QPointer<CaptureViewSession> self = this;
+    QPointer<OffscreenPage> view = m_webView;
+    if (!view)
+        co_return QStringLiteral("no capture view");
+    OneShot<std::optional<QString>> outcome;
+    m_browserWait = outcome;
+    const std::shared_ptr<SingleShotTimer> limit = m_timerFactory();
+    // Resolved from an event of its own: the wait ends, and the timer with it,
+    // outside the timer's own call.
+    limit->start(browserStartLimit, [outcome] {
+        QTimer::singleShot(0, [outcome]() mutable {
+            outcome.resolve(QStringLiteral("the browser did not answer within %1 s").arg(browserStartLimit.count() / 1000));
+        });
+    });
+    [](QPointer<OffscreenPage> view, OneShot<std::optional<QString>> outcome) -> QCoro::Task<> {
+        const auto ready = co_await view->ready();
+        outcome.resolve(ready ? std::nullopt : std::optional(ready.error().message));
+    }(view, outcome);
+    auto reason = co_await outcome;
+    limit->stop();
+    if (self && self->m_browserWait && *self->m_browserWait == outcome)
+        self->m_browserWait.reset();
+    co_return reason;
 }
 
 void CaptureViewSession::releaseParkedWebViews()

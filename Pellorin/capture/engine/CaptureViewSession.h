@@ -3,6 +3,7 @@
 
 #include "Pellorin/capture/engine/SingleFileError.h"
 #include "platform/core/Expected.h"
+#include "platform/core/SingleShotTimer.h"
 #include "platform/web/OffscreenPage.h"
 #include "platform/web/cdp/OneShot.h"
 
@@ -14,6 +15,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +44,12 @@ public:
     };
 
     static QString desktopUserAgent();
+    // The "Accept-Language" of the page request, from the user's preferred
+    // languages in order (tags as "de-DE" or "de_DE"): each one, a regional
+    // one followed by its language when the list lacks it, English last when
+    // none is English, weighted 1, 0.9, 0.8 ... as a browser sends them
+    // ("de-DE,de;q=0.9,en;q=0.8"). Only "en" for a list without a language.
+    static QByteArray acceptLanguage(const QStringList &preferredLanguages);
     static QSize windowSize() { return {2560, 1440}; }
     static QStringList captureHandlerNames();
 
@@ -52,6 +60,11 @@ public:
     // `useBrowserCookies` the cookies of the cookie source go into its store
     // before the first navigation.
     OffscreenPage *open(bool useBrowserCookies, bool installObserverHook);
+    // Waits until the current view's browser page is set up: nothing then,
+    // else why it is not (the browser could not start, ended, or did not
+    // answer within browserStartLimit).
+    QCoro::Task<std::optional<QString>> waitForBrowser();
+    static constexpr std::chrono::milliseconds browserStartLimit{15000};
     QCoro::Task<DoneResult> navigate(QString address);
     void resumeNavigation(DoneResult result);
     void dropNavigation() { m_navigationContinuation.reset(); }
@@ -67,6 +80,9 @@ public:
     void setBrowserCookieSource(std::function<QList<QNetworkCookie>()> source) { m_browserCookieSource = std::move(source); }
     const OffscreenPage::ReplyHandler &nativeFetchResponder() const { return m_nativeFetchResponder; }
     void setNativeFetchResponder(OffscreenPage::ReplyHandler responder) { m_nativeFetchResponder = std::move(responder); }
+    // Where the session's timers come from (the browser's start limit, the
+    // parking grace); tests hand in timers they move by hand.
+    void setTimerFactory(SingleShotTimer::Factory factory) { m_timerFactory = std::move(factory); }
 
 private:
     void releaseParkedWebViews();
@@ -80,6 +96,8 @@ private:
     std::unique_ptr<OffscreenPage> m_webViewOwned;
     QList<QNetworkCookie> m_pendingCookies;
     std::optional<OneShot<DoneResult>> m_navigationContinuation;
+    std::optional<OneShot<std::optional<QString>>> m_browserWait;
     std::vector<std::unique_ptr<OffscreenPage>> m_deferredCleanupWebViews;
-    std::unique_ptr<QTimer> m_deferredCleanupTask;
+    SingleShotTimer::Factory m_timerFactory = &SingleShotTimer::make;
+    std::unique_ptr<SingleShotTimer> m_deferredCleanupTask;
 };

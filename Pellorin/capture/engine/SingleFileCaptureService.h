@@ -140,6 +140,8 @@ public:
     bool hasPendingProcessing() const { return m_serializer.hasPendingProcessing(); }
     bool hasWatchdogs() const { return m_serializer.hasWatchdogs(); }
     int parkedWebViewCount() const { return m_session.parkedWebViewCount(); }
+    // The timers of the capture view (the browser's start limit, the parking grace).
+    void setTimerFactory(SingleShotTimer::Factory factory) { m_session.setTimerFactory(std::move(factory)); }
 
 private:
     CaptureViewSession::Hooks sessionHooks();

@@ -91,12 +91,15 @@ const QStringList &SingleFileNativeFetchHandler::advertisingHosts()
 
 bool SingleFileNativeFetchHandler::isTrackerURL(const QUrl &url)
 {
-    const QString host = url.host().toLower();
+    QString host = url.host().toLower();
+    if (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
     if (host.isEmpty())
         return false;
+    // The listed host or one below it: "socialmedia.net" is not "media.net".
     for (const QStringList *list : {&trackerHosts(), &advertisingHosts()}) {
         for (const QString &entry : *list) {
-            if (host.contains(entry))
+            if (host == entry || host.endsWith(QLatin1Char('.') + entry))
                 return true;
         }
     }
@@ -155,6 +158,7 @@ QCoro::Task<QJsonObject> SingleFileNativeFetchHandler::handle(QJsonValue body)
     fetch.timeoutMs = 40000;
     fetch.maxBytes = maxBodyBytes;
     fetch.deadline = deadline;
+    fetch.resolve = resolve;
     // The session lives until this request has its answer, even if the handler goes first.
     session();
     const std::shared_ptr<QNetworkAccessManager> network = m_session;

@@ -37,12 +37,15 @@ public:
     QDeadlineTimer deadline{QDeadlineTimer::Forever};
     // The body cap; smaller only in tests.
     qint64 maxBodyBytes = CaptureResourceFetch::maximumBodyBytes;
+    // Looks up host names for the address rule; empty: the system's resolver.
+    CaptureResourceFetch::Resolver resolve;
 
     // Answers one message body; never fails (failures are {ok: false}).
     QCoro::Task<QJsonObject> handle(QJsonValue body);
     // For `SingleFileCaptureService::setNativeFetchResponder`.
     OffscreenPage::ReplyHandler responder();
 
+    // A host that is a listed one or below it, or a tracking path.
     static bool isTrackerURL(const QUrl &url);
     static const QStringList &trackerHosts();
     static const QStringList &advertisingHosts();

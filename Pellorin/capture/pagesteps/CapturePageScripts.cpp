@@ -232,7 +232,8 @@ const char *trackerTail = R"JS(;
     if (!value) return false;
     let host;
     try { host = new URL(value, location.href).hostname.toLowerCase(); } catch (e) { return false; }
-    return BLOCKED_HOST_PATTERNS.some((p) => host === p || host.endsWith('.' + p) || host.includes(p));
+    if (host.endsWith('.')) host = host.slice(0, -1);
+    return BLOCKED_HOST_PATTERNS.some((p) => host === p || host.endsWith('.' + p));
   };
   for (const s of Array.from(document.querySelectorAll('script[src]'))) if (blocked(s.getAttribute('src'))) { s.remove(); result.scriptsRemoved++; }
   for (const s of Array.from(document.querySelectorAll('script:not([src])'))) if ((s.textContent || '').includes('googletagmanager.com/gtm.js')) { s.remove(); result.scriptsRemoved++; }

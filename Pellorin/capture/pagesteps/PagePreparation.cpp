@@ -7,8 +7,9 @@
 #include "Pellorin/capture/engine/SerializerRun.h"
 #include "Pellorin/capture/pagesteps/CapturePageScripts.h"
 #include "Pellorin/capture/pagesteps/RedditExpandScripts.h"
-#include "platform/web/OffscreenPage.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/web/OffscreenPage.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -334,6 +335,16 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     m_session.open(useBrowserCookies, revealEnabled);
     if (const auto script = m_serializer.loadScript(); !script)
         co_return Result(unexpected(SingleFileRunError(script.error())));
+    // Without a browser there is no capture view: the order fails now rather
+    // than at the end of every wait that follows.
+    auto startingBrowser = m_session.waitForBrowser();
+    const auto unavailable = co_await std::move(startingBrowser);
+    if (!runIsCurrent(token))
+        co_return Result(unexpected(cancelled()));
+    if (unavailable) {
+        Log::error(QStringLiteral("Capture: no browser page for the capture view: ") + *unavailable);
+        co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
+    }
     if (useBrowserCookies)
         report(QStringLiteral("Using saved browser state..."));
     report(QStringLiteral("Loading page..."));

@@ -36,6 +36,24 @@ QString storeClosed()
 
 } // namespace
 
+QString CaptureRun::physicalFolderFor(const QString &entry, const std::optional<QString> &libraryRoot)
+{
+    if (!entry.startsWith(QLatin1Char('/')))
+        return entry;
+    const QString path = QDir::cleanPath(entry);
+    if (libraryRoot) {
+        const QString archiv = QDir::cleanPath(*libraryRoot) + QStringLiteral("/Archiv");
+        if (path == archiv)
+            return QStringLiteral("Inbox");
+        if (path.startsWith(archiv + QLatin1Char('/')))
+            return path.mid(archiv.size() + 1);
+    }
+    // A folder of another library place (moved, or from another machine):
+    // the nearest sensible home is a folder of that name at the top.
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? QStringLiteral("Inbox") : name;
+}
+
 CaptureRun::CaptureRun(CaptureQueue &queue, CaptureItemCreation &items, CaptureOutput &output, FileStructureManager &layout)
     : m_queue(queue)
     , m_items(items)
@@ -194,7 +212,7 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
         for (const QString &entry : request.collections) {
             if (entry.contains(collectionsMarker))
                 continue;
-            folderName = entry.contains(QLatin1String("Archiv")) ? QFileInfo(entry).fileName() : entry;
+            folderName = physicalFolderFor(entry, m_layout.libraryRootURL());
             break;
         }
     }

@@ -15,6 +15,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <optional>
 
 class CaptureItemCreation;
 class CaptureOutput;
@@ -43,6 +44,12 @@ public:
         CaptureRequest request, QString id, QPointer<ModelContext> context, std::shared_ptr<CaptureTask> task);
     // The address after following redirects; the given one when the lookup fails.
     QCoro::Task<QUrl> resolveRedirect(QUrl url);
+
+    // The folder below Archiv that an order's folder entry names: a path below
+    // "<libraryRoot>/Archiv/" with that prefix taken off (nested folders kept),
+    // "Inbox" for Archiv itself, the last component of another absolute path,
+    // and a relative entry unchanged.
+    static QString physicalFolderFor(const QString &entry, const std::optional<QString> &libraryRoot);
 
 private:
     CaptureTask::Result endRun(const QString &id, CaptureRunError error);

@@ -9,6 +9,7 @@
 #include "Pellorin/library/model/SmartCollection.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/SafePath.h"
@@ -49,6 +50,42 @@ bool isAtOrBelow(const QString &path, const QString &folder)
 bool sortedByName(const CollectionNode &a, const CollectionNode &b)
 {
     return a.name < b.name; // code-unit order: upper-case initials first, never localised
+}
+
+// The largest collection.json read; a record is a few kilobytes per thousand members.
+constexpr qint64 maxRecordBytes = 16 * 1024 * 1024;
+
+// The members `known` lists for the collection at `path`, in a stable order.
+QStringList membersOf(const CollectionManager::MembershipIndex &known, const QString &path)
+{
+    QStringList members;
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        if (it->contains(path))
+            members.append(it.key());
+    }
+    std::sort(members.begin(), members.end());
+    return members;
+}
+
+// Moves <folder>/collection.json to the first free collection.json.bad[.N];
+// returns where it went.
+Expected<QString, QString> setAside(const QString &folder)
+{
+    const QString file = folder + QLatin1Char('/') + CollectionMetadata::fileName();
+    const QString base = folder + QLatin1Char('/') + CollectionMetadata::setAsideFileName();
+    QString lastError;
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString target = attempt == 1 ? base : base + QLatin1Char('.') + QString::number(attempt);
+        if (LibraryFileOps::exists(target))
+            continue;
+        auto moved = LibraryFileOps::moveWithoutReplacing(file, target);
+        if (moved)
+            return target;
+        lastError = moved.error();
+        if (LibraryFileOps::exists(file) && !LibraryFileOps::exists(target))
+            break; // not a clash with another writer: the move itself fails
+    }
+    return unexpected(lastError.isEmpty() ? QStringLiteral("no free name beside %1").arg(file) : lastError);
 }
 
 } // namespace
@@ -217,7 +254,7 @@ void CollectionManager::initializeCollectionsDirectory()
         if (!made)
             Log::error(QStringLiteral("Failed to initialize Collections directory: ") + made.error());
     }
-    QList<CollectionNode> tree = loadCollectionTree(folder, folder);
+    QList<CollectionNode> tree = loadCollectionTree(folder, folder, m_membershipIndex.value_or(MembershipIndex{}));
     MembershipIndex index = buildMembershipIndex(tree);
     publish(std::move(tree), std::move(index));
     m_isLoading = false;
@@ -226,6 +263,7 @@ void CollectionManager::initializeCollectionsDirectory()
 
 void CollectionManager::publish(QList<CollectionNode> tree, MembershipIndex index)
 {
+    ++m_generation;
     m_collections = std::move(tree);
     m_membershipIndex = std::move(index);
     emit collectionsChanged();
@@ -240,19 +278,28 @@ void CollectionManager::reloadCollections(std::function<void()> done)
         return;
     }
     const QString folder = *collectionsFolder();
+    const quint64 generation = m_generation;
+    const MembershipIndex known = m_membershipIndex.value_or(MembershipIndex{});
     QPointer<CollectionManager> self(this);
-    QThreadPool::globalInstance()->start([self, folder, done = std::move(done)] {
+    QThreadPool::globalInstance()->start([self, folder, generation, known, done = std::move(done)] {
         if (!LibraryFileOps::exists(folder))
             (void)LibraryFileOps::makeFolder(folder);
-        QList<CollectionNode> tree = loadCollectionTree(folder, folder);
+        QList<CollectionNode> tree = loadCollectionTree(folder, folder, known);
         MembershipIndex index = buildMembershipIndex(tree);
         if (!self)
             return;
         QMetaObject::invokeMethod(
             self.data(),
-            [self, tree = std::move(tree), index = std::move(index), done]() mutable {
+            [self, generation, tree = std::move(tree), index = std::move(index), done]() mutable {
                 if (!self)
                     return;
+                // A membership change or another load since the walk began may
+                // be missing from what the walk read: walk again rather than
+                // publish a tree older than the index in use.
+                if (generation != self->m_generation) {
+                    self->reloadCollections(std::move(done));
+                    return;
+                }
                 self->publish(std::move(tree), std::move(index));
                 if (done)
                     done();
@@ -282,7 +329,8 @@ CollectionManager::MembershipIndex CollectionManager::buildMembershipIndex(const
     return index;
 }
 
-QList<CollectionNode> CollectionManager::loadCollectionTree(const QString &folder, const QString &rootPath)
+QList<CollectionNode> CollectionManager::loadCollectionTree(const QString &folder, const QString &rootPath,
+                                                           const MembershipIndex &known)
 {
     QList<CollectionNode> nodes;
     auto entries = LibraryFileOps::list(folder, true);
@@ -292,30 +340,67 @@ QList<CollectionNode> CollectionManager::loadCollectionTree(const QString &folde
         // A link is never a collection: following it could leave the library or loop.
         if (!entry.typeKnown || !entry.isFolder)
             continue;
-        CollectionMetadata record;
-        auto read = CollectionMetadata::read(entry.path);
-        if (read) {
-            record = std::move(*read);
-        } else {
-            record = CollectionMetadata::fresh(entry.name);
-            auto written = record.write(entry.path);
-            if (!written) {
-                Log::warning(QStringLiteral("Failed to create collection.json for %1: %2")
-                                 .arg(entry.name, written.error()));
-                continue;
-            }
-        }
+        auto record = loadRecord(entry.path, entry.name, membersOf(known, entry.path));
+        if (!record)
+            continue;
         CollectionNode node;
         node.id = entry.path;
         node.path = entry.path;
         node.url = entry.path;
         node.name = entry.name;
-        node.metadata = std::move(record);
-        node.children = loadCollectionTree(entry.path, rootPath);
+        node.metadata = std::move(*record);
+        node.children = loadCollectionTree(entry.path, rootPath, known);
         nodes.append(std::move(node));
     }
     std::sort(nodes.begin(), nodes.end(), sortedByName);
     return nodes;
+}
+
+std::optional<CollectionMetadata> CollectionManager::loadRecord(const QString &folder, const QString &name,
+                                                                const QStringList &knownMembers)
+{
+    auto read = CollectionMetadata::read(folder);
+    if (read)
+        return std::move(*read);
+
+    const QString file = folder + QLatin1Char('/') + CollectionMetadata::fileName();
+    if (!LibraryFileOps::exists(file)) {
+        CollectionMetadata record = CollectionMetadata::fresh(name);
+        if (auto written = record.write(folder); !written) {
+            Log::warning(QStringLiteral("Failed to create collection.json for %1: %2").arg(name, written.error()));
+            return std::nullopt;
+        }
+        return record;
+    }
+
+    // A record that is damaged, half-synced or written by a newer version still
+    // names the collection's members: what can be read of it is kept, and the
+    // file itself stays beside the new one for whoever wants the rest.
+    std::optional<CollectionMetadata> recovered;
+    if (LibraryFileOps::existsNotLink(file)) {
+        if (auto bytes = readWholeFile(file, maxRecordBytes))
+            recovered = CollectionMetadata::decodeLeniently(*bytes, name);
+    }
+    if (!recovered) {
+        recovered = CollectionMetadata::fresh(name);
+        recovered->items = knownMembers;
+    }
+
+    auto aside = setAside(folder);
+    if (!aside) {
+        Log::warning(QStringLiteral("collection.json of %1 does not read and cannot be set aside, left as it is: %2")
+                         .arg(name, aside.error()));
+        return std::nullopt;
+    }
+    Log::warning(QStringLiteral("collection.json of %1 does not read (%2); kept as %3 and replaced by a record "
+                                "with %4 member(s)")
+                     .arg(name, read.error(), lastComponent(*aside), QString::number(recovered->items.size())));
+    if (auto written = recovered->write(folder); !written) {
+        Log::warning(QStringLiteral("Failed to create collection.json for %1: %2").arg(name, written.error()));
+        (void)LibraryFileOps::moveWithoutReplacing(*aside, file);
+        return std::nullopt;
+    }
+    return recovered;
 }
 
 Expected<QString, CollectionError> CollectionManager::checkCollectionName(const QString &name,
@@ -406,17 +491,27 @@ Expected<bool, CollectionError> CollectionManager::deleteCollection(const QStrin
                 return unexpected(CollectionError(CollectionError::Kind::collectionHasChildren));
         }
     }
+    // Only the record is the collection's own: hidden folders and files the
+    // user put beside it stay, and so does the folder that holds them.
     std::error_code error;
-    std::filesystem::remove_all(LibraryFileOps::toPath(folder), error); // links inside are removed, not followed
+    std::filesystem::remove(LibraryFileOps::toPath(folder + QLatin1Char('/') + CollectionMetadata::fileName()), error);
     if (error)
         return unexpected(CollectionError::fileSystem(
             QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(error.message()))));
+    const bool folderRemoved = std::filesystem::remove(LibraryFileOps::toPath(folder), error);
+    if (!folderRemoved) {
+        const QString reason = error == std::errc::directory_not_empty
+            ? QStringLiteral("it holds other files")
+            : QString::fromLocal8Bit(error.message());
+        Log::warning(QStringLiteral("Collection %1 deleted; its folder %2 is kept: %3")
+                         .arg(lastComponent(folder), folder, reason));
+    }
 
     recorder().recordCollectionDeletion(folder);
     if (context)
         removeCollectionPathFromItems(folder, *context);
     initializeCollectionsDirectory();
-    return true;
+    return folderRemoved;
 }
 
 Expected<bool, CollectionError> CollectionManager::setIconName(const QString &path, const QString &iconName)
@@ -494,6 +589,7 @@ Expected<bool, CollectionError> CollectionManager::addItem(const QString &uuid, 
     });
     if (!folder)
         return unexpected(folder.error());
+    ++m_generation;
     if (m_membershipIndex)
         (*m_membershipIndex)[uuid].insert(*folder);
     recorder().recordMembership(uuid, *folder, true);
@@ -512,6 +608,7 @@ Expected<bool, CollectionError> CollectionManager::removeItem(const QString &uui
     });
     if (!folder)
         return unexpected(folder.error());
+    ++m_generation;
     if (m_membershipIndex) {
         auto found = m_membershipIndex->find(uuid);
         if (found != m_membershipIndex->end())
@@ -577,6 +674,7 @@ void CollectionManager::replaceItems(const QStringList &uuids, const QString &co
         return;
     record->items = uuids;
     (void)writeRecord(*record, *folder); // the index follows all the same, as the repair expects
+    ++m_generation;
     if (m_membershipIndex) {
         for (auto it = m_membershipIndex->begin(); it != m_membershipIndex->end(); ++it)
             it->remove(*folder);

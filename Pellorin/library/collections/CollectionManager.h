@@ -82,11 +82,21 @@ public:
     virtual void initializeCollectionsDirectory();
     // The same load with the folder walk on a worker thread; the tree and the
     // index are published together on this object's thread, then `done` runs.
+    // A walk overtaken by a membership change or another load is made again.
     void reloadCollections(std::function<void()> done = {});
     void rebuildMembershipIndex();
-    // The collections below `folder`; folders without a readable collection.json
-    // get a fresh one. Any thread.
-    static QList<CollectionNode> loadCollectionTree(const QString &folder, const QString &rootPath);
+    // The collections below `folder`, each record read or recovered with
+    // loadRecord(); `known` lends the members of a record that cannot be read
+    // at all. Any thread.
+    static QList<CollectionNode> loadCollectionTree(const QString &folder, const QString &rootPath,
+                                                    const MembershipIndex &known = {});
+    // The record of the collection folder `folder`. An absent collection.json
+    // gets a fresh record. One that does not read is never overwritten: it is
+    // moved aside as collection.json.bad, with a log line, and replaced by what
+    // can still be read from it, else by a fresh record listing `knownMembers`.
+    // Nothing, with the folder as it was, when that cannot be done. Any thread.
+    static std::optional<CollectionMetadata> loadRecord(const QString &folder, const QString &name,
+                                                        const QStringList &knownMembers = {});
     static MembershipIndex buildMembershipIndex(const QList<CollectionNode> &tree);
 
     // The trimmed name, or invalidName / collectionExists. `excluded` is the
@@ -98,7 +108,8 @@ public:
                                                                const std::optional<QString> &iconName = std::nullopt);
     // Removes an empty collection without sub-collections. With a context,
     // members whose items are gone are dropped first, and the items' paths are
-    // cleaned afterwards.
+    // cleaned afterwards. Only collection.json is deleted, then the folder when
+    // nothing else is in it: false (and a log line) when the folder was kept.
     Expected<bool, CollectionError> deleteCollection(const QString &path, ModelContext *context = nullptr);
     Expected<bool, CollectionError> setIconName(const QString &path, const QString &iconName);
     // Once per Collections folder: removes an unused "Inbox" collection left by an earlier layout.
@@ -169,4 +180,7 @@ private:
     QList<CollectionNode> m_collections;
     bool m_isLoading = false;
     std::optional<MembershipIndex> m_membershipIndex;
+    // Counts publishes and membership changes, so that a background load can
+    // tell whether what it read is still the newest state.
+    quint64 m_generation = 0;
 };

@@ -155,21 +155,17 @@ Counts apply(const DetectionPlan &plan, const QString &collectionsPath, ModelCon
         std::sort(restored.begin(), restored.end());
         return restored;
     };
-    for (const auto &[path, metadata] : plan.entries) {
+    for (const auto &[path, scanned] : plan.entries) {
         if (smart.contains(path))
             continue;
+        std::optional<CollectionMetadata> metadata = scanned;
         if (!metadata) {
-            // The reload below gives such a folder a fresh, empty record; the
-            // items that name it go into that record now, so one pass is enough.
-            const QStringList restored = restoredFor(path, {});
-            if (restored.isEmpty())
+            // Recovered now rather than by the reload below, so that the items
+            // that name the folder go into its record in this one pass; a
+            // damaged record is set aside, never overwritten.
+            metadata = CollectionManager::loadRecord(path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+            if (!metadata)
                 continue;
-            CollectionMetadata fresh = CollectionMetadata::fresh(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
-            if (!fresh.write(path))
-                continue;
-            counts.restored += restored.size();
-            collections.replaceItems(restored, path);
-            continue;
         }
         QStringList kept;
         QSet<QString> seen;

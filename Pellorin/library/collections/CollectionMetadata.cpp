@@ -66,6 +66,47 @@ Expected<CollectionMetadata, QString> CollectionMetadata::decode(const QByteArra
     return JsonRecord::decode<CollectionMetadata>(data);
 }
 
+std::optional<CollectionMetadata> CollectionMetadata::decodeLeniently(const QByteArray &data, const QString &folderName)
+{
+    auto decoded = LibraryJson::decodeObject(data);
+    if (!decoded)
+        return std::nullopt;
+    const QJsonObject &object = *decoded;
+    const QJsonValue items = object.value(QStringLiteral("items"));
+    if (!items.isUndefined() && !items.isNull() && !items.isArray())
+        return std::nullopt;
+
+    const auto text = [&](const QString &key) -> std::optional<QString> {
+        const QJsonValue value = object.value(key);
+        return value.isString() ? std::optional(value.toString()) : std::nullopt;
+    };
+    const auto date = [&](const QString &key) -> std::optional<QDateTime> {
+        const auto value = text(key);
+        if (!value)
+            return std::nullopt;
+        const auto parsed = LibraryJson::parseDate(*value, LibraryJson::DateStyle::FractionalAllowed);
+        if (!parsed)
+            return std::nullopt;
+        return QDateTime::fromSecsSinceEpoch(parsed->toSecsSinceEpoch(), Qt::UTC);
+    };
+
+    CollectionMetadata record = fresh(folderName);
+    if (auto name = text(QStringLiteral("name")); name && !name->isEmpty())
+        record.name = *name;
+    for (const QJsonValue &uuid : items.toArray()) {
+        if (uuid.isString())
+            record.items.append(uuid.toString());
+    }
+    if (auto created = date(QStringLiteral("createdAt")))
+        record.createdAt = *created;
+    record.updatedAt = date(QStringLiteral("updatedAt")).value_or(record.createdAt);
+    record.description = text(QStringLiteral("description"));
+    record.iconName = text(QStringLiteral("iconName"));
+    record.color = text(QStringLiteral("color"));
+    record.membershipUpdatedAt = date(QStringLiteral("membershipUpdatedAt"));
+    return record;
+}
+
 Expected<CollectionMetadata, QString> CollectionMetadata::read(const QString &folder)
 {
     const QString file = folder + QLatin1Char('/') + fileName();

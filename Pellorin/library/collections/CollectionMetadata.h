@@ -35,6 +35,11 @@ struct CollectionMetadata {
     // fails the whole record. Unknown keys are ignored; null optionals read as absent.
     static Expected<CollectionMetadata, QString> fromJson(const QJsonObject &object);
     static Expected<CollectionMetadata, QString> decode(const QByteArray &data);
+    // What a record that fails the strict reading still holds: a date with a
+    // fraction is cut to whole seconds, a field of the wrong type is left out
+    // (a missing date becomes now), a missing name is `folderName`. Nothing when
+    // the data is no JSON object, or holds "items" that are not a list.
+    static std::optional<CollectionMetadata> decodeLeniently(const QByteArray &data, const QString &folderName);
 
     // Reads <folder>/collection.json; the error names the file.
     static Expected<CollectionMetadata, QString> read(const QString &folder);
@@ -42,4 +47,6 @@ struct CollectionMetadata {
     Expected<bool, QString> write(const QString &folder) const;
 
     static QString fileName() { return QStringLiteral("collection.json"); }
+    // Where a record that could not be read is kept instead of being overwritten.
+    static QString setAsideFileName() { return QStringLiteral("collection.json.bad"); }
 };

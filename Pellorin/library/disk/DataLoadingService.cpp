@@ -83,6 +83,9 @@ struct DataLoadingService::ScanResult {
     enum class Status { finished, cancelled, failed } status = Status::finished;
     QString error;
     int loaded = 0;
+    // The Archiv folder could not be listed whole: the scan is not complete
+    // and the next launch tries again.
+    bool archivWalkFailed = false;
 };
 
 DataLoadingService::DataLoadingService(Settings *settings, CollectionManager *collections, QObject *parent)
@@ -251,7 +254,8 @@ void DataLoadingService::finishScan(const QString &library, const std::shared_pt
     emit scanProgress(result.loaded);
     switch (result.status) {
     case ScanResult::Status::finished:
-        setScanIncomplete(false, library);
+        if (!result.archivWalkFailed)
+            setScanIncomplete(false, library);
         startReindex(container, QStringLiteral("initial file system scan"));
         done(Outcome::scanned);
         return;
@@ -505,16 +509,21 @@ DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &li
         state.known = existingItemUUIDs(**context);
 
     try {
+        bool archivWalked = false;
         if (!LibraryFileOps::isFolder(state.archiv)) {
             Log::warning(QStringLiteral("No Archiv directory found at library location"));
         } else if (auto walked = scanArchivDirectory(state, state.archiv, 0); !walked) {
             Log::error(QStringLiteral("Failed to enumerate Archiv directory: ") + walked.error());
+            result.archivWalkFailed = true;
+        } else {
+            archivWalked = true;
         }
         auto collections = scanCollections(state, root);
         if (!collections) {
             result.status = ScanResult::Status::failed;
             result.error = collections.error();
-        } else {
+        } else if (archivWalked) {
+            // Only a whole walk tells which items have no folder any more.
             rebuildItemCollections(root, **context, state.foldersByUUID);
         }
     } catch (const Cancelled &) {
@@ -535,14 +544,26 @@ DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &li
 
 // --- Folder paths ---
 
-QHash<QString, QString> DataLoadingService::itemFoldersByUUID(const QString &archiv)
+QHash<QString, QString> DataLoadingService::itemFoldersByUUID(const QString &archiv, bool *complete)
 {
     QHash<QString, QString> index;
+    if (complete)
+        *complete = true;
+    const auto incomplete = [complete](const QString &reason) {
+        Log::error(QStringLiteral("Failed to enumerate Archiv directory: ") + reason);
+        if (complete)
+            *complete = false;
+    };
     const std::function<void(const QString &)> walk = [&](const QString &folder) {
-        auto entries = LibraryFileOps::list(folder, true);
-        if (!entries)
+        QString error;
+        auto entries = LibraryFileOps::list(folder, true, &error);
+        if (!entries) {
+            incomplete(error);
             return;
+        }
         for (const auto &entry : *entries) {
+            if (!entry.typeKnown)
+                incomplete(QStringLiteral("cannot read the kind of %1").arg(entry.path));
             if (!entry.isFolder)
                 continue;
             const QString meta = entry.path + QLatin1Char('/') + metaFileName;
@@ -565,7 +586,11 @@ QHash<QString, QString> DataLoadingService::itemFoldersByUUID(const QString &arc
 int DataLoadingService::rebuildItemCollections(const QString &library, ModelContext &context)
 {
     const QString root = standardizedPath(library);
-    return rebuildItemCollections(root, context, itemFoldersByUUID(root + QStringLiteral("/Archiv")));
+    bool complete = false;
+    const QHash<QString, QString> folders = itemFoldersByUUID(root + QStringLiteral("/Archiv"), &complete);
+    if (!complete)
+        return 0;
+    return rebuildItemCollections(root, context, folders);
 }
 
 int DataLoadingService::rebuildItemCollections(const QString &library, ModelContext &context,

@@ -60,7 +60,9 @@ public:
     bool isLoading() const { return m_scanRunning; }
 
     // Recomputes every item's folder path from where its folder lies; saves
-    // when something changed. Returns the number of items changed.
+    // when something changed. Returns the number of items changed. Changes
+    // nothing when Archiv could not be walked whole: an item missed by a
+    // failed walk is not an item whose folder is gone.
     static int rebuildItemCollections(const QString &library, ModelContext &context);
     static int rebuildItemCollections(const QString &library, ModelContext &context,
                                       const QHash<QString, QString> &foldersByUUID);
@@ -75,8 +77,9 @@ public:
     // Indexes every stored item on the thread pool with a context of its own.
     static void reindexAllInBackground(const std::shared_ptr<ModelContainer> &container, const QString &reason);
     // uuid → item folder for every item folder below `archiv`; a sidecar that
-    // does not read gives the uuid written in the folder's name.
-    static QHash<QString, QString> itemFoldersByUUID(const QString &archiv);
+    // does not read gives the uuid written in the folder's name. `complete` is
+    // cleared when a folder on the way could not be listed.
+    static QHash<QString, QString> itemFoldersByUUID(const QString &archiv, bool *complete = nullptr);
     // The folder path below Archiv that holds `itemFolder` ("Inbox" directly in Archiv).
     static QString physicalFolderPath(const QString &archiv, const QString &itemFolder);
 

@@ -291,7 +291,7 @@ std::optional<QString> FileStructureManager::cachedItemDirectory(const QString &
             return std::nullopt;
         folder = it.value();
     }
-    if (exists(folder))
+    if (LibraryFileOps::isFolder(folder))
         return folder;
     // Only this stale entry goes: another thread may have stored a fresh one meanwhile.
     QMutexLocker locker(&m_itemDirectoryCacheLock);
@@ -317,16 +317,18 @@ std::optional<QString> FileStructureManager::lookInFolder(const ItemFolderKey &i
     if (!forCreation && !exists(*base))
         return std::nullopt;
 
+    // Only folders: a file beside them may carry the uuid too ("<uuid>.pdf"),
+    // and trashing or moving it in the item's place would lose both.
     const QString fullName = itemDirectoryName(item);
     for (const QString &name : {fullName, item.uuid}) {
         const QString candidate = *base + QLatin1Char('/') + name;
-        if (LibraryFileOps::existsNotLink(candidate))
+        if (LibraryFileOps::isFolder(candidate))
             return candidate;
     }
     // A folder the user renamed keeps its uuid somewhere in the name.
     if (const auto entries = LibraryFileOps::list(*base, false)) {
         for (const auto &entry : *entries) {
-            if (!entry.isSymLink && entry.typeKnown && entry.name.contains(item.uuid))
+            if (entry.isFolder && entry.name.contains(item.uuid))
                 return entry.path;
         }
     }
@@ -373,7 +375,7 @@ std::optional<QString> FileStructureManager::findItemDirectoryInCollectionPath(c
     }
     for (const QString &name : {item.uuid, itemDirectoryName(item)}) {
         const auto candidate = SafePath::confine(*base, name);
-        if (candidate && exists(*candidate))
+        if (candidate && LibraryFileOps::isFolder(*candidate))
             return *candidate;
     }
     return std::nullopt;
@@ -526,7 +528,7 @@ Expected<bool, FileStructureError> FileStructureManager::moveItemToTrash(const I
 
     // The folder moves first: when that fails, the item keeps its collection
     // memberships and nothing is recorded, so nothing is half deleted.
-    if (exists(*directory)) {
+    if (LibraryFileOps::isFolder(*directory)) {
         auto moved = moveToTrash(*directory, item.uuid);
         if (!moved)
             return unexpected(moved.error());
@@ -615,13 +617,18 @@ std::optional<QDateTime> FileStructureManager::trashedDate(const QString &entryP
 
 Expected<bool, FileStructureError> FileStructureManager::purgeTrash(int olderThanDays)
 {
+    return purgeTrash(olderThanDays, QDateTime::currentDateTimeUtc());
+}
+
+Expected<bool, FileStructureError> FileStructureManager::purgeTrash(int olderThanDays, const QDateTime &now)
+{
     const auto root = libraryRootURL();
     if (!root || !exists(*root + QLatin1Char('/') + trashName))
         return true;
     auto trash = trashDirectory();
     if (!trash)
         return unexpected(trash.error());
-    const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-qint64(olderThanDays) * 86400);
+    const QDateTime cutoff = now.addSecs(-qint64(olderThanDays) * 86400);
 
     const auto entries = listTrash(*trash);
     if (!entries)
@@ -680,7 +687,7 @@ Expected<ItemDirectoryMoveResult, ItemMoveError> FileStructureManager::moveItemD
         return unexpected(ItemMoveError(ItemMoveError::Kind::libraryNotFound));
 
     const auto current = itemDirectory(item);
-    if (!current || !exists(*current))
+    if (!current || !LibraryFileOps::isFolder(*current))
         return ItemDirectoryMoveResult::noDirectory();
 
     // The target may come from a drop, a sidecar or a sync peer: it must stay

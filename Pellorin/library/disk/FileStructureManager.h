@@ -111,7 +111,9 @@ public:
     Expected<bool, FileStructureError> moveItemToTrash(const Item &item);
     // Moves the newest trash entry of `uuid` back to `destination`; false when there is none.
     Expected<bool, FileStructureError> restoreFromTrash(const QString &uuid, const QString &destination);
+    // Deletes the trash entries trashed more than `olderThanDays` before `now`.
     Expected<bool, FileStructureError> purgeTrash(int olderThanDays);
+    Expected<bool, FileStructureError> purgeTrash(int olderThanDays, const QDateTime &now);
     // The time in an entry's name, else the entry's creation date (its
     // modification date where the file system keeps no creation date).
     static std::optional<QDateTime> trashedDate(const QString &entryPath);

@@ -91,7 +91,7 @@ std::optional<QString> findItemDirectory(const ItemFolderKey &item, FileStructur
         Log::warning(QStringLiteral("findItemDirectory: not a valid item id: \"%1\"").arg(item.uuid.left(80)));
         return std::nullopt;
     }
-    if (const auto folder = layout.itemDirectory(item); folder && LibraryFileOps::exists(*folder))
+    if (const auto folder = layout.itemDirectory(item); folder && LibraryFileOps::isFolder(*folder))
         return folder;
 
     const auto root = layout.libraryRootURL();

@@ -7,6 +7,7 @@
 #include "Pellorin/library/model/SmartCollection.h"
 #include "Pellorin/library/model/Snapshot.h"
 #include "platform/core/Log.h"
+#include "searchindex/SearchIndexManager.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QDateTime>
@@ -252,6 +253,15 @@ void DatabaseManager::performReset(const std::shared_ptr<ModelContainer> &contai
         if (completion)
             completion(saved.error());
         return;
+    }
+    // Left alone, the index would still find the items that are gone.
+    Corlith::SearchIndexManager &index = m_searchIndex ? *m_searchIndex : Corlith::SearchIndexManager::shared();
+    if (index.isOpen()) {
+        try {
+            index.removeAll();
+        } catch (const std::exception &error) {
+            Log::error(QStringLiteral("Failed to clear the search index: ") + QString::fromUtf8(error.what()));
+        }
     }
     NotificationCenter::shared().post(QStringLiteral("DatabaseReset"));
     QTimer::singleShot(500, this, [completion] {

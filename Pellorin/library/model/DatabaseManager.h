@@ -14,6 +14,10 @@
 #include <memory>
 #include <optional>
 
+namespace Corlith {
+class SearchIndexManager;
+}
+
 // The single owner of the object store's place, opening, recovery and reset.
 // It does not keep the containers it opens: the caller owns them.
 class DatabaseManager : public QObject {
@@ -44,9 +48,12 @@ public:
     // Database/Model.sqlite under the library, or the default location's store for none. No side effects.
     static QUrl storeURL(const QUrl &libraryURL);
     virtual ContainerResult createInMemoryContainer(const Schema &schema);
-    // Deletes every row on the container's thread, saves, posts "DatabaseReset",
-    // then completes after half a second (with the error of a failed delete or save).
+    // Deletes every row on the container's thread, saves, empties the search
+    // index, posts "DatabaseReset", then completes after half a second (with
+    // the error of a failed delete or save).
     virtual void resetDatabase(std::shared_ptr<ModelContainer> container, ResetCompletion completion);
+    // The index emptied with the store (not owned); defaults to the process-wide one.
+    void setSearchIndex(Corlith::SearchIndexManager *index) { m_searchIndex = index; }
 
     // Version 1.0.0 over Item, Snapshot, Collection, ArchiveTask, SmartCollection.
     static Schema makeSchema();
@@ -71,4 +78,5 @@ private:
     std::optional<DatabaseError> m_initializationError;
     QUrl m_libraryURL;
     std::function<QUrl()> m_libraryRootProvider;
+    Corlith::SearchIndexManager *m_searchIndex = nullptr;
 };

@@ -6,12 +6,18 @@
 #include "Pellorin/capture/engine/CaptureResourceFetch.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "Pellorin/capture/engine/SingleFileNativeFetchHandler.h"
+#include "Pellorin/capture/pagesteps/CapturePageScripts.h"
 #include "platform/web/OffscreenPage.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,16 +64,58 @@ TEST(NativeFetchRules, CookieSelection)
         {"http://example.com.evil.org/", std::nullopt},
         {"file:///etc/passwd", std::nullopt},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(CaptureResourceFetch::cookieHeader(QUrl(QString::fromLatin1(c.url)), cookies), c.header) << c.url;
+    for (const Case &c : cases) {
+        const QUrl url(QString::fromLatin1(c.url));
+        // Fetched for a page of the same site, as a browser would see it.
+        QUrl page = url;
+        page.setPath(QStringLiteral("/page.html"));
+        EXPECT_EQ(CaptureResourceFetch::cookieHeader(url, cookies, page), c.header) << c.url;
+    }
+}
+
+TEST(NativeFetchRules, CookiesFollowTheirSameSiteRule)
+{
+    const auto marked = [](const char *name, const char *domain, QNetworkCookie::SameSite rule, bool secure = false) {
+        QNetworkCookie c = cookie(name, domain, "/", secure);
+        c.setSameSitePolicy(rule);
+        return c;
+    };
+    using Rule = QNetworkCookie::SameSite;
+    const QList<QNetworkCookie> cookies{
+        cookie("unmarked", "cdn.example.co.uk"),
+        marked("lax", "cdn.example.co.uk", Rule::Lax),
+        marked("strict", "cdn.example.co.uk", Rule::Strict),
+        marked("none", "cdn.example.co.uk", Rule::None, true),
+        marked("noneInsecure", "cdn.example.co.uk", Rule::None),
+    };
+    const QUrl resource(QStringLiteral("https://cdn.example.co.uk/a.png"));
+    const QString all = QStringLiteral("unmarked=v-unmarked; lax=v-lax; strict=v-strict; none=v-none; noneInsecure=v-noneInsecure");
+    const QString crossSite = QStringLiteral("none=v-none");
+    const std::pair<const char *, QString> pages[] = {
+        {"https://www.example.co.uk/article", all},          // another host of the same site
+        {"https://cdn.example.co.uk/", all},
+        {"https://other.co.uk/article", crossSite},          // "co.uk" is a suffix, not a site
+        {"http://www.example.co.uk/article", crossSite},     // another scheme is another site
+        {"https://example.co.uk.evil.test/", crossSite},
+        {"", crossSite},                                     // no page: nothing is same-site
+    };
+    for (const auto &[page, header] : pages)
+        EXPECT_EQ(CaptureResourceFetch::cookieHeader(resource, cookies, QUrl(QString::fromLatin1(page))), header) << page;
 }
 
 TEST(NativeFetchRules, TrackerFilter)
 {
     const std::pair<const char *, bool> cases[] = {
         {"https://www.googletagmanager.com/gtm.js", true},
-        {"https://xyzdoubleclick.net/x.js", true}, // containment decides
+        {"https://googletagmanager.com./gtm.js", true},
         {"https://stats.hotjar.com/a.js", true},
+        {"https://media.net/a.js", true},
+        {"https://ADS.Media.Net/a.js", true},
+        // A listed name inside another host is not that host.
+        {"https://xyzdoubleclick.net/x.js", false},
+        {"https://socialmedia.net/a.png", false},
+        {"https://media.network/a.png", false},
+        {"https://doubleclick.net.example.com/a.png", false},
         {"https://cdn.example.com/pixel.gif", true},
         {"https://cdn.example.com/Pixelated.png", true},
         {"https://cdn.example.com/pixels/1.png", true},
@@ -99,6 +147,91 @@ TEST(NativeFetchRules, PrivateAddressesOnlyForPagesOnPrivateHosts)
     EXPECT_TRUE(CaptureResourceFetch::isPermittedTarget(QUrl(QStringLiteral("https://cdn.example.org/a.png")), publicPage));
     EXPECT_TRUE(CaptureResourceFetch::isPermittedTarget(QUrl(QStringLiteral("http://172.32.0.1/a.png")), publicPage));
     EXPECT_FALSE(CaptureResourceFetch::isPermittedTarget(QUrl(QStringLiteral("ftp://cdn.example.org/a.png")), publicPage));
+}
+
+// Names answered from a table instead of the network; records what was asked.
+struct TableResolver {
+    QHash<QString, QList<QHostAddress>> names;
+    std::shared_ptr<QStringList> asked = std::make_shared<QStringList>();
+
+    CaptureResourceFetch::Resolver resolver() const
+    {
+        return [names = names, asked = asked](QString host) -> QCoro::Task<std::optional<QList<QHostAddress>>> {
+            asked->append(host);
+            if (!names.contains(host))
+                co_return std::nullopt;
+            co_return names.value(host);
+        };
+    }
+};
+
+QList<QHostAddress> addresses(std::initializer_list<const char *> texts)
+{
+    QList<QHostAddress> list;
+    for (const char *text : texts)
+        list.append(QHostAddress(QString::fromLatin1(text)));
+    return list;
+}
+
+TEST(NativeFetchRules, NamesAreJudgedByEveryAddressTheyResolveTo)
+{
+    TableResolver table;
+    table.names = {
+        {QStringLiteral("news.test"), addresses({"203.0.113.10"})},
+        {QStringLiteral("cdn.test"), addresses({"203.0.113.7", "2001:db8::7"})},
+        {QStringLiteral("loop.test"), addresses({"127.0.0.1"})},
+        {QStringLiteral("intranet.test"), addresses({"10.0.0.5"})},
+        {QStringLiteral("metadata.test"), addresses({"169.254.169.254"})},
+        {QStringLiteral("carrier.test"), addresses({"100.64.1.1"})},
+        {QStringLiteral("ula.test"), addresses({"fd00::1"})},
+        {QStringLiteral("mapped.test"), addresses({"::ffff:192.168.1.1"})},
+        {QStringLiteral("mixed.test"), addresses({"203.0.113.8", "172.16.0.1"})},
+        {QStringLiteral("wiki.corp"), addresses({"10.1.1.1"})},
+    };
+    using Kind = CaptureResourceFetch::Failure::Kind;
+    struct Case {
+        const char *target;
+        const char *page;
+        std::optional<Kind> failure;
+    };
+    const Case cases[] = {
+        {"https://cdn.test/a.png", "https://news.test/", std::nullopt},
+        {"http://203.0.113.9/a.png", "https://news.test/", std::nullopt},
+        {"http://loop.test:8080/a.png", "https://news.test/", Kind::Refused},
+        {"http://intranet.test/a.png", "https://news.test/", Kind::Refused},
+        {"http://metadata.test/latest", "https://news.test/", Kind::Refused},
+        {"http://carrier.test/a.png", "https://news.test/", Kind::Refused},
+        {"http://ula.test/a.png", "https://news.test/", Kind::Refused},
+        {"http://mapped.test/a.png", "https://news.test/", Kind::Refused},
+        {"http://mixed.test/a.png", "https://news.test/", Kind::Refused},
+        {"http://intranet.test/a.png", "", Kind::Refused},
+        {"http://unknown.test/a.png", "https://news.test/", Kind::Transport},
+        // A page on a private host, by address or by name, may fetch from such hosts.
+        {"http://intranet.test/a.png", "http://127.0.0.1:8080/page.html", std::nullopt},
+        {"http://intranet.test/a.png", "http://wiki.corp/page", std::nullopt},
+        {"http://10.0.0.9/a.png", "http://wiki.corp/page", std::nullopt},
+        {"http://10.0.0.9/a.png", "https://news.test/", Kind::Refused},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target + std::string(" from ") + c.page);
+        const auto checked = awaitTask(CaptureResourceFetch::checkHop(QUrl(QString::fromLatin1(c.target)),
+                                                                      QUrl(QString::fromLatin1(c.page)), table.resolver(),
+                                                                      std::make_shared<std::optional<bool>>()));
+        ASSERT_TRUE(checked.has_value());
+        EXPECT_EQ(checked->has_value() ? std::optional((*checked)->kind) : std::nullopt, c.failure);
+    }
+    // Address literals are never looked up, and a public target never needs the page's answer.
+    table.asked->clear();
+    (void)awaitTask(CaptureResourceFetch::checkHop(QUrl(QStringLiteral("http://203.0.113.9/")), QUrl(QStringLiteral("https://news.test/")),
+                                                   table.resolver(), std::make_shared<std::optional<bool>>()));
+    (void)awaitTask(CaptureResourceFetch::checkHop(QUrl(QStringLiteral("https://cdn.test/")), QUrl(QStringLiteral("https://news.test/")),
+                                                   table.resolver(), std::make_shared<std::optional<bool>>()));
+    EXPECT_EQ(*table.asked, QStringList{QStringLiteral("cdn.test")});
+
+    // The system's resolver answers from the hosts file without the network.
+    const auto local = awaitTask(CaptureResourceFetch::resolveHost(QStringLiteral("localhost")));
+    ASSERT_TRUE(local && *local);
+    EXPECT_TRUE(std::any_of((*local)->cbegin(), (*local)->cend(), [](const QHostAddress &a) { return a.isLoopback(); }));
 }
 
 class NativeFetchTest : public ::testing::Test
@@ -213,11 +346,21 @@ TEST_F(NativeFetchTest, RequestsRefusedBeforeTheNetwork)
         EXPECT_EQ(reply->value(QStringLiteral("ok")), false);
         EXPECT_EQ(reply->value(QStringLiteral("error")).toString(), QString::fromLatin1(error));
     }
-    // A page on a public host cannot reach this machine through the bridge.
+    // A page on a public host cannot reach this machine through the bridge,
+    // by its address or by a name that resolves to it.
+    TableResolver table;
+    table.names = {{QStringLiteral("news.test"), addresses({"203.0.113.10"})},
+                   {QStringLiteral("intranet.test"), addresses({"203.0.113.11", "127.0.0.1"})}};
     SingleFileNativeFetchHandler publicPage;
-    publicPage.pageURL = QUrl(QStringLiteral("https://news.example.com/article"));
+    publicPage.pageURL = QUrl(QStringLiteral("https://news.test/article"));
+    publicPage.resolve = table.resolver();
     const QJsonObject local = fetch(publicPage, body(QStringLiteral("/headers")));
     EXPECT_EQ(local.value(QStringLiteral("ok")), false);
+    QUrl named = server->url(QStringLiteral("/headers"));
+    named.setHost(QStringLiteral("intranet.test"));
+    const QJsonObject byName = fetch(publicPage, QJsonObject{{QStringLiteral("url"), named.toString()}});
+    EXPECT_EQ(byName.value(QStringLiteral("ok")), false);
+    EXPECT_EQ(byName.value(QStringLiteral("error")).toString(), QStringLiteral("address not allowed"));
     EXPECT_TRUE(server->requests().empty());
     EXPECT_TRUE(events.isEmpty());
     // Upper-case schemes are fine.
@@ -309,6 +452,38 @@ TEST_F(NativeFetchTest, HeadersAndCookiesFromTheCaptureView)
     const auto viaResponder = awaitTask(responder(QJsonValue(body(QStringLiteral("/missing")))));
     ASSERT_TRUE(viaResponder && *viaResponder);
     EXPECT_EQ(viaResponder->value().toObject().value(QStringLiteral("status")).toInt(), 404);
+}
+
+TEST_F(NativeFetchTest, PageRemovalJudgesHostsAsTheFetchFilterDoes)
+{
+    OffscreenPage page(OffscreenPage::Options{});
+    ASSERT_TRUE(awaitTask(page.ready()).value_or(OffscreenPage::Done(false)));
+    ASSERT_TRUE(awaitTask(page.navigate(server->url(QStringLiteral("/page.html")))).value_or(OffscreenPage::Done(false)));
+    const QStringList hosts{QStringLiteral("www.googletagmanager.com"), QStringLiteral("notgoogletagmanager.com"),
+                            QStringLiteral("static.hotjar.com"),        QStringLiteral("hotjar.com.example.org"),
+                            QStringLiteral("sentry.io"),                QStringLiteral("sentry.iop.example"),
+                            QStringLiteral("cdn.example.org")};
+    // Scripts written through innerHTML are neither fetched nor run.
+    const QString fill = QStringLiteral("document.body.innerHTML = %1.map((h) => '<script src=\"https://' + h + '/t.js\"></' + 'script>').join(''); true")
+                             .arg(QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(hosts)).toJson(QJsonDocument::Compact)));
+    const auto filled = awaitTask(page.evaluate(fill));
+    ASSERT_TRUE(filled && *filled);
+    const auto removed = awaitTask(page.evaluate(TrackerFilterScripts::removalScript()));
+    ASSERT_TRUE(removed && *removed);
+    EXPECT_EQ(removed->value().toObject().value(QStringLiteral("scriptsRemoved")).toInt(), 3);
+    const auto left = awaitTask(page.evaluate(QStringLiteral("Array.from(document.querySelectorAll('script[src]')).map((s) => new URL(s.src).hostname)")));
+    ASSERT_TRUE(left && *left);
+    QStringList kept;
+    for (const QJsonValue &host : left->value().toArray())
+        kept.append(host.toString());
+    QStringList expected;
+    for (const QString &host : hosts) {
+        if (!SingleFileNativeFetchHandler::isTrackerURL(QUrl(QStringLiteral("https://%1/t.js").arg(host))))
+            expected.append(host);
+    }
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("notgoogletagmanager.com"), QStringLiteral("hotjar.com.example.org"),
+                                 QStringLiteral("sentry.iop.example"), QStringLiteral("cdn.example.org")}));
 }
 
 TEST_F(NativeFetchTest, CaptureViewAsksThroughItsIsolatedWorldDuringARun)

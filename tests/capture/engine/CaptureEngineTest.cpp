@@ -3,15 +3,20 @@
 // a fixture page, and stub engines for the run's watchdogs and messages.
 #include "AwaitTask.h"
 #include "FixtureServer.h"
+#include "ManualClock.h"
 #include "TestHelpers.h"
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
+#include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
-#include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -57,6 +62,29 @@ protected:
     QStringList traceLines;
 };
 
+TEST(CaptureHeaders, AcceptLanguageFollowsThePreferredLanguages)
+{
+    const std::pair<QStringList, const char *> cases[] = {
+        // What the system gives for a German user: the header the capture always sent.
+        {{QStringLiteral("de-DE"), QStringLiteral("de-Latn-DE"), QStringLiteral("de")}, "de-DE,de;q=0.9,en;q=0.8"},
+        {{QStringLiteral("de_DE")}, "de-DE,de;q=0.9,en;q=0.8"},
+        {{QStringLiteral("en-US"), QStringLiteral("en-Latn-US"), QStringLiteral("en")}, "en-US,en;q=0.9"},
+        {{QStringLiteral("fr-CH"), QStringLiteral("fr-Latn-CH")}, "fr-CH,fr;q=0.9,en;q=0.8"},
+        {{QStringLiteral("de-DE"), QStringLiteral("de"), QStringLiteral("en-GB")}, "de-DE,de;q=0.9,en-GB;q=0.8,en;q=0.7"},
+        {{QStringLiteral("pt-br"), QStringLiteral("es-419")}, "pt-BR,pt;q=0.9,es-419;q=0.8,es;q=0.7,en;q=0.6"},
+        {{QStringLiteral("C")}, "en"},
+        {{}, "en"},
+        // Nothing that is not a language tag reaches the header.
+        {{QStringLiteral("de\r\nX-Evil: 1"), QStringLiteral("nl-NL,xx"), QStringLiteral("ja")}, "ja,en;q=0.9"},
+    };
+    for (const auto &[preferred, header] : cases)
+        EXPECT_EQ(CaptureViewSession::acceptLanguage(preferred), QByteArray(header)) << preferred.join(u' ').toStdString();
+    QStringList many;
+    for (const char *language : {"aa", "ab", "af", "ak", "am", "an", "ar", "as", "av", "ay", "az", "ba"})
+        many.append(QString::fromLatin1(language));
+    EXPECT_EQ(CaptureViewSession::acceptLanguage(many).count(','), 9); // weights stay above zero
+}
+
 TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
 {
     SingleFileCaptureService service;
@@ -74,7 +102,8 @@ TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
     const auto pageRequest = std::find_if(requests.cbegin(), requests.cend(), [](const auto &r) { return r.path == "/page.html"; });
     ASSERT_NE(pageRequest, requests.cend());
     EXPECT_EQ(pageRequest->header("User-Agent"), SingleFileCaptureService::desktopUserAgent().toStdString());
-    EXPECT_EQ(pageRequest->header("Accept-Language"), "de-DE,de;q=0.9,en;q=0.8");
+    EXPECT_EQ(pageRequest->header("Accept-Language"),
+              CaptureViewSession::acceptLanguage(QLocale::system().uiLanguages()).toStdString());
     EXPECT_EQ(pageRequest->header("Sec-Fetch-User"), "?1");
 
     const auto injected = awaitTask(service.injectEngine());
@@ -416,15 +445,29 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
 TEST_F(CaptureEngineTest, ParkedViewIsReleasedAfterItsGracePeriod)
 {
     SingleFileCaptureService service;
+    ManualClock clock;
+    service.setTimerFactory(clock.factory());
     load(service, QStringLiteral("/frame.html"));
     QPointer<OffscreenPage> view = service.webView();
     service.resetCaptureState();
     EXPECT_EQ(service.parkedWebViewCount(), 1);
     EXPECT_FALSE(view.isNull());
     EXPECT_FALSE(view->hasMessageHandler(QStringLiteral("archiveSuccess")));
-    QTest::qWait(2000);
+    clock.advance(2999ms);
     EXPECT_EQ(service.parkedWebViewCount(), 1);
-    EXPECT_TRUE(waitUntil([&] { return view.isNull(); }, 3000));
+    EXPECT_FALSE(view.isNull());
+    clock.advance(1ms);
+    EXPECT_EQ(service.parkedWebViewCount(), 0);
+    EXPECT_TRUE(view.isNull());
+
+    // Once the grace has run out, the next teardown parks its view for a grace of its own.
+    load(service, QStringLiteral("/frame.html"));
+    QPointer<OffscreenPage> next = service.webView();
+    service.resetCaptureState();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(next.isNull());
+    clock.advance(3000ms);
+    EXPECT_TRUE(next.isNull());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // file, the real search index and the fixture server, with a scripted engine
 // in place of the browser.
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/capture/pipeline/CaptureRun.h"
 #include "Pellorin/capture/pipeline/ContentHashGenerator.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/model/DatabaseManager.h"
@@ -585,7 +586,7 @@ TEST_F(CapturePipelineTest, FolderCustomTitleCollectionsAndSmartCollections)
     const QString work = root + QStringLiteral("/Collections/Work");
     const QString locked = root + QStringLiteral("/Collections/Locked");
     const QString later = root + QStringLiteral("/Collections/Later");
-    request.collections = { work, locked, root + QStringLiteral("/Archiv/Projects"), later };
+    request.collections = { work, locked, root + QStringLiteral("/Archiv/Projects/2024"), later };
     request.customTitle = QStringLiteral("  My page \n");
     request.smartCollectionIDs = { QStringLiteral("smart-1"), QStringLiteral("nope"), QStringLiteral("smart-1") };
     testing::internal::CaptureStdout();
@@ -595,10 +596,10 @@ TEST_F(CapturePipelineTest, FolderCustomTitleCollectionsAndSmartCollections)
     ASSERT_TRUE(created);
     const auto &item = *created;
     EXPECT_EQ(item->title(), QStringLiteral("My page"));
-    EXPECT_EQ(item->physicalFolderPath(), QStringLiteral("Projects"));
+    EXPECT_EQ(item->physicalFolderPath(), QStringLiteral("Projects/2024"));
     EXPECT_EQ(item->collections(), (QStringList { work, locked, later }));
     const QString folder = *layout.itemDirectory(*item);
-    EXPECT_TRUE(folder.startsWith(root + QStringLiteral("/Archiv/Projects/")));
+    EXPECT_TRUE(folder.startsWith(root + QStringLiteral("/Archiv/Projects/2024/")));
     // A refusing collection is logged and skipped; the others are still filled.
     EXPECT_EQ(collections.added,
         (QStringList { item->uuid() + QLatin1Char(' ') + work + QStringLiteral(" stamped"),
@@ -608,6 +609,29 @@ TEST_F(CapturePipelineTest, FolderCustomTitleCollectionsAndSmartCollections)
     ASSERT_TRUE(meta);
     EXPECT_EQ(meta->collections, (QStringList { work, locked, later }));
     EXPECT_EQ(smart->explicitItems(), QStringList { item->uuid() });
+}
+
+TEST(CaptureFiling, FolderEntriesKeepTheirPathBelowArchiv)
+{
+    const QString root = QStringLiteral("/home/u/Library");
+    const struct {
+        QString entry;
+        std::optional<QString> root;
+        QString folder;
+    } cases[] = {
+        { root + QStringLiteral("/Archiv/Projects"), root, QStringLiteral("Projects") },
+        { root + QStringLiteral("/Archiv/Projects/2024/"), root, QStringLiteral("Projects/2024") },
+        { root + QStringLiteral("/Archiv"), root, QStringLiteral("Inbox") },
+        // Names that merely hold "Archiv" are not the library's Archiv folder.
+        { QStringLiteral("Archive/2024"), root, QStringLiteral("Archive/2024") },
+        { QStringLiteral("Research/Archiv-2023"), root, QStringLiteral("Research/Archiv-2023") },
+        { root + QStringLiteral("/Archived/x"), root, QStringLiteral("x") },
+        { root + QStringLiteral("/Archiv/../Elsewhere"), root, QStringLiteral("Elsewhere") },
+        { QStringLiteral("/old/Library/Archiv/Projects"), root, QStringLiteral("Projects") },
+        { root + QStringLiteral("/Archiv/Projects"), std::nullopt, QStringLiteral("Projects") },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CaptureRun::physicalFolderFor(c.entry, c.root), c.folder) << c.entry.toStdString();
 }
 
 TEST_F(CapturePipelineTest, StalledHeadFallsBackToTheSubmittedAddress)

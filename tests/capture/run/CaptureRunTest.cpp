@@ -4,15 +4,18 @@
 // capture pipeline with a library folder, store file and search index.
 #include "AwaitTask.h"
 #include "FixtureServer.h"
+#include "ManualClock.h"
 #include "TestHelpers.h"
 
 #include "Pellorin/capture/pagesteps/CapturePageScripts.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/core/Settings.h"
+#include "platform/web/cdp/CdpBrowser.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -190,6 +193,74 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
     EXPECT_EQ(phases.last(), QStringLiteral("compress_fflate"));
     for (const auto &entry : service.phaseLog().phaseTimings())
         EXPECT_GE(entry.second, 0.0);
+}
+
+TEST_F(CaptureRunTest, AnEngineThatCannotStartFailsItsOrdersAndTheQueueMovesOn)
+{
+    TempFolder folder;
+    // A program that starts but never speaks to us, as a hung browser would.
+    const QString mute = folder.filePath(QStringLiteral("mute-browser"));
+    writeTestFile(mute, "#!/bin/sh\nexec sleep 600\n");
+    QFile::setPermissions(mute, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString chromiumPath = QStringLiteral("chromiumPath");
+    const QString browserPath = Settings::shared().stringValue(chromiumPath);
+    struct Case {
+        const char *name;
+        QString browser;       // empty: the real one
+        bool scriptsMissing;
+    };
+    const Case cases[] = {
+        {"browser missing", folder.filePath(QStringLiteral("no-such-browser")), false},
+        {"browser never answers", mute, false},
+        {"page scripts missing", QString(), true},
+    };
+    const QString message = SingleFileError(SingleFileError::javascriptResourcesNotFound).errorDescription();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Library library;
+        ASSERT_TRUE(library.open());
+        if (!c.browser.isEmpty())
+            Settings::shared().setValue(chromiumPath, c.browser);
+        if (c.scriptsMissing)
+            qputenv("PELLORIN_RESOURCES_DIR", folder.path().toUtf8());
+        // A browser of this test's own, started (or not) with the setting above.
+        CdpBrowser browser;
+        SingleFileCaptureService service(nullptr, &browser);
+        ManualClock clock;
+        service.setTimerFactory(clock.factory());
+        CapturePipeline pipeline(&service, &library.layout);
+        pipeline.setFinishedRowSeconds(0.05);
+        pipeline.setRedirectTimeoutMs(5000);
+
+        testing::internal::CaptureStdout();
+        QList<std::shared_ptr<CaptureTask>> tasks;
+        for (const char *path : {"/page.html", "/lazy.html"}) {
+            CaptureRequest request;
+            request.url = server->url(QString::fromLatin1(path));
+            request.options.singleFileCapture = true;
+            request.options.captureFullHTML = true;
+            auto enqueued = pipeline.enqueue(request, library.container->mainContext());
+            ASSERT_TRUE(enqueued);
+            tasks.append(enqueued->task);
+        }
+        // Each order waits for its browser no longer than the start limit.
+        const bool ended = waitUntil([&] {
+            if (!clock.running().empty())
+                clock.advance(CaptureViewSession::browserStartLimit);
+            return tasks.at(0)->isFinished() && tasks.at(1)->isFinished();
+        }, 60000);
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+        Settings::shared().setValue(chromiumPath, browserPath);
+        qunsetenv("PELLORIN_RESOURCES_DIR");
+        ASSERT_TRUE(ended) << printed.toStdString();
+        for (const auto &task : tasks) {
+            const auto &result = *task->result();
+            ASSERT_FALSE(result);
+            EXPECT_TRUE(result.error().errorDescription().contains(message)) << result.error().errorDescription().toStdString();
+        }
+        EXPECT_TRUE(printed.contains(QStringLiteral("❌ "))) << "the cause is logged: " << printed.toStdString();
+        EXPECT_EQ(*library.container->mainContext().fetchCount(FetchDescriptor<Item>{}), 0);
+    }
 }
 
 TEST_F(CaptureRunTest, RefusedAddressesCreateNoPage)

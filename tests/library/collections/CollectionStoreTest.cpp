@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThreadPool>
 
 namespace {
 
@@ -98,7 +100,7 @@ TEST(CollectionTree, LoadsFoldersRepairsRecordsAndSortsByCodePoint)
 
     const auto fraction = library.collections.node(library.collectionPath(QStringLiteral("alpha/Fraction")));
     ASSERT_TRUE(fraction);
-    EXPECT_NE(fraction->metadata.createdAt.date().year(), 2024); // unreadable record replaced
+    EXPECT_EQ(fraction->metadata.createdAt, QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC)); // read leniently
 
     const auto extra = library.collections.node(library.collectionPath(QStringLiteral("Zeta/Extra")));
     ASSERT_TRUE(extra);
@@ -141,11 +143,98 @@ TEST(CollectionTree, CreateDeleteAndIcon)
     EXPECT_EQ(library.itemsOf(QStringLiteral("Work/Child")), QStringList{uuidA});
     ASSERT_TRUE(library.collections.removeItem(uuidA, child->path));
 
-    QDir().mkpath(child->path + QStringLiteral("/.cache"));
-    writeTestFile(child->path + QStringLiteral("/stray.txt"), "x");
-    ASSERT_TRUE(library.collections.deleteCollection(child->path, &library.context()));
+    ASSERT_EQ(library.collections.deleteCollection(child->path, &library.context()).value(), true);
     EXPECT_FALSE(QFile::exists(child->path));
     EXPECT_EQ(library.recorder.records.last(), QStringLiteral("collection-delete ") + child->path);
+}
+
+TEST(CollectionTree, DeleteKeepsWhatTheUserPutInTheFolder)
+{
+    TestLibrary library;
+    auto created = library.collections.createCollection(QStringLiteral("Work"));
+    ASSERT_TRUE(created);
+    const QString folder = created->path;
+    // Hidden entries are not collections, and files are not: neither blocks the deletion.
+    writeTestFile(folder + QStringLiteral("/.cache/notes.txt"), "hidden notes");
+    writeTestFile(folder + QStringLiteral("/stray.txt"), "user file");
+
+    Expected<bool, CollectionError> deleted = false;
+    const QString output = capturedOutput([&] { deleted = library.collections.deleteCollection(folder); });
+    ASSERT_TRUE(deleted);
+    EXPECT_FALSE(*deleted); // the folder stays
+    EXPECT_TRUE(output.contains(QStringLiteral("kept"))) << output.toStdString();
+    EXPECT_EQ(readTestFile(folder + QStringLiteral("/.cache/notes.txt")), "hidden notes");
+    EXPECT_EQ(readTestFile(folder + QStringLiteral("/stray.txt")), "user file");
+    EXPECT_EQ(library.recorder.records.last(), QStringLiteral("collection-delete ") + folder);
+}
+
+TEST(CollectionTree, UnreadableRecordsAreSetAsideWithTheirMembersKept)
+{
+    const QString u1 = uuidNumber(1), u2 = uuidNumber(2);
+    struct Case {
+        const char *name;
+        QByteArray content;
+        QStringList members;            // what the recovered record lists
+        std::optional<QString> iconName; // kept from the file where readable
+    };
+    // Every fixture lists u1 and u2; the manager knew them from an earlier load
+    // when the file was still whole.
+    const QByteArray members = "[\"" + u1.toUtf8() + "\",\"" + u2.toUtf8() + "\"]";
+    const QList<Case> cases = {
+        {"fractional seconds", R"({"name":"C","items":)" + members
+                                   + R"(,"createdAt":"2024-01-01T00:00:00.250Z","updatedAt":"2024-01-01T00:00:00Z","iconName":"star"})",
+         {u1, u2}, QStringLiteral("star")},
+        {"wrong type beside the members", R"({"name":7,"items":)" + members + R"(,"createdAt":5,"iconName":"star"})",
+         {u1, u2}, QStringLiteral("star")},
+        {"half-synced", R"({"name":"C","items":[")" + u1.toUtf8() + R"(","3F25)", {u1, u2}, std::nullopt},
+        {"members of the wrong type", R"({"name":"C","items":")" + u1.toUtf8() + R"("})", {u1, u2}, std::nullopt},
+        {"not JSON at all", QByteArray::fromHex("00fffe") + " garbage", {u1, u2}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestLibrary library;
+        const QString folder = library.makeCollection(QStringLiteral("C"), QStringList{u1, u2});
+        library.collections.initializeCollectionsDirectory();
+        writeTestFile(folder + QStringLiteral("/collection.json"), c.content);
+
+        const QString output = capturedOutput([&] { library.collections.initializeCollectionsDirectory(); });
+        EXPECT_TRUE(output.contains(QStringLiteral("collection.json.bad"))) << output.toStdString();
+        EXPECT_EQ(readTestFile(folder + QStringLiteral("/collection.json.bad")), c.content);
+        auto record = CollectionMetadata::read(folder);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->items, c.members);
+        EXPECT_EQ(record->iconName, c.iconName);
+        EXPECT_EQ(record->name, QStringLiteral("C"));
+        EXPECT_EQ(library.collections.collectionURLs(u2), QStringList{folder});
+        // A second damage keeps the first file set aside too.
+        writeTestFile(folder + QStringLiteral("/collection.json"), "{");
+        library.collections.initializeCollectionsDirectory();
+        EXPECT_EQ(readTestFile(folder + QStringLiteral("/collection.json.bad")), c.content);
+        EXPECT_EQ(readTestFile(folder + QStringLiteral("/collection.json.bad.2")), "{");
+        EXPECT_EQ(library.itemsOf(QStringLiteral("C")), c.members);
+    }
+}
+
+TEST(CollectionTree, UnreadableRecordAtStartUpIsSetAsideAndALinkIsNeverFollowed)
+{
+    TestLibrary library;
+    const QString u1 = uuidNumber(1);
+    // Nothing is known before the first load: the new record starts empty, and
+    // the membership repair brings back the members from the items.
+    const QString broken = library.makeCollection(QStringLiteral("Broken"), std::nullopt);
+    writeTestFile(broken + QStringLiteral("/collection.json"), "{\"items\":[\"" + u1.toUtf8() + "\",");
+    TempFolder outside;
+    writeTestFile(outside.filePath(QStringLiteral("collection.json")), "outside the library");
+    const QString linked = library.makeCollection(QStringLiteral("Linked"), std::nullopt);
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("collection.json")), linked + QStringLiteral("/collection.json")));
+
+    library.collections.initializeCollectionsDirectory();
+    EXPECT_EQ(library.collections.collections().size(), 2);
+    EXPECT_EQ(readTestFile(broken + QStringLiteral("/collection.json.bad")), "{\"items\":[\"" + u1.toUtf8() + "\",");
+    EXPECT_TRUE(library.itemsOf(QStringLiteral("Broken")).isEmpty());
+    EXPECT_TRUE(QFileInfo(linked + QStringLiteral("/collection.json.bad")).isSymLink());
+    EXPECT_TRUE(library.itemsOf(QStringLiteral("Linked")).isEmpty());
+    EXPECT_EQ(readTestFile(outside.filePath(QStringLiteral("collection.json"))), "outside the library");
 }
 
 TEST(CollectionMembership, AddRemoveStampAndLookups)
@@ -339,6 +428,24 @@ TEST(CollectionTree, ReloadPublishesTreeAndIndexTogether)
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(library.collections.collections().size(), 1);
     EXPECT_EQ(library.collections.collectionURLs(uuidA), QStringList{library.collectionPath(QStringLiteral("A"))});
+}
+
+TEST(CollectionTree, ReloadOvertakenByAMembershipChangeKeepsTheChange)
+{
+    TestLibrary library;
+    const QString folder = library.makeCollection(QStringLiteral("A"), QStringList{uuidA});
+    library.collections.initializeCollectionsDirectory();
+    bool done = false;
+    library.collections.reloadCollections([&] { done = true; });
+    // The walk has read the old record; its publish waits for this thread.
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(library.collections.addItem(uuidB, folder));
+    ASSERT_TRUE(library.collections.removeItem(uuidA, folder));
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+
+    EXPECT_EQ(library.collections.collectionURLs(uuidB), QStringList{folder});
+    EXPECT_TRUE(library.collections.collectionURLs(uuidA).isEmpty());
+    EXPECT_EQ(library.collections.node(folder)->metadata.items, QStringList{uuidB});
 }
 
 TEST(CollectionTree, LegacyInboxIsRemovedOncePerLibraryWhenUnused)

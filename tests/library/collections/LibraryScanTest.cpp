@@ -6,12 +6,18 @@
 #include "Pellorin/library/disk/DataLoadingService.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemFolderKey.h"
+#include "Pellorin/library/disk/LibraryFileOps.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -280,4 +286,76 @@ TEST(LibraryScan, FolderPathRebuildFollowsTheFolders)
     EXPECT_EQ(output.count(QStringLiteral("not found in file system, defaulting to Inbox")), 1);
 }
 
+// A library root whose Archiv holds a folder that cannot be listed: its path
+// is longer than the system takes, though its parent lists it as a folder.
+// Made and removed through descriptors, the only way to reach it.
+class UnlistableArchiv
+{
+public:
+    UnlistableArchiv()
+    {
+        root = m_base.path();
+        while (root.size() < 3600)
+            root += QLatin1Char('/') + QString(200, QLatin1Char('r'));
+        archiv = root + QStringLiteral("/Archiv");
+        m_parent = archiv;
+        while (m_parent.size() < 3950)
+            m_parent += QLatin1Char('/') + QString(std::min<qsizetype>(200, 3950 - m_parent.size()), QLatin1Char('p'));
+        EXPECT_TRUE(QDir().mkpath(m_parent));
+        m_fd = ::open(QFile::encodeName(m_parent).constData(), O_RDONLY | O_DIRECTORY);
+        EXPECT_GE(m_fd, 0);
+        EXPECT_EQ(::mkdirat(m_fd, m_child.constData(), 0755), 0);
+        unlistable = m_parent + QLatin1Char('/') + QString::fromLatin1(m_child);
+    }
+    ~UnlistableArchiv()
+    {
+        ::unlinkat(m_fd, m_child.constData(), AT_REMOVEDIR);
+        ::close(m_fd);
+    }
+
+    QString root;
+    QString archiv;
+    QString unlistable;
+
+private:
+    TempFolder m_base;
+    QString m_parent;
+    QByteArray m_child = QByteArray(200, 'c');
+    int m_fd = -1;
+};
+
 } // namespace
+
+TEST(LibraryScan, AFailedArchivWalkMovesNoItemToTheInbox)
+{
+    TestLibrary library;
+    UnlistableArchiv place;
+    ASSERT_FALSE(LibraryFileOps::list(place.unlistable, true));
+    library.addItem(uuidNumber(1), {}, QStringLiteral("Work/Clients"));
+
+    // The folder-path rebuild on its own.
+    QString output = capturedOutput(
+        [&] { EXPECT_EQ(DataLoadingService::rebuildItemCollections(place.root, library.context()), 0); });
+    EXPECT_TRUE(output.contains(QStringLiteral("Failed to enumerate Archiv directory"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("defaulting to Inbox"))) << output.toStdString();
+    EXPECT_EQ(library.context().fetch(FetchDescriptor<Item>{})->front()->physicalFolderPath(),
+              QStringLiteral("Work/Clients"));
+
+    // The scan that completes an interrupted one.
+    DataLoadingService loader{library.settings.get(), &library.collections};
+    loader.setScanIncomplete(true, place.root);
+    std::optional<Outcome> outcome;
+    output = capturedOutput([&] {
+        loader.loadLibrary(place.root, library.container, [&](Outcome o) { outcome = o; });
+        EXPECT_TRUE(waitUntil([&] { return outcome.has_value(); }, 10000));
+    });
+    EXPECT_TRUE(output.contains(QStringLiteral("Failed to enumerate Archiv directory"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("defaulting to Inbox"))) << output.toStdString();
+    // Not a whole scan: the next launch tries again.
+    EXPECT_TRUE(loader.isScanIncomplete(place.root));
+
+    auto fresh = library.container->makeContext();
+    auto items = (*fresh)->fetch(FetchDescriptor<Item>{Item::Key::uuid == uuidNumber(1)});
+    ASSERT_TRUE(items && items->size() == 1);
+    EXPECT_EQ(items->front()->physicalFolderPath(), QStringLiteral("Work/Clients"));
+}

@@ -111,6 +111,7 @@ TEST(MembershipRepair, RepairsBrokenLibraryInOnePass)
     EXPECT_EQ(library.itemsOf(QStringLiteral("A/B")), (QStringList{u6, u3}));
     EXPECT_EQ(library.itemsOf(QStringLiteral("Smart")), QStringList{orphan});
     EXPECT_EQ(library.itemsOf(QStringLiteral("NoJson")), QStringList{u5});
+    EXPECT_EQ(readTestFile(library.collectionPath(QStringLiteral("NoJson/collection.json.bad"))), "{");
     EXPECT_TRUE(CollectionMetadata::read(outside.path())->items.isEmpty());
     EXPECT_EQ(library.collections.collectionURLs(u1), QStringList{c + QStringLiteral("/A")});
 

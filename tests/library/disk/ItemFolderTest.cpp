@@ -147,6 +147,41 @@ TEST(ItemFolders, InboxAndCollectionPaths)
     EXPECT_EQ(layout.itemDirectory(keyOf(meta)), collection + QLatin1Char('/') + uuidB);
 }
 
+TEST(ItemFolders, FilesCarryingTheUuidAreNeverTakenForTheFolder)
+{
+    TestLibrary library;
+    ItemMeta meta = testMeta(uuidA);
+    meta.physicalFolderPath = QStringLiteral("Research");
+    const QString fullName = FileStructureManager::itemDirectoryName(keyOf(meta));
+    // Files the user keeps beside item folders, named after the item.
+    const QStringList files = {QStringLiteral("Research/") + uuidA + QStringLiteral(".pdf"),
+                               QStringLiteral("Research/") + uuidA, QStringLiteral("Research/") + fullName,
+                               QStringLiteral("Inbox/") + uuidA + QStringLiteral(".txt")};
+    for (const QString &file : files)
+        writeTestFile(library.archiv + QLatin1Char('/') + file, "user file");
+    QDir().mkpath(library.root + QStringLiteral("/Collections/Work"));
+    writeTestFile(library.root + QStringLiteral("/Collections/Work/") + uuidA, "user file");
+    meta.collections = {library.root + QStringLiteral("/Collections/Work")};
+
+    // With no folder anywhere, nothing is moved, to the trash or elsewhere.
+    EXPECT_EQ(library.layout.itemDirectory(keyOf(meta)), library.archiv + QStringLiteral("/Inbox/") + fullName);
+    const auto move = library.layout.moveItemDirectory(keyOf(meta), QStringLiteral("Elsewhere"));
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->kind, ItemDirectoryMoveResult::Kind::noDirectory);
+    ASSERT_TRUE(library.layout.moveItemToTrash(keyOf(meta)));
+    for (const QString &file : files)
+        EXPECT_EQ(readTestFile(library.archiv + QLatin1Char('/') + file), "user file") << file.toStdString();
+    EXPECT_TRUE(QDir(library.root + QStringLiteral("/.trash")).isEmpty());
+
+    // The real folder, wherever it lies, is the one found and moved.
+    const QString folder = library.makeItemFolder(QStringLiteral("Shelf/") + fullName, meta);
+    EXPECT_EQ(library.layout.itemDirectory(keyOf(meta)), folder);
+    ASSERT_TRUE(library.layout.moveItemToTrash(keyOf(meta)));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    for (const QString &file : files)
+        EXPECT_EQ(readTestFile(library.archiv + QLatin1Char('/') + file), "user file") << file.toStdString();
+}
+
 TEST(ItemFolders, WholeArchivSearchPrunesHiddenAndItemFolders)
 {
     TestLibrary library;

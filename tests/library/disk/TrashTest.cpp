@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -157,10 +156,8 @@ TEST(Trash, PurgeByTheTimeInTheNameOrTheEntryDate)
                            QStringLiteral("small_12345")}));
     EXPECT_EQ(readTestFile(outside.filePath(QStringLiteral("keep"))), "keep");
 
-    // Zero days: everything whose time has passed. Entry dates count in whole
-    // seconds, so let the entries made above fall into a past second first.
-    QThread::msleep(1100);
-    ASSERT_TRUE(library.layout.purgeTrash(0));
+    // Zero days, a little later: everything whose time has passed by then.
+    ASSERT_TRUE(library.layout.purgeTrash(0, QDateTime::currentDateTimeUtc().addSecs(2)));
     EXPECT_EQ(trashEntries(library), (QStringList{QStringLiteral("dangling"), future}));
 }
 

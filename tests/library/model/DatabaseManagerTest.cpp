@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/library/model/DatabaseManager.h"
+#include "searchindex/SearchIndexManager.h"
 #include "Pellorin/library/model/ArchiveTask.h"
 #include "Pellorin/library/model/Collection.h"
 #include "Pellorin/library/model/Item.h"
@@ -302,6 +303,16 @@ TEST(DatabaseManager, ResetDeletesEveryRowPostsAndWaits)
 {
     TempFolder library;
     DatabaseManager manager;
+    // The library's index holds the item too: a search must not find it after the reset.
+    Corlith::SearchIndexManager index;
+    index.open(library.filePath("search.db"));
+    Corlith::IndexEntry entry;
+    entry.uuid = QStringLiteral("u");
+    entry.title = QStringLiteral("Reset me");
+    entry.capturedAt = entry.updatedAt = QDateTime::currentDateTimeUtc();
+    index.index(entry, {QStringLiteral("findable words"), std::nullopt});
+    ASSERT_EQ(index.searchIDs(QStringLiteral("findable")), QSet<QString>{QStringLiteral("u")});
+    manager.setSearchIndex(&index);
     auto opened = manager.createModelContainer(urlOf(library.path()));
     ASSERT_TRUE(opened);
     auto container = *opened;
@@ -347,6 +358,8 @@ TEST(DatabaseManager, ResetDeletesEveryRowPostsAndWaits)
         const Schema schema = DatabaseManager::makeSchema();
         for (const EntityDescription *entity : schema.entities())
             EXPECT_EQ(*context.fetchCount(FetchRequest { entity }), 0) << entity->name.toStdString();
+        EXPECT_TRUE(index.searchIDs(QStringLiteral("findable")).isEmpty());
+        EXPECT_EQ(index.stats().totalItems, 0);
     }
     auto fresh = container->makeContext();
     EXPECT_EQ(*(*fresh)->fetchCount(FetchDescriptor<Snapshot> {}), 0);
