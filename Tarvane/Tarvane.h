@@ -3,6 +3,7 @@
 
 // Tarvane keeps several machines' libraries in step through a shared journal
 // folder. This header gathers the module's public parts for convenience.
+#include "Tarvane/engine/SyncEngine.h"
 #include "Tarvane/journal/AckFile.h"
 #include "Tarvane/journal/EpochFile.h"
 #include "Tarvane/journal/HLC.h"

@@ -4,6 +4,7 @@
 #include "AppState.h"
 #include "InitializationErrorView.h"
 #include "InitializationView.h"
+#include "SelectionExport.h"
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "platform/core/Log.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
@@ -110,6 +112,14 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     // on the next turn of the event loop sees both.
     connect(&m_appState, &AppState::pendingExtensionURLChanged, this, &ContentView::handlePendingExtensionRequest,
             Qt::QueuedConnection);
+
+    m_selectionExport = new SelectionExport(
+        [this](const QString &message) {
+            auto *alert = new QMessageBox(QMessageBox::Warning, tr("Action Failed"), message, QMessageBox::Ok, window());
+            alert->setAttribute(Qt::WA_DeleteOnClose);
+            alert->open();
+        },
+        this);
 
     NotificationCenter &center = NotificationCenter::shared();
     center.observe(QStringLiteral("OpenQuickCapture"), this, [this](const QVariantMap &) {

@@ -13,6 +13,7 @@ class InitializationErrorView;
 class InitializationView;
 class QLabel;
 class QStackedWidget;
+class SelectionExport;
 
 // The main window's root: the start-up progress screen, the failure screen or
 // the library, as the application state says. It also takes up requests that
@@ -35,6 +36,10 @@ public:
     // The order a quick-URL capture queues; the settings are read anew each time.
     static CaptureRequest quickCaptureRequest(const QUrl &url, bool allowDuplicate);
 
+    // The File ▸ Export commands of this window; the item list hands it its
+    // action targets, and a failed export shows as "Action Failed".
+    SelectionExport &selectionExport() { return *m_selectionExport; }
+
 signals:
     void retryRequested();
 
@@ -51,4 +56,5 @@ private:
     QWidget *m_libraryView;
     QLabel *m_libraryLocation;
     QLabel *m_inMemoryNotice;
+    SelectionExport *m_selectionExport;
 };

@@ -19,6 +19,6 @@ LifecycleServices LifecycleServices::standard()
     services.libraryLoader = LibraryLoader::dataLoader();
     services.captureQueue = CaptureQueueRestorer::pipeline();
     services.sync = std::make_shared<SyncService>();
-    services.itemListCache = std::make_shared<ItemListCache>();
+    services.itemListCache = ItemListCache::fetchCache();
     return services;
 }

@@ -10,6 +10,7 @@
 #include "LocalizationManager.h"
 #include "MainWindow.h"
 #include "ProgramCapture.h"
+#include "ProgramExport.h"
 #include "QuickCaptureWindow.h"
 #include "Relaunch.h"
 #include "SettingsWindow.h"
@@ -80,7 +81,7 @@ PellorinApp::~PellorinApp()
     delete m_quickCaptureWindow.data();
 }
 
-int PellorinApp::main(int argc, char **argv)
+int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser> exportSavePanel)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Pellorin"));
@@ -116,6 +117,7 @@ int PellorinApp::main(int argc, char **argv)
     LibraryManager::needsOnboarding();
     // Before the start-up sequence, which restores the persisted capture queue into it.
     ProgramCapture capture;
+    ProgramExport exports(std::move(exportSavePanel));
     PellorinApp pellorin({LifecycleServices::standard(), {}, LaunchTasks::initializationTimeout, nullptr, {}});
     if (locked) {
         if (auto listening = instance.listen(); !listening)

@@ -14,6 +14,7 @@
 
 class AppState;
 class CrawlerWindow;
+class DestinationChooser;
 class DebugLogger;
 class MainWindow;
 class QuickCaptureWindow;
@@ -35,8 +36,9 @@ public:
         PellorinCommands::Hooks commandHooks;
     };
 
-    // The program: forwards a URL to a running instance, or starts one.
-    static int main(int argc, char **argv);
+    // The program: forwards a URL to a running instance, or starts one. The
+    // exports ask for their destinations through `exportSavePanel`.
+    static int main(int argc, char **argv, std::shared_ptr<DestinationChooser> exportSavePanel);
 
     // Builds the application state, which opens the object store.
     explicit PellorinApp(Options options, QObject *parent = nullptr);

@@ -37,11 +37,11 @@ Expected<bool, QString> createFolders(const QString &path)
     return true;
 }
 
-Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination)
+namespace {
+
+// Copies from an open descriptor (closed here) into a new file.
+Expected<bool, QString> copyDescriptor(int in, const QString &source, const QString &destination)
 {
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
     const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0) {
         const QString reason = lastSystemError();
@@ -84,6 +84,41 @@ Expected<bool, QString> copyToNewFile(const QString &source, const QString &dest
         return unexpected(failure);
     }
     return true;
+}
+
+} // namespace
+
+Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
+    return copyDescriptor(in, source, destination);
+}
+
+Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination)
+{
+    const QByteArray native = QFile::encodeName(source);
+    const auto notRegular
+        = [&] { return unexpected(QStringLiteral("cannot read %1: not a regular file").arg(source)); };
+    // Look before opening: opening some devices has effects of its own.
+    struct stat before { };
+    if (::lstat(native.constData(), &before) != 0)
+        return unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
+    if (!S_ISREG(before.st_mode))
+        return notRegular();
+    const int in = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return errno == ELOOP ? notRegular()
+                              : unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
+    // The entry may have been swapped between the look and the open.
+    struct stat opened { };
+    if (::fstat(in, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != before.st_dev
+        || opened.st_ino != before.st_ino) {
+        ::close(in);
+        return notRegular();
+    }
+    return copyDescriptor(in, source, destination);
 }
 
 } // namespace PrivateFiles

@@ -45,10 +45,12 @@ SyncTransport::Status DirectoryTransport::download(
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
-    const QString location = locate(m_root, path);
-    if (!exists(location))
+    auto location = reach(m_root, path, Reach::parentsOnly);
+    if (!location)
+        return unexpected(location.error());
+    if (!exists(*location))
         return unexpected(TransportError::notFound(path.description()));
-    return copyOut(location, localFile);
+    return copyOut(*location, localFile);
 }
 
 SyncTransport::Status DirectoryTransport::upload(
@@ -56,12 +58,17 @@ SyncTransport::Status DirectoryTransport::upload(
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
-    const QString target = locate(m_root, destination);
+    auto reached = reach(m_root, destination, Reach::parentsOnly);
+    if (!reached)
+        return unexpected(reached.error());
+    const QString target = *reached;
     if (!overwrite && exists(target))
         return unexpected(TransportError::conflict(destination.description()));
     const QString folder = QFileInfo(target).absolutePath();
-    if (auto created = PrivateFiles::createFolders(folder); !created)
-        return unexpected(TransportError::io(created.error()));
+    if (const auto parent = destination.parent()) {
+        if (auto created = createFoldersBelow(m_root, *parent); !created)
+            return unexpected(TransportError::io(created.error()));
+    }
     const QString temporary = folder + QLatin1Char('/') + temporaryName(QLatin1String(".upload-"));
     if (auto copied = PrivateFiles::copyToNewFile(localFile, temporary); !copied)
         return unexpected(TransportError::io(copied.error()));
@@ -82,7 +89,10 @@ SyncTransport::Status DirectoryTransport::remove(const RemotePath &path) const
         return unexpected(*missing);
     if (path.isRoot())
         return unexpected(TransportError::io(QStringLiteral("refusing to remove the sync folder itself")));
-    if (auto removed = removeItem(locate(m_root, path)); !removed)
+    auto location = reach(m_root, path, Reach::parentsOnly);
+    if (!location)
+        return unexpected(location.error());
+    if (auto removed = removeItem(*location); !removed)
         return unexpected(TransportError::io(removed.error()));
     return true;
 }
@@ -91,7 +101,7 @@ SyncTransport::Status DirectoryTransport::createDirectory(const RemotePath &path
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
-    if (auto created = PrivateFiles::createFolders(locate(m_root, path)); !created)
+    if (auto created = createFoldersBelow(m_root, path); !created)
         return unexpected(TransportError::io(created.error()));
     return true;
 }

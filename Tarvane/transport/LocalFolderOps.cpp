@@ -31,22 +31,71 @@ std::optional<TransportError> checkRoot(const QString &root)
     return TransportError::unavailable(QStringLiteral("sync folder missing: ") + root);
 }
 
+Expected<QString, TransportError> reach(const QString &root, const RemotePath &path, Reach how)
+{
+    const QStringList &components = path.components();
+    const qsizetype checked = how == Reach::whole ? components.size() : components.size() - 1;
+    QString location = root;
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        location += QLatin1Char('/') + components.at(i);
+        if (i >= checked)
+            break;
+        struct stat info { };
+        if (::lstat(QFile::encodeName(location).constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            const QString linked = QStringList(components.mid(0, i + 1)).join(QLatin1Char('/'));
+            return unexpected(TransportError::io(QStringLiteral("refusing to follow the link %1").arg(linked)));
+        }
+    }
+    return location;
+}
+
+Expected<bool, QString> createFoldersBelow(const QString &root, const RemotePath &path)
+{
+    QString current = root;
+    for (const QString &component : path.components()) {
+        current += QLatin1Char('/') + component;
+        const QByteArray native = QFile::encodeName(current);
+        if (::mkdir(native.constData(), 0700) == 0)
+            continue;
+        const int error = errno;
+        struct stat info { };
+        if (error == EEXIST && ::lstat(native.constData(), &info) == 0) {
+            if (S_ISDIR(info.st_mode))
+                continue;
+            if (S_ISLNK(info.st_mode))
+                return unexpected(QStringLiteral("cannot create folder %1: a link is in the way").arg(current));
+        }
+        errno = error == EEXIST ? ENOTDIR : error;
+        return unexpected(QStringLiteral("cannot create folder %1: %2").arg(current, PrivateFiles::lastSystemError()));
+    }
+    return true;
+}
+
 Expected<QFileInfoList, TransportError> folderChildren(const QString &root, const RemotePath &folder)
 {
     if (auto missing = checkRoot(root))
         return unexpected(*missing);
-    const QString location = locate(root, folder);
-    if (!exists(location))
+    auto location = reach(root, folder, Reach::whole);
+    if (!location)
+        return unexpected(location.error());
+    if (!folder.isRoot() && !exists(*location))
         return unexpected(TransportError::notFound(folder.description()));
-    if (!isFolder(location))
-        return unexpected(TransportError::io(QStringLiteral("cannot list %1: not a folder").arg(location)));
-    return QDir(location).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!folder.isRoot() && !isFolder(*location))
+        return unexpected(TransportError::io(QStringLiteral("cannot list %1: not a folder").arg(*location)));
+    QFileInfoList children;
+    const QFileInfoList all
+        = QDir(*location).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &child : all) {
+        if (!child.isSymLink())
+            children.append(child);
+    }
+    return children;
 }
 
 Expected<bool, TransportError> copyOut(const QString &location, const QString &localFile)
 {
     (void)removeItem(localFile);
-    if (auto copied = PrivateFiles::copyToNewFile(location, localFile); !copied)
+    if (auto copied = PrivateFiles::copyRegularFileToNew(location, localFile); !copied)
         return unexpected(TransportError::io(copied.error()));
     return true;
 }
@@ -60,7 +109,7 @@ bool exists(const QString &path)
 bool isFolder(const QString &path)
 {
     struct stat info { };
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 Expected<bool, QString> removeItem(const QString &path)

@@ -19,15 +19,28 @@ QString locate(const QString &root, const RemotePath &path);
 // into an empty mount point would start a second, private journal.
 std::optional<TransportError> checkRoot(const QString &root);
 
-// The direct children of a listed folder, hidden ones included: notFound when
-// nothing is there, io when it is not a folder.
+// Anyone who can write the shared folder can plant a link in it; nothing below
+// the root (which may itself be a link) is followed. `whole` checks every
+// component of `path`, `parentsOnly` all but the last, which an operation on
+// a link itself (replacing or removing it) leaves alone.
+enum class Reach { whole, parentsOnly };
+Expected<QString, TransportError> reach(const QString &root, const RemotePath &path, Reach how);
+
+// Creates the folders of `path` below `root`, 0700; an existing folder is
+// fine, a link or file in the way is an error.
+Expected<bool, QString> createFoldersBelow(const QString &root, const RemotePath &path);
+
+// The direct children of a listed folder, hidden ones included but links left
+// out: notFound when nothing is there, io when it is not a folder.
 Expected<QFileInfoList, TransportError> folderChildren(const QString &root, const RemotePath &folder);
 
-// Replaces whatever is at `localFile` with a copy of `location`.
+// Replaces whatever is at `localFile` with a copy of the regular file at
+// `location`; anything else there (a link, a FIFO, a device) is refused.
 Expected<bool, TransportError> copyOut(const QString &location, const QString &localFile);
 
 // True when anything (a link included) is at `path`.
 bool exists(const QString &path);
+// True for a folder itself, not for a link to one.
 bool isFolder(const QString &path);
 
 // Removes a file, a link or a folder with its contents (links are not followed).

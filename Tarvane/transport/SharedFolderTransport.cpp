@@ -27,8 +27,8 @@ Expected<bool, QString> DownloadStatusProvider::startDownloading(const QString &
     return true;
 }
 
-SharedFolderTransport::SharedFolderTransport(QString rootPath, double downloadTimeoutSeconds, std::shared_ptr<SyncClock> clock,
-    std::shared_ptr<const DownloadStatusProvider> provider)
+SharedFolderTransport::SharedFolderTransport(QString rootPath, double downloadTimeoutSeconds,
+    std::shared_ptr<SyncClock> clock, std::shared_ptr<const DownloadStatusProvider> provider)
     : m_root(std::move(rootPath))
     , m_downloadTimeout(downloadTimeoutSeconds)
     , m_clock(std::move(clock))
@@ -109,10 +109,12 @@ SyncTransport::Status SharedFolderTransport::download(
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
-    const QString location = locate(m_root, path);
-    if (auto ready = waitForDownload(location, path.description(), stop); !ready)
+    auto location = reach(m_root, path, Reach::parentsOnly);
+    if (!location)
+        return unexpected(location.error());
+    if (auto ready = waitForDownload(*location, path.description(), stop); !ready)
         return ready;
-    return copyOut(location, localFile);
+    return copyOut(*location, localFile);
 }
 
 SyncTransport::Status SharedFolderTransport::upload(
@@ -120,7 +122,10 @@ SyncTransport::Status SharedFolderTransport::upload(
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
-    const QString target = locate(m_root, destination);
+    auto reached = reach(m_root, destination, Reach::parentsOnly);
+    if (!reached)
+        return unexpected(reached.error());
+    const QString target = *reached;
     const QString pathText = destination.description();
     const bool present = exists(target) || exists(placeholderOf(target));
     if (present && !overwrite)
@@ -129,8 +134,10 @@ SyncTransport::Status SharedFolderTransport::upload(
         return unexpected(TransportError::io(QStringLiteral("upload %1: %2").arg(pathText, reason)));
     };
     const QString folder = QFileInfo(target).absolutePath();
-    if (auto created = PrivateFiles::createFolders(folder); !created)
-        return ioFailure(created.error());
+    if (const auto parent = destination.parent()) {
+        if (auto created = createFoldersBelow(m_root, *parent); !created)
+            return ioFailure(created.error());
+    }
     const QString staging = folder + QLatin1Char('/') + temporaryName(QLatin1String(".staging-"));
     if (auto copied = PrivateFiles::copyToNewFile(localFile, staging); !copied)
         return ioFailure(copied.error());
@@ -150,7 +157,10 @@ SyncTransport::Status SharedFolderTransport::remove(const RemotePath &path) cons
         return unexpected(*missing);
     if (path.isRoot())
         return unexpected(TransportError::io(QStringLiteral("delete : refusing to remove the sync folder itself")));
-    const QString location = locate(m_root, path);
+    auto reached = reach(m_root, path, Reach::parentsOnly);
+    if (!reached)
+        return unexpected(reached.error());
+    const QString location = *reached;
     const QString victim = exists(location) ? location : placeholderOf(location);
     if (!exists(victim))
         return true;
@@ -163,7 +173,7 @@ SyncTransport::Status SharedFolderTransport::createDirectory(const RemotePath &p
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
-    if (auto created = PrivateFiles::createFolders(locate(m_root, path)); !created)
+    if (auto created = createFoldersBelow(m_root, path); !created)
         return unexpected(
             TransportError::io(QStringLiteral("createFolder %1: %2").arg(path.description(), created.error())));
     return true;
@@ -171,8 +181,10 @@ SyncTransport::Status SharedFolderTransport::createDirectory(const RemotePath &p
 
 void SharedFolderTransport::prefetch(const RemotePath &path) const
 {
-    const QString location = locate(m_root, path);
-    if (exists(location) && m_provider->isDownloadCurrent(location))
+    auto location = reach(m_root, path, Reach::parentsOnly);
+    if (!location)
         return;
-    (void)m_provider->startDownloading(location);
+    if (exists(*location) && m_provider->isDownloadCurrent(*location))
+        return;
+    (void)m_provider->startDownloading(*location);
 }

@@ -8,6 +8,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include <QThread>
 
@@ -568,6 +569,113 @@ Expected<std::vector<std::shared_ptr<ModelObject>>, ObjectStoreError> ModelConte
     const auto end = request.limit ? std::min<size_t>(begin + size_t(*request.limit), merged.size()) : merged.size();
     return std::vector<std::shared_ptr<ModelObject>>(
         merged.begin() + qsizetype(begin), merged.begin() + qsizetype(end));
+}
+
+Expected<qint64, ObjectStoreError> ModelContext::readValues(
+    const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit)
+{
+    using Code = ObjectStoreError::Code;
+    if (!onOwnThread())
+        return unexpected(wrongThread());
+    if (!request.entity || entityNamed(request.entity->name) != request.entity)
+        return unexpected(ObjectStoreError(Code::invalidRequest, QStringLiteral("unknown entity")));
+    const EntityDescription &entity = *request.entity;
+
+    std::vector<const AttributeDescription *> read;
+    QStringList columns;
+    for (const QString &name : attributes) {
+        const int index = entity.attributeIndex(name);
+        if (index < 0)
+            return unexpected(ObjectStoreError(Code::invalidRequest,
+                QStringLiteral("%1 has no attribute %2 to read").arg(entity.name, name)));
+        read.push_back(&entity.attributes[index]);
+        columns.append(quoted(name));
+    }
+    QString where;
+    QVariantList bindings;
+    QString error;
+    if (!request.predicate.compile(entity, where, bindings, error))
+        return unexpected(ObjectStoreError(Code::invalidRequest, error));
+    QStringList order;
+    // Read whole, a list is faster scanned in table order and sorted than
+    // walked along a sort index (a random read per row); "+" keeps SQLite off
+    // that index while still letting it use another for the condition.
+    const QLatin1String noSortIndex(request.limit ? "" : "+");
+    for (const auto &sort : request.sortBy) {
+        if (entity.attributeIndex(sort.attribute) < 0)
+            return unexpected(ObjectStoreError(Code::invalidRequest,
+                QStringLiteral("%1 has no attribute %2 to sort by").arg(entity.name, sort.attribute)));
+        order.append(noSortIndex + quoted(sort.attribute)
+            + (sort.ascending ? QLatin1String(" ASC") : QLatin1String(" DESC")));
+    }
+    order.append(quoted(QString::fromLatin1(SchemaSetup::rowIdColumn)));
+    if (request.limit && *request.limit <= 0)
+        return qint64(0);
+
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                      .arg(columns.join(QLatin1String(", ")), quoted(entity.name), where, order.join(QLatin1String(", ")));
+    if (request.limit || request.offset > 0) {
+        sql += QLatin1String(" LIMIT ? OFFSET ?");
+        bindings.append(request.limit ? *request.limit : qint64(-1));
+        bindings.append(request.offset);
+    }
+
+    // A statement of its own, read through SQLite's own calls: a long list is
+    // read value by value, and every layer in between shows in its time.
+    std::lock_guard lock(m_connection->mutex());
+    sqlite3 *db = m_connection->database().getHandle();
+    sqlite3_stmt *raw = nullptr;
+    const QByteArray text = sql.toUtf8();
+    auto failure = [&](int code) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        const int primary = code & 0xff;
+        return ObjectStoreError(primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Code::notADatabase
+                                                                                      : Code::queryFailed,
+            QStringLiteral("%1: %2").arg(entity.name, message));
+    };
+    if (const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &raw, nullptr); rc != SQLITE_OK)
+        return unexpected(failure(rc));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(raw, sqlite3_finalize);
+    for (int i = 0; i < bindings.size(); ++i) {
+        const QVariant &b = bindings[i];
+        const int index = i + 1;
+        if (!b.isValid()) {
+            sqlite3_bind_null(raw, index);
+            continue;
+        }
+        switch (b.metaType().id()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            sqlite3_bind_int64(raw, index, b.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(raw, index, b.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = b.toByteArray();
+            sqlite3_bind_blob64(raw, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray utf8 = b.toString().toUtf8();
+            sqlite3_bind_text64(raw, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                SQLITE_UTF8);
+            break;
+        }
+        }
+    }
+    const StoredRow row(raw, read);
+    qint64 count = 0;
+    for (;;) {
+        const int rc = sqlite3_step(raw);
+        if (rc == SQLITE_DONE)
+            return count;
+        if (rc != SQLITE_ROW)
+            return unexpected(failure(rc));
+        visit(row);
+        ++count;
+    }
 }
 
 Expected<qint64, ObjectStoreError> ModelContext::fetchCount(const FetchRequest &request)

@@ -6,10 +6,12 @@
 #include "ObjectStoreError.h"
 #include "SaveChanges.h"
 #include "Schema.h"
+#include "StoredRow.h"
 #include "platform/core/Expected.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +46,14 @@ public:
 
     Expected<std::vector<std::shared_ptr<ModelObject>>, ObjectStoreError> fetch(const FetchRequest &request);
     Expected<qint64, ObjectStoreError> fetchCount(const FetchRequest &request);
+    // The values of a few attributes of every matching stored row, in the
+    // request's order, handed to `visit` one row at a time without making or
+    // registering objects: the way to read a long list
+    // quickly. Sees only what is saved, not this context's unsaved changes.
+    // `visit` must not use the store. Returns the number of rows read.
+    using RowVisitor = std::function<void(const StoredRow &row)>;
+    Expected<qint64, ObjectStoreError> readValues(
+        const FetchRequest &request, const QStringList &attributes, const RowVisitor &visit);
     // Marks every object of the entity that matches deleted; returns how many.
     Expected<qint64, ObjectStoreError> removeAll(const EntityDescription &entity, const Predicate &predicate = {});
     // Deletes the matching rows at once, in one transaction of their own, with

@@ -8,7 +8,56 @@
 #include <QJsonDocument>
 #include <QStringList>
 
+#include <optional>
+
 namespace StoredValue {
+
+namespace {
+
+// The compact form this store writes, ["a","b"], read without a JSON parser:
+// lists are read for every row of a long fetch. Anything else (escapes,
+// spaces, other JSON) is left to the parser.
+std::optional<QStringList> plainTextList(const QString &text)
+{
+    if (text == QLatin1String("[]"))
+        return QStringList();
+    const qsizetype size = text.size();
+    if (size < 4 || text[0] != QLatin1Char('[') || text[size - 1] != QLatin1Char(']')
+        || text.contains(QLatin1Char('\\')))
+        return std::nullopt;
+    QStringList list;
+    qsizetype pos = 1;
+    for (;;) {
+        if (text[pos] != QLatin1Char('"'))
+            return std::nullopt;
+        const qsizetype end = text.indexOf(QLatin1Char('"'), pos + 1);
+        if (end < 0)
+            return std::nullopt;
+        list.append(text.mid(pos + 1, end - pos - 1));
+        pos = end + 1;
+        if (pos == size - 1)
+            return list;
+        if (text[pos] != QLatin1Char(','))
+            return std::nullopt;
+        ++pos;
+    }
+}
+
+} // namespace
+
+QStringList decodeTextList(const QString &stored)
+{
+    if (auto plain = plainTextList(stored))
+        return *plain;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8(), &error);
+    QStringList list;
+    if (doc.isArray())
+        for (const auto &v : doc.array())
+            if (v.isString())
+                list.append(v.toString());
+    return list;
+}
 
 QVariant toStored(AttributeType type, const QVariant &value)
 {
@@ -54,16 +103,8 @@ QVariant fromStored(const AttributeDescription &attribute, const QVariant &store
         return QDateTime::fromMSecsSinceEpoch(stored.toLongLong(), Qt::UTC);
     case AttributeType::bytes:
         return stored.toByteArray();
-    case AttributeType::textList: {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(stored.toString().toUtf8(), &error);
-        QStringList list;
-        if (doc.isArray())
-            for (const auto &v : doc.array())
-                if (v.isString())
-                    list.append(v.toString());
-        return list;
-    }
+    case AttributeType::textList:
+        return decodeTextList(stored.toString());
     }
     return {};
 }

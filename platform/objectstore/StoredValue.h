@@ -3,6 +3,7 @@
 
 #include "EntityDescription.h"
 
+#include <QStringList>
 #include <QVariant>
 
 // Conversion between an attribute's value (as objects hold it) and the value an
@@ -13,6 +14,9 @@ namespace StoredValue {
 
 QVariant toStored(AttributeType type, const QVariant &value);
 QVariant fromStored(const AttributeDescription &attribute, const QVariant &stored);
+// The texts of a stored list; the strings of anything else that parses as an
+// array, and nothing for what does not parse.
+QStringList decodeTextList(const QString &stored);
 
 // Orders two stored values as SQLite does (NULL first, then numbers, texts by
 // code point, blobs by bytes).

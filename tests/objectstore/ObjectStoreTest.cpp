@@ -516,3 +516,73 @@ TEST(ObjectStore, ValuesRoundTripThroughTheFile)
     ASSERT_TRUE(note->commentText().has_value());
     EXPECT_TRUE(note->commentText()->isEmpty());
 }
+
+TEST_F(SampleNotes, ReadValuesGivesTheStoredColumnsInFetchOrder)
+{
+    using K = Note::Key;
+    auto context = container->makeContext();
+    ASSERT_TRUE(context);
+    const QStringList attributes { QStringLiteral("key"), QStringLiteral("labels"), QStringLiteral("comment"),
+        QStringLiteral("when"), QStringLiteral("flag") };
+    auto read = [&](const FetchDescriptor<Note> &descriptor) {
+        QStringList rows;
+        auto count = (*context)->readValues(descriptor.request(), attributes, [&](const StoredRow &row) {
+            const std::optional<QString> comment = row.optionalText(2);
+            rows.append(row.text(0) + QLatin1Char(':') + row.textList(1).join(QLatin1Char('+')) + QLatin1Char(':')
+                + comment.value_or(QStringLiteral("-")));
+            // Typed reads give what the stored object holds.
+            auto object = std::static_pointer_cast<Note>(
+                (*context)->fetch(FetchDescriptor<Note> { Note::Key::key == row.text(0) })->front());
+            EXPECT_EQ(row.timestamp(3), object->value(Note::when).toDateTime());
+            EXPECT_EQ(row.boolean(4), object->value(Note::flag).toBool());
+            for (int i = 0; i < attributes.size(); ++i)
+                EXPECT_EQ(row.value(i), object->value(attributes[i])) << attributes[i].toStdString();
+        });
+        EXPECT_TRUE(count);
+        EXPECT_EQ(count ? *count : -1, rows.size());
+        return rows.join(QLatin1Char(' '));
+    };
+    // The same rows, in the same order, as fetching objects: with and without a limit.
+    const FetchDescriptor<Note> byScore { K::score >= 3, { K::score.descending(), K::key.ascending() } };
+    EXPECT_EQ(read(byScore), QStringLiteral("c:: a:fruit+Red:x b:fruit:- d:red:-"));
+    EXPECT_EQ(read({ K::score >= 3, { K::score.descending(), K::key.ascending() }, 2 }),
+        QStringLiteral("c:: a:fruit+Red:x"));
+    EXPECT_EQ(read({ K::labels.contains(QStringLiteral("🍒")) }), QStringLiteral("f:🍒:-"));
+
+    // Only what is saved: a context's own unsaved changes are not seen.
+    auto note = std::make_shared<Note>(QStringLiteral("g"), QStringLiteral("new"), 99);
+    (*context)->insert(note);
+    EXPECT_EQ(read(byScore), QStringLiteral("c:: a:fruit+Red:x b:fruit:- d:red:-"));
+
+    auto unknown = (*context)->readValues(FetchDescriptor<Note> {}.request(), { QStringLiteral("nothing") },
+        [](const StoredRow &) { ADD_FAILURE(); });
+    EXPECT_FALSE(unknown);
+}
+
+TEST(ObjectStore, TextListsKeepEveryText)
+{
+    TempFolder folder;
+    auto container = openStore(folder);
+    ASSERT_TRUE(container);
+    const std::vector<QStringList> lists = {
+        {},
+        { QString() },
+        { QString(), QString() },
+        { QStringLiteral("plain"), QStringLiteral("two words") },
+        { QStringLiteral("a,b"), QStringLiteral("[x]"), QStringLiteral("\"quoted\"") },
+        { QStringLiteral("back\\slash"), QStringLiteral("line\nbreak"), QStringLiteral("tab\t") },
+        { QStringLiteral("Äpfel"), QStringLiteral("🍒"), QStringLiteral("\u00e9") },
+    };
+    for (size_t i = 0; i < lists.size(); ++i) {
+        auto note = std::make_shared<Note>(QString::number(i), QStringLiteral("t"), qint64(i));
+        note->setValue(Note::labels, lists[i]);
+        container->mainContext().insert(note);
+    }
+    ASSERT_TRUE(container->mainContext().save());
+    auto context = container->makeContext();
+    auto notes = (*context)->fetch(FetchDescriptor<Note> { {}, { Note::Key::score.ascending() } });
+    ASSERT_TRUE(notes);
+    ASSERT_EQ(notes->size(), lists.size());
+    for (size_t i = 0; i < lists.size(); ++i)
+        EXPECT_EQ((*notes)[i]->value(Note::labels).toStringList(), lists[i]) << i;
+}

@@ -70,6 +70,9 @@ public:
         m_state->now = target;
     }
 
+    // The time this clock has reached, from 0.
+    std::chrono::milliseconds now() const { return m_state->now; }
+
     // The timers running now, with the timeout each was last started with.
     std::vector<std::chrono::milliseconds> running() const
     {

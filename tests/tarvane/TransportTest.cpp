@@ -16,6 +16,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -308,6 +309,79 @@ TEST_P(TransportBehaviour, DownloadWaitTimesOutOrIsCancelled)
     stop.request_stop();
     EXPECT_EQ(transport->download(item, local(QStringLiteral("down")), stop.get_token()).error().kind(),
         TransportError::Kind::cancelled);
+}
+
+TEST_P(TransportBehaviour, LinksAndSpecialFilesPlantedByAPeerAreNeverFollowed)
+{
+    const QString outside = temp.filePath(QStringLiteral("outside"));
+    writeTestFile(outside + QStringLiteral("/secret"), "private");
+    writeTestFile(remote(QStringLiteral("syncv1/ops/good.json")), "good");
+    const auto link = [&](const QString &target, const QString &relative) {
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(remote(relative)).constData()), 0);
+    };
+    link(outside + QStringLiteral("/secret"), QStringLiteral("syncv1/ops/link.json"));
+    link(QStringLiteral("/dev/zero"), QStringLiteral("syncv1/ops/zero.json"));
+    link(outside, QStringLiteral("syncv1/ops/folderlink"));
+    link(outside, QStringLiteral("syncv1/linked"));
+    link(outside + QStringLiteral("/secret"), QStringLiteral("syncv1/ops/.hidden.json.icloud"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(remote(QStringLiteral("syncv1/ops/fifo.json"))).constData(), 0600), 0);
+
+    EXPECT_EQ(names(transport->list(JournalPaths::ops()).value()),
+        (QStringList { QStringLiteral("fifo.json"), QStringLiteral("good.json") }));
+
+    const QString down = local(QStringLiteral("down"));
+    for (const char *name : { "link.json", "zero.json", "fifo.json", "folderlink" }) {
+        auto result = transport->download(path(QStringLiteral("syncv1/ops/") + QLatin1String(name)), down);
+        ASSERT_FALSE(result) << name;
+        EXPECT_EQ(result.error().kind(), TransportError::Kind::io) << name;
+        EXPECT_FALSE(QFileInfo::exists(down)) << name;
+    }
+    ASSERT_TRUE(transport->download(path(QStringLiteral("syncv1/ops/good.json")), down));
+    EXPECT_EQ(readTestFile(down), "good");
+
+    // Nothing walks through a linked folder, whatever the operation.
+    writeTestFile(local(QStringLiteral("up")), "uploaded");
+    const RemotePath through = path(QStringLiteral("syncv1/linked/secret"));
+    EXPECT_EQ(transport->list(path(QStringLiteral("syncv1/linked"))).error().kind(), TransportError::Kind::io);
+    EXPECT_EQ(transport->download(through, down).error().kind(), TransportError::Kind::io);
+    EXPECT_EQ(transport->upload(local(QStringLiteral("up")), through, true).error().kind(), TransportError::Kind::io);
+    EXPECT_EQ(transport->upload(local(QStringLiteral("up")), path(QStringLiteral("syncv1/linked/sub/new")), true)
+                  .error()
+                  .kind(),
+        TransportError::Kind::io);
+    EXPECT_EQ(
+        transport->createDirectory(path(QStringLiteral("syncv1/linked/sub"))).error().kind(), TransportError::Kind::io);
+    EXPECT_EQ(transport->remove(through).error().kind(), TransportError::Kind::io);
+    transport->prefetch(through);
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("secret") });
+    EXPECT_EQ(readTestFile(outside + QStringLiteral("/secret")), "private");
+
+    // An upload over a link replaces the link; removing one removes the link.
+    ASSERT_TRUE(transport->upload(local(QStringLiteral("up")), path(QStringLiteral("syncv1/ops/link.json")), true));
+    EXPECT_FALSE(QFileInfo(remote(QStringLiteral("syncv1/ops/link.json"))).isSymLink());
+    EXPECT_EQ(readTestFile(remote(QStringLiteral("syncv1/ops/link.json"))), "uploaded");
+    EXPECT_TRUE(transport->remove(path(QStringLiteral("syncv1/ops/folderlink"))));
+    EXPECT_TRUE(transport->remove(path(QStringLiteral("syncv1/ops/zero.json"))));
+    EXPECT_FALSE(QFileInfo(remote(QStringLiteral("syncv1/ops/folderlink"))).isSymLink());
+    EXPECT_TRUE(transport->remove(path(QStringLiteral("syncv1"))));
+    EXPECT_FALSE(QFileInfo::exists(remote(QStringLiteral("syncv1"))));
+    EXPECT_EQ(readTestFile(outside + QStringLiteral("/secret")), "private");
+}
+
+TEST_P(TransportBehaviour, TheRootItselfMayBeALink)
+{
+    const QString linkedRoot = temp.filePath(QStringLiteral("linked-root"));
+    ASSERT_EQ(::symlink(QFile::encodeName(root).constData(), QFile::encodeName(linkedRoot).constData()), 0);
+    root = linkedRoot;
+    transport = make(15.0);
+    writeTestFile(local(QStringLiteral("up")), "x");
+    ASSERT_TRUE(transport->createDirectory(JournalPaths::ops()));
+    ASSERT_TRUE(transport->upload(local(QStringLiteral("up")), path(QStringLiteral("syncv1/ops/a.json")), false));
+    EXPECT_EQ(names(transport->list(JournalPaths::ops()).value()), QStringList { QStringLiteral("a.json") });
+    EXPECT_EQ(names(transport->list(RemotePath()).value()), QStringList { QStringLiteral("syncv1") });
+    ASSERT_TRUE(transport->download(path(QStringLiteral("syncv1/ops/a.json")), local(QStringLiteral("down"))));
+    EXPECT_EQ(readTestFile(local(QStringLiteral("down"))), "x");
 }
 
 INSTANTIATE_TEST_SUITE_P(

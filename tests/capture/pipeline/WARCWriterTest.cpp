@@ -1,67 +1,17 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-// WARC files written by the record writer, read back by a small independent
-// reader that checks every record's length and block digest.
+// WARC files written by the record writer, read back by the independent
+// reader of the test support, which checks every record's length and digest.
 #include "Pellorin/capture/pipeline/WARCWriter.h"
 
 #include "TestHelpers.h"
+#include "WarcReader.h"
 
-#include <QCryptographicHash>
 #include <QMap>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ParsedRecord {
-    QMap<QByteArray, QByteArray> headers;
-    QList<QByteArray> headerOrder;
-    QByteArray block;
-};
-
-// Parses the records of a WARC file; fails the test on any malformed part.
-QList<ParsedRecord> parseWarc(const QByteArray &file)
-{
-    QList<ParsedRecord> records;
-    qsizetype at = 0;
-    while (at < file.size()) {
-        const qsizetype end = file.indexOf("\r\n\r\n", at);
-        if (end < 0) {
-            ADD_FAILURE() << "record header without its empty line at " << at;
-            break;
-        }
-        const QList<QByteArray> lines = file.mid(at, end - at).split('\n');
-        ParsedRecord record;
-        EXPECT_EQ(lines.first(), QByteArray("WARC/1.1\r"));
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            QByteArray line = lines[i];
-            if (line.endsWith('\r'))
-                line.chop(1);
-            const qsizetype colon = line.indexOf(": ");
-            EXPECT_GT(colon, 0) << line.constData();
-            record.headers.insert(line.left(colon), line.mid(colon + 2));
-            record.headerOrder.append(line.left(colon));
-        }
-        bool ok = false;
-        const qsizetype length = record.headers.value("Content-Length").toLongLong(&ok);
-        EXPECT_TRUE(ok);
-        record.block = file.mid(end + 4, length);
-        EXPECT_EQ(record.block.size(), length);
-        EXPECT_EQ(file.mid(end + 4 + length, 4), QByteArray("\r\n\r\n"));
-        EXPECT_EQ(record.headers.value("WARC-Block-Digest"),
-            "sha256:" + QCryptographicHash::hash(record.block, QCryptographicHash::Sha256).toHex());
-        records.append(record);
-        at = end + 4 + length + 4;
-    }
-    return records;
-}
-
-// The HTTP response inside a block: its header lines and its body.
-std::pair<QByteArray, QByteArray> splitHttp(const QByteArray &block)
-{
-    const qsizetype end = block.indexOf("\r\n\r\n");
-    return { block.left(end + 4), block.mid(end + 4) };
-}
 
 TEST(WARCWriter, SingleItemFileReadsBackWithLengthsAndDigests)
 {
@@ -81,7 +31,7 @@ TEST(WARCWriter, SingleItemFileReadsBackWithLengthsAndDigests)
 
     const auto records = parseWarc(file);
     ASSERT_EQ(records.size(), 4);
-    const ParsedRecord &warcinfo = records[0];
+    const WarcRecord &warcinfo = records[0];
     EXPECT_EQ(warcinfo.headerOrder,
         (QList<QByteArray> {
             "WARC-Type", "WARC-Record-ID", "WARC-Date", "Content-Length", "Content-Type", "WARC-Block-Digest" }));
@@ -100,7 +50,7 @@ TEST(WARCWriter, SingleItemFileReadsBackWithLengthsAndDigests)
     }
     EXPECT_EQ(ids.size(), 4);
 
-    const ParsedRecord &page = records[1];
+    const WarcRecord &page = records[1];
     EXPECT_EQ(page.headerOrder,
         (QList<QByteArray> { "WARC-Type", "WARC-Record-ID", "WARC-Date", "WARC-Target-URI", "WARC-Warcinfo-ID",
             "Content-Length", "Content-Type", "WARC-Block-Digest" }));

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/itemlist/ItemListQueryCore.h"
+#include "Pellorin/itemlist/ItemListRequest.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class ModelContainer;
+class QThread;
+
+namespace Corlith {
+class SearchIndexManager;
+}
+
+// Runs the item list's full queries off the main thread: one thread of its
+// own with one store context of its own on the library's container, so the
+// queries run one after another. Stored items never leave that thread; only
+// the row values come back, to the thread that owns this object.
+class ItemListPipelineActor : public QObject
+{
+    Q_OBJECT
+public:
+    using Completion = std::function<void(ItemListQueryCore::Result)>;
+
+    // Opens the context on the new thread before returning.
+    ItemListPipelineActor(const std::shared_ptr<ModelContainer> &container,
+                          Corlith::SearchIndexManager &searchIndex,
+                          ItemListQueryCore::ReadMode readMode = ItemListQueryCore::ReadMode::automatic,
+                          QObject *parent = nullptr);
+    // Lets a running query finish (its result is dropped), then stops the thread.
+    ~ItemListPipelineActor() override;
+
+    const std::shared_ptr<ModelContainer> &modelContainer() const { return m_container; }
+
+    // Queued behind the earlier calls. `done` runs on this object's thread. A
+    // query that throws is reported with the label "ItemListPipelineActor.rows",
+    // the context is rolled back, and `done` gets no rows.
+    void rows(const ItemListRequest &request, Completion done);
+    // One item fetched on the actor's context and dropped: opens the store's
+    // pages for this connection before the first real query.
+    void warm();
+
+    // Queries handed in whose result has not come back yet.
+    int pendingCount() const { return int(m_pending.size()); }
+    // Results that came back.
+    int completedCount() const { return m_completed; }
+
+private:
+    class Worker;
+
+    void deliver(quint64 ticket, ItemListQueryCore::Result result);
+
+    std::shared_ptr<ModelContainer> m_container;
+    QThread *m_thread = nullptr;
+    Worker *m_worker = nullptr;
+    QHash<quint64, Completion> m_pending;
+    quint64 m_nextTicket = 1;
+    int m_completed = 0;
+};

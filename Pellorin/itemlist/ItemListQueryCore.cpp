@@ -1,0 +1,558 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/itemlist/ItemListQueryCore.h"
+
+#include "Pellorin/itemlist/ItemListSelection.h"
+#include "Pellorin/library/model/ContentSortOption.h"
+#include "Pellorin/library/model/SmartCollection.h"
+
+#include "platform/core/SafePath.h"
+#include "platform/objectstore/ModelContext.h"
+#include "platform/objectstore/Predicate.h"
+#include "platform/objectstore/StoredRow.h"
+#include "searchindex/SearchIndexManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <numeric>
+
+namespace ItemListQueryCore {
+namespace {
+
+constexpr qint64 recentFetchLimit = 100;
+constexpr qint64 recentRowLimit = 100;
+constexpr qint64 recentWidenedLimit = 1000;
+
+bool mayDecompose(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x0300)
+            return true;
+    }
+    return false;
+}
+
+QString composed(const QString &text)
+{
+    return mayDecompose(text) ? text.normalized(QString::NormalizationForm_C) : text;
+}
+
+ListedItem listed(const std::shared_ptr<Item> &item)
+{
+    return ListedItem{std::make_shared<const ItemRowModel>(*item), item->physicalFolderPath(), item->collections(),
+                      item};
+}
+
+ListedItems fetchObjects(ModelContext &context, const FetchDescriptor<Item> &descriptor)
+{
+    auto fetched = context.fetch(descriptor);
+    if (!fetched)
+        return {};
+    ListedItems items;
+    items.reserve(fetched->size());
+    for (const auto &item : *fetched)
+        items.push_back(listed(item));
+    return items;
+}
+
+// The attributes a row and the filters read, in the order fetchColumns reads them.
+const QStringList &listedAttributes()
+{
+    static const QStringList attributes{
+        QStringLiteral("uuid"),          QStringLiteral("url"),
+        QStringLiteral("title"),         QStringLiteral("domain"),
+        QStringLiteral("capturedAt"),    QStringLiteral("tags"),
+        QStringLiteral("sizeBytes"),     QStringLiteral("physicalFolderPath"),
+        QStringLiteral("collections"),   QStringLiteral("isFavorite"),
+        QStringLiteral("isRead"),        QStringLiteral("isPinned"),
+        QStringLiteral("contentPending"), QStringLiteral("hasHtmlFormat"),
+        QStringLiteral("hasMarkdownFormat"), QStringLiteral("crawlSessionID"),
+        QStringLiteral("isCrawlLandingPage"),
+    };
+    return attributes;
+}
+
+// One shared copy per distinct stored text.
+class TextPool
+{
+public:
+    QString text(const StoredRow &row, int index)
+    {
+        const std::optional<QByteArrayView> bytes = row.textBytes(index);
+        if (!bytes)
+            return row.text(index);
+        const QByteArray key = QByteArray::fromRawData(bytes->data(), bytes->size());
+        if (const auto it = m_texts.constFind(key); it != m_texts.constEnd())
+            return *it;
+        const QString text = row.text(index);
+        m_texts.insert(QByteArray(bytes->data(), bytes->size()), text);
+        return text;
+    }
+
+    QStringList textList(const StoredRow &row, int index)
+    {
+        const std::optional<QByteArrayView> bytes = row.textBytes(index);
+        if (!bytes || *bytes == QByteArrayView("[]"))
+            return row.textList(index);
+        const QByteArray key = QByteArray::fromRawData(bytes->data(), bytes->size());
+        if (const auto it = m_lists.constFind(key); it != m_lists.constEnd())
+            return *it;
+        const QStringList list = row.textList(index);
+        m_lists.insert(QByteArray(bytes->data(), bytes->size()), list);
+        return list;
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+    QHash<QByteArray, QStringList> m_lists;
+};
+
+// Newest first, then uuid by code point: the order the store sorts in.
+// Sorted by index and moved once, as an item is a few hundred bytes.
+void sortNewestFirst(ListedItems &items)
+{
+    std::vector<qint64> times(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QDateTime &date = items[i].row->capturedAt;
+        times[i] = date.isValid() ? date.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    }
+    std::vector<size_t> order(items.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (times[a] != times[b])
+            return times[a] > times[b];
+        return compareCodePoints(items[a].row->uuid, items[b].row->uuid) < 0;
+    });
+    ListedItems sorted;
+    sorted.reserve(items.size());
+    for (size_t index : order)
+        sorted.push_back(std::move(items[index]));
+    items = std::move(sorted);
+}
+
+ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor)
+{
+    // A whole list is read in table order and sorted here: the store would
+    // sort every column it reads, this sorts pointers' worth.
+    const bool sortHere = !descriptor.limit;
+    if (sortHere)
+        descriptor.sortBy.clear();
+    ListedItems items;
+    if (descriptor.limit)
+        items.reserve(size_t(std::max<qint64>(0, *descriptor.limit)));
+    // Folders, domains, sessions and tag lists repeat from item to item: one
+    // copy of each serves them all (and is one allocation, not thousands).
+    TextPool folders, domains, sessions, lists;
+    auto read = context.readValues(descriptor.request(), listedAttributes(), [&](const StoredRow &v) {
+        ListedItem &item = items.emplace_back();
+        auto model = std::make_shared<ItemRowModel>();
+        ItemRowModel &row = *model;
+        row.uuid = v.text(0);
+        const QString url = v.text(1);
+        row.title = v.text(2);
+        row.domain = domains.text(v, 3);
+        row.capturedAt = v.timestamp(4);
+        row.tags = lists.textList(v, 5);
+        row.sizeBytes = v.integer(6);
+        item.physicalFolderPath = folders.text(v, 7);
+        item.collections = lists.textList(v, 8);
+        row.isFavorite = v.boolean(9);
+        row.isRead = v.boolean(10);
+        row.isPinned = v.boolean(11);
+        row.contentPending = v.boolean(12);
+        row.hasHtmlFormat = v.boolean(13);
+        row.hasMarkdownFormat = v.boolean(14);
+        if (v.textBytes(15))
+            row.crawlSessionID = sessions.text(v, 15);
+        else
+            row.crawlSessionID = v.optionalText(15);
+        row.isCrawlLandingPage = v.boolean(16);
+        row.transfer = ItemTransferData{row.uuid, row.title, url, row.domain};
+        item.row = std::move(model);
+    });
+    if (!read)
+        return {};
+    if (sortHere)
+        sortNewestFirst(items);
+    return items;
+}
+
+std::optional<QSet<QString>> fullTextMatches(const ItemListRequest &request, Corlith::SearchIndexManager &index)
+{
+    if (!request.searchFullText || !request.hasSearch())
+        return std::nullopt;
+    try {
+        return index.searchIDs(request.searchText);
+    } catch (...) {
+        // A closed index or a failed statement: the page text simply finds nothing.
+        return QSet<QString>();
+    }
+}
+
+bool matchesSearch(const ListedItem &item, const QString &searched, const std::optional<QSet<QString>> &fullText)
+{
+    const ItemRowModel &row = *item.row;
+    if (containsIgnoringCase(row.title, searched) || containsIgnoringCase(row.domain, searched))
+        return true;
+    for (const QString &tag : row.tags) {
+        if (containsIgnoringCase(tag, searched))
+            return true;
+    }
+    return fullText && fullText->contains(row.uuid);
+}
+
+std::vector<std::shared_ptr<SmartCollection>> allSmartCollections(ModelContext &context)
+{
+    auto fetched = context.fetch(FetchDescriptor<SmartCollection>{});
+    return fetched ? std::move(*fetched) : std::vector<std::shared_ptr<SmartCollection>>();
+}
+
+// An item row, or nothing while a crawl of grouped pages is still folding.
+bool isGrouped(const ListedItem &item, const std::optional<QString> &openedFolder)
+{
+    if (!item.row->crawlSessionID)
+        return false;
+    return !openedFolder || ItemListSelection::lastPathComponent(item.physicalFolderPath) != *openedFolder;
+}
+
+bool isTextOrder(ContentSortOption option)
+{
+    switch (option) {
+    case ContentSortOption::titleAZ:
+    case ContentSortOption::titleZA:
+    case ContentSortOption::domainAZ:
+    case ContentSortOption::domainZA:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int compareBytes(const QByteArray &a, const QByteArray &b)
+{
+    const int c = std::memcmp(a.constData(), b.constData(), size_t(std::min(a.size(), b.size())));
+    if (c != 0)
+        return c;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+} // namespace
+
+QByteArray textSortKey(const QString &text)
+{
+    return composed(text).toUtf8();
+}
+
+void sortItems(ItemRefs &items, ContentSortOption option)
+{
+    std::vector<size_t> order(items.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    if (isTextOrder(option)) {
+        // UTF-8 bytes of the composed form order as the texts' code points do,
+        // so each comparison is a memcmp and each text is composed once.
+        const bool byTitle = option == ContentSortOption::titleAZ || option == ContentSortOption::titleZA;
+        const bool ascending = option == ContentSortOption::titleAZ || option == ContentSortOption::domainAZ;
+        std::vector<QByteArray> keys;
+        keys.reserve(items.size());
+        for (const ListedItem *item : items)
+            keys.push_back(textSortKey(byTitle ? item->row->title : item->row->domain));
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const int c = compareBytes(keys[a], keys[b]);
+            return ascending ? c < 0 : c > 0;
+        });
+    } else {
+        std::vector<ContentSortKeys> keys;
+        keys.reserve(items.size());
+        for (const ListedItem *item : items)
+            keys.push_back({item->row->capturedAt, item->row->title, item->row->domain, item->row->sizeBytes});
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return ContentSort::areInIncreasingOrder(keys[a], keys[b], option);
+        });
+    }
+    ItemRefs sorted;
+    sorted.reserve(items.size());
+    for (size_t index : order)
+        sorted.push_back(items[index]);
+    items = std::move(sorted);
+}
+
+bool containsIgnoringCase(const QString &text, const QString &searched)
+{
+    if (text.contains(searched, Qt::CaseInsensitive))
+        return true;
+    if (!mayDecompose(text) && !mayDecompose(searched))
+        return false;
+    return composed(text).contains(composed(searched), Qt::CaseInsensitive);
+}
+
+std::optional<QString> openedFolderName(const ItemListRequest &request)
+{
+    if (!request.selectsFolder())
+        return std::nullopt;
+    return ItemListSelection::lastPathComponent(*request.selectedCollection);
+}
+
+FetchDescriptor<Item> makeFetchDescriptor(const ItemListRequest &request)
+{
+    FetchDescriptor<Item> descriptor;
+    descriptor.sortBy = {Item::Key::capturedAt.descending(), Item::Key::uuid.ascending()};
+
+    if (request.isWholeLibrarySearch() || request.selectedTag || request.selectedSmartCollectionID)
+        return descriptor;
+    if (request.selectsFolder()) {
+        descriptor.predicate
+            = Item::Key::physicalFolderPath.contains(ItemListSelection::lastPathComponent(*request.selectedCollection));
+        return descriptor;
+    }
+    if (request.selectsCollection()) {
+        if (request.collectionMemberUUIDs && request.firstPageLimit)
+            descriptor.predicate = Item::Key::uuid.in(*request.collectionMemberUUIDs);
+        return descriptor;
+    }
+    switch (request.selectedFilter) {
+    case SidebarFilter::inbox:
+        descriptor.predicate = Item::Key::physicalFolderPath.contains(QStringLiteral("Inbox"));
+        break;
+    case SidebarFilter::favorites:
+        descriptor.predicate = Item::Key::isFavorite == true;
+        break;
+    case SidebarFilter::unread:
+        descriptor.predicate = Item::Key::isRead == false;
+        break;
+    case SidebarFilter::allItems:
+        break;
+    case SidebarFilter::recent:
+        if (!request.hasSearch())
+            descriptor.limit = recentFetchLimit;
+        break;
+    }
+    return descriptor;
+}
+
+ItemRefs filterItems(ModelContext &context, const ListedItems &fetched, const ItemListRequest &request,
+                     const std::optional<QSet<QString>> &fullText)
+{
+    ItemRefs passed;
+    passed.reserve(fetched.size());
+    const QString searched = composed(request.searchText);
+    for (const ListedItem &item : fetched) {
+        if (!request.hasSearch() || matchesSearch(item, searched, fullText))
+            passed.push_back(&item);
+    }
+    if (request.isWholeLibrarySearch())
+        return passed;
+
+    auto keep = [&](auto &&predicate) {
+        passed.erase(std::remove_if(passed.begin(), passed.end(), [&](const ListedItem *item) { return !predicate(*item); }),
+                     passed.end());
+    };
+    if (request.selectedTag) {
+        const QString &tag = *request.selectedTag;
+        keep([&](const ListedItem &item) { return item.row->tags.contains(tag); });
+    } else if (request.selectsFolder()) {
+        const QString name = ItemListSelection::lastPathComponent(*request.selectedCollection);
+        keep([&](const ListedItem &item) { return ItemListSelection::lastPathComponent(item.physicalFolderPath) == name; });
+    } else if (request.selectsCollection()) {
+        const QString &path = *request.selectedCollection;
+        keep([&](const ListedItem &item) { return item.collections.contains(path); });
+    } else if (request.selectedSmartCollectionID) {
+        const auto all = allSmartCollections(context);
+        const auto selected = std::find_if(all.begin(), all.end(), [&](const auto &collection) {
+            return collection->id() == *request.selectedSmartCollectionID;
+        });
+        if (selected == all.end())
+            return {};
+        keep([&](const ListedItem &item) {
+            return item.object && SmartCollection::matchesIncludingChildren(*item.object, **selected, all);
+        });
+    } else {
+        switch (request.selectedFilter) {
+        case SidebarFilter::inbox:
+            keep([](const ListedItem &item) { return item.physicalFolderPath.contains(QLatin1String("Inbox")); });
+            break;
+        case SidebarFilter::favorites:
+            keep([](const ListedItem &item) { return item.row->isFavorite; });
+            break;
+        case SidebarFilter::unread:
+            keep([](const ListedItem &item) { return !item.row->isRead; });
+            break;
+        case SidebarFilter::recent:
+        case SidebarFilter::allItems:
+            break;
+        }
+    }
+    return passed;
+}
+
+std::optional<QString> crawlFolderPath(const std::optional<QString> &archivRootPath, const QString &relativePath)
+{
+    if (!archivRootPath)
+        return std::nullopt;
+    QString relative = relativePath;
+    while (relative.endsWith(QLatin1Char('/')))
+        relative.chop(1);
+    if (!SafePath::confine(*archivRootPath, relative))
+        return std::nullopt;
+    QString root = *archivRootPath;
+    while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    return root.endsWith(QLatin1Char('/')) ? root + relative : root + QLatin1Char('/') + relative;
+}
+
+CrawlGroupInfo makeCrawlGroup(const QString &sessionID, const ItemRefs &items,
+                              const std::optional<QString> &archivRootPath)
+{
+    CrawlGroupInfo group;
+    group.sessionID = sessionID;
+    if (items.empty())
+        return group;
+    const ListedItem &first = *items.front();
+    group.folderRelativePath = first.physicalFolderPath;
+    group.domain = first.row->domain;
+    group.pageCount = qint64(items.size());
+    group.title = ItemListSelection::lastPathComponent(group.folderRelativePath);
+
+    const ListedItem *landing = nullptr;
+    const ListedItem *earliest = nullptr;
+    // Any capture date is later than this, as the distant past is.
+    QDateTime latest = QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min() / 2, Qt::UTC);
+    qint64 total = 0;
+    group.items.reserve(qsizetype(items.size()));
+    for (const ListedItem *item : items) {
+        if (!landing && item->row->isCrawlLandingPage)
+            landing = item;
+        if (!earliest || item->row->capturedAt < earliest->row->capturedAt)
+            earliest = item;
+        if (item->row->capturedAt > latest)
+            latest = item->row->capturedAt;
+        total += item->row->sizeBytes;
+        group.items.append(*item->row);
+    }
+    group.latestDate = latest;
+    group.totalSizeBytes = total;
+    group.landingModel = *(landing ? landing : earliest)->row;
+    group.folderAbsolutePath = crawlFolderPath(archivRootPath, group.folderRelativePath);
+    return group;
+}
+
+QList<CrawlGroupInfo> makeCrawlGroups(const QStringList &sessionOrder, const QHash<QString, ItemRefs> &sessions,
+                                      const std::optional<QString> &archivRootPath)
+{
+    QList<CrawlGroupInfo> groups;
+    groups.reserve(sessionOrder.size());
+    for (const QString &session : sessionOrder)
+        groups.append(makeCrawlGroup(session, sessions.value(session), archivRootPath));
+    return groups;
+}
+
+ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const ItemListRequest &request)
+{
+    ItemListRows rows;
+    if (!request.groupCrawls) {
+        rows.reserve(qsizetype(sorted.size()));
+        for (const ListedItem *item : sorted)
+            rows.append(ItemListRow(item->row));
+        return rows;
+    }
+
+    const std::optional<QString> opened = openedFolderName(request);
+    QHash<QString, ItemRefs> sessions;
+    for (const ListedItem *item : sorted) {
+        if (isGrouped(*item, opened))
+            sessions[*item->row->crawlSessionID].push_back(item);
+    }
+
+    QSet<QString> emitted;
+    rows.reserve(qsizetype(sorted.size()));
+    for (const ListedItem *item : sorted) {
+        if (!isGrouped(*item, opened)) {
+            rows.append(ItemListRow(item->row));
+            continue;
+        }
+        const QString &session = *item->row->crawlSessionID;
+        if (emitted.contains(session))
+            continue;
+        emitted.insert(session);
+        rows.append(ItemListRow(makeCrawlGroup(session, sessions.value(session), request.archivRootPath)));
+    }
+
+    if (!opened || request.hasSearch())
+        return rows;
+    // Crawls kept in folders inside the opened folder: each one row, ahead of the folder's own items.
+    QStringList order;
+    QHash<QString, ItemRefs> nested;
+    for (const ListedItem &item : fetched) {
+        if (!item.row->crawlSessionID || emitted.contains(*item.row->crawlSessionID))
+            continue;
+        const QString parent = ItemListSelection::parentPath(item.physicalFolderPath);
+        if (parent.isEmpty() || ItemListSelection::lastPathComponent(parent) != *opened)
+            continue;
+        const QString &session = *item.row->crawlSessionID;
+        auto &pages = nested[session];
+        if (pages.empty())
+            order.append(session);
+        pages.push_back(&item);
+    }
+    if (order.isEmpty())
+        return rows;
+    QList<CrawlGroupInfo> groups = makeCrawlGroups(order, nested, request.archivRootPath);
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const CrawlGroupInfo &a, const CrawlGroupInfo &b) { return a.latestDate > b.latestDate; });
+    ItemListRows combined;
+    combined.reserve(groups.size() + rows.size());
+    for (CrawlGroupInfo &group : groups)
+        combined.append(ItemListRow(std::move(group)));
+    combined.append(rows);
+    return combined;
+}
+
+Result computeRows(ModelContext &context, const ItemListRequest &request, std::optional<qint64> extraLimit,
+                   Corlith::SearchIndexManager &searchIndex, ReadMode mode)
+{
+    FetchDescriptor<Item> descriptor = makeFetchDescriptor(request);
+    if (extraLimit)
+        descriptor.limit = extraLimit;
+    if (request.firstPageLimit)
+        descriptor.limit = descriptor.limit ? std::min(*descriptor.limit, *request.firstPageLimit)
+                                            : *request.firstPageLimit;
+
+    const bool objects = mode == ReadMode::objects || request.selectedSmartCollectionID
+        || (mode == ReadMode::automatic && context.hasChanges());
+    const ListedItems fetched = objects ? fetchObjects(context, descriptor) : fetchColumns(context, descriptor);
+    const std::optional<QSet<QString>> fullText = fullTextMatches(request, searchIndex);
+    ItemRefs passed = filterItems(context, fetched, request, fullText);
+
+    if (request.sortOption != ContentSortOption::dateNewest)
+        sortItems(passed, request.sortOption);
+
+    Result result;
+    result.rows = buildRows(passed, fetched, request);
+    result.fetchedCount = qint64(fetched.size());
+    if (request.isRecentView() && result.rows.size() > recentRowLimit)
+        result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);
+    return result;
+}
+
+Result computeRows(ModelContext &context, const ItemListRequest &request, std::optional<qint64> extraLimit)
+{
+    return computeRows(context, request, extraLimit, Corlith::SearchIndexManager::shared());
+}
+
+Result run(ModelContext &context, const ItemListRequest &request, Corlith::SearchIndexManager &searchIndex,
+           ReadMode mode)
+{
+    Result first = computeRows(context, request, std::nullopt, searchIndex, mode);
+    const bool widen = request.isRecentView() && !request.firstPageLimit && !request.hasSearch()
+        && request.sortOption == ContentSortOption::dateNewest && first.rows.size() < recentRowLimit
+        && first.fetchedCount >= recentFetchLimit;
+    if (!widen)
+        return first;
+    return computeRows(context, request, recentWidenedLimit, searchIndex, mode);
+}
+
+Result run(ModelContext &context, const ItemListRequest &request)
+{
+    return run(context, request, Corlith::SearchIndexManager::shared());
+}
+
+} // namespace ItemListQueryCore

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The library filters of the sidebar, in the order the sidebar lists them.
+enum class SidebarFilter {
+    inbox,
+    recent,
+    allItems,
+    favorites,
+    unread,
+};
+
+// "inbox", "recent", "allItems", "favorites", "unread": the names that go into
+// the item list's cache keys and the persisted sidebar selection.
+QString caseName(SidebarFilter filter);
+std::optional<SidebarFilter> sidebarFilterFromCaseName(QStringView name);
+// The title in the current language ("Inbox", "Recent", "All Items", "Favorites", "Unread").
+QString title(SidebarFilter filter);
+// Every case, in declaration order.
+const QList<SidebarFilter> &allSidebarFilters();

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "EngineContext.h"
+
+EngineContext::EngineContext(QString deviceID, QString deviceName, QString platform,
+    std::shared_ptr<SyncTransport> transport, std::shared_ptr<SyncApplier> applier, QString stateURL,
+    QString stagingDirectory, const SyncEngineTuning &tuning, std::shared_ptr<SyncClock> time, SyncState state,
+    bool stateWasLegacy)
+    : deviceID(std::move(deviceID))
+    , deviceName(std::move(deviceName))
+    , platform(std::move(platform))
+    , transport(std::move(transport))
+    , applier(std::move(applier))
+    , stateURL(std::move(stateURL))
+    , stagingDirectory(std::move(stagingDirectory))
+    , time(std::move(time))
+    , clock(this->deviceID, state.clock, this->time)
+    , tuning(tuning)
+    , state(std::move(state))
+    , stateWasLegacy(stateWasLegacy)
+    , opsPath(JournalPaths::ops())
+    , payloadsPath(JournalPaths::payloads())
+    , acksPath(JournalPaths::acks())
+    , devicesPath(JournalPaths::devices())
+    , epochFilePath(JournalPaths::epochFile())
+    , epochBarrierMillis(this->state.epochBarrierMillis.value_or(0))
+{
+}
+
+EngineContext::Status EngineContext::saveState()
+{
+    if (auto saved = state.save(stateURL); !saved)
+        return unexpected(SyncEngineFailure::file(saved.error()));
+    return true;
+}
+
+void EngineContext::report(Held &held, const SyncActivity &activity)
+{
+    const auto handler = activityHandler;
+    if (!handler || !*handler)
+        return;
+    unlocked(held, [&] { (*handler)(activity); });
+}

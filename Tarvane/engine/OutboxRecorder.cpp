@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "OutboxRecorder.h"
+
+#include "StagingFiles.h"
+
+#include "Tarvane/packaging/CanonicalTiebreak.h"
+#include "Tarvane/packaging/ItemPackager.h"
+
+#include <QTimeZone>
+#include <QUuid>
+
+QString OutboxRecorder::metaHash(const QByteArray &metaJSON)
+{
+    return SHA256Digest::of(metaJSON);
+}
+
+QString OutboxRecorder::metaHashOf(const EngineContext &context, const SyncOp &op)
+{
+    const auto cached = context.metaHashCache.constFind(op.opID);
+    return cached != context.metaHashCache.cend() ? *cached : metaHash(op.metaJSON);
+}
+
+std::optional<QString> OutboxRecorder::lastKnownMetaHash(Held &, const QString &subjectID) const
+{
+    const auto &outbox = m_context.state.outbox;
+    for (auto it = outbox.crbegin(); it != outbox.crend(); ++it) {
+        if (it->op.subjectID == subjectID)
+            return metaHashOf(m_context, it->op);
+    }
+    const auto synced = m_context.state.lastSyncedMetaHash.constFind(subjectID);
+    if (synced != m_context.state.lastSyncedMetaHash.cend())
+        return *synced;
+    return std::nullopt;
+}
+
+Expected<RecordResult, SyncEngineFailure> OutboxRecorder::record(Held &held, SyncOp::Kind kind,
+    const QString &subjectID, const QDateTime &subjectUpdatedAt, const QByteArray &metaJSON,
+    const std::optional<QString> &payloadDirectory, bool force)
+{
+    // The journal keeps whole seconds; holding the same value in memory keeps
+    // tombstone and floor decisions the same before and after a restart.
+    if (!subjectUpdatedAt.isValid())
+        return unexpected(SyncEngineFailure::invalidArgument(
+            QStringLiteral("record %1: the subject's date is not valid").arg(subjectID)));
+    const qint64 millis = subjectUpdatedAt.toMSecsSinceEpoch();
+    const QDateTime updatedAt
+        = QDateTime::fromMSecsSinceEpoch(millis - ((millis % 1000) + 1000) % 1000, QTimeZone::utc());
+
+    const QString hash = metaHash(metaJSON);
+    if (!force) {
+        if (!payloadDirectory) {
+            if (lastKnownMetaHash(held, subjectID) == hash)
+                return RecordResult::skippedEcho();
+        } else {
+            for (const SyncState::OutboxEntry &entry : std::as_const(m_context.state.outbox)) {
+                if (entry.op.subjectID == subjectID && entry.op.payloadRef && entry.op.metaJSON == metaJSON)
+                    return RecordResult::skippedEcho();
+            }
+        }
+    }
+
+    const QString opID = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    std::optional<SyncOp::PayloadRef> payloadRef;
+    std::optional<QString> stagingName;
+    if (payloadDirectory) {
+        stagingName = StagingFiles::payloadName(opID);
+        const QString archive = m_context.stagingPath(*stagingName);
+        auto packed = EngineContext::unlocked(held, [&] { return ItemPackager::pack(*payloadDirectory, archive); });
+        if (!packed)
+            return unexpected(SyncEngineFailure(packed.error()));
+        payloadRef = SyncOp::PayloadRef { QString(), packed->contentHash, packed->byteSize };
+    }
+    // Stamped only now, after packing, so that the outbox stays in stamp order.
+    const HLC stamp = m_context.clock.now();
+    if (payloadRef)
+        payloadRef->path = SyncOp::payloadPath(stamp);
+
+    auto &state = m_context.state;
+    std::optional<QString> parentHash;
+    if (const auto synced = state.lastSyncedMetaHash.constFind(subjectID); synced != state.lastSyncedMetaHash.cend())
+        parentHash = *synced;
+    SyncOp op(opID, stamp, m_context.deviceID, kind, subjectID, updatedAt, metaJSON, payloadRef, parentHash);
+    const QString opName = op.fileName();
+
+    state.clock = m_context.clock.state();
+    state.outbox.append(SyncState::OutboxEntry { std::move(op), stagingName });
+    m_context.metaHashCache.insert(opID, hash);
+
+    if (kind == SyncOp::Kind::itemUpsert) {
+        const auto tombstone = state.deletedSubjects.constFind(subjectID);
+        if (tombstone != state.deletedSubjects.cend() && updatedAt > *tombstone)
+            state.deletedSubjects.remove(subjectID);
+    } else if (kind == SyncOp::Kind::itemDelete) {
+        const auto tombstone = state.deletedSubjects.constFind(subjectID);
+        if (tombstone == state.deletedSubjects.cend() || updatedAt >= *tombstone)
+            state.deletedSubjects.insert(subjectID, updatedAt);
+        m_store.raiseContentMarkFloor(subjectID, updatedAt);
+    }
+
+    if (auto saved = saveAfterRecord(); !saved)
+        return unexpected(saved.error());
+    return RecordResult::recorded(opName);
+}
+
+OutboxRecorder::Status OutboxRecorder::saveAfterRecord()
+{
+    if (m_context.bulkRecordingDepth < 1)
+        return m_context.saveState();
+    ++m_context.recordsSinceSave;
+    if (m_context.recordsSinceSave < EngineContext::bulkRecordSaveEvery)
+        return true;
+    if (auto saved = m_context.saveState(); !saved)
+        return saved;
+    m_context.recordsSinceSave = 0;
+    return true;
+}
+
+void OutboxRecorder::beginBulkRecording(Held &)
+{
+    ++m_context.bulkRecordingDepth;
+}
+
+OutboxRecorder::Status OutboxRecorder::endBulkRecording(Held &)
+{
+    m_context.bulkRecordingDepth = std::max<qint64>(0, m_context.bulkRecordingDepth - 1);
+    if (m_context.bulkRecordingDepth > 0 || m_context.recordsSinceSave <= 0)
+        return true;
+    if (auto saved = m_context.saveState(); !saved)
+        return saved;
+    m_context.recordsSinceSave = 0;
+    return true;
+}

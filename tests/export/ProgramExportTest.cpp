@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The program's File ▸ Export commands reaching the shared export services
+// through a main window, on the items its list acts on.
+#include "ExportTestSupport.h"
+#include "RecordingServices.h"
+
+#include "Pellorin/app/ContentView.h"
+#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/app/SelectionExport.h"
+#include "Pellorin/export/ItemExportKind.h"
+#include "platform/core/NotificationCenter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Answers each panel with the next of its paths, recording the default names.
+class PathsInTurn : public DestinationChooser
+{
+public:
+    explicit PathsInTurn(QStringList paths) : m_paths(std::move(paths)) {}
+    QCoro::Task<std::optional<QString>> chooseDestination(SavePanelRequest request) override
+    {
+        asked.append(request.defaultName);
+        if (m_paths.isEmpty())
+            co_return std::nullopt;
+        co_return m_paths.takeFirst();
+    }
+    QStringList asked;
+
+private:
+    QStringList m_paths;
+};
+
+class ProgramExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto shared = ExportEnvironment::shared();
+        shared->layout = &library.layout;
+        shared->userNotifier = std::make_shared<RecordingNotifier>();
+        app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
+        window = app->openMainWindow();
+        window->contentView()->selectionExport().setTargetProvider([this] { return targets; });
+    }
+    void TearDown() override
+    {
+        *ExportEnvironment::shared() = ExportEnvironment();
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox *>(widget))
+                delete widget;
+    }
+    std::shared_ptr<Item> savedItem(const QString &title)
+    {
+        auto item = library.addItem(title, QStringLiteral("https://example.org/") + title);
+        writeTestFile(library.folderOf(*item) + QStringLiteral("/snapshot.html"), "<p>" + title.toUtf8() + "</p>");
+        return item;
+    }
+    std::shared_ptr<PathsInTurn> answer(const QStringList &names)
+    {
+        QStringList paths;
+        for (const QString &name : names)
+            paths.append(outputs.filePath(name));
+        auto chooser = std::make_shared<PathsInTurn>(paths);
+        ExportEnvironment::shared()->destinationChooser = chooser;
+        return chooser;
+    }
+    void trigger(const QString &action)
+    {
+        auto *row = window->menuBar()->findChild<QAction *>(action);
+        ASSERT_TRUE(row) << qPrintable(action);
+        row->trigger();
+    }
+    QMessageBox *alert()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                return box;
+        return nullptr;
+    }
+
+    ExportLibrary library;
+    TempFolder outputs;
+    Recording rec;
+    std::unique_ptr<PellorinApp> app;
+    MainWindow *window = nullptr;
+    SelectionExport::Items targets;
+};
+
+TEST_F(ProgramExport, MenuExportsEveryTargetInTurn)
+{
+    targets = {savedItem(QStringLiteral("one")), savedItem(QStringLiteral("two")), savedItem(QStringLiteral("three"))};
+    // The second panel is cancelled; the third still follows.
+    auto chooser = answer({QStringLiteral("one.warc")});
+    trigger(QStringLiteral("ExportSelection:warc"));
+    ASSERT_TRUE(waitUntil([&] { return chooser->asked.size() == 3; }));
+    EXPECT_EQ(chooser->asked, (QStringList{QStringLiteral("one.warc"), QStringLiteral("two.warc"),
+                                           QStringLiteral("three.warc")}));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(outputs.filePath(QStringLiteral("one.warc"))); }));
+    EXPECT_EQ(QDir(outputs.path()).entryList(QDir::Files), QStringList{QStringLiteral("one.warc")});
+
+    chooser = answer({QStringLiteral("one.md"), QStringLiteral("three.md")});
+    targets.removeAt(1);
+    writeTestFile(library.folderOf(*targets[0]) + QStringLiteral("/snapshot.md"), "# one");
+    writeTestFile(library.folderOf(*targets[1]) + QStringLiteral("/snapshot.md"), "# three");
+    trigger(QStringLiteral("ExportSelection:markdown"));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(outputs.filePath(QStringLiteral("three.md"))); }));
+    EXPECT_EQ(readTestFile(outputs.filePath(QStringLiteral("one.md"))), QByteArray("# one"));
+    EXPECT_EQ(alert(), nullptr);
+}
+
+TEST_F(ProgramExport, FirstFailureEndsTheRunAndIsShown)
+{
+    auto gone = savedItem(QStringLiteral("gone"));
+    QDir(library.folderOf(*gone)).removeRecursively();
+    targets = {savedItem(QStringLiteral("one")), gone, savedItem(QStringLiteral("three"))};
+    auto chooser = answer({QStringLiteral("one.html"), QStringLiteral("three.html")});
+    testing::internal::CaptureStdout();
+    trigger(QStringLiteral("ExportSelection:html"));
+    ASSERT_TRUE(waitUntil([&] { return alert() != nullptr; }));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(alert()->windowTitle(), QStringLiteral("Action Failed"));
+    EXPECT_EQ(alert()->text(), QStringLiteral("No saved HTML content found. Please ensure the item has been captured."));
+    // The item without content failed before a panel; the third was never asked for.
+    EXPECT_EQ(chooser->asked, QStringList{QStringLiteral("one.html")});
+    EXPECT_EQ(QDir(outputs.path()).entryList(QDir::Files), QStringList{QStringLiteral("one.html")});
+}
+
+TEST_F(ProgramExport, NothingHappensWithoutTargetsOrAKind)
+{
+    auto chooser = answer({QStringLiteral("x.warc")});
+    trigger(QStringLiteral("ExportSelection:warc"));
+    targets = {savedItem(QStringLiteral("one"))};
+    // A deleted item is passed over.
+    library.container->mainContext().remove(targets.first());
+    trigger(QStringLiteral("ExportSelection:mhtml"));
+    targets = {savedItem(QStringLiteral("two"))};
+    NotificationCenter::shared().post(QStringLiteral("ExportSelection"), {{QStringLiteral("object"), QStringLiteral("warc")}});
+    NotificationCenter::shared().post(QStringLiteral("ExportSelection"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(chooser->asked.isEmpty());
+    EXPECT_TRUE(QDir(outputs.path()).isEmpty());
+}
+
+} // namespace

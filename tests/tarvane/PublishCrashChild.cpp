@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The program the publish crash test kills: one device's engine on the folders
+// it is given records the changes it is told (by index) and pushes them.
+//
+//   tarvane_publish_child ROOT STATE STAGING ITEMS HOLD CHANGES
+//
+// HOLD is "none", "upload-before:K", "upload-after:K" (the program stops
+// before or after its K-th upload and waits to be killed), "save:K" or
+// "pack:K" (it announces the K-th state file write or payload archive as it
+// appears and goes on until the kill lands). CHANGES lists indexes, "1,4,7".
+//
+// Output, one line each: "RECORDED <index> <op file name> <base64 of the op's
+// encoding>" once a record has returned, "ECHO <index>" for a skipped one,
+// "HOLD <point>", and at the end "PUSHED" or "FAILED <message>".
+#include "PublishCrashChanges.h"
+
+#include "Tarvane/engine/SyncEngine.h"
+#include "Tarvane/transport/DirectoryTransport.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <sys/inotify.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+std::mutex outputMutex;
+
+void say(const QByteArray &line)
+{
+    const QByteArray text = line + '\n';
+    std::lock_guard guard(outputMutex);
+    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+    std::fflush(stdout);
+}
+
+[[noreturn]] void holdForKill(const QByteArray &point)
+{
+    say("HOLD " + point);
+    for (;;)
+        ::pause();
+}
+
+// Passes everything to the real folder and stops at the chosen upload.
+class HoldingTransport : public SyncTransport {
+public:
+    HoldingTransport(std::shared_ptr<SyncTransport> inner, int holdAt, bool afterUpload)
+        : m_inner(std::move(inner))
+        , m_holdAt(holdAt)
+        , m_after(afterUpload)
+    {
+    }
+
+    TransportCapabilities capabilities() const override { return m_inner->capabilities(); }
+    Expected<QList<RemoteEntry>, TransportError> list(const RemotePath &folder) const override
+    {
+        return m_inner->list(folder);
+    }
+    Status download(const RemotePath &path, const QString &localFile, std::stop_token stop = {}) const override
+    {
+        return m_inner->download(path, localFile, stop);
+    }
+    Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override
+    {
+        const int n = ++m_uploads;
+        if (n == m_holdAt && !m_after)
+            holdForKill("upload-before " + destination.description().toUtf8());
+        auto result = m_inner->upload(localFile, destination, overwrite);
+        if (n == m_holdAt && m_after)
+            holdForKill("upload-after " + destination.description().toUtf8());
+        return result;
+    }
+    Status remove(const RemotePath &path) const override { return m_inner->remove(path); }
+    Status createDirectory(const RemotePath &path) const override { return m_inner->createDirectory(path); }
+
+private:
+    std::shared_ptr<SyncTransport> m_inner;
+    int m_holdAt;
+    bool m_after;
+    mutable std::atomic<int> m_uploads = 0;
+};
+
+// Announces the K-th entry that appears in `folder` with a name starting with
+// `prefix` and ending with `suffix`. The engine is not stopped: the kill lands
+// wherever its work has got to by then.
+void watchFolder(const QString &folder, const QString &prefix, const QString &suffix, int k, const QByteArray &point)
+{
+    const int fd = ::inotify_init1(IN_CLOEXEC);
+    if (fd < 0 || ::inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0) {
+        say("FAILED cannot watch " + folder.toUtf8());
+        std::_Exit(4);
+    }
+    std::thread([=] {
+        int seen = 0;
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return;
+            for (ssize_t offset = 0; offset < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
+                offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                if (name.startsWith(prefix) && name.endsWith(suffix) && ++seen == k) {
+                    say("HOLD " + point);
+                    return;
+                }
+            }
+        }
+    }).detach();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: %s ROOT STATE STAGING ITEMS HOLD CHANGES\n", argv[0]);
+        return 2;
+    }
+    const QString root = QFile::decodeName(argv[1]);
+    const QString stateFile = QFile::decodeName(argv[2]);
+    const QString staging = QFile::decodeName(argv[3]);
+    const QString items = QFile::decodeName(argv[4]);
+    const QString hold = QString::fromLatin1(argv[5]);
+    const QStringList indexes = QString::fromLatin1(argv[6]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+
+    const QString holdKind = hold.section(QLatin1Char(':'), 0, 0);
+    const int holdAt = hold.section(QLatin1Char(':'), 1, 1).toInt();
+    std::shared_ptr<SyncTransport> transport = std::make_shared<DirectoryTransport>(root);
+    if (holdKind.startsWith(QLatin1String("upload")))
+        transport = std::make_shared<HoldingTransport>(transport, holdAt, holdKind == QLatin1String("upload-after"));
+    else if (holdKind == QLatin1String("save"))
+        watchFolder(QFileInfo(stateFile).path(), QFileInfo(stateFile).fileName(), QString(), holdAt, "save");
+    else if (holdKind == QLatin1String("pack"))
+        watchFolder(staging, QString(), QStringLiteral(".aar"), holdAt, "pack");
+
+    // The first device on an empty folder creates the journal's epoch at once.
+    SyncEngineTuning tuning;
+    tuning.wipeConfirmationInterval = 0;
+    auto engine = SyncEngine::create(PublishCrashChanges::deviceID, QStringLiteral("Crash Test"),
+        QStringLiteral("linux"), transport, nullptr, stateFile, staging, tuning);
+    if (!engine) {
+        say("FAILED " + engine.error().message().toUtf8());
+        return 3;
+    }
+    for (const QString &text : indexes) {
+        const int index = text.toInt();
+        const PublishCrashChanges::Change change = PublishCrashChanges::change(index);
+        std::optional<QString> folder;
+        if (change.withPayload)
+            folder = PublishCrashChanges::itemFolder(items, index);
+        auto recorded = (*engine)->record(change.kind, change.subjectID, change.updatedAt, change.metaJSON, folder);
+        if (!recorded) {
+            say("FAILED " + recorded.error().message().toUtf8());
+            return 3;
+        }
+        if (recorded->kind == RecordResult::Kind::skippedEcho) {
+            say("ECHO " + QByteArray::number(index));
+            continue;
+        }
+        QByteArray encoded;
+        for (const SyncState::OutboxEntry &entry : (*engine)->stateSnapshot().outbox) {
+            if (entry.op.fileName() == recorded->opName)
+                encoded = entry.op.encoded();
+        }
+        say("RECORDED " + QByteArray::number(index) + ' ' + recorded->opName.toUtf8() + ' ' + encoded.toBase64());
+    }
+    if (auto pushed = (*engine)->push(); !pushed) {
+        say("FAILED " + pushed.error().message().toUtf8());
+        return 3;
+    }
+    say("PUSHED");
+    return 0;
+}
