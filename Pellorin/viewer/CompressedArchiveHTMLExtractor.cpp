@@ -47,7 +47,12 @@ CompressedArchiveHTMLExtractor::CompressedArchiveHTMLExtractor(QObject *parent) 
     connect(&m_poll, &QTimer::timeout, this, [this] { check(Trigger::poll); });
 }
 
-CompressedArchiveHTMLExtractor::~CompressedArchiveHTMLExtractor() = default;
+CompressedArchiveHTMLExtractor::~CompressedArchiveHTMLExtractor()
+{
+    // A waiter is never left suspended for good.
+    finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::web,
+                                               WebError{WebError::Closed, QStringLiteral("The expansion was cancelled")}}));
+}
 
 QCoro::Task<Expected<QString, ReaderDecompressionError>> CompressedArchiveHTMLExtractor::start(QString html, QUrl baseURL)
 {

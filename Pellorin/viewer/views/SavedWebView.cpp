@@ -288,7 +288,9 @@ QCoro::Task<> SavedWebView::expandAndShow(qint64 generation, QString pageFile, Q
     const Expected<QString, ReaderDecompressionError> expanded = co_await std::move(expanding);
     if (!self || m_loadGeneration != generation)
         co_return;
-    m_extractor.reset();
+    // This may run inside the extractor's own signal: it goes once that is over.
+    if (m_extractor)
+        m_extractor.release()->deleteLater();
     if (!expanded) {
         setErrorMessage(expanded.error().message());
         co_return;
@@ -360,7 +362,6 @@ void SavedWebView::installWebView()
 
 void SavedWebView::recreateWebView()
 {
-    m_extractor.reset();
     if (m_host) {
         m_stack->removeWidget(m_host);
         m_host->deleteLater();

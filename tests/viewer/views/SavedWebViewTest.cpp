@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The saved-page view in real offscreen QtWebEngine views, on items of a
 // temporary library, with a fixture server that counts what reaches it.
+#include "Pellorin/capture/postprocess/CompressedLoaderPage.h"
+#include "Pellorin/capture/postprocess/SnapshotCompressor.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
@@ -346,6 +348,31 @@ TEST_F(SavedWebViewTest, ThePreviewIsReusedUntilTheScriptSettingChanges)
     item->setScriptsEnabledInViewer(true);
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("S")));
     EXPECT_TRUE(readTestFile(preview).startsWith(SavedPagePreview::previewSignature(true, folder)));
+}
+
+TEST_F(SavedWebViewTest, ACompressedPageTheUnpackerRefusesIsExpandedOffScreen)
+{
+    // A payload without the file-list layer: only the page's own script opens it.
+    const auto gz = SnapshotCompressor::gzip("<!DOCTYPE html><html><head><title>Inside</title></head>"
+                                             "<body><img src=\"assets/a.png\">expanded</body></html>");
+    ASSERT_TRUE(gz);
+    const QString loader = CompressedLoaderPage::buildCompressedLoaderHTML(
+        QString::fromUtf8(readTestFile(QStringLiteral(PELLORIN_SOURCE_DIR "/resources/dist/fflate.min.js"))),
+        QString::fromLatin1(gz->toBase64()), true, QStringLiteral("Inside"));
+    const QString folder = writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), loader.toUtf8()}});
+    auto view = showView(makeItem(uuidA, false, false));
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Inside"), 60000)) << view->errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(view->webView()->url(), QUrl::fromLocalFile(previewOf(folder)));
+    const QByteArray preview = readTestFile(previewOf(folder));
+    EXPECT_TRUE(preview.startsWith(SavedPagePreview::previewSignature(false, folder)));
+    EXPECT_TRUE(preview.contains(QString(folder + QStringLiteral("/assets/a.png")).toUtf8()));
+    EXPECT_FALSE(preview.contains("fflate.gunzipSync"));
+
+    // The next load takes the preview as it is.
+    const QDateTime built = QFileInfo(previewOf(folder)).lastModified();
+    navState.setReloadToken(navState.reloadToken() + 1);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Inside")));
+    EXPECT_EQ(QFileInfo(previewOf(folder)).lastModified(), built);
 }
 
 TEST_F(SavedWebViewTest, OnlyTheNewerOfTwoQuickLoadsTouchesTheView)
