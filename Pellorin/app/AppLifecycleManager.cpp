@@ -92,6 +92,8 @@ void AppLifecycleManager::openContainer(const std::optional<QString> &libraryRoo
     if (opened) {
         m_modelContainer = *opened;
         emit modelContainerChanged();
+        if (!m_initializationError.isEmpty())
+            setInitializationError(QString());
         return;
     }
     Log::error(failurePrefix + opened.error());
@@ -135,7 +137,10 @@ QCoro::Task<> AppLifecycleManager::initialize()
         const QString current = m_modelContainer ? storeFilePath(*m_modelContainer) : QString();
         if (current.isEmpty() || standardized(current) != wanted)
             reinitializeModelContainer(*root);
-
+    }
+    if (root && libraryStoreRefused()) {
+        closeLibraryWithoutStore();
+    } else if (root) {
         services.collections->setLibraryURL(*root);
         services.collections->initializeCollectionsDirectory();
 
@@ -183,6 +188,10 @@ QCoro::Task<> AppLifecycleManager::reinitialize(QString libraryRoot)
         co_return;
     services.folderLayout->setLibraryRootURL(libraryRoot);
     reinitializeModelContainer(libraryRoot);
+    if (libraryStoreRefused()) {
+        closeLibraryWithoutStore();
+        co_return;
+    }
     services.collections->setLibraryURL(libraryRoot);
     services.collections->initializeCollectionsDirectory();
 
@@ -292,6 +301,22 @@ QCoro::Task<> AppLifecycleManager::runDeferredRepairs(StoreContainerPtr containe
     collections->migrateSmartCollections(container);
     co_await collections->runCollectionMembershipRepair(container);
     collections->removeLegacyInboxCollection(container);
+}
+
+bool AppLifecycleManager::libraryStoreRefused() const
+{
+    // The store's own recovery answers what it can with a file or a store in
+    // memory; an error that still reaches us (a store of a newer version) means
+    // the library's store is not to be used at all.
+    return storeIsInMemory() && !m_initializationError.isEmpty();
+}
+
+void AppLifecycleManager::closeLibraryWithoutStore()
+{
+    // Nothing is loaded into the store in memory, and with no library root for
+    // the folder layout nothing writes item folders that no store would record.
+    Log::warning(QStringLiteral("AppLifecycleManager: the library's store is not open — the library is not loaded"));
+    m_services.folderLayout->setLibraryRootURL(std::nullopt);
 }
 
 void AppLifecycleManager::setInitialized()

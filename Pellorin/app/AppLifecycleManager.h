@@ -65,6 +65,8 @@ signals:
 
 private:
     void openContainer(const std::optional<QString> &libraryRoot, const QString &failurePrefix);
+    bool libraryStoreRefused() const;
+    void closeLibraryWithoutStore();
     void setInitialized();
     void setInitializationError(const QString &error);
     void runPurge();

@@ -157,6 +157,13 @@ Expected<bool, ItemOperationError> AppStateCore::moveItems(const std::vector<std
     return m_itemOperationService->moveItems(items, destination, *m_lifecycleManager->modelContainer());
 }
 
+ArchivFolderOperations AppStateCore::archivFolderOperations()
+{
+    const QString root = m_libraryRootURL.isLocalFile() ? m_libraryRootURL.toLocalFile() : QString();
+    return ArchivFolderOperations(*m_lifecycleManager->modelContainer(), *m_itemOperationService,
+                                  root.isEmpty() ? std::nullopt : std::optional(root));
+}
+
 QuickPasteResult AppStateCore::runQuickPaste()
 {
     return m_quickPasteService->handleQuickPaste();

@@ -6,6 +6,7 @@
 #include "KeyboardShortcutManager.h"
 #include "QuickPasteService.h"
 
+#include "Pellorin/library/folders/ArchivFolderOperations.h"
 #include "Pellorin/library/operations/ItemOperationService.h"
 
 #include <QCoro/QCoroTask>
@@ -61,6 +62,9 @@ public:
     Expected<bool, ItemOperationError> moveItems(const std::vector<std::shared_ptr<Item>> &items,
                                                  const QString &destination);
     QuickPasteResult runQuickPaste();
+    // Moving, renaming and deleting Archiv folders in the current library and
+    // store; the item deletions and moves they make join the undo history.
+    ArchivFolderOperations archivFolderOperations();
 
 signals:
     void libraryRootURLChanged(const QUrl &url);

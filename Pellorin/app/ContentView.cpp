@@ -7,6 +7,7 @@
 #include "SelectionExport.h"
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -53,7 +54,18 @@ QList<QPointer<ContentView>> &openContentViews()
     return views;
 }
 
+ContentView::LibraryViewFactory &libraryViewFactory()
+{
+    static ContentView::LibraryViewFactory factory;
+    return factory;
+}
+
 } // namespace
+
+void ContentView::setLibraryViewFactory(LibraryViewFactory factory)
+{
+    libraryViewFactory() = std::move(factory);
+}
 
 bool ContentView::takesApplicationRequests() const
 {
@@ -71,10 +83,8 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_inMemoryNotice = new QLabel(
-        tr("Pellorin could not open the library's database and is working with a temporary one. "
-           "Changes made now will not be saved when Pellorin quits."),
-        this);
+    m_inMemoryNotice = new QLabel(this);
+    m_inMemoryNotice->setTextFormat(Qt::PlainText);
     m_inMemoryNotice->setWordWrap(true);
     m_inMemoryNotice->setContentsMargins(12, 8, 12, 8);
     m_inMemoryNotice->setStyleSheet(QStringLiteral("background: #fff3cd; color: #5c4400;"));
@@ -85,16 +95,26 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     m_errorView = new InitializationErrorView(m_stack);
     m_libraryView = new QWidget(m_stack);
     auto *libraryLayout = new QVBoxLayout(m_libraryView);
-    libraryLayout->addStretch();
-    auto *title = new QLabel(tr("Library"), m_libraryView);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.7);
-    title->setFont(titleFont);
-    libraryLayout->addWidget(title, 0, Qt::AlignHCenter);
-    m_libraryLocation = new QLabel(m_libraryView);
-    m_libraryLocation->setTextFormat(Qt::PlainText);
-    libraryLayout->addWidget(m_libraryLocation, 0, Qt::AlignHCenter);
-    libraryLayout->addStretch();
+    m_libraryLocation = nullptr;
+    m_archivSummary = new QLabel(m_libraryView);
+    m_archivSummary->setObjectName(QStringLiteral("archivSummary"));
+    if (libraryViewFactory()) {
+        // The library's own columns come from the widgets above the services (below).
+        libraryLayout->setContentsMargins(0, 0, 0, 0);
+        m_archivSummary->hide();
+    } else {
+        libraryLayout->addStretch();
+        auto *title = new QLabel(tr("Library"), m_libraryView);
+        QFont titleFont = title->font();
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.7);
+        title->setFont(titleFont);
+        libraryLayout->addWidget(title, 0, Qt::AlignHCenter);
+        m_libraryLocation = new QLabel(m_libraryView);
+        m_libraryLocation->setTextFormat(Qt::PlainText);
+        libraryLayout->addWidget(m_libraryLocation, 0, Qt::AlignHCenter);
+        libraryLayout->addWidget(m_archivSummary, 0, Qt::AlignHCenter);
+        libraryLayout->addStretch();
+    }
     m_stack->addWidget(m_initializationView);
     m_stack->addWidget(m_errorView);
     m_stack->addWidget(m_libraryView);
@@ -120,8 +140,23 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
             alert->open();
         },
         this);
+    if (libraryViewFactory())
+        libraryLayout->addWidget(libraryViewFactory()(*this, m_appState, m_libraryView), 1);
 
     NotificationCenter &center = NotificationCenter::shared();
+    // The library's folders, loaded once start-up has finished and again
+    // whenever a folder or item operation asks for it.
+    m_archivFolders = new FolderHierarchyService(this);
+    connect(m_archivFolders, &FolderHierarchyService::archivFoldersChanged, this, &ContentView::updateArchivSummary);
+    const auto loadFolders = [this] {
+        if (m_appState.isInitialized())
+            m_archivFolders->loadFolders(m_appState.libraryRootURL().toLocalFile());
+    };
+    center.observe(QStringLiteral("AppStateInitialized"), this,
+                   [this, loadFolders](const QVariantMap &) { QTimer::singleShot(200, this, loadFolders); });
+    center.observe(QStringLiteral("RefreshArchivFolders"), this, [loadFolders](const QVariantMap &) { loadFolders(); });
+    connect(&m_appState, &AppState::libraryRootURLChanged, this, loadFolders);
+    updateArchivSummary();
     center.observe(QStringLiteral("OpenQuickCapture"), this, [this](const QVariantMap &) {
         if (takesApplicationRequests())
             m_openWindow(QStringLiteral("quickcapture"));
@@ -146,6 +181,18 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     updateScreen();
 }
 
+void ContentView::updateArchivSummary()
+{
+    const std::function<int(const QList<ArchivFolder> &)> count = [&count](const QList<ArchivFolder> &folders) {
+        int total = int(folders.size());
+        for (const ArchivFolder &folder : folders)
+            total += count(folder.children);
+        return total;
+    };
+    const int folders = count(m_archivFolders->archivFolders());
+    m_archivSummary->setText(folders == 1 ? tr("1 folder in Archiv") : tr("%1 folders in Archiv").arg(folders));
+}
+
 QString ContentView::currentScreen() const
 {
     if (m_stack->currentWidget() == m_libraryView)
@@ -167,9 +214,16 @@ void ContentView::updateScreen()
     // store the start-up could not replace, or one that failed to open.
     m_inMemoryNotice->setVisible(m_appState.storeIsInMemory()
                                  && (m_appState.isInitialized() || !m_appState.initializationError().isEmpty()));
+    QString notice = tr("Pellorin could not open the library's database and is working with a temporary one. "
+                        "Changes made now will not be saved when Pellorin quits.");
+    // The reason, when there is one, says what the user can do (a store of a newer version, for one).
+    if (!m_appState.initializationError().isEmpty())
+        notice += QLatin1Char('\n') + m_appState.initializationError();
+    m_inMemoryNotice->setText(notice);
     if (m_appState.isInitialized()) {
         const QUrl root = m_appState.libraryRootURL();
-        m_libraryLocation->setText(root.isEmpty() ? tr("No library folder") : root.toLocalFile());
+        if (m_libraryLocation)
+            m_libraryLocation->setText(root.isEmpty() ? tr("No library folder") : root.toLocalFile());
         m_stack->setCurrentWidget(m_libraryView);
     } else if (!m_appState.initializationError().isEmpty()) {
         m_errorView->setError(m_appState.initializationError());

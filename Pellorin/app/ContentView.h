@@ -9,6 +9,7 @@
 #include <functional>
 
 class AppState;
+class FolderHierarchyService;
 class InitializationErrorView;
 class InitializationView;
 class QLabel;
@@ -23,12 +24,18 @@ class ContentView : public QWidget
     Q_OBJECT
 public:
     using WindowOpener = std::function<void(const QString &identifier)>;
+    // Builds what the library screen shows; the widgets above the application's
+    // services register it, so this module does not depend on them.
+    using LibraryViewFactory = std::function<QWidget *(ContentView &view, AppState &appState, QWidget *parent)>;
+    static void setLibraryViewFactory(LibraryViewFactory factory);
 
     ContentView(AppState &appState, WindowOpener openWindow, QWidget *parent = nullptr);
 
     // Which screen shows: "initializing", "error" or "library".
     QString currentScreen() const;
     bool showsInMemoryNotice() const;
+    // The user folders under Archiv, as last loaded.
+    const FolderHierarchyService &archivFolders() const { return *m_archivFolders; }
 
     // Captures `url` into the Inbox with the quick-URL options of the
     // settings, through the shared capture pipeline.
@@ -47,6 +54,7 @@ private:
     bool takesApplicationRequests() const;
     void updateScreen();
     void handlePendingExtensionRequest();
+    void updateArchivSummary();
 
     AppState &m_appState;
     WindowOpener m_openWindow;
@@ -56,5 +64,7 @@ private:
     QWidget *m_libraryView;
     QLabel *m_libraryLocation;
     QLabel *m_inMemoryNotice;
+    QLabel *m_archivSummary;
+    FolderHierarchyService *m_archivFolders;
     SelectionExport *m_selectionExport;
 };

@@ -11,6 +11,7 @@
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Log.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
@@ -23,7 +24,6 @@
 #include <QPromise>
 #include <QUrl>
 
-#include <exception>
 
 namespace {
 
@@ -101,12 +101,7 @@ class CorlithIndex : public SearchIndexService
 public:
     Expected<bool, QString> open(const QString &databasePath) override
     {
-        try {
-            Corlith::SearchIndexManager::shared().open(databasePath);
-        } catch (const std::exception &error) {
-            return unexpected(databasePath + QStringLiteral(": ") + QString::fromUtf8(error.what()));
-        }
-        return true;
+        return SearchIndexSupport::openIndex(databasePath);
     }
 };
 

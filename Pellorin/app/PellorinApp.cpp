@@ -96,11 +96,14 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     SingleInstance instance;
     const bool locked = instance.tryLock(relaunched ? std::chrono::seconds(10) : std::chrono::seconds(0));
     if (!locked && !openedURL.isEmpty()) {
+        // A launch that brings a link is only a messenger: whatever the hand-over
+        // gives, it never goes on to open the library the running instance holds.
         const auto forwarded = SingleInstance::forward(openedURL);
         if (forwarded)
             return 0;
-        Log::warning(QStringLiteral("PellorinApp: could not hand the URL to the running instance: ")
-                     + forwarded.error());
+        Log::error(QStringLiteral("PellorinApp: could not hand the URL to the running instance: ")
+                   + forwarded.error());
+        return 1;
     }
 
     // Before anything opens the store: a second copy must not touch the library

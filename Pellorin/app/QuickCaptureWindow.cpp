@@ -3,6 +3,8 @@
 
 #include "AppState.h"
 
+#include "platform/core/NotificationCenter.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -20,6 +22,11 @@ QuickCaptureWindow::QuickCaptureWindow(AppState &appState, QWidget *parent)
     layout->addWidget(m_address);
     connect(&m_appState, &AppState::pendingQuickCapturePrefillURLChanged, this, &QuickCaptureWindow::takePrefill);
     takePrefill();
+    // Shown before the library was ready, the window has not seen its folders yet.
+    NotificationCenter::shared().observe(QStringLiteral("AppStateInitialized"), this, [this](const QVariantMap &) {
+        if (isVisible())
+            m_folderService.loadFolders(m_appState.libraryRootURL().toLocalFile());
+    });
 }
 
 QString QuickCaptureWindow::address() const
@@ -40,6 +47,7 @@ void QuickCaptureWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_appState.appStateCore().focusManager().setFocus(FocusContext::quickCapture);
+    m_folderService.loadFolders(m_appState.libraryRootURL().toLocalFile());
 }
 
 void QuickCaptureWindow::hideEvent(QHideEvent *event)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/library/folders/FolderHierarchyService.h"
+
 #include <QWidget>
 
 class AppState;
@@ -17,6 +19,8 @@ public:
     QString address() const;
     // Takes a pending prefill from the application state.
     void takePrefill();
+    // The library's folders, rescanned each time the window is shown.
+    FolderHierarchyService &folderService() { return m_folderService; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -25,4 +29,5 @@ protected:
 private:
     AppState &m_appState;
     QLineEdit *m_address;
+    FolderHierarchyService m_folderService;
 };

@@ -29,6 +29,8 @@ public:
     explicit SelectionExport(FailureReporter reportFailure, QObject *parent = nullptr);
 
     void setTargetProvider(TargetProvider provider) { m_targets = std::move(provider); }
+    // The items the commands would export now.
+    Items targets() const { return m_targets ? m_targets() : Items(); }
 
     // Returns at once; the exports go on in a task of their own.
     void exportSelection(ItemExportKind kind);

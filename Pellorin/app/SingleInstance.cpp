@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@ namespace {
 
 // A request is one URL and a line end; anything longer is not a URL we take.
 constexpr qsizetype maxRequestBytes = 64 * 1024;
+// A launch hands over one link and leaves; more at once than this is no launch.
+constexpr int maxOpenConnections = 16;
 const QByteArray receipt = QByteArrayLiteral("ok\n");
 
 // The socket file is already user-only; the peer's credentials say the same
@@ -105,6 +108,23 @@ void SingleInstance::accept()
             socket->abort();
             continue;
         }
+        if (m_openConnections >= maxOpenConnections) {
+            Log::warning(QStringLiteral("SingleInstance: refused a request: %1 connections are open already")
+                             .arg(m_openConnections));
+            socket->abort();
+            continue;
+        }
+        ++m_openConnections;
+        connect(socket, &QObject::destroyed, this, [this] { --m_openConnections; });
+        // A peer that connects and says nothing would hold its place for ever.
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, socket, [socket] {
+            Log::warning(QStringLiteral("SingleInstance: closed a connection that sent no request"));
+            socket->abort();
+            socket->deleteLater();
+        });
+        idle->start(m_idleTimeout);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
         if (socket->bytesAvailable() > 0)
             readRequest(socket);
@@ -131,8 +151,10 @@ Expected<bool, QString> SingleInstance::forward(const QString &url, const QStrin
                                                 std::chrono::milliseconds timeout)
 {
     const QByteArray request = url.toUtf8();
-    if (request.contains('\n') || request.size() > maxRequestBytes)
-        return unexpected(QStringLiteral("not a single URL"));
+    if (request.contains('\n'))
+        return unexpected(QStringLiteral("the link holds a line break"));
+    if (request.size() > maxRequestBytes)
+        return unexpected(QStringLiteral("the link is longer than %1 KiB").arg(maxRequestBytes / 1024));
     QLocalSocket socket;
     socket.connectToServer(QDir(runtimeFolder).filePath(QStringLiteral("pellorin.socket")));
     const int ms = int(timeout.count());

@@ -37,8 +37,12 @@ public:
     // True when another process holds the lock (as a tryLock() found) or answers on the socket.
     bool isAnotherInstanceRunning() const;
 
-    // Starts receiving URLs; only the lock holder listens.
+    // Starts receiving URLs; only the lock holder listens. A connection that
+    // sends no request within the idle time is closed, and only a few are let
+    // in at once.
     Expected<bool, QString> listen();
+    void setIdleTimeout(std::chrono::milliseconds timeout) { m_idleTimeout = timeout; }
+    int openConnectionCount() const { return m_openConnections; }
 
     // Hands `url` to the running instance and waits for its receipt.
     static Expected<bool, QString> forward(const QString &url, const QString &runtimeFolder = defaultRuntimeFolder(),
@@ -55,4 +59,6 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     bool m_lockHeld = false;
     QLocalServer *m_server = nullptr;
+    std::chrono::milliseconds m_idleTimeout = std::chrono::seconds(5);
+    int m_openConnections = 0;
 };

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
+#include "AppIcons.h"
 #include "PellorinApp.h"
 
 #include "Pellorin/ui/ExportSavePanel.h"
+#include "Pellorin/ui/folders/FolderSheetIcons.h"
+#include "Pellorin/ui/itemlist/LibraryColumn.h"
 
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // The folder sheets are built without the program's icon set; it is handed to them here.
+    FolderSheetIcons::install(&AppIcons::icon);
+    LibraryColumn::install();
     return PellorinApp::main(argc, argv, std::make_shared<ExportSavePanel>());
 }

@@ -33,6 +33,9 @@ QString CrawlError::errorDescription() const
         return QCoreApplication::translate(context, "The response is larger than %1 bytes.").arg(detail);
     case Code::network:
         return detail.isEmpty() ? QCoreApplication::translate(context, "The request failed.") : detail;
+    case Code::fileSystem:
+        return detail.isEmpty() ? QCoreApplication::translate(context, "The page could not be written to the library.")
+                                : detail;
     }
     return detail;
 }

@@ -4,7 +4,8 @@
 #include <QString>
 
 // The crawler's errors. The first eight cases are the crawler's own; the
-// transport cases stand for what the network layer reports about a request.
+// transport cases stand for what the network layer reports about a request,
+// and fileSystem for a failed write into the library.
 struct CrawlError {
     enum class Code {
         httpError,
@@ -21,11 +22,13 @@ struct CrawlError {
         badServerResponse,
         bodyTooLarge,
         network,
+        // a folder or file of the crawl could not be made or written
+        fileSystem,
     };
     Code code = Code::network;
     qint64 statusCode = 0; // httpError
     QString contentType; // notHTML
-    QString detail; // network: the network layer's own text; bodyTooLarge: the limit
+    QString detail; // network: the network layer's own text; bodyTooLarge: the limit; fileSystem: what failed
 
     static CrawlError http(qint64 status) { return { Code::httpError, status, {}, {} }; }
     static CrawlError notHTMLContent(const QString &type) { return { Code::notHTML, 0, type, {} }; }

@@ -10,14 +10,17 @@
 struct CrawlEvent {
     enum class Kind { pageStarted, pageSaved, pageFailed, pageSkipped, linksDiscovered, urlDiscovered, pageScanned };
     Kind kind = Kind::pageStarted;
-    QUrl url; // every kind but pageSaved and linksDiscovered
+    QUrl url; // every kind but linksDiscovered: the address the frontier handed out
     qint64 depth = 0; // pageFailed, urlDiscovered
     QString message; // pageFailed
     CrawlPageRecord record; // pageSaved
     qint64 count = 0; // linksDiscovered
 
     static CrawlEvent pageStarted(const QUrl &url) { return { Kind::pageStarted, url, 0, {}, {}, 0 }; }
-    static CrawlEvent pageSaved(const CrawlPageRecord &record) { return { Kind::pageSaved, {}, 0, {}, record, 0 }; }
+    static CrawlEvent pageSaved(const CrawlPageRecord &record, const QUrl &url = {})
+    {
+        return { Kind::pageSaved, url, 0, {}, record, 0 };
+    }
     static CrawlEvent pageFailed(const QUrl &url, qint64 depth, const QString &message)
     {
         return { Kind::pageFailed, url, depth, message, {}, 0 };

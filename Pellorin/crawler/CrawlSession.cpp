@@ -204,16 +204,18 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &u
     return get(url, RequestOptions());
 }
 
-QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(const QUrl &url)
+QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(const QUrl &url, qint64 maxBodyBytes)
 {
     const auto delay = std::chrono::milliseconds(m_options.retryDelayMs);
     QPointer<CrawlSession> self(this);
-    auto first = co_await get(url);
+    RequestOptions request;
+    request.maxBodyBytes = maxBodyBytes;
+    auto first = co_await get(url, request);
     if (first && first->statusCode >= 500 && first->statusCode <= 599) {
         co_await QCoro::sleepFor(delay);
         if (!self)
             co_return first;
-        auto second = co_await get(url);
+        auto second = co_await get(url, request);
         if (second || !isRetryable(second.error()))
             co_return second;
     } else if (first || !isRetryable(first.error())) {
@@ -222,7 +224,7 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(const QUrl 
     co_await QCoro::sleepFor(delay);
     if (!self)
         co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));
-    co_return co_await get(url);
+    co_return co_await get(url, request);
 }
 
 void CrawlSession::invalidate()

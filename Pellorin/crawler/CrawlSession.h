@@ -72,8 +72,9 @@ public:
 
     // A page request with its bounded retry: a 5xx answer is asked again once
     // after the retry delay; a time-out or a lost connection (first, or on
-    // that repeat) gets one last try after another delay.
-    QCoro::Task<Expected<CrawlResponse, CrawlError>> fetch(const QUrl &url);
+    // that repeat) gets one last try after another delay. A body above
+    // `maxBodyBytes` (0: no limit) fails with bodyTooLarge and is not retried.
+    QCoro::Task<Expected<CrawlResponse, CrawlError>> fetch(const QUrl &url, qint64 maxBodyBytes = 0);
 
     // Cancels everything outstanding; later requests fail at once.
     void invalidate();

@@ -10,10 +10,14 @@ QByteArray ListSnapshotFile::encode() const
     out.beginObject();
     out.key(QLatin1StringView("entries"));
     out.beginObject();
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        out.key(it.key());
+    // Keys in sorted order: the same rows always give the same bytes,
+    // whatever order the hash holds them in this run.
+    QStringList keys = entries.keys();
+    keys.sort();
+    for (const QString &key : std::as_const(keys)) {
+        out.key(key);
         out.beginArray();
-        for (const ItemListRow &row : it.value())
+        for (const ItemListRow &row : entries.value(key))
             row.write(out);
         out.endArray();
     }

@@ -7,6 +7,9 @@ void SyncChangeRecorder::recordCollectionUpsert(const QString &, const Collectio
 void SyncChangeRecorder::recordCollectionDeletion(const QString &) {}
 void SyncChangeRecorder::recordCollectionRename(const QString &, const QString &, const QString &) {}
 void SyncChangeRecorder::recordMembership(const QString &, const QString &, bool) {}
+void SyncChangeRecorder::recordCrawlManifest(const QString &, const std::optional<QByteArray> &) {}
+void SyncChangeRecorder::recordFolder(const QString &, bool, const std::function<bool(const QString &)> &) {}
+void SyncChangeRecorder::recordFolderDeletion(const QString &) {}
 
 std::optional<QDateTime> SyncChangeRecorder::pendingLocalDeleteDate(const QString &)
 {

@@ -3,10 +3,12 @@
 
 #include "Pellorin/library/disk/ItemMeta.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct CollectionMetadata;
@@ -36,6 +38,18 @@ public:
     virtual void recordCollectionDeletion(const QString &path);
     virtual void recordCollectionRename(const QString &oldPath, const QString &newPath, const QString &newName);
     virtual void recordMembership(const QString &uuid, const QString &collectionPath, bool member);
+    // A crawl folder's crawl.json was written: `data` holds the bytes just
+    // written (absent: read them from the folder). No-op unless overridden.
+    virtual void recordCrawlManifest(const QString &crawlFolder, const std::optional<QByteArray> &data);
+
+    // User folders under Archiv, named by absolute path, right after they were
+    // made or moved on disk, and after they were removed. `force` records even
+    // what looks like an echo of a peer's change; `crawlTest` answers the same
+    // for the crawl manifest of a crawl folder, by its subject (default: `force`).
+    // No-ops unless overridden.
+    virtual void recordFolder(const QString &path, bool force = false,
+                              const std::function<bool(const QString &)> &crawlTest = {});
+    virtual void recordFolderDeletion(const QString &path);
 
     // The date of a recorded, not yet superseded local deletion of `uuid`.
     virtual std::optional<QDateTime> pendingLocalDeleteDate(const QString &uuid);

@@ -2,6 +2,7 @@
 #include "AtomicFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -66,4 +67,17 @@ Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes
     if (file.error() != QFileDevice::NoError)
         return unexpected(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     return data;
+}
+
+Expected<QString, QString> setFileAside(const QString &path, const QString &suffix)
+{
+    const QString first = path + suffix;
+    QString target = first;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = first + QLatin1Char('.') + QString::number(n);
+    QFile file(path);
+    // rename() never replaces an existing file, so a name taken meanwhile fails here instead.
+    if (!file.rename(target))
+        return unexpected(QStringLiteral("cannot move %1 to %2: %3").arg(path, target, file.errorString()));
+    return target;
 }

@@ -17,3 +17,9 @@ Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArra
 
 // Reads a whole file, refusing anything larger than `maxBytes`.
 Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes = 64 * 1024 * 1024);
+
+// Moves a file that could not be used out of the way, beside itself, as
+// `path` + `suffix` ("capture-queue.json.bad"), or, when that name is taken by an
+// earlier one, with ".2", ".3", … appended: an earlier file kept for a look by hand
+// is never replaced. Returns the new path.
+Expected<QString, QString> setFileAside(const QString &path, const QString &suffix);

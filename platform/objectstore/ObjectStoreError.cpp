@@ -16,6 +16,9 @@ QString ObjectStoreError::message() const
     case Code::incompatibleSchema:
         head = QCoreApplication::translate("ObjectStoreError", "The store file does not match the expected schema");
         break;
+    case Code::newerSchema:
+        head = QCoreApplication::translate("ObjectStoreError", "The store was written by a newer version of Pellorin");
+        break;
     case Code::queryFailed:
         head = QCoreApplication::translate("ObjectStoreError", "Fetching from the store failed");
         break;

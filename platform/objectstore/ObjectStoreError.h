@@ -12,6 +12,7 @@ public:
         openFailed, // the file cannot be opened or created (permissions, missing folder, I/O)
         notADatabase, // the file is not an SQLite database, or is corrupt
         incompatibleSchema, // an SQLite file whose tables our schema cannot use
+        newerSchema, // a store of ours written by a newer version: neither ours to use nor to set aside
         queryFailed, // a fetch failed
         saveFailed, // a save failed and was rolled back
         invalidRequest, // a fetch or change that names what the entity does not have

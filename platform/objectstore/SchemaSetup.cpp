@@ -85,8 +85,9 @@ Expected<QString, ObjectStoreError> prepare(StoreConnection &connection, const S
             }
         }
         if (!storedVersion.isEmpty() && majorVersion(storedVersion) > majorVersion(schema.version()))
-            return unexpected(ObjectStoreError(Code::incompatibleSchema,
-                QStringLiteral("the file has schema version %1, newer than %2").arg(storedVersion, schema.version())));
+            return unexpected(ObjectStoreError(Code::newerSchema,
+                QStringLiteral("the file has schema version %1, this version reads up to %2")
+                    .arg(storedVersion, schema.version())));
 
         for (const EntityDescription *entity : schema.entities()) {
             const QString table = quoted(entity->name);

@@ -10,8 +10,9 @@ class StoreConnection;
 // Brings a store file to our schema, in one place: creates missing tables,
 // adds columns that older files lack (rows take the declared default), makes
 // the indexes and records the schema version. A file it cannot use (tables of
-// some other program, a required column missing, a newer major version,
-// duplicate unique keys) is reported as incompatibleSchema.
+// some other program, a required column missing, duplicate unique keys) is
+// reported as incompatibleSchema; a file of a newer major version as
+// newerSchema, before anything in it is changed.
 namespace SchemaSetup {
 
 inline constexpr const char *rowIdColumn = "_pk";

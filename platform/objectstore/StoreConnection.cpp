@@ -150,7 +150,9 @@ StoreTransaction::StoreTransaction(StoreConnection &connection)
 
 StoreTransaction::~StoreTransaction()
 {
-    if (!m_done) {
+    // A full disk, an I/O error or a lost lock make SQLite end the transaction
+    // itself; a ROLLBACK then only adds a second, misleading failure.
+    if (!m_done && !sqlite3_get_autocommit(m_connection.database().getHandle())) {
         try {
             m_connection.database().exec("ROLLBACK");
         } catch (const std::exception &e) {

@@ -6,6 +6,7 @@
 
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -128,11 +129,18 @@ TEST_F(StartupSequence, CapturesPendingAtTheLastExitAreQueuedAgainFromTheOpenedL
                                  .toJson());
 
     auto state = makeState();
+    testing::internal::CaptureStdout();
     run(*state);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("✅ Restored 1 pending capture(s) from the last session"), std::string::npos) << out;
 
     CapturePipeline &pipeline = CapturePipeline::shared();
     const auto restored = std::find_if(pipeline.queueEntries().cbegin(), pipeline.queueEntries().cend(),
-                                       [&](const CaptureQueueEntry &entry) { return entry.request == pending; });
+                                       [&](const CaptureQueueEntry &entry) {
+                                           CaptureRequest taken = entry.request;
+                                           taken.itemUUID.reset(); // given by the queue
+                                           return taken == pending;
+                                       });
     ASSERT_NE(restored, pipeline.queueEntries().cend());
     pipeline.cancel(restored->id);
 }
@@ -197,12 +205,22 @@ TEST_F(StartupSequence, UnopenableStoreFallsBackToMemoryAndSaysSo)
     EXPECT_EQ(state->initializationError(), QStringLiteral("the store file is unreadable"));
     EXPECT_TRUE(state->storeIsInMemory());
 
-    // The sequence tries the library's own store again, fails again, and still finishes.
+    // The sequence tries the library's own store again, fails again, and still
+    // finishes, without loading the library into the store in memory or letting
+    // anything write item folders that no store would record.
     testing::internal::CaptureStdout();
     run(*state);
-    testing::internal::GetCapturedStdout();
+    const std::string second = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(state->isInitialized());
     EXPECT_TRUE(state->storeIsInMemory());
+    EXPECT_NE(second.find("⚠️ AppLifecycleManager: the library's store is not open — the library is not loaded"),
+              std::string::npos)
+        << second;
+    const QStringList steps = rec.log->all();
+    for (const char *skipped : {"collections", "openIndex", "load", "restoreQueue", "sync"})
+        EXPECT_FALSE(steps.contains(QLatin1String(skipped))) << skipped;
+    EXPECT_FALSE(FileStructureManager::shared().libraryRootURL().has_value());
+    EXPECT_EQ(initializedPosts, 1);
 
     // Once the store opens, "Retry" clears the error and the notice.
     rec.store->failOpening = false;

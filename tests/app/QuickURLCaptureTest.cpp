@@ -201,7 +201,10 @@ TEST_F(QuickURLCapture, QuickURLRequestEndsAsAnItemInTheInboxOfTheOpenedLibrary)
     ASSERT_TRUE(waitUntil([&] { return endedRow(page).has_value(); }, 120000)) << "the capture never ended";
     const CaptureQueueEntry row = *endedRow(page);
     ASSERT_EQ(row.state.kind, CaptureQueueEntryState::finished) << row.state.message.toStdString();
-    EXPECT_EQ(row.request, ContentView::quickCaptureRequest(page, false));
+    CaptureRequest expected = ContentView::quickCaptureRequest(page, false);
+    ASSERT_TRUE(row.request.itemUUID.has_value()); // given by the queue
+    expected.itemUUID = row.request.itemUUID;
+    EXPECT_EQ(row.request, expected);
     const auto recent = std::find_if(CapturePipeline::shared().recentCaptures().cbegin(),
                                      CapturePipeline::shared().recentCaptures().cend(),
                                      [&](const CompletedCapture &done) { return done.id == row.id; });

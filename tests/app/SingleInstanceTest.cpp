@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The running-instance lock and the URL hand-over between two processes,
 // with the built program as the second (and first) process.
+#include "ProgramProcess.h"
 #include "RecordingServices.h"
 #include "TestHelpers.h"
 
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
@@ -103,6 +105,70 @@ TEST_F(Forwarding, AFileURLIsDeliveredButRefused)
     EXPECT_TRUE(state->pendingExtensionMode().isNull());
 }
 
+TEST_F(Forwarding, ALinkThatCannotBeHandedOverEndsTheSecondLaunch)
+{
+    const struct {
+        const char *name;
+        QString link;
+        const char *reason;
+    } cases[] = {
+        {"70 KiB", QStringLiteral("https://127.0.0.1:9/?q=") + QString(70 * 1024, QLatin1Char('a')),
+         "the link is longer than 64 KiB"},
+        {"line break", QStringLiteral("https://127.0.0.1:9/a\nhttps://127.0.0.1:9/b"), "the link holds a line break"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder home;
+        QProcessEnvironment environment = programEnvironment(home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        ProgramProcess second(environment);
+        ASSERT_TRUE(second.start({c.link}));
+        // Had it gone on, the "already running" question would hold it open.
+        ASSERT_TRUE(second.waitForExit(10000)) << second.output().constData();
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_TRUE(second.output().contains(
+            QByteArray("❌ PellorinApp: could not hand the URL to the running instance: ") + c.reason))
+            << second.output().constData();
+        EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Documents/Pellorin"))))
+            << "the second launch opened a library";
+    }
+    EXPECT_TRUE(state->pendingExtensionURL().isEmpty());
+}
+
+TEST_F(Forwarding, IdleConnectionsAreClosedAndFewAreLetIn)
+{
+    const auto connect = [&] {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(instance->socketPath());
+        EXPECT_TRUE(socket->waitForConnected(2000));
+        return socket;
+    };
+    // A peer that connects and says nothing is closed when its idle time is up.
+    instance->setIdleTimeout(200ms);
+    auto silent = connect();
+    EXPECT_TRUE(waitUntil([&] { return silent->state() == QLocalSocket::UnconnectedState; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return instance->openConnectionCount() == 0; }));
+
+    // Many at once: the ones past the limit are closed at once, the others kept while they may speak.
+    instance->setIdleTimeout(1h);
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 20; ++i)
+        idle.push_back(connect());
+    EXPECT_TRUE(waitUntil([&] {
+        return std::all_of(idle.begin() + 16, idle.end(),
+                           [](const auto &socket) { return socket->state() == QLocalSocket::UnconnectedState; });
+    }));
+    EXPECT_EQ(instance->openConnectionCount(), 16);
+    for (auto it = idle.begin(); it != idle.begin() + 16; ++it)
+        EXPECT_EQ((*it)->state(), QLocalSocket::ConnectedState);
+
+    // Their places are free again once they leave, for a launch that does hand over its link.
+    idle.clear();
+    EXPECT_TRUE(waitUntil([&] { return instance->openConnectionCount() == 0; }));
+    EXPECT_EQ(runProgram({captureURL}, environmentWithRuntime(runtime)), 0);
+    EXPECT_TRUE(waitUntil([&] { return !state->pendingExtensionURL().isEmpty(); }, 2000));
+}
+
 TEST_F(Forwarding, TheSocketIsForThisUserOnly)
 {
     const QFileInfo socket(instance->socketPath());
@@ -142,6 +208,24 @@ TEST(InstanceLock, ALockLeftByAProcessThatIsGoneIsTakenOver)
     SingleInstance instance(runtime);
     EXPECT_TRUE(instance.tryLock());
     EXPECT_TRUE(instance.listen().has_value());
+}
+
+TEST(TwoPrograms, ALaunchWithALinkEndsWhenTheRunningInstanceDoesNotAnswer)
+{
+    // The lock is held by a live process that does not listen (still starting, or hung).
+    TempFolder home;
+    const QProcessEnvironment environment = programEnvironment(home.path());
+    SingleInstance holder(environment.value(QStringLiteral("XDG_RUNTIME_DIR")));
+    ASSERT_TRUE(holder.tryLock());
+
+    ProgramProcess second(environment);
+    ASSERT_TRUE(second.start({captureURL}));
+    ASSERT_TRUE(second.waitForExit(10000)) << second.output().constData();
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(second.output().contains("❌ PellorinApp: could not hand the URL to the running instance: no running "
+                                         "instance answers"))
+        << second.output().constData();
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Documents/Pellorin"))));
 }
 
 TEST(InstanceLock, ForwardingWithoutARunningInstanceFails)

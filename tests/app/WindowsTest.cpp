@@ -10,11 +10,14 @@
 #include "Pellorin/app/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/QuickCaptureWindow.h"
+#include "Pellorin/library/disk/LibraryManager.h"
 
 #include "platform/core/NotificationCenter.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -159,3 +162,44 @@ TEST(About, CreditsCarryTheYearOnTheFirstOfTwoLines)
 }
 
 } // namespace
+
+TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
+{
+    const QString archiv = LibraryManager::defaultLibraryPath() + QStringLiteral("/Archiv");
+    ASSERT_TRUE(QDir().mkpath(archiv + QStringLiteral("/Work/Sub")));
+    auto app = makeApp();
+    MainWindow *window = app->openMainWindow();
+    auto *summary = window->contentView()->findChild<QLabel *>(QStringLiteral("archivSummary"));
+    ASSERT_NE(summary, nullptr);
+    // Loaded after start-up, without anyone asking.
+    ASSERT_TRUE(waitUntil([&] { return summary->text() == QStringLiteral("2 folders in Archiv"); }, 10000))
+        << qPrintable(summary->text());
+
+    // A folder operation's refresh reloads it.
+    ASSERT_TRUE(QDir().mkpath(archiv + QStringLiteral("/Notes")));
+    NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
+    ASSERT_TRUE(waitUntil([&] { return summary->text() == QStringLiteral("3 folders in Archiv"); }))
+        << qPrintable(summary->text());
+
+    // The application's folder operations work on this library and ask for the same refresh.
+    auto renamed = app->appState().appStateCore().archivFolderOperations().renameArchivFolder(
+        archiv + QStringLiteral("/Notes"), QStringLiteral("Journal"));
+    ASSERT_TRUE(renamed) << qPrintable(renamed.error().message());
+    const auto names = [&] {
+        QStringList shown;
+        for (const ArchivFolder &folder : window->contentView()->archivFolders().archivFolders())
+            shown.append(folder.name);
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return names() == QStringList{QStringLiteral("Journal"), QStringLiteral("Work")}; }))
+        << qPrintable(names().join(QLatin1Char(',')));
+
+    // The quick-capture window loads its own copy when shown.
+    app->openWindow(QStringLiteral("quickcapture"));
+    auto *quickCapture = static_cast<QuickCaptureWindow *>(app->window(QStringLiteral("quickcapture")));
+    ASSERT_NE(quickCapture, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return quickCapture->folderService().archivFolders().size() == 2; }));
+    quickCapture->close();
+    ASSERT_TRUE(QDir(archiv + QStringLiteral("/Journal")).removeRecursively());
+    ASSERT_TRUE(QDir(archiv + QStringLiteral("/Work")).removeRecursively());
+}

@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -201,15 +203,26 @@ TEST_F(ExportFrame, EachFormatGuardsItsOwnExports)
     warc.release();
     EXPECT_TRUE(runTask(warc.exportWARC(item, output(QStringLiteral("after.warc")))));
 
-    // Two real exports overlapping: the HTML build runs on the thread pool,
-    // so the first is still running when the second starts.
+    // Two real exports overlapping. The HTML build runs on the thread pool;
+    // every pool thread is held busy first, so the first export's build
+    // waits in the queue while the second is asked for.
     HTMLExportService html(library.environment);
     MarkdownExportService markdown(library.environment);
     writeTestFile(library.folderOf(*item) + QStringLiteral("/snapshot.md"), "# hello");
     const QString page = library.folderOf(*item) + QStringLiteral("/snapshot.html");
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    QSemaphore started, gate;
+    for (int i = 0; i < threads; ++i)
+        pool->start([&] {
+            started.release();
+            gate.acquire();
+        });
+    started.acquire(threads);
     auto first = html.exportHTML(page, library.folderOf(*item), output(QStringLiteral("first.html")));
     EXPECT_TRUE(html.isExporting());
     const auto second = runTask(html.exportHTML(page, library.folderOf(*item), output(QStringLiteral("second.html"))));
+    gate.release(threads);
     ASSERT_FALSE(second);
     EXPECT_EQ(second.error().kind(), HTMLExportError::exportInProgress);
     EXPECT_TRUE(runTask(markdown.exportMarkdown({MarkdownExportService::Source::markdownFile,

@@ -3,6 +3,11 @@
 
 #include "TestHelpers.h"
 
+#include "platform/objectstore/StoreConnection.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
 #include <QSignalSpy>
 #include <QThread>
 
@@ -515,6 +520,40 @@ TEST(ObjectStore, ValuesRoundTripThroughTheFile)
     EXPECT_EQ(note->value(Note::blob).toByteArray(), QByteArray("\0\1\2", 3));
     ASSERT_TRUE(note->commentText().has_value());
     EXPECT_TRUE(note->commentText()->isEmpty());
+}
+
+TEST(ObjectStore, AFullDiskIsReportedOnceWithoutARollbackComplaint)
+{
+    TempFolder folder;
+    auto connection = StoreConnection::open(ModelConfiguration::file(folder.filePath("full.sqlite")));
+    ASSERT_TRUE(connection);
+    StoreConnection &store = **connection;
+    store.execute(QStringLiteral("CREATE TABLE t (x BLOB)"));
+    // The file may not grow past what it holds now: the next page written is one too many.
+    SQLite::Statement pages(store.database(), "PRAGMA page_count");
+    ASSERT_TRUE(pages.executeStep());
+    store.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.getColumn(0).getInt64()));
+
+    testing::internal::CaptureStdout();
+    std::optional<ObjectStoreError> error;
+    try {
+        StoreTransaction transaction(store);
+        store.execute(QStringLiteral("INSERT INTO t VALUES (zeroblob(1000000))"));
+        transaction.commit();
+    } catch (const std::exception &e) {
+        error = StoreConnection::errorFrom(e, ObjectStoreError::Code::saveFailed, QStringLiteral("full.sqlite"));
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->code(), ObjectStoreError::Code::saveFailed);
+    EXPECT_NE(error->message().indexOf(QStringLiteral("full")), -1) << error->message().toStdString();
+    EXPECT_EQ(out, "") << "the failed write is the caller's to report, once";
+
+    // The connection is usable again: nothing of the failed transaction holds it.
+    store.execute(QStringLiteral("PRAGMA max_page_count = 100000"));
+    StoreTransaction again(store);
+    store.execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+    again.commit();
 }
 
 TEST_F(SampleNotes, ReadValuesGivesTheStoredColumnsInFetchOrder)

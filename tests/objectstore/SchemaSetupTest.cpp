@@ -87,7 +87,7 @@ TEST(SchemaSetup, FilesOurSchemaCannotUseAreReportedByKind)
         CREATE TABLE _metadata (key TEXT PRIMARY KEY, value TEXT NOT NULL);
         INSERT INTO _metadata VALUES ('schemaVersion', '2.0.0');
     )");
-    EXPECT_EQ(openFailure(newer), Code::incompatibleSchema);
+    EXPECT_EQ(openFailure(newer), Code::newerSchema);
 
     const QString duplicates = folder.filePath("duplicates.sqlite");
     runSql(duplicates, R"(

@@ -9,6 +9,7 @@
 #include "TestHelpers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -233,6 +234,50 @@ TEST(SearchIndexSupportClosed, FailuresAreLoggedNotThrown)
     EXPECT_EQ(log, QStringLiteral("⚠️ SearchIndexSupport: failed to index u1: Search index not initialized\n"
                                   "⚠️ SearchIndexSupport: batch transaction failed (Search index not initialized) "
                                   "— applying per item\n"));
+}
+
+TEST(SearchIndexSupportOpen, AnUnreadableIndexIsSetAsideAndAFreshOneOpened)
+{
+    const struct {
+        const char *name;
+        QByteArray content;
+    } cases[] = {
+        {"garbage", QByteArray(8192, 'x')},
+        {"truncated header", QByteArray("SQLite format 3\0\x10\0", 19)},
+    };
+    TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("search.db"));
+    const QString suffixes[] = {QStringLiteral(".bad"), QStringLiteral(".bad.2")};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        SearchIndexManager searchIndex;
+        writeTestFile(path, cases[i].content);
+        writeTestFile(path + QStringLiteral("-wal"), "stale journal");
+        testing::internal::CaptureStdout();
+        const auto opened = Support::openIndex(path, searchIndex);
+        const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+        ASSERT_TRUE(opened) << opened.error().toStdString();
+
+        // An earlier set-aside file is kept; the journal went with its file.
+        const QString aside = path + suffixes[i];
+        EXPECT_EQ(readTestFile(aside), cases[i].content);
+        EXPECT_EQ(readTestFile(aside + QStringLiteral("-wal")), "stale journal");
+        EXPECT_TRUE(log.startsWith(QStringLiteral("⚠️ Search index was unreadable ("))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("set aside as search.db") + suffixes[i])) << log.toStdString();
+
+        // The fresh index works, and says it is empty so that the library load fills it.
+        searchIndex.index(Support::makeIndexEntry(*makeItem(QStringLiteral("u1"))), SearchContent{});
+        EXPECT_EQ(searchIndex.stats().totalItems, 1);
+    }
+    EXPECT_EQ(readTestFile(path + QStringLiteral(".bad")), cases[0].content);
+
+    // A place that cannot hold a file at all is no reason to move anything.
+    writeTestFile(folder.filePath(QStringLiteral("plain-file")), "x");
+    SearchIndexManager elsewhere;
+    const auto refused = Support::openIndex(folder.filePath(QStringLiteral("plain-file/search.db")), elsewhere);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(readTestFile(folder.filePath(QStringLiteral("plain-file"))), "x");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("plain-file.bad"))));
 }
 
 TEST_F(SearchIndexSupportTest, ItemWithoutFolderIsIndexedWithEmptyBody)

@@ -189,6 +189,10 @@ void FixtureServer::handle(const httplib::Request &req, httplib::Response &res)
     for (const auto &[key, value] : req.headers)
         request.headers.emplace(key, value);
     request.body = req.body;
+    // The library chooses the encoding from the request it hands us, which it
+    // owns; the log above keeps what the client sent.
+    if (!m_compression)
+        const_cast<httplib::Request &>(req).headers.erase("Accept-Encoding");
 
     Handler handler;
     {
@@ -227,6 +231,28 @@ void FixtureServer::handle(const httplib::Request &req, httplib::Response &res)
         });
         return;
     }
+    if (response.generatedBytes != 0 && req.method != "HEAD") {
+        // Pieces of 64 KiB of the body text over and over.
+        auto piece = std::make_shared<std::string>();
+        const std::string unit = response.body.empty() ? std::string("x") : response.body;
+        while (piece->size() < 65536)
+            piece->append(unit);
+        piece->resize(65536);
+        const auto write = [this, piece](size_t offset, size_t length, httplib::DataSink &sink) {
+            if (m_stopping)
+                return false;
+            Q_UNUSED(offset);
+            return sink.write(piece->data(), std::min(length, piece->size()));
+        };
+        if (response.generatedBytes > 0) {
+            res.set_content_provider(size_t(response.generatedBytes), response.contentType, write);
+        } else {
+            res.set_chunked_content_provider(response.contentType, [write](size_t offset, httplib::DataSink &sink) {
+                return write(offset, SIZE_MAX, sink);
+            });
+        }
+        return;
+    }
     if (response.chunkDelayMs > 0 && !response.body.empty()) {
         auto body = std::make_shared<std::string>(std::move(response.body));
         const int delay = response.chunkDelayMs;
@@ -243,7 +269,10 @@ void FixtureServer::handle(const httplib::Request &req, httplib::Response &res)
     }
     if (req.method == "HEAD") {
         res.set_header("Content-Type", response.contentType);
-        res.set_header("Content-Length", std::to_string(response.body.size()));
+        if (response.generatedBytes >= 0)
+            res.set_header("Content-Length",
+                           std::to_string(response.generatedBytes > 0 ? size_t(response.generatedBytes)
+                                                                      : response.body.size()));
         return;
     }
     res.set_content(response.body, response.contentType.c_str());

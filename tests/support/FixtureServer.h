@@ -42,6 +42,9 @@ public:
         int delayMs = 0;        // wait before answering
         int chunkDelayMs = 0;   // send the body in pieces this far apart
         bool stall = false;     // send headers and then nothing until the server stops
+        // > 0: a body of this many bytes, made while it is sent (the body text
+        // repeated); < 0: a body that never ends. Neither is held in memory.
+        long long generatedBytes = 0;
     };
     using Handler = std::function<Response(const Request &)>;
 
@@ -65,6 +68,11 @@ public:
     // Answers `responses` in turn, repeating the last one.
     void sequence(const std::string &path, std::vector<Response> responses);
 
+    // Off: every response goes out uncompressed, whatever the client accepts.
+    // The server compresses text with brotli at its highest level, which costs
+    // far more CPU than serving the file; a throughput benchmark turns it off.
+    void setCompression(bool enabled) { m_compression = enabled; }
+
     int requestCount(const std::string &path) const;
     std::vector<Request> requests() const;
     void clearRequests();
@@ -80,6 +88,7 @@ private:
     std::thread m_thread;
     int m_port = 0;
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_compression{true};
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::vector<std::pair<std::string, Handler>>> m_routes;

@@ -146,7 +146,7 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
             {"Sec-Fetch-User", "?1"},
         };
         [](QPointer<CaptureViewSession> self, QPointer<OffscreenPage> view, OneShot<DoneResult> wait,
-           QList<QNetworkCookie> cookies, QUrl url, OffscreenPage::Headers headers) -> QCoro::Task<> {
+           QList<QNetworkCookie> cookies, QUrl url, OffscreenPage::Headers headers, int timeoutMs) -> QCoro::Task<> {
             if (!cookies.isEmpty()) {
                 const auto stored = co_await view->setCookies(cookies);
                 if (!stored && view)
@@ -154,7 +154,7 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
             }
             if (!view || wait.isResolved())
                 co_return;
-            const auto loaded = co_await view->navigate(url, headers, 60000);
+            const auto loaded = co_await view->navigate(url, headers, timeoutMs);
             if (!self || wait.isResolved() || !self->m_navigationContinuation || !(*self->m_navigationContinuation == wait))
                 co_return;
             if (loaded) {
@@ -176,7 +176,7 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
                 self->resumeNavigation(unexpected(SingleFileRunError(SingleFileError(SingleFileError::pageLoadFailed, error.message))));
                 break;
             }
-        }(this, m_webView, wait, std::exchange(m_pendingCookies, {}), url, headers);
+        }(this, m_webView, wait, std::exchange(m_pendingCookies, {}), url, headers, int(m_navigationTimeout.count()));
     }
     co_return co_await wait;
 }

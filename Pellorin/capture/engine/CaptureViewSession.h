@@ -80,6 +80,8 @@ public:
     void setBrowserCookieSource(std::function<QList<QNetworkCookie>()> source) { m_browserCookieSource = std::move(source); }
     const OffscreenPage::ReplyHandler &nativeFetchResponder() const { return m_nativeFetchResponder; }
     void setNativeFetchResponder(OffscreenPage::ReplyHandler responder) { m_nativeFetchResponder = std::move(responder); }
+    // How long a page may take to load before the capture fails (a minute).
+    void setNavigationTimeout(std::chrono::milliseconds timeout) { m_navigationTimeout = timeout; }
     // Where the session's timers come from (the browser's start limit, the
     // parking grace); tests hand in timers they move by hand.
     void setTimerFactory(SingleShotTimer::Factory factory) { m_timerFactory = std::move(factory); }
@@ -100,4 +102,5 @@ private:
     std::vector<std::unique_ptr<OffscreenPage>> m_deferredCleanupWebViews;
     SingleShotTimer::Factory m_timerFactory = &SingleShotTimer::make;
     std::unique_ptr<SingleShotTimer> m_deferredCleanupTask;
+    std::chrono::milliseconds m_navigationTimeout{60000};
 };

@@ -115,6 +115,7 @@ public:
     const OffscreenPage::ReplyHandler &nativeFetchResponder() const { return m_session.nativeFetchResponder(); }
     void setNativeFetchResponder(OffscreenPage::ReplyHandler responder);
     void setRemovedElementsSelector(const QString &selector) { m_serializer.setRemovedElementsSelector(selector); }
+    void setNavigationTimeout(std::chrono::milliseconds timeout) { m_session.setNavigationTimeout(timeout); }
     // Where the progress texts of the page go outside a run.
     void setProgressCallback(std::function<void(const QString &)> callback) { m_run->progress = std::move(callback); }
 

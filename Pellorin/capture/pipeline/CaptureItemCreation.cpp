@@ -2,6 +2,7 @@
 #include "Pellorin/capture/pipeline/CaptureItemCreation.h"
 
 #include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/objectstore/FetchDescriptor.h"
@@ -81,8 +82,8 @@ QString CaptureItemCreation::uniqueTitle(const QString &title, ModelContext &con
     return title + QStringLiteral(" (%1)").arg(highest + 1);
 }
 
-std::shared_ptr<Item> CaptureItemCreation::makeItem(
-    const CaptureResult &result, const QUrl &resolvedURL, const QStringList &tags, ModelContext &context)
+std::shared_ptr<Item> CaptureItemCreation::makeItem(const CaptureResult &result, const QUrl &resolvedURL,
+    const QStringList &tags, ModelContext &context, const std::optional<QString> &uuid)
 {
     QString title;
     if (result.metadata && result.metadata->title && !result.metadata->title->isEmpty()
@@ -92,13 +93,15 @@ std::shared_ptr<Item> CaptureItemCreation::makeItem(
         title = titleFromHTML(result.fullHTML ? std::optional<QString>(result.fullHTML->html) : std::nullopt);
     title = uniqueTitle(title, context);
 
-    auto item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
-        result.url.toString(QUrl::FullyEncoded), resolvedURL.toString(QUrl::FullyEncoded), title, QStringList(),
-        resolvedURL.host(), QDateTime::currentDateTimeUtc(), tags);
+    // A user name and password in the address opened the page; they are not
+    // part of what was saved and go into no file (the query stays: it is).
+    const auto stored = [](const QUrl &url) { return url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded); };
+    auto item = std::make_shared<Item>(uuid ? *uuid : QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+        stored(result.url), stored(resolvedURL), title, QStringList(), resolvedURL.host(), QDateTime::currentDateTimeUtc(),
+        tags);
     item->setHasArticleFormat(false);
     item->setHasHtmlFormat(result.fullHTML.has_value());
     item->setHasScreenshotFormat(result.screenshot.has_value());
-    context.insert(item);
     return item;
 }
 
@@ -128,5 +131,16 @@ QCoro::Task<void> CaptureItemCreation::indexCapturedItem(std::shared_ptr<Item> i
     QFuture<QString> flattening = QtConcurrent::run(
         QThreadPool::globalInstance(), [source] { return source ? SearchIndexSupport::plainText(source) : QString(); });
     const QString text = co_await flattening;
+    SearchIndexSupport::index(*item, text, Corlith::SearchIndexManager::shared(), m_layout);
+}
+
+QCoro::Task<void> CaptureItemCreation::indexItemFolder(std::shared_ptr<Item> item)
+{
+    const std::optional<QString> folder = findItemDirectory(ItemFolderKey::from(*item), m_layout);
+    // Named before it is awaited: g++ 12 destroys temporaries of a co_await expression twice.
+    QFuture<QString> reading = QtConcurrent::run(QThreadPool::globalInstance(), [folder] {
+        return folder ? SearchIndexSupport::plainText(SearchIndexSupport::readIndexableText(*folder)) : QString();
+    });
+    const QString text = co_await reading;
     SearchIndexSupport::index(*item, text, Corlith::SearchIndexManager::shared(), m_layout);
 }

@@ -28,11 +28,15 @@ public:
     static Expected<std::shared_ptr<Item>, ObjectStoreError> existingItem(const QUrl &url, ModelContext &context);
     static QString titleFromHTML(const std::optional<QString> &html);
     static QString uniqueTitle(const QString &title, ModelContext &context);
-    static std::shared_ptr<Item> makeItem(
-        const CaptureResult &result, const QUrl &resolvedURL, const QStringList &tags, ModelContext &context);
+    // The new item, not yet in any context: it goes into the store only with
+    // its files written. `uuid` is the one the order was given, if any.
+    static std::shared_ptr<Item> makeItem(const CaptureResult &result, const QUrl &resolvedURL,
+        const QStringList &tags, ModelContext &context, const std::optional<QString> &uuid = std::nullopt);
     // Bytes of every file below the folder, hidden entries left out.
     static qint64 itemFolderSize(const QString &folder);
     QCoro::Task<void> indexCapturedItem(std::shared_ptr<Item> item, CaptureResult result);
+    // Indexes the item with the text of the page in its folder, read off the main thread.
+    QCoro::Task<void> indexItemFolder(std::shared_ptr<Item> item);
 
 private:
     FileStructureManager &m_layout;

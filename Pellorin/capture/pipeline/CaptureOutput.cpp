@@ -13,6 +13,7 @@
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/PausePoint.h"
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
@@ -162,6 +163,7 @@ QCoro::Task<Expected<bool, QString>> CaptureOutput::writeCaptureOutput(std::shar
     const QString itemFolder = *folder;
     if (createdFolder)
         *createdFolder = itemFolder;
+    PausePoint::reach("capture-folder-created");
 
     qint64 total = 0;
     if (result.fullHTML) {

@@ -37,7 +37,8 @@ Expected<CapturePipeline::Enqueued, CaptureError> CapturePipeline::enqueue(
     auto accepted = m_queue.accept(request);
     if (!accepted)
         return unexpected(accepted.error());
-    m_run.runInTurn(accepted->task, accepted->predecessor, request, accepted->id, QPointer<ModelContext>(&context));
+    m_run.runInTurn(
+        accepted->task, accepted->predecessor, accepted->request, accepted->id, QPointer<ModelContext>(&context));
     return Enqueued { accepted->id, accepted->task };
 }
 
@@ -75,7 +76,10 @@ void CapturePipeline::restartEntry(const QString &id, const CaptureRequest &requ
     const auto row = m_queue.entry(id);
     const CaptureRequest original = row->request;
     cancel(id);
-    auto enqueued = enqueue(request, context);
+    // A new run makes a new item: the uuid of the old run's is not taken over.
+    CaptureRequest again = request;
+    again.itemUUID.reset();
+    auto enqueued = enqueue(again, context);
     if (enqueued)
         return;
     // The row comes back with its actions, so the user can try again later.
@@ -86,6 +90,13 @@ void CapturePipeline::restartEntry(const QString &id, const CaptureRequest &requ
 void CapturePipeline::restorePersistedQueue(ModelContext &context)
 {
     for (const CaptureRequest &request : m_queue.takePersistedRequests()) {
+        // An order accepted by this very run before the library was opened is
+        // in the file too; it is running or waiting already.
+        const auto &rows = m_queue.queueEntries();
+        if (request.itemUUID && std::any_of(rows.cbegin(), rows.cend(), [&](const CaptureQueueEntry &row) {
+                return row.request.itemUUID == request.itemUUID;
+            }))
+            continue;
         auto enqueued = enqueue(request, context);
         if (!enqueued)
             Log::warning(QStringLiteral("CapturePipeline: could not restore capture for ")

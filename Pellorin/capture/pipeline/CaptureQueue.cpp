@@ -30,7 +30,10 @@ Expected<CaptureQueue::Accepted, CaptureError> CaptureQueue::accept(const Captur
         return unexpected(CaptureError(CaptureError::queueFull));
 
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    m_queueEntries.append({ id, request, CaptureQueueEntryState::makeQueued(), QDateTime::currentDateTimeUtc() });
+    CaptureRequest accepted = request;
+    if (!accepted.itemUUID && !accepted.replaceItemUUID)
+        accepted.itemUUID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    m_queueEntries.append({ id, accepted, CaptureQueueEntryState::makeQueued(), QDateTime::currentDateTimeUtc() });
     emit queueEntriesChanged();
     persistQueue();
 
@@ -38,7 +41,7 @@ Expected<CaptureQueue::Accepted, CaptureError> CaptureQueue::accept(const Captur
     auto predecessor = m_chainTail;
     m_chainTail = task;
     m_queueTasks.insert(id, task);
-    return Accepted { id, task, predecessor };
+    return Accepted { id, accepted, task, predecessor };
 }
 
 std::optional<CaptureQueueEntry> CaptureQueue::entry(const QString &id) const
@@ -156,8 +159,13 @@ void CaptureQueue::persistQueue()
             continue;
         pendingIDs.append(entry.id);
         // Orders that replace an existing item are not taken up again after a restart.
-        if (!entry.request.replaceItemUUID)
-            requests.append(entry.request.toJson());
+        if (entry.request.replaceItemUUID)
+            continue;
+        // A password in the address is not written to disk: a restored order
+        // goes without it, and a page that needs it fails with its own reason.
+        CaptureRequest stored = entry.request;
+        stored.url = stored.url.adjusted(QUrl::RemoveUserInfo);
+        requests.append(stored.toJson());
     }
     if (pendingIDs == m_lastPersistedPendingIDs)
         return;
@@ -187,15 +195,18 @@ QList<CaptureRequest> CaptureQueue::takePersistedRequests()
     const auto file = queueFileURL();
     if (!file)
         return {};
-    const auto bytes = readWholeFile(*file);
-    if (!bytes)
+    // Absent is the usual case: nothing was pending.
+    if (!QFileInfo::exists(*file) && !QFileInfo(*file).isSymLink())
         return {};
+    const auto bytes = readWholeFile(*file);
 
     // Entry by entry, so one bad order costs only itself; a file that was
     // not wholly readable is kept beside the queue for a look by hand.
     QList<CaptureRequest> requests;
     QStringList problems;
-    if (const auto object = LibraryJson::decodeObject(*bytes); !object) {
+    if (!bytes) {
+        problems.append(bytes.error());
+    } else if (const auto object = LibraryJson::decodeObject(*bytes); !object) {
         problems.append(object.error());
     } else if (!object->value(QStringLiteral("version")).isDouble()) {
         problems.append(QStringLiteral("missing key \"version\""));
@@ -214,13 +225,14 @@ QList<CaptureRequest> CaptureQueue::takePersistedRequests()
 
     if (problems.isEmpty()) {
         QFile::remove(*file);
+    } else if (const auto kept = setFileAside(*file, QStringLiteral(".bad")); kept) {
+        Log::warning(QStringLiteral("CapturePipeline: unreadable capture queue kept as %1: %2")
+                         .arg(QFileInfo(*kept).fileName(), problems.join(QStringLiteral("; "))));
     } else {
-        const QString kept = *file + QStringLiteral(".bad");
-        QFile::remove(kept);
-        if (!QFile::rename(*file, kept))
-            QFile::remove(*file);
-        Log::warning(QStringLiteral("CapturePipeline: unreadable capture queue kept as capture-queue.json.bad: ")
-            + problems.join(QStringLiteral("; ")));
+        // Left where it is, the next write of the queue would replace it unseen.
+        QFile::remove(*file);
+        Log::warning(QStringLiteral("CapturePipeline: unreadable capture queue removed (%1): %2")
+                         .arg(kept.error(), problems.join(QStringLiteral("; "))));
     }
     // The file now reflects the restored queue again from the first accepted order on.
     m_lastPersistedPendingIDs.clear();

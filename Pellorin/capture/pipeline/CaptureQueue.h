@@ -31,9 +31,11 @@ public:
 
     explicit CaptureQueue(FileStructureManager &layout, QObject *parent = nullptr);
 
-    // An accepted order: its row, its task, and the task it waits for.
+    // An accepted order: its row, the order as the row keeps it (with the
+    // uuid its item will take), its task, and the task it waits for.
     struct Accepted {
         QString id;
+        CaptureRequest request;
         std::shared_ptr<CaptureTask> task;
         std::shared_ptr<CaptureTask> predecessor;
     };

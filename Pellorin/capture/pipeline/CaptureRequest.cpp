@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/pipeline/CaptureRequest.h"
 
+#include "Pellorin/library/model/ItemUuid.h"
 #include "platform/core/LibraryJson.h"
 
 #include <QJsonArray>
@@ -102,6 +103,7 @@ QJsonObject CaptureRequest::toJson() const
     optional("physicalFolderOverride", physicalFolderOverride);
     optional("crawlSessionID", crawlSessionID);
     optional("replaceItemUUID", replaceItemUUID);
+    optional("itemUUID", itemUUID);
     return o;
 }
 
@@ -120,11 +122,15 @@ Expected<CaptureRequest, QString> CaptureRequest::fromJson(const QJsonObject &ob
     request.physicalFolderOverride = r.optionalString(QStringLiteral("physicalFolderOverride"));
     request.crawlSessionID = r.optionalString(QStringLiteral("crawlSessionID"));
     request.replaceItemUUID = r.optionalString(QStringLiteral("replaceItemUUID"));
+    request.itemUUID = r.optionalString(QStringLiteral("itemUUID"));
     if (!r.ok())
         return unexpected(r.error());
     request.url = QUrl(urlText, QUrl::StrictMode);
     if (!request.url.isValid() || urlText.isEmpty())
         return unexpected(QStringLiteral("request: \"url\": not a URL"));
+    // It names a folder: only the canonical form is ever taken.
+    if (request.itemUUID && !ItemUuid::isCanonical(*request.itemUUID))
+        return unexpected(QStringLiteral("request: \"itemUUID\": not an item id"));
     auto decodedOptions = CaptureOptions::fromJson(options);
     if (!decodedOptions)
         return unexpected(decodedOptions.error());

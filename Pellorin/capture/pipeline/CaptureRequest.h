@@ -60,6 +60,10 @@ struct CaptureRequest {
     std::optional<QString> physicalFolderOverride;
     std::optional<QString> crawlSessionID;
     std::optional<QString> replaceItemUUID;
+    // The uuid the new item takes, fixed when the queue accepts the order and
+    // kept in the queue file: a run cut short after writing the item's folder
+    // is recognised by it at the next launch and finished instead of run again.
+    std::optional<QString> itemUUID;
 
     bool operator==(const CaptureRequest &) const = default;
 

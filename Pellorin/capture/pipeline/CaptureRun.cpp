@@ -11,6 +11,7 @@
 #include "Pellorin/library/model/SmartCollection.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "platform/core/Log.h"
+#include "platform/core/PausePoint.h"
 #include "platform/core/WebURL.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/FetchDescriptor.h"
@@ -32,6 +33,34 @@ const QString collectionsMarker = QStringLiteral("/Collections/");
 QString storeClosed()
 {
     return QStringLiteral("The library store was closed during the capture");
+}
+
+// The browser keeps a user name and password given in the address in the
+// page's own address, and the serialiser writes that into the saved page (its
+// canonical link, addresses made absolute). They opened the page; they are not
+// part of it.
+CaptureResult withoutCredentials(CaptureResult result, const QUrl &address)
+{
+    if (address.userInfo().isEmpty())
+        return result;
+    QStringList forms;
+    for (const auto format : { QUrl::FullyEncoded, QUrl::PrettyDecoded, QUrl::FullyDecoded }) {
+        const QString form = address.userInfo(format) + QLatin1Char('@');
+        if (!forms.contains(form))
+            forms.append(form);
+    }
+    const auto clean = [&forms](QString &text) {
+        for (const QString &form : std::as_const(forms))
+            text.replace(form, QString());
+    };
+    if (result.fullHTML)
+        clean(result.fullHTML->html);
+    if (result.indexableHTML)
+        clean(*result.indexableHTML);
+    if (result.metadata && result.metadata->canonicalUrl)
+        clean(*result.metadata->canonicalUrl);
+    result.url = result.url.adjusted(QUrl::RemoveUserInfo);
+    return result;
 }
 
 } // namespace
@@ -59,6 +88,7 @@ CaptureRun::CaptureRun(CaptureQueue &queue, CaptureItemCreation &items, CaptureO
     , m_items(items)
     , m_output(output)
     , m_layout(layout)
+    , m_interrupted(layout)
 {
 }
 
@@ -111,24 +141,54 @@ QCoro::Task<QUrl> CaptureRun::resolveRedirect(QUrl url)
     co_return resolved;
 }
 
-CaptureTask::Result CaptureRun::endRun(const QString &id, CaptureRunError error)
+CaptureTask::Result CaptureRun::endRun(const QString &id, const QUrl &url, CaptureRunError error)
 {
     m_queue.setActiveStatus(id, CaptureStatus::failure(error.errorDescription()));
-    if (error.captureError() && error.captureError()->kind() == CaptureError::duplicateURL)
+    if (error.captureError() && error.captureError()->kind() == CaptureError::duplicateURL) {
         m_queue.setEntryState(id, CaptureQueueEntryState::makeDuplicate(error.captureError()->existingTitle()));
-    else
+    } else {
         m_queue.setEntryState(id, CaptureQueueEntryState::makeFailed(error.errorDescription(), error.isConsentWall()));
+        // A failure seen only as a queue row is lost once the row goes; the
+        // log keeps what failed and why (a cancellation was asked for).
+        if (error.kind() != CaptureRunError::cancelled)
+            Log::error(QStringLiteral("Capture of %1 failed: %2").arg(Log::redactedURL(url), error.errorDescription()));
+    }
     m_queue.dropActiveCapture(id);
     return unexpected(std::move(error));
+}
+
+CaptureTask::Result CaptureRun::finishRow(const QString &id, const std::shared_ptr<Item> &item)
+{
+    m_queue.setActiveStatus(id, CaptureStatus::completed);
+    m_queue.setEntryState(id, CaptureQueueEntryState::makeFinished(item->title()));
+    m_queue.removeEntryAfterDelay(id, m_finishedRowSeconds);
+    m_queue.addRecentCapture(id, item);
+    m_queue.dropActiveCapture(id);
+    return item;
+}
+
+QString CaptureRun::destinationFolder(const CaptureRequest &request, const std::optional<QString> &libraryRoot)
+{
+    if (request.physicalFolderOverride)
+        return *request.physicalFolderOverride;
+    for (const QString &entry : request.collections) {
+        if (entry.contains(collectionsMarker))
+            continue;
+        return physicalFolderFor(entry, libraryRoot);
+    }
+    return QStringLiteral("Inbox");
 }
 
 void CaptureRun::discardNewItem(const std::shared_ptr<Item> &item, const QString &folder, ModelContext *context,
     const QStringList &smartCollectionIDs)
 {
-    // A half-made item must not reach the store through some later save.
-    if (context) {
-        for (const QString &collection : item->collections())
-            CollectionManager::shared().removeItem(item->uuid(), collection, false);
+    for (const QString &collection : item->collections())
+        CollectionManager::shared().removeItem(item->uuid(), collection, false);
+    // The item enters the context only with its files written, right before
+    // its own save. When that save failed (and rolled back), it is taken out
+    // again: no later save of the shared context may store it. Nothing of it
+    // was stored, so there is no removal to save.
+    if (context && item->context() == context) {
         if (!smartCollectionIDs.isEmpty()) {
             if (auto smart = context->fetch(FetchDescriptor<SmartCollection> {})) {
                 for (const auto &collection : *smart) {
@@ -148,26 +208,51 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
     CaptureRequest request, QString id, QPointer<ModelContext> context, std::shared_ptr<CaptureTask> task)
 {
     const CaptureOptions options = request.options;
+    const QUrl address = request.url;
     m_queue.startActiveCapture(id, request.url);
     m_queue.setEntryState(id, CaptureQueueEntryState::makeRunning(CaptureStatus::starting));
+    const QString folderName = destinationFolder(request, m_layout.libraryRootURL());
+
+    // An order taken up again after the program ended in the middle of it is
+    // finished from what it left, never saved a second time.
+    if (request.itemUUID && !request.replaceItemUUID && context) {
+        const InterruptedCapture::Left left = m_interrupted.find(request, folderName, *context);
+        if (left.storedItem) {
+            // The index is written after the save: it may lack the item.
+            m_queue.updateStatus(id, CaptureStatus::indexingContent);
+            QCoro::Task<void> indexing = m_items.indexItemFolder(left.storedItem);
+            co_await std::move(indexing);
+            auto finished = finishRow(id, left.storedItem);
+            Log::success(QStringLiteral("Capture of %1 had been saved before it was interrupted")
+                             .arg(Log::redactedURL(address)));
+            co_return finished;
+        }
+        if (left.writtenMeta) {
+            Log::info(QStringLiteral("Finishing the interrupted capture of %1 from its saved folder")
+                          .arg(Log::redactedURL(address)));
+            auto item = Item::fromMeta(*left.writtenMeta, *context);
+            QCoro::Task<CaptureTask::Result> storing = storeNewItem(request, id, item, left.folder, context, std::nullopt);
+            co_return co_await std::move(storing);
+        }
+    }
     m_queue.updateStatus(id, CaptureStatus::checkingDuplicates);
 
     // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
     QCoro::Task<QUrl> lookup = resolveRedirect(request.url);
     const QUrl resolvedURL = co_await std::move(lookup);
     if (!context)
-        co_return endRun(id, CaptureRunError::failure(storeClosed()));
+        co_return endRun(id, address, CaptureRunError::failure(storeClosed()));
 
-    auto existing = CaptureItemCreation::existingItem(resolvedURL, *context);
+    auto existing = CaptureItemCreation::existingItem(resolvedURL.adjusted(QUrl::RemoveUserInfo), *context);
     if (!existing)
-        co_return endRun(id, CaptureRunError::failure(existing.error().message()));
+        co_return endRun(id, address, CaptureRunError::failure(existing.error().message()));
     const bool duplicatesAllowed = Settings::shared().boolValue(QStringLiteral("saveDuplicatesWithoutAsking"));
     if (*existing && !request.allowDuplicate && !duplicatesAllowed && !request.replaceItemUUID)
-        co_return endRun(id, CaptureError::duplicate((*existing)->title(), (*existing)->uuid()));
+        co_return endRun(id, address, CaptureError::duplicate((*existing)->title(), (*existing)->uuid()));
 
     m_queue.updateStatus(id, CaptureStatus::capturingContent);
     if (!m_engine)
-        co_return endRun(id, CaptureRunError::failure(QStringLiteral("No capture engine is available")));
+        co_return endRun(id, address, CaptureRunError::failure(QStringLiteral("No capture engine is available")));
     QPointer<CaptureQueue> queue(&m_queue);
     const CaptureEngine::StatusCallback onStatus = [queue, id](CaptureStatus status) {
         if (queue)
@@ -177,19 +262,19 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
         = m_engine->capture(request.url, options, onStatus);
     auto captured = co_await std::move(capturing);
     if (!captured)
-        co_return endRun(id, CaptureRunError::fromEngine(captured.error()));
+        co_return endRun(id, address, CaptureRunError::fromEngine(captured.error()));
     if (task && task->isCancelled())
-        co_return endRun(id, CaptureRunError::cancellation());
+        co_return endRun(id, address, CaptureRunError::cancellation());
     if (!context)
-        co_return endRun(id, CaptureRunError::failure(storeClosed()));
-    const CaptureResult result = *captured;
+        co_return endRun(id, address, CaptureRunError::failure(storeClosed()));
+    const CaptureResult result = withoutCredentials(*captured, request.url);
 
     if (request.replaceItemUUID) {
         QCoro::Task<CaptureTask::Result> replacing
             = m_output.replaceItemContent(*request.replaceItemUUID, result, options, context);
         auto replaced = co_await std::move(replacing);
         if (!replaced)
-            co_return endRun(id, replaced.error());
+            co_return endRun(id, address, replaced.error());
         m_queue.setActiveStatus(id, CaptureStatus::completed);
         m_queue.setEntryState(id, CaptureQueueEntryState::makeFinished((*replaced)->title()));
         m_queue.removeEntryAfterDelay(id, m_finishedRowSeconds);
@@ -197,24 +282,13 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
         co_return *replaced;
     }
 
-    auto item = CaptureItemCreation::makeItem(result, resolvedURL, request.tags, *context);
+    auto item = CaptureItemCreation::makeItem(result, resolvedURL, request.tags, *context, request.itemUUID);
     item->setHasScripts(options.preserveScripts);
     item->setCrawlSessionID(request.crawlSessionID);
     if (request.customTitle) {
         const QString custom = request.customTitle->trimmed();
         if (!custom.isEmpty())
             item->setTitle(custom);
-    }
-    QString folderName = QStringLiteral("Inbox");
-    if (request.physicalFolderOverride) {
-        folderName = *request.physicalFolderOverride;
-    } else {
-        for (const QString &entry : request.collections) {
-            if (entry.contains(collectionsMarker))
-                continue;
-            folderName = physicalFolderFor(entry, m_layout.libraryRootURL());
-            break;
-        }
     }
     item->setPhysicalFolderPath(folderName);
     m_queue.updateStatus(id, CaptureStatus::savingFiles);
@@ -223,12 +297,21 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
     QCoro::Task<Expected<bool, QString>> writing = m_output.writeCaptureOutput(item, result, folderName, options, &itemFolder);
     auto written = co_await std::move(writing);
     if (!written) {
-        discardNewItem(item, itemFolder, context.data(), {});
-        co_return endRun(id, CaptureRunError::failure(written.error()));
+        discardNewItem(item, itemFolder, nullptr, {});
+        co_return endRun(id, address, CaptureRunError::failure(written.error()));
     }
+    PausePoint::reach("capture-files-written");
+    QCoro::Task<CaptureTask::Result> storing = storeNewItem(request, id, item, itemFolder, context, result);
+    co_return co_await std::move(storing);
+}
+
+QCoro::Task<CaptureTask::Result> CaptureRun::storeNewItem(CaptureRequest request, QString id,
+    std::shared_ptr<Item> item, QString itemFolder, QPointer<ModelContext> context, std::optional<CaptureResult> result)
+{
+    const QUrl address = request.url;
     if (!context) {
         discardNewItem(item, itemFolder, nullptr, {});
-        co_return endRun(id, CaptureRunError::failure(storeClosed()));
+        co_return endRun(id, address, CaptureRunError::failure(storeClosed()));
     }
 
     m_queue.updateStatus(id, CaptureStatus::organizingContent);
@@ -245,13 +328,6 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
         }
         if (auto meta = m_layout.writeMetadata(*item); !meta)
             Log::warning(QStringLiteral("Failed to persist collections to meta.json: ") + meta.error().message());
-    }
-    m_queue.updateStatus(id, CaptureStatus::indexingContent);
-    QCoro::Task<void> indexing = m_items.indexCapturedItem(item, result);
-    co_await std::move(indexing);
-    if (!context) {
-        discardNewItem(item, itemFolder, nullptr, {});
-        co_return endRun(id, CaptureRunError::failure(storeClosed()));
     }
 
     if (!request.smartCollectionIDs.isEmpty()) {
@@ -270,18 +346,30 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
         }
     }
 
+    // Into the store only now, with its files whole, and saved at once: no
+    // save of the shared context in between can store a row that points at
+    // nothing. The index follows the save, so it never holds an item the store does not.
+    if (!item->context())
+        context->insert(item);
     if (auto saved = context->save(); !saved) {
         discardNewItem(item, itemFolder, context.data(), request.smartCollectionIDs);
-        co_return endRun(id, CaptureRunError::failure(saved.error().message()));
+        co_return endRun(id, address, CaptureRunError::failure(saved.error().message()));
+    }
+    PausePoint::reach("capture-saved");
+
+    m_queue.updateStatus(id, CaptureStatus::indexingContent);
+    if (result) {
+        QCoro::Task<void> indexing = m_items.indexCapturedItem(item, *result);
+        co_await std::move(indexing);
+    } else {
+        QCoro::Task<void> indexing = m_items.indexItemFolder(item);
+        co_await std::move(indexing);
     }
 
     if (const auto folder = m_layout.itemDirectory(*item))
         SyncChangeRecorder::shared().recordItemUpsert(ItemMeta::from(*item), *folder, false);
 
-    m_queue.setActiveStatus(id, CaptureStatus::completed);
-    m_queue.setEntryState(id, CaptureQueueEntryState::makeFinished(item->title()));
-    m_queue.removeEntryAfterDelay(id, m_finishedRowSeconds);
-    m_queue.addRecentCapture(id, item);
-    m_queue.dropActiveCapture(id);
-    co_return item;
+    auto finished = finishRow(id, item);
+    Log::success(QStringLiteral("Captured %1 as \"%2\"").arg(Log::redactedURL(address), item->title()));
+    co_return finished;
 }

@@ -4,7 +4,9 @@
 #include "Pellorin/capture/pipeline/CaptureEngine.h"
 #include "Pellorin/capture/pipeline/CaptureRequest.h"
 #include "Pellorin/capture/pipeline/CaptureRunError.h"
+#include "Pellorin/capture/pipeline/CaptureResult.h"
 #include "Pellorin/capture/pipeline/CaptureTask.h"
+#include "Pellorin/capture/pipeline/InterruptedCapture.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -45,6 +47,8 @@ public:
     // The address after following redirects; the given one when the lookup fails.
     QCoro::Task<QUrl> resolveRedirect(QUrl url);
 
+    // The folder below Archiv the order's item goes to.
+    static QString destinationFolder(const CaptureRequest &request, const std::optional<QString> &libraryRoot);
     // The folder below Archiv that an order's folder entry names: a path below
     // "<libraryRoot>/Archiv/" with that prefix taken off (nested folders kept),
     // "Inbox" for Archiv itself, the last component of another absolute path,
@@ -52,7 +56,12 @@ public:
     static QString physicalFolderFor(const QString &entry, const std::optional<QString> &libraryRoot);
 
 private:
-    CaptureTask::Result endRun(const QString &id, CaptureRunError error);
+    // Files its collections, saves it, indexes it and records it for sync;
+    // `result` gives the text to index, else the item's folder does.
+    QCoro::Task<CaptureTask::Result> storeNewItem(CaptureRequest request, QString id, std::shared_ptr<Item> item,
+        QString itemFolder, QPointer<ModelContext> context, std::optional<CaptureResult> result);
+    CaptureTask::Result endRun(const QString &id, const QUrl &url, CaptureRunError error);
+    CaptureTask::Result finishRow(const QString &id, const std::shared_ptr<Item> &item);
     void discardNewItem(const std::shared_ptr<Item> &item, const QString &folder, ModelContext *context,
         const QStringList &smartCollectionIDs);
 
@@ -60,6 +69,7 @@ private:
     CaptureItemCreation &m_items;
     CaptureOutput &m_output;
     FileStructureManager &m_layout;
+    InterruptedCapture m_interrupted;
     CaptureEngine *m_engine = nullptr;
     double m_finishedRowSeconds = 2.5;
     int m_redirectTimeoutMs = 60000;

@@ -3,8 +3,8 @@
 
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
-#include "Pellorin/library/model/ItemUuid.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
+#include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 
 #include "platform/core/AtomicFile.h"
@@ -16,7 +16,6 @@
 
 #include <QJsonArray>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QThreadPool>
 
 namespace CrawlMembershipRepair {
@@ -86,22 +85,13 @@ void setURLNormalizer(URLNormalizer normalizer)
     installedNormalizer = std::move(normalizer);
 }
 
-bool isItemDirectoryName(const QString &name)
-{
-    static const QRegularExpression dated(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}_"));
-    if (ItemUuid::isCanonical(name) || dated.match(name).hasMatch())
-        return true;
-    const qsizetype separator = name.lastIndexOf(QStringLiteral("__"));
-    return separator >= 0 && ItemUuid::isCanonical(QStringView(name).mid(separator + 2));
-}
-
 void findCrawlFolders(const QString &folder, const QString &base, QList<std::pair<QString, QString>> &found)
 {
     auto entries = LibraryFileOps::list(folder, true);
     if (!entries)
         return;
     for (const auto &entry : *entries) {
-        if (!entry.typeKnown || !entry.isFolder || isItemDirectoryName(entry.name))
+        if (!entry.typeKnown || !entry.isFolder || FolderHierarchyService::isItemDirectoryName(entry.name))
             continue;
         if (LibraryFileOps::existsNotLink(entry.path + QStringLiteral("/crawl.json"))) {
             found.append({entry.path, entry.path.mid(base.size() + 1)});

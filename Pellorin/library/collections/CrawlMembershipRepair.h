@@ -50,9 +50,8 @@ struct RepairEntry {
     QStringList candidates;
 };
 
-// Folder names of items: a uuid, the dated item-folder pattern, or "__" and a uuid at the end.
-bool isItemDirectoryName(const QString &name);
-// Crawl folders below `folder` (relative to `base`); crawl folders and item folders are not entered.
+// Crawl folders below `folder` (relative to `base`); crawl folders and item folders (by the
+// folder tree's name test) are not entered.
 void findCrawlFolders(const QString &folder, const QString &base, QList<std::pair<QString, QString>> &found);
 QSet<QString> landingPageUUIDs(const CrawlManifest &manifest);
 QStringList candidateUUIDs(const CrawlManifest &manifest, const QString &relativePath, ModelContext &context);

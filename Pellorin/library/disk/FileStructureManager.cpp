@@ -634,6 +634,10 @@ Expected<bool, FileStructureError> FileStructureManager::purgeTrash(int olderTha
     if (!entries)
         return unexpected(entries.error());
     for (const auto &entry : *entries) {
+        // Object stores that earlier versions set aside here hold what the library
+        // held no longer anywhere else: they are for the user to remove, not a timer.
+        if (entry.name.startsWith(QLatin1String("Model.sqlite")))
+            continue;
         const auto trashed = trashedDate(entry.path);
         if (!trashed || *trashed >= cutoff)
             continue;

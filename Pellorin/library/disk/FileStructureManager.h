@@ -111,7 +111,8 @@ public:
     Expected<bool, FileStructureError> moveItemToTrash(const Item &item);
     // Moves the newest trash entry of `uuid` back to `destination`; false when there is none.
     Expected<bool, FileStructureError> restoreFromTrash(const QString &uuid, const QString &destination);
-    // Deletes the trash entries trashed more than `olderThanDays` before `now`.
+    // Deletes the trash entries trashed more than `olderThanDays` before `now`;
+    // object-store files that earlier versions parked in the trash are kept.
     Expected<bool, FileStructureError> purgeTrash(int olderThanDays);
     Expected<bool, FileStructureError> purgeTrash(int olderThanDays, const QDateTime &now);
     // The time in an entry's name, else the entry's creation date (its

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -43,36 +44,49 @@ bool isFolder(const QString &path)
 
 std::optional<QList<Entry>> list(const QString &folder, bool skipHidden, QString *error)
 {
-    std::error_code ec;
-    fs::directory_iterator it(toPath(folder), ec);
-    if (ec) {
+    // Plain readdir: the kind of each entry comes with the listing on most
+    // file systems, so a folder of thousands of saved pages costs one pass and
+    // no call per entry (the file system is asked only where the kind is missing).
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR *directory = encoded.isEmpty() ? nullptr : ::opendir(encoded.constData());
+    if (!directory) {
         if (error)
-            *error = QString::fromStdString(ec.message());
+            *error = QString::fromLocal8Bit(std::strerror(encoded.isEmpty() ? ENOENT : errno));
         return std::nullopt;
     }
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QList<Entry> entries;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
+    int failure = 0;
+    for (;;) {
+        errno = 0;
+        const dirent *record = ::readdir(directory);
+        if (!record) {
+            failure = errno;
             break;
-        Entry entry;
-        entry.path = fromPath(it->path());
-        entry.name = fromPath(it->path().filename());
-        if (skipHidden && entry.name.startsWith(QLatin1Char('.')))
-            continue;
-        // The kind usually comes with the listing, so this costs no extra call.
-        std::error_code typeError;
-        const fs::file_status status = it->symlink_status(typeError);
-        if (typeError) {
-            entry.typeKnown = false;
-        } else {
-            entry.isSymLink = fs::is_symlink(status);
-            entry.isFolder = fs::is_directory(status);
         }
+        const char *raw = record->d_name;
+        if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0')))
+            continue;
+        if (skipHidden && raw[0] == '.')
+            continue;
+        Entry entry;
+        entry.name = QFile::decodeName(raw);
+        entry.path = prefix + entry.name;
+        unsigned char type = record->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(::dirfd(directory), raw, &info, AT_SYMLINK_NOFOLLOW) == 0)
+                type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
+        }
+        entry.typeKnown = type != DT_UNKNOWN;
+        entry.isSymLink = type == DT_LNK;
+        entry.isFolder = type == DT_DIR;
         entries.append(entry);
     }
-    if (ec) {
+    ::closedir(directory);
+    if (failure != 0) {
         if (error)
-            *error = QString::fromStdString(ec.message());
+            *error = QString::fromLocal8Bit(std::strerror(failure));
         return std::nullopt;
     }
     return entries;

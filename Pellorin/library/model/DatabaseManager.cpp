@@ -19,6 +19,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString storeFileName = QStringLiteral("Model.sqlite");
@@ -28,6 +30,22 @@ const QStringList storeSuffixes { QString(), QStringLiteral("-shm"), QStringLite
 QString rootOf(const QUrl &libraryURL)
 {
     return libraryURL.isEmpty() ? DatabaseManager::defaultLibraryPath() : libraryURL.toLocalFile();
+}
+
+// A free name beside the store for files set aside: "Model.sqlite.<reason>-<UTC time>".
+// They stay in the Database folder, where no purge reaches them, and a name
+// never replaces an earlier one. The journal suffixes follow the name so SQLite
+// pairs them again when the file is opened by hand.
+QString setAsideBase(const QString &databaseFolder, const QString &reason)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString first = QDir(databaseFolder).filePath(storeFileName + QLatin1Char('.') + reason + QLatin1Char('-') + stamp);
+    QString base = first;
+    for (int n = 2; std::any_of(storeSuffixes.begin(), storeSuffixes.end(),
+             [&](const QString &suffix) { return QFileInfo::exists(base + suffix); });
+         ++n)
+        base = first + QLatin1Char('.') + QString::number(n);
+    return base;
 }
 
 } // namespace
@@ -88,18 +106,15 @@ void DatabaseManager::migrateLegacyRootStore(const QString &libraryRoot)
     const QString databaseFolder = root.filePath(databaseFolderName);
 
     if (QFileInfo::exists(QDir(databaseFolder).filePath(storeFileName))) {
-        const QString trash = root.filePath(QStringLiteral(".trash"));
-        root.mkpath(QStringLiteral(".trash"));
+        // Kept beside the store rather than in .trash, whose purge would delete it unseen.
+        const QString parked = setAsideBase(databaseFolder, QStringLiteral("legacy"));
         for (const QString &suffix : storeSuffixes) {
             const QString source = root.filePath(storeFileName + suffix);
-            if (!QFileInfo::exists(source))
-                continue;
-            const QString target = QDir(trash).filePath(storeFileName + suffix);
-            QFile::remove(target);
-            QFile::rename(source, target);
+            if (QFileInfo::exists(source))
+                QFile::rename(source, parked + suffix);
         }
-        Log::warning(QStringLiteral("Parked legacy root store in .trash — Database/Model.sqlite already exists in ")
-            + libraryRoot);
+        Log::warning(QStringLiteral("Parked legacy root store as %1 — Database/Model.sqlite already exists in %2")
+                         .arg(QFileInfo(parked).fileName(), libraryRoot));
         return;
     }
 
@@ -145,6 +160,13 @@ DatabaseManager::ContainerResult DatabaseManager::createModelContainer(const QUr
     if (container)
         return container;
     Log::info(QStringLiteral("Failed to initialize model container: ") + container.error().message());
+    if (container.error().code() == ObjectStoreError::Code::newerSchema) {
+        // Setting it aside would lose the newer program's library to a purge, and a
+        // store in memory would let captures write folders it never records.
+        Log::error(QStringLiteral("Refusing the store %1: %2. It is left as it is; update Pellorin to open it.")
+                       .arg(url.toLocalFile(), container.error().detail()));
+        return container;
+    }
     if (isMigrationError(container.error())) {
         Log::info(QStringLiteral("Attempting to recover from migration error..."));
         return recreateStoreAfterMigrationError(schema, url);
@@ -157,37 +179,22 @@ DatabaseManager::ContainerResult DatabaseManager::recreateStoreAfterMigrationErr
     const Schema &schema, const QUrl &storeURL)
 {
     const QString path = storeURL.toLocalFile();
-    const QFileInfo store(path);
-    // The library root is the parent of the store's Database folder.
-    const QDir root = QFileInfo(store.absolutePath()).dir();
-    const QString trash = root.filePath(QStringLiteral(".trash"));
+    const QString aside = setAsideBase(QFileInfo(path).absolutePath(), QStringLiteral("unreadable"));
     Log::info(QStringLiteral("Moving database files aside at: ") + path);
 
     QString failure;
     QStringList moved; // pairs of (from, to)
-    if (!root.mkpath(QStringLiteral(".trash"))) {
-        failure = QStringLiteral("cannot create ") + trash;
-    } else {
-        // Seconds keep earlier set-aside stores apart; the journal files keep
-        // their suffix after the new name so SQLite pairs them if the file is opened again.
-        qint64 seconds = QDateTime::currentSecsSinceEpoch();
-        auto stamped
-            = [&](qint64 s) { return QDir(trash).filePath(storeFileName + QLatin1Char('_') + QString::number(s)); };
-        while (std::any_of(storeSuffixes.begin(), storeSuffixes.end(),
-            [&](const QString &suffix) { return QFileInfo::exists(stamped(seconds) + suffix); }))
-            ++seconds;
-        for (const QString &suffix : storeSuffixes) {
-            const QString source = path + suffix;
-            if (!QFileInfo::exists(source))
-                continue;
-            const QString target = stamped(seconds) + suffix;
-            QFile file(source);
-            if (!file.rename(target)) {
-                failure = QStringLiteral("cannot move %1 to %2: %3").arg(source, target, file.errorString());
-                break;
-            }
-            moved << source << target;
+    for (const QString &suffix : storeSuffixes) {
+        const QString source = path + suffix;
+        if (!QFileInfo::exists(source))
+            continue;
+        const QString target = aside + suffix;
+        QFile file(source);
+        if (!file.rename(target)) {
+            failure = QStringLiteral("cannot move %1 to %2: %3").arg(source, target, file.errorString());
+            break;
         }
+        moved << source << target;
     }
     if (!failure.isEmpty()) {
         // Nothing is deleted: put back what moved and hold the store in memory instead.

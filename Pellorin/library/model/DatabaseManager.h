@@ -40,6 +40,7 @@ public:
 
     // Opens the store of a library (else of the published library root, else
     // the default location). A store we cannot read is set aside and made anew;
+    // a store of a newer version is refused and returned as the error, untouched;
     // any other failure gives a store in memory. Only a failure of that answer is returned.
     virtual ContainerResult createModelContainer(const QUrl &libraryURL = {});
     // The store of libraryURL(), after moving a legacy root store in and making
@@ -64,8 +65,9 @@ public:
     // own schema check (a file that is no database, is corrupt, or does not fit
     // the schema), not by the wording of the error.
     static bool isMigrationError(const ObjectStoreError &error) { return error.isUnreadableStore(); }
-    // Moves the unreadable store and its -wal/-shm files into the library's
-    // .trash as Model.sqlite_<seconds> (keeping what only the store held), then opens a fresh store.
+    // Moves the unreadable store and its -wal/-shm files aside in the Database
+    // folder as Model.sqlite.unreadable-<UTC time> (keeping what only the store
+    // held, out of the trash purge's reach), then opens a fresh store.
     ContainerResult recreateStoreAfterMigrationError(const Schema &schema, const QUrl &storeURL);
 
 signals:

@@ -9,9 +9,14 @@
 #include "platform/core/Log.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <QThreadPool>
+
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 
 #include <cstring>
 
@@ -123,6 +128,48 @@ QString folderText(const std::optional<QString> &folder)
 }
 
 } // namespace
+
+Expected<bool, QString> openIndex(const QString &databasePath)
+{
+    return openIndex(databasePath, SearchIndexManager::shared());
+}
+
+Expected<bool, QString> openIndex(const QString &databasePath, SearchIndexManager &searchIndex)
+{
+    const auto failure = [&](const std::exception &error) {
+        return databasePath + QStringLiteral(": ") + describe(error);
+    };
+    try {
+        searchIndex.open(databasePath);
+        return true;
+    } catch (const SQLite::Exception &error) {
+        const int primary = error.getErrorCode() & 0xff;
+        if (primary != SQLITE_NOTADB && primary != SQLITE_CORRUPT)
+            return unexpected(failure(error));
+        // The index holds nothing the library does not: keep the file for a
+        // look by hand and build the index again rather than fail every search
+        // and every capture's indexing until someone deletes it.
+        const auto aside = setFileAside(databasePath, QStringLiteral(".bad"));
+        if (!aside)
+            return unexpected(failure(error) + QStringLiteral("; ") + aside.error());
+        // A journal left beside it would be taken for the fresh file's own.
+        for (const char *suffix : {"-wal", "-shm"}) {
+            const QString journal = databasePath + QLatin1String(suffix);
+            if (QFileInfo::exists(journal) && !QFile::rename(journal, *aside + QLatin1String(suffix)))
+                QFile::remove(journal);
+        }
+        Log::warning(QStringLiteral("Search index was unreadable (%1) — set aside as %2; rebuilding it")
+                         .arg(describe(error), QFileInfo(*aside).fileName()));
+    } catch (const std::exception &error) {
+        return unexpected(failure(error));
+    }
+    try {
+        searchIndex.open(databasePath);
+        return true;
+    } catch (const std::exception &error) {
+        return unexpected(failure(error));
+    }
+}
 
 BatchOp BatchOp::index(IndexEntry entry, SearchContent content)
 {

@@ -3,6 +3,7 @@
 
 #include "searchindex/IndexEntry.h"
 #include "searchindex/SearchIndexManager.h"
+#include "platform/core/Expected.h"
 
 #include <QList>
 #include <QString>
@@ -18,6 +19,14 @@ class Item;
 // index one item at a time or in batches. Nothing here reports a failure to
 // its caller: failures are logged (or skipped in a batch's item-by-item pass).
 namespace SearchIndexSupport {
+
+// Opens the library's index file. A file that is no database or is damaged
+// is set aside as search.db.bad (".bad.2" and on when one is kept already) with
+// a log line, and a fresh, empty index is opened in its place: the library load
+// indexes every item again when it finds the index empty. The error is that of
+// an open that still fails.
+Expected<bool, QString> openIndex(const QString &databasePath);
+Expected<bool, QString> openIndex(const QString &databasePath, Corlith::SearchIndexManager &searchIndex);
 
 // One piece of index work for `apply`.
 struct BatchOp {

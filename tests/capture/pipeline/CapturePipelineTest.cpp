@@ -424,39 +424,73 @@ TEST_F(CapturePipelineTest, SevenPersistedOrdersRestoreAsFiveAndNonWebAddressesA
     EXPECT_FALSE(QFileInfo::exists(queueFile() + QStringLiteral(".bad")));
 }
 
-TEST_F(CapturePipelineTest, UnreadableQueueFileIsKeptAsBad)
+TEST_F(CapturePipelineTest, UnreadableQueueFileIsKeptAsBadWithoutReplacingAnEarlierOne)
 {
     struct Case {
         const char *name;
         QByteArray content;
+        qint64 size; // a file past the read cap is made sparse, not written
         int restored;
     };
     QJsonObject good = requestFor(server.url(QStringLiteral("/page?g=1"))).toJson();
     QJsonObject bad = good;
     bad.remove(QStringLiteral("tags"));
     const QList<Case> cases {
-        { "not JSON", QByteArray("{\"version\": 1, \"requests\": ["), 0 },
-        { "no version", LibraryJson::encode(QJsonObject { { QStringLiteral("requests"), QJsonArray() } }), 0 },
+        { "not JSON", QByteArray("{\"version\": 1, \"requests\": ["), 0, 0 },
+        { "no version", LibraryJson::encode(QJsonObject { { QStringLiteral("requests"), QJsonArray() } }), 0, 0 },
         { "one bad entry",
             LibraryJson::encode(QJsonObject {
                 { QStringLiteral("version"), 1 }, { QStringLiteral("requests"), QJsonArray { bad, good } } }),
-            1 },
+            0, 1 },
+        { "past the read cap", {}, 64LL * 1024 * 1024 + 1, 0 },
     };
+    const QStringList keptAs { QStringLiteral(".bad"), QStringLiteral(".bad.2"), QStringLiteral(".bad.3"),
+        QStringLiteral(".bad.4") };
     engine.hold = true;
-    for (const Case &c : cases) {
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
         SCOPED_TRACE(c.name);
         for (const auto &entry : QList<CaptureQueueEntry>(pipeline->queueEntries()))
             pipeline->cancel(entry.id);
-        QFile::remove(queueFile() + QStringLiteral(".bad"));
-        writeTestFile(queueFile(), c.content);
+        if (c.size > 0) {
+            QFile file(queueFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(file.resize(c.size));
+        } else {
+            writeTestFile(queueFile(), c.content);
+        }
         testing::internal::CaptureStdout();
         pipeline->restorePersistedQueue(context());
         const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
         EXPECT_EQ(pipeline->queueEntries().size(), c.restored);
-        EXPECT_EQ(readTestFile(queueFile() + QStringLiteral(".bad")), c.content);
-        EXPECT_TRUE(log.contains(QStringLiteral("capture-queue.json.bad")));
+        const QString kept = queueFile() + keptAs[i];
+        if (c.size > 0)
+            EXPECT_EQ(QFileInfo(kept).size(), c.size);
+        else
+            EXPECT_EQ(readTestFile(kept), c.content);
+        EXPECT_TRUE(log.contains(QStringLiteral("⚠️ CapturePipeline: unreadable capture queue kept as capture-queue.json")
+            + keptAs[i] + QStringLiteral(": "))) << log.toStdString();
         EXPECT_EQ(QFileInfo::exists(queueFile()), c.restored > 0);
     }
+    // Every earlier one is still there as it was.
+    EXPECT_EQ(readTestFile(queueFile() + keptAs[0]), cases[0].content);
+    EXPECT_EQ(readTestFile(queueFile() + keptAs[1]), cases[1].content);
+}
+
+TEST_F(CapturePipelineTest, RestoringTakesNoOrderTwiceThatThisRunHoldsAlready)
+{
+    // An order accepted before the library was opened is in the file the start-up restores from.
+    engine.hold = true;
+    auto enqueued = pipeline->enqueue(requestFor(server.url(QStringLiteral("/page"))), context());
+    ASSERT_TRUE(enqueued);
+    ASSERT_TRUE(QFileInfo::exists(queueFile()));
+    pipeline->restorePersistedQueue(context());
+    EXPECT_EQ(pipeline->queueEntries().size(), 1);
+    engine.hold = false;
+    ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }));
+    EXPECT_TRUE(waitUntil([&] { return pipeline->queueEntries().isEmpty(); }));
+    EXPECT_EQ(engine.calls.size(), 1);
+    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 1);
 }
 
 TEST_F(CapturePipelineTest, ReplaceOrderIsNotPersisted)
@@ -700,6 +734,140 @@ TEST_F(CapturePipelineTest, MarkdownOnlyCaptureKeepsNoPage)
     EXPECT_EQ(item->snapshots().front()->typeRawValue(), QStringLiteral("markdown"));
     EXPECT_EQ(item->snapshots().front()->contentHash(), ContentHashGenerator::sha256Hex(markdown));
     EXPECT_EQ(item->sizeBytes(), markdown.size() + 5);
+}
+
+TEST_F(CapturePipelineTest, AnotherSaveWhileTheFilesAreWrittenStoresNoHalfMadeItem)
+{
+    bool checked = false;
+    pipeline->setMarkdownConverter(
+        [this, &checked](QString, QString) -> QCoro::Task<Expected<CapturePipeline::MarkdownConversion, QString>> {
+            // Some other part of the program saves the shared context while the capture writes its files.
+            EXPECT_TRUE(context().save());
+            auto other = container->makeContext();
+            EXPECT_EQ(*(*other)->fetchCount(FetchDescriptor<Item> {}), 0) << "a row for an item without its files";
+            checked = true;
+            co_return CapturePipeline::MarkdownConversion { QStringLiteral("# Page"), {} };
+        });
+    CaptureRequest request = requestFor(server.url(QStringLiteral("/page")));
+    request.options.markdownOnly = true;
+    const auto created = run(request);
+    ASSERT_TRUE(created) << created.error().errorDescription().toStdString();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 1);
+}
+
+TEST_F(CapturePipelineTest, AnOrderCutShortIsFinishedFromWhatItLeftAtTheNextLaunch)
+{
+    engine.respond = [](const QUrl &url, const CaptureOptions &) {
+        return Expected<CaptureResult, CaptureEngineError>(
+            pageResult(url, QStringLiteral("Page"), QStringLiteral("lanternword")));
+    };
+    const auto inboxFoldersOf = [&](const QString &uuid) {
+        QStringList found;
+        for (const QString &name : QDir(root + QStringLiteral("/Archiv/Inbox")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (name.endsWith(QStringLiteral("__") + uuid))
+                found.append(name);
+        return found;
+    };
+    // What the program left when it was killed, made by a full run and then
+    // taken back to the state of that moment.
+    const auto capturedOnce = [&](const CaptureRequest &request) {
+        const auto created = run(request);
+        EXPECT_TRUE(created);
+        EXPECT_TRUE(waitUntil([&] { return pipeline->queueEntries().isEmpty(); }));
+        Corlith::SearchIndexManager::shared().remove(*request.itemUUID);
+    };
+    enum class State { saved, filesWritten, folderHalfWritten };
+    const struct {
+        const char *name;
+        State state;
+        int engineCalls; // after the restart
+    } cases[] = {
+        { "killed after the save", State::saved, 0 },
+        { "killed after the files, before the save", State::filesWritten, 0 },
+        { "killed while the folder was written", State::folderHalfWritten, 1 },
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptureRequest request = requestFor(server.url(QStringLiteral("/page?case=%1").arg(++n)));
+        request.itemUUID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        const QString uuid = *request.itemUUID;
+        if (c.state == State::saved) {
+            capturedOnce(request);
+        } else if (c.state == State::filesWritten) {
+            capturedOnce(request);
+            context().remove(context().fetch(FetchDescriptor<Item> { Item::Key::uuid == uuid })->front());
+            ASSERT_TRUE(context().save());
+        } else {
+            writeTestFile(root + QStringLiteral("/Archiv/Inbox/2024-01-01_000000_127.0.0.1_Page__") + uuid
+                    + QStringLiteral("/snapshot.html"),
+                "<html><body>lanternw");
+        }
+        writeTestFile(queueFile(),
+            LibraryJson::encode(QJsonObject {
+                { QStringLiteral("version"), 1 }, { QStringLiteral("requests"), QJsonArray { request.toJson() } } }));
+        engine.calls.clear();
+
+        testing::internal::CaptureStdout();
+        pipeline->restorePersistedQueue(context());
+        EXPECT_TRUE(waitUntil([&] { return pipeline->queueEntries().isEmpty(); }));
+        const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+
+        EXPECT_EQ(engine.calls.size(), c.engineCalls) << log.toStdString();
+        EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> { Item::Key::uuid == uuid }), 1);
+        EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> { Item::Key::url == request.url.toString() }), 1);
+        EXPECT_EQ(inboxFoldersOf(uuid).size(), 1) << inboxFoldersOf(uuid).join(u' ').toStdString();
+        EXPECT_TRUE(waitUntil([&] {
+            return Corlith::SearchIndexManager::shared().searchIDs(QStringLiteral("lanternword")).contains(uuid);
+        }));
+        EXPECT_FALSE(QFileInfo::exists(queueFile()));
+        EXPECT_FALSE(log.contains(QStringLiteral("❌"))) << log.toStdString();
+        if (c.state == State::folderHalfWritten) {
+            const QStringList trash = QDir(root + QStringLiteral("/.trash")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            EXPECT_TRUE(std::any_of(trash.begin(), trash.end(), [&](const QString &name) { return name.startsWith(uuid); }))
+                << trash.join(u' ').toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("🧹 Moved the half-written folder of an interrupted capture of ")))
+                << log.toStdString();
+        }
+    }
+}
+
+TEST_F(CapturePipelineTest, APasswordInTheAddressGoesIntoNoStoredFile)
+{
+    QUrl address = server.url(QStringLiteral("/page?q=keptquery"));
+    address.setUserName(QStringLiteral("reader"));
+    address.setPassword(QStringLiteral("hushword"));
+    engine.respond = [](const QUrl &url, const CaptureOptions &) {
+        return Expected<CaptureResult, CaptureEngineError>(pageResult(url, QStringLiteral("Page"), QStringLiteral("body")));
+    };
+    engine.hold = true;
+    auto enqueued = pipeline->enqueue(requestFor(address), context());
+    ASSERT_TRUE(enqueued);
+    ASSERT_TRUE(waitUntil([&] { return engine.inside; }));
+    const QByteArray queued = readTestFile(queueFile());
+    EXPECT_FALSE(queued.contains("hushword"));
+    EXPECT_TRUE(queued.contains("keptquery"));
+    engine.hold = false;
+    ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }));
+    const auto created = *enqueued->task->result();
+    ASSERT_TRUE(created) << created.error().errorDescription().toStdString();
+
+    // The page itself was loaded with them.
+    ASSERT_EQ(engine.calls.size(), 1);
+    EXPECT_EQ(engine.calls[0].url.password(), QStringLiteral("hushword"));
+    const QUrl stored((*created)->url());
+    EXPECT_TRUE(stored.userInfo().isEmpty()) << (*created)->url().toStdString();
+    EXPECT_EQ(stored.query(), QStringLiteral("q=keptquery"));
+    EXPECT_TRUE(waitUntil([&] { return pipeline->queueEntries().isEmpty(); }));
+    QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        EXPECT_FALSE(readTestFile(path).contains("hushword")) << path.toStdString();
+        ++read;
+    }
+    EXPECT_GT(read, 3);
 }
 
 } // namespace

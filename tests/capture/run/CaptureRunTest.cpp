@@ -395,6 +395,87 @@ TEST_F(CaptureRunTest, CancellingDuringLoadLeavesNothingAndTheNextCaptureIsUntou
     EXPECT_FALSE(next->html.contains(QStringLiteral("slow")));
 }
 
+TEST_F(CaptureRunTest, EveryFailedCaptureSaysWhatFailedAndWhy)
+{
+    Library library;
+    ASSERT_TRUE(library.open());
+    SingleFileCaptureService service;
+    // Pages that never finish loading fail when the load's time is up; a short
+    // one here, the same path as the minute a capture allows.
+    service.setNavigationTimeout(std::chrono::seconds(3));
+    CapturePipeline pipeline(&service, &library.layout);
+    pipeline.setFinishedRowSeconds(0.05);
+    pipeline.setRedirectTimeoutMs(5000);
+
+    server->redirect("/loop.html", "/loop.html");
+    FixtureServer::Response endless;
+    endless.body = "<p>more and more</p>";
+    endless.generatedBytes = -1;
+    server->respond("/endless.html", endless);
+    server->respond("/download", FixtureServer::Response{200, "\x7f" "ELF binary", "application/octet-stream"});
+    FixtureServer::Response huge;
+    huge.body = "<p>a very long page</p>";
+    huge.generatedBytes = 200LL * 1024 * 1024;
+    server->respond("/huge.html", huge);
+
+    for (const char *path : {"/loop.html", "/endless.html", "/download", "/huge.html"}) {
+        SCOPED_TRACE(path);
+        CaptureRequest request;
+        request.url = server->url(QString::fromLatin1(path) + QStringLiteral("?token=hidden"));
+        request.options.singleFileCapture = true;
+        request.options.captureFullHTML = true;
+        request.options.timeout = 20;
+        testing::internal::CaptureStdout();
+        auto enqueued = pipeline.enqueue(request, library.container->mainContext());
+        ASSERT_TRUE(enqueued);
+        const bool ended = waitUntil([&] { return enqueued->task->isFinished(); }, 180000);
+        const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+        ASSERT_TRUE(ended);
+        ASSERT_FALSE(*enqueued->task->result());
+        const QString line = QStringLiteral("❌ Capture of ") + server->origin() + QString::fromLatin1(path)
+            + QStringLiteral(" failed: ") + enqueued->task->result()->error().errorDescription() + QLatin1Char('\n');
+        EXPECT_EQ(log.count(QStringLiteral("❌ Capture of ")), 1) << log.toStdString();
+        EXPECT_TRUE(log.contains(line)) << line.toStdString() << "\n" << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("hidden"))) << "the query is not logged";
+        EXPECT_EQ(*library.container->mainContext().fetchCount(FetchDescriptor<Item>{}), 0);
+    }
+}
+
+TEST_F(CaptureRunTest, APasswordInTheAddressIsInNoFileOfTheCapture)
+{
+    Library library;
+    ASSERT_TRUE(library.open());
+    Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(library.root));
+    SingleFileCaptureService service;
+    CapturePipeline pipeline(&service, &library.layout);
+    pipeline.setFinishedRowSeconds(0.05);
+    pipeline.setRedirectTimeoutMs(5000);
+
+    CaptureRequest request;
+    request.url = server->url(QStringLiteral("/page.html?edition=kept"));
+    request.url.setUserName(QStringLiteral("reader"));
+    request.url.setPassword(QStringLiteral("hushword"));
+    request.options.singleFileCapture = true;
+    request.options.captureFullHTML = true;
+    request.options.captureScreenshot = true;
+    auto enqueued = pipeline.enqueue(request, library.container->mainContext());
+    ASSERT_TRUE(enqueued);
+    ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }, 90000));
+    const auto &created = *enqueued->task->result();
+    ASSERT_TRUE(created) << created.error().errorDescription().toStdString();
+    EXPECT_EQ((*created)->url(), server->url(QStringLiteral("/page.html?edition=kept")).toString());
+    ASSERT_TRUE(waitUntil([&] { return pipeline.queueEntries().isEmpty(); }));
+
+    QStringList files;
+    for (const QString &file : filesBelow(library.root)) {
+        const QByteArray bytes = readTestFile(library.root + QLatin1Char('/') + file);
+        EXPECT_FALSE(bytes.contains("hushword")) << file.toStdString();
+        EXPECT_FALSE(bytes.contains("reader@")) << file.toStdString();
+        files.append(file);
+    }
+    EXPECT_TRUE(files.contains(QStringLiteral("Database/search.db"))) << files.join(u' ').toStdString();
+}
+
 TEST_F(CaptureRunTest, ImagesThatLoadOnlyWhenScrolledIntoViewAreSaved)
 {
     SingleFileCaptureService service;

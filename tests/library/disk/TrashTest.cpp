@@ -138,7 +138,10 @@ TEST(Trash, PurgeByTheTimeInTheNameOrTheEntryDate)
     const QString recent = QStringLiteral("recent_") + secondsAgo(6 * day);
     const QString future = QStringLiteral("future_") + secondsAgo(-10 * day);
     make(uuidA + QLatin1Char('_') + secondsAgo(8 * day));          // named eight days ago, recent on disk
-    make(QStringLiteral("Model.sqlite_") + secondsAgo(8 * day) + QStringLiteral("-wal"));
+    // Object stores parked here by earlier versions are never the purge's.
+    const QString parkedStore = QStringLiteral("Model.sqlite_") + secondsAgo(8 * day) + QStringLiteral("-wal");
+    make(parkedStore);
+    make(QStringLiteral("Model.sqlite"));
     make(recent);
     make(QStringLiteral("noUnderscore"));                           // judged by its recent date
     make(QStringLiteral("small_12345"));                            // number too small: by its date
@@ -152,13 +155,14 @@ TEST(Trash, PurgeByTheTimeInTheNameOrTheEntryDate)
 
     ASSERT_TRUE(library.layout.purgeTrash(7));
     EXPECT_EQ(trashEntries(library),
-              (QStringList{QStringLiteral("dangling"), future, QStringLiteral("noUnderscore"), recent,
-                           QStringLiteral("small_12345")}));
+              (QStringList{QStringLiteral("Model.sqlite"), parkedStore, QStringLiteral("dangling"), future,
+                           QStringLiteral("noUnderscore"), recent, QStringLiteral("small_12345")}));
     EXPECT_EQ(readTestFile(outside.filePath(QStringLiteral("keep"))), "keep");
 
     // Zero days, a little later: everything whose time has passed by then.
     ASSERT_TRUE(library.layout.purgeTrash(0, QDateTime::currentDateTimeUtc().addSecs(2)));
-    EXPECT_EQ(trashEntries(library), (QStringList{QStringLiteral("dangling"), future}));
+    EXPECT_EQ(trashEntries(library),
+              (QStringList{QStringLiteral("Model.sqlite"), parkedStore, QStringLiteral("dangling"), future}));
 }
 
 TEST(Trash, TrashedDateAndMissingTrash)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
 #include "searchindex/SearchIndexManager.h"
 #include "Pellorin/library/model/ArchiveTask.h"
 #include "Pellorin/library/model/Collection.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -52,6 +54,11 @@ QStringList itemUuids(ModelContainer &container)
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QRegularExpression setAsideName(const QString &reason)
+{
+    return QRegularExpression(QStringLiteral("^Model\\.sqlite\\.%1-\\d{8}T\\d{6}Z(\\.\\d+)?$").arg(reason));
 }
 
 } // namespace
@@ -97,7 +104,7 @@ TEST(DatabaseManager, LegacyRootStoreMovesIntoTheDatabaseFolder)
     EXPECT_EQ(out2.find("❌"), std::string::npos);
 }
 
-TEST(DatabaseManager, LegacyRootStoreIsParkedWhenTheDatabaseFolderHasOne)
+TEST(DatabaseManager, LegacyRootStoreIsParkedBesideTheStoreWhenTheDatabaseFolderHasOne)
 {
     TempFolder library;
     const QDir root(library.path());
@@ -110,11 +117,17 @@ TEST(DatabaseManager, LegacyRootStoreIsParkedWhenTheDatabaseFolderHasOne)
     manager.migrateLegacyRootStore(root.path());
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(entries(root.path()), QStringList());
-    EXPECT_EQ(readTestFile(root.filePath(".trash/Model.sqlite")), "legacy");
-    EXPECT_EQ(readTestFile(root.filePath(".trash/Model.sqlite-wal")), "legacy-wal");
+    const QStringList database = entries(root.filePath("Database"));
+    ASSERT_EQ(database.size(), 3) << database.join(' ').toStdString();
+    const QString parked = database[1];
+    EXPECT_TRUE(setAsideName(QStringLiteral("legacy")).match(parked).hasMatch()) << parked.toStdString();
+    EXPECT_EQ(database[2], parked + "-wal");
+    EXPECT_EQ(readTestFile(root.filePath("Database/" + parked)), "legacy");
+    EXPECT_EQ(readTestFile(root.filePath("Database/" + parked + "-wal")), "legacy-wal");
     EXPECT_EQ(readTestFile(root.filePath("Database/Model.sqlite")), "current");
-    EXPECT_NE(out.find(("⚠️ Parked legacy root store in .trash — Database/Model.sqlite already exists in "
-                  + root.path())
+    EXPECT_EQ(readTestFile(root.filePath(".trash/Model.sqlite")), "older parked copy");
+    EXPECT_NE(out.find(("⚠️ Parked legacy root store as " + parked
+                           + " — Database/Model.sqlite already exists in " + root.path())
                            .toStdString()),
         std::string::npos)
         << out;
@@ -162,10 +175,15 @@ TEST(DatabaseManager, UnreadableStoreIsMovedAsideAndAFreshStoreOpens)
         { "corrupt bytes", QByteArray(4096, '\x7f') },
         { "truncated header", QByteArray("SQLite format 3\0\x10\0", 19) },
     };
+    TempFolder library;
+    const QString store = library.filePath("Database/Model.sqlite");
+    QStringList keptBefore;
+    // One library, one store after the other in the same second: the second set-aside
+    // file takes a name of its own instead of replacing the first.
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder library;
-        const QString store = library.filePath("Database/Model.sqlite");
+        QFile::remove(store + "-wal");
+        QFile::remove(store + "-shm");
         writeTestFile(store, c.content);
         DatabaseManager manager;
         QSignalSpy spy(&manager, &DatabaseManager::initializationErrorChanged);
@@ -182,17 +200,27 @@ TEST(DatabaseManager, UnreadableStoreIsMovedAsideAndAFreshStoreOpens)
         EXPECT_TRUE(itemUuids(**container).isEmpty());
         (*container)->mainContext().insert(makeItem(QStringLiteral("after")));
         EXPECT_TRUE((*container)->mainContext().save());
+        container->reset();
 
-        // The old bytes are kept in the library's trash, not deleted.
-        const QStringList parked = entries(library.filePath(".trash"));
-        ASSERT_EQ(parked.size(), 1) << parked.join(' ').toStdString();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Model\\.sqlite_\\d+$")).match(parked[0]).hasMatch())
-            << parked[0].toStdString();
-        EXPECT_EQ(readTestFile(library.filePath(".trash/" + parked[0])), c.content);
+        // The old bytes are kept beside the store, not deleted and not in the trash.
+        EXPECT_FALSE(QFileInfo::exists(library.filePath(".trash")));
+        QStringList kept;
+        for (const QString &name : entries(library.filePath("Database")))
+            if (name.startsWith("Model.sqlite.unreadable-"))
+                kept.append(name);
+        ASSERT_EQ(kept.size(), keptBefore.size() + 1) << kept.join(' ').toStdString();
+        for (const QString &earlier : keptBefore)
+            kept.removeOne(earlier);
+        EXPECT_TRUE(setAsideName(QStringLiteral("unreadable")).match(kept[0]).hasMatch()) << kept[0].toStdString();
+        EXPECT_EQ(readTestFile(library.filePath("Database/" + kept[0])), c.content);
+        EXPECT_NE(out.find(("🧹 Moved unreadable store to " + library.filePath("Database/" + kept[0])).toStdString()),
+            std::string::npos)
+            << out;
+        keptBefore.append(kept[0]);
     }
 }
 
-TEST(DatabaseManager, StoreOfANewerSchemaIsMovedAsideToo)
+TEST(DatabaseManager, StoreOfANewerVersionIsRefusedAndLeftWhereItIs)
 {
     TempFolder library;
     const QString store = library.filePath("Database/Model.sqlite");
@@ -205,20 +233,64 @@ TEST(DatabaseManager, StoreOfANewerSchemaIsMovedAsideToo)
         (*newer)->mainContext().insert(makeItem(QStringLiteral("from-the-future")));
         ASSERT_TRUE((*newer)->mainContext().save());
     }
+    const QByteArray before = readTestFile(store);
+    const QStringList filesBefore = entries(library.filePath("Database"));
+
     DatabaseManager manager;
+    QSignalSpy spy(&manager, &DatabaseManager::initializationErrorChanged);
     testing::internal::CaptureStdout();
     auto container = manager.createModelContainer(urlOf(library.path()));
     const std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(container);
-    EXPECT_NE(out.find("Attempting to recover from migration error..."), std::string::npos) << out;
-    EXPECT_TRUE(itemUuids(**container).isEmpty());
-    const QStringList parked = entries(library.filePath(".trash"));
-    ASSERT_EQ(parked.size(), 1);
-    // The set-aside file still holds its rows.
-    auto kept = ModelContainer::open(Schema(QStringLiteral("2.0.0"), { &Item::entityDescription() }),
-        ModelConfiguration::file(library.filePath(".trash/" + parked[0])));
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(itemUuids(**kept), QStringList { QStringLiteral("from-the-future") });
+    ASSERT_FALSE(container) << out;
+    EXPECT_EQ(container.error().code(), ObjectStoreError::Code::newerSchema);
+    EXPECT_NE(container.error().message().indexOf(QStringLiteral("2.0.0")), -1);
+    EXPECT_NE(out.find(("❌ Refusing the store " + store + ": the file has schema version 2.0.0").toStdString()),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Attempting to recover"), std::string::npos) << out;
+    EXPECT_EQ(out.find("in-memory"), std::string::npos) << out;
+    // Not a store in memory in its place: that is the caller's to decide.
+    EXPECT_FALSE(manager.initializationError().has_value());
+    EXPECT_EQ(spy.count(), 0);
+
+    EXPECT_EQ(entries(library.filePath("Database")), filesBefore);
+    EXPECT_EQ(readTestFile(store), before);
+    EXPECT_FALSE(QFileInfo::exists(library.filePath(".trash")));
+}
+
+TEST(DatabaseManager, SetAsideStoresOutliveTheTrashPurge)
+{
+    TempFolder library;
+    const QString store = library.filePath("Database/Model.sqlite");
+    QDir().mkpath(library.filePath("Database"));
+    {
+        auto newer = ModelContainer::open(
+            Schema(QStringLiteral("2.0.0"), { &Item::entityDescription() }), ModelConfiguration::file(store));
+        ASSERT_TRUE(newer);
+    }
+    const QByteArray newerBytes = readTestFile(store);
+    writeTestFile(library.filePath("Model.sqlite"), "legacy");
+    writeTestFile(library.filePath("Elsewhere/Database/Model.sqlite"), "unreadable");
+    writeTestFile(library.filePath(".trash/Model.sqlite_1700000000"), "parked by an earlier version");
+    DatabaseManager manager;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(manager.createModelContainer(urlOf(library.path())));
+    EXPECT_TRUE(manager.createModelContainer(urlOf(library.filePath("Elsewhere"))));
+    testing::internal::GetCapturedStdout();
+
+    FileStructureManager layout;
+    layout.setLibraryRootURL(library.path());
+    const QStringList database = entries(library.filePath("Database"));
+    ASSERT_TRUE(layout.purgeTrash(7, QDateTime::currentDateTimeUtc().addDays(8)));
+
+    EXPECT_EQ(readTestFile(store), newerBytes);
+    EXPECT_EQ(entries(library.filePath("Database")), database);
+    EXPECT_EQ(database.size(), 2) << database.join(' ').toStdString();
+    EXPECT_EQ(readTestFile(library.filePath(".trash/Model.sqlite_1700000000")), "parked by an earlier version");
+    const QStringList elsewhere = entries(library.filePath("Elsewhere/Database"));
+    EXPECT_TRUE(std::any_of(elsewhere.begin(), elsewhere.end(),
+        [](const QString &name) { return name.startsWith("Model.sqlite.unreadable-"); }))
+        << elsewhere.join(' ').toStdString();
 }
 
 TEST(DatabaseManager, InMemoryFallbackWhenTheFolderCannotHoldTheStore)

@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/crawler/CrawlItemWriter.h"
+
+#include "Pellorin/capture/pipeline/ContentHashGenerator.h"
+#include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/library/SyncChangeRecorder.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemMeta.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/Snapshot.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/SafePath.h"
+#include "platform/objectstore/ModelContext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
+namespace {
+
+const QString archivFolderName = QStringLiteral("Archiv");
+const QString refreshArchivFolders = QStringLiteral("RefreshArchivFolders");
+// The search index keeps this much of a page's text.
+constexpr qsizetype maxIndexCharacters = 500000;
+// Enough for any real clash of names; a loop without end is not.
+constexpr int maxFolderNameAttempts = 1000;
+
+CrawlError fileSystemError(const QString &detail)
+{
+    return CrawlError::of(CrawlError::Code::fileSystem, detail);
+}
+
+Expected<bool, QString> writePlainFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    if (file.write(data) != data.size())
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return true;
+}
+
+// An address as the library keeps it: a password typed into the start
+// address is no part of what is stored.
+QString stringOf(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+CrawlItemWriter::CrawlItemWriter(
+    CrawlConfiguration config, QString sessionID, ModelContext &context, LibraryServices services, QObject *parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_context(&context)
+    , m_config(std::move(config))
+    , m_sessionID(std::move(sessionID))
+{
+    m_manifest.version = 1;
+    m_manifest.sessionID = m_sessionID;
+    m_manifest.startURL = stringOf(m_config.startURL);
+    m_manifest.configuration = m_config;
+    m_manifest.createdAt = QDateTime::currentDateTimeUtc();
+    m_collectionAbsolutePath = collectionPathFor(m_config, m_services.collectionManager());
+    m_indexThread.setMaxThreadCount(1);
+    m_fileThreads.setMaxThreadCount(fileThreadCount);
+}
+
+CrawlItemWriter::~CrawlItemWriter()
+{
+    flushIndex();
+    m_indexThread.waitForDone();
+    m_fileThreads.waitForDone();
+}
+
+std::optional<QString> CrawlItemWriter::collectionPathFor(
+    const CrawlConfiguration &config, CollectionManager &collections)
+{
+    if (!config.collectionRelativePath)
+        return std::nullopt;
+    const auto root = collections.collectionsFolder();
+    if (!root)
+        return std::nullopt;
+    auto confined = SafePath::confine(*root, *config.collectionRelativePath);
+    if (!confined) {
+        Log::warning(QStringLiteral("CrawlItemWriter: the crawl's collection \"%1\" is not allowed (%2); "
+                                    "its pages join no collection")
+                         .arg(*config.collectionRelativePath, confined.error()));
+        return std::nullopt;
+    }
+    return *confined;
+}
+
+Expected<QString, CrawlError> CrawlItemWriter::claimCrawlFolder(const QString &archiv)
+{
+    const QString wanted = m_config.crawlFolderName;
+    for (int attempt = 1; attempt <= maxFolderNameAttempts; ++attempt) {
+        CrawlConfiguration candidate = m_config;
+        candidate.crawlFolderName = attempt == 1 ? wanted : QStringLiteral("%1 (%2)").arg(wanted).arg(attempt);
+        const QString relative = candidate.crawlFolderRelativePath();
+        auto folder = SafePath::confine(archiv, relative);
+        if (!folder)
+            return unexpected(
+                fileSystemError(QStringLiteral("The crawl folder \"%1\" is not allowed: %2").arg(relative, folder.error())));
+        // A folder of another crawl keeps its crawl.json: writing ours there
+        // would lose the record of every page it holds.
+        const QString manifestPath = CrawlManifest::filePath(*folder);
+        if (QFileInfo(manifestPath).exists() || QFileInfo(manifestPath).isSymLink()) {
+            auto bytes = readWholeFile(manifestPath);
+            auto header = bytes ? CrawlManifest::SyncHeader::decode(*bytes)
+                                : Expected<CrawlManifest::SyncHeader, QString>(unexpected(bytes.error()));
+            if (!header || header->sessionID != m_sessionID)
+                continue;
+        }
+        if (candidate.crawlFolderName != wanted) {
+            Log::info(QStringLiteral("CrawlItemWriter: \"%1\" holds another crawl; this one goes to \"%2\"")
+                          .arg(m_config.crawlFolderRelativePath(), relative));
+            m_config = candidate;
+            m_manifest.configuration = m_config;
+        }
+        return *folder;
+    }
+    return unexpected(
+        fileSystemError(QStringLiteral("No free name for the crawl folder \"%1\"").arg(m_config.crawlFolderRelativePath())));
+}
+
+Expected<bool, CrawlError> CrawlItemWriter::ensureCrawlFolder()
+{
+    if (m_crawlFolderURL)
+        return true;
+    const auto root = m_services.fileStructure().libraryRootURL();
+    if (!root)
+        return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    auto folder = claimCrawlFolder(QDir(*root).filePath(archivFolderName));
+    if (!folder)
+        return unexpected(folder.error());
+    if (!QDir().mkpath(*folder))
+        return unexpected(fileSystemError(QStringLiteral("cannot create the crawl folder %1").arg(*folder)));
+    m_crawlFolderURL = *folder;
+    writeManifest();
+    NotificationCenter::shared().post(refreshArchivFolders);
+    return true;
+}
+
+CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(
+    const QString &itemFolder, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets)
+{
+    PageFiles files;
+    if (!assets.isEmpty()) {
+        const QString assetFolder = QDir(itemFolder).filePath(QStringLiteral("assets"));
+        if (!QDir().mkpath(assetFolder)) {
+            files.error = QStringLiteral("cannot create %1").arg(assetFolder);
+            return files;
+        }
+        for (const CrawlAssetStore::StoredAsset &asset : assets) {
+            if (!SafePath::isSafeComponent(asset.name)) {
+                files.error = QStringLiteral("asset name refused: %1").arg(asset.name);
+                return files;
+            }
+            if (auto written = writePlainFile(QDir(assetFolder).filePath(asset.name), asset.data); !written) {
+                files.error = written.error();
+                return files;
+            }
+            files.assetBytes += asset.data.size();
+        }
+    }
+    const QByteArray page = html.toUtf8();
+    if (auto written = writeFileAtomically(QDir(itemFolder).filePath(QStringLiteral("snapshot.html")), page);
+        !written) {
+        files.error = written.error();
+        return files;
+    }
+    files.pageHash = ContentHashGenerator::sha256Hex(page);
+    files.pageBytes = page.size();
+    return files;
+}
+
+Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
+    const QUrl &pageURL, const QUrl &finalURL, const QString &title)
+{
+    if (!m_context)
+        return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    if (auto folder = ensureCrawlFolder(); !folder)
+        return unexpected(folder.error());
+
+    QString itemTitle = title.trimmed();
+    if (itemTitle.isEmpty())
+        itemTitle = finalURL.host().isEmpty() ? QStringLiteral("Untitled") : finalURL.host();
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    NewPage page;
+    page.item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+        stringOf(pageURL), stringOf(finalURL), itemTitle, QStringList(), finalURL.host(), now, m_config.tags);
+    Item &item = *page.item;
+    item.setHasHtmlFormat(true);
+    item.setHasScripts(false);
+    item.setCrawlSessionID(m_sessionID);
+    item.setPhysicalFolderPath(m_config.crawlFolderRelativePath());
+    if (m_collectionAbsolutePath)
+        item.setCollections({ *m_collectionAbsolutePath });
+    if (const auto start = normalizeCrawlURL(m_config.startURL)) {
+        const QString startKey = stringOf(*start);
+        item.setIsCrawlLandingPage(crawlURLKey(pageURL) == startKey || crawlURLKey(finalURL) == startKey);
+    }
+
+    auto made = m_services.fileStructure().createItemDirectory(item, m_config.crawlFolderRelativePath());
+    if (!made)
+        return unexpected(fileSystemError(made.error().message()));
+    page.folder = *made;
+    return page;
+}
+
+Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPage &page, const PageFiles &files,
+    const QUrl &pageURL, const QUrl &finalURL, const QString &html, qint64 depth,
+    const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
+{
+    if (!files.error.isEmpty())
+        return unexpected(fileSystemError(files.error));
+    if (!m_context)
+        return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    const std::shared_ptr<Item> &item = page.item;
+    auto snapshot = std::make_shared<Snapshot>(
+        item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"), files.pageHash, files.pageBytes);
+    snapshot->setItem(item);
+    item->addSnapshot(snapshot);
+    item->setSizeBytes(files.assetBytes + files.pageBytes);
+    item->setUpdatedAt(QDateTime::currentDateTimeUtc());
+    m_context->insert(item);
+
+    if (auto meta = writeItemMetadata(*item); !meta) {
+        // A page reported failed must leave nothing behind: a retry would
+        // save it again beside this copy.
+        m_context->remove(item);
+        QDir(page.folder).removeRecursively();
+        return unexpected(fileSystemError(meta.error().message()));
+    }
+
+    if (m_collectionAbsolutePath) {
+        if (auto added = m_services.collectionManager().addItem(item->uuid(), *m_collectionAbsolutePath, true); !added)
+            Log::warning(u"CrawlItemWriter: adding page to collection failed: "_qs + added.error().message());
+    }
+    const QString text = indexText ? *indexText : SearchIndexSupport::plainText(html);
+    m_pendingIndex.append(SearchIndexSupport::BatchOp::index(SearchIndexSupport::makeIndexEntry(*item),
+        Corlith::SearchContent { SearchIndexSupport::truncatedToCharacters(text, maxIndexCharacters), std::nullopt }));
+    m_services.syncRecorder().recordItemUpsert(ItemMeta::from(*item), page.folder, false);
+
+    ++m_unsavedChanges;
+    if (m_unsavedChanges >= saveEvery) {
+        // The page itself is stored on disk and in the context; a failed save
+        // is tried again with the next page and at the end.
+        if (auto saved = m_context->save(); saved)
+            m_unsavedChanges = 0;
+        else
+            Log::warning(u"CrawlItemWriter: saving the store failed: "_qs + saved.error().message());
+        flushIndex();
+    }
+
+    CrawlPageRecord record;
+    record.url = crawlURLKey(pageURL);
+    record.finalURL = crawlURLKey(finalURL);
+    record.itemUUID = item->uuid();
+    record.itemDirName = QFileInfo(page.folder).fileName();
+    record.depth = depth;
+    record.browserHint = browserHint;
+    m_manifest.pages.append(record);
+    if (m_manifest.pages.size() % manifestEvery == 0)
+        writeManifest();
+    return record;
+}
+
+Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &pageURL, const QUrl &finalURL,
+    const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
+    const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
+{
+    auto page = beginPage(pageURL, finalURL, title);
+    if (!page)
+        return unexpected(page.error());
+    const PageFiles files = writePageFiles(page->folder, html, assets);
+    return completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
+}
+
+QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
+    QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
+    std::optional<QString> browserHint, std::optional<QString> indexText)
+{
+    auto page = beginPage(pageURL, finalURL, title);
+    if (!page)
+        co_return unexpected(page.error());
+    QPointer<CrawlItemWriter> self(this);
+    QFuture<PageFiles> writing = QtConcurrent::run(&m_fileThreads,
+        [folder = page->folder, html, assets] { return writePageFiles(folder, html, assets); });
+    const PageFiles files = co_await writing;
+    if (!self)
+        co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    co_return completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
+}
+
+Expected<bool, FileStructureError> CrawlItemWriter::writeItemMetadata(const Item &item)
+{
+    return m_services.fileStructure().writeMetadata(item);
+}
+
+void CrawlItemWriter::flushIndex()
+{
+    if (m_pendingIndex.isEmpty())
+        return;
+    QList<SearchIndexSupport::BatchOp> batch;
+    batch.swap(m_pendingIndex);
+    Corlith::SearchIndexManager *index = &m_services.searchIndexManager();
+    m_indexThread.start([batch = std::move(batch), index] { SearchIndexSupport::apply(batch, *index); });
+}
+
+void CrawlItemWriter::waitForIndex()
+{
+    flushIndex();
+    m_indexThread.waitForDone();
+}
+
+void CrawlItemWriter::writeManifest()
+{
+    if (!m_crawlFolderURL)
+        return;
+    const CrawlManifest copy = m_manifest;
+    if (auto written = copy.write(*m_crawlFolderURL, m_services.syncRecorder()); !written)
+        Log::warning(u"CrawlItemWriter: writing crawl.json failed: "_qs + written.error());
+}
+
+void CrawlItemWriter::appendPageRecord(const CrawlPageRecord &record)
+{
+    m_manifest.pages.append(record);
+    if (m_manifest.pages.size() % manifestEvery == 0)
+        writeManifest();
+}
+
+void CrawlItemWriter::markBrowserRecapture(const QString &itemUUID)
+{
+    for (CrawlPageRecord &record : m_manifest.pages) {
+        if (record.itemUUID != itemUUID)
+            continue;
+        record.browserHint.reset();
+        record.engine = QStringLiteral("browser");
+        return;
+    }
+}
+
+void CrawlItemWriter::finish(const CrawlStats &stats)
+{
+    m_manifest.finishedAt = QDateTime::currentDateTimeUtc();
+    m_manifest.stats = { stats.downloaded, stats.failed, stats.skipped };
+    if (!m_context) {
+        Log::warning(QStringLiteral("CrawlItemWriter: final save failed: the library store is closed"));
+    } else if (auto saved = m_context->save(); !saved) {
+        Log::warning(u"CrawlItemWriter: final save failed: "_qs + saved.error().message());
+    } else {
+        m_unsavedChanges = 0;
+    }
+    waitForIndex();
+    writeManifest();
+    NotificationCenter::shared().post(refreshArchivFolders);
+}

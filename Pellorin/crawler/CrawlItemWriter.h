@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/crawler/CrawlAssetStore.h"
+#include "Pellorin/crawler/CrawlConfiguration.h"
+#include "Pellorin/crawler/CrawlError.h"
+#include "Pellorin/crawler/CrawlManifest.h"
+#include "Pellorin/crawler/CrawlPageRecord.h"
+#include "Pellorin/crawler/CrawlStats.h"
+#include "Pellorin/library/LibraryServices.h"
+#include "Pellorin/library/disk/FileStructureError.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
+#include "platform/core/Expected.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QThreadPool>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class Item;
+class ModelContext;
+
+// Turns the pages of one crawl into library items: one crawl folder under
+// Archiv, one item folder per page in it (snapshot.html and its assets), a
+// stored item with its snapshot row, meta.json, an optional collection
+// membership, the search index entry, and a record in the crawl's manifest,
+// which goes to crawl.json when the folder is made, every 20 pages and at the
+// end. The store is saved every 5 pages and at the end.
+//
+// Belongs to the thread of its store context (the main thread); the crawl
+// engine's workers hop there to save a page. Each step on that thread runs
+// whole, so the counters and the manifest need no lock; only the writing of a
+// page's own files may run beside the steps of other pages.
+class CrawlItemWriter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 saveEvery = 5;
+    static constexpr qint64 manifestEvery = 20;
+    ~CrawlItemWriter() override;
+
+    // A new crawl: a version-1 manifest of `sessionID` created now, no folder
+    // yet. The collection of `config`, when it names one, is confined to the
+    // library's Collections folder; a path that would leave it is dropped with
+    // a warning and the pages join no collection.
+    CrawlItemWriter(CrawlConfiguration config, QString sessionID, ModelContext &context,
+        LibraryServices services = {}, QObject *parent = nullptr);
+
+    // Saves one downloaded page. `pageURL` is the address the crawl asked for
+    // and `finalURL` the one that answered, both as fetched; the record keeps
+    // their normal forms. `html` is the page rewritten for offline reading.
+    // `indexText`, when the caller has worked it out already (off this
+    // thread), is the page's plain text for the search index.
+    Expected<CrawlPageRecord, CrawlError> savePage(const QUrl &pageURL, const QUrl &finalURL, const QString &title,
+        const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
+        const std::optional<QString> &browserHint, const std::optional<QString> &indexText = std::nullopt);
+    // The same, with the page's files written on the thread pool meanwhile:
+    // other pages go on being saved here while they are written.
+    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
+        QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth, std::optional<QString> browserHint,
+        std::optional<QString> indexText);
+
+    // Makes the crawl folder (once) and writes the first crawl.json there. A
+    // folder whose crawl.json belongs to another crawl is never adopted: the
+    // crawl takes the next free name ("Name (2)", ...) instead.
+    Expected<bool, CrawlError> ensureCrawlFolder();
+    // crawl.json from the manifest in memory, when the folder exists. A
+    // failure is logged, not reported.
+    void writeManifest();
+    // A page saved by another engine (added to or re-captured in the crawl).
+    void appendPageRecord(const CrawlPageRecord &record);
+    void appendPage(const CrawlPageRecord &record) { appendPageRecord(record); }
+    // The page of `itemUUID` was captured again in the browser: its hint goes,
+    // its engine becomes "browser". Only the manifest in memory changes.
+    void markBrowserRecapture(const QString &itemUUID);
+    void markBrowserCaptured(const QString &itemUUID) { markBrowserRecapture(itemUUID); }
+    // The download ended: stamps and counts the manifest, saves the store,
+    // completes the search index, writes crawl.json. Never fails; the writer
+    // stays usable afterwards.
+    void finish(const CrawlStats &stats);
+    // Returns once every page saved so far is in the search index.
+    void waitForIndex();
+
+    const CrawlConfiguration &config() const { return m_config; }
+    const QString &sessionID() const { return m_sessionID; }
+    const CrawlManifest &manifest() const { return m_manifest; }
+    const std::optional<QString> &crawlFolderURL() const { return m_crawlFolderURL; }
+    qint64 unsavedChanges() const { return m_unsavedChanges; }
+    const std::optional<QString> &collectionAbsolutePath() const { return m_collectionAbsolutePath; }
+
+    // <Collections>/<collectionRelativePath> of `config`, confined to the
+    // Collections folder; nothing without a collection, a library or when the
+    // path would leave the folder.
+    static std::optional<QString> collectionPathFor(const CrawlConfiguration &config, CollectionManager &collections);
+
+protected:
+    // meta.json of a new page; a seam where tests make the write fail.
+    virtual Expected<bool, FileStructureError> writeItemMetadata(const Item &item);
+
+private:
+    // A page between the making of its folder and the storing of its item.
+    struct NewPage {
+        std::shared_ptr<Item> item;
+        QString folder;
+    };
+    struct PageFiles {
+        qint64 assetBytes = 0;
+        qint64 pageBytes = 0;
+        QString pageHash;
+        QString error; // empty when every file was written
+    };
+    Expected<NewPage, CrawlError> beginPage(const QUrl &pageURL, const QUrl &finalURL, const QString &title);
+    // The assets and snapshot.html; touches nothing but the folder, so any thread.
+    static PageFiles writePageFiles(
+        const QString &itemFolder, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets);
+    Expected<CrawlPageRecord, CrawlError> completePage(const NewPage &page, const PageFiles &files,
+        const QUrl &pageURL, const QUrl &finalURL, const QString &html, qint64 depth,
+        const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
+    Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
+    void flushIndex();
+
+    LibraryServices m_services;
+    QPointer<ModelContext> m_context;
+    CrawlConfiguration m_config;
+    QString m_sessionID;
+    CrawlManifest m_manifest;
+    std::optional<QString> m_crawlFolderURL;
+    qint64 m_unsavedChanges = 0;
+    std::optional<QString> m_collectionAbsolutePath;
+    // Index entries go in batches, one transaction each, on a thread of their
+    // own, in the order of the pages: a commit per page would hold up the
+    // thread that saves them.
+    QList<SearchIndexSupport::BatchOp> m_pendingIndex;
+    QThreadPool m_indexThread;
+    // Page files are flushed to disk before they count as written; those
+    // waits stay off the shared pool, where pages are parsed.
+    static constexpr int fileThreadCount = 4;
+    QThreadPool m_fileThreads;
+};

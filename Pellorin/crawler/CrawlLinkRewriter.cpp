@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/crawler/CrawlLinkRewriter.h"
+
+#include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/library/disk/CompressedSnapshot.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/SafePath.h"
+#include "platform/html/HtmlDocument.h"
+
+#include <QStringDecoder>
+#include <QThreadPool>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
+namespace {
+
+const QString snapshotFileName = QStringLiteral("snapshot.html");
+constexpr qint64 maxPageBytes = 256LL * 1024 * 1024;
+
+QString encodedPathComponent(const QString &name)
+{
+    // Unreserved characters stay as they are anyway; these are the other
+    // characters a path segment may hold unescaped.
+    return QString::fromLatin1(QUrl::toPercentEncoding(name, "!$&'()*+,;=:@"));
+}
+
+std::optional<QUrl> absoluteAddress(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (text.isEmpty() || !url.isValid() || url.isRelative())
+        return std::nullopt;
+    return url;
+}
+
+bool isSafeItemDirName(const CrawlPageRecord &page)
+{
+    return SafePath::isSafeComponent(page.itemDirName) && !page.itemUUID.isEmpty()
+        && page.itemDirName.contains(page.itemUUID);
+}
+
+std::optional<QString> readUTF8(const QString &path)
+{
+    auto bytes = readWholeFile(path, maxPageBytes);
+    if (!bytes)
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(*bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+namespace CrawlLinkRewriter {
+
+std::optional<QString> alternateSchemeURLString(const QString &url)
+{
+    QUrl parsed(url, QUrl::StrictMode);
+    if (url.isEmpty() || !parsed.isValid())
+        return std::nullopt;
+    const QString scheme = parsed.scheme().toLower();
+    if (scheme == u"http")
+        parsed.setScheme(QStringLiteral("https"));
+    else if (scheme == u"https")
+        parsed.setScheme(QStringLiteral("http"));
+    else
+        return std::nullopt;
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed.toString(QUrl::FullyEncoded);
+}
+
+URLIndex urlIndex(const CrawlManifest &manifest)
+{
+    URLIndex index;
+    QStringList order;
+    auto claim = [&](const QString &key, const QString &folder) {
+        if (index.contains(key))
+            return;
+        index.insert(key, folder);
+        order.append(key);
+    };
+    for (const CrawlPageRecord &page : manifest.pages) {
+        claim(page.url, page.itemDirName);
+        if (auto final = absoluteAddress(page.finalURL)) {
+            if (auto normal = normalizeCrawlURL(*final))
+                claim(normal->toString(QUrl::FullyEncoded), page.itemDirName);
+        }
+    }
+    for (const QString &key : std::as_const(order)) {
+        if (auto twin = alternateSchemeURLString(key); twin && !index.contains(*twin))
+            index.insert(*twin, index.value(key));
+    }
+    return index;
+}
+
+QString localLink(const QString &itemDirName, const QString &fragmentPart)
+{
+    return u"../"_qs + encodedPathComponent(itemDirName) + u'/' + snapshotFileName + fragmentPart;
+}
+
+std::optional<QString> relocatedLocalLink(const QString &href, const FolderRenames &renames)
+{
+    for (auto it = renames.cbegin(); it != renames.cend(); ++it) {
+        const QString prefix = localLink(it.key());
+        if (!href.startsWith(prefix))
+            continue;
+        const QString rest = href.mid(prefix.size());
+        if (!rest.isEmpty() && !rest.startsWith(u'#'))
+            continue;
+        return localLink(it.value(), rest);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, const URLIndex &index,
+    const QString &ownItemDirName, const FolderRenames &renames)
+{
+    auto document = HtmlDocument::parse(html, pageURL);
+    if (!document)
+        return std::nullopt;
+    bool changed = false;
+    for (HtmlNode *anchor : document->select(QStringLiteral("a[href]"))) {
+        const auto value = anchor->attribute(QStringLiteral("href"));
+        if (!value)
+            continue;
+        const QString href = value->trimmed();
+        if (href.isEmpty() || href.startsWith(u'#'))
+            continue;
+        if (!renames.isEmpty()) {
+            if (auto relocated = relocatedLocalLink(href, renames)) {
+                anchor->setAttribute(QStringLiteral("href"), *relocated);
+                changed = true;
+                continue;
+            }
+        }
+        // Against the page's own address, not a base element: the rewrite for
+        // offline reading removed those, and a link means where it pointed.
+        const QUrl resolved = pageURL.resolved(QUrl(href, QUrl::TolerantMode));
+        if (!resolved.isValid() || resolved.isRelative())
+            continue;
+        const auto normal = normalizeCrawlURL(resolved);
+        if (!normal)
+            continue;
+        const auto folder = index.constFind(normal->toString(QUrl::FullyEncoded));
+        if (folder == index.constEnd())
+            continue;
+        const QString fragmentPart = resolved.hasFragment() ? u'#' + resolved.fragment(QUrl::FullyEncoded) : QString();
+        QString replacement;
+        if (*folder == ownItemDirName)
+            replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart;
+        else
+            replacement = localLink(*folder, fragmentPart);
+        if (replacement == href)
+            continue;
+        anchor->setAttribute(QStringLiteral("href"), replacement);
+        changed = true;
+    }
+    if (!changed)
+        return std::nullopt;
+    return document->outerHtml();
+}
+
+bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
+    const FolderRenames &renames)
+{
+    if (!isSafeItemDirName(page)) {
+        Log::warning(QStringLiteral("CrawlLinkRewriter: skipped a page whose folder name is not allowed: %1")
+                         .arg(page.itemDirName));
+        return false;
+    }
+    const auto path = SafePath::confine(crawlFolder, page.itemDirName + u'/' + snapshotFileName);
+    if (!path)
+        return false;
+    auto text = readUTF8(*path);
+    if (!text)
+        return false;
+    bool expanded = false;
+    if (auto inner = unpackCompressedSnapshot(*text)) {
+        text = std::move(inner);
+        expanded = true;
+    }
+    std::optional<QUrl> pageURL = absoluteAddress(page.finalURL);
+    if (!pageURL)
+        pageURL = absoluteAddress(page.url);
+    if (!pageURL)
+        return false;
+    const auto rewritten = rewriteHTML(*text, *pageURL, index, page.itemDirName, renames);
+    if (!rewritten && !expanded)
+        return false;
+    if (auto written = writeFileAtomically(*path, (rewritten ? *rewritten : *text).toUtf8()); !written) {
+        Log::warning(QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, written.error()));
+        return false;
+    }
+    return true;
+}
+
+QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames)
+{
+    const URLIndex index = urlIndex(manifest);
+    if (index.isEmpty() && renames.isEmpty())
+        return {};
+    // Pages are independent of each other: each reads and writes only its
+    // own file, so they are rewritten side by side, as many at a time as
+    // there are cores, which also bounds the documents held in memory.
+    QThreadPool pool;
+    pool.setMaxThreadCount(QThread::idealThreadCount());
+    const QList<bool> rewritten = QtConcurrent::blockingMapped<QList<bool>>(&pool, manifest.pages,
+        [&](const CrawlPageRecord &page) { return rewritePage(page, index, crawlFolder, renames); });
+    QStringList written;
+    for (qsizetype i = 0; i < manifest.pages.size(); ++i) {
+        if (rewritten.at(i))
+            written.append(manifest.pages.at(i).itemDirName);
+    }
+    return written;
+}
+
+QCoro::Task<QStringList> rewriteLinks(CrawlManifest manifest, QString crawlFolder, FolderRenames renames)
+{
+    QFuture<QStringList> work = QtConcurrent::run(QThreadPool::globalInstance(),
+        [manifest = std::move(manifest), crawlFolder = std::move(crawlFolder), renames = std::move(renames)] {
+            return rewriteLinksNow(manifest, crawlFolder, renames);
+        });
+    co_return co_await work;
+}
+
+} // namespace CrawlLinkRewriter

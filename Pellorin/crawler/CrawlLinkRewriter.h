@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/crawler/CrawlManifest.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+// Points the links between the saved pages of a crawl at each other's saved
+// copies ("../<folder>/snapshot.html"), so that the crawl reads offline, and
+// re-points local links at folders that replaced others. Stateless; only the
+// pages' snapshot.html files are read and written.
+namespace CrawlLinkRewriter {
+
+// URL text -> item folder name of the page reachable under it.
+using URLIndex = QHash<QString, QString>;
+// Old item folder name -> the folder that now holds the same page.
+using FolderRenames = QHash<QString, QString>;
+
+// The same address with "http" and "https" swapped; nothing for other schemes.
+std::optional<QString> alternateSchemeURLString(const QString &url);
+
+// Each page under its recorded address, the normal form of its final address,
+// and the other-scheme twins of both; the first page to claim a form keeps it.
+URLIndex urlIndex(const CrawlManifest &manifest);
+
+// "../" + the folder name encoded for a URL path + "/snapshot.html" + fragment.
+QString localLink(const QString &itemDirName, const QString &fragmentPart = {});
+
+// A local link into a renamed folder pointed at its new name; nothing when the
+// link leads into no renamed folder.
+std::optional<QString> relocatedLocalLink(const QString &href, const FolderRenames &renames);
+
+// The document with its links to indexed pages made local (links to the page
+// itself become its fragment); nothing when no link changed or the document
+// does not parse.
+std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, const URLIndex &index,
+    const QString &ownItemDirName, const FolderRenames &renames);
+
+// Rewrites one page's snapshot.html in place (atomically), expanding a
+// compressed page. The folder name comes from crawl.json, which may have come
+// from another machine: a name that could leave the crawl folder, or that does
+// not carry the page's uuid, is skipped. True when the file was written.
+bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
+    const FolderRenames &renames);
+
+// Every page of the manifest, the calling thread waiting; the folder names of
+// the pages written, in manifest order.
+QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames);
+// The same on the thread pool, awaited by the caller.
+QCoro::Task<QStringList> rewriteLinks(CrawlManifest manifest, QString crawlFolder, FolderRenames renames = {});
+
+} // namespace CrawlLinkRewriter

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/crawler/CrawlManifest.h"
+
+#include "Pellorin/library/SyncChangeRecorder.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/LibraryJson.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QUrl>
+
+namespace {
+
+// One record per page: a crawl of tens of thousands of pages stays far below.
+constexpr qint64 maxManifestBytes = 256LL * 1024 * 1024;
+
+bool isAddress(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    return !text.isEmpty() && url.isValid() && !url.isRelative();
+}
+
+QString withoutUserInfo(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.userInfo().isEmpty())
+        return text;
+    return url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+QByteArray CrawlManifest::Encoder::encode(const CrawlManifest &manifest) const
+{
+    LibraryJson::WriteOptions options;
+    options.escapeSlashes = true;
+    return LibraryJson::encode(manifest.toJson(), options);
+}
+
+QJsonObject CrawlManifest::toJson() const
+{
+    QJsonObject object;
+    object.insert(u"version"_qs, version);
+    object.insert(u"sessionID"_qs, sessionID);
+    object.insert(u"startURL"_qs, withoutUserInfo(startURL));
+    object.insert(u"configuration"_qs, configuration.toJson());
+    object.insert(u"createdAt"_qs, LibraryJson::formatDate(createdAt));
+    if (finishedAt)
+        object.insert(u"finishedAt"_qs, LibraryJson::formatDate(*finishedAt));
+    if (updatedAt)
+        object.insert(u"updatedAt"_qs, LibraryJson::formatDate(*updatedAt));
+    QJsonObject counts;
+    counts.insert(u"downloaded"_qs, stats.downloaded);
+    counts.insert(u"failed"_qs, stats.failed);
+    counts.insert(u"skipped"_qs, stats.skipped);
+    object.insert(u"stats"_qs, counts);
+    QJsonArray list;
+    for (const CrawlPageRecord &page : pages)
+        list.append(page.toJson());
+    object.insert(u"pages"_qs, list);
+    return object;
+}
+
+Expected<CrawlManifest, QString> CrawlManifest::fromJson(const QJsonObject &object)
+{
+    LibraryJson::ObjectReader reader(object, QStringLiteral("crawl.json"));
+    CrawlManifest manifest;
+    manifest.version = reader.integer(u"version"_qs);
+    manifest.sessionID = reader.string(u"sessionID"_qs);
+    manifest.startURL = reader.string(u"startURL"_qs);
+    if (reader.ok() && !isAddress(manifest.startURL))
+        reader.fail(u"startURL"_qs, QStringLiteral("not an address"));
+    const QJsonObject configuration = reader.object(u"configuration"_qs);
+    manifest.createdAt = reader.date(u"createdAt"_qs);
+    manifest.finishedAt = reader.optionalDate(u"finishedAt"_qs);
+    manifest.updatedAt = reader.optionalDate(u"updatedAt"_qs);
+    const QJsonObject counts = reader.object(u"stats"_qs);
+    const QJsonArray list = reader.array(u"pages"_qs);
+    if (!reader.ok())
+        return unexpected(reader.error());
+
+    auto config = CrawlConfiguration::fromJson(configuration);
+    if (!config)
+        return unexpected(config.error());
+    manifest.configuration = *config;
+
+    LibraryJson::ObjectReader statsReader(counts, QStringLiteral("stats"));
+    manifest.stats.downloaded = statsReader.integer(u"downloaded"_qs);
+    manifest.stats.failed = statsReader.integer(u"failed"_qs);
+    manifest.stats.skipped = statsReader.integer(u"skipped"_qs);
+    if (!statsReader.ok())
+        return unexpected(statsReader.error());
+
+    manifest.pages.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (!list.at(i).isObject())
+            return unexpected(QStringLiteral("crawl.json: \"pages\"[%1]: expected an object").arg(i));
+        auto page = CrawlPageRecord::fromJson(list.at(i).toObject());
+        if (!page)
+            return unexpected(page.error());
+        manifest.pages.append(*page);
+    }
+    return manifest;
+}
+
+Expected<CrawlManifest, QString> CrawlManifest::decode(const QByteArray &data)
+{
+    auto object = LibraryJson::decodeObject(data);
+    if (!object)
+        return unexpected(object.error());
+    return fromJson(*object);
+}
+
+QString CrawlManifest::filePath(const QString &crawlFolder)
+{
+    return QDir(crawlFolder).filePath(QString::fromLatin1(fileName));
+}
+
+Expected<CrawlManifest, QString> CrawlManifest::read(const QString &crawlFolder)
+{
+    auto bytes = readWholeFile(filePath(crawlFolder), maxManifestBytes);
+    if (!bytes)
+        return unexpected(bytes.error());
+    return decode(*bytes);
+}
+
+Expected<bool, QString> CrawlManifest::write(
+    const QString &crawlFolder, SyncChangeRecorder &recorder, const QDateTime &now) const
+{
+    const QString path = filePath(crawlFolder);
+    const Encoder encoder = makeEncoder();
+    CrawlManifest candidate = *this;
+    if (auto existing = readWholeFile(path, maxManifestBytes)) {
+        if (auto header = SyncHeader::decode(*existing)) {
+            candidate.updatedAt = header->updatedAt;
+            if (encoder.encode(candidate) == *existing)
+                return false;
+        }
+    }
+    candidate.updatedAt = now;
+    const QByteArray bytes = encoder.encode(candidate);
+    if (auto written = writeFileAtomically(path, bytes); !written)
+        return unexpected(written.error());
+    recorder.recordCrawlManifest(crawlFolder, bytes);
+    return true;
+}
+
+Expected<bool, QString> CrawlManifest::write(const QString &crawlFolder) const
+{
+    return write(crawlFolder, SyncChangeRecorder::shared());
+}
+
+Expected<CrawlManifest::SyncHeader, QString> CrawlManifest::SyncHeader::decode(const QByteArray &data)
+{
+    auto object = LibraryJson::decodeObject(data);
+    if (!object)
+        return unexpected(object.error());
+    LibraryJson::ObjectReader reader(*object, QStringLiteral("crawl.json"));
+    SyncHeader header;
+    header.sessionID = reader.string(u"sessionID"_qs);
+    header.createdAt = reader.date(u"createdAt"_qs);
+    header.finishedAt = reader.optionalDate(u"finishedAt"_qs);
+    header.updatedAt = reader.optionalDate(u"updatedAt"_qs);
+    const QJsonArray list = reader.array(u"pages"_qs);
+    if (!reader.ok())
+        return unexpected(reader.error());
+    header.pages.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (!list.at(i).isObject())
+            return unexpected(QStringLiteral("crawl.json: \"pages\"[%1]: expected an object").arg(i));
+        LibraryJson::ObjectReader pageReader(list.at(i).toObject(), QStringLiteral("page"));
+        Page page;
+        page.itemUUID = pageReader.string(u"itemUUID"_qs);
+        page.itemDirName = pageReader.string(u"itemDirName"_qs);
+        if (!pageReader.ok())
+            return unexpected(pageReader.error());
+        header.pages.append(page);
+    }
+    return header;
+}
+
+QHash<QString, QString> CrawlManifest::SyncHeader::itemDirNamesByUUID() const
+{
+    QHash<QString, QString> names;
+    for (const Page &page : pages) {
+        const QString &name = page.itemDirName;
+        if (name.isEmpty() || page.itemUUID.isEmpty() || name == u"." || name == u".." || name.contains(u'/')
+            || name.contains(QChar(0)) || !name.contains(page.itemUUID))
+            continue;
+        if (!names.contains(page.itemUUID))
+            names.insert(page.itemUUID, name);
+    }
+    return names;
+}

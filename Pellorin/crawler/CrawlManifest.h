@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/crawler/CrawlConfiguration.h"
+#include "Pellorin/crawler/CrawlPageRecord.h"
+#include "platform/core/Expected.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class SyncChangeRecorder;
+
+// The record of one crawl, kept as crawl.json in its crawl folder: who made it,
+// where it started, the settings it ran with, its counters and one record per
+// saved page. Sync, backup, the folder tree and the link rewriter all read it,
+// so the file form is fixed: sorted keys, pretty-printed, "/" escaped,
+// whole-second UTC dates, absent values left out.
+struct CrawlManifest {
+    struct Stats {
+        qint64 downloaded = 0;
+        qint64 failed = 0;
+        qint64 skipped = 0;
+        bool operator==(const Stats &) const = default;
+    };
+
+    // What sync, backup and folder matching read of a crawl.json; every other
+    // key is ignored, so a file from a newer writer still reads.
+    struct SyncHeader {
+        struct Page {
+            QString itemUUID;
+            QString itemDirName;
+            bool operator==(const Page &) const = default;
+        };
+        QString sessionID;
+        QDateTime createdAt;
+        std::optional<QDateTime> finishedAt;
+        std::optional<QDateTime> updatedAt;
+        QList<Page> pages;
+
+        static Expected<SyncHeader, QString> decode(const QByteArray &data);
+        // Item uuid -> item folder name. A synced file names folders that are
+        // joined to the crawl folder, so a name that could leave it (empty,
+        // ".", "..", "/" or NUL) or that does not carry its uuid is left out;
+        // the first page naming a uuid wins.
+        QHash<QString, QString> itemDirNamesByUUID() const;
+    };
+
+    // The one encoder of crawl.json. The unchanged check encodes with it too,
+    // so that an unchanged manifest gives exactly the bytes on disk.
+    struct Encoder {
+        QByteArray encode(const CrawlManifest &manifest) const;
+    };
+    static Encoder makeEncoder() { return {}; }
+
+    static constexpr const char *fileName = "crawl.json";
+
+    qint64 version = 1;
+    QString sessionID;
+    QString startURL;
+    CrawlConfiguration configuration;
+    QDateTime createdAt;
+    std::optional<QDateTime> finishedAt;
+    std::optional<QDateTime> updatedAt;
+    Stats stats;
+    QList<CrawlPageRecord> pages;
+
+    // The start address is written without user name or password.
+    QJsonObject toJson() const;
+    // Fails, naming the key, on a missing required key, a wrong type, an
+    // unparsable date, an unknown engine mode or a start address that is not
+    // an address. Unknown keys are ignored.
+    static Expected<CrawlManifest, QString> fromJson(const QJsonObject &object);
+    static Expected<CrawlManifest, QString> decode(const QByteArray &data);
+    // <crawlFolder>/crawl.json, decoded.
+    static Expected<CrawlManifest, QString> read(const QString &crawlFolder);
+    static QString filePath(const QString &crawlFolder);
+
+    // Writes <crawlFolder>/crawl.json unless it already holds this manifest
+    // (ignoring `updatedAt`, which the file keeps then). A write stamps
+    // `updatedAt` with `now`, replaces the file atomically and hands the bytes
+    // to `recorder`. Returns whether the file was written; this value is not
+    // changed.
+    Expected<bool, QString> write(const QString &crawlFolder, SyncChangeRecorder &recorder,
+        const QDateTime &now = QDateTime::currentDateTimeUtc()) const;
+    Expected<bool, QString> write(const QString &crawlFolder) const;
+
+    bool operator==(const CrawlManifest &) const = default;
+};

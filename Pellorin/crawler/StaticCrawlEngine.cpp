@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/crawler/StaticCrawlEngine.h"
+
+#include "Pellorin/capture/pipeline/CaptureRequest.h"
+#include "Pellorin/crawler/CrawlFrontier.h"
+#include "Pellorin/crawler/CrawlItemWriter.h"
+#include "Pellorin/crawler/CrawlTextDecoding.h"
+#include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
+#include "Pellorin/crawler/RobotsStore.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
+#include "platform/core/Log.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
+#include <algorithm>
+
+namespace {
+
+// A page read on the thread pool.
+struct PageRead {
+    std::shared_ptr<HTMLLinkExtractor::ParsedPage> page;
+    std::optional<QString> hints;
+    QString error; // the parser's message when `page` is null
+};
+
+PageRead readPage(const QString &text, const QUrl &base, bool withHints)
+{
+    PageRead read;
+    auto parsed = HTMLLinkExtractor::parse(text, base);
+    if (!parsed) {
+        read.error = parsed.error().message();
+        return read;
+    }
+    read.page = *parsed;
+    if (withHints)
+        read.hints = HTMLLinkExtractor::jsLayoutHints(*read.page);
+    return read;
+}
+
+struct OfflineText {
+    std::optional<QString> text;
+    QString indexText; // the plain text the search index gets
+    QString error;
+};
+
+// The address that answered, as it was fetched: the base of the page's
+// relative links and the Referer of its assets.
+QUrl fetchedFinalURL(const CrawlResponse &response)
+{
+    const QUrl final = response.finalURL.isValid() ? response.finalURL : response.requestedURL;
+    return crawlFetchURL(final).value_or(final);
+}
+
+struct SaveRequest {
+    QUrl pageURL;
+    QUrl finalURL;
+    QString title;
+    QString html;
+    QList<CrawlAssetStore::StoredAsset> assets;
+    qint64 depth = 0;
+    std::optional<QString> hints;
+    QString indexText;
+};
+
+using SaveOutcome = Expected<CrawlPageRecord, CrawlError>;
+
+// On the writer's thread: the save, then the word to the waiting worker.
+QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest request,
+    std::shared_ptr<std::optional<SaveOutcome>> outcome, std::shared_ptr<QPromise<void>> promise)
+{
+    if (!writer) {
+        *outcome = SaveOutcome(unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable)));
+    } else {
+        QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
+            request.html, request.assets, request.depth, request.hints, request.indexText);
+        *outcome = co_await std::move(saving);
+    }
+    promise->finish();
+}
+
+// Runs the save on the writer's thread (the main thread) and resumes the
+// worker on its own thread once it is done.
+QCoro::Task<SaveOutcome> saveOnWriterThread(QPointer<CrawlItemWriter> writer, SaveRequest request)
+{
+    auto outcome = std::make_shared<std::optional<SaveOutcome>>();
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> done = promise->future();
+    promise->start();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [writer, request = std::move(request), outcome, promise]() mutable {
+            saveAndReport(writer, std::move(request), outcome, promise);
+        },
+        Qt::QueuedConnection);
+    co_await done;
+    if (!*outcome)
+        co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    co_return std::move(**outcome);
+}
+
+} // namespace
+
+struct StaticCrawlEngine::Run {
+    CrawlFrontier *frontier = nullptr;
+    std::unique_ptr<CrawlSession> session;
+    RobotsStore robots;
+    CrawlAssetStore assets;
+};
+
+StaticCrawlEngine::StaticCrawlEngine(
+    CrawlConfiguration config, CrawlItemWriter *writer, bool discoverOnly, EventHandler events)
+    : m_config(std::move(config))
+    , m_writer(writer)
+    , m_hasWriter(writer != nullptr)
+    , m_discoverOnly(discoverOnly)
+    , m_events(std::move(events))
+{
+}
+
+CrawlSession::Options StaticCrawlEngine::makeSessionOptions() const
+{
+    if (m_sessionOptions)
+        return *m_sessionOptions;
+    return CrawlSession::optionsFor(m_config, CaptureOptions().effectiveUserAgent(m_config.startURL));
+}
+
+int StaticCrawlEngine::workerCount(qint64 maxParallelDownloads)
+{
+    return int(qBound(qint64(1), maxParallelDownloads, qint64(maximumWorkers)));
+}
+
+bool StaticCrawlEngine::isInScope(const QUrl &link) const
+{
+    if (m_config.allowExternalDomains)
+        return true;
+    const QString host = link.host().toLower();
+    const QString startHost = m_config.startURL.host().toLower();
+    if (host.isEmpty() || startHost.isEmpty())
+        return false;
+    if (host == startHost)
+        return true;
+    const auto withoutWWW = [](const QString &name) { return name.startsWith(u"www.") ? name.mid(4) : name; };
+    if (withoutWWW(host) == withoutWWW(startHost))
+        return true;
+    if (m_config.includeSubdomains) {
+        const QString base = registrableDomain(startHost);
+        return host == base || host.endsWith(u'.' + base);
+    }
+    return false;
+}
+
+void StaticCrawlEngine::emitEvent(const CrawlEvent &event) const
+{
+    if (m_events)
+        m_events(event);
+}
+
+QCoro::Task<> StaticCrawlEngine::run(CrawlFrontier &frontier) const
+{
+    QThread *home = QThread::currentThread();
+    if (frontier.thread() != home || frontier.parent()) {
+        Log::error(QStringLiteral("StaticCrawlEngine: the frontier must belong to the calling thread, without parent"));
+        co_return;
+    }
+    auto thread = std::make_unique<QThread>();
+    thread->setObjectName(QStringLiteral("crawl-engine"));
+    auto done = std::make_shared<QPromise<void>>();
+    QFuture<void> finished = done->future();
+    done->start();
+    frontier.moveToThread(thread.get());
+    // Started directly on the new thread, before its event loop runs: the
+    // session and every timer of the run belong to that thread.
+    QObject::connect(
+        thread.get(), &QThread::started, thread.get(),
+        [engine = *this, frontier = &frontier, home, done] { work(engine, frontier, home, done); },
+        Qt::DirectConnection);
+    thread->start();
+    co_await finished;
+    thread->wait();
+}
+
+QCoro::Task<> StaticCrawlEngine::work(
+    StaticCrawlEngine engine, CrawlFrontier *frontier, QThread *home, std::shared_ptr<QPromise<void>> done)
+{
+    {
+        Run run;
+        run.frontier = frontier;
+        run.session = std::make_unique<CrawlSession>(engine.makeSessionOptions());
+        const int count = workerCount(engine.m_config.maxParallelDownloads);
+        std::vector<QCoro::Task<>> workers;
+        workers.reserve(size_t(count));
+        for (int i = 0; i < count; ++i)
+            workers.push_back(engine.runWorker(run));
+        for (auto &worker : workers)
+            co_await std::move(worker);
+        run.session->invalidate();
+        run.session.reset();
+    }
+    frontier->moveToThread(home);
+    done->finish();
+    QThread::currentThread()->quit();
+}
+
+QCoro::Task<> StaticCrawlEngine::runWorker(Run &run) const
+{
+    for (;;) {
+        QCoro::Task<std::optional<CrawlFrontier::Page>> taking = run.frontier->next();
+        const std::optional<CrawlFrontier::Page> page = co_await std::move(taking);
+        if (!page)
+            co_return;
+        if (m_discoverOnly) {
+            QCoro::Task<> step = scanPage(run, page->url, page->depth);
+            co_await std::move(step);
+        } else {
+            QCoro::Task<> step = downloadPage(run, page->url, page->depth);
+            co_await std::move(step);
+        }
+        run.frontier->finishTask();
+    }
+}
+
+QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run, QUrl url, bool withHints) const
+{
+    PageFetch out;
+    QCoro::Task<Expected<CrawlResponse, CrawlError>> fetching = run.session->fetch(url, maxPageBytes);
+    const auto response = co_await std::move(fetching);
+    if (!response) {
+        out.failure = response.error().errorDescription();
+        co_return out;
+    }
+    if (auto refused = checkPageResponse(*response)) {
+        out.failure = refused->errorDescription();
+        co_return out;
+    }
+    out.finalURL = fetchedFinalURL(*response);
+    if (crawlURLKey(out.finalURL) != crawlURLKey(url) && !run.frontier->claimVisited(out.finalURL)) {
+        out.outcome = PageFetch::Outcome::redirectedToVisitedPage;
+        co_return out;
+    }
+    const QString contentType = crawlContentType(*response);
+    if (!isHTMLContentType(contentType)) {
+        out.outcome = PageFetch::Outcome::notHTML;
+        co_return out;
+    }
+    auto text = decodeHTMLData(response->body, contentType);
+    if (!text) {
+        out.failure = CrawlError::of(CrawlError::Code::undecodableContent).errorDescription();
+        co_return out;
+    }
+    QFuture<PageRead> reading = QtConcurrent::run(QThreadPool::globalInstance(),
+        [text = std::move(*text), final = out.finalURL, withHints] { return readPage(text, final, withHints); });
+    const PageRead read = co_await reading;
+    if (!read.page) {
+        out.failure = read.error;
+        co_return out;
+    }
+    out.outcome = PageFetch::Outcome::page;
+    out.page = read.page;
+    out.hints = read.hints;
+    co_return out;
+}
+
+QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) const
+{
+    if (m_config.respectRobotsTxt) {
+        QCoro::Task<bool> asking = run.robots.isAllowed(url, *run.session);
+        if (!co_await std::move(asking)) {
+            emitEvent(CrawlEvent::pageSkipped(url));
+            co_return;
+        }
+    }
+    emitEvent(CrawlEvent::urlDiscovered(url, depth));
+    if (depth >= m_config.depth)
+        co_return;
+    emitEvent(CrawlEvent::pageStarted(url));
+    QCoro::Task<PageFetch> fetching = fetchPage(run, url, false);
+    const PageFetch fetched = co_await std::move(fetching);
+    switch (fetched.outcome) {
+    case PageFetch::Outcome::failed:
+        emitEvent(CrawlEvent::pageFailed(url, depth, fetched.failure));
+        co_return;
+    case PageFetch::Outcome::redirectedToVisitedPage:
+        emitEvent(CrawlEvent::pageSkipped(url));
+        co_return;
+    case PageFetch::Outcome::notHTML:
+        // Such a page has no links to follow.
+        break;
+    case PageFetch::Outcome::page:
+        for (const QUrl &link : std::as_const(fetched.page->links)) {
+            if (isInScope(link))
+                run.frontier->enqueue(link, depth + 1);
+        }
+        break;
+    }
+    emitEvent(CrawlEvent::pageScanned(url));
+}
+
+QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) const
+{
+    emitEvent(CrawlEvent::pageStarted(url));
+    const auto fail = [&](const QString &message) { emitEvent(CrawlEvent::pageFailed(url, depth, message)); };
+    if (m_config.respectRobotsTxt) {
+        QCoro::Task<bool> asking = run.robots.isAllowed(url, *run.session);
+        if (!co_await std::move(asking)) {
+            emitEvent(CrawlEvent::pageSkipped(url));
+            co_return;
+        }
+    }
+    QCoro::Task<PageFetch> fetching = fetchPage(run, url, true);
+    const PageFetch fetched = co_await std::move(fetching);
+    if (fetched.outcome == PageFetch::Outcome::failed) {
+        fail(fetched.failure);
+        co_return;
+    }
+    // A saved copy of the same page exists or will; content that is not a
+    // page is no part of an offline copy.
+    if (fetched.outcome != PageFetch::Outcome::page) {
+        emitEvent(CrawlEvent::pageSkipped(url));
+        co_return;
+    }
+    const std::shared_ptr<HTMLLinkExtractor::ParsedPage> page = fetched.page;
+    const QUrl final = fetched.finalURL;
+
+    if (depth < m_config.depth) {
+        qint64 queued = 0;
+        for (const QUrl &link : std::as_const(page->links)) {
+            if (isInScope(link) && run.frontier->enqueue(link, depth + 1))
+                ++queued;
+        }
+        if (queued > 0)
+            emitEvent(CrawlEvent::linksDiscovered(queued));
+    }
+
+    // The map's order means nothing; a fixed one keeps runs repeatable.
+    QList<QUrl> assetURLs = page->assets.keys();
+    std::sort(assetURLs.begin(), assetURLs.end(),
+        [](const QUrl &a, const QUrl &b) { return a.toString(QUrl::FullyEncoded) < b.toString(QUrl::FullyEncoded); });
+    QHash<QUrl, QString> assetNames;
+    QList<CrawlAssetStore::StoredAsset> storedAssets;
+    QSet<QString> storedNames;
+    const auto keep = [&](const CrawlAssetStore::StoredAsset &asset) {
+        if (storedNames.contains(asset.name))
+            return;
+        storedNames.insert(asset.name);
+        storedAssets.append(asset);
+    };
+    for (const QUrl &assetURL : std::as_const(assetURLs)) {
+        QCoro::Task<std::optional<CrawlAssetStore::Result>> storing
+            = run.assets.store(assetURL, page->assets.value(assetURL), *run.session, final);
+        const auto stored = co_await std::move(storing);
+        if (!stored)
+            continue;
+        assetNames.insert(assetURL, stored->asset.name);
+        keep(stored->asset);
+        for (const CrawlAssetStore::StoredAsset &nested : stored->nested)
+            keep(nested);
+    }
+
+    QFuture<OfflineText> rewriting = QtConcurrent::run(QThreadPool::globalInstance(), [page, assetNames] {
+        OfflineText out;
+        auto rewritten = HTMLLinkExtractor::rewriteForOffline(*page, assetNames);
+        if (!rewritten) {
+            out.error = rewritten.error().message();
+            return out;
+        }
+        out.indexText = SearchIndexSupport::plainText(*rewritten);
+        out.text = std::move(*rewritten);
+        return out;
+    });
+    const OfflineText offline = co_await rewriting;
+    if (!offline.text) {
+        fail(offline.error);
+        co_return;
+    }
+    if (!m_hasWriter) {
+        fail(CrawlError::of(CrawlError::Code::libraryUnavailable).errorDescription());
+        co_return;
+    }
+
+    SaveRequest request { url, final, page->title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText };
+    QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveOnWriterThread(m_writer, std::move(request));
+    const auto saved = co_await std::move(saving);
+    if (!saved) {
+        fail(saved.error().errorDescription());
+        co_return;
+    }
+    emitEvent(CrawlEvent::pageSaved(*saved, url));
+}

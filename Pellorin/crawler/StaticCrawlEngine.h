@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/crawler/CrawlAssetStore.h"
+#include "Pellorin/crawler/CrawlConfiguration.h"
+#include "Pellorin/crawler/CrawlEvent.h"
+#include "Pellorin/crawler/CrawlSession.h"
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
+
+#include <QPointer>
+#include <QPromise>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CrawlFrontier;
+class CrawlItemWriter;
+class QThread;
+
+// Walks a website with plain HTTP requests. The scan (`discoverOnly`) only
+// reports the pages it reaches; the download fetches each page the frontier
+// hands out, downloads its images and stylesheets, rewrites it for offline
+// reading and has the writer save it. Everything is reported as events; a run
+// never fails.
+//
+// A run has a thread of its own. The frontier, the network session, the
+// robots.txt answers and the asset store live there, and 1 to 8 workers run
+// there as coroutines; parsing and rewriting pages go to the thread pool, and
+// the save of a page is a call on the writer's thread that the worker awaits.
+class StaticCrawlEngine {
+public:
+    // Called on the run's thread, possibly for several workers in turn; a
+    // handler that hands events to another thread must do so safely.
+    using EventHandler = std::function<void(const CrawlEvent &)>;
+
+    static constexpr int maximumWorkers = 8;
+    // A page body is held whole in memory; one larger than an asset may be is
+    // refused as it arrives.
+    static constexpr qint64 maxPageBytes = CrawlAssetStore::maximumAssetBytes;
+
+    StaticCrawlEngine(CrawlConfiguration config, CrawlItemWriter *writer, bool discoverOnly, EventHandler events);
+
+    const CrawlConfiguration &config() const { return m_config; }
+    bool discoverOnly() const { return m_discoverOnly; }
+
+    // The session of a run: the capture's user agent for the start address,
+    // the user's language, 30 s / 120 s time-outs. Tests may shorten them.
+    CrawlSession::Options makeSessionOptions() const;
+    void setSessionOptions(const CrawlSession::Options &options) { m_sessionOptions = options; }
+
+    static int workerCount(qint64 maxParallelDownloads);
+    // Whether a link found on any page belongs to the crawl: every link with
+    // allowExternalDomains; else the start host, with or without "www.", and
+    // with includeSubdomains every host of the start host's site.
+    bool isInScope(const QUrl &link) const;
+
+    // Runs until the frontier hands out no more pages, then returns on the
+    // calling thread. The frontier must live on the calling thread without a
+    // parent: it moves to the run's thread for the run and comes back after,
+    // so that pause, resume and cancel keep reaching it meanwhile.
+    QCoro::Task<> run(CrawlFrontier &frontier) const;
+
+private:
+    struct Run;
+    // A page fetched, checked and read: the steps both phases share.
+    struct PageFetch {
+        enum class Outcome { failed, redirectedToVisitedPage, notHTML, page };
+        Outcome outcome = Outcome::failed;
+        QString failure; // the message of a failed page
+        QUrl finalURL; // as fetched
+        std::shared_ptr<HTMLLinkExtractor::ParsedPage> page;
+        std::optional<QString> hints;
+    };
+    static QCoro::Task<> work(StaticCrawlEngine engine, CrawlFrontier *frontier, QThread *home,
+        std::shared_ptr<QPromise<void>> done);
+    QCoro::Task<> runWorker(Run &run) const;
+    QCoro::Task<PageFetch> fetchPage(Run &run, QUrl url, bool withHints) const;
+    QCoro::Task<> scanPage(Run &run, QUrl url, qint64 depth) const;
+    QCoro::Task<> downloadPage(Run &run, QUrl url, qint64 depth) const;
+    void emitEvent(const CrawlEvent &event) const;
+
+    CrawlConfiguration m_config;
+    QPointer<CrawlItemWriter> m_writer;
+    bool m_hasWriter = false;
+    bool m_discoverOnly = true;
+    EventHandler m_events;
+    std::optional<CrawlSession::Options> m_sessionOptions;
+};

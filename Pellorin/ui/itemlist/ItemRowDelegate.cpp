@@ -1,0 +1,430 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ItemRowDelegate.h"
+
+#include "ItemListModel.h"
+
+#include "Pellorin/itemlist/ItemListRow.h"
+#include "platform/core/Settings.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+#include <QToolTip>
+
+namespace {
+
+constexpr int hPad = 10;
+constexpr int vPad = 6;
+constexpr int lineGap = 4;
+constexpr int iconColumn = 20;
+constexpr int chevronSize = 28;
+constexpr int archiveWidth = 24;
+
+QFont headlineFont(const QFont &base)
+{
+    QFont f = base;
+    f.setBold(true);
+    return f;
+}
+
+QFont captionFont(const QFont &base)
+{
+    QFont f = base;
+    f.setPointSizeF(base.pointSizeF() * 0.88);
+    return f;
+}
+
+QFont caption2Font(const QFont &base)
+{
+    QFont f = base;
+    f.setPointSizeF(base.pointSizeF() * 0.8);
+    return f;
+}
+
+QString dateText(const QDateTime &date)
+{
+    return QLocale().toString(date.toLocalTime().date(), QLocale::ShortFormat);
+}
+
+QString sizeText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+// Up to two lines of `text` in `width`, the second elided.
+QStringList titleLines(const QString &text, const QFont &font, int width)
+{
+    QStringList lines;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    int consumed = 0;
+    for (int n = 0; n < 2; ++n) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(width, 1));
+        if (n == 1) {
+            lines << QFontMetrics(font).elidedText(text.mid(consumed), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        consumed = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
+QColor secondary(const QStyleOptionViewItem &option, bool selected)
+{
+    // Headers are not enabled rows; their text still reads as secondary, not disabled.
+    QColor c = option.palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
+    c.setAlphaF(0.6);
+    return c;
+}
+
+void drawHeart(QPainter *p, const QRectF &r)
+{
+    QPainterPath path;
+    const qreal w = r.width(), h = r.height();
+    path.moveTo(r.left() + w / 2, r.top() + h * 0.9);
+    path.cubicTo(r.left() - w * 0.1, r.top() + h * 0.45, r.left() + w * 0.15, r.top() - h * 0.1, r.left() + w / 2,
+                 r.top() + h * 0.25);
+    path.cubicTo(r.left() + w * 0.85, r.top() - h * 0.1, r.right() + w * 0.1, r.top() + h * 0.45, r.left() + w / 2,
+                 r.top() + h * 0.9);
+    p->fillPath(path, QColor(0xe0, 0x30, 0x30));
+}
+
+void drawPin(QPainter *p, const QRectF &r)
+{
+    const QColor orange(0xf0, 0x8c, 0x00);
+    p->setPen(QPen(orange, 1.6));
+    p->drawLine(QPointF(r.center().x(), r.center().y()), QPointF(r.center().x(), r.bottom()));
+    p->setPen(Qt::NoPen);
+    p->setBrush(orange);
+    p->drawEllipse(QRectF(r.left() + r.width() * 0.2, r.top(), r.width() * 0.6, r.height() * 0.6));
+}
+
+void drawGlobe(QPainter *p, const QRectF &r, const QColor &color)
+{
+    p->setPen(QPen(color, 1));
+    p->setBrush(Qt::NoBrush);
+    const QRectF c = r.adjusted(1, 1, -1, -1);
+    p->drawEllipse(c);
+    p->drawEllipse(QRectF(c.center().x() - c.width() / 4, c.top(), c.width() / 2, c.height()));
+    p->drawLine(QPointF(c.left(), c.center().y()), QPointF(c.right(), c.center().y()));
+}
+
+void drawArchiveBox(QPainter *p, const QRectF &r, const QColor &color)
+{
+    p->setPen(QPen(color, 1.4));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.3));
+    p->drawRect(QRectF(r.left() + 1.5, r.top() + r.height() * 0.3, r.width() - 3, r.height() * 0.7));
+    p->drawLine(QPointF(r.center().x() - 3, r.top() + r.height() * 0.5), QPointF(r.center().x() + 3, r.top() + r.height() * 0.5));
+}
+
+void drawChevron(QPainter *p, const QRectF &r, const QColor &color)
+{
+    p->setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF c = r.center();
+    p->drawPolyline(QPolygonF({QPointF(c.x() - 2.5, c.y() - 5), QPointF(c.x() + 2.5, c.y()), QPointF(c.x() - 2.5, c.y() + 5)}));
+}
+
+void drawDocMark(QPainter *p, const QRectF &r, const QColor &color)
+{
+    p->setPen(QPen(color, 1));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(r.adjusted(1.5, 0.5, -1.5, -0.5));
+    for (int i = 1; i <= 3; ++i)
+        p->drawLine(QPointF(r.left() + 3.5, r.top() + i * r.height() / 4), QPointF(r.right() - 3.5, r.top() + i * r.height() / 4));
+}
+
+int lineHeight(const QFont &font)
+{
+    return QFontMetrics(font).height();
+}
+
+} // namespace
+
+ItemRowDelegate::Shown ItemRowDelegate::shownFromSettings()
+{
+    const Settings &s = Settings::shared();
+    const auto read = [&s](const char *key) {
+        const QVariant v = s.value(QString::fromLatin1(key));
+        return v.isValid() ? v.toBool() : true;
+    };
+    return {read("showFavoriteIconInList"), read("showReadIndicatorInList"), read("showTagsInList"),
+            read("showFileSizesInList"), read("showFaviconsInList")};
+}
+
+const QStringList &ItemRowDelegate::settingKeys()
+{
+    static const QStringList keys = {QStringLiteral("showFavoriteIconInList"), QStringLiteral("showReadIndicatorInList"),
+                                     QStringLiteral("showTagsInList"), QStringLiteral("showFileSizesInList"),
+                                     QStringLiteral("showFaviconsInList")};
+    return keys;
+}
+
+ItemRowDelegate::ItemRowDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+QString ItemRowDelegate::detailLine(const ItemRowModel &model) const
+{
+    QStringList parts{dateText(model.capturedAt)};
+    if (m_shown.tags && !model.tags.isEmpty())
+        parts << QStringLiteral("• ") + model.tags.join(QStringLiteral(", "));
+    if (m_shown.fileSizes)
+        parts << QStringLiteral("• ") + sizeText(model.sizeBytes);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString ItemRowDelegate::crawlDetailLine(const CrawlGroupInfo &info) const
+{
+    QString line = dateText(info.latestDate) + QStringLiteral(" • ") + tr("%1 Pages").arg(info.pageCount);
+    if (m_shown.fileSizes)
+        line += QStringLiteral(" • ") + sizeText(info.totalSizeBytes);
+    return line;
+}
+
+QRect ItemRowDelegate::unreadDotRect(const QRect &row, const Shown &shown)
+{
+    // The icon column stacks heart, dot and pin around the row's middle.
+    const int count = 1 + (shown.favoriteIcon ? 1 : 0) + (shown.readIndicator ? 1 : 0);
+    const int step = 14;
+    const int top = row.center().y() - (count * step - 4) / 2;
+    const int index = shown.favoriteIcon ? 1 : 0;
+    const int x = row.right() - hPad - iconColumn + 1;
+    return QRect(x, top + index * step - 2, iconColumn, step);
+}
+
+QRect ItemRowDelegate::chevronRect(const QRect &row)
+{
+    return QRect(row.right() - hPad - chevronSize + 1, row.center().y() - chevronSize / 2, chevronSize, chevronSize);
+}
+
+QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const ItemListModel *>(index.model());
+    const QFont base = option.font;
+    const int width = option.rect.width() > 0 ? option.rect.width() : 320;
+    if (!model)
+        return {width, 24};
+    switch (model->kind(index.row())) {
+    case ItemListModel::RowKind::header:
+        return {width, lineHeight(captionFont(base)) + 10};
+    case ItemListModel::RowKind::showMore:
+        return {width, lineHeight(base) + 16};
+    case ItemListModel::RowKind::item:
+    case ItemListModel::RowKind::crawlGroup:
+        break;
+    }
+    const ItemListRow *row = model->listRow(index.row());
+    const QString title = row->isItem() ? row->item().title : row->crawlGroup().title;
+    const int textWidth = width - 2 * hPad - (row->isItem() ? iconColumn : chevronSize + archiveWidth) - 8;
+    // A title wider than its space wraps, and at most two lines are drawn.
+    const int titleCount = QFontMetrics(headlineFont(base)).horizontalAdvance(title) > textWidth ? 2 : 1;
+    const int h = vPad * 2 + titleCount * lineHeight(headlineFont(base)) + lineGap + lineHeight(captionFont(base)) + lineGap
+                  + lineHeight(caption2Font(base));
+    return {width, h};
+}
+
+void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const ItemListModel *>(index.model());
+    if (!model)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const auto kind = model->kind(index.row());
+    if (kind == ItemListModel::RowKind::header) {
+        painter->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
+        painter->setFont(headlineFont(captionFont(option.font)));
+        painter->setPen(secondary(option, false));
+        painter->drawText(option.rect.adjusted(hPad, 0, -hPad, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                          model->headerText(index.row()));
+    } else if (kind == ItemListModel::RowKind::showMore) {
+        painter->setPen(secondary(option, false));
+        painter->drawText(option.rect, Qt::AlignCenter, QStringLiteral("⋯  ") + model->headerText(index.row()));
+    } else {
+        QStyleOptionViewItem panel = option;
+        initStyleOption(&panel, index);
+        panel.text.clear();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &panel, painter, widget);
+        const ItemListRow *row = model->listRow(index.row());
+        if (row->isItem())
+            paintItem(painter, option, row->item());
+        else
+            paintCrawl(painter, option, row->crawlGroup());
+    }
+    painter->restore();
+}
+
+void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option, const ItemRowModel &model) const
+{
+    const bool selected = option.state & QStyle::State_Selected;
+    const QRect r = option.rect.adjusted(hPad, vPad, -hPad, -vPad);
+    const QColor text = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor dim = secondary(option, selected);
+    const QFont headline = headlineFont(option.font);
+    const QFont caption = captionFont(option.font);
+    const QFont caption2 = caption2Font(option.font);
+    const int textRight = r.right() - iconColumn - 8;
+    int x = r.left();
+    int y = r.top();
+
+    if (model.contentPending) {
+        const int d = lineHeight(headline) - 4;
+        p->setPen(QPen(dim, 2));
+        p->drawArc(QRect(x, y + 2, d, d), 90 * 16, 270 * 16);
+        x += d + 5;
+    }
+    p->setFont(headline);
+    p->setPen(text);
+    for (const QString &line : titleLines(model.title, headline, textRight - x)) {
+        p->drawText(QRect(x, y, textRight - x, lineHeight(headline)), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += lineHeight(headline);
+    }
+    y += lineGap;
+
+    x = r.left();
+    p->setFont(caption);
+    if (m_shown.favicons) {
+        const QRect icon(x, y + (lineHeight(caption) - 14) / 2, 14, 14);
+        const QPixmap favicon = m_favicon ? m_favicon(model.domain) : QPixmap();
+        if (!favicon.isNull()) {
+            QPainterPath clip;
+            clip.addRoundedRect(icon, 3, 3);
+            p->save();
+            p->setClipPath(clip);
+            p->drawPixmap(icon, favicon);
+            p->restore();
+        } else {
+            drawGlobe(p, icon, dim);
+        }
+        x += 14 + 5;
+    }
+    p->setPen(dim);
+    p->drawText(QRect(x, y, textRight - x, lineHeight(caption)), Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(caption).elidedText(model.domain, Qt::ElideRight, textRight - x));
+    y += lineHeight(caption) + lineGap;
+
+    x = r.left();
+    p->setFont(caption2);
+    const QFontMetrics m2(caption2);
+    const int markWidth = model.hasMarkdownFormat ? 14 : 0;
+    const QString detail = m2.elidedText(detailLine(model), Qt::ElideRight, textRight - x - markWidth);
+    p->drawText(QRect(x, y, textRight - x, lineHeight(caption2)), Qt::AlignLeft | Qt::AlignVCenter, detail);
+    if (model.hasMarkdownFormat) {
+        const int mx = x + m2.horizontalAdvance(detail) + 6;
+        drawDocMark(p, QRectF(mx, y + 1, 9, lineHeight(caption2) - 2), dim);
+    }
+
+    // The icon column keeps its width and each mark its place, shown or not.
+    const int colX = option.rect.right() - hPad - iconColumn + 1;
+    const int count = 1 + (m_shown.favoriteIcon ? 1 : 0) + (m_shown.readIndicator ? 1 : 0);
+    int iy = option.rect.center().y() - (count * 14 - 4) / 2;
+    const QRectF mark(colX + 4, iy, 10, 10);
+    QRectF at = mark;
+    if (m_shown.favoriteIcon) {
+        if (model.isFavorite)
+            drawHeart(p, at);
+        at.translate(0, 14);
+    }
+    if (m_shown.readIndicator) {
+        if (!model.isRead) {
+            p->setPen(Qt::NoPen);
+            p->setBrush(QColor(0x1e, 0x7c, 0xf0));
+            p->drawEllipse(at.adjusted(1, 1, -1, -1));
+        }
+        at.translate(0, 14);
+    }
+    if (model.isPinned)
+        drawPin(p, at);
+}
+
+void ItemRowDelegate::paintCrawl(QPainter *p, const QStyleOptionViewItem &option, const CrawlGroupInfo &info) const
+{
+    const bool selected = option.state & QStyle::State_Selected;
+    const QRect r = option.rect.adjusted(hPad, vPad, -hPad, -vPad);
+    const QColor text = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor dim = secondary(option, selected);
+    const QFont headline = headlineFont(option.font);
+    const QFont caption = captionFont(option.font);
+    const QFont caption2 = caption2Font(option.font);
+    const int textRight = r.right() - chevronSize - archiveWidth - 8;
+    int y = r.top();
+    p->setFont(headline);
+    p->setPen(text);
+    for (const QString &line : titleLines(info.title, headline, textRight - r.left())) {
+        p->drawText(QRect(r.left(), y, textRight - r.left(), lineHeight(headline)), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += lineHeight(headline);
+    }
+    y += lineGap;
+    p->setFont(caption);
+    p->setPen(dim);
+    p->drawText(QRect(r.left(), y, textRight - r.left(), lineHeight(caption)), Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(caption).elidedText(info.domain, Qt::ElideRight, textRight - r.left()));
+    y += lineHeight(caption) + lineGap;
+    p->setFont(caption2);
+    p->drawText(QRect(r.left(), y, textRight - r.left(), lineHeight(caption2)), Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(caption2).elidedText(crawlDetailLine(info), Qt::ElideRight, textRight - r.left()));
+
+    const QRect chevron = chevronRect(option.rect);
+    drawArchiveBox(p, QRectF(chevron.left() - archiveWidth + 4, option.rect.center().y() - 8, 16, 16), dim);
+    drawChevron(p, chevron, dim);
+}
+
+bool ItemRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index)
+{
+    const auto *list = qobject_cast<const ItemListModel *>(model);
+    if (!list || (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonPress
+                  && event->type() != QEvent::MouseButtonDblClick))
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const auto kind = list->kind(index.row());
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    const QPoint at = mouse->position().toPoint();
+    if (kind == ItemListModel::RowKind::showMore) {
+        if (release)
+            emit showMoreClicked();
+        return true;
+    }
+    const ItemListRow *row = list->listRow(index.row());
+    if (!row)
+        return false;
+    if (row->isItem() && m_shown.readIndicator && !row->item().isRead && unreadDotRect(option.rect, m_shown).contains(at)) {
+        // Press and double click stay with the dot, so the row's selection does not move under it.
+        if (release)
+            emit unreadDotClicked(row->item().uuid);
+        return true;
+    }
+    if (row->isCrawlGroup() && chevronRect(option.rect).contains(at)) {
+        if (release)
+            emit chevronClicked(index);
+        return true;
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+bool ItemRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                const QModelIndex &index)
+{
+    const auto *list = qobject_cast<const ItemListModel *>(index.model());
+    const ItemListRow *row = list ? list->listRow(index.row()) : nullptr;
+    if (event->type() == QEvent::ToolTip && row && row->isCrawlGroup() && chevronRect(option.rect).contains(event->pos())) {
+        QToolTip::showText(event->globalPos(), tr("Show all pages of this crawl"), view);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}

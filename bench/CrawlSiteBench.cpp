@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// A whole documentation site crawled on 127.0.0.1: Debian's python3.11-doc
+// (about 530 HTML pages) served by the fixture server. Our crawl scans the
+// site, then downloads every page it found with 8 workers and no politeness
+// delay into a temporary library, finishes the crawl and relinks its pages;
+// in the same run wget mirrors the same site with its page requisites and
+// converted links. Both must end with the same HTML pages, images and
+// stylesheets; every difference is printed.
+//
+//   build/bench/bench_crawl_site
+//   PELLORIN_BENCH_SITE=/other/html/folder build/bench/bench_crawl_site
+#include "FixtureServer.h"
+
+#include "Pellorin/crawler/CrawlFrontier.h"
+#include "Pellorin/crawler/CrawlItemWriter.h"
+#include "Pellorin/crawler/CrawlLinkRewriter.h"
+#include "Pellorin/crawler/StaticCrawlEngine.h"
+#include "Pellorin/library/SyncChangeRecorder.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/model/DatabaseManager.h"
+#include "platform/objectstore/ModelConfiguration.h"
+#include "platform/objectstore/ModelContainer.h"
+#include "searchindex/SearchIndexManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMutex>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include <sys/resource.h>
+
+namespace {
+
+// CPU seconds of this whole process so far (the fixture server included).
+double processSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds of the children that have ended (wget).
+double childSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+QString siteFolder()
+{
+    const QByteArray chosen = qgetenv("PELLORIN_BENCH_SITE");
+    return chosen.isEmpty() ? QStringLiteral("/usr/share/doc/python3.11/html") : QString::fromLocal8Bit(chosen);
+}
+
+bool isImage(const QString &path)
+{
+    static const QStringList kinds { u".png"_qs, u".jpg"_qs, u".jpeg"_qs, u".gif"_qs, u".svg"_qs, u".webp"_qs,
+        u".ico"_qs };
+    return std::any_of(kinds.begin(), kinds.end(), [&](const QString &kind) { return path.endsWith(kind, Qt::CaseInsensitive); });
+}
+
+bool isStylesheet(const QString &path)
+{
+    return path.endsWith(u".css"_qs, Qt::CaseInsensitive);
+}
+
+// A site path as a file of the site: "/" and "/x/" are their index.html.
+QString filePathOf(QString path)
+{
+    if (path.endsWith(u'/'))
+        path += u"index.html"_qs;
+    return QUrl::fromPercentEncoding(path.toUtf8());
+}
+
+// The image and stylesheet files of the site that reached the server's log,
+// by their path in the site.
+QSet<QString> requestedAssets(const FixtureServer &server, const QString &site)
+{
+    QSet<QString> paths;
+    for (const auto &request : server.requests()) {
+        const QString path = filePathOf(QString::fromStdString(request.path));
+        if ((isImage(path) || isStylesheet(path)) && QFileInfo(site + path).isFile()
+            && !QFileInfo(site + path).isSymLink())
+            paths.insert(path);
+    }
+    return paths;
+}
+
+struct EventLog {
+    QMutex mutex;
+    QList<CrawlEvent> events;
+    StaticCrawlEngine::EventHandler handler()
+    {
+        return [this](const CrawlEvent &event) {
+            QMutexLocker lock(&mutex);
+            events.append(event);
+        };
+    }
+    qint64 count(CrawlEvent::Kind kind)
+    {
+        QMutexLocker lock(&mutex);
+        return std::count_if(events.begin(), events.end(), [kind](const CrawlEvent &e) { return e.kind == kind; });
+    }
+};
+
+// Pages a crawl saved are compared with wget's by their path in the site.
+void printDifference(const char *what, const QSet<QString> &ours, const QSet<QString> &wget)
+{
+    QStringList onlyOurs = QStringList((ours - wget).values());
+    QStringList onlyWget = QStringList((wget - ours).values());
+    onlyOurs.sort();
+    onlyWget.sort();
+    std::fprintf(stderr, "%s: ours %lld, wget %lld, only ours %lld, only wget %lld\n", what, qint64(ours.size()),
+        qint64(wget.size()), qint64(onlyOurs.size()), qint64(onlyWget.size()));
+    for (const QString &path : std::as_const(onlyOurs))
+        std::fprintf(stderr, "  only ours: %s\n", qPrintable(path));
+    for (const QString &path : std::as_const(onlyWget))
+        std::fprintf(stderr, "  only wget: %s\n", qPrintable(path));
+}
+
+void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
+{
+    const QString site = QFileInfo(siteFolder()).canonicalFilePath();
+    if (!QFileInfo(site + u"/index.html"_qs).isFile()) {
+        state.SkipWithError("no site: install python3.11-doc (script/install-deps) or set PELLORIN_BENCH_SITE");
+        return;
+    }
+    const QString wget = QStandardPaths::findExecutable(u"wget"_qs);
+    if (wget.isEmpty()) {
+        state.SkipWithError("wget is missing: script/install-deps installs it");
+        return;
+    }
+    FixtureServer server(site);
+    // Compressing every page would cost the shared machine more than serving it.
+    server.setCompression(false);
+    const QUrl start = server.url(u"/"_qs);
+
+    for (auto _ : state) {
+        // --- Our scan ---
+        CrawlConfiguration config;
+        config.startURL = start;
+        config.depth = 100;
+        config.maxPages = 100000;
+        config.includeSubdomains = false;
+        config.politenessDelayMs = 0;
+        config.maxParallelDownloads = 8;
+        config.crawlFolderName = u"Python Docs"_qs;
+        server.clearRequests();
+        EventLog scanLog;
+        QElapsedTimer clock;
+        double cpu = processSeconds();
+        clock.start();
+        {
+            StaticCrawlEngine scan(config, nullptr, true, scanLog.handler());
+            CrawlFrontier frontier(config.maxPages, config.politenessDelayMs);
+            frontier.enqueue(start, 0);
+            QCoro::waitFor(scan.run(frontier));
+        }
+        const double scanSeconds = double(clock.nsecsElapsed()) / 1e9;
+        const double scanCPU = processSeconds() - cpu;
+        QList<QUrl> found;
+        for (const CrawlEvent &event : std::as_const(scanLog.events)) {
+            if (event.kind == CrawlEvent::Kind::urlDiscovered)
+                found << event.url;
+        }
+
+        // --- Our download of every page found, into a new library ---
+        QTemporaryDir temp;
+        const QString root = temp.filePath(u"Library"_qs);
+        SyncChangeRecorder &recorder = SyncChangeRecorder::shared();
+        CollectionManager collections(&recorder);
+        FileStructureManager layout(&collections, &recorder);
+        if (!layout.initializeLibrary(root))
+            qFatal("no library folder");
+        Corlith::SearchIndexManager searchIndex;
+        searchIndex.open(FileStructureManager::searchIndexURL(root));
+        auto opened = ModelContainer::open(
+            DatabaseManager::makeSchema(), ModelConfiguration::file(root + u"/Database/Model.sqlite"_qs));
+        if (!opened)
+            qFatal("no store");
+        std::shared_ptr<ModelContainer> container = *opened;
+        CrawlConfiguration download = config;
+        download.depth = 0;
+        download.maxPages = found.size();
+        CrawlItemWriter writer(download, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
+            container->mainContext(), LibraryServices { &layout, &collections, &recorder, &searchIndex });
+        server.clearRequests();
+        EventLog downloadLog;
+        cpu = processSeconds();
+        clock.restart();
+        {
+            StaticCrawlEngine engine(download, &writer, false, downloadLog.handler());
+            CrawlFrontier frontier(download.maxPages, download.politenessDelayMs);
+            for (const QUrl &url : std::as_const(found))
+                frontier.enqueue(url, 0);
+            QCoro::waitFor(engine.run(frontier));
+        }
+        const double fetchSeconds = double(clock.nsecsElapsed()) / 1e9;
+        CrawlStats stats;
+        stats.downloaded = downloadLog.count(CrawlEvent::Kind::pageSaved);
+        stats.failed = downloadLog.count(CrawlEvent::Kind::pageFailed);
+        stats.skipped = downloadLog.count(CrawlEvent::Kind::pageSkipped);
+        writer.finish(stats);
+        const double finishedAt = double(clock.nsecsElapsed()) / 1e9;
+        for (const CrawlEvent &event : std::as_const(downloadLog.events)) {
+            if (event.kind == CrawlEvent::Kind::pageFailed)
+                std::fprintf(stderr, "failed: %s: %s\n", qPrintable(event.url.toString()), qPrintable(event.message));
+        }
+        const QStringList relinked = QCoro::waitFor(
+            CrawlLinkRewriter::rewriteLinks(writer.manifest(), writer.crawlFolderURL().value_or(QString())));
+        writer.writeManifest();
+        const double downloadSeconds = double(clock.nsecsElapsed()) / 1e9;
+        const double downloadCPU = processSeconds() - cpu;
+        const QSet<QString> ourAssets = requestedAssets(server, site);
+        QSet<QString> ourPages;
+        for (const CrawlPageRecord &record : writer.manifest().pages)
+            ourPages.insert(filePathOf(QUrl(record.finalURL).path(QUrl::FullyEncoded)));
+
+        // --- wget on the same site ---
+        QTemporaryDir mirror;
+        server.clearRequests();
+        cpu = processSeconds() + childSeconds();
+        clock.restart();
+        QProcess process;
+        process.setWorkingDirectory(mirror.path());
+        process.start(wget, { u"--mirror"_qs, u"--page-requisites"_qs, u"--convert-links"_qs, u"--no-verbose"_qs,
+                                u"--no-host-directories"_qs, u"--directory-prefix=site"_qs, start.toString() });
+        process.waitForFinished(-1);
+        const double wgetSeconds = double(clock.nsecsElapsed()) / 1e9;
+        const double wgetCPU = processSeconds() + childSeconds() - cpu;
+        const QString wgetRoot = mirror.filePath(u"site"_qs);
+        QSet<QString> wgetPages;
+        QSet<QString> wgetAssets;
+        QDirIterator files(wgetRoot, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = u'/' + QDir(wgetRoot).relativeFilePath(files.next());
+            if (path.endsWith(u".html"_qs))
+                wgetPages.insert(path);
+            else if (isImage(path) || isStylesheet(path))
+                wgetAssets.insert(path);
+        }
+        // Files wget named after a query or kept only because they were
+        // linked do not change the comparison of what reached the server.
+        const QSet<QString> wgetRequested = requestedAssets(server, site);
+
+        std::fprintf(stderr, "scan: %lld addresses in %.2f s; download: %lld saved, %lld skipped, %lld failed, "
+                             "%lld relinked; wget exit %d\n",
+            qint64(found.size()), scanSeconds, stats.downloaded, stats.skipped, stats.failed, qint64(relinked.size()),
+            process.exitCode());
+        printDifference("HTML pages", ourPages, wgetPages);
+        QSet<QString> ourImages, wgetImages, ourStyles, wgetStyles;
+        for (const QString &path : ourAssets)
+            (isStylesheet(path) ? ourStyles : ourImages).insert(path);
+        for (const QString &path : wgetAssets + wgetRequested)
+            (isStylesheet(path) ? wgetStyles : wgetImages).insert(path);
+        printDifference("images", ourImages, wgetImages);
+        printDifference("stylesheets", ourStyles, wgetStyles);
+
+        const double pages = double(stats.downloaded);
+        state.counters["pages"] = pages;
+        state.counters["wget_pages"] = double(wgetPages.size());
+        state.counters["scan_s"] = scanSeconds;
+        state.counters["fetch_s"] = fetchSeconds;
+        state.counters["finish_s"] = finishedAt - fetchSeconds;
+        state.counters["relink_s"] = downloadSeconds - finishedAt;
+        state.counters["download_finish_relink_s"] = downloadSeconds;
+        state.counters["wget_s"] = wgetSeconds;
+        // Busy seconds of every core, the server's share included: what the
+        // wall-clock figures become on a machine that others do not share.
+        state.counters["scan_cpu_s"] = scanCPU;
+        state.counters["download_cpu_s"] = downloadCPU;
+        state.counters["wget_cpu_s"] = wgetCPU;
+        state.counters["download_pages_per_s"] = pages / downloadSeconds;
+        state.counters["scan_and_download_pages_per_s"] = pages / (scanSeconds + downloadSeconds);
+        state.counters["wget_pages_per_s"] = double(wgetPages.size()) / wgetSeconds;
+    }
+}
+BENCHMARK(BM_PythonDocsCrawlVersusWget)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The library's settings and logs go to a scratch home.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

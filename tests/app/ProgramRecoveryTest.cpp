@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// What the program itself does at launch with library files it cannot use as
+// they are, and with the work it was killed in the middle of: the built program
+// in a home of its own, real store and index files, pages on the fixture server.
+#include "FixtureServer.h"
+#include "ProgramProcess.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/library/model/Item.h"
+#include "platform/objectstore/FetchDescriptor.h"
+#include "searchindex/SearchIndexManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<Item> makeItem(const QString &uuid, const QString &title)
+{
+    return std::make_shared<Item>(uuid, QStringLiteral("http://127.0.0.1:9/") + uuid, std::nullopt, title,
+                                  QStringList(), QStringLiteral("127.0.0.1"), QDateTime::currentDateTimeUtc(),
+                                  QStringList());
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class ProgramLaunch : public ::testing::Test
+{
+protected:
+    QString library() const { return home.filePath(QStringLiteral("Documents/Pellorin")); }
+    QString database() const { return library() + QStringLiteral("/Database"); }
+
+    TempFolder home;
+    ProgramProcess program{programEnvironment(home.path())};
+};
+
+} // namespace
+
+TEST_F(ProgramLaunch, AStoreOfANewerVersionIsRefusedAndOutlivesThePurge)
+{
+    const QString store = database() + QStringLiteral("/Model.sqlite");
+    QDir().mkpath(database());
+    {
+        auto newer = ModelContainer::open(Schema(QStringLiteral("2.0.0"), {&Item::entityDescription()}),
+                                          ModelConfiguration::file(store));
+        ASSERT_TRUE(newer);
+        (*newer)->mainContext().insert(makeItem(QStringLiteral("from-a-newer-version"), QStringLiteral("Kept")));
+        ASSERT_TRUE((*newer)->mainContext().save());
+    }
+    const QByteArray before = readTestFile(store);
+
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForOutput("the library's store is not open — the library is not loaded"))
+        << program.output().constData();
+    program.terminate();
+
+    const QByteArray said = QByteArray("❌ Refusing the store ") + store.toUtf8()
+        + ": the file has schema version 2.0.0, this version reads up to 1.0.0";
+    EXPECT_TRUE(program.output().contains(said)) << program.output().constData();
+    EXPECT_FALSE(program.output().contains("Attempting to recover")) << program.output().constData();
+    EXPECT_EQ(readTestFile(store), before);
+    EXPECT_EQ(filesIn(database()), QStringList{QStringLiteral("Model.sqlite")});
+
+    // The purge eight days on leaves it too.
+    FileStructureManager layout;
+    layout.setLibraryRootURL(library());
+    ASSERT_TRUE(layout.purgeTrash(7, QDateTime::currentDateTimeUtc().addDays(8)));
+    EXPECT_EQ(readTestFile(store), before);
+}
+
+TEST_F(ProgramLaunch, AnUnreadableSearchIndexIsSetAsideAndBuiltAgainFromTheLibrary)
+{
+    const QString first = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    const QString second = QStringLiteral("7C9E6679-7425-40DE-944B-E07FC1F90AE7");
+    ASSERT_TRUE(FileStructureManager().initializeLibrary(library()));
+    {
+        auto store = ModelContainer::open(DatabaseManager::makeSchema(),
+                                          ModelConfiguration::file(database() + QStringLiteral("/Model.sqlite")));
+        ASSERT_TRUE(store);
+        (*store)->mainContext().insert(makeItem(first, QStringLiteral("Lighthouse keeping")));
+        (*store)->mainContext().insert(makeItem(second, QStringLiteral("Lighthouse lamps")));
+        ASSERT_TRUE((*store)->mainContext().save());
+    }
+    const QByteArray garbage(16384, 'g');
+    writeTestFile(database() + QStringLiteral("/search.db"), garbage);
+
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForOutput("✅ Re-indexed 2 items in the background")) << program.output().constData();
+    program.terminate();
+    EXPECT_TRUE(program.output().contains("⚠️ Search index was unreadable (")) << program.output().constData();
+    EXPECT_TRUE(program.output().contains("set aside as search.db.bad; rebuilding it")) << program.output().constData();
+    EXPECT_FALSE(program.output().contains("Search index initialization failed")) << program.output().constData();
+    EXPECT_FALSE(program.output().contains("SearchIndexSupport: failed to index")) << program.output().constData();
+    EXPECT_EQ(readTestFile(database() + QStringLiteral("/search.db.bad")), garbage);
+
+    Corlith::SearchIndexManager index;
+    index.open(database() + QStringLiteral("/search.db"));
+    EXPECT_EQ(index.searchIDs(QStringLiteral("lighthouse")), (QSet<QString>{first, second}));
+}
+
+TEST(ProgramKilled, ACaptureKilledAtAnyStepEndsAsOneItemOneFolderAndOneSearchHit)
+{
+    FixtureServer server;
+    server.respond("/article.html",
+                   {200, "<html><head><title>Tide tables</title></head><body><p>The marram grass holds the dune "
+                         "(bryozoanword).</p></body></html>"});
+    const QUrl page = server.url(QStringLiteral("/article.html"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("url"), QString::fromUtf8(QUrl::toPercentEncoding(page.toString())));
+    query.addQueryItem(QStringLiteral("mode"), QStringLiteral("quickurl"));
+    QUrl link(QStringLiteral("pellorin://capture"));
+    link.setQuery(query);
+
+    // One home per step, all removed at the end, when the browsers of the killed
+    // programs have gone too. Short names: the browser's sockets live below them.
+    TempFolder homes;
+    int n = 0;
+    for (const char *step : {"capture-folder-created", "capture-files-written", "capture-saved"}) {
+        SCOPED_TRACE(step);
+        const QString home = homes.filePath(QString::number(++n));
+        const QString library = home + QStringLiteral("/Documents/Pellorin");
+        // The shortest wait for a page's late content a quick capture allows.
+        writeTestFile(home + QStringLiteral("/.config/Pellorin/Pellorin.conf"), "[General]\ndynamicContentWaitTime=1\n");
+
+        QProcessEnvironment pausing = programEnvironment(home);
+        pausing.insert(QStringLiteral("PELLORIN_PAUSE_AT"), QString::fromLatin1(step));
+        {
+            ProgramProcess first(pausing);
+            ASSERT_TRUE(first.start({link.toString(QUrl::FullyEncoded)}));
+            ASSERT_TRUE(waitUntil([&] {
+                return first.output().contains(QByteArray("⏸ paused at ") + step) || first.output().contains("❌ ");
+            }, 120000));
+            ASSERT_FALSE(first.output().contains("❌ ")) << first.output().constData();
+            first.killHard();
+        }
+
+        ProgramProcess second(programEnvironment(home));
+        ASSERT_TRUE(second.start());
+        ASSERT_TRUE(waitUntil([&] {
+            const QByteArray &out = second.output();
+            return out.contains("✅ Captured ") || out.contains("had been saved before it was interrupted")
+                || out.contains("❌ ");
+        }, 120000)) << second.output().constData();
+        EXPECT_FALSE(second.output().contains("❌ ")) << second.output().constData();
+
+        // Its line comes once the item is saved and indexed.
+        second.terminate();
+        Corlith::SearchIndexManager index;
+        index.open(library + QStringLiteral("/Database/search.db"));
+        const QSet<QString> hits = index.searchIDs(QStringLiteral("bryozoanword"));
+
+        auto store = ModelContainer::open(DatabaseManager::makeSchema(),
+                                          ModelConfiguration::file(library + QStringLiteral("/Database/Model.sqlite")));
+        ASSERT_TRUE(store);
+        const auto items = (*store)->mainContext().fetch(FetchDescriptor<Item>{});
+        ASSERT_EQ(items->size(), 1u) << second.output().constData();
+        const QString uuid = items->front()->uuid();
+        const QStringList folders = QDir(library + QStringLiteral("/Archiv/Inbox")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(folders.size(), 1) << folders.join(u' ').toStdString();
+        EXPECT_TRUE(folders[0].endsWith(QStringLiteral("__") + uuid));
+        EXPECT_TRUE(QFileInfo::exists(library + QStringLiteral("/Archiv/Inbox/") + folders[0] + QStringLiteral("/meta.json")));
+        EXPECT_EQ(hits, QSet<QString>{uuid});
+        EXPECT_FALSE(QFileInfo::exists(library + QStringLiteral("/Database/capture-queue.json")));
+    }
+}

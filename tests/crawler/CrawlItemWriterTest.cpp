@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/crawler/CrawlItemWriter.h"
+
+#include "Pellorin/library/collections/CollectionMetadata.h"
+#include "Pellorin/library/disk/ItemMeta.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/Snapshot.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/objectstore/FetchDescriptor.h"
+
+#include "CrawlLibrarySupport.h"
+#include "QtPrinters.h"
+#include "TestHelpers.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString session = u"5E55A1ED-0000-4000-8000-00000000C4A1"_qs;
+
+CrawlConfiguration configuration(const QString &start = u"http://127.0.0.1:8080/docs/"_qs)
+{
+    CrawlConfiguration config;
+    config.startURL = QUrl(start);
+    config.depth = 0;
+    config.maxPages = 25;
+    config.crawlFolderName = u"Docs Crawl"_qs;
+    config.tags = { u"crawl"_qs };
+    return config;
+}
+
+QString capturedOutput(const std::function<void()> &action)
+{
+    testing::internal::CaptureStdout();
+    action();
+    return QString::fromStdString(testing::internal::GetCapturedStdout());
+}
+
+std::shared_ptr<Item> storedItem(ModelContext &context, const QString &uuid)
+{
+    auto items = context.fetch(FetchDescriptor<Item> { Item::Key::uuid == uuid });
+    return items && !items->empty() ? items->front() : nullptr;
+}
+
+qint64 itemsIn(ModelContext &context)
+{
+    return context.fetchCount(FetchDescriptor<Item> {}).value_or(-1);
+}
+
+QStringList subfolders(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A writer whose meta.json write fails, as on a full disk.
+class FailingMetadataWriter : public CrawlItemWriter {
+public:
+    using CrawlItemWriter::CrawlItemWriter;
+    bool fail = true;
+
+protected:
+    Expected<bool, FileStructureError> writeItemMetadata(const Item &item) override
+    {
+        if (fail)
+            return unexpected(FileStructureError::fileSystem(u"disk full"_qs));
+        return CrawlItemWriter::writeItemMetadata(item);
+    }
+};
+
+} // namespace
+
+TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
+{
+    CrawlTestLibrary library;
+    auto reading = library.collections.createCollection(u"Reading"_qs);
+    ASSERT_TRUE(reading);
+    ASSERT_TRUE(library.collections.createCollection(u"Docs"_qs, reading->path));
+    CrawlConfiguration config = configuration();
+    config.collectionRelativePath = u"Reading/Docs"_qs;
+    const QString collection = library.root + u"/Collections/Reading/Docs"_qs;
+    int refreshes = 0;
+    QObject observer;
+    NotificationCenter::shared().observe(u"RefreshArchivFolders"_qs, &observer, [&](const QVariantMap &) { ++refreshes; });
+
+    CrawlItemWriter writer(config, session, library.context(), library.services());
+    EXPECT_EQ(writer.collectionAbsolutePath(), collection);
+    writer.writeManifest(); // no folder yet: nothing to write to
+    EXPECT_TRUE(library.recorder.manifests.isEmpty());
+
+    const QList<CrawlAssetStore::StoredAsset> assets {
+        { u"logo-0123abcd.png"_qs, QByteArray("PNG BYTES") },
+        { u"site-89abcdef.css"_qs, QByteArray("body{background:url(\"bg-1.png\")}") },
+    };
+    QList<CrawlPageRecord> records;
+    QStringList pages;
+    for (int i = 0; i < 25; ++i) {
+        const QString html
+            = u"<html><head><meta charset=\"utf-8\"><title>Page %1</title></head><body><p>word%1x über</p></body></html>"_qs
+                  .arg(i);
+        pages << html;
+        const QUrl address(u"http://127.0.0.1:8080/docs/p%1.html"_qs.arg(i));
+        auto record = writer.savePage(address, address, u"  Page %1 "_qs.arg(i), html,
+            i == 0 ? assets : QList<CrawlAssetStore::StoredAsset>(), 1, i == 3 ? std::optional(u"carousel"_qs) : std::nullopt);
+        ASSERT_TRUE(record) << record.error().errorDescription().toStdString();
+        records << *record;
+        if (i == 3) {
+            // Four inserted items wait for the fifth before the store is saved.
+            EXPECT_EQ(writer.unsavedChanges(), 4);
+            EXPECT_EQ(library.storedItemCount(), 0);
+        }
+        if (i == 4) {
+            EXPECT_EQ(writer.unsavedChanges(), 0);
+            EXPECT_EQ(library.storedItemCount(), 5);
+        }
+        if (i == 18)
+            EXPECT_EQ(library.recorder.manifests.size(), 1) << "crawl.json written when the folder was made";
+        if (i == 19)
+            EXPECT_EQ(library.recorder.manifests.size(), 2) << "and again with the 20th page";
+    }
+    CrawlStats stats;
+    stats.downloaded = 25;
+    stats.failed = 2;
+    stats.skipped = 1;
+    writer.finish(stats);
+    EXPECT_EQ(library.recorder.manifests.size(), 3);
+    EXPECT_EQ(library.storedItemCount(), 25);
+    EXPECT_EQ(refreshes, 2) << "the new folder and the finish are announced";
+
+    const QString crawlFolder = library.archiv(u"Inbox/Docs Crawl"_qs);
+    ASSERT_EQ(writer.crawlFolderURL(), crawlFolder);
+    auto manifest = CrawlManifest::read(crawlFolder);
+    ASSERT_TRUE(manifest) << manifest.error().toStdString();
+    EXPECT_EQ(manifest->pages, records);
+    EXPECT_EQ(manifest->sessionID, session);
+    EXPECT_EQ(manifest->startURL, u"http://127.0.0.1:8080/docs/");
+    EXPECT_EQ(manifest->stats, (CrawlManifest::Stats { 25, 2, 1 }));
+    EXPECT_TRUE(manifest->finishedAt && manifest->updatedAt);
+    EXPECT_EQ(library.recorder.manifests.last().data, readTestFile(CrawlManifest::filePath(crawlFolder)));
+    EXPECT_EQ(subfolders(crawlFolder).size(), 25);
+
+    const auto members = CollectionMetadata::read(collection);
+    ASSERT_TRUE(members);
+    for (int i = 0; i < 25; ++i) {
+        const CrawlPageRecord &record = records[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(record.url, u"https://127.0.0.1:8080/docs/p%1.html"_qs.arg(i)) << "records keep the normal form";
+        EXPECT_EQ(record.finalURL, record.url);
+        EXPECT_EQ(record.depth, 1);
+        EXPECT_EQ(record.browserHint.has_value(), i == 3);
+        EXPECT_TRUE(record.itemDirName.endsWith(record.itemUUID));
+
+        const QString folder = crawlFolder + u'/' + record.itemDirName;
+        const QByteArray page = pages[i].toUtf8();
+        EXPECT_EQ(readTestFile(folder + u"/snapshot.html"_qs), page);
+        EXPECT_EQ(QFileInfo::exists(folder + u"/assets"_qs), i == 0);
+        auto meta = ItemMeta::decode(readTestFile(folder + u"/meta.json"_qs));
+        ASSERT_TRUE(meta);
+        EXPECT_EQ(meta->uuid, record.itemUUID);
+
+        auto item = storedItem(library.context(), record.itemUUID);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->url(), u"http://127.0.0.1:8080/docs/p%1.html"_qs.arg(i)) << "the address as fetched";
+        EXPECT_EQ(item->canonicalUrl(), item->url());
+        EXPECT_EQ(item->title(), u"Page %1"_qs.arg(i));
+        EXPECT_EQ(item->domain(), u"127.0.0.1");
+        EXPECT_EQ(item->tags(), QStringList { u"crawl"_qs });
+        EXPECT_EQ(item->physicalFolderPath(), u"Inbox/Docs Crawl");
+        EXPECT_EQ(item->collections(), QStringList { collection });
+        EXPECT_EQ(item->crawlSessionID(), session);
+        EXPECT_TRUE(item->hasHtmlFormat());
+        EXPECT_FALSE(item->hasScripts());
+        EXPECT_FALSE(item->isCrawlLandingPage());
+        const auto snapshots = item->snapshots();
+        ASSERT_EQ(snapshots.size(), 1u);
+        EXPECT_EQ(snapshots[0]->type(), SnapshotType::html);
+        EXPECT_EQ(snapshots[0]->relativePath(), u"snapshot.html");
+        EXPECT_EQ(snapshots[0]->contentHash(),
+            QString::fromLatin1(QCryptographicHash::hash(page, QCryptographicHash::Sha256).toHex()));
+        EXPECT_EQ(snapshots[0]->byteSize(), page.size());
+        EXPECT_EQ(item->sizeBytes(), page.size() + (i == 0 ? 9 + assets[1].data.size() : 0));
+        EXPECT_TRUE(members->items.contains(record.itemUUID));
+        EXPECT_TRUE(library.recorder.upserts.contains(record.itemUUID));
+        EXPECT_EQ(library.searchIndex.searchIDs(u"word%1x"_qs.arg(i)), QSet<QString> { record.itemUUID });
+    }
+    const QString assetFolder = crawlFolder + u'/' + records[0].itemDirName + u"/assets/"_qs;
+    EXPECT_EQ(readTestFile(assetFolder + assets[0].name), assets[0].data);
+    EXPECT_EQ(readTestFile(assetFolder + assets[1].name), assets[1].data);
+}
+
+TEST(CrawlItemWriter, TitlesFallBackToTheHostAndTheStartPageIsTheLandingPage)
+{
+    CrawlTestLibrary library;
+    CrawlItemWriter writer(configuration(u"http://site.test/docs/"_qs), session, library.context(), library.services());
+    struct Case {
+        const char *page;
+        const char *final;
+        QString title;
+        QString expectedTitle;
+        bool landing;
+    };
+    const QList<Case> cases {
+        { "http://site.test/docs/a.html", "http://site.test/docs/a.html", u"  A page \n"_qs, u"A page"_qs, false },
+        { "http://site.test/docs/b.html", "http://site.test/docs/b.html", u" \t "_qs, u"site.test"_qs, false },
+        { "http://site.test/docs/c.html", "urn:no-host", QString(), u"Untitled"_qs, false },
+        { "http://site.test/old", "http://site.test/docs/", u"Moved"_qs, u"Moved"_qs, true },
+        { "http://site.test/docs/#intro", "http://site.test/docs/#intro", u"Frag"_qs, u"Frag"_qs, true },
+        { "http://site.test/docs/index.html", "http://site.test/docs/index.html", u"Index"_qs, u"Index"_qs, true },
+        { "https://SITE.test:443/docs/", "https://site.test/docs/", u"Secure"_qs, u"Secure"_qs, true },
+        { "http://site.test/docs/other/", "http://site.test/docs/other/", u"Other"_qs, u"Other"_qs, false },
+        { "http://reader:pw@site.test/docs/", "http://reader:pw@site.test/docs/", u"Login"_qs, u"Login"_qs, true },
+    };
+    for (const Case &c : cases) {
+        auto record = writer.savePage(QUrl(QString::fromLatin1(c.page)), QUrl(QString::fromLatin1(c.final)), c.title,
+            u"<p>x</p>"_qs, {}, 0, std::nullopt);
+        ASSERT_TRUE(record) << c.page;
+        auto item = storedItem(library.context(), record->itemUUID);
+        ASSERT_TRUE(item) << c.page;
+        EXPECT_EQ(item->title(), c.expectedTitle) << c.page;
+        EXPECT_EQ(item->isCrawlLandingPage(), c.landing) << c.page;
+        // Credentials in an address are never stored.
+        EXPECT_FALSE(item->url().contains(u"pw@"_qs) || item->canonicalUrl().value_or(QString()).contains(u"pw@"_qs)
+            || record->url.contains(u"pw@"_qs) || record->finalURL.contains(u"pw@"_qs))
+            << c.page;
+    }
+}
+
+TEST(CrawlItemWriter, ACollectionThatRefusesThePageOnlyWarns)
+{
+    CrawlTestLibrary library;
+    CrawlConfiguration config = configuration();
+    config.collectionRelativePath = u"Missing"_qs; // no such collection folder
+    CrawlItemWriter writer(config, session, library.context(), library.services());
+    std::optional<Expected<CrawlPageRecord, CrawlError>> record;
+    const QString output = capturedOutput([&] {
+        record = writer.savePage(QUrl(u"http://127.0.0.1:8080/docs/"_qs), QUrl(u"http://127.0.0.1:8080/docs/"_qs),
+            u"Docs"_qs, u"<p>x</p>"_qs, {}, 0, std::nullopt);
+    });
+    ASSERT_TRUE(record && *record);
+    EXPECT_TRUE(output.contains(u"⚠️ CrawlItemWriter: adding page to collection failed: "_qs)) << output.toStdString();
+    EXPECT_EQ(writer.manifest().pages.size(), 1);
+    EXPECT_TRUE(storedItem(library.context(), (*record)->itemUUID));
+
+    // A collection path that would leave the Collections folder is not used at all.
+    config.collectionRelativePath = u"../Archiv"_qs;
+    EXPECT_FALSE(CrawlItemWriter(config, session, library.context(), library.services()).collectionAbsolutePath());
+}
+
+TEST(CrawlItemWriter, AFailedMetadataWriteLeavesNoItemBehind)
+{
+    CrawlTestLibrary library;
+    FailingMetadataWriter writer(configuration(), session, library.context(), library.services());
+    const QUrl address(u"http://127.0.0.1:8080/docs/"_qs);
+    auto failed = writer.savePage(address, address, u"Docs"_qs, u"<p>x</p>"_qs,
+        { { u"a-00000000.png"_qs, QByteArray("A") } }, 0, std::nullopt);
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(failed.error().errorDescription().contains(u"disk full"_qs));
+    EXPECT_EQ(itemsIn(library.context()), 0);
+    EXPECT_TRUE(subfolders(library.archiv(u"Inbox/Docs Crawl"_qs)).isEmpty());
+    EXPECT_TRUE(writer.manifest().pages.isEmpty());
+    EXPECT_EQ(writer.unsavedChanges(), 0);
+
+    // The retry saves the page once.
+    writer.fail = false;
+    ASSERT_TRUE(writer.savePage(address, address, u"Docs"_qs, u"<p>x</p>"_qs, {}, 0, std::nullopt));
+    writer.finish({});
+    EXPECT_EQ(library.storedItemCount(), 1);
+    EXPECT_EQ(subfolders(library.archiv(u"Inbox/Docs Crawl"_qs)).size(), 1);
+}
+
+TEST(CrawlItemWriter, AFailedBatchSaveIsTriedAgainWithTheNextPage)
+{
+    CrawlTestLibrary library;
+    CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    const auto save = [&](int i) {
+        const QUrl address(u"http://127.0.0.1:8080/docs/%1.html"_qs.arg(i));
+        return writer.savePage(address, address, u"P"_qs, u"<p>x</p>"_qs, {}, 0, std::nullopt);
+    };
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(save(i));
+    // Another program takes the snapshot table away for a moment.
+    ASSERT_EQ(library.sql(u"ALTER TABLE \"Snapshot\" RENAME TO \"SnapshotAside\""_qs), 0);
+    std::optional<Expected<CrawlPageRecord, CrawlError>> fifth;
+    const QString output = capturedOutput([&] { fifth = save(4); });
+    EXPECT_TRUE(fifth && *fifth) << "the page is on disk and in the context: it counts as saved";
+    EXPECT_TRUE(output.contains(u"⚠️ CrawlItemWriter: saving the store failed"_qs)) << output.toStdString();
+    EXPECT_EQ(writer.unsavedChanges(), 5);
+    EXPECT_EQ(writer.manifest().pages.size(), 5);
+
+    ASSERT_EQ(library.sql(u"ALTER TABLE \"SnapshotAside\" RENAME TO \"Snapshot\""_qs), 0);
+    ASSERT_TRUE(save(5));
+    EXPECT_EQ(writer.unsavedChanges(), 0);
+    EXPECT_EQ(library.storedItemCount(), 6);
+}
+
+TEST(CrawlItemWriter, AFolderOfAnotherCrawlIsNeverAdopted)
+{
+    CrawlTestLibrary library;
+    // Two folders of the name hold other crawls (one whose crawl.json does
+    // not even read); a plain folder of the next name is free to use.
+    CrawlManifest foreign;
+    foreign.sessionID = u"OTHER-SESSION"_qs;
+    foreign.startURL = u"https://other.test/"_qs;
+    foreign.configuration = configuration(u"https://other.test/"_qs);
+    foreign.createdAt = QDateTime::currentDateTimeUtc();
+    QDir().mkpath(library.archiv(u"Inbox/Docs Crawl"_qs));
+    ASSERT_TRUE(foreign.write(library.archiv(u"Inbox/Docs Crawl"_qs), library.recorder));
+    const QByteArray foreignFile = readTestFile(CrawlManifest::filePath(library.archiv(u"Inbox/Docs Crawl"_qs)));
+    writeTestFile(CrawlManifest::filePath(library.archiv(u"Inbox/Docs Crawl (2)"_qs)), "{ torn");
+    QDir().mkpath(library.archiv(u"Inbox/Docs Crawl (3)"_qs));
+
+    CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    const QUrl address(u"http://127.0.0.1:8080/docs/"_qs);
+    auto record = writer.savePage(address, address, u"Docs"_qs, u"<p>x</p>"_qs, {}, 0, std::nullopt);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(writer.crawlFolderURL(), library.archiv(u"Inbox/Docs Crawl (3)"_qs));
+    EXPECT_EQ(writer.config().crawlFolderName, u"Docs Crawl (3)");
+    EXPECT_EQ(writer.manifest().configuration.crawlFolderName, u"Docs Crawl (3)");
+    EXPECT_EQ(storedItem(library.context(), record->itemUUID)->physicalFolderPath(), u"Inbox/Docs Crawl (3)");
+    EXPECT_EQ(readTestFile(CrawlManifest::filePath(library.archiv(u"Inbox/Docs Crawl"_qs))), foreignFile);
+    EXPECT_EQ(readTestFile(CrawlManifest::filePath(library.archiv(u"Inbox/Docs Crawl (2)"_qs))), "{ torn");
+
+    // A later writer of the same crawl (a retry) finds its own folder again.
+    CrawlItemWriter retry(configuration(), session, library.context(), library.services());
+    ASSERT_TRUE(retry.ensureCrawlFolder());
+    EXPECT_EQ(retry.crawlFolderURL(), library.archiv(u"Inbox/Docs Crawl (3)"_qs));
+}
+
+TEST(CrawlItemWriter, ACrawlFolderOutsideArchivOrWithoutLibraryIsRefused)
+{
+    CrawlTestLibrary library;
+    for (const QString &name : { u"../../Escape"_qs, u"."_qs, QString() }) {
+        CrawlConfiguration config = configuration();
+        config.crawlFolderName = name;
+        CrawlItemWriter writer(config, session, library.context(), library.services());
+        auto refused = writer.ensureCrawlFolder();
+        ASSERT_FALSE(refused) << name.toStdString();
+        EXPECT_EQ(refused.error().code, CrawlError::Code::fileSystem);
+    }
+    EXPECT_FALSE(QFileInfo::exists(library.temp.filePath(u"Escape"_qs)));
+
+    library.layout.setLibraryRootURL(std::nullopt);
+    CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    const QUrl address(u"http://127.0.0.1:8080/docs/"_qs);
+    auto refused = writer.savePage(address, address, u"Docs"_qs, u"<p>x</p>"_qs, {}, 0, std::nullopt);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().errorDescription(), u"No library folder is available.");
+    EXPECT_EQ(itemsIn(library.context()), 0);
+}
+
+TEST(CrawlItemWriter, RecordsOfOtherEnginesJoinTheManifest)
+{
+    CrawlTestLibrary library;
+    CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    ASSERT_TRUE(writer.ensureCrawlFolder());
+    const qsizetype writesBefore = library.recorder.manifests.size();
+    for (int i = 0; i < 20; ++i) {
+        CrawlPageRecord record;
+        record.url = record.finalURL = u"https://127.0.0.1:8080/docs/%1"_qs.arg(i);
+        record.itemUUID = u"UUID-%1"_qs.arg(i);
+        record.itemDirName = u"dir__UUID-%1"_qs.arg(i);
+        record.browserHint = u"carousel"_qs;
+        writer.appendPage(record);
+    }
+    EXPECT_EQ(library.recorder.manifests.size(), writesBefore + 1) << "the 20th record writes crawl.json";
+
+    const CrawlManifest before = writer.manifest();
+    writer.markBrowserRecapture(u"NO-SUCH-UUID"_qs);
+    EXPECT_EQ(writer.manifest(), before);
+    writer.markBrowserCaptured(u"UUID-7"_qs);
+    EXPECT_FALSE(writer.manifest().pages[7].browserHint.has_value());
+    EXPECT_EQ(writer.manifest().pages[7].engine, u"browser");
+    EXPECT_EQ(writer.manifest().pages[6].browserHint, u"carousel");
+    EXPECT_EQ(writer.unsavedChanges(), 0);
+}

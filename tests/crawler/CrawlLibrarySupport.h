@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/library/LibraryServices.h"
+#include "Pellorin/library/SyncChangeRecorder.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/model/DatabaseManager.h"
+#include "platform/objectstore/ModelConfiguration.h"
+#include "platform/objectstore/ModelContainer.h"
+#include "searchindex/SearchIndexManager.h"
+
+#include "TestHelpers.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+// Notes what the crawl hands to sync.
+class CrawlRecorder : public SyncChangeRecorder {
+public:
+    struct Manifest {
+        QString folder;
+        QByteArray data;
+    };
+    void recordItemUpsert(const ItemMeta &meta, const std::optional<QString> &, bool) override
+    {
+        upserts.append(meta.uuid);
+    }
+    void recordItemDeletion(const QString &) override { }
+    void recordCrawlManifest(const QString &folder, const std::optional<QByteArray> &data) override
+    {
+        manifests.append({ folder, data.value_or(QByteArray()) });
+    }
+
+    QStringList upserts;
+    QList<Manifest> manifests;
+};
+
+// A library in a temporary folder with its own store file, search index,
+// collections and sync recorder, none of them the process-wide ones.
+struct CrawlTestLibrary {
+    CrawlTestLibrary()
+    {
+        root = temp.filePath(QStringLiteral("Library"));
+        EXPECT_TRUE(layout.initializeLibrary(root));
+        searchIndex.open(FileStructureManager::searchIndexURL(root));
+        auto opened = ModelContainer::open(DatabaseManager::makeSchema(), ModelConfiguration::file(storePath()));
+        EXPECT_TRUE(opened) << (opened ? QString() : opened.error().message()).toStdString();
+        if (opened)
+            container = *opened;
+    }
+
+    LibraryServices services() { return { &layout, &collections, &recorder, &searchIndex }; }
+    ModelContext &context() { return container->mainContext(); }
+    QString storePath() const { return root + QStringLiteral("/Database/Model.sqlite"); }
+    QString archiv(const QString &relative = {}) const
+    {
+        return relative.isEmpty() ? root + QStringLiteral("/Archiv") : root + QStringLiteral("/Archiv/") + relative;
+    }
+
+    // Runs one statement on the store file through a connection of its own,
+    // as another program would; returns the first column of the first row.
+    qint64 sql(const QString &statement) const
+    {
+        sqlite3 *db = nullptr;
+        qint64 value = -1;
+        if (sqlite3_open(QFile::encodeName(storePath()).constData(), &db) == SQLITE_OK) {
+            sqlite3_stmt *query = nullptr;
+            if (sqlite3_prepare_v2(db, statement.toUtf8().constData(), -1, &query, nullptr) == SQLITE_OK) {
+                if (sqlite3_step(query) == SQLITE_ROW)
+                    value = sqlite3_column_int64(query, 0);
+                else
+                    value = 0;
+            }
+            sqlite3_finalize(query);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+    qint64 storedItemCount() const { return sql(QStringLiteral("SELECT COUNT(*) FROM \"Item\"")); }
+
+    TempFolder temp;
+    QString root;
+    CrawlRecorder recorder;
+    CollectionManager collections { &recorder };
+    FileStructureManager layout { &collections, &recorder };
+    Corlith::SearchIndexManager searchIndex;
+    std::shared_ptr<ModelContainer> container;
+};

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/capture/postprocess/CompressedLoaderPage.h"
+#include "Pellorin/crawler/CrawlLinkRewriter.h"
+#include "Pellorin/library/disk/CompressedSnapshot.h"
+#include "platform/html/HtmlDocument.h"
+
+#include "CrawlTestSupport.h"
+#include "QtPrinters.h"
+#include "TestHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+using namespace CrawlLinkRewriter;
+
+namespace {
+
+QByteArray gzip(const QByteArray &data)
+{
+    z_stream stream {};
+    deflateInit2(&stream, 9, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(data.size()))) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.truncate(int(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+// A self-extracting compressed page carrying `page`.
+QString compressedPage(const QString &page)
+{
+    const QJsonArray files { QJsonObject {
+        { u"name"_qs, u"index.html"_qs }, { u"data"_qs, QString::fromLatin1(page.toUtf8().toBase64()) } } };
+    const QByteArray payload = gzip(QJsonDocument(files).toJson(QJsonDocument::Compact));
+    return CompressedLoaderPage::buildCompressedLoaderHTML(
+        u"/* gzip library */"_qs, QString::fromLatin1(payload.toBase64()), false, u"Packed"_qs);
+}
+
+CrawlPageRecord page(const QString &url, const QString &finalURL, const QString &uuid, const QString &dirName)
+{
+    CrawlPageRecord record;
+    record.url = url;
+    record.finalURL = finalURL;
+    record.itemUUID = uuid;
+    record.itemDirName = dirName;
+    return record;
+}
+
+QString body(const QStringList &hrefs)
+{
+    QString html = u"<html><head><title>t</title></head><body>"_qs;
+    for (const QString &href : hrefs)
+        html += u"<a href=\"%1\">x</a>"_qs.arg(href);
+    return html + u"</body></html>"_qs;
+}
+
+QStringList hrefsOf(const QString &html)
+{
+    QStringList hrefs;
+    auto document = HtmlDocument::parse(html);
+    for (HtmlNode *anchor : document->select(u"a[href]"_qs))
+        hrefs << anchor->attributeValue(u"href"_qs);
+    return hrefs;
+}
+
+// A crawl folder of five saved pages. "Home" has a space in its folder name;
+// "Moved" was requested as /old and answered from /new/; "Twin" was recorded
+// under the docs address a second time; "Packed" is a compressed page.
+struct CrawlFolder {
+    TempFolder temp;
+    QString folder = temp.filePath(u"Crawl"_qs);
+    CrawlManifest manifest;
+    const QString home = u"Home page__AAAAAAAA-0000-4000-8000-000000000001"_qs;
+    const QString docs = u"Docs__AAAAAAAA-0000-4000-8000-000000000002"_qs;
+    const QString moved = u"Moved__AAAAAAAA-0000-4000-8000-000000000003"_qs;
+    const QString twin = u"Twin__AAAAAAAA-0000-4000-8000-000000000004"_qs;
+    const QString packed = u"Packed__AAAAAAAA-0000-4000-8000-000000000005"_qs;
+
+    CrawlFolder()
+    {
+        manifest.pages = {
+            page(u"https://site.test/"_qs, u"https://site.test/"_qs, uuid(1), home),
+            page(u"https://site.test/docs/"_qs, u"https://site.test/docs/"_qs, uuid(2), docs),
+            page(u"https://site.test/old"_qs, u"https://site.test/new/"_qs, uuid(3), moved),
+            page(u"https://site.test/docs/"_qs, u"https://site.test/docs/"_qs, uuid(4), twin),
+            page(u"https://site.test/packed/"_qs, u"https://site.test/packed/"_qs, uuid(5), packed),
+        };
+        write(home, body({ u"http://site.test/docs/"_qs, u"docs/#part"_qs, u"/new/"_qs, u"/old"_qs,
+                        u"https://site.test/#top"_qs, u"https://site.test/index.html"_qs, u"#local"_qs, u""_qs,
+                        u"mailto:someone@site.test"_qs, u"javascript:void(0)"_qs, u"https://elsewhere.test/docs/"_qs,
+                        u"../Docs__AAAAAAAA-0000-4000-8000-000000000002/snapshot.html"_qs,
+                        u"  HTTPS://SITE.TEST:443/docs/  "_qs }));
+        write(docs, body({ u"../"_qs, u"../packed/#end"_qs }));
+        write(moved, body({ u"mailto:someone@site.test"_qs, u"https://elsewhere.test/"_qs, u"#top"_qs }));
+        write(twin, body({ u"https://elsewhere.test/"_qs }));
+        write(packed, compressedPage(body({ u"https://elsewhere.test/"_qs })));
+    }
+
+    static QString uuid(int n) { return u"AAAAAAAA-0000-4000-8000-00000000000%1"_qs.arg(n); }
+    QString file(const QString &dirName) const { return folder + u'/' + dirName + u"/snapshot.html"_qs; }
+    void write(const QString &dirName, const QString &html) const { writeTestFile(file(dirName), html.toUtf8()); }
+    QString read(const QString &dirName) const { return QString::fromUtf8(readTestFile(file(dirName))); }
+};
+
+} // namespace
+
+TEST(CrawlLinkRewriter, RewritesLinksBetweenSavedPagesAndASecondRunWritesNothing)
+{
+    CrawlFolder crawl;
+    const QString docsLink = u"../Docs__AAAAAAAA-0000-4000-8000-000000000002/snapshot.html"_qs;
+    const QString movedLink = u"../Moved__AAAAAAAA-0000-4000-8000-000000000003/snapshot.html"_qs;
+    const QString twinBefore = crawl.read(crawl.twin);
+    const QString movedBefore = crawl.read(crawl.moved);
+
+    const QStringList written = CrawlTestSupport::await(rewriteLinks(crawl.manifest, crawl.folder));
+    EXPECT_EQ(written, (QStringList { crawl.home, crawl.docs, crawl.packed }));
+
+    EXPECT_EQ(hrefsOf(crawl.read(crawl.home)),
+        (QStringList {
+            docsLink, // the http twin of a recorded address
+            docsLink + u"#part"_qs, // a relative link keeps its fragment
+            movedLink, // the final address of a redirected page
+            movedLink, // and the address it was requested under
+            u"#top"_qs, // the page itself, with a fragment
+            u"#"_qs, // and without one
+            u"#local"_qs, u""_qs, u"mailto:someone@site.test"_qs, u"javascript:void(0)"_qs,
+            u"https://elsewhere.test/docs/"_qs, docsLink,
+            docsLink, // case, default port and white space do not hide a page
+        }));
+    // A folder name with a space is written as %20; a compressed target is
+    // reached under its own address.
+    EXPECT_EQ(hrefsOf(crawl.read(crawl.docs)),
+        (QStringList { u"../Home%20page__AAAAAAAA-0000-4000-8000-000000000001/snapshot.html"_qs,
+            u"../Packed__AAAAAAAA-0000-4000-8000-000000000005/snapshot.html#end"_qs }));
+    // Pages without a crawl link are left alone; a compressed one comes back expanded.
+    EXPECT_EQ(crawl.read(crawl.twin), twinBefore);
+    EXPECT_EQ(crawl.read(crawl.moved), movedBefore);
+    EXPECT_FALSE(unpackCompressedSnapshot(crawl.read(crawl.packed)).has_value());
+    EXPECT_EQ(hrefsOf(crawl.read(crawl.packed)), (QStringList { u"https://elsewhere.test/"_qs }));
+
+    QHash<QString, QByteArray> after;
+    for (const QString &dir : { crawl.home, crawl.docs, crawl.moved, crawl.twin, crawl.packed })
+        after.insert(dir, readTestFile(crawl.file(dir)));
+    EXPECT_TRUE(CrawlTestSupport::await(rewriteLinks(crawl.manifest, crawl.folder)).isEmpty());
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        EXPECT_EQ(readTestFile(crawl.file(it.key())), it.value()) << it.key().toStdString();
+}
+
+TEST(CrawlLinkRewriter, FolderNamesFromTheManifestNeverLeaveTheCrawlFolder)
+{
+    CrawlFolder crawl;
+    // A page outside the crawl folder that links to a crawl page, reachable
+    // only through a hostile folder name.
+    const QString outsideUUID = CrawlFolder::uuid(6);
+    const QString outsideName = u"Outside__"_qs + outsideUUID;
+    const QString outsideFile = crawl.temp.filePath(outsideName + u"/snapshot.html"_qs);
+    writeTestFile(outsideFile, body({ u"https://site.test/docs/"_qs }).toUtf8());
+    // A folder inside the crawl, named without its page's uuid.
+    const QString unnamed = u"Unnamed"_qs;
+    crawl.write(unnamed, body({ u"https://site.test/docs/"_qs }));
+
+    CrawlManifest manifest;
+    manifest.pages = {
+        page(u"https://site.test/docs/"_qs, u"https://site.test/docs/"_qs, CrawlFolder::uuid(2), crawl.docs),
+        page(u"https://site.test/evil/"_qs, u"https://site.test/evil/"_qs, outsideUUID, u"../"_qs + outsideName),
+        page(u"https://site.test/evil2/"_qs, u"https://site.test/evil2/"_qs, outsideUUID, u".."_qs),
+        page(u"https://site.test/unnamed/"_qs, u"https://site.test/unnamed/"_qs, CrawlFolder::uuid(7), unnamed),
+    };
+    const QByteArray before = readTestFile(outsideFile);
+    const QStringList written = rewriteLinksNow(manifest, crawl.folder, {});
+    EXPECT_TRUE(written.isEmpty()) << written.join(u", "_qs).toStdString();
+    EXPECT_EQ(readTestFile(outsideFile), before);
+    EXPECT_EQ(hrefsOf(crawl.read(unnamed)), QStringList { u"https://site.test/docs/"_qs });
+}
+
+TEST(CrawlLinkRewriter, RenamedFoldersAreFollowedByLocalLinks)
+{
+    const FolderRenames renames { { u"Old name__U1"_qs, u"New__U1"_qs } };
+    struct Case {
+        QString href;
+        std::optional<QString> relocated;
+    };
+    const QList<Case> cases {
+        { u"../Old%20name__U1/snapshot.html"_qs, u"../New__U1/snapshot.html"_qs },
+        { u"../Old%20name__U1/snapshot.html#frag"_qs, u"../New__U1/snapshot.html#frag"_qs },
+        { u"../Old%20name__U1/snapshot.html?x=1"_qs, std::nullopt },
+        { u"../Old%20name__U1/snapshot.htmlx"_qs, std::nullopt },
+        { u"../Old%20name__U1/assets/a.png"_qs, std::nullopt },
+        { u"../Other__U2/snapshot.html"_qs, std::nullopt },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(relocatedLocalLink(c.href, renames), c.relocated) << c.href.toStdString();
+
+    // With an empty index the rewrite still re-points local links.
+    const auto rewritten = rewriteHTML(body({ u"../Old%20name__U1/snapshot.html#frag"_qs, u"../Other__U2/snapshot.html"_qs }),
+        QUrl(u"https://site.test/"_qs), {}, u"Self__U3"_qs, renames);
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(hrefsOf(*rewritten),
+        (QStringList { u"../New__U1/snapshot.html#frag"_qs, u"../Other__U2/snapshot.html"_qs }));
+}
+
+TEST(CrawlLinkRewriter, TheIndexHoldsRecordedFormsNormalFinalAddressesAndTheirTwins)
+{
+    struct Twin {
+        QString in;
+        std::optional<QString> out;
+    };
+    for (const Twin &t : QList<Twin> {
+             { u"https://site.test/a?b=1"_qs, u"http://site.test/a?b=1"_qs },
+             { u"HTTP://site.test:8080/"_qs, u"https://site.test:8080/"_qs },
+             { u"ftp://site.test/"_qs, std::nullopt },
+             { u"site.test/a"_qs, std::nullopt },
+             { QString(), std::nullopt },
+         })
+        EXPECT_EQ(alternateSchemeURLString(t.in), t.out) << t.in.toStdString();
+
+    CrawlManifest manifest;
+    manifest.pages = {
+        page(u"https://site.test/"_qs, u"http://site.test/index.html"_qs, u"U1"_qs, u"one__U1"_qs),
+        page(u"http://site.test/b"_qs, u"https://site.test/b"_qs, u"U2"_qs, u"two__U2"_qs),
+        page(u"https://site.test/"_qs, u"https://site.test/c"_qs, u"U3"_qs, u"three__U3"_qs),
+    };
+    const URLIndex index = urlIndex(manifest);
+    EXPECT_EQ(index,
+        (URLIndex {
+            { u"https://site.test/"_qs, u"one__U1"_qs },
+            { u"http://site.test/"_qs, u"one__U1"_qs },
+            { u"http://site.test/b"_qs, u"two__U2"_qs }, // recorded forms are kept as they stand
+            { u"https://site.test/b"_qs, u"two__U2"_qs },
+            { u"https://site.test/c"_qs, u"three__U3"_qs },
+            { u"http://site.test/c"_qs, u"three__U3"_qs },
+        }));
+    TempFolder empty;
+    EXPECT_TRUE(rewriteLinksNow(CrawlManifest(), empty.path(), {}).isEmpty());
+}
