@@ -4,7 +4,9 @@
 #include "Pellorin/export/HTMLExportService.h"
 #include "Pellorin/export/MHTMLExportService.h"
 #include "Pellorin/export/MarkdownExportService.h"
+#include "Pellorin/export/PDFExportService.h"
 #include "Pellorin/export/WARCExportService.h"
+#include "Pellorin/export/WebArchiveExportService.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
@@ -29,6 +31,11 @@ QCoro::Task<std::optional<QString>> exportItem(std::shared_ptr<Item> item, ItemE
     };
     // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
     switch (kind) {
+    case ItemExportKind::pdf: {
+        auto exporting = PDFExportService::shared().exportToPDF(item);
+        const auto done = co_await std::move(exporting);
+        co_return failure(done);
+    }
     case ItemExportKind::warc: {
         auto exporting = WARCExportService::shared().exportToWARC(item);
         const auto done = co_await std::move(exporting);
@@ -36,6 +43,11 @@ QCoro::Task<std::optional<QString>> exportItem(std::shared_ptr<Item> item, ItemE
     }
     case ItemExportKind::mhtml: {
         auto exporting = MHTMLExportService::shared().exportToMHTML(item);
+        const auto done = co_await std::move(exporting);
+        co_return failure(done);
+    }
+    case ItemExportKind::webarchive: {
+        auto exporting = WebArchiveExportService::shared().exportToWebArchive(item);
         const auto done = co_await std::move(exporting);
         co_return failure(done);
     }
@@ -49,8 +61,6 @@ QCoro::Task<std::optional<QString>> exportItem(std::shared_ptr<Item> item, ItemE
         const auto done = co_await std::move(exporting);
         co_return failure(done);
     }
-    case ItemExportKind::pdf:
-    case ItemExportKind::webarchive:
     case ItemExportKind::crawlPDF:
     case ItemExportKind::crawlWARC:
         break;

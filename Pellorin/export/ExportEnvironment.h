@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "platform/core/SingleShotTimer.h"
+
 #include <memory>
 
 class DestinationChooser;
@@ -17,6 +19,8 @@ struct ExportEnvironment {
     std::shared_ptr<UserNotifier> userNotifier;
     // Where item folders are looked up; the process-wide layout when null.
     FileStructureManager *layout = nullptr;
+    // What the exports' waits are measured with; real time when empty.
+    SingleShotTimer::Factory timers;
 
     static std::shared_ptr<ExportEnvironment> shared();
 };

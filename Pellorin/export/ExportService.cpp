@@ -96,10 +96,14 @@ void ExportService::endExport()
     emit isExportingChanged(false);
 }
 
+FileStructureManager &ExportService::layout() const
+{
+    return m_environment->layout ? *m_environment->layout : FileStructureManager::shared();
+}
+
 std::optional<QString> ExportService::itemDirectory(const Item &item) const
 {
-    FileStructureManager &layout = m_environment->layout ? *m_environment->layout : FileStructureManager::shared();
-    return findItemDirectory(ItemFolderKey::from(item), layout);
+    return findItemDirectory(ItemFolderKey::from(item), layout());
 }
 
 void ExportService::announceExportSuccess(const QString &path)

@@ -71,6 +71,7 @@ protected:
         ExportService &m_service;
     };
 
+    FileStructureManager &layout() const;
     // The item's existing folder in the environment's library, or nothing.
     std::optional<QString> itemDirectory(const Item &item) const;
 

@@ -85,7 +85,7 @@ public:
     std::optional<QDateTime> lastDeviceRegistration;
     QMap<QString, PeerMiss> peerMisses;
     SyncState state;
-    const bool stateWasLegacy;
+    bool stateWasLegacy; // cleared by the first peer reconciliation that sees devices
     std::shared_ptr<const ActivityHandler> activityHandler;
     const RemotePath opsPath;
     const RemotePath payloadsPath;

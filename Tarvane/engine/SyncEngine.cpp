@@ -14,7 +14,9 @@ Expected<std::unique_ptr<SyncEngine>, SyncEngineFailure> SyncEngine::create(QStr
         return unexpected(SyncEngineFailure::file(created.error()));
     if (loaded.unusableFileExists)
         LocalStateStore::setAside(stateURL, clock->now());
-    if (loaded.usable)
+    // Without any state file nothing can still want a staged file: an engine
+    // killed before its first save leaves its downloads behind all the same.
+    if (loaded.usable || !loaded.unusableFileExists)
         LocalStateStore::sweepLeftovers(stagingDirectory, loaded.state);
     auto context = std::make_unique<EngineContext>(std::move(deviceID), std::move(deviceName), std::move(platform),
         std::move(transport), std::move(applier), std::move(stateURL), std::move(stagingDirectory), tuning,
@@ -30,6 +32,9 @@ SyncEngine::SyncEngine(std::unique_ptr<EngineContext> context)
     , m_publisher(*m_context, m_store, m_epochGuard)
     , m_devices(*m_context)
     , m_acks(*m_context)
+    , m_applier(*m_context, m_store)
+    , m_peers(*m_context)
+    , m_pull(*m_context, m_publisher, m_epochGuard, m_applier, m_acks, m_devices, m_peers)
 {
 }
 
@@ -47,6 +52,7 @@ SyncState SyncEngine::stateSnapshot() const
 
 bool SyncEngine::stateWasLegacy() const
 {
+    std::lock_guard guard(m_context->lock);
     return m_context->stateWasLegacy;
 }
 
@@ -143,4 +149,103 @@ SyncEngine::Status SyncEngine::writeAckIfChanged(const QSet<QString> &listingNam
 {
     Held held(m_context->lock);
     return m_acks.writeAckIfChanged(held, listingNames);
+}
+
+Expected<SyncEngine::PullResult, SyncEngineFailure> SyncEngine::pull(std::stop_token stop)
+{
+    std::lock_guard journal(m_context->journalWork);
+    Held held(m_context->lock);
+    return m_pull.pull(held, stop);
+}
+
+void SyncEngine::fetchFailed(const QString &name, const TransportError &error, PullSummary &summary)
+{
+    std::lock_guard guard(m_context->lock);
+    m_pull.fetchFailed(name, error, summary);
+}
+
+void SyncEngine::decodeFailed(const QString &name, const QString &description, PullSummary &summary)
+{
+    std::lock_guard guard(m_context->lock);
+    m_pull.decodeFailed(name, description, summary);
+}
+
+bool SyncEngine::applyFetched(
+    const SyncOp &op, const QString &name, const std::optional<QString> &payloadFolder, PullSummary &summary)
+{
+    Held held(m_context->lock);
+    return m_applier.applyFetched(held, op, name, payloadFolder, summary);
+}
+
+void SyncEngine::deferApply(const SyncOp &op, const QString &name)
+{
+    std::lock_guard guard(m_context->lock);
+    m_applier.deferApply(op, name);
+}
+
+bool SyncEngine::isSubjectHeld(const QString &name) const
+{
+    std::lock_guard guard(m_context->lock);
+    return m_applier.isSubjectHeld(name);
+}
+
+SyncEngine::Status SyncEngine::flushAppliedIfNeeded(bool force, qint64 &count, qint64 threshold)
+{
+    Held held(m_context->lock);
+    return m_applier.flushAppliedIfNeeded(held, force, count, threshold);
+}
+
+QMap<QString, ApplyDeferral> SyncEngine::pruneApplyDeferrals(const QSet<QString> &listingNames) const
+{
+    std::lock_guard guard(m_context->lock);
+    return m_applier.pruneApplyDeferrals(listingNames);
+}
+
+QMap<QString, ApplyDeferral> SyncEngine::activeApplyDeferrals(const QSet<QString> &names) const
+{
+    std::lock_guard guard(m_context->lock);
+    return m_applier.activeApplyDeferrals(names);
+}
+
+void SyncEngine::removeStagedFiles(const QString &archive, const QString &unpackFolder)
+{
+    OperationApplier::removeStagedFiles(archive, unpackFolder);
+}
+
+std::optional<FetchBackoff> SyncEngine::fetchBackoff(const QString &name) const
+{
+    std::lock_guard guard(m_context->lock);
+    const auto found = m_context->fetchBackoff.constFind(name);
+    return found == m_context->fetchBackoff.cend() ? std::nullopt : std::optional<FetchBackoff>(*found);
+}
+
+std::optional<ApplyDeferral> SyncEngine::applyDeferral(const QString &name) const
+{
+    std::lock_guard guard(m_context->lock);
+    const auto found = m_context->applyDeferrals.constFind(name);
+    return found == m_context->applyDeferrals.cend() ? std::nullopt : std::optional<ApplyDeferral>(*found);
+}
+
+Expected<QStringList, SyncEngineFailure> SyncEngine::reconcilePeers()
+{
+    Held held(m_context->lock);
+    return m_peers.reconcilePeers(held);
+}
+
+QPair<QSet<QString>, QSet<QString>> SyncEngine::subjectsCoveredForPeers(const QStringList &peers)
+{
+    Held held(m_context->lock);
+    return m_peers.subjectsCoveredForPeers(held, peers);
+}
+
+void SyncEngine::clearPendingSeedPeers(const QStringList &peers)
+{
+    std::lock_guard guard(m_context->lock);
+    m_peers.clearPendingSeedPeers(peers);
+}
+
+void SyncEngine::raiseMetaReofferGeneration(qint64 generation)
+{
+    std::lock_guard guard(m_context->lock);
+    m_peers.raiseMetaReofferGeneration(generation);
 }

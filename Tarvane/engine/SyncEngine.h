@@ -6,8 +6,11 @@
 #include "EngineContext.h"
 #include "EpochGuard.h"
 #include "LocalStateStore.h"
+#include "OperationApplier.h"
 #include "OutboxPublisher.h"
 #include "OutboxRecorder.h"
+#include "PeerRoster.h"
+#include "PullCycle.h"
 #include "SyncEngineFailure.h"
 #include "SyncEngineTuning.h"
 
@@ -88,6 +91,34 @@ public:
 
     Status writeAckIfChanged(const QSet<QString> &listingNames);
 
+    // Fetches, applies and acknowledges the operations of other devices;
+    // `stop` is looked at before each fetch and each operation applied. The
+    // applier is called without the engine's lock.
+    using PullResult = PullCycle::Result;
+    Expected<PullResult, SyncEngineFailure> pull(std::stop_token stop = {});
+
+    // Bookkeeping of the pull, one decision each.
+    void fetchFailed(const QString &name, const TransportError &error, PullSummary &summary);
+    void decodeFailed(const QString &name, const QString &description, PullSummary &summary);
+    bool applyFetched(
+        const SyncOp &op, const QString &name, const std::optional<QString> &payloadFolder, PullSummary &summary);
+    void deferApply(const SyncOp &op, const QString &name);
+    bool isSubjectHeld(const QString &name) const;
+    Status flushAppliedIfNeeded(bool force, qint64 &count, qint64 threshold);
+    QMap<QString, ApplyDeferral> pruneApplyDeferrals(const QSet<QString> &listingNames) const;
+    QMap<QString, ApplyDeferral> activeApplyDeferrals(const QSet<QString> &names) const;
+    static void removeStagedFiles(const QString &archive, const QString &unpackFolder);
+    std::optional<FetchBackoff> fetchBackoff(const QString &name) const;
+    std::optional<ApplyDeferral> applyDeferral(const QString &name) const;
+
+    // Peers: the roster from the devices folder (new ones wait for a seed),
+    // what a seed of `peers` may leave out (metadata, content), and the
+    // application's word that seeds and the metadata re-offer are done.
+    Expected<QStringList, SyncEngineFailure> reconcilePeers();
+    QPair<QSet<QString>, QSet<QString>> subjectsCoveredForPeers(const QStringList &peers);
+    void clearPendingSeedPeers(const QStringList &peers);
+    void raiseMetaReofferGeneration(qint64 generation);
+
 private:
     explicit SyncEngine(std::unique_ptr<EngineContext> context);
 
@@ -98,4 +129,7 @@ private:
     OutboxPublisher m_publisher;
     DeviceRegistry m_devices;
     AckWriter m_acks;
+    OperationApplier m_applier;
+    PeerRoster m_peers;
+    PullCycle m_pull;
 };

@@ -182,12 +182,22 @@ Expected<Reader, Error> openArchive(const QString &archivePath)
 
 // Reads every header once, writing nothing, so that a hostile entry anywhere
 // in the archive stops the unpacking before the first byte lands.
-Expected<bool, Error> inspect(const QString &archivePath)
+Error pastLimits(const UnpackLimits &limits)
+{
+    return Error(Kind::archiveFailed,
+        QStringLiteral("archive unpacks to more than %1 bytes or %2 entries")
+            .arg(limits.maxBytes)
+            .arg(limits.maxEntries));
+}
+
+Expected<bool, Error> inspect(const QString &archivePath, const UnpackLimits &limits)
 {
     auto reader = openArchive(archivePath);
     if (!reader)
         return unexpected(reader.error());
     archive_entry *entry = nullptr;
+    qint64 entries = 0;
+    qint64 declared = 0;
     for (;;) {
         const int status = archive_read_next_header(reader->get(), &entry);
         if (status == ARCHIVE_EOF)
@@ -196,13 +206,19 @@ Expected<bool, Error> inspect(const QString &archivePath)
             return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
         if (auto path = checkedEntryPath(entry); !path)
             return unexpected(path.error());
+        declared += archive_entry_size_is_set(entry) ? std::max<qint64>(0, archive_entry_size(entry)) : 0;
+        if (++entries > limits.maxEntries || declared > limits.maxBytes)
+            return unexpected(pastLimits(limits));
         if (archive_read_data_skip(reader->get()) < ARCHIVE_WARN)
             return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
     }
 }
 
-Expected<bool, Error> extract(const QString &archivePath, const QString &destination)
+Expected<bool, Error> extract(const QString &archivePath, const QString &destination, const UnpackLimits &limits)
 {
+    // Sizes written into an archive may lie; what counts is what comes out.
+    qint64 entries = 0;
+    qint64 written = 0;
     auto reader = openArchive(archivePath);
     if (!reader)
         return unexpected(reader.error());
@@ -226,6 +242,8 @@ Expected<bool, Error> extract(const QString &archivePath, const QString &destina
             return unexpected(components.error());
         if (components->isEmpty())
             continue;
+        if (++entries > limits.maxEntries)
+            return unexpected(pastLimits(limits));
         const bool folder = archive_entry_filetype(entry) == AE_IFDIR;
         const QByteArray target
             = QFile::encodeName(destination + QLatin1Char('/') + components->join(QLatin1Char('/')));
@@ -245,6 +263,9 @@ Expected<bool, Error> extract(const QString &archivePath, const QString &destina
                     break;
                 if (read < ARCHIVE_WARN)
                     return unexpected(Error(Kind::archiveFailed, archiveError(reader->get(), "damaged archive")));
+                written += static_cast<qint64>(size);
+                if (written > limits.maxBytes)
+                    return unexpected(pastLimits(limits));
                 if (archive_write_data_block(writer.get(), block, size, offset) < ARCHIVE_WARN)
                     return unexpected(Error(Kind::archiveFailed, archiveError(writer.get(), "cannot write data")));
             }
@@ -320,8 +341,8 @@ Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QStrin
     return PackResult { *hash, size };
 }
 
-Expected<bool, ItemPackagerError> unpack(
-    const QString &archivePath, const QString &destination, const std::optional<QString> &expectedHash)
+Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QString &destination,
+    const std::optional<QString> &expectedHash, const UnpackLimits &limits)
 {
     if (expectedHash) {
         auto actual = fileHash(archivePath);
@@ -330,16 +351,20 @@ Expected<bool, ItemPackagerError> unpack(
         if (*actual != *expectedHash)
             return unexpected(Error(Kind::hashMismatch, *expectedHash, *actual));
     }
-    if (auto checked = inspect(archivePath); !checked)
+    if (auto checked = inspect(archivePath, limits); !checked)
         return checked;
+    const bool created = !QFileInfo::exists(destination);
     if (!QDir().mkpath(destination))
         return unexpected(Error(Kind::io, QStringLiteral("cannot create folder %1").arg(destination)));
     const QString canonical = QFileInfo(destination).canonicalFilePath();
     if (canonical.isEmpty())
         return unexpected(Error(Kind::io, QStringLiteral("cannot resolve folder %1").arg(destination)));
-    if (auto extracted = extract(archivePath, canonical); !extracted)
-        return extracted;
-    return verify(destination);
+    auto extracted = extract(archivePath, canonical, limits);
+    if (extracted)
+        extracted = verify(destination);
+    if (!extracted && created)
+        QDir(destination).removeRecursively();
+    return extracted;
 }
 
 Expected<QString, ItemPackagerError> fileHash(const QString &path)

@@ -35,10 +35,20 @@ struct PackResult {
 // archive's missing parent folders are created; an existing file is replaced.
 Expected<PackResult, ItemPackagerError> pack(const QString &folder, const QString &archivePath);
 
+// What one archive may unpack to at most. An archive comes from a peer, and
+// its hash only proves it is the one that peer meant to send: a small archive
+// can hold a huge or endless run of entries.
+struct UnpackLimits {
+    qint64 maxBytes = qint64(4) << 30;
+    qint64 maxEntries = 100'000;
+};
+
 // Unpacks into `destination` (created when missing). With `expectedHash`,
-// an archive with another hash is refused before anything is created.
-Expected<bool, ItemPackagerError> unpack(
-    const QString &archivePath, const QString &destination, const std::optional<QString> &expectedHash = std::nullopt);
+// an archive with another hash is refused before anything is created. An
+// archive past `limits`, or one that fails half way, leaves no destination
+// behind when the call created it.
+Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QString &destination,
+    const std::optional<QString> &expectedHash = std::nullopt, const UnpackLimits &limits = {});
 
 // SHA-256 of a file's bytes, read in 4 MiB chunks.
 Expected<QString, ItemPackagerError> fileHash(const QString &path);

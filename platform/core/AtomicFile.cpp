@@ -14,6 +14,11 @@
 Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArray &content,
                                             std::optional<QFileDevice::Permissions> permissions)
 {
+    // The save writes through a symbolic link to its target. Records live in
+    // folders that come from anywhere (restored, synced), where a link could
+    // aim at any file of the user's: the link itself is replaced instead.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        return unexpected(QStringLiteral("cannot replace the link %1").arg(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return unexpected(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));

@@ -345,13 +345,39 @@ void OffscreenPage::setContentRules(ContentRuleList rules)
     updateInterception();
 }
 
+void OffscreenPage::setRequestFilter(RequestFilter filter)
+{
+    m_requestFilter = std::move(filter);
+    updateInterception();
+}
+
+QCoro::Task<OffscreenPage::Done> OffscreenPage::setOffline(bool offline)
+{
+    // Web sockets pass by the request interception; the emulated network
+    // conditions stop them too. Both answers are awaited, so what loads next
+    // is already offline.
+    const QJsonObject conditions{{QStringLiteral("offline"), offline}, {QStringLiteral("latency"), 0},
+                                 {QStringLiteral("downloadThroughput"), -1}, {QStringLiteral("uploadThroughput"), -1}};
+    const QStringList methods = offline ? QStringList{QStringLiteral("Network.enable"), QStringLiteral("Network.emulateNetworkConditions")}
+                                        : QStringList{QStringLiteral("Network.emulateNetworkConditions"), QStringLiteral("Network.disable")};
+    for (const QString &method : methods) {
+        // Named first: g++ 12 destroys temporaries of a co_await expression twice.
+        const QJsonObject params = method == QLatin1String("Network.emulateNetworkConditions") ? conditions : QJsonObject();
+        QCoro::Task<CdpReply> sending = command(method, params);
+        const CdpReply reply = co_await std::move(sending);
+        if (!reply)
+            co_return unexpected(errorFrom(reply.error()));
+    }
+    co_return true;
+}
+
 void OffscreenPage::updateInterception()
 {
     if (m_sessionId.isEmpty())
         return;
     // Every request passes through here only while rules apply; navigation
     // headers need the documents alone.
-    const Interception wanted = !m_rules.isEmpty()                               ? Interception::All
+    const Interception wanted = !m_rules.isEmpty() || m_requestFilter             ? Interception::All
         : !m_navigationHeaders.isEmpty() || m_servedDocument ? Interception::Documents
                                                              : Interception::None;
     if (wanted == m_interception)
@@ -386,7 +412,13 @@ void OffscreenPage::onRequestPaused(const QJsonObject &params)
                         m_sessionId);
         return;
     }
-    if (m_rules.blocks(url, ContentRuleList::resourceTypeFor(type), documentUrl)) {
+    if (m_requestFilter && !m_requestFilter(url) && type == QLatin1String("Document") && !mainDocument) {
+        // A refused frame stays empty rather than showing the browser's error page.
+        m_browser->post(QStringLiteral("Fetch.fulfillRequest"),
+                        {{QStringLiteral("requestId"), requestId}, {QStringLiteral("responseCode"), 204}}, m_sessionId);
+        return;
+    }
+    if ((m_requestFilter && !m_requestFilter(url)) || m_rules.blocks(url, ContentRuleList::resourceTypeFor(type), documentUrl)) {
         m_browser->post(QStringLiteral("Fetch.failRequest"),
                         {{QStringLiteral("requestId"), requestId}, {QStringLiteral("errorReason"), QStringLiteral("BlockedByClient")}},
                         m_sessionId);
@@ -750,9 +782,22 @@ QCoro::Task<OffscreenPage::Bytes> OffscreenPage::screenshot(ImageFormat format, 
 
 QCoro::Task<OffscreenPage::Bytes> OffscreenPage::printToPdf(QSizeF paperSizeInches)
 {
+    QCoro::Task<Bytes> printing = printToPdf(PdfOptions{paperSizeInches});
+    co_return co_await std::move(printing);
+}
+
+QCoro::Task<OffscreenPage::Bytes> OffscreenPage::printToPdf(PdfOptions options)
+{
+    if (options.screenMedia) {
+        const QJsonObject mediaParams{{QStringLiteral("media"), QStringLiteral("screen")}};
+        const CdpReply media = co_await command(QStringLiteral("Emulation.setEmulatedMedia"), mediaParams);
+        if (!media)
+            co_return unexpected(errorFrom(media.error()));
+    }
     const QJsonObject pdfParams{
-        {QStringLiteral("paperWidth"), paperSizeInches.width()},
-        {QStringLiteral("paperHeight"), paperSizeInches.height()},
+        {QStringLiteral("paperWidth"), options.paperSizeInches.width()},
+        {QStringLiteral("paperHeight"), options.paperSizeInches.height()},
+        {QStringLiteral("scale"), options.scale},
         {QStringLiteral("printBackground"), true},
         {QStringLiteral("marginTop"), 0}, {QStringLiteral("marginBottom"), 0},
         {QStringLiteral("marginLeft"), 0}, {QStringLiteral("marginRight"), 0},
@@ -761,6 +806,15 @@ QCoro::Task<OffscreenPage::Bytes> OffscreenPage::printToPdf(QSizeF paperSizeInch
     if (!reply)
         co_return unexpected(errorFrom(reply.error()));
     co_return QByteArray::fromBase64(reply->value(QStringLiteral("data")).toString().toLatin1());
+}
+
+QCoro::Task<Expected<QSizeF, WebError>> OffscreenPage::contentSize()
+{
+    const CdpReply metrics = co_await command(QStringLiteral("Page.getLayoutMetrics"));
+    if (!metrics)
+        co_return unexpected(errorFrom(metrics.error()));
+    const QJsonObject size = metrics->value(QStringLiteral("cssContentSize")).toObject();
+    co_return QSizeF(size.value(QStringLiteral("width")).toDouble(), size.value(QStringLiteral("height")).toDouble());
 }
 
 QCoro::Task<OffscreenPage::Bytes> OffscreenPage::mhtml()

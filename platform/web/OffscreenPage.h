@@ -55,6 +55,8 @@ public:
     // A reply handler answers with a value or with an error text (the page's promise rejects with it).
     using ReplyHandler = std::function<QCoro::Task<Expected<QJsonValue, QString>>(QJsonValue body)>;
     using Headers = QList<QPair<QByteArray, QByteArray>>;
+    // Whether a request may go out; asked for every request of the page and its frames.
+    using RequestFilter = std::function<bool(const QUrl &url)>;
 
     explicit OffscreenPage(Options options, QObject *parent = nullptr, CdpBrowser *browser = nullptr);
     ~OffscreenPage() override;
@@ -72,6 +74,11 @@ public:
     void removeMessageHandler(const QString &name);
     bool hasMessageHandler(const QString &name) const { return m_handlers.contains(name); }
     void setContentRules(ContentRuleList rules);
+    // Refused requests fail as blocked by the client, before any content rule is asked.
+    void setRequestFilter(RequestFilter filter);
+    // Offline, nothing of the page reaches the network, web sockets included;
+    // local files, data: and blob: addresses still load. Resolves once in force.
+    QCoro::Task<Done> setOffline(bool offline);
 
     // Loads `url` in the main frame with the extra request headers on the
     // navigation request; resolves when the main frame's load event fired.
@@ -100,6 +107,15 @@ public:
     // The whole page, beyond the window.
     QCoro::Task<Bytes> screenshot(ImageFormat format = ImageFormat::Png, int quality = 90);
     QCoro::Task<Bytes> printToPdf(QSizeF paperSizeInches);
+    struct PdfOptions {
+        QSizeF paperSizeInches;
+        double scale = 1;
+        // Lays the page out with its screen style sheets instead of its print ones.
+        bool screenMedia = false;
+    };
+    QCoro::Task<Bytes> printToPdf(PdfOptions options);
+    // The size of the laid-out document in CSS pixels.
+    QCoro::Task<Expected<QSizeF, WebError>> contentSize();
     QCoro::Task<Bytes> mhtml();
 
     // Ends the page and its browser context. Waits in progress fail with `Closed`.
@@ -160,6 +176,7 @@ private:
     QSet<QString> m_dirtyWorlds;
 
     ContentRuleList m_rules;
+    RequestFilter m_requestFilter;
     enum class Interception { None, Documents, All };
     Interception m_interception = Interception::None;
     Headers m_navigationHeaders;

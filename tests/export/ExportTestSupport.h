@@ -13,6 +13,10 @@
 
 #include <QList>
 #include <QPair>
+#include <QSize>
+#include <QSizeF>
+#include <QStringList>
+#include <QVariant>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -73,6 +77,23 @@ public:
 
 // A self-extracting compressed page holding `page` as its index.html.
 QString compressedLoaderPage(const QString &page);
+
+// What the PDF tools see in a PDF file.
+struct PdfFacts {
+    bool passesCheck = false; // qpdf --check
+    QString text;             // pdftotext
+    int images = 0;           // pdfimages -list, masks left out
+    QList<QSize> imageSizes;
+    QList<QSizeF> pageSizes;  // each page's media box, in points
+};
+PdfFacts inspectPdf(const QByteArray &pdf);
+
+// A property list (any form) read back by the independent plistutil into
+// maps, lists, texts, numbers and bytes; nothing when it does not read.
+std::optional<QVariant> readPlist(const QByteArray &plist);
+
+// The hidden render pages left in `folder`.
+QStringList renderLeftovers(const QString &folder);
 
 // Runs a task to its end in the event loop; fails the test when it takes longer than `timeoutMs`.
 template<typename T>

@@ -119,6 +119,28 @@ TEST_F(ProgramExport, MenuExportsEveryTargetInTurn)
     EXPECT_EQ(alert(), nullptr);
 }
 
+TEST_F(ProgramExport, PDFAndWebArchiveAreRenderedByTheBrowser)
+{
+    targets = {savedItem(QStringLiteral("one"))};
+    const struct {
+        const char *action;
+        const char *file;
+        QByteArray magic;
+    } cases[] = {
+        {"ExportSelection:pdf", "one.pdf", "%PDF-"},
+        {"ExportSelection:webarchive", "one.webarchive", "bplist00"},
+    };
+    for (const auto &row : cases) {
+        auto chooser = answer({QString::fromLatin1(row.file)});
+        trigger(QString::fromLatin1(row.action));
+        const QString path = outputs.filePath(QString::fromLatin1(row.file));
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(path); }, 120000)) << row.action;
+        EXPECT_TRUE(readTestFile(path).startsWith(row.magic)) << row.action;
+        EXPECT_EQ(chooser->asked, QStringList{QString::fromLatin1(row.file)});
+    }
+    EXPECT_EQ(alert(), nullptr);
+}
+
 TEST_F(ProgramExport, FirstFailureEndsTheRunAndIsShown)
 {
     auto gone = savedItem(QStringLiteral("gone"));

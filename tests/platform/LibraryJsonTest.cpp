@@ -155,6 +155,19 @@ TEST(AtomicFile, WritesWholeFileAndReplacesExisting)
     EXPECT_TRUE(failed.error().contains(QStringLiteral("missing/meta.json")));
 }
 
+TEST(AtomicFile, AWriteReplacesALinkAndLeavesItsTargetAlone)
+{
+    TempFolder dir;
+    const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
+    writeTestFile(target, "the user's file");
+    const QString path = dir.filePath(QStringLiteral("crawl.json"));
+    ASSERT_TRUE(QFile::link(target, path));
+    ASSERT_TRUE(writeFileAtomically(path, "record"));
+    EXPECT_EQ(readTestFile(target), QByteArray("the user's file"));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(readTestFile(path), QByteArray("record"));
+}
+
 TEST(AtomicFile, ReadRefusesOversizedFiles)
 {
     TempFolder dir;

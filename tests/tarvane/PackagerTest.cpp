@@ -213,6 +213,37 @@ TEST(ItemPackagerTest, HostileArchivesWriteNothingOutsideTheDestination)
     }
 }
 
+TEST(ItemPackagerTest, ArchivesPastTheLimitsAreRefusedAndLeaveNothing)
+{
+    // Zeros compress to almost nothing: a small archive, a large unpack.
+    const QByteArray zeros(4 << 20, '\0');
+    const ItemPackager::UnpackLimits limits { 4 << 20, 4 };
+    struct Case {
+        const char *name;
+        QList<RawEntry> entries;
+        bool refused;
+    };
+    const QList<Case> cases {
+        { "bytes at the limit", { { "a", AE_IFREG, zeros } }, false },
+        { "one byte past the limit", { { "a", AE_IFREG, zeros }, { "b", AE_IFREG, "x" } }, true },
+        { "entries at the limit", { { "a", AE_IFREG }, { "b", AE_IFREG }, { "c", AE_IFREG }, { "d", AE_IFREG } },
+            false },
+        { "one entry past the limit",
+            { { "a", AE_IFREG }, { "b", AE_IFREG }, { "c", AE_IFREG }, { "d", AE_IFREG }, { "e", AE_IFREG } }, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        const QString archive = temp.filePath(QStringLiteral("bomb.aar"));
+        writeRawArchive(archive, c.entries);
+        EXPECT_LT(QFileInfo(archive).size(), 64 << 10);
+        const QString destination = temp.filePath(QStringLiteral("dest"));
+        auto result = ItemPackager::unpack(archive, destination, std::nullopt, limits);
+        EXPECT_EQ(!result, c.refused);
+        EXPECT_EQ(QFile::exists(destination), !c.refused);
+    }
+}
+
 TEST(ItemPackagerTest, ExistingLinkInTheDestinationIsNotFollowed)
 {
     TempFolder temp;

@@ -211,6 +211,45 @@ TEST_F(OffscreenPageTest, ContentRulesBlockMatchingRequests)
     EXPECT_EQ(server->requestCount("/blocked.png"), 0);
 }
 
+TEST_F(OffscreenPageTest, RequestFilterRefusesWhatItIsNotAskedToLetThrough)
+{
+    server->clearRequests();
+    QStringList asked;
+    auto page = loadedPage(QStringLiteral("/images.html"), [&](OffscreenPage &p) {
+        p.setRequestFilter([&](const QUrl &url) {
+            asked.append(url.path());
+            return !url.path().endsWith(QLatin1String("blocked.png"));
+        });
+    });
+    EXPECT_EQ(server->requestCount("/kept.png"), 1);
+    EXPECT_EQ(server->requestCount("/blocked.png"), 0);
+    EXPECT_TRUE(asked.contains(QStringLiteral("/images.html")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("/blocked.png")));
+}
+
+TEST_F(OffscreenPageTest, OfflinePageOpensNoWebSocket)
+{
+    const QString socket = QStringLiteral("ws://127.0.0.1:%1/socket").arg(server->port());
+    const QString attempt = QStringLiteral(
+        "new Promise(done => { const s = new WebSocket('%1'); s.onopen = () => done('open'); s.onerror = () => done('error'); })")
+        .arg(socket);
+    // A local page: offline, nothing from the server would load.
+    TempFolder folder;
+    writeTestFile(folder.filePath(QStringLiteral("local.html")), "<html><body>local</body></html>");
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline);
+        server->clearRequests();
+        OffscreenPage page(OffscreenPage::Options{});
+        const auto set = awaitTask(page.setOffline(offline));
+        ASSERT_TRUE(set && *set);
+        const auto loaded = awaitTask(page.navigate(QUrl::fromLocalFile(folder.filePath(QStringLiteral("local.html")))));
+        ASSERT_TRUE(loaded && *loaded);
+        // The fixture server answers the handshake as a plain page: the socket fails either way.
+        EXPECT_EQ(evaluated(page, attempt).toString(), QStringLiteral("error"));
+        EXPECT_EQ(server->requestCount("/socket"), offline ? 0 : 1);
+    }
+}
+
 TEST_F(OffscreenPageTest, CookiesGoInAndComeOut)
 {
     OffscreenPage page(OffscreenPage::Options{});

@@ -90,7 +90,10 @@ QString AssetExtractor::rewriteAssetReferences(
 
 QString AssetExtractor::resolveAssetReferences(const QString &html, const QString &itemFolder)
 {
-    const QString assetsPath = QDir(itemFolder).filePath(QStringLiteral("assets"));
+    // Percent-encoded: the references are read as URLs, where a raw "#" or "?"
+    // in a folder name would end the path and a quote would end the attribute.
+    const QString assetsPath = QString::fromLatin1(
+        QUrl::toPercentEncoding(QDir(itemFolder).filePath(QStringLiteral("assets")), QByteArrayLiteral("/")));
     QString out = html;
     static const char *const prefixes[] = { "src=\"", "src='", "href=\"", "href='", "url(", "url('", "url(\"" };
     for (const char *prefix : prefixes) {

@@ -306,10 +306,10 @@ TEST(AssetReferences, RewriteAndResolve)
 
     const QString resolved = AssetExtractor::resolveAssetReferences(
         QStringLiteral("<img src=\"assets/a.png\" srcset=\"assets/b.png\"><i style=\"url(assets/c.png)\">"),
-        QStringLiteral("/lib/My Item"));
+        QStringLiteral("/lib/C# it's 100% Caf\u00e9"));
     EXPECT_EQ(resolved,
-        QStringLiteral("<img src=\"/lib/My Item/assets/a.png\" srcset=\"assets/b.png\">"
-                       "<i style=\"url(/lib/My Item/assets/c.png)\">"));
+        QStringLiteral("<img src=\"/lib/C%23%20it%27s%20100%25%20Caf%C3%A9/assets/a.png\" srcset=\"assets/b.png\">"
+                       "<i style=\"url(/lib/C%23%20it%27s%20100%25%20Caf%C3%A9/assets/c.png)\">"));
 }
 
 TEST(CaptureTitles, FromHTML)

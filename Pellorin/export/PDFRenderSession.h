@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "platform/core/Expected.h"
+#include "platform/core/SingleShotTimer.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class OffscreenPage;
+
+// A saved page turned into PDF data or a web archive without showing it: the
+// page is written to a hidden file beside its assets, loaded in an off-screen
+// page of its own (nothing shared with any other page), left to load its
+// images and fonts, and printed or archived. A page that loses images in the
+// desktop layout is tried in a phone-sized window too, and whichever shows
+// more of them is used.
+//
+// A saved page is outside input: it may keep scripts and reference anything.
+// Its page may read files only inside its own folder (and data: and blob:
+// addresses); every other request is refused, so nothing reaches the network
+// and no other file ends up in the output. Our own scripts run in a world of
+// their own that the page's scripts cannot reach.
+class PDFRenderSession : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Layout { desktop, mobile };
+    static QString rawValue(Layout layout);
+
+    struct ImageCensus {
+        int shown = 0;
+        int lost = 0;
+        bool operator==(const ImageCensus &) const = default;
+    };
+
+    struct Output {
+        QByteArray data;
+        Layout layout = Layout::desktop;
+        std::optional<ImageCensus> desktopCensus;
+        std::optional<ImageCensus> mobileCensus;
+    };
+
+    class RenderError
+    {
+    public:
+        enum Case {
+            loadFailed,
+            pdfFailed,
+            archiveFailed,
+            loadTimedOut,
+            fileError, // the temporary page could not be written; its own text
+        };
+        RenderError(Case kind, QString detail = {}) : m_kind(kind), m_detail(std::move(detail)) {}
+        Case kind() const { return m_kind; }
+        QString message() const;
+        bool operator==(const RenderError &) const = default;
+
+    private:
+        Case m_kind;
+        QString m_detail;
+    };
+
+    template<typename T>
+    using Result = Expected<T, RenderError>;
+
+    // The files a render wrote; all of them are removed when it goes away,
+    // whichever way the render ends.
+    class TemporaryFiles
+    {
+    public:
+        TemporaryFiles() = default;
+        ~TemporaryFiles() { removeTemporaryFiles(m_paths); }
+        TemporaryFiles(const TemporaryFiles &) = delete;
+        TemporaryFiles &operator=(const TemporaryFiles &) = delete;
+        void append(const QString &path) { m_paths.append(path); }
+        const QStringList &paths() const { return m_paths; }
+
+    private:
+        QStringList m_paths;
+    };
+
+    static constexpr std::chrono::milliseconds loadTimeout{30000};
+    static constexpr std::chrono::milliseconds settleTime{1500};
+    static constexpr std::chrono::seconds imageBudget{8};
+    static constexpr std::chrono::milliseconds scriptTimeout{5000};
+    // PDF readers refuse pages taller than 200 inches; taller pages are cut.
+    static constexpr double maxPageHeight = 14400;
+
+    // `timers` measure every wait (real time when empty).
+    PDFRenderSession(Layout layout, SingleShotTimer::Factory timers = {}, QObject *parent = nullptr);
+    ~PDFRenderSession() override;
+
+    Layout layout() const { return m_layout; }
+
+    // `baseDirectory` holds the saved page; its assets are read from there.
+    static QCoro::Task<Result<Output>> renderPDF(QString html, QString baseDirectory,
+                                                 SingleShotTimer::Factory timers = {});
+    // The archive's addresses are moved from the hidden file onto `pageURL`
+    // (or a placeholder address when it is no http or https address).
+    static QCoro::Task<Result<Output>> renderWebArchive(QString html, QString baseDirectory,
+                                                        std::optional<QUrl> pageURL,
+                                                        SingleShotTimer::Factory timers = {});
+
+    // Writes `html` to a hidden file of its own in `directory`, records it in
+    // `temporaryFiles`, and loads it into a new session. `settle` gives a
+    // self-extracting page time to unpack after its load.
+    static QCoro::Task<Result<std::unique_ptr<PDFRenderSession>>>
+    openSession(Layout layout, QString html, QString directory, TemporaryFiles &temporaryFiles, bool settle,
+                SingleShotTimer::Factory timers = {});
+
+    // Loads a local file; only files under `readAccessDirectory` may be read by it.
+    QCoro::Task<Result<bool>> load(QUrl fileURL, QString readAccessDirectory, std::chrono::milliseconds timeout);
+    // Calls the function `declaration` with `arguments` as its one argument in
+    // our own world; nothing on a script error or after `timeout`.
+    QCoro::Task<std::optional<QJsonValue>> run(QString declaration, QJsonObject arguments,
+                                               std::chrono::milliseconds timeout);
+
+    QCoro::Task<> waitForImagesAndFonts(bool includingHidden, std::chrono::seconds budget);
+    QCoro::Task<std::optional<ImageCensus>> imageCensus();
+    // Width and height in CSS pixels, each above 0, or nothing.
+    QCoro::Task<std::optional<QSizeF>> contentSize();
+    // The whole page in pages of at most `maxPageHeight` points (one CSS pixel
+    // each), the last one as high as what is left.
+    QCoro::Task<Result<QByteArray>> makePDF();
+    // Without a size the browser's own measure of the document is used.
+    QCoro::Task<Result<QByteArray>> makePDF(std::optional<QSizeF> size);
+    QCoro::Task<Result<QByteArray>> makeWebArchive();
+
+    // Waits `duration` on the session's timers.
+    QCoro::Task<> wait(std::chrono::milliseconds duration);
+
+    // The page's viewport made 1280 pixels wide.
+    static QString applyDesktopViewport(const QString &html);
+    static void removeTemporaryFiles(const QStringList &paths);
+    // Whether a page rendered from `baseDirectory` may load `url`.
+    static bool isAllowedRequest(const QUrl &url, const QString &baseDirectory);
+
+    // Cuts the last page of a printed `pdf` to the rest of a `contentHeight`
+    // points high page, keeping its top; the PDF is unchanged when its page
+    // count is not what that height gives.
+    static Result<QByteArray> trimLastPage(const QByteArray &pdf, double contentHeight);
+
+    // The address a web archive's main resource gets when the page has none on the web.
+    static QUrl placeholderAddress();
+    // The archive's main resource at `pageURL` (or the placeholder) and every
+    // resource of the page's folder relative to it, without stored responses;
+    // the documents' and style sheets' references to them follow. Whatever
+    // cannot be rewritten comes back exactly as given.
+    static QByteArray rewriteMainResourceURL(const QByteArray &archive, const std::optional<QUrl> &pageURL);
+
+private:
+    struct Chosen;
+    static QCoro::Task<Result<Chosen>> openChosenSession(QString desktopHTML, QString mobileHTML,
+                                                         QString baseDirectory, TemporaryFiles &temporaryFiles,
+                                                         SingleShotTimer::Factory timers);
+
+    Layout m_layout;
+    SingleShotTimer::Factory m_timers;
+    std::unique_ptr<OffscreenPage> m_page;
+};
