@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Expected.h"
+#include "platform/core/Fnv1a.h"
 #include "platform/html/HtmlDocument.h"
 #include "platform/html/HtmlError.h"
 
@@ -12,11 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-// 32-bit FNV-1a of the text's UTF-8 bytes.
-quint32 fnv1a32(const QString &text);
-// The same, as eight lower-case hexadecimal digits.
-QString fnv1a32Hex(const QString &text);
 
 // "url( 'x' )" references in CSS text; group 2 holds the reference. One
 // compiled expression shared by every caller.

@@ -44,6 +44,11 @@ const char messagingShim[] = R"JS(function (names) {
   return true;
 })JS";
 
+// Replaces the blank page's document with a text. The text travels as an
+// argument, never as script source.
+const char writeDocument[] =
+    "function (html) { document.open(); document.write(html); document.close(); return true; }";
+
 const char replyFunction[] = "function (id, ok, value) { globalThis.__pellorinReply(id, ok, value); }";
 const QString bindingName = QStringLiteral("__pellorinPost");
 
@@ -372,9 +377,9 @@ void OffscreenPage::updateInterception()
         return;
     // Every request passes through here only while rules apply; navigation
     // headers need the documents alone.
-    const Interception wanted = !m_rules.isEmpty() || m_requestFilter ? Interception::All
-        : !m_navigationHeaders.isEmpty()           ? Interception::Documents
-                                                   : Interception::None;
+    const Interception wanted = !m_rules.isEmpty() || m_requestFilter             ? Interception::All
+        : !m_navigationHeaders.isEmpty() || m_servedDocument ? Interception::Documents
+                                                             : Interception::None;
     if (wanted == m_interception)
         return;
     m_interception = wanted;
@@ -396,6 +401,17 @@ void OffscreenPage::onRequestPaused(const QJsonObject &params)
     const QString type = params.value(QStringLiteral("resourceType")).toString();
     const bool mainDocument = type == QLatin1String("Document") && params.value(QStringLiteral("frameId")).toString() == m_mainFrameId;
     const QUrl documentUrl = mainDocument ? url : m_url;
+    if (mainDocument && m_servedDocument && url.adjusted(QUrl::RemoveFragment) == m_servedDocument->url) {
+        const ServedDocument served = *std::exchange(m_servedDocument, std::nullopt);
+        const QJsonArray headers{QJsonObject{{QStringLiteral("name"), QStringLiteral("Content-Type")},
+                                             {QStringLiteral("value"), QStringLiteral("text/html; charset=utf-8")}}};
+        m_browser->post(QStringLiteral("Fetch.fulfillRequest"),
+                        {{QStringLiteral("requestId"), requestId}, {QStringLiteral("responseCode"), 200},
+                         {QStringLiteral("responseHeaders"), headers},
+                         {QStringLiteral("body"), QString::fromLatin1(served.body.toBase64())}},
+                        m_sessionId);
+        return;
+    }
     if (m_requestFilter && !m_requestFilter(url) && type == QLatin1String("Document") && !mainDocument) {
         // A refused frame stays empty rather than showing the browser's error page.
         m_browser->post(QStringLiteral("Fetch.fulfillRequest"),
@@ -576,6 +592,36 @@ QCoro::Task<OffscreenPage::Done> OffscreenPage::navigate(QUrl url, Headers heade
         updateInterception();
     }
     co_return result;
+}
+
+QCoro::Task<OffscreenPage::Done> OffscreenPage::loadHTML(QString html, QUrl baseURL, int timeoutMs)
+{
+    QPointer<OffscreenPage> self = this;
+    const QString scheme = baseURL.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        // The browser asks for the address and gets the text as its answer.
+        m_servedDocument = ServedDocument{baseURL.adjusted(QUrl::RemoveFragment), html.toUtf8()};
+        updateInterception();
+        const Done served = co_await navigate(baseURL, {}, timeoutMs);
+        if (self) {
+            m_servedDocument.reset();
+            updateInterception();
+        }
+        co_return served;
+    }
+
+    const QUrl blankPage(QStringLiteral("about:blank"));
+    const Done blank = co_await navigate(blankPage, {}, timeoutMs);
+    if (!blank)
+        co_return blank;
+    if (!self || m_closed)
+        co_return unexpected(WebError{WebError::Closed, QStringLiteral("The page was closed")});
+    const QJsonArray arguments{html};
+    const QString function = QString::fromLatin1(writeDocument);
+    const Value written = co_await callFunction(function, arguments);
+    if (!written)
+        co_return unexpected(written.error());
+    co_return true;
 }
 
 void OffscreenPage::finishNavigation(Done result)

@@ -84,6 +84,13 @@ public:
     // navigation request; resolves when the main frame's load event fired.
     // An HTTP error page counts as loaded.
     QCoro::Task<Done> navigate(QUrl url, Headers headers = {}, int timeoutMs = 60000);
+    // Shows `html` (any size) as the main frame's document. With a web
+    // (http/https) base the text is served as that address's response, which
+    // is never fetched; with any other base (none: about:blank) it is written
+    // into a blank page and keeps the blank page's address. Resolves once the
+    // text is loaded; its own scripts may go on to replace the document, with
+    // or without a new load.
+    QCoro::Task<Done> loadHTML(QString html, QUrl baseURL = {}, int timeoutMs = 60000);
     void stopLoading();
     QUrl url() const { return m_url; }
 
@@ -173,6 +180,11 @@ private:
     enum class Interception { None, Documents, All };
     Interception m_interception = Interception::None;
     Headers m_navigationHeaders;
+    struct ServedDocument {
+        QUrl url;
+        QByteArray body;
+    };
+    std::optional<ServedDocument> m_servedDocument;
 
     std::optional<OneShot<Done>> m_navigation;
     QString m_navigationLoaderId;

@@ -356,3 +356,31 @@ TEST_F(OffscreenPageTest, KilledBrowserFailsItsPagesAndRestartsForTheNext)
 }
 
 } // namespace
+
+TEST_F(OffscreenPageTest, LoadsAnHTMLTextOfAnySizeWithItsBase)
+{
+    OffscreenPage page(OffscreenPage::Options{});
+    const QString filler(3 * 1024 * 1024, u'x');
+    const QString html = QStringLiteral("<!DOCTYPE html><html><head><title>Text</title></head><body><p id=big>")
+        + filler + QStringLiteral("</p><a id=rel href=\"sub/page.html\">r</a></body></html>");
+    const auto loaded = awaitTask(page.loadHTML(html, server->url(QStringLiteral("/dir/index.html"))));
+    ASSERT_TRUE(loaded && *loaded) << (loaded && !*loaded ? loaded->error().message.toStdString() : "no answer");
+    const auto read = awaitTask(page.evaluate(QStringLiteral(
+        "({ title: document.title, size: document.getElementById('big').textContent.length,"
+        "   link: document.getElementById('rel').href, standards: document.compatMode, address: location.href })")));
+    ASSERT_TRUE(read && *read);
+    const QJsonObject values = read->value().toObject();
+    EXPECT_EQ(values.value(QStringLiteral("title")).toString(), u"Text"_qs);
+    EXPECT_EQ(values.value(QStringLiteral("size")).toInt(), filler.size());
+    EXPECT_EQ(values.value(QStringLiteral("link")).toString(), server->url(QStringLiteral("/dir/sub/page.html")).toString());
+    EXPECT_EQ(values.value(QStringLiteral("standards")).toString(), u"CSS1Compat"_qs) << "the doctype still counts";
+    EXPECT_EQ(values.value(QStringLiteral("address")).toString(), server->url(QStringLiteral("/dir/index.html")).toString());
+
+    // Any other base: written into a blank page, which keeps its address and gains no element.
+    const auto blank = awaitTask(page.loadHTML(QStringLiteral("<p>x</p>"), QUrl::fromLocalFile(QStringLiteral("/tmp/x.html"))));
+    ASSERT_TRUE(blank && *blank);
+    const auto href = awaitTask(page.evaluate(QStringLiteral("document.documentElement.outerHTML === '<html><head></head><body><p>x</p></body></html>' && location.href")));
+    ASSERT_TRUE(href && *href);
+    EXPECT_EQ(href->value().toString(), u"about:blank"_qs);
+    EXPECT_EQ(server->requestCount("/dir/index.html"), 0) << "the base is never fetched";
+}

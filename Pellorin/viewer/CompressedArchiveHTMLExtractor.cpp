@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/viewer/CompressedArchiveHTMLExtractor.h"
+
+#include "platform/web/ContentRuleList.h"
+#include "platform/web/OffscreenPage.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+
+// Nothing the loader or its page asks for may leave the machine or read a
+// file: only the page's own data:, blob: and about: documents load.
+const char blockEverything[] =
+    R"json([{"trigger": {"url-filter": "^(?!(data|blob|about):)"}, "action": {"type": "block"}}])json";
+
+} // namespace
+
+QString ReaderDecompressionError::message() const
+{
+    switch (kind) {
+    case timeout:
+        return QCoreApplication::translate("ReaderDecompressionError", "Timed out while expanding compressed archive HTML");
+    case invalidResponse:
+        return QCoreApplication::translate("ReaderDecompressionError", "Invalid response while expanding compressed archive HTML");
+    case web:
+        break;
+    }
+    return webError.message;
+}
+
+QString CompressedArchiveHTMLExtractor::extractionScript()
+{
+    return QStringLiteral(
+        "(() => {\n"
+        "    const html = document.documentElement ? document.documentElement.outerHTML : '';\n"
+        "    const stillLoader = html.includes('fflate.gunzipSync') || !!document.getElementById('wait');\n"
+        "    return { stillLoader, html };\n"
+        "})();");
+}
+
+CompressedArchiveHTMLExtractor::CompressedArchiveHTMLExtractor(QObject *parent) : QObject(parent)
+{
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::timeout, {}})); });
+    connect(&m_poll, &QTimer::timeout, this, [this] { check(Trigger::poll); });
+}
+
+CompressedArchiveHTMLExtractor::~CompressedArchiveHTMLExtractor()
+{
+    // A waiter is never left suspended for good.
+    finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::web,
+                                               WebError{WebError::Closed, QStringLiteral("The expansion was cancelled")}}));
+}
+
+QCoro::Task<Expected<QString, ReaderDecompressionError>> CompressedArchiveHTMLExtractor::start(QString html, QUrl baseURL)
+{
+    if (m_result)
+        co_return unexpected(ReaderDecompressionError{ReaderDecompressionError::web, WebError{WebError::LoadFailed, QStringLiteral("An extractor serves one extraction")}});
+    OneShot<Expected<QString, ReaderDecompressionError>> result;
+    m_result = result;
+    m_deadline.start(m_timeLimit);
+
+    m_page = std::make_unique<OffscreenPage>(OffscreenPage::Options{});
+    if (auto rules = ContentRuleList::parse(QByteArray(blockEverything)))
+        m_page->setContentRules(*rules);
+    connect(m_page.get(), &OffscreenPage::renderProcessTerminated, this, [this] {
+        finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::web,
+                                                   WebError{WebError::ContentProcessTerminated, QStringLiteral("Web content process terminated unexpectedly")}}));
+    });
+
+    [](QPointer<CompressedArchiveHTMLExtractor> self, OffscreenPage *page, QString html, QUrl baseURL) -> QCoro::Task<> {
+        QCoro::Task<OffscreenPage::Done> loading = page->loadHTML(std::move(html), baseURL);
+        const OffscreenPage::Done written = co_await std::move(loading);
+        if (!self || self->m_page.get() != page)
+            co_return;
+        if (!written) {
+            self->finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::web, written.error()}));
+            co_return;
+        }
+        // Loads before this were the blank page being made ready.
+        connect(page, &OffscreenPage::loadFinished, self, [self] { self->check(Trigger::load); });
+        self->m_poll.start(pollInterval);
+        self->check(Trigger::poll);
+    }(this, m_page.get(), std::move(html), baseURL);
+
+    co_return co_await result;
+}
+
+QCoro::Task<> CompressedArchiveHTMLExtractor::check(Trigger trigger)
+{
+    if (!m_page || !m_result || m_result->isResolved())
+        co_return;
+    QPointer<CompressedArchiveHTMLExtractor> self = this;
+    QCoro::Task<OffscreenPage::Value> evaluating = m_page->evaluate(extractionScript());
+    const OffscreenPage::Value value = co_await std::move(evaluating);
+    if (!self || !m_result || m_result->isResolved())
+        co_return;
+    if (!value) {
+        // A poll can fall between two documents; only a finished load's check counts.
+        if (trigger == Trigger::load)
+            finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::web, value.error()}));
+        co_return;
+    }
+    const QJsonObject object = value->toObject();
+    const QJsonValue stillLoader = object.value(QStringLiteral("stillLoader"));
+    const QJsonValue html = object.value(QStringLiteral("html"));
+    if (!value->isObject() || !stillLoader.isBool() || !html.isString()) {
+        finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::invalidResponse, {}}));
+        co_return;
+    }
+    if (stillLoader.toBool())
+        co_return;
+    finish(html.toString());
+}
+
+void CompressedArchiveHTMLExtractor::finish(Expected<QString, ReaderDecompressionError> result)
+{
+    if (!m_result || m_result->isResolved())
+        return;
+    m_deadline.stop();
+    m_poll.stop();
+    // The page goes after the waiter has its answer; late events find no page.
+    std::unique_ptr<OffscreenPage> page = std::move(m_page);
+    if (page)
+        page->disconnect(this);
+    auto waiting = *m_result;
+    waiting.resolve(std::move(result));
+    if (page)
+        page.release()->deleteLater();
+}

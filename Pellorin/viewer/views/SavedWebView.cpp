@@ -1,0 +1,432 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/viewer/views/SavedWebView.h"
+
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemDirectoryLookup.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/viewer/CompressedArchiveHTMLExtractor.h"
+#include "Pellorin/viewer/HeadPatches.h"
+#include "Pellorin/viewer/SavedPagePreview.h"
+#include "Pellorin/viewer/views/ReaderNavigationState.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/objectstore/ModelContext.h"
+#include "platform/web/view/OfflineRequestInterceptor.h"
+#include "platform/web/view/WebPage.h"
+#include "platform/web/view/WebView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineSettings>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
+namespace {
+
+QString standardizedPath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool isWeb(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+} // namespace
+
+SavedWebView::SavedWebView(std::shared_ptr<Item> item, ReaderNavigationState *navState, QWidget *parent)
+    : QWidget(parent), m_item(std::move(item)), m_navState(navState), m_preparer(&preparePreview)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedHeight(2);
+    layout->addWidget(m_progress);
+
+    m_stack = new QStackedWidget(this);
+    layout->addWidget(m_stack, 1);
+
+    m_errorPanel = new QWidget(m_stack);
+    m_errorPanel->setAutoFillBackground(true);
+    m_errorPanel->setBackgroundRole(QPalette::Window);
+    auto *panel = new QVBoxLayout(m_errorPanel);
+    panel->addStretch();
+    auto *icon = new QLabel(m_errorPanel);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    icon->setAlignment(Qt::AlignCenter);
+    panel->addWidget(icon);
+    auto *title = new QLabel(tr("Failed to Load"), m_errorPanel);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    panel->addWidget(title);
+    m_errorText = new QLabel(m_errorPanel);
+    m_errorText->setAlignment(Qt::AlignCenter);
+    m_errorText->setWordWrap(true);
+    m_errorText->setTextFormat(Qt::PlainText);
+    m_errorText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panel->addWidget(m_errorText);
+    panel->addStretch();
+    m_stack->addWidget(m_errorPanel);
+
+    installWebView();
+    watchItem();
+    if (m_navState)
+        connect(m_navState, &ReaderNavigationState::reloadTokenChanged, this, [this] { startLoad(false); });
+}
+
+SavedWebView::~SavedWebView()
+{
+    // Pending steps find the view gone; an expansion in flight ends with it.
+    ++m_loadGeneration;
+    m_extractor.reset();
+}
+
+void SavedWebView::setItem(std::shared_ptr<Item> item)
+{
+    const bool other = !m_item || !item || m_item->uuid() != item->uuid();
+    m_item = std::move(item);
+    watchItem();
+    if (other && m_item)
+        startLoad(false);
+}
+
+void SavedWebView::watchItem()
+{
+    disconnect(m_itemWatch);
+    if (!m_item || !m_item->context())
+        return;
+    ModelObject *watched = m_item.get();
+    m_itemWatch = connect(m_item->context(), &ModelContext::objectChanged, this,
+                          [this, watched](ModelObject *object, const QString &property) {
+                              if (object == watched && property == QLatin1String("scriptsEnabledInViewer"))
+                                  startLoad(false);
+                          });
+}
+
+bool SavedWebView::scriptsActive() const
+{
+    return m_item && m_item->hasScripts() && m_item->scriptsEnabledInViewer();
+}
+
+Expected<ContentRuleList, QString> SavedWebView::offlineContentBlocker()
+{
+    static const Expected<ContentRuleList, QString> parsed = ContentRuleList::parse(QByteArray(offlineContentBlockerJSON));
+    return parsed;
+}
+
+QString SavedWebView::readAccessScope(const QString &itemFolder, bool narrowScope) const
+{
+    const QString base = m_item && m_item->crawlSessionID() ? QFileInfo(standardizedPath(itemFolder)).path() : itemFolder;
+    const std::optional<QString> root = FileStructureManager::shared().libraryRootURL();
+    if (!narrowScope && root) {
+        const QString archiv = standardizedPath(QDir(*root).filePath(QStringLiteral("Archiv")));
+        if (standardizedPath(itemFolder).startsWith(archiv + QLatin1Char('/')))
+            return archiv;
+    }
+    return base;
+}
+
+void SavedWebView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    loadIfNeeded();
+}
+
+void SavedWebView::loadIfNeeded()
+{
+    if (m_navState)
+        m_navState->registerWebView(m_webView, SnapshotType::html);
+    if (m_item && m_loadedItemUUID == m_item->uuid())
+        return;
+    startLoad(false);
+}
+
+void SavedWebView::startLoad(bool narrowScope)
+{
+    if (!m_item)
+        return;
+    const qint64 generation = ++m_loadGeneration;
+    setErrorMessage(std::nullopt);
+    if (m_webView)
+        m_webView->stop();
+    m_extractor.reset();
+    m_loadedItemUUID = m_item->uuid();
+    performLoad(generation, narrowScope);
+}
+
+void SavedWebView::performLoad(qint64 generation, bool narrowScope)
+{
+    if (!FileStructureManager::shared().libraryRootURL()) {
+        QPointer<SavedWebView> self = this;
+        QTimer::singleShot(m_rootWait, this, [self, generation, narrowScope] {
+            if (self && self->m_loadGeneration == generation)
+                self->performLoad(generation, narrowScope);
+        });
+        return;
+    }
+    const std::optional<QString> folder = findItemDirectory(*m_item);
+    if (!folder) {
+        setErrorMessage(tr("Could not find saved content directory - check library initialization"));
+        setLoading(false);
+        return;
+    }
+    const std::optional<QString> pageFile = findHTMLFile(*folder);
+    if (!pageFile) {
+        Log::error(QStringLiteral("SavedWebView: No HTML file found in directory: ") + *folder);
+        setErrorMessage(tr("Saved HTML content not found - please try recapturing this item"));
+        setLoading(false);
+        return;
+    }
+    const QString previewFile = QDir(*folder).filePath(QString::fromLatin1(SavedPagePreview::fileName));
+    m_expectedLoadPathPrefix = standardizedPath(*folder);
+    const QString scope = readAccessScope(*folder, narrowScope);
+    if (m_currentScopePath && *m_currentScopePath != scope)
+        recreateWebView();
+    m_currentScopePath = scope;
+    // Scripts read only the item's own files (the crawl's, for a crawl page).
+    const QString fetchScope = m_item->crawlSessionID() ? QFileInfo(standardizedPath(*folder)).path() : *folder;
+    m_interceptor->setScope({scope, fetchScope});
+    runLoad(generation, *pageFile, *folder, previewFile);
+}
+
+QCoro::Task<> SavedWebView::runLoad(qint64 generation, QString pageFile, QString itemFolder, QString previewFile)
+{
+    QPointer<SavedWebView> self = this;
+    const bool hasScripts = m_item->hasScripts();
+    bool scriptsEnabled = false;
+    m_interceptor->setContentRules(std::nullopt);
+    if (scriptsActive()) {
+        const auto blocker = offlineContentBlocker();
+        if (blocker) {
+            m_interceptor->setContentRules(*blocker);
+            scriptsEnabled = true;
+        } else {
+            Log::warning(QStringLiteral("SavedWebView: Offline blocker unavailable, rendering without scripts"));
+        }
+    }
+    m_scriptsEnabled = scriptsEnabled;
+    m_webView->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, scriptsEnabled);
+
+    if (SavedPagePreview::isPreviewCacheValid(previewFile, pageFile, scriptsEnabled)) {
+        if (m_navState)
+            m_navState->setSessionRoot(QUrl::fromLocalFile(previewFile), SnapshotType::html);
+        showFile(previewFile);
+        setLoading(false);
+        co_return;
+    }
+
+    // Futures are held in named variables: gcc 12 mishandles temporaries
+    // that live across a suspension.
+    const Preparer preparer = m_preparer;
+    QFuture<PreviewPreparationOutcome> preparing = QtConcurrent::run(QThreadPool::globalInstance(), [=] {
+        return preparer(pageFile, itemFolder, previewFile, hasScripts, scriptsEnabled);
+    });
+    const PreviewPreparationOutcome outcome = co_await preparing;
+    if (!self || m_loadGeneration != generation)
+        co_return;
+
+    switch (outcome) {
+    case PreviewPreparationOutcome::previewReady:
+        if (m_navState)
+            m_navState->setSessionRoot(QUrl::fromLocalFile(previewFile), SnapshotType::html);
+        showFile(previewFile);
+        break;
+    case PreviewPreparationOutcome::needsExpansion: {
+        QCoro::Task<> expanding = expandAndShow(generation, pageFile, itemFolder, previewFile, hasScripts, scriptsEnabled);
+        co_await std::move(expanding);
+        if (!self || m_loadGeneration != generation)
+            co_return;
+        break;
+    }
+    case PreviewPreparationOutcome::loadOriginalDirectly:
+        if (m_navState)
+            m_navState->setSessionRoot(QUrl::fromLocalFile(pageFile), SnapshotType::html);
+        showFile(pageFile);
+        break;
+    }
+    setLoading(false);
+}
+
+QCoro::Task<> SavedWebView::expandAndShow(qint64 generation, QString pageFile, QString itemFolder, QString previewFile,
+                                          bool hasScripts, bool scriptsEnabled)
+{
+    QPointer<SavedWebView> self = this;
+    QFuture<Expected<QString, QString>> reading = QtConcurrent::run(QThreadPool::globalInstance(), [pageFile]() -> Expected<QString, QString> {
+        const auto bytes = readWholeFile(pageFile, 512LL * 1024 * 1024);
+        if (!bytes)
+            return unexpected(bytes.error());
+        return removeContentSecurityPolicyMetas(QString::fromUtf8(*bytes));
+    });
+    const Expected<QString, QString> loader = co_await reading;
+    if (!self || m_loadGeneration != generation)
+        co_return;
+    if (!loader) {
+        setErrorMessage(loader.error());
+        co_return;
+    }
+
+    m_extractor = std::make_unique<CompressedArchiveHTMLExtractor>();
+    QCoro::Task<Expected<QString, ReaderDecompressionError>> expanding = m_extractor->start(*loader);
+    const Expected<QString, ReaderDecompressionError> expanded = co_await std::move(expanding);
+    if (!self || m_loadGeneration != generation)
+        co_return;
+    // This may run inside the extractor's own signal: it goes once that is over.
+    if (m_extractor)
+        m_extractor.release()->deleteLater();
+    if (!expanded) {
+        setErrorMessage(expanded.error().message());
+        co_return;
+    }
+
+    const QString page = *expanded;
+    QFuture<Expected<bool, QString>> writing = QtConcurrent::run(QThreadPool::globalInstance(), [=] {
+        return writePreview(page, itemFolder, previewFile, hasScripts, scriptsEnabled);
+    });
+    const Expected<bool, QString> written = co_await writing;
+    if (!self || m_loadGeneration != generation)
+        co_return;
+    if (!written) {
+        Log::warning(QStringLiteral("SavedWebView: Failed to write the expanded preview: ") + written.error());
+        setErrorMessage(written.error());
+        co_return;
+    }
+    if (m_navState)
+        m_navState->setSessionRoot(QUrl::fromLocalFile(previewFile), SnapshotType::html);
+    showFile(previewFile);
+}
+
+void SavedWebView::showFile(const QString &file)
+{
+    m_webView->load(QUrl::fromLocalFile(file));
+}
+
+bool SavedWebView::allowsNavigation(const QUrl &url, int type, bool isMainFrame)
+{
+    if (!isMainFrame || type != QWebEnginePage::NavigationTypeLinkClicked || !isWeb(url))
+        return true;
+    // Only a link the user clicked may open the live page, and only while the
+    // page's scripts are off (no script can click for the user then). The
+    // page itself may not load it: the view does, as its own navigation.
+    if (m_scriptsEnabled)
+        return false;
+    QPointer<WebView> view = m_webView;
+    QTimer::singleShot(0, this, [view, url] {
+        if (view)
+            view->load(url);
+    });
+    return false;
+}
+
+void SavedWebView::installWebView()
+{
+    auto *view = new WebView(nullptr);
+    auto *interceptor = new OfflineRequestInterceptor(view);
+    view->webPage()->setUrlRequestInterceptor(interceptor);
+    QWebEngineSettings *settings = view->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    view->webPage()->setBackgroundColor(palette().color(QPalette::Window));
+    view->webPage()->setNavigationPolicy([this](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+        return allowsNavigation(url, type, isMainFrame);
+    });
+
+    m_webView = view;
+    m_interceptor = interceptor;
+    m_webViewInstanceID = QUuid::createUuid();
+    m_host = new WebViewRepresentable(view, bindings(), m_stack);
+    m_stack->insertWidget(0, m_host);
+    m_stack->setCurrentWidget(m_errorMessage ? m_errorPanel : static_cast<QWidget *>(m_host));
+    emit webViewReplaced(view);
+}
+
+void SavedWebView::recreateWebView()
+{
+    if (m_host) {
+        m_stack->removeWidget(m_host);
+        m_host->deleteLater();
+    }
+    installWebView();
+    m_currentScopePath.reset();
+    if (m_navState)
+        m_navState->registerWebView(m_webView, SnapshotType::html);
+}
+
+void SavedWebView::recoverFromFailure(bool narrowScope)
+{
+    if (m_recoveryAttemptedForGeneration == m_loadGeneration)
+        return;
+    recreateWebView();
+    startLoad(narrowScope);
+    m_recoveryAttemptedForGeneration = m_loadGeneration;
+}
+
+void SavedWebView::handleLoadFailure(const WebLoadError &error)
+{
+    if (!error.failingURL.isLocalFile() || !m_expectedLoadPathPrefix)
+        return;
+    if (standardizedPath(error.failingURL.toLocalFile()).startsWith(*m_expectedLoadPathPrefix))
+        recoverFromFailure(true);
+}
+
+WebViewRepresentable::Bindings SavedWebView::bindings()
+{
+    WebViewRepresentable::Bindings b;
+    b.setLoading = [this](bool loading) { setLoading(loading); };
+    b.setErrorMessage = [this](const std::optional<QString> &message) { setErrorMessage(message); };
+    b.onURLChange = [this](const std::optional<QUrl> &url) {
+        if (m_navState)
+            m_navState->updateDisplayedURL(url, SnapshotType::html);
+    };
+    b.onBackForwardChange = [this] {
+        if (m_navState)
+            m_navState->refreshBackForward(SnapshotType::html);
+    };
+    b.onProcessTerminated = [this] {
+        // Not from inside the engine's own signal: the old view is torn down.
+        QTimer::singleShot(0, this, [this] { recoverFromFailure(false); });
+    };
+    b.onLoadFailed = [this](const WebLoadError &error) {
+        QTimer::singleShot(0, this, [this, error] { handleLoadFailure(error); });
+    };
+    return b;
+}
+
+void SavedWebView::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    m_progress->setVisible(loading);
+    emit loadingChanged(loading);
+}
+
+void SavedWebView::setErrorMessage(const std::optional<QString> &message)
+{
+    if (m_errorMessage == message)
+        return;
+    m_errorMessage = message;
+    m_errorText->setText(message.value_or(QString()));
+    m_stack->setCurrentWidget(message ? m_errorPanel : static_cast<QWidget *>(m_host.data()));
+    emit errorMessageChanged(message);
+}

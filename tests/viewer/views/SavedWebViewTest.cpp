@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The saved-page view in real offscreen QtWebEngine views, on items of a
+// temporary library, with a fixture server that counts what reaches it.
+#include "Pellorin/capture/postprocess/CompressedLoaderPage.h"
+#include "Pellorin/capture/postprocess/SnapshotCompressor.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/Snapshot.h"
+#include "Pellorin/viewer/SavedPagePreview.h"
+#include "Pellorin/viewer/views/ReaderNavigationState.h"
+#include "Pellorin/viewer/views/SavedWebView.h"
+#include "platform/objectstore/ModelContainer.h"
+#include "platform/web/view/OfflineRequestInterceptor.h"
+#include "platform/web/view/WebView.h"
+
+#include "FixtureServer.h"
+#include "QtPrinters.h"
+#include "TestHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThreadPool>
+#include <QApplication>
+#include <QTest>
+#include <QTimeZone>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+namespace {
+
+// Sees every request a view's page makes, before the view's own rules decide.
+class RequestLog : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        QMutexLocker locker(&m_lock);
+        m_paths.append(info.requestUrl().scheme() + QLatin1Char(':') + info.requestUrl().path());
+    }
+    bool saw(const QString &entry) const
+    {
+        QMutexLocker locker(&m_lock);
+        return m_paths.contains(entry);
+    }
+    QStringList paths() const
+    {
+        QMutexLocker locker(&m_lock);
+        return m_paths;
+    }
+
+private:
+    mutable QMutex m_lock;
+    QStringList m_paths;
+};
+
+const QString uuidA = QStringLiteral("6A1B1E3C-0000-4000-8000-00000000000A");
+const QString uuidB = QStringLiteral("6A1B1E3C-0000-4000-8000-00000000000B");
+
+class SavedWebViewTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { server = new FixtureServer; }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        root = library.filePath(QStringLiteral("Library"));
+        QDir().mkpath(root + QStringLiteral("/Archiv/Inbox"));
+        FileStructureManager::shared().setLibraryRootURL(root);
+        auto opened = ModelContainer::open(
+            Schema(QStringLiteral("1.0.0"), {&Item::entityDescription(), &Snapshot::entityDescription()}),
+            ModelConfiguration::file(library.filePath(QStringLiteral("Model.sqlite"))));
+        ASSERT_TRUE(opened);
+        container = *opened;
+        server->clearRequests();
+    }
+    void TearDown() override { FileStructureManager::shared().setLibraryRootURL(std::nullopt); }
+
+    std::shared_ptr<Item> makeItem(const QString &uuid, bool hasScripts, bool scriptsAllowed)
+    {
+        auto item = std::make_shared<Item>(uuid, QStringLiteral("https://example.org/") + uuid, std::nullopt,
+                                           QStringLiteral("Saved"), QStringList{}, QStringLiteral("example.org"),
+                                           QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()), QStringList{});
+        item->setHasScripts(hasScripts);
+        item->setScriptsEnabledInViewer(scriptsAllowed);
+        container->mainContext().insert(item);
+        return item;
+    }
+
+    // <Archiv>/Inbox/<uuid>/ with a meta.json and the given files.
+    QString writeItemFolder(const QString &uuid, const std::map<QString, QByteArray> &files)
+    {
+        const QString folder = root + QStringLiteral("/Archiv/Inbox/page-") + uuid;
+        writeTestFile(folder + QStringLiteral("/meta.json"), "{}");
+        for (const auto &[name, content] : files)
+            writeTestFile(folder + QLatin1Char('/') + name, content);
+        return folder;
+    }
+
+    // A view shown at a known size, each of its web views observed and, for
+    // the request tests, with the engine's own refusal of remote loads from
+    // local pages turned off: the view's rules alone must then hold.
+    std::unique_ptr<SavedWebView> showView(std::shared_ptr<Item> item, bool relaxEngine = false)
+    {
+        auto view = std::make_unique<SavedWebView>(std::move(item), &navState);
+        auto observe = [this, relaxEngine](WebView *webView) {
+            auto *log = new RequestLog(webView);
+            webView->profile()->setUrlRequestInterceptor(log);
+            logs.append(log);
+            if (relaxEngine)
+                webView->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+        };
+        observe(view->webView());
+        QObject::connect(view.get(), &SavedWebView::webViewReplaced, view.get(), observe);
+        view->resize(800, 600);
+        view->show();
+        return view;
+    }
+
+    static bool waitForPage(SavedWebView &view, const QString &title, int timeoutMs = 30000)
+    {
+        return waitUntil([&] { return view.webView() && view.webView()->title() == title && !view.isLoading(); }, timeoutMs);
+    }
+
+    QString S(const char *path) const { return server->url(QString::fromLatin1(path)).toString(); }
+
+    static inline FixtureServer *server = nullptr;
+    TempFolder library;
+    QString root;
+    std::shared_ptr<ModelContainer> container;
+    ReaderNavigationState navState;
+    QList<QPointer<RequestLog>> logs;
+};
+
+QString previewOf(const QString &folder)
+{
+    return folder + QLatin1Char('/') + QString::fromLatin1(SavedPagePreview::fileName);
+}
+
+} // namespace
+
+TEST_F(SavedWebViewTest, NothingReachesTheNetworkInEitherScriptMode)
+{
+    const QString ws = QStringLiteral("ws://127.0.0.1:") + QString::number(server->port()) + QStringLiteral("/socket");
+    const QString page = QStringLiteral(
+        "<!DOCTYPE html><html><head><title>Saved</title>"
+        "<link rel=\"icon\" href=\"%1\"><link rel=\"prefetch\" href=\"%2\"><link rel=\"stylesheet\" href=\"%3\">"
+        "<style>@import url(\"%4\"); body { background: url(\"%5\"); }</style>"
+        "</head><body><img src=\"%6\"><img srcset=\"%7 1x\"><iframe src=\"%8\"></iframe><iframe src=\"refresh.html\"></iframe>"
+        "<script src=\"%9\"></script>")
+        .arg(S("/favicon.ico"), S("/prefetch"), S("/style.css"), S("/import.css"), S("/bg.png"), S("/img.png"),
+             S("/srcset.png"), S("/frame.html"), S("/script.js"))
+        + QStringLiteral(
+              "<script>document.title = 'scripted';"
+              "fetch('%1').catch(() => {});"
+              "const x = new XMLHttpRequest(); x.open('GET', '%2'); x.send();"
+              "try { new WebSocket('%3'); } catch (e) {}"
+              "navigator.sendBeacon('%4', 'x');"
+              "setTimeout(() => document.getElementById('late').src = 'late.png', 300);</script>"
+              "<form action=\"%5\" method=\"post\"><button style=\"position:fixed;left:0;top:0;width:300px;height:200px\">Go</button></form>"
+              "<img id=late></body></html>")
+              .arg(S("/fetch"), S("/xhr"), ws, S("/beacon"), S("/form"));
+    const QString refresh = QStringLiteral("<html><head><meta http-equiv=\"refresh\" content=\"0;url=%1\"></head></html>").arg(S("/refresh"));
+    writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), page.toUtf8()},
+                            {QStringLiteral("refresh.html"), refresh.toUtf8()},
+                            {QStringLiteral("late.png"), QByteArray()}});
+    auto item = makeItem(uuidA, true, false);
+
+    // Scripts off: the page's scripts are stripped and cannot run.
+    auto view = showView(item, true);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Saved")));
+    ASSERT_TRUE(waitUntil([&] { return logs.last()->saw(u"http:/refresh"_qs) && logs.last()->saw(u"http:/img.png"_qs); }, 20000))
+        << logs.last()->paths().join(u' ').toStdString();
+    // A user's click on the form's button submits it; the view does not let it out.
+    QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(100, 100));
+    ASSERT_TRUE(waitUntil([&] { return logs.last()->saw(u"http:/form"_qs); }, 20000));
+    EXPECT_NE(view->webView()->title(), u"scripted"_qs);
+    EXPECT_FALSE(view->scriptsEnabled());
+
+    // Scripts allowed: they run (their mark shows) and still reach nothing.
+    item->setScriptsEnabledInViewer(true);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("scripted")));
+    EXPECT_TRUE(view->scriptsEnabled());
+    RequestLog *log = logs.last();
+    ASSERT_TRUE(waitUntil([&] {
+        return log->saw(u"file:"_qs + QFileInfo(writeItemFolder(uuidA, {})).canonicalFilePath() + u"/late.png"_qs)
+            && log->saw(u"http:/script.js"_qs) && log->saw(u"http:/xhr"_qs) && log->saw(u"http:/fetch"_qs)
+            && log->saw(u"ws:/socket"_qs) && log->saw(u"http:/beacon"_qs);
+    }, 20000)) << log->paths().join(u' ').toStdString();
+    view->webView()->page()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
+    ASSERT_TRUE(waitUntil([&] { return log->paths().count(u"http:/form"_qs) >= 1; }, 20000));
+
+    EXPECT_TRUE(server->requests().empty()) << server->requests().front().path;
+}
+
+TEST_F(SavedWebViewTest, AClickedLinkLoadsItsPageAndBackEndsAtTheRoot)
+{
+    // Asking for a new window opens the page in this same view.
+    const QByteArray link = "<a href=\"next.html\" target=\"_blank\" style=\"display:block;position:fixed;left:0;top:0;width:100%;height:100%\">next</a>";
+    const QString folder = writeItemFolder(uuidA, {
+        {QStringLiteral("snapshot.html"), "<html><head><title>First</title></head><body>" + link + "</body></html>"},
+        {QStringLiteral("next.html"), "<html><head><title>Next</title></head><body>next</body></html>"}});
+    auto view = showView(makeItem(uuidA, false, false));
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("First")));
+    EXPECT_EQ(navState.sessionRootURLs().at(SnapshotType::html), QUrl::fromLocalFile(previewOf(folder)));
+    EXPECT_EQ(navState.webView(SnapshotType::html), view->webView());
+    EXPECT_FALSE(navState.backForward().count(SnapshotType::html) && navState.backForward().at(SnapshotType::html).canGoBack);
+
+    QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(400, 300));
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Next")));
+    ASSERT_TRUE(waitUntil([&] {
+        return navState.backForward().count(SnapshotType::html) && navState.backForward().at(SnapshotType::html).canGoBack;
+    }));
+    EXPECT_EQ(navState.displayedURL(SnapshotType::html), QUrl::fromLocalFile(folder + QStringLiteral("/next.html")));
+    EXPECT_EQ(navState.lastArchivedFileURL(), QUrl::fromLocalFile(folder + QStringLiteral("/next.html")));
+
+    navState.goBack(SnapshotType::html);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("First")));
+    ASSERT_TRUE(waitUntil([&] {
+        return navState.backForward().count(SnapshotType::html) && !navState.backForward().at(SnapshotType::html).canGoBack
+            && navState.backForward().at(SnapshotType::html).canGoForward;
+    }));
+}
+
+TEST_F(SavedWebViewTest, AClickedWebLinkOpensTheLivePageOnlyWhileScriptsAreOff)
+{
+    server->respond("/live.html", FixtureServer::Response{200, "<html><head><title>Live</title>"
+                                                               "<link rel=stylesheet href=/live.css></head><body>live</body></html>"});
+    server->respond("/live.css", FixtureServer::Response{200, "body{color:red}", "text/css"});
+    const QString page = QStringLiteral("<html><head><title>Copy</title></head><body>"
+                                        "<a href=\"%1\" style=\"position:fixed;left:0;top:0;width:50%;height:100%\">live</a>"
+                                        "<a href=\"next.html\" style=\"position:fixed;right:0;top:0;width:50%;height:100%\">next</a></body></html>")
+                             .arg(S("/live.html"));
+    writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), page.toUtf8()},
+                            {QStringLiteral("next.html"), "<html><head><title>Next</title></head></html>"}});
+    auto item = makeItem(uuidA, true, true);
+    const QPoint live(200, 300);
+    const QPoint next(600, 300);
+
+    // Scripts on: a click could be a script's, so the copy is not left. The
+    // click on the local link after it shows that the first was decided.
+    auto view = showView(item);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Copy")));
+    ASSERT_TRUE(view->scriptsEnabled());
+    QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, live);
+    QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, next);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Next")));
+    EXPECT_EQ(server->requestCount("/live.html"), 0);
+
+    item->setScriptsEnabledInViewer(false);
+    ASSERT_TRUE(waitUntil([&] { return !view->scriptsEnabled() && view->webView()->title() == u"Copy"_qs && !view->isLoading(); }));
+    // Scripts off: the user's click opens the live page, with its own resources.
+    QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, live);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Live")));
+    ASSERT_TRUE(waitUntil([&] { return server->requestCount("/live.css") == 1; }));
+    EXPECT_EQ(server->requestCount("/live.html"), 1);
+    EXPECT_EQ(navState.displayedURL(SnapshotType::html), server->url(QStringLiteral("/live.html")));
+    ASSERT_TRUE(waitUntil([&] {
+        return navState.backForward().count(SnapshotType::html) && navState.backForward().at(SnapshotType::html).canGoBack;
+    }));
+}
+
+TEST_F(SavedWebViewTest, PathsAndLinksOutOfTheScopeAreRefused)
+{
+    writeTestFile(root + QStringLiteral("/secret.html"), "<html><head><title>Secret</title></head></html>");
+    const QString folder = writeItemFolder(uuidA, {
+        {QStringLiteral("snapshot.html"),
+         "<html><head><title>Start</title></head><body><a href=\"escape.html\" "
+         "style=\"display:block;position:fixed;left:0;top:0;width:100%;height:100%\">out</a></body></html>"}});
+    // A link inside the item folder that leads out of the library's Archiv.
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/secret.html"), folder + QStringLiteral("/escape.html")));
+    auto view = showView(makeItem(uuidA, false, false));
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Start")));
+    EXPECT_EQ(view->readAccessScope(folder, false), QDir::cleanPath(root + QStringLiteral("/Archiv")));
+    EXPECT_EQ(view->readAccessScope(folder, true), folder);
+
+    QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(400, 300));
+    ASSERT_TRUE(waitUntil([&] { return logs.last()->saw(u"file:"_qs + QFileInfo(folder).canonicalFilePath() + u"/escape.html"_qs); }));
+    ASSERT_TRUE(waitUntil([&] { return !view->webView()->title().isEmpty() && !view->isLoading(); }));
+    EXPECT_NE(view->webView()->title(), u"Secret"_qs);
+
+    // The scope rules themselves, for every way out.
+    OfflineRequestInterceptor rules;
+    rules.setScope({root + QStringLiteral("/Archiv"), folder});
+    using Info = QWebEngineUrlRequestInfo;
+    const QUrl copy = QUrl::fromLocalFile(previewOf(folder));
+    const QUrl fileOrigin(QStringLiteral("file:///"));
+    auto allows = [&](const QUrl &url, Info::ResourceType type, const QUrl &firstParty, const QUrl &initiator) {
+        return rules.allows({url, type, firstParty, initiator});
+    };
+    writeTestFile(root + QStringLiteral("/Archiv/Other/x.png"), "x");
+    EXPECT_TRUE(allows(QUrl::fromLocalFile(folder + QStringLiteral("/snapshot.html")), Info::ResourceTypeMainFrame, copy, {}));
+    EXPECT_FALSE(allows(QUrl::fromLocalFile(folder + QStringLiteral("/missing.html")), Info::ResourceTypeMainFrame, copy, {}))
+        << "a path that cannot be resolved is no path inside";
+    EXPECT_TRUE(allows(QUrl::fromLocalFile(root + QStringLiteral("/Archiv/Other/x.png")), Info::ResourceTypeImage, copy, fileOrigin));
+    EXPECT_FALSE(allows(QUrl::fromLocalFile(root + QStringLiteral("/Archiv/Other/x.png")), Info::ResourceTypeXhr, copy, fileOrigin))
+        << "scripts read their own item's files only";
+    EXPECT_FALSE(allows(QUrl::fromLocalFile(root + QStringLiteral("/secret.html")), Info::ResourceTypeImage, copy, fileOrigin));
+    EXPECT_FALSE(allows(QUrl::fromLocalFile(folder + QStringLiteral("/../../../secret.html")), Info::ResourceTypeImage, copy, fileOrigin));
+    EXPECT_FALSE(allows(QUrl::fromLocalFile(folder + QStringLiteral("/escape.html")), Info::ResourceTypeMainFrame, copy, {}));
+    EXPECT_TRUE(allows(QUrl(QStringLiteral("data:text/plain,x")), Info::ResourceTypeImage, copy, fileOrigin));
+    EXPECT_FALSE(allows(QUrl(QStringLiteral("ftp://127.0.0.1/x")), Info::ResourceTypeImage, copy, fileOrigin));
+    // Web addresses: only a load the application starts (no initiator), and what that live page loads.
+    const QUrl live(QStringLiteral("https://e.org/p"));
+    EXPECT_FALSE(allows(live, Info::ResourceTypeMainFrame, live, fileOrigin)) << "the copy navigating out";
+    EXPECT_TRUE(allows(live, Info::ResourceTypeMainFrame, live, {}));
+    EXPECT_TRUE(allows(QUrl(QStringLiteral("https://e.org/a.css")), Info::ResourceTypeStylesheet, live, QUrl(QStringLiteral("https://e.org"))));
+    EXPECT_FALSE(allows(QUrl(QStringLiteral("https://e.org/f.html")), Info::ResourceTypeSubFrame, copy, fileOrigin));
+    EXPECT_FALSE(allows(QUrl(QStringLiteral("wss://e.org/s")), Info::ResourceTypeWebSocket, copy, copy));
+    rules.setContentRules(*SavedWebView::offlineContentBlocker());
+    EXPECT_FALSE(allows(live, Info::ResourceTypeMainFrame, live, {})) << "with scripts on the rule list holds it back too";
+}
+
+TEST_F(SavedWebViewTest, ThePreviewIsReusedUntilTheScriptSettingChanges)
+{
+    const QString folder = writeItemFolder(uuidA, {
+        {QStringLiteral("snapshot.html"), "<html><head><title>P</title></head><body><script>document.title='S'</script></body></html>"}});
+    auto item = makeItem(uuidA, true, false);
+    auto view = showView(item);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("P")));
+    const QString preview = previewOf(folder);
+    const QByteArray first = readTestFile(preview);
+    EXPECT_TRUE(first.startsWith(SavedPagePreview::previewSignature(false, folder)));
+    const QDateTime built = QFileInfo(preview).lastModified();
+
+    // Loaded again (the reload token): the preview file is not touched.
+    const qint64 generation = view->loadGeneration();
+    navState.setReloadToken(navState.reloadToken() + 1);
+    EXPECT_EQ(view->loadGeneration(), generation + 1);
+    ASSERT_TRUE(waitUntil([&] { return !view->isLoading(); }));
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("P")));
+    EXPECT_EQ(QFileInfo(preview).lastModified(), built);
+
+    item->setScriptsEnabledInViewer(true);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("S")));
+    EXPECT_TRUE(readTestFile(preview).startsWith(SavedPagePreview::previewSignature(true, folder)));
+}
+
+TEST_F(SavedWebViewTest, ACompressedPageTheUnpackerRefusesIsExpandedOffScreen)
+{
+    // A payload without the file-list layer: only the page's own script opens it.
+    const auto gz = SnapshotCompressor::gzip("<!DOCTYPE html><html><head><title>Inside</title></head>"
+                                             "<body><img src=\"assets/a.png\">expanded</body></html>");
+    ASSERT_TRUE(gz);
+    const QString loader = CompressedLoaderPage::buildCompressedLoaderHTML(
+        QString::fromUtf8(readTestFile(QStringLiteral(PELLORIN_SOURCE_DIR "/resources/dist/fflate.min.js"))),
+        QString::fromLatin1(gz->toBase64()), true, QStringLiteral("Inside"));
+    const QString folder = writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), loader.toUtf8()}});
+    auto view = showView(makeItem(uuidA, false, false));
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Inside"), 60000)) << view->errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(view->webView()->url(), QUrl::fromLocalFile(previewOf(folder)));
+    const QByteArray preview = readTestFile(previewOf(folder));
+    EXPECT_TRUE(preview.startsWith(SavedPagePreview::previewSignature(false, folder)));
+    EXPECT_TRUE(preview.contains(QString(folder + QStringLiteral("/assets/a.png")).toUtf8()));
+    EXPECT_FALSE(preview.contains("fflate.gunzipSync"));
+
+    // The next load takes the preview as it is.
+    const QDateTime built = QFileInfo(previewOf(folder)).lastModified();
+    navState.setReloadToken(navState.reloadToken() + 1);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Inside")));
+    EXPECT_EQ(QFileInfo(previewOf(folder)).lastModified(), built);
+}
+
+TEST_F(SavedWebViewTest, OnlyTheNewerOfTwoQuickLoadsTouchesTheView)
+{
+    writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), "<html><head><title>A</title></head></html>"}});
+    const QString folderB = writeItemFolder(uuidB, {{QStringLiteral("snapshot.html"), "<html><head><title>B</title></head></html>"}});
+    auto itemA = makeItem(uuidA, false, false);
+    auto itemB = makeItem(uuidB, false, false);
+
+    // A's preparation waits until B is on screen, then finishes.
+    auto gate = std::make_shared<QSemaphore>(0);
+    auto view = std::make_unique<SavedWebView>(itemA, &navState);
+    view->setPreparer([gate](const QString &page, const QString &folder, const QString &preview, bool hasScripts, bool enabled) {
+        if (page.contains(uuidA))
+            gate->acquire();
+        return preparePreview(page, folder, preview, hasScripts, enabled);
+    });
+    view->resize(800, 600);
+    view->show();
+    view->setItem(itemB);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("B")));
+    gate->release();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(previewOf(writeItemFolder(uuidA, {}))); }));
+    QApplication::processEvents();
+    ASSERT_TRUE(waitUntil([&] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(view->webView()->url(), QUrl::fromLocalFile(previewOf(folderB)));
+    EXPECT_EQ(navState.sessionRootURLs().at(SnapshotType::html), QUrl::fromLocalFile(previewOf(folderB)));
+    EXPECT_EQ(view->webView()->title(), u"B"_qs);
+}
+
+TEST_F(SavedWebViewTest, AKilledRendererIsRecoveredFromOnce)
+{
+    writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), "<html><head><title>Alive</title></head></html>"}});
+    auto view = showView(makeItem(uuidA, false, false));
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Alive")));
+    QSignalSpy replaced(view.get(), &SavedWebView::webViewReplaced);
+
+    ::kill(view->webView()->page()->renderProcessPid(), SIGKILL);
+    ASSERT_TRUE(replaced.wait(30000));
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Alive")));
+    EXPECT_EQ(navState.webView(SnapshotType::html), view->webView());
+
+    // The recovered load is itself a recovery: a second crash is left shown.
+    const qint64 generation = view->loadGeneration();
+    QSignalSpy terminated(view->webView()->page(), &QWebEnginePage::renderProcessTerminated);
+    ::kill(view->webView()->page()->renderProcessPid(), SIGKILL);
+    ASSERT_TRUE(terminated.wait(30000));
+    QApplication::processEvents();
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(view->loadGeneration(), generation);
+}
+
+TEST_F(SavedWebViewTest, AFileThatFailsToLoadIsRetriedOnceWithTheNarrowScope)
+{
+    const QString folder = writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), "<title>x</title>"}});
+    auto view = showView(makeItem(uuidA, false, false));
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("x")));
+    QFile page(folder + QStringLiteral("/snapshot.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(page.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime));
+    page.close();
+    // A preview reported ready that is not there: its load fails in the item folder.
+    view->setPreparer([](const QString &, const QString &, const QString &preview, bool, bool) {
+        QFile::remove(preview);
+        return PreviewPreparationOutcome::previewReady;
+    });
+    QSignalSpy replaced(view.get(), &SavedWebView::webViewReplaced);
+    navState.setReloadToken(navState.reloadToken() + 1);
+    ASSERT_TRUE(replaced.wait(30000));
+    ASSERT_TRUE(waitUntil([&] { return view->errorMessage().has_value() && !view->isLoading(); }, 30000));
+    EXPECT_EQ(view->readAccessScope(folder, true), folder);
+    // The retry failed too: its error stays, and no further view is made.
+    ASSERT_TRUE(waitUntil([&] { return !view->isLoading(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_TRUE(view->errorMessage().has_value());
+}
+
+TEST_F(SavedWebViewTest, MissingFilesShowTheirMessage)
+{
+    auto view = showView(makeItem(uuidA, false, false));
+    ASSERT_TRUE(waitUntil([&] { return view->errorMessage().has_value(); }));
+    EXPECT_EQ(*view->errorMessage(), u"Could not find saved content directory - check library initialization"_qs);
+
+    writeItemFolder(uuidB, {{QStringLiteral("notes.txt"), "x"}});
+    view->setItem(makeItem(uuidB, false, false));
+    ASSERT_TRUE(waitUntil([&] { return view->errorMessage() == u"Saved HTML content not found - please try recapturing this item"_qs; }));
+    EXPECT_FALSE(view->isLoading());
+}
+
+TEST_F(SavedWebViewTest, ALoadWaitsForTheLibraryRoot)
+{
+    writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), "<html><head><title>Later</title></head></html>"}});
+    FileStructureManager::shared().setLibraryRootURL(std::nullopt);
+    auto view = showView(makeItem(uuidA, false, false));
+    EXPECT_TRUE(view->isLoading());
+    EXPECT_FALSE(view->errorMessage());
+    FileStructureManager::shared().setLibraryRootURL(root);
+    ASSERT_TRUE(waitForPage(*view, QStringLiteral("Later")));
+}
