@@ -144,10 +144,13 @@ QString literalInserts(const QList<std::pair<IndexEntry, SearchContent>> &batch)
         sql += QStringLiteral("INSERT INTO search_index VALUES (%1, %2, %3, %4, %5, '[]', NULL);\n")
                    .arg(literal(entry.uuid), literal(entry.title), literal(content.bodyText), literal(entry.domain))
                    .arg(entry.capturedAt.toSecsSinceEpoch());
-        sql += QStringLiteral("INSERT OR REPLACE INTO item_metadata VALUES (%1, %2, NULL, '[]', %3, %3, %4, 0, 0, 0, 0, '{}');\n")
+        sql += QStringLiteral("INSERT OR REPLACE INTO item_metadata (item_uuid, url, canonical_url, authors, captured_at, "
+                              "updated_at, size_bytes, is_favorite, is_pinned, is_read, ocr_done, formats, domain, date) "
+                              "VALUES (%1, %2, NULL, '[]', %3, %3, %4, 0, 0, 0, 0, '{}', %5, %3);\n")
                    .arg(literal(entry.uuid), literal(entry.url))
                    .arg(entry.capturedAt.toSecsSinceEpoch())
-                   .arg(entry.sizeBytes);
+                   .arg(entry.sizeBytes)
+                   .arg(literal(entry.domain));
     }
     return sql + QStringLiteral("COMMIT;\n");
 }

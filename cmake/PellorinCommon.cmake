@@ -50,11 +50,26 @@ function(pellorin_module target)
   pellorin_publish_headers(${target})
 endfunction()
 
-# pellorin_add_test(<name> LABEL <module> [APP core|widgets] SOURCES ... [LIBS ...] [TIMEOUT s])
+# Test programs that drive a browser (headless Chromium, QtWebEngine) take one
+# of a few browser slots while they run: side by side without limit they starve
+# each other's waits of a second or two, while one at a time would keep the rest
+# of the suite waiting. The budget grows with the machine; ctest reads it from
+# the resource file named here.
+cmake_host_system_information(RESULT pellorin_cores QUERY NUMBER_OF_LOGICAL_CORES)
+math(EXPR pellorin_default_browsers "(${pellorin_cores} + 2) / 4")
+set(PELLORIN_TEST_BROWSERS "${pellorin_default_browsers}" CACHE STRING
+  "How many browser-driving test programs ctest runs at once")
+file(WRITE "${PROJECT_BINARY_DIR}/test-resources.json"
+  "{\"version\": {\"major\": 1, \"minor\": 0},\n"
+  " \"local\": [{\"browser\": [{\"id\": \"0\", \"slots\": ${PELLORIN_TEST_BROWSERS}}]}]}\n")
+set(CTEST_RESOURCE_SPEC_FILE "${PROJECT_BINARY_DIR}/test-resources.json")
+
+# pellorin_add_test(<name> LABEL <module> [APP core|widgets] [BROWSER] SOURCES ... [LIBS ...] [TIMEOUT s])
 # One test executable, registered with ctest under the module's label. The test
 # main makes a fresh HOME and XDG folders and picks the Qt application object.
+# BROWSER: the program drives a browser and waits for a browser slot.
 function(pellorin_add_test name)
-  cmake_parse_arguments(T "" "LABEL;APP;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "BROWSER" "LABEL;APP;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_APP)
     set(T_APP core)
   endif()
@@ -65,6 +80,9 @@ function(pellorin_add_test name)
   target_link_libraries(${name} PRIVATE pellorin_common test_main_${T_APP} test_support ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT})
+  if(T_BROWSER)
+    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "browser:1")
+  endif()
 endfunction()
 
 # pellorin_add_bench(<name> SOURCES ... [LIBS ...]): a Google Benchmark program (not run by ctest).

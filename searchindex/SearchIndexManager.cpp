@@ -103,6 +103,49 @@ std::optional<QString> optionalTextColumn(const SQLite::Statement &row, int inde
     return QString::fromUtf8(column.getText(), column.getBytes());
 }
 
+constexpr int busyTimeoutMs = 5000;
+
+bool hasColumn(SQLite::Database &db, const char *table, const char *column)
+{
+    SQLite::Statement columns(db, std::string("SELECT 1 FROM pragma_table_info('") + table + "') WHERE name = ?");
+    columns.bind(1, column);
+    return columns.executeStep();
+}
+
+// A search must not read a full-text row to filter it: any of its columns
+// brings the row's whole page text along. So the metadata row keeps a copy
+// of the full-text row's domain and date, and the full-text row's rowid as
+// its own. An index written before that gets both, from its full-text rows, once.
+void addFilterColumns(SQLite::Database &db)
+{
+    if (hasColumn(db, "item_metadata", "domain") && hasColumn(db, "item_metadata", "date"))
+        return;
+    db.exec("BEGIN IMMEDIATE TRANSACTION");
+    try {
+        if (!hasColumn(db, "item_metadata", "domain"))
+            db.exec("ALTER TABLE item_metadata ADD COLUMN domain TEXT");
+        if (!hasColumn(db, "item_metadata", "date"))
+            db.exec("ALTER TABLE item_metadata ADD COLUMN date REAL");
+        db.exec("CREATE TEMP TABLE full_text_rows AS "
+                "SELECT max(rowid) AS id, item_uuid, domain, date FROM search_index GROUP BY item_uuid");
+        db.exec("UPDATE item_metadata SET domain = f.domain, date = f.date "
+                "FROM temp.full_text_rows AS f WHERE f.item_uuid = item_metadata.item_uuid");
+        // Through negative rowids, so that no two rows ever meet on one.
+        db.exec("UPDATE item_metadata SET rowid = -rowid - 1");
+        db.exec("UPDATE item_metadata SET rowid = f.id "
+                "FROM temp.full_text_rows AS f WHERE f.item_uuid = item_metadata.item_uuid");
+        db.exec("UPDATE item_metadata SET rowid = (SELECT max(rowid) FROM item_metadata) - rowid WHERE rowid < 0");
+        db.exec("DROP TABLE temp.full_text_rows");
+        db.exec("COMMIT TRANSACTION");
+    } catch (...) {
+        try {
+            db.exec("ROLLBACK TRANSACTION");
+        } catch (const std::exception &) {
+        }
+        throw;
+    }
+}
+
 qint64 singleValue(SQLite::Database &db, const char *sql)
 {
     SQLite::Statement statement(db, sql);
@@ -143,8 +186,13 @@ void SearchIndexManager::open(const QString &databasePath)
     std::lock_guard lock(m_mutex);
     m_connection = std::move(database);
     forgetRowids();
+    // Readers (a backup, a second look at the file) never block a write, and
+    // a write that meets another connection's waits for it instead of failing.
+    m_connection->exec("PRAGMA journal_mode = WAL");
+    m_connection->setBusyTimeout(busyTimeoutMs);
     m_connection->exec(createSearchTable);
     m_connection->exec(createMetadataTable);
+    addFilterColumns(*m_connection);
 }
 
 void SearchIndexManager::forgetRowids()
@@ -208,6 +256,32 @@ void SearchIndexManager::inTransaction(const std::function<void()> &body)
     }
 }
 
+void SearchIndexManager::writeTransaction(const std::function<void()> &body)
+{
+    SQLite::Database &db = connection();
+    if (m_transactionDepth > 0) {
+        body();
+        return;
+    }
+    // Immediate: the write lock is taken (or waited for) before the first
+    // read, so the transaction never has to give up half-way for another writer.
+    db.exec("BEGIN IMMEDIATE TRANSACTION");
+    ++m_transactionDepth;
+    try {
+        body();
+        db.exec("COMMIT TRANSACTION");
+        --m_transactionDepth;
+    } catch (...) {
+        --m_transactionDepth;
+        forgetRowids();
+        try {
+            db.exec("ROLLBACK TRANSACTION");
+        } catch (const std::exception &) {
+        }
+        throw;
+    }
+}
+
 void SearchIndexManager::deleteFullTextRows(const QString &itemUuid)
 {
     const QList<qint64> rows = rowsOf(itemUuid);
@@ -228,23 +302,27 @@ void SearchIndexManager::index(const IndexEntry &entry, const SearchContent &con
     std::lock_guard lock(m_mutex);
     SQLite::Database &db = connection();
     const QString tags = tagsText(entry);
+    // One transaction: a failed insert must not leave the item without its old rows.
     try {
-        deleteFullTextRows(entry.uuid);
+        writeTransaction([&] {
+            deleteFullTextRows(entry.uuid);
 
-        SQLite::Statement insert(db,
-            "INSERT INTO search_index (item_uuid, title, body, domain, date, tags, ocr_text) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?)");
-        bindText(insert, 1, entry.uuid);
-        bindText(insert, 2, entry.title);
-        bindText(insert, 3, content.bodyText);
-        bindText(insert, 4, entry.domain);
-        insert.bind(5, SearchQueryBuilder::secondsSince1970(entry.capturedAt));
-        bindText(insert, 6, tags);
-        bindOptionalText(insert, 7, content.ocrText);
-        insert.exec();
-        (*m_rowids)[entry.uuid].append(db.getLastInsertRowid());
+            SQLite::Statement insert(db,
+                "INSERT INTO search_index (item_uuid, title, body, domain, date, tags, ocr_text) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)");
+            bindText(insert, 1, entry.uuid);
+            bindText(insert, 2, entry.title);
+            bindText(insert, 3, content.bodyText);
+            bindText(insert, 4, entry.domain);
+            insert.bind(5, SearchQueryBuilder::secondsSince1970(entry.capturedAt));
+            bindText(insert, 6, tags);
+            bindOptionalText(insert, 7, content.ocrText);
+            insert.exec();
+            const qint64 rowid = db.getLastInsertRowid();
+            (*m_rowids)[entry.uuid].append(rowid);
 
-        upsertMetadata(entry);
+            upsertMetadata(entry, rowid);
+        });
     } catch (...) {
         // A failed statement can take a surrounding transaction down with it;
         // what is known of the rows is read again when next needed.
@@ -260,8 +338,10 @@ bool SearchIndexManager::updateMetadata(const IndexEntry &entry)
     const QString tags = tagsText(entry);
 
     int changed = 0;
-    const QList<qint64> rows = rowsOf(entry.uuid);
-    if (!rows.isEmpty()) {
+    writeTransaction([&] {
+        const QList<qint64> rows = rowsOf(entry.uuid);
+        if (rows.isEmpty())
+            return;
         SQLite::Statement update(db,
             "UPDATE search_index SET title = ?, domain = ?, date = ?, tags = ? "
             "WHERE rowid = ? AND item_uuid = ?");
@@ -275,14 +355,13 @@ bool SearchIndexManager::updateMetadata(const IndexEntry &entry)
             changed += update.exec();
             update.reset();
         }
-    }
-    if (changed == 0)
-        return false;
-    upsertMetadata(entry);
-    return true;
+        if (changed > 0)
+            upsertMetadata(entry, rows.last());
+    });
+    return changed > 0;
 }
 
-void SearchIndexManager::upsertMetadata(const IndexEntry &entry)
+void SearchIndexManager::upsertMetadata(const IndexEntry &entry, qint64 fullTextRowid)
 {
     SQLite::Database &db = connection();
     const QString authors = jsonText(QJsonArray::fromStringList(entry.authors), "[]");
@@ -291,10 +370,20 @@ void SearchIndexManager::upsertMetadata(const IndexEntry &entry)
         formatObject.insert(it.key(), it.value());
     const QString formats = jsonText(formatObject, "{}");
 
+    // The metadata row takes the full-text row's rowid, so that a search
+    // finds it from a match without reading the full-text row. A row of
+    // another item that holds that rowid (its text went) moves aside.
+    SQLite::Statement moveAside(db,
+        "UPDATE item_metadata SET rowid = (SELECT max(rowid) FROM item_metadata) + 1 "
+        "WHERE rowid = ? AND item_uuid <> ?");
+    moveAside.bind(1, int64_t(fullTextRowid));
+    bindText(moveAside, 2, entry.uuid);
+    moveAside.exec();
+
     SQLite::Statement upsert(db,
         "INSERT OR REPLACE INTO item_metadata (item_uuid, url, canonical_url, authors, "
-        "captured_at, updated_at, size_bytes, is_favorite, is_pinned, is_read, ocr_done, formats) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "captured_at, updated_at, size_bytes, is_favorite, is_pinned, is_read, ocr_done, formats, domain, date, rowid) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bindText(upsert, 1, entry.uuid);
     bindText(upsert, 2, entry.url);
     bindOptionalText(upsert, 3, entry.canonicalUrl);
@@ -307,6 +396,9 @@ void SearchIndexManager::upsertMetadata(const IndexEntry &entry)
     upsert.bind(10, entry.isRead ? 1 : 0);
     upsert.bind(11, entry.ocrDone ? 1 : 0);
     bindText(upsert, 12, formats);
+    bindText(upsert, 13, entry.domain);
+    upsert.bind(14, SearchQueryBuilder::secondsSince1970(entry.capturedAt));
+    upsert.bind(15, int64_t(fullTextRowid));
     upsert.exec();
 }
 
@@ -314,18 +406,19 @@ void SearchIndexManager::updateOCR(const QString &itemUuid, const std::optional<
 {
     std::lock_guard lock(m_mutex);
     SQLite::Database &db = connection();
-    const QList<qint64> rows = rowsOf(itemUuid);
-    if (rows.isEmpty())
-        return;
-    SQLite::Statement update(db,
-        "UPDATE search_index SET ocr_text = ? WHERE rowid = ? AND item_uuid = ?");
-    for (qint64 rowid : rows) {
-        bindOptionalText(update, 1, ocrText);
-        update.bind(2, int64_t(rowid));
-        bindText(update, 3, itemUuid);
-        update.exec();
-        update.reset();
-    }
+    writeTransaction([&] {
+        const QList<qint64> rows = rowsOf(itemUuid);
+        if (rows.isEmpty())
+            return;
+        SQLite::Statement update(db, "UPDATE search_index SET ocr_text = ? WHERE rowid = ? AND item_uuid = ?");
+        for (qint64 rowid : rows) {
+            bindOptionalText(update, 1, ocrText);
+            update.bind(2, int64_t(rowid));
+            bindText(update, 3, itemUuid);
+            update.exec();
+            update.reset();
+        }
+    });
 }
 
 void SearchIndexManager::remove(const QString &itemUuid)
@@ -333,14 +426,16 @@ void SearchIndexManager::remove(const QString &itemUuid)
     std::lock_guard lock(m_mutex);
     SQLite::Database &db = connection();
     try {
-        deleteFullTextRows(itemUuid);
+        writeTransaction([&] {
+            deleteFullTextRows(itemUuid);
+            SQLite::Statement metadata(db, "DELETE FROM item_metadata WHERE item_uuid = ?");
+            bindText(metadata, 1, itemUuid);
+            metadata.exec();
+        });
     } catch (...) {
         forgetRowids();
         throw;
     }
-    SQLite::Statement metadata(db, "DELETE FROM item_metadata WHERE item_uuid = ?");
-    bindText(metadata, 1, itemUuid);
-    metadata.exec();
 }
 
 void SearchIndexManager::removeAll()
@@ -348,8 +443,10 @@ void SearchIndexManager::removeAll()
     std::lock_guard lock(m_mutex);
     SQLite::Database &db = connection();
     forgetRowids();
-    db.exec("DELETE FROM search_index");
-    db.exec("DELETE FROM item_metadata");
+    writeTransaction([&] {
+        db.exec("DELETE FROM search_index");
+        db.exec("DELETE FROM item_metadata");
+    });
 }
 
 QList<SearchResult> SearchIndexManager::search(const SearchQuery &query)

@@ -77,10 +77,12 @@ protected:
     virtual SearchResult makeResult(const SQLite::Statement &row);
 
 private:
-    void upsertMetadata(const IndexEntry &entry);
+    void upsertMetadata(const IndexEntry &entry, qint64 fullTextRowid);
     SQLite::Database &connection();
     QList<qint64> rowsOf(const QString &itemUuid);
     void deleteFullTextRows(const QString &itemUuid);
+    // Runs `body` in a transaction of its own, or in the caller's when one is open.
+    void writeTransaction(const std::function<void()> &body);
     void forgetRowids();
 
     mutable std::recursive_mutex m_mutex;

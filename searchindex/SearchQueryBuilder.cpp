@@ -46,20 +46,13 @@ QString matchExpression(const QString &searchText)
 
 Statement searchStatement(const SearchQuery &query)
 {
-    Statement statement;
-    statement.sql = QStringLiteral(
-        "SELECT s.item_uuid, s.title, s.domain, s.date, m.url, m.canonical_url, m.authors, "
-        "m.size_bytes, m.is_favorite, m.is_pinned, m.is_read, m.formats, "
-        "snippet(search_index, 1, '<mark>', '</mark>', '...', 32) AS title_snippet, "
-        "snippet(search_index, 2, '<mark>', '</mark>', '...', 64) AS body_snippet "
-        "FROM search_index s JOIN item_metadata m ON s.item_uuid = m.item_uuid");
-
     QStringList conditions;
-    QVariantList &parameters = statement.parameters;
+    QVariantList parameters;
+    QString expression;
     if (!query.searchText.isEmpty()) {
         // A text of only spaces or quotes leaves no term; an empty MATCH is a
         // syntax error in FTS5, so such a text puts no condition on the rows.
-        const QString expression = matchExpression(query.searchText);
+        expression = matchExpression(query.searchText);
         if (!expression.isEmpty()) {
             conditions.append(QStringLiteral("search_index MATCH ?"));
             parameters.append(expression);
@@ -71,15 +64,14 @@ Statement searchStatement(const SearchQuery &query)
             marks.append(QStringLiteral("?"));
             parameters.append(domain);
         }
-        conditions.append(QStringLiteral("s.domain IN (") + marks.join(QLatin1Char(','))
-                          + QLatin1Char(')'));
+        conditions.append(QStringLiteral("m.domain IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
     }
     if (query.dateRange && query.dateRange->start) {
-        conditions.append(QStringLiteral("s.date >= ?"));
+        conditions.append(QStringLiteral("m.date >= ?"));
         parameters.append(secondsSince1970(*query.dateRange->start));
     }
     if (query.dateRange && query.dateRange->end) {
-        conditions.append(QStringLiteral("s.date <= ?"));
+        conditions.append(QStringLiteral("m.date <= ?"));
         parameters.append(secondsSince1970(*query.dateRange->end));
     }
     if (query.favoritesOnly)
@@ -94,28 +86,78 @@ Statement searchStatement(const SearchQuery &query)
         conditions.append(QStringLiteral("m.size_bytes <= ?"));
         parameters.append(qint64(*query.sizeRange->max));
     }
-    if (!conditions.isEmpty())
-        statement.sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 
+    // The sort key, and whether it runs from high to low.
+    QString key;
+    bool descending = false;
     switch (query.sortBy) {
     case SortOption::relevance:
-        statement.sql += QStringLiteral(" ORDER BY rank");
+        key = QStringLiteral("rank");
         break;
     case SortOption::date:
-        statement.sql += QStringLiteral(" ORDER BY s.date DESC");
+        key = QStringLiteral("m.date");
+        descending = true;
         break;
     case SortOption::title:
-        statement.sql += QStringLiteral(" ORDER BY s.title ASC");
+        key = QStringLiteral("s.title");
         break;
     case SortOption::domain:
-        statement.sql += QStringLiteral(" ORDER BY s.domain ASC");
+        key = QStringLiteral("m.domain");
         break;
     case SortOption::size:
-        statement.sql += QStringLiteral(" ORDER BY m.size_bytes DESC");
+        key = QStringLiteral("m.size_bytes");
+        descending = true;
         break;
     }
-    if (query.limit > 0)
-        statement.sql += QStringLiteral(" LIMIT ") + QString::number(query.limit);
+    const QString direction = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    const QString limit = query.limit > 0 ? QStringLiteral(" LIMIT ") + QString::number(query.limit) : QString();
+    const QString where
+        = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+
+    // Any column of a full-text row, its identifier too, comes with the row's
+    // whole page text, so a search reads full-text rows only for its results.
+    // A match finds its metadata row by rowid (the two share it), and the
+    // identifier in the table that stores the full-text rows, where it lies
+    // ahead of the text, makes sure that the two belong together. CROSS JOIN
+    // keeps the tables in the order written.
+    const QString head = QStringLiteral(
+        "SELECT s.item_uuid, s.title, s.domain, s.date, m.url, m.canonical_url, m.authors, "
+        "m.size_bytes, m.is_favorite, m.is_pinned, m.is_read, m.formats, "
+        "snippet(search_index, 1, '<mark>', '</mark>', '...', 32) AS title_snippet, "
+        "snippet(search_index, 2, '<mark>', '</mark>', '...', 64) AS body_snippet ");
+    const QString together = QStringLiteral(
+        "CROSS JOIN item_metadata m ON m.rowid = s.rowid "
+        "CROSS JOIN search_index_content c ON c.id = s.rowid AND c.c0 = m.item_uuid");
+
+    Statement statement;
+    statement.parameters = parameters;
+    if (query.sortBy == SortOption::relevance && !expression.isEmpty() && conditions.size() == 1) {
+        // Words alone: the full-text table hands out its matches best first,
+        // so the first rows that have metadata are the results.
+        statement.sql = head + QStringLiteral("FROM search_index s ") + together + where
+                        + QStringLiteral(" ORDER BY rank") + limit;
+        return statement;
+    }
+
+    // Otherwise in two steps. The first picks the rows: it filters each match
+    // on its metadata and ranks or sorts only what passed. The second reads
+    // the picked rows whole, with their snippets. Ties go by row, as SQLite's
+    // scan has them.
+    const QString picked = QStringLiteral("SELECT s.rowid AS id, %1 AS score FROM search_index s ").arg(key) + together
+                           + where + QStringLiteral(" ORDER BY score") + direction + QStringLiteral(", s.rowid")
+                           + limit;
+    statement.sql = QStringLiteral("WITH picked AS MATERIALIZED (") + picked + QStringLiteral(") ") + head;
+    if (!expression.isEmpty()) {
+        // Snippets need the match: one more pass over it, which reads no
+        // text of its own, with the picked rows looked up beside it.
+        statement.sql += QStringLiteral("FROM search_index s CROSS JOIN picked p ON p.id = s.rowid "
+                                        "CROSS JOIN item_metadata m ON m.rowid = s.rowid WHERE search_index MATCH ?");
+        statement.parameters.append(expression);
+    } else {
+        statement.sql += QStringLiteral(
+            "FROM picked p CROSS JOIN search_index s ON s.rowid = p.id CROSS JOIN item_metadata m ON m.rowid = s.rowid");
+    }
+    statement.sql += QStringLiteral(" ORDER BY p.score") + direction + QStringLiteral(", p.id");
     return statement;
 }
 

@@ -4,25 +4,50 @@
 #include "Pellorin/crawler/CrawlConfiguration.h"
 #include "Pellorin/crawler/CrawlURL.h"
 
-#include <QDeadlineTimer>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QTimer>
 
 #include <qcoro/qcoronetwork.h>
-#include <qcoro/qcorotimer.h>
-
-#include <chrono>
 
 namespace {
 
 bool isRetryable(const CrawlError &error)
 {
     return error.code == CrawlError::Code::timedOut || error.code == CrawlError::Code::connectionLost;
+}
+
+struct RequestState {
+    QByteArray body;
+    bool tooLarge = false;
+    bool timedOut = false;
+    bool finished = false;
+    qint64 lastActivityMs = 0;
+};
+
+// Ends the request when no data came for `idleMs` or its whole time ran out,
+// by the session's clock. A request that ends first leaves this to wake once
+// more and go.
+QCoro::Task<> abortOnTimeOut(std::shared_ptr<CrawlClock> clock, QPointer<QNetworkReply> reply,
+    std::shared_ptr<RequestState> state, qint64 idleMs, qint64 wholeDeadlineMs)
+{
+    for (;;) {
+        const qint64 deadline = qMin(state->lastActivityMs + idleMs, wholeDeadlineMs);
+        const qint64 now = clock->nowMs();
+        if (now >= deadline) {
+            if (!state->finished && reply && !reply->isFinished()) {
+                state->timedOut = true;
+                reply->abort();
+            }
+            co_return;
+        }
+        co_await clock->sleep(deadline - now);
+        if (state->finished || !reply)
+            co_return;
+    }
 }
 
 } // namespace
@@ -40,6 +65,8 @@ CrawlSession::CrawlSession(Options options, QObject *parent)
 {
     if (m_options.userAgent.isEmpty())
         m_options.userAgent = defaultUserAgent();
+    if (!m_options.clock)
+        m_options.clock = CrawlClock::system();
     if (m_options.acceptLanguage.isEmpty())
         m_options.acceptLanguage = QLocale::system().uiLanguages().value(0, QStringLiteral("en"));
     // Cookies live only as long as the run; nothing is cached or remembered.
@@ -67,15 +94,16 @@ CrawlSession::Options CrawlSession::optionsFor(const CrawlConfiguration &configu
     return options;
 }
 
-QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &url, RequestOptions request)
+QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(QUrl url, RequestOptions request)
 {
     // Redirects are followed here rather than by the network layer, which
     // can leave the headers of a redirect response mixed into the final one.
-    QDeadlineTimer deadline(std::chrono::milliseconds(
-        request.timeoutMs > 0 ? qMin(request.timeoutMs, m_options.resourceTimeoutMs) : m_options.resourceTimeoutMs));
+    const std::shared_ptr<CrawlClock> clock = m_options.clock;
+    const qint64 deadline = clock->nowMs()
+        + (request.timeoutMs > 0 ? qMin(request.timeoutMs, m_options.resourceTimeoutMs) : m_options.resourceTimeoutMs);
     QUrl current = url;
     for (int hop = 0;; ++hop) {
-        auto response = co_await requestOnce(current, request, qMax<qint64>(deadline.remainingTime(), 1));
+        auto response = co_await requestOnce(current, request, qMax<qint64>(deadline - clock->nowMs(), 1));
         if (!response)
             co_return response;
         const int status = response->statusCode;
@@ -112,27 +140,12 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
     QPointer<QNetworkReply> reply = m_manager->get(req);
     m_outstanding.insert(reply.data());
 
-    struct State {
-        QByteArray body;
-        bool tooLarge = false;
-        bool timedOut = false;
-    };
-    auto state = std::make_shared<State>();
+    const std::shared_ptr<CrawlClock> clock = m_options.clock;
+    auto state = std::make_shared<RequestState>();
+    state->lastActivityMs = clock->nowMs();
     const qint64 cap = request.maxBodyBytes;
 
-    auto *idle = new QTimer(reply);
-    idle->setSingleShot(true);
-    idle->setInterval(std::chrono::milliseconds(m_options.requestTimeoutMs));
-    auto *whole = new QTimer(reply);
-    whole->setSingleShot(true);
-    whole->setInterval(std::chrono::milliseconds(wholeMs));
     QNetworkReply *raw = reply.data();
-    auto timeOut = [raw, state] {
-        state->timedOut = true;
-        raw->abort();
-    };
-    connect(idle, &QTimer::timeout, raw, timeOut);
-    connect(whole, &QTimer::timeout, raw, timeOut);
     connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, state, cap] {
         const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (cap <= 0 || (status >= 300 && status < 400))
@@ -143,8 +156,8 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
             raw->abort();
         }
     });
-    connect(raw, &QNetworkReply::readyRead, raw, [raw, state, cap, idle] {
-        idle->start();
+    connect(raw, &QNetworkReply::readyRead, raw, [raw, state, cap, clock] {
+        state->lastActivityMs = clock->nowMs();
         state->body += raw->readAll();
         if (cap > 0 && state->body.size() > cap) {
             state->tooLarge = true;
@@ -152,17 +165,15 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
             raw->abort();
         }
     });
-    idle->start();
-    whole->start();
+    abortOnTimeOut(clock, reply, state, m_options.requestTimeoutMs, state->lastActivityMs + wholeMs);
 
     co_await qCoro(raw).waitForFinished();
 
     if (!reply) // the session went away under us
         co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));
+    state->finished = true;
     m_outstanding.remove(raw);
     raw->deleteLater();
-    idle->stop();
-    whole->stop();
     if (!state->tooLarge && raw->bytesAvailable() > 0)
         state->body += raw->readAll();
     if (state->tooLarge || (cap > 0 && state->body.size() > cap))
@@ -204,15 +215,16 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(const QUrl &u
     return get(url, RequestOptions());
 }
 
-QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(const QUrl &url, qint64 maxBodyBytes)
+QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(QUrl url, qint64 maxBodyBytes)
 {
-    const auto delay = std::chrono::milliseconds(m_options.retryDelayMs);
+    const qint64 delay = m_options.retryDelayMs;
+    const std::shared_ptr<CrawlClock> clock = m_options.clock;
     QPointer<CrawlSession> self(this);
     RequestOptions request;
     request.maxBodyBytes = maxBodyBytes;
     auto first = co_await get(url, request);
     if (first && first->statusCode >= 500 && first->statusCode <= 599) {
-        co_await QCoro::sleepFor(delay);
+        co_await clock->sleep(delay);
         if (!self)
             co_return first;
         auto second = co_await get(url, request);
@@ -221,7 +233,7 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::fetch(const QUrl 
     } else if (first || !isRetryable(first.error())) {
         co_return first;
     }
-    co_await QCoro::sleepFor(delay);
+    co_await clock->sleep(delay);
     if (!self)
         co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("The crawl's session has ended.")));
     co_return co_await get(url, request);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/crawler/CrawlClock.h"
 #include "Pellorin/crawler/CrawlError.h"
 #include "platform/core/Expected.h"
 
@@ -47,6 +48,8 @@ public:
         // The run's wish; Qt 6.4 keeps its own fixed limit of six connections
         // per host, so at most six workers have a request open to one host.
         int maxConnectionsPerHost = 4;
+        // Time-outs and retry delays run on this clock; none: the system's.
+        std::shared_ptr<CrawlClock> clock;
     };
     struct RequestOptions {
         std::optional<QString> referer;
@@ -66,15 +69,16 @@ public:
     const Options &options() const { return m_options; }
 
     // One GET, the body read as it arrives. A body above maxBodyBytes (by its
-    // Content-Length or as counted) ends the request with bodyTooLarge.
-    QCoro::Task<Expected<CrawlResponse, CrawlError>> get(const QUrl &url, RequestOptions request);
+    // Content-Length or as counted) ends the request with bodyTooLarge. The
+    // address is a copy: the request outlives the statement that asked for it.
+    QCoro::Task<Expected<CrawlResponse, CrawlError>> get(QUrl url, RequestOptions request);
     QCoro::Task<Expected<CrawlResponse, CrawlError>> get(const QUrl &url);
 
     // A page request with its bounded retry: a 5xx answer is asked again once
     // after the retry delay; a time-out or a lost connection (first, or on
     // that repeat) gets one last try after another delay. A body above
     // `maxBodyBytes` (0: no limit) fails with bodyTooLarge and is not retried.
-    QCoro::Task<Expected<CrawlResponse, CrawlError>> fetch(const QUrl &url, qint64 maxBodyBytes = 0);
+    QCoro::Task<Expected<CrawlResponse, CrawlError>> fetch(QUrl url, qint64 maxBodyBytes = 0);
 
     // Cancels everything outstanding; later requests fail at once.
     void invalidate();

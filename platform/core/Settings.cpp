@@ -39,6 +39,50 @@ QVariant Settings::valueOrNull(const QString &key) const
     return m_defaults.value(key);
 }
 
+namespace {
+
+// Texts in the settings file convert leniently (any text is "true" to a
+// bool, "abc" is 0 to an int): only a value that really reads as the type counts.
+bool convertStrictly(const QVariant &value, QMetaType type, QVariant &out)
+{
+    if (!value.isValid())
+        return false;
+    if (value.metaType() == type) {
+        out = value;
+        return true;
+    }
+    if (type == QMetaType::fromType<bool>() && value.metaType() == QMetaType::fromType<QString>()) {
+        const QString text = value.toString().trimmed().toLower();
+        if (text == QLatin1String("true") || text == QLatin1String("1")) {
+            out = true;
+            return true;
+        }
+        if (text == QLatin1String("false") || text == QLatin1String("0")) {
+            out = false;
+            return true;
+        }
+        return false;
+    }
+    QVariant converted = value;
+    if (!converted.convert(type))
+        return false;
+    out = converted;
+    return true;
+}
+
+} // namespace
+
+QVariant Settings::typedValue(const QString &key, QMetaType type) const
+{
+    QMutexLocker lock(&m_mutex);
+    QVariant out;
+    if (m_settings->contains(key) && convertStrictly(m_settings->value(key), type, out))
+        return out;
+    if (convertStrictly(m_defaults.value(key), type, out))
+        return out;
+    return {};
+}
+
 QVariant Settings::value(const QString &key) const
 {
     return valueOrNull(key);

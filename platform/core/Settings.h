@@ -40,17 +40,19 @@ public:
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);
 
-    bool boolValue(const QString &key) const { return value(key).toBool(); }
-    int intValue(const QString &key) const { return value(key).toInt(); }
-    double doubleValue(const QString &key) const { return value(key).toDouble(); }
+    // Typed reads: a stored value that does not read as the type ("abc" for a
+    // number) gives the registered default, as if nothing were stored.
+    bool boolValue(const QString &key) const { return typedValue(key, QMetaType::fromType<bool>()).toBool(); }
+    int intValue(const QString &key) const { return typedValue(key, QMetaType::fromType<int>()).toInt(); }
+    double doubleValue(const QString &key) const { return typedValue(key, QMetaType::fromType<double>()).toDouble(); }
     QString stringValue(const QString &key) const { return value(key).toString(); }
 
     // A typed key: the stored value, else the registered default, else the key's own default.
     template<typename T>
     T get(const SettingKey<T> &key) const
     {
-        const QVariant v = valueOrNull(QString::fromLatin1(key.name));
-        return v.isValid() && v.canConvert<T>() ? v.value<T>() : key.defaultValue;
+        const QVariant v = typedValue(QString::fromLatin1(key.name), QMetaType::fromType<T>());
+        return v.isValid() ? v.value<T>() : key.defaultValue;
     }
     template<typename T>
     void set(const SettingKey<T> &key, const T &v)
@@ -66,6 +68,8 @@ signals:
 
 private:
     QVariant valueOrNull(const QString &key) const;
+    // The stored value converted to `type`, else the registered default converted, else invalid.
+    QVariant typedValue(const QString &key, QMetaType type) const;
 
     mutable QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_set>
 
 using StoredValue::quoted;
@@ -189,6 +190,14 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
             return it->second;
         return o->m_rowId;
     };
+    // Links to objects whose rows come later in this save (an entity that
+    // points at itself, or a cycle of entities) are written once every row exists.
+    struct DeferredLink {
+        std::shared_ptr<ModelObject> source;
+        int relationship;
+        std::shared_ptr<ModelObject> destination;
+    };
+    std::vector<DeferredLink> deferredLinks;
     auto bindAll = [&](SQLite::Statement &s, ModelObject &o) {
         int index = 1;
         for (int a = 0; a < o.m_entity->attributes.size(); ++a)
@@ -197,8 +206,16 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
         for (int r = 0; r < o.m_entity->relationships.size(); ++r) {
             const auto &ref = o.m_toOne[size_t(r)];
             qint64 target = 0;
-            if (ref.set)
-                target = ref.object.lock() ? rowIdOf(ref.object.lock()) : ref.rowId;
+            if (ref.set) {
+                if (auto destination = ref.object.lock()) {
+                    target = rowIdOf(destination);
+                    if (target <= 0 && destination->m_state == ModelObject::State::inserted
+                        && destination->m_context == this)
+                        deferredLinks.push_back({ o.shared_from_this(), r, destination });
+                } else {
+                    target = ref.rowId;
+                }
+            }
             m_connection->bind(s, index++, target > 0 ? QVariant(target) : QVariant());
         }
         return index;
@@ -277,6 +294,23 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
                 else
                     Log::warning(QStringLiteral("ObjectStore: a changed %1 was no longer stored").arg(entity->name));
             }
+        }
+        for (const auto &link : deferredLinks) {
+            const EntityDescription &entity = *link.source->m_entity;
+            const qint64 target = rowIdOf(link.destination);
+            const qint64 source = rowIdOf(link.source);
+            if (target <= 0 || source <= 0)
+                throw std::runtime_error(QStringLiteral("%1.%2 points at a %3 that was not stored")
+                                             .arg(entity.name, entity.relationships[link.relationship].name,
+                                                 link.destination->m_entity->name)
+                                             .toStdString());
+            auto update = m_connection->statement(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                                      .arg(quoted(entity.name),
+                                                          quoted(entity.relationships[link.relationship].name),
+                                                          rowIdColumn));
+            update->bind(1, static_cast<int64_t>(target));
+            update->bind(2, static_cast<int64_t>(source));
+            update->exec();
         }
         transaction.commit();
     } catch (const std::exception &e) {

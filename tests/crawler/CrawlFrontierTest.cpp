@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/CrawlFrontier.h"
 
+#include "CrawlTestSupport.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -12,42 +13,7 @@
 
 namespace {
 
-// A clock the test moves by hand; sleepers wake in deadline order.
-class FakeClock final : public CrawlClock {
-public:
-    qint64 nowMs() const override { return m_now; }
-
-    QCoro::Task<> sleep(qint64 ms) override { co_await Awaiter { this, m_now + ms }; }
-
-    void advance(qint64 ms)
-    {
-        const qint64 target = m_now + ms;
-        for (;;) {
-            auto due = std::min_element(
-                m_sleepers.begin(), m_sleepers.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-            if (due == m_sleepers.end() || due->first > target)
-                break;
-            m_now = due->first;
-            auto handle = due->second;
-            m_sleepers.erase(due);
-            handle.resume();
-        }
-        m_now = target;
-    }
-
-    size_t sleeping() const { return m_sleepers.size(); }
-
-private:
-    struct Awaiter {
-        FakeClock *clock;
-        qint64 until;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) { clock->m_sleepers.emplace_back(until, h); }
-        void await_resume() const noexcept { }
-    };
-    qint64 m_now = 1000000;
-    std::vector<std::pair<qint64, std::coroutine_handle<>>> m_sleepers;
-};
+using CrawlTestSupport::FakeClock;
 
 // One worker's call of next(), and when it returned on the fake clock.
 struct Claim {

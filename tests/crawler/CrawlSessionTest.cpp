@@ -7,7 +7,6 @@
 #include "QtPrinters.h"
 #include "TestHelpers.h"
 
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -63,27 +62,59 @@ TEST(CrawlSession, TimeOutsGetOneLastTry)
     server.stall("/stall");
     server.sequence("/busy-then-stall", { html("busy", 503), stalled() });
     server.sequence("/stall-then-ok", { stalled(), html("<p>ok</p>") });
-    // Long enough that a loaded machine still answers the last try in time.
     const qint64 timeoutMs = 1500;
-    CrawlSession session(fastOptions(timeoutMs));
+    auto clock = std::make_shared<CrawlTestSupport::FakeClock>();
+    CrawlSession::Options options = fastOptions(timeoutMs);
+    options.clock = clock;
+    const qint64 delayMs = options.retryDelayMs;
+    CrawlSession session(options);
 
-    QElapsedTimer clock;
-    clock.start();
-    auto stalledResult = CrawlTestSupport::await(session.fetch(server.url(u"/stall"_qs)));
+    // Runs one fetch on the session's clock: each step waits until the server
+    // has seen that many requests and the session sleeps until exactly that
+    // much later, then moves the clock on (by that, or by less).
+    struct Step {
+        int requestsSeen;
+        qint64 wakesInMs;
+        qint64 advanceMs = -1; // -1: all of wakesInMs
+    };
+    auto fetchWith = [&](const char *path, const std::vector<Step> &steps, qint64 *took) {
+        std::optional<Expected<CrawlResponse, CrawlError>> result;
+        bool done = false;
+        const qint64 start = clock->nowMs();
+        auto runner = CrawlTestSupport::collect(session.fetch(server.url(QString::fromLatin1(path))), &result, &done);
+        for (const Step &step : steps) {
+            EXPECT_TRUE(waitUntil([&] {
+                return done || (server.requestCount(path) == step.requestsSeen && clock->wakesIn(step.wakesInMs));
+            }, 30000)) << path << ": request " << step.requestsSeen;
+            EXPECT_FALSE(done) << path << ": ended before its request " << step.requestsSeen << " timed out";
+            clock->advance(step.advanceMs < 0 ? step.wakesInMs : step.advanceMs);
+        }
+        EXPECT_TRUE(waitUntil([&] { return done; }, 30000)) << path;
+        // The last step's move of the clock ended the fetch.
+        *took = clock->nowMs() - start;
+        return result.value_or(unexpected(CrawlError::of(CrawlError::Code::network)));
+    };
+
+    // Silence for the whole time-out, a retry delay, silence again.
+    qint64 took = 0;
+    auto stalledResult = fetchWith("/stall", { { 1, timeoutMs, timeoutMs - 1 }, { 1, 1 }, { 1, delayMs }, { 2, timeoutMs } }, &took);
     ASSERT_FALSE(stalledResult.has_value());
     EXPECT_EQ(stalledResult.error().code, CrawlError::Code::timedOut);
     EXPECT_EQ(stalledResult.error().errorDescription(), u"The request timed out.");
     EXPECT_EQ(server.requestCount("/stall"), 2);
-    // Two waits of the timeout each (coarse timers may fire a few percent early).
-    EXPECT_GE(clock.elapsed(), 2 * timeoutMs * 9 / 10);
+    EXPECT_EQ(took, 2 * timeoutMs + delayMs);
 
-    auto third = CrawlTestSupport::await(session.fetch(server.url(u"/busy-then-stall"_qs)));
+    // A 5xx answer, its repeat times out, and that still gets the last try.
+    auto third = fetchWith("/busy-then-stall", { { 1, delayMs }, { 2, timeoutMs }, { 2, delayMs }, { 3, timeoutMs } }, &took);
     ASSERT_FALSE(third.has_value());
+    EXPECT_EQ(third.error().code, CrawlError::Code::timedOut);
     EXPECT_EQ(server.requestCount("/busy-then-stall"), 3);
+    EXPECT_EQ(took, 2 * delayMs + 2 * timeoutMs);
 
-    auto recovered = CrawlTestSupport::await(session.fetch(server.url(u"/stall-then-ok"_qs)));
+    auto recovered = fetchWith("/stall-then-ok", { { 1, timeoutMs }, { 1, delayMs } }, &took);
     ASSERT_TRUE(recovered.has_value()) << recovered.error().errorDescription().toStdString();
     EXPECT_EQ(recovered->body, "<p>ok</p>");
+    EXPECT_EQ(took, timeoutMs + delayMs);
 }
 
 TEST(CrawlSession, SlowButSteadyBodiesDoNotTimeOut)

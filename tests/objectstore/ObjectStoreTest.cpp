@@ -352,6 +352,40 @@ TEST(ObjectStore, RelationshipCascadeAndNullify)
     EXPECT_EQ(context.fetch(FetchDescriptor<Part> {})->front()->nameText(), QStringLiteral("p3"));
 }
 
+TEST(ObjectStore, LinksToRowsInsertedLaterInTheSameSaveAreStored)
+{
+    TempFolder folder;
+    auto opened = ModelContainer::open(folderSchema(), ModelConfiguration::file(folder.filePath("Folders.sqlite")));
+    ASSERT_TRUE(opened);
+    auto container = *opened;
+    ModelContext &context = container->mainContext();
+
+    // Inserting the leaf brings its parents along after it: each row points at one written later.
+    auto root = std::make_shared<Folder>(QStringLiteral("root"));
+    auto mid = std::make_shared<Folder>(QStringLiteral("mid"));
+    auto leaf = std::make_shared<Folder>(QStringLiteral("leaf"));
+    mid->setParentFolder(root);
+    leaf->setParentFolder(mid);
+    context.insert(leaf);
+    ASSERT_TRUE(context.save());
+    // A stored folder moved under a new one in the next save.
+    auto top = std::make_shared<Folder>(QStringLiteral("top"));
+    context.insert(top);
+    root->setParentFolder(top);
+    ASSERT_TRUE(context.save());
+
+    auto fresh = container->makeContext();
+    auto folders = (*fresh)->fetch(FetchDescriptor<Folder> {});
+    ASSERT_TRUE(folders);
+    QMap<QString, QString> parentOf;
+    for (const auto &f : *folders)
+        parentOf[f->nameText()] = f->parentFolder() ? f->parentFolder()->nameText() : QStringLiteral("-");
+    const QMap<QString, QString> expected { { QStringLiteral("leaf"), QStringLiteral("mid") },
+        { QStringLiteral("mid"), QStringLiteral("root") }, { QStringLiteral("root"), QStringLiteral("top") },
+        { QStringLiteral("top"), QStringLiteral("-") } };
+    EXPECT_EQ(parentOf, expected);
+}
+
 TEST(ObjectStore, DeletingANoteUnlinksItsLabels)
 {
     TempFolder folder;

@@ -50,6 +50,19 @@ const EntityDescription &Label::entityDescription()
     return d;
 }
 
+const EntityDescription &Folder::entityDescription()
+{
+    static const EntityDescription d {
+        QStringLiteral("Folder"),
+        { { QStringLiteral("name"), AttributeType::text } },
+        { { QStringLiteral("parent"), QStringLiteral("Folder"), QStringLiteral("children"), DeleteRule::nullify,
+            DeleteRule::cascade } },
+        {},
+        [] { return std::make_shared<Folder>(); },
+    };
+    return d;
+}
+
 std::vector<std::shared_ptr<Part>> Note::parts() const
 {
     return relatedList<Part>(Part::entityDescription(), Part::note);
@@ -60,6 +73,11 @@ Schema testSchema()
     // Part first on purpose: saving must still insert a note before the parts that point at it.
     return Schema(QStringLiteral("1.0.0"),
         { &Part::entityDescription(), &Note::entityDescription(), &Label::entityDescription() });
+}
+
+Schema folderSchema()
+{
+    return Schema(QStringLiteral("1.0.0"), { &Folder::entityDescription() });
 }
 
 QStringList keysOf(const std::vector<std::shared_ptr<Note>> &notes)

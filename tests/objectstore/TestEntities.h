@@ -86,5 +86,27 @@ public:
     void setOwner(const std::shared_ptr<Note> &n) { setRelatedObject(note, n); }
 };
 
+// A folder inside a folder: an entity that points at itself.
+class Folder : public ModelObject {
+public:
+    enum Attribute { name };
+    enum Relationship { parent };
+    static const EntityDescription &entityDescription();
+
+    Folder()
+        : ModelObject(entityDescription())
+    {
+    }
+    explicit Folder(const QString &n)
+        : Folder()
+    {
+        setValue(name, n);
+    }
+    QString nameText() const { return textValue(name); }
+    std::shared_ptr<Folder> parentFolder() const { return related<Folder>(parent); }
+    void setParentFolder(const std::shared_ptr<Folder> &f) { setRelatedObject(parent, f); }
+};
+
 Schema testSchema();
+Schema folderSchema();
 QStringList keysOf(const std::vector<std::shared_ptr<Note>> &notes);

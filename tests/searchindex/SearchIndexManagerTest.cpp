@@ -3,8 +3,6 @@
 
 #include "searchindex/SearchIndexError.h"
 
-#include <QElapsedTimer>
-
 #include <atomic>
 #include <thread>
 
@@ -305,7 +303,7 @@ TEST_F(SearchIndexFixture, TransactionCommitsOrLeavesNothing)
 
 TEST_F(SearchIndexFixture, AnotherThreadWaitsForAnOpenTransaction)
 {
-    std::atomic<bool> bodyRunning = false;
+    std::atomic<long> otherThread = 0;
     std::atomic<bool> otherFinished = false;
     std::thread other;
     bool otherFinishedDuringBody = true;
@@ -314,13 +312,14 @@ TEST_F(SearchIndexFixture, AnotherThreadWaitsForAnOpenTransaction)
         index.inTransaction([&] {
             index.index(makeEntry(QStringLiteral("inside")), body(QStringLiteral("rolled")));
             other = std::thread([&] {
-                while (!bodyRunning)
-                    std::this_thread::yield();
+                otherThread = currentThreadId();
                 index.index(makeEntry(QStringLiteral("outside")), body(QStringLiteral("kept")));
                 otherFinished = true;
             });
-            bodyRunning = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            // Its write is under way once it sleeps on the connection's lock
+            // (or, were there no lock, once it is done).
+            while (!otherFinished && !(otherThread && threadIsAsleep(otherThread)))
+                std::this_thread::yield();
             otherFinishedDuringBody = otherFinished;
             throw std::runtime_error("roll back");
         });
@@ -331,6 +330,76 @@ TEST_F(SearchIndexFixture, AnotherThreadWaitsForAnOpenTransaction)
     // The other thread's write ran after the rollback, so it survived it.
     EXPECT_EQ(column("SELECT item_uuid FROM search_index"), QVariantList{QStringLiteral("outside")});
     EXPECT_EQ(column("SELECT item_uuid FROM item_metadata"), QVariantList{QStringLiteral("outside")});
+}
+
+TEST_F(SearchIndexFixture, AFailedWriteLeavesTheItemAsItWas)
+{
+    struct Case {
+        const char *name;
+        const char *refusal; // a trigger that makes the operation's metadata statement fail
+        std::function<void()> operation;
+    };
+    const char *refuseInsert = "CREATE TRIGGER refuse BEFORE INSERT ON item_metadata BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    const char *refuseDelete = "CREATE TRIGGER refuse BEFORE DELETE ON item_metadata BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    const QString u1 = QStringLiteral("u1");
+    const QList<Case> cases = {
+        {"re-index", refuseInsert, [&] { index.index(makeEntry(u1, QStringLiteral("Renamed")), body(QStringLiteral("replacement"))); }},
+        {"new metadata", refuseInsert, [&] { index.updateMetadata(makeEntry(u1, QStringLiteral("Renamed"))); }},
+        {"remove", refuseDelete, [&] { index.remove(u1); }},
+    };
+    for (const Case &c : cases) {
+        index.index(makeEntry(u1, QStringLiteral("Original")), body(QStringLiteral("original")));
+        raw->exec(c.refusal);
+        EXPECT_TRUE(failureOf(c.operation).contains(QStringLiteral("refused"))) << c.name;
+        raw->exec("DROP TRIGGER refuse");
+
+        EXPECT_EQ(index.searchIDs(QStringLiteral("original")), QSet<QString>{u1}) << c.name;
+        EXPECT_EQ(index.searchIDs(QStringLiteral("replacement")), QSet<QString>()) << c.name;
+        EXPECT_EQ(column("SELECT title FROM search_index"), QVariantList{QStringLiteral("Original")}) << c.name;
+        EXPECT_EQ(column("SELECT item_uuid FROM item_metadata"), QVariantList{u1}) << c.name;
+        // What the manager knows of the rows followed the rollback.
+        index.index(makeEntry(u1, QStringLiteral("Again")), body(QStringLiteral("again")));
+        EXPECT_EQ(column("SELECT title FROM search_index"), QVariantList{QStringLiteral("Again")}) << c.name;
+    }
+}
+
+TEST_F(SearchIndexFixture, AnOpenReaderDoesNotBlockWrites)
+{
+    index.index(makeEntry(QStringLiteral("u1")), body(QStringLiteral("first")));
+    EXPECT_EQ(value("PRAGMA journal_mode"), QStringLiteral("wal"));
+    // Another connection in the middle of reading, as a backup or a second look would be.
+    raw->exec("BEGIN");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM item_metadata"), QVariant(qint64(1)));
+    EXPECT_EQ(failureOf([&] { index.index(makeEntry(QStringLiteral("u2")), body(QStringLiteral("second"))); }), QString());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM item_metadata"), QVariant(qint64(1))); // its snapshot stays
+    raw->exec("COMMIT");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM item_metadata"), QVariant(qint64(2)));
+}
+
+TEST_F(SearchIndexFixture, AWriteWaitsForAnotherConnectionsWrite)
+{
+    std::atomic<bool> locked = false;
+    std::atomic<bool> writeEnded = false;
+    const long writer = currentThreadId();
+    std::thread holder([&] {
+        SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN IMMEDIATE");
+        other.exec("INSERT INTO item_metadata (item_uuid, url, captured_at, updated_at, size_bytes, formats) "
+                   "VALUES ('other', 'https://other.example/', 0, 0, 0, '{}')");
+        locked = true;
+        // Lets go once the write below waits for it (or has given up).
+        while (!writeEnded && !threadIsAsleep(writer))
+            std::this_thread::yield();
+        other.exec("COMMIT");
+    });
+    while (!locked)
+        std::this_thread::yield();
+    const QString failure = failureOf([&] { index.index(makeEntry(QStringLiteral("u1")), body(QStringLiteral("waited"))); });
+    writeEnded = true;
+    holder.join();
+    EXPECT_EQ(failure, QString());
+    EXPECT_EQ(index.searchIDs(QStringLiteral("waited")), QSet<QString>{QStringLiteral("u1")});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM item_metadata"), QVariant(qint64(2)));
 }
 
 TEST_F(SearchIndexFixture, SQLiteFailuresReachTheCaller)

@@ -7,16 +7,14 @@ using namespace Corlith;
 
 namespace {
 
-const QString head = QStringLiteral(
-    "SELECT s.item_uuid, s.title, s.domain, s.date, m.url, m.canonical_url, m.authors, "
-    "m.size_bytes, m.is_favorite, m.is_pinned, m.is_read, m.formats, "
-    "snippet(search_index, 1, '<mark>', '</mark>', '...', 32) AS title_snippet, "
-    "snippet(search_index, 2, '<mark>', '</mark>', '...', 64) AS body_snippet "
-    "FROM search_index s JOIN item_metadata m ON s.item_uuid = m.item_uuid");
-
 QDateTime at(qint64 seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
+
+QDateTime atMs(qint64 milliseconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC);
 }
 
 QStringList uuidsOf(const QList<SearchResult> &results)
@@ -48,60 +46,6 @@ TEST(SearchQueryBuilder, MatchExpression)
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(SearchQueryBuilder::matchExpression(text), expected) << text.toStdString();
-}
-
-TEST(SearchQueryBuilder, ConditionsParametersOrderAndLimit)
-{
-    struct Case {
-        const char *name;
-        SearchQuery query;
-        QString tail;
-        QVariantList parameters;
-    };
-    SearchQuery everything;
-    everything.searchText = QStringLiteral("web");
-    everything.domains = {QStringLiteral("a.org"), QStringLiteral("b.org"), QStringLiteral("c.org")};
-    everything.dateRange = DateRange{at(100), QDateTime::fromMSecsSinceEpoch(200500, Qt::UTC)};
-    everything.sizeRange = SizeRange{10, 20};
-    everything.favoritesOnly = true;
-    everything.unreadOnly = true;
-    everything.sortBy = SortOption::date;
-    everything.limit = 50;
-
-    SearchQuery endOnly;
-    endOnly.dateRange = DateRange{std::nullopt, at(300)};
-    endOnly.sizeRange = SizeRange{};
-    endOnly.sortBy = SortOption::title;
-    endOnly.limit = -3;
-
-    SearchQuery spaces;
-    spaces.searchText = QStringLiteral("   ");
-    spaces.sortBy = SortOption::size;
-
-    SearchQuery minSize;
-    minSize.sizeRange = SizeRange{4096, std::nullopt};
-    minSize.sortBy = SortOption::domain;
-    minSize.limit = 1;
-
-    const QList<Case> cases = {
-        {"no filter", SearchQuery{}, QStringLiteral(" ORDER BY rank"), {}},
-        {"every filter", everything,
-         QStringLiteral(" WHERE search_index MATCH ? AND s.domain IN (?,?,?) AND s.date >= ? AND s.date <= ? "
-                        "AND m.is_favorite = 1 AND m.is_read = 0 AND m.size_bytes >= ? AND m.size_bytes <= ? "
-                        "ORDER BY s.date DESC LIMIT 50"),
-         {QStringLiteral("\"web\"*"), QStringLiteral("a.org"), QStringLiteral("b.org"), QStringLiteral("c.org"),
-          100.0, 200.5, qint64(10), qint64(20)}},
-        {"end only, empty size range, no limit", endOnly,
-         QStringLiteral(" WHERE s.date <= ? ORDER BY s.title ASC"), {300.0}},
-        {"spaces only", spaces, QStringLiteral(" ORDER BY m.size_bytes DESC"), {}},
-        {"minimum size", minSize, QStringLiteral(" WHERE m.size_bytes >= ? ORDER BY s.domain ASC LIMIT 1"),
-         {qint64(4096)}},
-    };
-    for (const Case &c : cases) {
-        const SearchQueryBuilder::Statement statement = SearchQueryBuilder::searchStatement(c.query);
-        EXPECT_EQ(statement.sql, head + c.tail) << c.name;
-        EXPECT_EQ(statement.parameters, c.parameters) << c.name;
-    }
 }
 
 // A small library: four items with different domains, dates, sizes and flags.
@@ -282,4 +226,132 @@ TEST_F(SearchFixture, OddStoredValuesGiveDefaults)
     EXPECT_EQ(odd.title, QString());
     EXPECT_EQ(odd.date, at(0));
     EXPECT_EQ(odd.canonicalUrl, std::nullopt);
+}
+
+TEST_F(SearchIndexFixture, EveryFilterTogetherLeavesOutEachNearMiss)
+{
+    // Three items pass every filter, two of them on its bounds; each other one fails exactly one.
+    struct Row {
+        const char *uuid;
+        const char *domain;
+        qint64 capturedMs;
+        qint64 size;
+        bool favorite;
+        bool read;
+        const char *text;
+    };
+    const QList<Row> rows = {
+        {"hit", "a.org", 150'000, 15, true, false, "web pages kept"},
+        {"edge", "c.org", 200'500, 20, true, false, "a web page"}, // on the inclusive bounds
+        {"start-edge", "b.org", 100'000, 10, true, false, "the web"},
+        {"other-domain", "d.org", 150'000, 15, true, false, "web"},
+        {"sub-domain", "x.a.org", 150'000, 15, true, false, "web"},
+        {"too-early", "a.org", 99'999, 15, true, false, "web"},
+        {"too-late", "a.org", 200'501, 15, true, false, "web"}, // the same whole second as the end
+        {"too-small", "a.org", 150'000, 9, true, false, "web"},
+        {"too-big", "a.org", 150'000, 21, true, false, "web"},
+        {"not-favorite", "a.org", 150'000, 15, false, false, "web"},
+        {"read", "a.org", 150'000, 15, true, true, "web"},
+        {"no-word", "a.org", 150'000, 15, true, false, "pages only"},
+    };
+    for (const Row &r : rows) {
+        IndexEntry entry = makeEntry(QString::fromLatin1(r.uuid), QStringLiteral("Title"), QString::fromLatin1(r.domain));
+        entry.capturedAt = atMs(r.capturedMs);
+        entry.sizeBytes = r.size;
+        entry.isFavorite = r.favorite;
+        entry.isRead = r.read;
+        index.index(entry, body(QString::fromLatin1(r.text)));
+    }
+    SearchQuery everything;
+    everything.searchText = QStringLiteral("web");
+    everything.domains = {QStringLiteral("a.org"), QStringLiteral("b.org"), QStringLiteral("c.org")};
+    everything.dateRange = DateRange{at(100), atMs(200'500)};
+    everything.sizeRange = SizeRange{10, 20};
+    everything.favoritesOnly = true;
+    everything.unreadOnly = true;
+    everything.sortBy = SortOption::date;
+    everything.limit = 50;
+    const QList<SearchResult> results = index.search(everything);
+    EXPECT_EQ(uuidsOf(results), QStringList({"edge", "hit", "start-edge"}));
+    // The row carries the full-text columns, with the date's fraction.
+    ASSERT_FALSE(results.isEmpty());
+    EXPECT_EQ(results.first().domain, QStringLiteral("c.org"));
+    EXPECT_EQ(results.first().date, atMs(200'500));
+    EXPECT_EQ(results.first().url, QStringLiteral("https://c.org/edge"));
+
+    everything.limit = 1;
+    EXPECT_EQ(uuidsOf(index.search(everything)), QStringList({"edge"}));
+    everything.limit = 50;
+    everything.sortBy = SortOption::domain;
+    EXPECT_EQ(uuidsOf(index.search(everything)), QStringList({"hit", "start-edge", "edge"}));
+    everything.sortBy = SortOption::size;
+    EXPECT_EQ(uuidsOf(index.search(everything)), QStringList({"edge", "hit", "start-edge"}));
+
+    // One bound only; a negative limit is no limit.
+    SearchQuery endOnly;
+    endOnly.dateRange = DateRange{std::nullopt, at(100)};
+    endOnly.sizeRange = SizeRange{};
+    endOnly.sortBy = SortOption::date;
+    endOnly.limit = -3;
+    EXPECT_EQ(uuidsOf(index.search(endOnly)), QStringList({"start-edge", "too-early"}));
+    SearchQuery minSize;
+    minSize.sizeRange = SizeRange{21, std::nullopt};
+    EXPECT_EQ(uuidsOf(index.search(minSize)), QStringList({"too-big"}));
+}
+
+TEST(SearchIndexUpgrade, AnIndexWrittenBeforeTheFilterColumnsFiltersTheSame)
+{
+    TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("search.db"));
+    {
+        // The tables as an earlier version of the program wrote them.
+        SQLite::Database old(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE VIRTUAL TABLE search_index USING fts5(item_uuid UNINDEXED, title, body, domain, "
+                 "date UNINDEXED, tags, ocr_text, tokenize = 'porter ascii')");
+        old.exec("CREATE TABLE item_metadata (item_uuid TEXT PRIMARY KEY, url TEXT NOT NULL, canonical_url TEXT, "
+                 "authors TEXT, captured_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, size_bytes INTEGER NOT NULL, "
+                 "is_favorite INTEGER NOT NULL DEFAULT 0, is_pinned INTEGER NOT NULL DEFAULT 0, "
+                 "is_read INTEGER NOT NULL DEFAULT 0, ocr_done INTEGER NOT NULL DEFAULT 0, formats TEXT NOT NULL)");
+        old.exec("INSERT INTO search_index VALUES ('a', 'A', 'kept words', 'a.org', 100.5, '[]', NULL), "
+                 "('b', 'B', 'kept words', 'b.org', 200.25, '[]', NULL)");
+        old.exec("INSERT INTO item_metadata VALUES ('a', 'https://a.org/', NULL, '[]', 100, 100, 1, 0, 0, 0, 0, '{}'), "
+                 "('b', 'https://b.org/', NULL, '[]', 200, 200, 1, 0, 0, 0, 0, '{}')");
+    }
+    SearchIndexManager index;
+    index.open(path);
+    SearchQuery query;
+    query.searchText = QStringLiteral("kept");
+    query.domains = {QStringLiteral("b.org")};
+    EXPECT_EQ(uuidsOf(index.search(query)), QStringList({"b"}));
+    query.domains = {};
+    query.dateRange = DateRange{atMs(100'600), std::nullopt};
+    EXPECT_EQ(uuidsOf(index.search(query)), QStringList({"b"}));
+    query.dateRange = DateRange{std::nullopt, atMs(100'500)};
+    EXPECT_EQ(uuidsOf(index.search(query)), QStringList({"a"}));
+    // Opening it again changes nothing more.
+    index.open(path);
+    EXPECT_EQ(uuidsOf(index.search(query)), QStringList({"a"}));
+}
+
+TEST_F(SearchIndexFixture, AMetadataRowWhoseTextWentKeepsItsValuesBesideANewItem)
+{
+    index.index(makeEntry(QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("a.org")), body(QStringLiteral("shared")));
+    index.index(makeEntry(QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("b.org")), body(QStringLiteral("shared")));
+    // The full-text row of "b" goes (another program, an interrupted run); its
+    // metadata row stays, and the next new item's full-text row takes b's place.
+    raw->exec("DELETE FROM search_index WHERE item_uuid = 'b'");
+    index.index(makeEntry(QStringLiteral("c"), QStringLiteral("C"), QStringLiteral("c.org")), body(QStringLiteral("shared")));
+
+    EXPECT_EQ(column("SELECT url FROM item_metadata ORDER BY item_uuid"),
+              QVariantList({QStringLiteral("https://a.org/a"), QStringLiteral("https://b.org/b"),
+                            QStringLiteral("https://c.org/c")}));
+    SearchQuery query;
+    query.searchText = QStringLiteral("shared");
+    query.sortBy = SortOption::domain;
+    EXPECT_EQ(uuidsOf(index.search(query)), QStringList({"a", "c"}));
+    query.domains = {QStringLiteral("b.org"), QStringLiteral("c.org")};
+    EXPECT_EQ(uuidsOf(index.search(query)), QStringList({"c"}));
+    // Indexed again, "b" is found again.
+    index.index(makeEntry(QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("b.org")), body(QStringLiteral("shared")));
+    EXPECT_EQ(uuidsOf(index.search(query)), QStringList({"b", "c"}));
 }

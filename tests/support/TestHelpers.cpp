@@ -19,6 +19,11 @@ bool runningAsRoot()
     return ::geteuid() == 0;
 }
 
+bool missingPiecesFail()
+{
+    return qEnvironmentVariable("CI").compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
 void prepare(const QString &home)
 {
     const auto folder = [&](const char *name) {
@@ -44,6 +49,22 @@ void prepare(const QString &home)
 }
 
 } // namespace TestEnvironment
+
+long currentThreadId()
+{
+    return long(::gettid());
+}
+
+bool threadIsAsleep(long threadId)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(threadId));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "tid (name) S ...": the state follows the name, which may hold spaces.
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && close + 2 < line.size() && line.at(close + 2) == 'S';
+}
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {

@@ -14,7 +14,28 @@ namespace TestEnvironment {
 // sandboxes off, which refuse to start as root otherwise.
 void prepare(const QString &home);
 bool runningAsRoot();
+// CI=true: the machine has everything installed (Chromium, the page scripts),
+// so a test that finds a piece missing fails instead of skipping.
+bool missingPiecesFail();
 } // namespace TestEnvironment
+
+// Skips the calling test when `available` is false, with `reason` as the
+// message, except under CI=true, where it fails. Use in a test's body.
+#define SKIP_OR_FAIL_UNLESS(available, reason)                                                                  \
+    do {                                                                                                       \
+        if (!(available)) {                                                                                    \
+            if (TestEnvironment::missingPiecesFail())                                                          \
+                FAIL() << "missing under CI=true: " << reason;                                                 \
+            else                                                                                               \
+                GTEST_SKIP() << reason;                                                                        \
+        }                                                                                                      \
+    } while (false)
+
+// The calling thread's id, for threadIsAsleep().
+long currentThreadId();
+// Whether a thread of this process is asleep in the kernel: blocked on a lock,
+// or waiting out a retry. Lets a test wait until another thread really waits.
+bool threadIsAsleep(long threadId);
 
 // Runs the event loop until `condition` holds or `timeoutMs` passes; returns the condition.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);

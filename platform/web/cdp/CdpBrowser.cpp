@@ -56,7 +56,7 @@ QString CdpBrowser::chromiumPath()
 
 bool CdpBrowser::isRunning() const
 {
-    return m_process && m_process->state() != QProcess::NotRunning;
+    return m_process && m_process->state() == QProcess::Running;
 }
 
 qint64 CdpBrowser::processId() const
@@ -64,11 +64,23 @@ qint64 CdpBrowser::processId() const
     return m_process ? m_process->processId() : 0;
 }
 
-bool CdpBrowser::ensureStarted(QString *error)
+QCoro::Task<QString> CdpBrowser::started()
 {
     if (isRunning())
-        return true;
+        co_return QString();
+    if (m_starting) {
+        const OneShot<QString> starting = *m_starting;
+        co_return co_await starting;
+    }
+    // A start that fails at once resolves (and forgets) it before this waits.
+    const OneShot<QString> starting;
+    m_starting = starting;
+    beginStart();
+    co_return co_await starting;
+}
 
+void CdpBrowser::beginStart()
+{
     // A write after the browser died must fail with EPIPE, not end this
     // program; the same choice Qt makes for its own sockets.
     static const bool sigpipeIgnored = [] {
@@ -82,21 +94,22 @@ bool CdpBrowser::ensureStarted(QString *error)
     closePipes();
     m_profile = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pellorin-browser-XXXXXX"));
     if (!m_profile->isValid()) {
-        *error = QStringLiteral("cannot create a browser profile folder: ") + m_profile->errorString();
-        return false;
+        finishStart(QStringLiteral("cannot create a browser profile folder: ") + m_profile->errorString());
+        return;
     }
 
     int toBrowser[2];
     int fromBrowser[2];
     if (::pipe2(toBrowser, O_CLOEXEC) != 0) {
-        *error = QStringLiteral("cannot create the browser pipe: ") + QString::fromLocal8Bit(strerror(errno));
-        return false;
+        finishStart(QStringLiteral("cannot create the browser pipe: ") + QString::fromLocal8Bit(strerror(errno)));
+        return;
     }
     if (::pipe2(fromBrowser, O_CLOEXEC) != 0) {
-        *error = QStringLiteral("cannot create the browser pipe: ") + QString::fromLocal8Bit(strerror(errno));
+        const QString reason = QString::fromLocal8Bit(strerror(errno));
         ::close(toBrowser[0]);
         ::close(toBrowser[1]);
-        return false;
+        finishStart(QStringLiteral("cannot create the browser pipe: ") + reason);
+        return;
     }
 
     const QString program = chromiumPath();
@@ -138,29 +151,51 @@ bool CdpBrowser::ensureStarted(QString *error)
     const int childRead = toBrowser[0];
     const int childWrite = fromBrowser[1];
     m_process->setChildProcessModifier([childRead, childWrite] {
-        // Lift both ends above 3 and 4 first so placing one cannot clobber the other.
-        const int in = ::fcntl(childRead, F_DUPFD, 10);
-        const int out = ::fcntl(childWrite, F_DUPFD, 10);
+        // Lift both ends above 3 and 4 first so placing one cannot clobber the
+        // other. The lifted copies close on exec: a browser holding second
+        // copies of its pipe ends would hand them to whatever it starts.
+        const int in = ::fcntl(childRead, F_DUPFD_CLOEXEC, 10);
+        const int out = ::fcntl(childWrite, F_DUPFD_CLOEXEC, 10);
         if (in < 0 || out < 0 || !placeFd(in, 3) || !placeFd(out, 4))
             ::_exit(127);
     });
     QPointer<QProcess> process = m_process;
+    connect(m_process, &QProcess::started, this, [this, process] {
+        if (process == m_process)
+            finishStart(QString());
+    });
+    connect(m_process, &QProcess::errorOccurred, this, [this, process, program](QProcess::ProcessError error) {
+        if (process != m_process || error != QProcess::FailedToStart || !m_starting)
+            return;
+        finishStart(QStringLiteral("Chromium could not be started (%1): %2").arg(program, m_process->errorString()));
+    });
     connect(m_process, &QProcess::finished, this, [this, process](int code, QProcess::ExitStatus) {
         if (process != m_process || m_stopping)
             return;
         handleDeath(QStringLiteral("Browser process ended unexpectedly (exit code %1)").arg(code));
     });
-    m_process->start();
-    ::close(childRead);
-    ::close(childWrite);
     m_writeFd = toBrowser[1];
     m_readFd = fromBrowser[0];
-    if (!m_process->waitForStarted(10000)) {
-        *error = QStringLiteral("Chromium could not be started (%1): %2").arg(program, m_process->errorString());
-        m_process->deleteLater();
-        m_process = nullptr;
+    m_process->start();
+    // The child has its copies (or exec failed); only ours stay open here.
+    ::close(childRead);
+    ::close(childWrite);
+}
+
+void CdpBrowser::finishStart(const QString &error)
+{
+    if (!m_starting)
+        return;
+    OneShot<QString> starting = *std::exchange(m_starting, std::nullopt);
+    if (!error.isEmpty()) {
+        if (m_process) {
+            m_process->disconnect(this);
+            m_process->deleteLater();
+            m_process = nullptr;
+        }
         closePipes();
-        return false;
+        starting.resolve(error);
+        return;
     }
     // Large pipes: a serialised page comes back as one message of many
     // megabytes, and each pipe-full costs a wake-up on both sides.
@@ -174,13 +209,13 @@ bool CdpBrowser::ensureStarted(QString *error)
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &CdpBrowser::flushWrites);
     ++m_generation;
-    return true;
+    starting.resolve(QString());
 }
 
 QCoro::Task<CdpReply> CdpBrowser::send(QString method, QJsonObject params, QString sessionId)
 {
-    QString startError;
-    if (!ensureStarted(&startError)) {
+    const QString startError = co_await started();
+    if (!startError.isEmpty()) {
         Log::error(startError);
         co_return unexpected(CdpError{CdpError::BrowserUnavailable, startError});
     }
@@ -234,11 +269,26 @@ void CdpBrowser::flushWrites()
 
 void CdpBrowser::readAvailable()
 {
-    // A handler that spins an event loop must not re-enter the buffer being parsed.
-    if (m_dispatching)
+    // A handler that spins an event loop must not re-enter the buffer being
+    // parsed. The notifier is level-triggered: while a handler runs, reading
+    // stops altogether, or unread bytes would wake that loop without end.
+    if (m_dispatching) {
+        // Only a browser started again inside a handler gets here: its
+        // messages wait for that handler to return as well.
+        if (m_readNotifier)
+            m_readNotifier->setEnabled(false);
         return;
+    }
     m_dispatching = true;
-    const auto done = qScopeGuard([this] { m_dispatching = false; });
+    QPointer<QSocketNotifier> notifier = m_readNotifier;
+    if (notifier)
+        notifier->setEnabled(false);
+    bool endOfPipe = false;
+    const auto done = qScopeGuard([&] {
+        m_dispatching = false;
+        if (m_readNotifier && !(endOfPipe && notifier == m_readNotifier))
+            m_readNotifier->setEnabled(true);
+    });
     char chunk[65536];
     for (;;) {
         const ssize_t got = ::read(m_readFd, chunk, sizeof chunk);
@@ -248,8 +298,8 @@ void CdpBrowser::readAvailable()
         }
         if (got < 0 && errno == EINTR)
             continue;
-        if (got == 0 && m_readNotifier)
-            m_readNotifier->setEnabled(false); // end of pipe: the exit handler follows
+        if (got == 0)
+            endOfPipe = true; // the exit handler follows
         break;
     }
     // A page's serialised document can be tens of megabytes in one message:
@@ -262,8 +312,8 @@ void CdpBrowser::readAvailable()
         const QByteArray message = m_readBuffer.mid(start, end - start);
         start = end + 1;
         dispatch(message);
-        if (m_readFd < 0)
-            return; // a handler stopped the browser
+        if (!notifier || notifier != m_readNotifier)
+            return; // a handler stopped the browser (and perhaps started another)
     }
     m_readBuffer.remove(0, start);
     m_readScanned = m_readBuffer.size();
@@ -394,6 +444,7 @@ void CdpBrowser::stop()
     m_process = nullptr;
     m_stopping = false;
     m_sessionHandlers.clear();
+    finishStart(QStringLiteral("Browser stopped"));
     failAll(CdpError{CdpError::BrowserDied, QStringLiteral("Browser stopped")});
     m_profile.reset();
     m_leftoverProfiles.clear();

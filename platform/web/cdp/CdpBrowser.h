@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSocketNotifier;
@@ -63,6 +64,7 @@ public:
     // Fails every command still waiting for a reply on that session.
     void failSession(const QString &sessionId, const CdpError &error);
 
+    // Started and not ended; false while a start is still under way.
     bool isRunning() const;
     qint64 processId() const;
     // Incremented at each start, so a page can tell it belongs to an older browser.
@@ -81,7 +83,11 @@ private:
         QString sessionId;
     };
 
-    bool ensureStarted(QString *error);
+    // Resumes once the browser runs: with an empty text, or with why it could not start.
+    // The start itself happens on the event loop, so the caller's thread is never held up.
+    QCoro::Task<QString> started();
+    void beginStart();
+    void finishStart(const QString &error);
     void readAvailable();
     void flushWrites();
     void dispatch(const QByteArray &message);
@@ -103,6 +109,7 @@ private:
     int m_nextId = 1;
     int m_generation = 0;
     bool m_stopping = false;
+    std::optional<OneShot<QString>> m_starting; // set while a start is under way
     bool m_dispatching = false;
     QHash<int, Pending> m_pending;
     QHash<QString, EventHandler> m_sessionHandlers;

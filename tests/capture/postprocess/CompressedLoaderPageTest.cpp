@@ -293,9 +293,8 @@ TEST(SnapshotCompressor, CancelAndTimeLimitEndTheRunAndIgnoreItsLateResult)
 TEST(SnapshotCompressor, RealGzipLibraryKeepsThePayloadTheFirstLongLiteral)
 {
     const QString path = realFflatePath();
-    if (path.isEmpty())
-        GTEST_SKIP() << "fflate's browser build is not installed (resources/node_modules/fflate); "
-                        "set PELLORIN_FFLATE_JS to run this test";
+    SKIP_OR_FAIL_UNLESS(!path.isEmpty(), "fflate's browser build is not installed (resources/node_modules/fflate); "
+                                         "set PELLORIN_FFLATE_JS to run this test");
     const QString script = QString::fromUtf8(readTestFile(path));
     static const QRegularExpression longLiteral(QStringLiteral("atob\\(\"[^\"]{100,}\"\\)"));
     EXPECT_FALSE(longLiteral.match(script).hasMatch());
@@ -344,8 +343,8 @@ QStringList dumpDOM(const QStringList &files, const QString &profileRoot)
 TEST(SnapshotCompressor, LoaderPageExpandsInABrowser)
 {
     const QString path = realFflatePath();
-    if (path.isEmpty() || !QFile::exists(QStringLiteral("/usr/bin/chromium")))
-        GTEST_SKIP() << "needs fflate's browser build (resources/node_modules/fflate or PELLORIN_FFLATE_JS) and /usr/bin/chromium";
+    SKIP_OR_FAIL_UNLESS(!path.isEmpty() && QFile::exists(QStringLiteral("/usr/bin/chromium")),
+                        "needs fflate's browser build (resources/node_modules/fflate or PELLORIN_FFLATE_JS) and /usr/bin/chromium");
     TempFolder folder;
     SnapshotCompressor compressor(path);
     const QString page = QStringLiteral(

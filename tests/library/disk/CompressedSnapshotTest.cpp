@@ -115,7 +115,7 @@ TEST(CompressedSnapshot, UnpacksTheInnerPageByteForByte)
     // A short atob literal first is skipped.
     EXPECT_EQ(unpackCompressedSnapshot(loaderPage(gzip(json), true)), innerPage);
     // Name, comment, extra field and header CRC are skipped.
-    const Header all{2 | 4 | 8 | 16, QByteArray("XY\x02\x00ab", 6), "page.json", "a comment"};
+    const Header all{2 | 4 | 8 | 16, QByteArray("XY\x02\x00" "ab", 6), "page.json", "a comment"};
     EXPECT_EQ(unpackCompressedSnapshot(loaderPage(gzip(json, all))), innerPage);
 }
 
