@@ -93,7 +93,14 @@ QCoro::Task<> CompressedArchiveHTMLExtractor::check(Trigger trigger)
     if (!m_page || !m_result || m_result->isResolved())
         co_return;
     QPointer<CompressedArchiveHTMLExtractor> self = this;
-    QCoro::Task<OffscreenPage::Value> evaluating = m_page->evaluate(extractionScript());
+    // A poll looks only at a finished document: one still being written or
+    // parsed would pass for the page, half or empty.
+    QString script = extractionScript();
+    if (trigger == Trigger::poll) {
+        script.chop(1);
+        script = QStringLiteral("(document.readyState !== 'complete' || !document.documentElement) ? null : ") + script;
+    }
+    QCoro::Task<OffscreenPage::Value> evaluating = m_page->evaluate(script);
     const OffscreenPage::Value value = co_await std::move(evaluating);
     if (!self || !m_result || m_result->isResolved())
         co_return;
@@ -103,6 +110,8 @@ QCoro::Task<> CompressedArchiveHTMLExtractor::check(Trigger trigger)
             finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::web, value.error()}));
         co_return;
     }
+    if (trigger == Trigger::poll && value->isNull())
+        co_return;
     const QJsonObject object = value->toObject();
     const QJsonValue stillLoader = object.value(QStringLiteral("stillLoader"));
     const QJsonValue html = object.value(QStringLiteral("html"));
