@@ -37,6 +37,47 @@ await bundle("single-file-bootstrap.js", "single-file-bootstrap.js", "singlefile
 await bundle("single-file.js", "single-file.js", "singlefile");
 await bundle("single-file-hooks-frames.js", "single-file-hooks-frames.js", undefined);
 
+// The reader's libraries, each publishing one global for scripts evaluated
+// after it: `Readability` (with `isProbablyReaderable`), `marked` (with
+// `marked.parse`) and `TurndownService`. The pages that run them are
+// Chromium 102 or later.
+async function bundleGlobal(output, contents, banner) {
+  await build({
+    stdin: { contents, resolveDir: here, loader: "js" },
+    outfile: join(dist, output),
+    bundle: true,
+    format: "iife",
+    target: "chrome102",
+    minify: true,
+    legalComments: "none",
+    banner: { js: banner },
+    logLevel: "warning",
+  });
+}
+
+await bundleGlobal("Readability.js",
+  `import { Readability, isProbablyReaderable } from "@mozilla/readability";
+   globalThis.Readability = Readability; globalThis.isProbablyReaderable = isProbablyReaderable;`,
+  "/* Readability (@mozilla/readability), Apache-2.0: https://www.npmjs.com/package/@mozilla/readability */");
+await bundleGlobal("marked.js",
+  `import { marked } from "marked"; globalThis.marked = marked;`,
+  "/* marked, MIT: https://www.npmjs.com/package/marked */");
+await bundleGlobal("turndown.js",
+  `import TurndownService from "turndown/lib/turndown.browser.es.js"; globalThis.TurndownService = TurndownService;`,
+  "/* turndown, MIT: https://www.npmjs.com/package/turndown */");
+
+// Our own reader scripts, checked by the bundler and copied as they stand.
+for (const name of ["reader-prepare.js", "reader-extract.js"]) {
+  await build({
+    entryPoints: [join(here, "reader", name)],
+    outfile: join(dist, name),
+    bundle: false,
+    target: "chrome102",
+    legalComments: "inline",
+    logLevel: "warning",
+  });
+}
+
 // fflate's own browser build, defining the global `fflate`.
 const fflate = await readFile(join(here, "node_modules", "fflate", "umd", "index.js"), "utf8");
 await writeFile(join(dist, "fflate.min.js"), fflate);
