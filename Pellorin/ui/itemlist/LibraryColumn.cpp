@@ -4,10 +4,12 @@
 #include "FaviconStore.h"
 #include "ItemListView.h"
 #include "ItemRowDelegate.h"
+#include "PostProcessingSheets.h"
 
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/ContentView.h"
 #include "Pellorin/app/SelectionExport.h"
+#include "Pellorin/library/operations/ItemOperationService.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QApplication>
@@ -85,6 +87,8 @@ ItemListView *make(ContentView &contentView, AppState &appState, QWidget *parent
                                              previous->reset();
                                              appState.setItemListBackTargetDescription(QString());
                                          });
+
+    PostProcessingSheets::install(list, &appState.appStateCore().itemOperationService().undoRedoStack());
 
     QObject::connect(&appState, &AppState::showingDeleteConfirmationChanged, list, [list, &appState](bool showing) {
         if (!showing || !list->isVisible() || (QApplication::activeWindow() && !list->window()->isActiveWindow()))
