@@ -58,8 +58,9 @@ QString MarkdownConversionService::conversionScript()
     },
     replacement: function () { return ''; }
   });
-  var source = document.body ? document.body.innerHTML : document.documentElement.outerHTML;
-  return service.turndown(source);
+  // The body itself rather than its markup: the same content, without
+  // writing megabytes out as text and parsing them again.
+  return service.turndown(document.body || document.documentElement);
 })())JS");
 }
 
@@ -71,12 +72,6 @@ QCoro::Task<Expected<QString, MarkdownConversionError>> MarkdownConversionServic
         co_return unexpected(MarkdownConversionError{MarkdownConversionError::scriptMissing, {}});
 
     QPointer<MarkdownConversionService> self = this;
-    // Megabytes of regular expressions stay off the main thread.
-    QFuture<QString> sanitizing = QtConcurrent::run(QThreadPool::globalInstance(), [html = std::move(html)] {
-        return sanitizeHTMLForExtraction(html);
-    });
-    const QString sanitized = co_await sanitizing;
-
     // The page is ours for this one conversion; it goes whatever the outcome.
     std::unique_ptr<OffscreenPage, void (*)(OffscreenPage *)> page(new OffscreenPage(OffscreenPage::Options{}),
                                                                    [](OffscreenPage *p) { p->deleteLater(); });
@@ -91,6 +86,18 @@ QCoro::Task<Expected<QString, MarkdownConversionError>> MarkdownConversionServic
         return result;
     };
     auto failed = [](const QString &message) { return unexpected(MarkdownConversionError{MarkdownConversionError::renderingFailed, message}); };
+
+    // Megabytes of regular expressions stay off the main thread.
+    QFuture<QString> sanitizing = QtConcurrent::run(QThreadPool::globalInstance(), [html = std::move(html)] {
+        // Never shown, so never laid out: on a long page layout costs more than the conversion.
+        QString sanitized = sanitizeHTMLForExtraction(html);
+        const QString policy = QString::fromLatin1(readerExtractionCSP);
+        const qsizetype at = sanitized.indexOf(policy);
+        if (at >= 0)
+            sanitized.insert(at + policy.size(), QStringLiteral("<style>html{display:none!important}</style>"));
+        return sanitized;
+    });
+    const QString sanitized = co_await sanitizing;
 
     QCoro::Task<OffscreenPage::Done> loading = page->loadHTML(sanitized);
     const OffscreenPage::Done loaded = co_await std::move(loading);

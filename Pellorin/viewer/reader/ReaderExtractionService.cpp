@@ -140,7 +140,15 @@ QCoro::Task<> ReaderExtractionService::drive(OffscreenPage *page, QString html, 
 
     // Megabytes of regular expressions stay off the main thread.
     QFuture<QString> sanitizing = QtConcurrent::run(QThreadPool::globalInstance(), [html = std::move(html)] {
-        return sanitizeHTMLForExtraction(html);
+        // Nobody sees the page: it is kept from being laid out, which on a long
+        // page costs more than the extraction. Readability reads the markup and
+        // only inline styles, so it sees the page all the same.
+        QString sanitized = sanitizeHTMLForExtraction(html);
+        const QString policy = QString::fromLatin1(readerExtractionCSP);
+        const qsizetype at = sanitized.indexOf(policy);
+        if (at >= 0)
+            sanitized.insert(at + policy.size(), QStringLiteral("<style>html{display:none!important}</style>"));
+        return sanitized;
     });
     QCoro::Task<OffscreenPage::Done> making = page->ready();
     const OffscreenPage::Done made = co_await std::move(making);
