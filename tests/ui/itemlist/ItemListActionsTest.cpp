@@ -4,7 +4,10 @@
 #include "ItemListUiSupport.h"
 
 #include "Pellorin/library/operations/LibraryDragPayload.h"
+#include "Pellorin/library/operations/UndoRedoStack.h"
 #include "Pellorin/ui/itemlist/ItemRowDelegate.h"
+#include "Pellorin/ui/itemlist/PostProcessingSheets.h"
+#include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QDirIterator>
@@ -13,7 +16,9 @@
 #include <QListView>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -254,3 +259,54 @@ TEST(ItemListView, SelectionFollowsTheListView)
 }
 
 } // namespace
+
+TEST(ItemListView, TheRemoveImagesConfirmationRunsTheRemovalAndReportsItsFailure)
+{
+    ListSetup setup;
+    addInOneSave(setup.library, {plainItem(1), plainItem(2)});
+    setup.open();
+    ASSERT_TRUE(setup.settle());
+    ItemListView &view = *setup.view;
+    UndoRedoStack stack;
+    PostProcessingSheets::install(&view, &stack);
+    const QString folder = *FileStructureManager::shared().itemDirectory(*stored(setup.library, 1));
+    writeTestFile(folder + QStringLiteral("/snapshot.html"), "<p>words</p><img src=\"a.png\">");
+    writeTestFile(folder + QStringLiteral("/snapshot_files/a.png"), "png");
+
+    const auto alertNamed = [&](const char *name) -> QMessageBox * {
+        for (QMessageBox *box : view.findChildren<QMessageBox *>(QString::fromLatin1(name)))
+            if (box->isVisible())
+                return box;
+        return nullptr;
+    };
+    view.setSelectedItems({uuidOf(1)});
+    post("RemoveImagesSelection");
+    QMessageBox *alert = alertNamed("RemoveImages");
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->windowTitle(), QStringLiteral("Remove Images?"));
+    EXPECT_EQ(alert->text(), ItemPostProcessing::removeImagesConfirmation({stored(setup.library, 1)}));
+    alert->findChild<QPushButton *>(QStringLiteral("confirm"))->click();
+    EXPECT_FALSE(readTestFile(folder + QStringLiteral("/snapshot.html")).contains("<img"));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/snapshot_files")));
+    EXPECT_TRUE(view.removeImagesCandidates().isEmpty());
+    EXPECT_EQ(alertNamed("ActionFailed"), nullptr);
+
+    // Item 2 has no page: the list says so in its alert.
+    view.setSelectedItems({uuidOf(2)});
+    post("RemoveImagesSelection");
+    ASSERT_TRUE(waitUntil([&] { return alertNamed("RemoveImages") != nullptr; }));
+    alertNamed("RemoveImages")->findChild<QPushButton *>(QStringLiteral("confirm"))->click();
+    ASSERT_TRUE(waitUntil([&] { return alertNamed("ActionFailed") != nullptr; }));
+    EXPECT_EQ(alertNamed("ActionFailed")->text(), QStringLiteral("No saved content found for this item."));
+    EXPECT_EQ(view.postProcessingError(), QStringLiteral("No saved content found for this item."));
+    alertNamed("ActionFailed")->close();
+
+    // Cancelling runs nothing and empties the candidates.
+    writeTestFile(folder + QStringLiteral("/snapshot.html"), "<img src=\"b.png\">");
+    view.setSelectedItems({uuidOf(1)});
+    post("RemoveImagesSelection");
+    ASSERT_TRUE(waitUntil([&] { return alertNamed("RemoveImages") != nullptr; }));
+    alertNamed("RemoveImages")->button(QMessageBox::Cancel)->click();
+    EXPECT_TRUE(view.removeImagesCandidates().isEmpty());
+    EXPECT_TRUE(readTestFile(folder + QStringLiteral("/snapshot.html")).contains("<img"));
+}
