@@ -2,12 +2,23 @@
 // Builds the page scripts into dist/ from the npm packages pinned in
 // package-lock.json: the serialisation library with its bootstrap and frame
 // hooks (each a browser script that defines one global) and fflate.
-import { build } from "esbuild";
+import { execSync } from "node:child_process";
+import { copyFileSync, existsSync, readFileSync } from "node:fs";
 import { mkdir, writeFile, readFile } from "node:fs/promises";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const here = dirname(fileURLToPath(import.meta.url));
+
+// A changed lock brings packages this copy has not installed yet: the build
+// installs them first, as install-deps does.
+const lock = join(here, "package-lock.json");
+const stamp = join(here, "node_modules", ".pellorin-lock");
+if (!existsSync(stamp) || readFileSync(stamp, "utf8") !== readFileSync(lock, "utf8")) {
+  execSync("npm ci --no-audit --no-fund --loglevel=error", { cwd: here, stdio: "inherit" });
+  copyFileSync(lock, stamp);
+}
+const { build } = await import("esbuild");
 const dist = join(here, "dist");
 const core = join(here, "node_modules", "single-file-core");
 
