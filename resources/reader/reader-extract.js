@@ -67,17 +67,28 @@
     return null;
   }
 
-  function leadImage(doc, contentDocument, stats) {
+  // The article's images, read from its markup: parsing megabytes again
+  // only to count them would cost more than the rest of the answer.
+  function contentImageSources(html) {
+    const sources = [];
+    const tags = html.match(/<img\b[^>]*>/gi) || [];
+    for (const tag of tags) {
+      const src = /\ssrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+))/i.exec(tag);
+      sources.push(src ? (src[1] ?? src[2] ?? src[3] ?? "") : "");
+    }
+    return sources;
+  }
+
+  function leadImage(doc, sources, stats) {
     const fromMeta = metaContent(doc, ['meta[property="og:image"]', 'meta[name="twitter:image"]', 'meta[property="twitter:image"]']);
     if (fromMeta) {
       stats.leadSource = "meta";
       return fromMeta;
     }
-    for (const img of contentDocument.images) {
-      const src = img.getAttribute("src") || "";
+    for (const src of sources) {
       if (src && !src.startsWith("data:,")) {
         stats.leadSource = "content";
-        return src;
+        return src.replace(/&amp;/g, "&");
       }
     }
     return null;
@@ -110,9 +121,8 @@
       return finish({ ok: false, error: "no-article" });
     }
 
-    // Parsed apart from the page, so nothing in the article is fetched or run.
-    const contentDocument = new DOMParser().parseFromString(article.content, "text/html");
-    stats.imgOut = contentDocument.images.length;
+    const sources = contentImageSources(article.content);
+    stats.imgOut = sources.length;
     return finish({
       ok: true,
       title: article.title || squeezed(document.title),
@@ -125,7 +135,7 @@
       lang: article.lang || document.documentElement.getAttribute("lang") || null,
       dir: article.dir || null,
       publishedTime: article.publishedTime || null,
-      leadImageSrc: leadImage(document, contentDocument, stats),
+      leadImageSrc: leadImage(document, sources, stats),
       isIndexPage: false,
     });
   };
