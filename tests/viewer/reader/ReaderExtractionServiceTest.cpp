@@ -79,6 +79,10 @@ TEST_F(ReaderExtractionServiceTest, AnArticleExtractsWithoutFetchingAnything)
     EXPECT_TRUE(result->content.contains(u"src=\"snapshot_files/inline.png\""_qs)) << "the custom image wrapper became an image";
     EXPECT_EQ(result->stats.baseURI, u"about:blank"_qs);
     EXPECT_EQ(result->lang, u"en"_qs);
+    EXPECT_EQ(result->stats.leadSource, u"content"_qs);
+    EXPECT_TRUE(result->leadImageSrc && result->leadImageSrc->endsWith(u"/lead.jpg"_qs));
+    EXPECT_EQ(result->stats.imgIn, 2) << "the custom wrapper is no image until prepared";
+    EXPECT_EQ(result->stats.imgOut, 3);
     EXPECT_TRUE(server->requests().empty()) << server->requests().front().path;
 }
 
