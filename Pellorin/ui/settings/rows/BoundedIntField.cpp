@@ -57,7 +57,8 @@ qint64 BoundedIntField::committedValue(const QString &text, qint64 current, qint
     while (end > begin && blank(text.at(end - 1)))
         --end;
     const QString trimmed = text.mid(begin, end - begin);
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
+    // Anchored as a whole: "$" alone would let a final line break through.
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (!number.match(trimmed).hasMatch())
         return current;
     bool ok = false;

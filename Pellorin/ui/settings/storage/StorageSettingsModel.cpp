@@ -49,7 +49,9 @@ StorageSettingsModel::StorageSettingsModel(AppState &appState, Services services
 StorageSettingsModel::~StorageSettingsModel()
 {
     // A copy of a backup the user chose must not outlive the pane that made it.
-    discardPendingImport();
+    // Quietly: whoever watched the state is going away as well.
+    if (pendingImportURL)
+        QFile::remove(*pendingImportURL);
 }
 
 Corlith::SearchIndexManager &StorageSettingsModel::searchIndex() const
@@ -101,7 +103,10 @@ QCoro::Task<> StorageSettingsModel::refreshLibrarySize()
     QPointer<StorageSettingsModel> self(this);
     const QString folder = *root;
     // A large library takes a while to walk; the window stays live meanwhile.
-    const qint64 size = co_await QtConcurrent::run([folder] { return FileStructureManager::directorySize(folder); });
+    // The future is made in a statement of its own: a temporary with a
+    // lambda inside a co_await expression is destroyed twice by this compiler.
+    QFuture<qint64> walk = QtConcurrent::run([folder] { return FileStructureManager::directorySize(folder); });
+    const qint64 size = co_await walk;
     if (!self)
         co_return;
     totalLibrarySize = size;
@@ -128,9 +133,10 @@ QCoro::Task<> StorageSettingsModel::rebuildSearchIndex()
     emit changed();
     QPointer<StorageSettingsModel> self(this);
     Corlith::SearchIndexManager *index = &searchIndex();
-    const qint64 fetched = co_await QtConcurrent::run([container, index] {
+    QFuture<qint64> rebuild = QtConcurrent::run([container, index] {
         return SearchIndexRebuild::run(container, *index, FileStructureManager::shared());
     });
+    const qint64 fetched = co_await rebuild;
     if (!self)
         co_return;
     loadIndexStats();
@@ -151,7 +157,7 @@ QCoro::Task<> StorageSettingsModel::handleBackupFileImport(std::optional<QString
     std::shared_ptr<LibraryBackupService> backup = m_services.backup;
     QPointer<StorageSettingsModel> self(this);
     // The file may be large and on a slow disk: copied and read off the main thread.
-    const Expected<BackupManifest, BackupError> manifest = co_await QtConcurrent::run(
+    QFuture<Expected<BackupManifest, BackupError>> reading = QtConcurrent::run(
         [source, copy, backup]() -> Expected<BackupManifest, BackupError> {
             QFile file(source);
             if (!file.copy(copy))
@@ -161,6 +167,7 @@ QCoro::Task<> StorageSettingsModel::handleBackupFileImport(std::optional<QString
                                                   .arg(QFileInfo(source).fileName(), file.errorString())));
             return backup->readManifest(copy);
         });
+    const Expected<BackupManifest, BackupError> manifest = co_await reading;
     if (!manifest) {
         QFile::remove(copy);
         if (!self)
@@ -214,7 +221,7 @@ QCoro::Task<> StorageSettingsModel::performBackupImport(QString zip, BackupImpor
     QPointer<StorageSettingsModel> self(this);
     std::shared_ptr<LibraryBackupService> backup = m_services.backup;
     // Progress may come from any thread; it reaches the state on this one.
-    auto progress = [self](qint64 current, qint64 total) {
+    const LibraryBackupService::Progress progress = [self](qint64 current, qint64 total) {
         QMetaObject::invokeMethod(
             qApp, [self, current, total] {
                 if (self)
@@ -222,8 +229,9 @@ QCoro::Task<> StorageSettingsModel::performBackupImport(QString zip, BackupImpor
             },
             Qt::QueuedConnection);
     };
-    const Expected<BackupImportCounts, BackupError> result =
-        co_await backup->importBackup(zip, mode, m_appState, container, progress);
+    QCoro::Task<Expected<BackupImportCounts, BackupError>> importing =
+        backup->importBackup(zip, mode, m_appState, container, progress);
+    const Expected<BackupImportCounts, BackupError> result = co_await std::move(importing);
     if (!self)
         co_return;
     if (result) {
