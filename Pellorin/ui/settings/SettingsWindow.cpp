@@ -13,7 +13,6 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -115,8 +114,9 @@ int SettingsWindow::contentHeight(const QString &selectedTab, int measuredTabHei
 
 void SettingsWindow::updateHeight()
 {
-    const int tabBar = m_tabs->tabBar()->sizeHint().height();
-    const int measured = m_advanced->contentHeight() > 0 ? m_advanced->contentHeight() + tabBar : 0;
+    // The tab view's own bar and frame come on top of the content.
+    const int chrome = m_tabs->height() - m_tabs->currentWidget()->height();
+    const int measured = m_advanced->contentHeight() > 0 ? m_advanced->contentHeight() + chrome : 0;
     m_targetHeight = contentHeight(selectedTab(), measured);
     m_heightAnimation->stop();
     m_heightAnimation->setStartValue(m_tabs->height());

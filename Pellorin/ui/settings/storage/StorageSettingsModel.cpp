@@ -71,7 +71,8 @@ QString StorageSettingsModel::librarySizeText() const
 {
     if (totalLibrarySize < 1)
         return tr("Calculating...");
-    return QLocale().formattedDataSize(totalLibrarySize);
+    // Decimal units, as file managers show file sizes.
+    return QLocale().formattedDataSize(totalLibrarySize, 1, QLocale::DataSizeSIFormat);
 }
 
 QString StorageSettingsModel::importDialogMessage() const

@@ -148,6 +148,9 @@ StorageSettingsView::StorageSettingsView(AppState &appState, StorageSettingsMode
 
     connect(m_model, &StorageSettingsModel::changed, this, &StorageSettingsView::refresh);
     connect(&appState, &AppState::libraryRootURLChanged, this, [this] {
+        // Another library: its size and its index, not the last one's.
+        m_model->totalLibrarySize = 0;
+        m_model->loadIndexStats();
         refresh();
         m_model->refreshLibrarySize();
     });
