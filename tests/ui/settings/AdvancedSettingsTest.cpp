@@ -12,6 +12,7 @@
 #include "platform/core/Settings.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
@@ -168,6 +169,33 @@ TEST_F(AdvancedTab, TheExtensionRowSaysWhatIsKnown)
               QStringLiteral("Extension is not set up - load it in your browser's extension settings"));
     emit view->extensionRow()->activated();
     EXPECT_EQ(extension->reveals, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HostManifestExtension, IsSetUpOnceABrowserFindsTheHostAndShowsItsFolder)
+{
+    TempFolder home;
+    const QStringList folders =
+        HostManifestExtension::manifestFolders(home.path(), home.filePath(QStringLiteral(".config")));
+    const QString extensionFolder = home.filePath(QStringLiteral("extension"));
+    QList<QUrl> opened;
+    HostManifestExtension extension(folders, extensionFolder, [&](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    EXPECT_FALSE(extension.isEnabled().has_value());
+    // No folder to show: nothing is opened.
+    EXPECT_FALSE(extension.revealExtension());
+    EXPECT_TRUE(opened.isEmpty());
+
+    writeTestFile(home.filePath(QStringLiteral(".mozilla/native-messaging-hosts/org.vell.pellorin.json")), "{}");
+    EXPECT_EQ(extension.isEnabled(), std::optional<bool>(true));
+    QDir().mkpath(extensionFolder);
+    EXPECT_TRUE(extension.revealExtension());
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(extensionFolder)});
 }
 
 } // namespace

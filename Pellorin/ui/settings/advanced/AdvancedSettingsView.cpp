@@ -43,7 +43,7 @@ bool askToRestart(QWidget *parent)
 AdvancedSettingsView::AdvancedSettingsView(DebugLogger &debugLog, Settings &settings, LocalizationManager &localization,
                                            std::shared_ptr<BrowserExtension> extension, Hooks hooks, QWidget *parent)
     : SettingsPane(parent), m_debugLog(debugLog), m_settings(settings), m_localization(localization),
-      m_extension(extension ? std::move(extension) : BrowserExtension::unknown()), m_hooks(std::move(hooks))
+      m_extension(extension ? std::move(extension) : BrowserExtension::program()), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("advanced"));
     if (!m_hooks.confirmRestart)
