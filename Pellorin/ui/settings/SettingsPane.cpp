@@ -5,6 +5,7 @@
 #include "rows/RowFonts.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
 
 SettingsPane::SettingsPane(QWidget *parent) : QScrollArea(parent)
@@ -51,5 +52,10 @@ void SettingsPane::addWidget(QWidget *widget)
 
 int SettingsPane::contentHeight() const
 {
-    return m_content->sizeHint().height();
+    // At the width the pane shows it: wrapped lines are only as many as that width makes.
+    QLayout *layout = m_content->layout();
+    const int width = viewport()->width() > 0 ? viewport()->width() : m_content->width();
+    if (layout->hasHeightForWidth() && width > 0)
+        return layout->totalHeightForWidth(width);
+    return layout->totalSizeHint().height();
 }

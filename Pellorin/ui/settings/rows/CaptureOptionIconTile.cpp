@@ -3,7 +3,9 @@
 
 #include "Pellorin/app/AppIcons.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QStyle>
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
@@ -42,9 +44,29 @@ QIcon CaptureOptionIconTile::symbolIcon(const QString &symbol)
         {QStringLiteral("arrow.triangle.swap"), QStringLiteral("view-refresh")},
         {QStringLiteral("arrow.counterclockwise.circle.fill"), QStringLiteral("edit-undo")},
     };
+    // The style's own pictures stand in where the desktop has no icon theme.
+    static const QHash<QString, QStyle::StandardPixmap> styleIcons = {
+        {QStringLiteral("globe"), QStyle::SP_DriveNetIcon},
+        {QStringLiteral("externaldrive"), QStyle::SP_DriveHDIcon},
+        {QStringLiteral("externaldrive.fill"), QStyle::SP_DriveHDIcon},
+        {QStringLiteral("ellipsis.circle"), QStyle::SP_TitleBarMenuButton},
+        {QStringLiteral("books.vertical"), QStyle::SP_FileDialogListView},
+        {QStringLiteral("ladybug.fill"), QStyle::SP_MessageBoxWarning},
+        {QStringLiteral("paperplane.fill"), QStyle::SP_ArrowRight},
+        {QStringLiteral("envelope.fill"), QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("puzzlepiece.extension.fill"), QStyle::SP_DesktopIcon},
+        {QStringLiteral("arrow.triangle.swap"), QStyle::SP_BrowserReload},
+        {QStringLiteral("arrow.counterclockwise.circle.fill"), QStyle::SP_BrowserReload},
+        {QStringLiteral("dialog-warning"), QStyle::SP_MessageBoxWarning},
+    };
     if (const auto own = ownIcons.constFind(symbol); own != ownIcons.constEnd())
         return AppIcons::icon(*own);
-    return QIcon::fromTheme(themeIcons.value(symbol, symbol));
+    const QIcon themed = QIcon::fromTheme(themeIcons.value(symbol, symbol));
+    if (!themed.isNull())
+        return themed;
+    if (const auto styled = styleIcons.constFind(symbol); styled != styleIcons.constEnd() && QApplication::style())
+        return QApplication::style()->standardIcon(*styled);
+    return {};
 }
 
 QPixmap CaptureOptionIconTile::tintedSymbol(const QString &symbol, const QColor &color, int size, qreal ratio)

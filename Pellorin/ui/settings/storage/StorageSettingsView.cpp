@@ -2,6 +2,7 @@
 #include "StorageSettingsView.h"
 
 #include "Pellorin/app/AppState.h"
+#include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionButtonRow.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionControlRow.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionDivider.h"
@@ -154,6 +155,8 @@ StorageSettingsView::StorageSettingsView(AppState &appState, StorageSettingsMode
         refresh();
         m_model->refreshLibrarySize();
     });
+    // A chosen folder's index opens a moment after the switch is announced.
+    connect(&LibraryManager::shared(), &LibraryManager::libraryPrepared, this, [this] { m_model->loadIndexStats(); });
     refresh();
 }
 
