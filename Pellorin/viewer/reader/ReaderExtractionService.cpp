@@ -57,6 +57,8 @@ const QStringList &ReaderExtractionService::scriptNames()
 ReaderExtractionService::ReaderExtractionService(QObject *parent) : QObject(parent)
 {
     m_timeout.setSingleShot(true);
+    // A coarse timer may fire a twentieth early; the minimum wait is a promise.
+    m_timeout.setTimerType(Qt::PreciseTimer);
     connect(&m_timeout, &QTimer::timeout, this, [this] { finish(unexpected(ReaderExtractionError{ReaderExtractionError::timedOut, {}})); });
 }
 

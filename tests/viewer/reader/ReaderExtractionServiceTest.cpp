@@ -15,6 +15,7 @@
 #include "TestHelpers.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -116,8 +117,15 @@ TEST_F(ReaderExtractionServiceTest, EntriesThatMisbehave)
     };
     for (const Case &c : cases) {
         qputenv("PELLORIN_RESOURCES_DIR", stubResources(c.entry).toUtf8());
-        // A time limit of nothing still waits the minimum second.
-        const Result result = extract(u"<html><body><p>x</p></body></html>"_qs, std::chrono::milliseconds(0));
+        // A time limit of nothing still waits the minimum second; only the
+        // entry that never answers is given it, so a slow machine times out nothing else.
+        const bool never = c.kind == Kind::timedOut;
+        QElapsedTimer clock;
+        clock.start();
+        const Result result = extract(u"<html><body><p>x</p></body></html>"_qs,
+                                      never ? std::chrono::milliseconds(0) : ReaderExtractionService::defaultTimeout);
+        if (never)
+            EXPECT_GE(clock.elapsed(), 1000);
         ASSERT_FALSE(result) << c.name;
         EXPECT_EQ(result.error().kind, c.kind) << c.name << ": " << result.error().message().toStdString();
         EXPECT_TRUE(result.error().detail.contains(c.detailPart)) << c.name << ": " << result.error().detail.toStdString();
@@ -153,9 +161,8 @@ TEST_F(ReaderExtractionServiceTest, CancellingEndsTheCallOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(endings, 1);
 
-    ReaderExtractionService used;
-    used.cancel();
-    const auto again = awaitTask(used.perform(u"<p>x</p>"_qs));
+    // An instance serves one extraction.
+    const auto again = awaitTask(service.perform(u"<p>x</p>"_qs), 1000);
     ASSERT_TRUE(again);
     EXPECT_FALSE(*again);
 }
