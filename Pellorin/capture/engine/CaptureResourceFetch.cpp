@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/engine/CaptureResourceFetch.h"
 
+#include "Pellorin/capture/engine/UnreachableHosts.h"
 #include "platform/core/PublicSuffixList.h"
 #include "platform/web/cdp/OneShot.h"
 
@@ -194,14 +195,30 @@ QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Req
 {
     QUrl url = request.url;
     auto pageIsLocal = std::make_shared<std::optional<bool>>();
+    const std::shared_ptr<UnreachableHosts> hosts = request.hosts;
     for (int hop = 0; hop <= 10; ++hop) {
+        if (hosts) {
+            if (const QString failed = hosts->failedKey(url); !failed.isEmpty())
+                co_return unexpected(Failure{Failure::Transport,
+                                             QStringLiteral("%1 failed earlier in this capture (%2)").arg(failed, hosts->reason(failed)),
+                                             0, failed});
+        }
         const qint64 left = request.deadline.remainingTime();
-        const int lookupTimeout = left < 0 ? request.timeoutMs : int(std::min<qint64>(request.timeoutMs, left));
-        const Resolver resolve = request.resolve ? request.resolve : [lookupTimeout](QString host) {
-            return resolveHost(std::move(host), lookupTimeout);
-        };
-        if (auto refused = co_await checkHop(url, request.pageURL, resolve, pageIsLocal))
+        const int bound = std::min(request.timeoutMs, request.lookupTimeoutMs);
+        const int lookupTimeout = left < 0 ? bound : int(std::min<qint64>(bound, left));
+        Resolver resolve = request.resolve;
+        if (!resolve && hosts) {
+            resolve = [hosts, lookupTimeout](QString host) { return hosts->resolve(std::move(host), lookupTimeout); };
+        } else if (!resolve) {
+            resolve = [lookupTimeout](QString host) { return resolveHost(std::move(host), lookupTimeout); };
+        }
+        if (auto refused = co_await checkHop(url, request.pageURL, resolve, pageIsLocal)) {
+            if (refused->kind == Failure::Transport && hosts) {
+                hosts->addHost(url.host(), refused->message);
+                refused->unreachableKey = UnreachableHosts::key(url.host());
+            }
             co_return unexpected(*refused);
+        }
         const qint64 remaining = request.deadline.remainingTime();
         if (remaining == 0)
             co_return unexpected(Failure{Failure::Transport, QStringLiteral("The capture's time is up"), 0});
@@ -263,14 +280,30 @@ QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Req
             stopIfTooLarge();
         if (*tooLarge >= 0)
             co_return unexpected(Failure{Failure::TooLarge, QStringLiteral("response too large"), *tooLarge});
-        if (*timedOut)
-            co_return unexpected(Failure{Failure::Transport, QStringLiteral("The request timed out."), 0});
         const QVariant statusValue = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        // A host that never answered, or would not take the connection, fails
+        // every other request of the capture the same way.
+        const auto hostFailed = [&](const QString &message) {
+            Failure failure{Failure::Transport, message, 0};
+            if (hosts && !statusValue.isValid()) {
+                const QNetworkReply::NetworkError error = raw->error();
+                if (error == QNetworkReply::HostNotFoundError) {
+                    hosts->addHost(url.host(), message);
+                    failure.unreachableKey = UnreachableHosts::key(url.host());
+                } else if (*timedOut || error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::TimeoutError
+                           || error == QNetworkReply::TemporaryNetworkFailureError || error == QNetworkReply::NetworkSessionFailedError
+                           || error == QNetworkReply::UnknownNetworkError) {
+                    hosts->addOrigin(url, message);
+                    failure.unreachableKey = UnreachableHosts::originKey(url);
+                }
+            }
+            return failure;
+        };
+        if (*timedOut)
+            co_return unexpected(hostFailed(QStringLiteral("The request timed out.")));
         if (!statusValue.isValid())
-            co_return unexpected(Failure{Failure::Transport,
-                                         raw->error() != QNetworkReply::NoError ? raw->errorString()
-                                                                                : QStringLiteral("The server returned a bad response."),
-                                         0});
+            co_return unexpected(hostFailed(raw->error() != QNetworkReply::NoError ? raw->errorString()
+                                                                                   : QStringLiteral("The server returned a bad response.")));
         const int status = statusValue.toInt();
         const QByteArray location = raw->rawHeader("Location");
         if (isRedirect(status) && !location.isEmpty()) {

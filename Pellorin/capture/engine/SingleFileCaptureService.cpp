@@ -51,6 +51,7 @@ CaptureViewSession::Hooks SingleFileCaptureService::sessionHooks()
     hooks.pageLoaded = [this] { m_run->report(QStringLiteral("Page loaded successfully")); };
     hooks.rendererTerminated = [this] { webContentProcessDidTerminate(); };
     hooks.trace = [this](const QString &line) { debug(line); };
+    hooks.unreachableHosts = [this] { return m_run->unreachableHosts; };
     return hooks;
 }
 
@@ -393,10 +394,12 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
     };
     steps.removeImages = &ImageStripping::removeImages;
     steps.removeConsentWallAndScrollLock = &ConsentWallRemoval::removeConsentWallAndScrollLock;
-    steps.hydrateLazyImages = [self = QPointer<SingleFileCaptureService>(this)](QString html, QString pageURL) -> QCoro::Task<QString> {
+    steps.hydrateLazyImages = [self = QPointer<SingleFileCaptureService>(this), run](QString html, QString pageURL) -> QCoro::Task<QString> {
         OffscreenPage *view = self ? self->m_session.webView() : nullptr;
         auto report = self ? self->m_run->progress : std::function<void(const QString &)>{};
-        return LazyImageHydrator::hydrateLazyImages(std::move(html), std::move(pageURL), view, std::move(report));
+        LazyImageHydrator::Options options;
+        options.unreachableHosts = run->unreachableHosts;
+        return LazyImageHydrator::hydrateLazyImages(std::move(html), std::move(pageURL), view, std::move(report), options);
     };
     steps.progress = progress;
     steps.postProcessingStarted = [&phase] { phase(CaptureStatus::postProcessing); };

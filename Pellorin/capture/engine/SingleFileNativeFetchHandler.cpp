@@ -13,6 +13,15 @@ QJsonObject failureReply(const QString &error)
     return QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}};
 }
 
+// The page side remembers the host too, and stops asking the page's own network for it.
+QJsonObject unreachableReply(const QString &error, const QString &key)
+{
+    QJsonObject reply = failureReply(error);
+    if (!key.isEmpty())
+        reply.insert(QStringLiteral("unreachable"), key);
+    return reply;
+}
+
 // Header names lower-cased: the page-side wrapper looks them up that way.
 QJsonObject successReply(const CaptureResourceFetch::Response &response, const QString &requestedURL)
 {
@@ -159,6 +168,8 @@ QCoro::Task<QJsonObject> SingleFileNativeFetchHandler::handle(QJsonValue body)
     fetch.maxBytes = maxBodyBytes;
     fetch.deadline = deadline;
     fetch.resolve = resolve;
+    if (unreachableHosts)
+        fetch.hosts = unreachableHosts();
     // The session lives until this request has its answer, even if the handler goes first.
     session();
     const std::shared_ptr<QNetworkAccessManager> network = m_session;
@@ -175,7 +186,7 @@ QCoro::Task<QJsonObject> SingleFileNativeFetchHandler::handle(QJsonValue body)
         }
         if (error.kind == CaptureResourceFetch::Failure::Transport)
             report(QStringLiteral("Native fetch FAILED for %1: %2; page fetch: %3").arg(url.toString(), error.message, reason));
-        co_return failure(error.message);
+        co_return unreachableReply(error.message, error.unreachableKey);
     }
     report(QStringLiteral("Native fetch %1 %2 B for %3 after page fetch failed (%4)")
              .arg(result->status)
