@@ -3,6 +3,7 @@
 
 #include "Pellorin/capture/pagesteps/AdSlotCollapse.h"
 #include "Pellorin/capture/postprocess/LazyImageHintPromoter.h"
+#include "Pellorin/capture/postprocess/OfflineReferences.h"
 #include "Pellorin/capture/postprocess/SavedPageStyles.h"
 #include "Pellorin/capture/postprocess/SnapshotStyleDeduplicator.h"
 #include "Pellorin/capture/postprocess/TextRewrite.h"
@@ -247,6 +248,14 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
             images.append(extraction.images);
         }
     }
+
+    // Last, so that nothing after it can bring back a live address.
+    OfflineReferences::Counts offline;
+    html = OfflineReferences::neutralise(html, &offline);
+    if (offline.kept > 0 || offline.removed > 0)
+        trace(QStringLiteral("Offline references: %1 kept aside, %2 beacons and tracking frames left out")
+                  .arg(offline.kept)
+                  .arg(offline.removed));
 
     const double postDuration = secondsSince(postProcessing);
     output.phaseTimings.append({QStringLiteral("post_processing"), postDuration});
