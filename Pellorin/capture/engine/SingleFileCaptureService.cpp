@@ -6,6 +6,7 @@
 #include "Pellorin/capture/pagesteps/ConsentWallRemoval.h"
 #include "Pellorin/capture/pagesteps/LazyImageHydrator.h"
 #include "Pellorin/capture/pagesteps/RedditExpandScripts.h"
+#include "Pellorin/capture/pipeline/PageTitle.h"
 #include "Pellorin/capture/postprocess/SnapshotPostProcessor.h"
 #include "Pellorin/viewer/ImageStripping.h"
 #include "platform/core/Settings.h"
@@ -190,7 +191,7 @@ std::optional<QString> SingleFileCaptureService::pageTitle(const QString &html)
     const qsizetype close = html.indexOf(QLatin1String("</title>"), start);
     if (close < 0)
         return std::nullopt;
-    const QString title = html.mid(start, close - start).trimmed();
+    const QString title = PageTitle::decoded(html.mid(start, close - start));
     if (title.isEmpty() || title == QLatin1String("Loading..."))
         return std::nullopt;
     return title;
