@@ -196,6 +196,52 @@ TEST_F(UnreachableResourcesTest, PagesFullOfDeadHostsAreSavedByTheFullEngineWith
     }
 }
 
+TEST_F(UnreachableResourcesTest, SavedPagesMakeNoRequestWhenOpened)
+{
+    // The "remote" host is up but refuses every resource: whatever the saved
+    // page still pointed at would reach it, and it counts.
+    const std::string origin = remote->origin().toStdString();
+    servePage("/o-many.html", QStringLiteral("unreachable-images.html"), origin, 12, 0);
+    servePage("/o-lazy.html", QStringLiteral("lazy-hints.html"), origin, 0, 6);
+    servePage("/o-beacons.html", QStringLiteral("beacons.html"), origin);
+    servePage("/o-tags.html", QStringLiteral("tag-manager.html"), origin);
+    for (const std::string route : {"/o-many.html", "/o-lazy.html", "/o-beacons.html", "/o-tags.html"}) {
+        SCOPED_TRACE(route);
+        SingleFileCaptureService service;
+        const RunResult result = capture(service, route);
+        ASSERT_TRUE(result) << result.error().message().toStdString();
+        EXPECT_EQ(liveReferences(result->html), QStringList{}) << result->html.toStdString();
+        EXPECT_FALSE(result->html.contains(QStringLiteral("GTM-TEST"))) << "the tracking frame is left out";
+
+        TempFolder folder;
+        writeTestFile(folder.filePath(QStringLiteral("snapshot.html")), result->html.toUtf8());
+        for (const auto &image : result->images)
+            { QDir().mkpath(folder.filePath(result->imagesFolderName.value_or(QString()))); writeTestFile(folder.filePath(result->imagesFolderName.value_or(QString()) + u'/' + image.filename), image.data); }
+        server->clearRequests();
+        remote->clearRequests();
+        OffscreenPage page(OffscreenPage::Options{});
+        const auto opened = awaitTask(page.navigate(QUrl::fromLocalFile(folder.filePath(QStringLiteral("snapshot.html")))));
+        ASSERT_TRUE(opened && *opened);
+        // Every image the page shows is decoded from what was saved beside it.
+        const auto shown = awaitTask(page.evaluate(QStringLiteral(
+            "Array.from(document.images).filter(i => i.complete && i.naturalWidth > 0).length")));
+        ASSERT_TRUE(shown && *shown);
+        EXPECT_GE(shown->value().toInt(), route == "/o-tags.html" ? 0 : 1);
+        EXPECT_EQ(server->requests().size(), 0u);
+        EXPECT_EQ(remote->requests().size(), 0u);
+    }
+}
+
+TEST_F(UnreachableResourcesTest, TitlesAreStoredDecoded)
+{
+    servePage("/title.html", QStringLiteral("title-references.html"), remote->origin().toStdString());
+    SingleFileCaptureService service;
+    const auto captured = awaitTask(service.capture(server->url(QStringLiteral("/title.html")), CaptureOptions{}, nullptr), 150000);
+    ASSERT_TRUE(captured && *captured);
+    ASSERT_TRUE((*captured)->metadata && (*captured)->metadata->title);
+    EXPECT_EQ(*(*captured)->metadata->title, QStringLiteral("Fish & Chips: the harbour's best \u2014 a review <2026>"));
+}
+
 TEST(UnreachableHostMemory, AHostThatFailedOnceIsNotAskedAgainInTheSameCapture)
 {
     FixtureServer silent;
