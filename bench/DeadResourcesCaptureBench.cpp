@@ -83,13 +83,19 @@ void capture(benchmark::State &state, const QString &path)
     SingleFileCaptureService::RunOptions options;
     options.urlString = server().url(path).toString();
     options.dynamicContentWaitTime = 1;
+    QHash<QString, double> phases;
     for (auto _ : state) {
         const auto result = wait(service.capturePageContent(options, nullptr, nullptr));
         if (!result) {
             state.SkipWithError(result.error().message().toUtf8().constData());
             return;
         }
+        for (const auto &[name, seconds] : service.phaseLog().phaseTimings())
+            phases[name] += seconds;
     }
+    // Where the time went, per capture.
+    for (const char *name : {"navigation", "prepare_capture", "archive_engine", "post_hydrate", "post_processing"})
+        state.counters[std::string(name) + "_ms"] = phases.value(QString::fromLatin1(name)) * 1000.0 / double(state.iterations());
 }
 
 void BM_CaptureArticleWithDeadImages(benchmark::State &state)
