@@ -94,7 +94,8 @@ void capture(benchmark::State &state, const QString &path)
             phases[name] += seconds;
     }
     // Where the time went, per capture.
-    for (const char *name : {"navigation", "prepare_capture", "archive_engine", "post_hydrate", "post_processing"})
+    for (const char *name : {"navigation", "render_settle_wait", "preload_lazy", "normalize_images", "normalize_images_final",
+                             "prepare_capture", "archive_engine", "post_hydrate", "post_processing"})
         state.counters[std::string(name) + "_ms"] = phases.value(QString::fromLatin1(name)) * 1000.0 / double(state.iterations());
 }
 

@@ -2,6 +2,7 @@
 #include "Pellorin/capture/engine/SingleFileNativeFetchHandler.h"
 
 #include "Pellorin/capture/engine/CaptureViewSession.h"
+#include "Pellorin/capture/engine/UnreachableHosts.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -142,6 +143,12 @@ QCoro::Task<QJsonObject> SingleFileNativeFetchHandler::handle(QJsonValue body)
     const QString reason = request.value(QStringLiteral("reason")).toString();
     if (isTrackerURL(url))
         co_return failure(QStringLiteral("tracker host skipped"));
+    // Before the cookie snapshot, which costs a round trip to the browser for each of a dead host's resources.
+    const std::shared_ptr<UnreachableHosts> hosts = unreachableHosts ? unreachableHosts() : nullptr;
+    if (hosts) {
+        if (const QString failed = hosts->failedKey(url); !failed.isEmpty())
+            co_return unreachableReply(QStringLiteral("%1 failed earlier in this capture (%2)").arg(failed, hosts->reason(failed)), failed);
+    }
 
     QPointer<SingleFileNativeFetchHandler> self = this;
     QPointer<OffscreenPage> view = webView;
@@ -168,8 +175,7 @@ QCoro::Task<QJsonObject> SingleFileNativeFetchHandler::handle(QJsonValue body)
     fetch.maxBytes = maxBodyBytes;
     fetch.deadline = deadline;
     fetch.resolve = resolve;
-    if (unreachableHosts)
-        fetch.hosts = unreachableHosts();
+    fetch.hosts = hosts;
     // The session lives until this request has its answer, even if the handler goes first.
     session();
     const std::shared_ptr<QNetworkAccessManager> network = m_session;
