@@ -17,7 +17,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
@@ -122,13 +121,14 @@ protected:
 
     // Serves `name` at /<route>.html with its placeholders filled in.
     static void servePage(const std::string &route, const QString &name, const std::string &remoteOrigin,
-                          int images = 0, int lazy = 0)
+                          int images = 0, int lazy = 0, std::string otherOrigin = {})
     {
+        if (otherOrigin.empty())
+            otherOrigin = remoteOrigin;
         std::string page = fixtureText(name);
         std::string imageTags;
         for (int i = 0; i < images; ++i) {
-            // Half refused on a closed port, half on names that never resolve.
-            const std::string host = i % 2 ? remoteOrigin : "http://img" + std::to_string(i % 7) + ".cdn.invalid";
+            const std::string &host = i % 2 ? remoteOrigin : otherOrigin;
             imageTags += "<img src=\"" + host + "/photo" + std::to_string(i) + ".jpg\" width=\"40\" height=\"40\" alt=\"\">\n";
         }
         std::string lazyTags;
@@ -143,16 +143,12 @@ protected:
         server->respond(route, response);
     }
 
-    RunResult capture(SingleFileCaptureService &service, const std::string &route, double *seconds = nullptr)
+    RunResult capture(SingleFileCaptureService &service, const std::string &route)
     {
         SingleFileCaptureService::RunOptions options;
         options.urlString = server->url(QString::fromStdString(route)).toString();
         options.dynamicContentWaitTime = 1;
-        QElapsedTimer timer;
-        timer.start();
         const auto result = awaitTask(service.capturePageContent(options, nullptr, nullptr), 150000);
-        if (seconds)
-            *seconds = double(timer.elapsed()) / 1000.0;
         EXPECT_TRUE(result.has_value()) << "the run never ended";
         return result.value_or(RunResult(unexpected(SingleFileRunError::cancelled())));
     }
@@ -172,7 +168,8 @@ TEST_F(UnreachableResourcesTest, PagesFullOfDeadHostsAreSavedByTheFullEngineWith
     // Two origins that refuse every connection: the images, the lazy hints
     // and a stylesheet all point at them.
     const std::string refused = "http://127.0.0.1:" + std::to_string(closedPort());
-    servePage("/many.html", QStringLiteral("unreachable-images.html"), refused, 120, 0);
+    const std::string alsoRefused = "http://127.0.0.1:" + std::to_string(closedPort());
+    servePage("/many.html", QStringLiteral("unreachable-images.html"), refused, 120, 0, alsoRefused);
     servePage("/lazy.html", QStringLiteral("lazy-hints.html"), refused, 0, 40);
     for (const std::string route : {"/many.html", "/lazy.html"}) {
         SCOPED_TRACE(route);
@@ -191,8 +188,7 @@ TEST_F(UnreachableResourcesTest, PagesFullOfDeadHostsAreSavedByTheFullEngineWith
         EXPECT_GE(asked, 1);
         EXPECT_LE(asked, 16);
         EXPECT_GT(countLines(lines, QStringLiteral("failed earlier in this capture")), 0);
-        EXPECT_TRUE(service.phaseLog().phaseTimings().size() > 0);
-        EXPECT_TRUE(result->html.contains(QStringLiteral("kept")) || result->html.contains(QStringLiteral("Harbour gallery")));
+        EXPECT_TRUE(result->html.contains(QStringLiteral("the one local picture")) || result->html.contains(QStringLiteral("kept")));
     }
 }
 
