@@ -178,6 +178,27 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// The first request to an origin in a capture: whatever way it ends, the
+// requests waiting on it are let go.
+struct FirstTry {
+    FirstTry(std::shared_ptr<UnreachableHosts> memory, QUrl address)
+        : hosts(std::move(memory))
+        , url(std::move(address))
+    {
+    }
+    ~FirstTry() { settle(true); }
+    FirstTry(const FirstTry &) = delete;
+    FirstTry &operator=(const FirstTry &) = delete;
+    void settle(bool answered)
+    {
+        if (std::exchange(open, false))
+            hosts->settle(url, answered);
+    }
+    std::shared_ptr<UnreachableHosts> hosts;
+    QUrl url;
+    bool open = true;
+};
+
 struct ReplyDeleter {
     void operator()(QNetworkReply *reply) const
     {
@@ -223,6 +244,18 @@ QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Req
         if (remaining == 0)
             co_return unexpected(Failure{Failure::Transport, QStringLiteral("The capture's time is up"), 0});
         const int timeout = remaining < 0 ? request.timeoutMs : int(std::min<qint64>(request.timeoutMs, remaining));
+        std::shared_ptr<FirstTry> firstTry;
+        if (hosts) {
+            const UnreachableHosts::Admission admission = co_await hosts->admit(url);
+            if (admission == UnreachableHosts::Admission::failed) {
+                const QString failed = hosts->failedKey(url);
+                co_return unexpected(Failure{Failure::Transport,
+                                             QStringLiteral("%1 failed earlier in this capture (%2)").arg(failed, hosts->reason(failed)),
+                                             0, failed});
+            }
+            if (admission == UnreachableHosts::Admission::firstTry)
+                firstTry = std::make_shared<FirstTry>(hosts, url);
+        }
 
         QNetworkRequest networkRequest(url);
         networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -260,6 +293,10 @@ QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Req
             }
         };
         QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, stopIfTooLarge);
+        if (firstTry) {
+            // The host answered: the requests waiting on it go out together.
+            QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [firstTry] { firstTry->settle(true); });
+        }
         QObject::connect(raw, &QNetworkReply::readyRead, raw, stopIfTooLarge);
         QTimer timer;
         timer.setSingleShot(true);
@@ -296,6 +333,8 @@ QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Req
                     hosts->addOrigin(url, message);
                     failure.unreachableKey = UnreachableHosts::originKey(url);
                 }
+                if (firstTry)
+                    firstTry->settle(failure.unreachableKey.isEmpty());
             }
             return failure;
         };

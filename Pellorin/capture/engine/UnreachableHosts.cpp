@@ -4,6 +4,8 @@
 #include "Pellorin/capture/engine/CaptureResourceFetch.h"
 #include "platform/web/cdp/OneShot.h"
 
+#include <QCoreApplication>
+
 UnreachableHosts::UnreachableHosts() = default;
 UnreachableHosts::~UnreachableHosts() = default;
 
@@ -70,4 +72,35 @@ QCoro::Task<std::optional<QList<QHostAddress>>> UnreachableHosts::resolve(QStrin
         addHost(name, QStringLiteral("Host %1 not found").arg(name));
     answer->resolve(addresses);
     co_return addresses;
+}
+
+QCoro::Task<UnreachableHosts::Admission> UnreachableHosts::admit(QUrl url)
+{
+    const QString origin = originKey(url);
+    for (;;) {
+        if (!failedKey(url).isEmpty())
+            co_return Admission::failed;
+        if (m_answered.contains(origin))
+            co_return Admission::go;
+        const std::shared_ptr<OneShot<bool>> trying = m_trying.value(origin);
+        if (!trying)
+            break;
+        co_await *trying;
+    }
+    m_trying.insert(origin, std::make_shared<OneShot<bool>>());
+    co_return Admission::firstTry;
+}
+
+void UnreachableHosts::settle(const QUrl &url, bool answered)
+{
+    const QString origin = originKey(url);
+    if (answered)
+        m_answered.insert(origin);
+    // The waiters go on from the event loop: this may be called from a
+    // reply's signal or while a request's frame is destroyed, where starting
+    // other requests is not safe.
+    if (const std::shared_ptr<OneShot<bool>> trying = m_trying.take(origin)) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [trying, answered] { trying->resolve(answered); }, Qt::QueuedConnection);
+    }
 }

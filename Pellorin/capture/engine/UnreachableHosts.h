@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -46,9 +47,22 @@ public:
     // does not resolve is remembered as unreachable.
     QCoro::Task<std::optional<QList<QHostAddress>>> resolve(QString host, int timeoutMs);
 
+    // Whether a request to `url` may go out. The first request to an origin
+    // goes alone (`firstTry`); the others wait until it has an answer from
+    // the host or failed, so that a dead host is tried once, not once per
+    // resource that was already on its way. The first one must call
+    // settle() however it ends.
+    enum class Admission { failed, go, firstTry };
+    QCoro::Task<Admission> admit(QUrl url);
+    // Ends the first try of `url`'s origin: the host answered (or the try
+    // ended without telling), or it failed (then it was added before).
+    void settle(const QUrl &url, bool answered);
+
 private:
     using Lookup = std::optional<QList<QHostAddress>>;
     QHash<QString, QString> m_failed;
     QHash<QString, QList<QHostAddress>> m_resolved;
     QHash<QString, std::shared_ptr<OneShot<Lookup>>> m_pending;
+    QHash<QString, std::shared_ptr<OneShot<bool>>> m_trying;
+    QSet<QString> m_answered;
 };

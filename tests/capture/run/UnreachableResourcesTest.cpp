@@ -181,12 +181,10 @@ TEST_F(UnreachableResourcesTest, PagesFullOfDeadHostsAreSavedByTheFullEngineWith
         EXPECT_EQ(countLines(lines, QStringLiteral("engine=full")), 1) << lines.join(u'\n').toStdString();
         EXPECT_EQ(countLines(lines, QStringLiteral("stalled")), 0);
         EXPECT_EQ(countLines(lines, QStringLiteral("timed out")), 0);
-        // The dead origin was tried by the first few fetches that went out
-        // together; every later one, in the engine or in the lazy-image
-        // hydration, ended at once without asking it again.
-        const int asked = countLines(lines, QStringLiteral("Connection refused; page fetch"));
-        EXPECT_GE(asked, 1);
-        EXPECT_LE(asked, 16);
+        // Each dead origin was tried once; every other fetch, in the engine
+        // or in the lazy-image hydration, ended without asking it again.
+        const int origins = route == "/many.html" ? 2 : 1;
+        EXPECT_EQ(countLines(lines, QStringLiteral("Connection refused; page fetch")), origins) << lines.join(u'\n').toStdString();
         EXPECT_GT(countLines(lines, QStringLiteral("failed earlier in this capture")), 0);
         EXPECT_TRUE(result->html.contains(QStringLiteral("the one local picture")) || result->html.contains(QStringLiteral("kept")));
     }
@@ -295,7 +293,7 @@ TEST(UnreachableHostMemory, AHostThatFailedOnceIsNotAskedAgainInTheSameCapture)
         urls.append(quiet.url(QString::fromStdString(path)).toString());
     }
     LazyImageHydrator::Options options;
-    options.maxConcurrent = 1;
+    options.maxConcurrent = 6; // six on their way at once: one of them tries the host, the rest wait for it
     options.timeoutMs = 400;
     options.unreachableHosts = std::make_shared<UnreachableHosts>();
     const auto downloads = awaitTask(LazyImageHydrator::downloadImagesNatively(&network, urls, quiet.url(QStringLiteral("/")), {}, options), 20000);
@@ -303,6 +301,18 @@ TEST(UnreachableHostMemory, AHostThatFailedOnceIsNotAskedAgainInTheSameCapture)
     EXPECT_EQ(downloads->jobs, 12);
     EXPECT_TRUE(downloads->dataURIs.isEmpty());
     EXPECT_EQ(quiet.requests().size(), 1u);
+
+    // A host that answers lets the ones that waited on its first answer go together.
+    FixtureServer images;
+    QStringList live;
+    for (int i = 0; i < 6; ++i) {
+        const std::string path = "/live" + std::to_string(i) + ".png";
+        images.respond(path, FixtureServer::Response{200, pngOf(Qt::green), "image/png"});
+        live.append(images.url(QString::fromStdString(path)).toString());
+    }
+    const auto fetched = awaitTask(LazyImageHydrator::downloadImagesNatively(&network, live, images.url(QStringLiteral("/")), {}, options), 20000);
+    ASSERT_TRUE(fetched) << "the hydration never ended";
+    EXPECT_EQ(fetched->dataURIs.size(), 6);
 }
 
 } // namespace
