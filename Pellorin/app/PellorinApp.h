@@ -16,7 +16,7 @@ class AppState;
 class CrawlerWindow;
 class DestinationChooser;
 class DebugLogger;
-class MainWindow;
+class QMainWindow;
 class QuickCaptureWindow;
 class SettingsWindow;
 
@@ -47,9 +47,12 @@ public:
     AppState &appState() { return *m_appState; }
     PellorinCommands &commands() { return *m_commands; }
 
+    // The main window is built above this module; the program hands its maker in.
+    using MainWindowFactory = std::function<QMainWindow *(PellorinApp &app)>;
+    static void setMainWindowFactory(MainWindowFactory factory);
     // A new main window; the first one shown in the process runs the launch tasks.
-    MainWindow *openMainWindow();
-    MainWindow *mainWindow() const;
+    QMainWindow *openMainWindow();
+    QMainWindow *mainWindow() const;
     // Opens (or brings forward) "settings", "crawler" or "quickcapture".
     void openWindow(const QString &identifier);
     QWidget *window(const QString &identifier) const;
@@ -74,7 +77,7 @@ private:
     AppState *m_appState;
     PellorinCommands *m_commands;
     bool m_launched = false;
-    QList<QPointer<MainWindow>> m_mainWindows;
+    QList<QPointer<QMainWindow>> m_mainWindows;
     QPointer<SettingsWindow> m_settingsWindow;
     QPointer<CrawlerWindow> m_crawlerWindow;
     QPointer<QuickCaptureWindow> m_quickCaptureWindow;

@@ -8,8 +8,8 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppState.h"
-#include "Pellorin/app/ContentView.h"
-#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/ProgramCapture.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
@@ -29,6 +29,9 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// The program's main windows, as main() installs them.
+const bool mainWindowsInstalled = (MainWindow::install(), true);
 
 const QStringList quickSettings{
     QStringLiteral("quickCaptureUseSavedCookies"), QStringLiteral("quickURLPreserveScripts"),
@@ -163,7 +166,7 @@ protected:
         // The start-up sequence is still loading when the first request arrives.
         rec.loader->delay = 400ms;
         app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
-        window = app->openMainWindow();
+        window = static_cast<MainWindow *>(app->openMainWindow());
     }
     void TearDown() override
     {
