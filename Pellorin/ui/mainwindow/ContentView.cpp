@@ -10,6 +10,7 @@
 
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
+#include "Pellorin/app/FocusManager.h"
 #include "Pellorin/app/ClipboardUtilities.h"
 #include "Pellorin/app/InitializationErrorView.h"
 #include "Pellorin/app/InitializationView.h"
@@ -269,13 +270,16 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
         if (whileLibraryShows() && presentsConfirmations() && m_currentCrawlFolderPath)
             setShowCrawlGraph(!m_showCrawlGraph);
     });
-    center.observe(QStringLiteral("NavigateToArchivFolder"), this, [this](const QVariantMap &info) {
-        const QVariant object = info.value(QStringLiteral("object"));
-        if (object.metaType() == QMetaType::fromType<QString>() && !object.toString().isEmpty())
-            setSelectedCollectionPath(object.toString());
+    // "/" in the list moves the focus to the search field.
+    connect(&m_appState.appStateCore().focusManager(), &FocusManager::focusChanged, this, [this](FocusContext current) {
+        if (current == FocusContext::searchField && m_searchField && m_searchField->isVisible()
+            && window()->isActiveWindow())
+            m_searchField->setFocus(Qt::ShortcutFocusReason);
     });
 
     updateScreen();
+    // A window opened after start-up asks too, until onboarding is done.
+    QTimer::singleShot(0, this, &ContentView::presentOnboardingIfNeeded);
 }
 
 ContentView::~ContentView() = default;
@@ -305,6 +309,8 @@ void ContentView::buildLibrary()
     m_sidebar->setMaximumWidth(sidebarMaximum);
     connect(m_sidebar, &LibrarySidebarStandIn::filterSelected, this, &ContentView::setSelectedFilter);
     connect(m_sidebar, &LibrarySidebarStandIn::collectionPathSelected, this, &ContentView::setSelectedCollectionPath);
+    connect(m_sidebar, &LibrarySidebarStandIn::backTargetChanged, &m_appState,
+            &AppState::setItemListBackTargetDescription);
 
     m_itemList = new ItemListView(ItemListEnvironment::fromAppState(m_appState), m_splitter);
     m_itemList->setMinimumWidth(listMinimum);
@@ -492,14 +498,19 @@ void ContentView::applyColumnWidths()
     m_sidebar->setVisible(m_columnVisibility == ColumnVisibility::all);
     m_sidebarToggle->setIcon(icon("sidebar"));
     const bool listCollapsed = m_listColumnVisibility == ColumnVisibility::detailOnly;
+    QList<int> sizes = m_splitter->sizes();
     if (listCollapsed) {
         m_itemList->setMinimumWidth(0);
         m_itemList->setMaximumWidth(0);
+        // The detail column takes the list's room.
+        sizes[2] += sizes[1];
+        sizes[1] = 0;
+        m_splitter->setSizes(sizes);
     } else {
         m_itemList->setMinimumWidth(listMinimum);
         m_itemList->setMaximumWidth(listMaximum);
-        QList<int> sizes = m_splitter->sizes();
         if (sizes.value(1) < listMinimum) {
+            sizes[2] = std::max(0, sizes[2] - listIdeal);
             sizes[1] = listIdeal;
             m_splitter->setSizes(sizes);
         }
@@ -854,8 +865,9 @@ void ContentView::openCrawlerWindow()
 
 void ContentView::presentOnboardingIfNeeded()
 {
-    if (!m_appState.isInitialized() || m_showingOnboarding || !LibraryManager::needsOnboarding()
-        || Settings::shared().get(hasCompletedOnboarding) || !takesApplicationRequests())
+    // The setting before the library check: that one is worked out once per run and then kept.
+    if (!m_appState.isInitialized() || m_showingOnboarding || Settings::shared().get(hasCompletedOnboarding)
+        || !takesApplicationRequests() || !LibraryManager::needsOnboarding())
         return;
     m_showingOnboarding = true;
     // After the current event: the window is on screen when the sheet opens.
@@ -1102,9 +1114,19 @@ void ContentView::fillCrawlMenu(QMenu &menu, const CrawlGroupInfo &group)
 
 void ContentView::deleteTargets(const Items &targets)
 {
+    const std::shared_ptr<Item> shown = m_selectedItem;
     m_appState.appStateCore().deleteItems(std::vector<std::shared_ptr<Item>>(targets.begin(), targets.end()));
+    clearListSelectionKeepingDetail(shown && !targets.contains(shown) ? shown : nullptr);
+}
+
+void ContentView::clearListSelectionKeepingDetail(const std::shared_ptr<Item> &kept)
+{
+    // Emptying the list's selection also empties its single choice; an item
+    // that was not deleted stays in the detail column.
     m_itemList->setSelectedItems({});
-    if (m_selectedItem && targets.contains(m_selectedItem))
+    if (kept && isLive(kept))
+        m_itemList->setSelectedItem(kept);
+    else
         setSelectedItem(nullptr);
 }
 
@@ -1156,10 +1178,9 @@ void ContentView::deleteCrawl(const CrawlGroupInfo &group)
         for (const ItemRowModel &page : group.items)
             uuids << page.uuid;
         const Items items = fetchItems(uuids);
+        const std::shared_ptr<Item> shown = m_selectedItem;
         m_appState.appStateCore().deleteItems(std::vector<std::shared_ptr<Item>>(items.begin(), items.end()));
-        m_itemList->setSelectedItems({});
-        if (m_selectedItem && uuids.contains(m_selectedItem->uuid()))
-            setSelectedItem(nullptr);
+        clearListSelectionKeepingDetail(shown && !uuids.contains(shown->uuid()) ? shown : nullptr);
         CrawlFolderActions::removeEmptyCrawlFolder(libraryRoot(), group.folderAbsolutePath);
     });
 }

@@ -180,6 +180,7 @@ private:
     void setShowingQueueFullToast(bool showing);
     void placeQueueFullNotice();
     void presentDeleteConfirmation();
+    void clearListSelectionKeepingDetail(const std::shared_ptr<Item> &kept);
     void presentOnboarding();
     std::optional<QString> libraryRoot() const;
     Items fetchItems(const QStringList &uuids) const;

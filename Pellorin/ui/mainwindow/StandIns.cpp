@@ -3,6 +3,7 @@
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/library/model/Item.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 
 #include <QDialogButtonBox>
@@ -100,10 +101,41 @@ LibrarySidebarStandIn::LibrarySidebarStandIn(const SidebarSelectionStandIn &star
         if (row < folderRow) {
             m_filter = allSidebarFilters().at(row);
             m_collectionPath.reset();
+            m_back.reset();
+            emit backTargetChanged(QString());
             showSelection();
             emit collectionPathSelected(std::nullopt);
             emit filterSelected(m_filter);
         }
+    });
+
+    NotificationCenter &center = NotificationCenter::shared();
+    center.observe(QStringLiteral("NavigateToArchivFolder"), this, [this](const QVariantMap &info) {
+        const QVariant object = info.value(QStringLiteral("object"));
+        if (object.metaType() != QMetaType::fromType<QString>() || object.toString().isEmpty()
+            || object.toString() == m_collectionPath)
+            return;
+        if (!m_back) {
+            m_back = Choice{m_filter, m_collectionPath};
+            emit backTargetChanged(m_collectionPath ? QFileInfo(*m_collectionPath).fileName() : title(m_filter));
+        }
+        m_collectionPath = object.toString();
+        showSelection();
+        emit collectionPathSelected(m_collectionPath);
+    });
+    center.observe(QStringLiteral("NavigateItemListBack"), this, [this](const QVariantMap &) {
+        if (!m_back)
+            return;
+        const Choice back = *m_back;
+        m_back.reset();
+        m_filter = back.filter;
+        m_collectionPath = back.collectionPath;
+        showSelection();
+        emit backTargetChanged(QString());
+        if (m_collectionPath)
+            emit collectionPathSelected(m_collectionPath);
+        else
+            emit filterSelected(m_filter);
     });
 }
 

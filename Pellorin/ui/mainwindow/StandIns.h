@@ -31,7 +31,8 @@ struct SidebarSelectionStandIn {
 };
 
 // The sidebar column: the five library filters, and the Archiv folder that
-// "NavigateToArchivFolder" asks for.
+// "NavigateToArchivFolder" asks for; "NavigateItemListBack" returns to the
+// choice before it.
 class LibrarySidebarStandIn : public QWidget
 {
     Q_OBJECT
@@ -46,13 +47,20 @@ public:
 signals:
     void filterSelected(SidebarFilter filter);
     void collectionPathSelected(const std::optional<QString> &path);
+    // What the list's back bar names; empty when there is no way back.
+    void backTargetChanged(const QString &description);
 
 private:
     void showSelection();
 
+    struct Choice {
+        SidebarFilter filter;
+        std::optional<QString> collectionPath;
+    };
     QListWidget *m_list;
     SidebarFilter m_filter = SidebarFilter::allItems;
     std::optional<QString> m_collectionPath;
+    std::optional<Choice> m_back;
     bool m_showing = false;
 };
 
