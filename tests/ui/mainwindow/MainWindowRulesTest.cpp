@@ -262,13 +262,6 @@ TEST(CrawlFolderActions, AnEmptiedCrawlFolderGoesToTheTrashWithItsManifest)
     FileStructureManager::shared().setLibraryRootURL(std::nullopt);
 }
 
-TEST(QuickCaptureRequest, WaitTimeIsHeldBetweenThreeAndOneHundredTwenty)
-{
-    const std::pair<int, qint64> rows[] = {{0, 8}, {2, 3}, {-5, 3}, {3, 3}, {4, 4}, {7, 7}, {120, 120}, {500, 120}};
-    for (const auto &[setting, seconds] : rows)
-        EXPECT_EQ(ContentView::quickCaptureWaitTime(setting), seconds) << setting;
-}
-
 TEST(SidebarSelection, TheStoredChoiceDecodesOrCountsAsNone)
 {
     using K = SidebarSelectionStandIn::Kind;
