@@ -202,9 +202,8 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     connect(m_delete, &QAction::triggered, this, &ContentView::requestDeleteSelected);
     connect(&m_appState, &AppState::showDeleteButtonChanged, m_delete, &QAction::setVisible);
 
-    // The window moves the field into its toolbar; until then (and without a window) it is ours.
-    m_searchField = new QLineEdit(this);
-    m_searchField->hide();
+    // The window places the field in its toolbar; without a window it stays ours, unshown.
+    m_searchField = new QLineEdit;
     m_searchField->setObjectName(QStringLiteral("searchField"));
     m_searchField->setClearButtonEnabled(true);
     m_searchField->addAction(icon("search"), QLineEdit::LeadingPosition);
@@ -282,7 +281,11 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     QTimer::singleShot(0, this, &ContentView::presentOnboardingIfNeeded);
 }
 
-ContentView::~ContentView() = default;
+ContentView::~ContentView()
+{
+    if (m_searchField && !m_searchField->parent())
+        delete m_searchField.data();
+}
 
 void ContentView::buildLibrary()
 {

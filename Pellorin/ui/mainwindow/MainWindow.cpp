@@ -135,7 +135,6 @@ void MainWindow::buildToolbar(PellorinApp &)
     }
     m_toolbar->addAction(content.deleteAction());
     m_toolbar->addWidget(content.searchField());
-    content.searchField()->show();
 
     applyDisplayMode();
     connect(&Settings::shared(), &Settings::changed, this, [this](const QString &key) {

@@ -85,6 +85,8 @@ LibrarySidebarStandIn::LibrarySidebarStandIn(const SidebarSelectionStandIn &star
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("sidebarList"));
     m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSpacing(2);
+    m_list->setStyleSheet(QStringLiteral("QListWidget { padding: 6px; }"));
     for (SidebarFilter filter : allSidebarFilters())
         m_list->addItem(title(filter));
     auto *folder = new QListWidgetItem(m_list);
