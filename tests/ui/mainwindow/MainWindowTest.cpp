@@ -14,6 +14,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/ui/itemlist/ItemListModel.h"
 #include "Pellorin/ui/itemlist/ItemListView.h"
+#include <QListView>
 #include "Pellorin/ui/mainwindow/ContentView.h"
 #include "Pellorin/ui/mainwindow/ItemDetailPlaceholder.h"
 #include "Pellorin/ui/mainwindow/ItemRenameSheet.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -213,6 +215,25 @@ TEST_F(MainWindowTest, ShowsThreeColumnsWithRowsAndTheScopeInTheSearchPrompt)
     EXPECT_GE(view->searchOptions()->width(), 220);
     view->searchField()->clear();
     EXPECT_FALSE(view->searchOptions()->isVisible());
+
+    // Focus alone shows the options, lined up under the field's right edge; a narrower view offers the scope switch.
+    window->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+    view->setSelectedFilter(SidebarFilter::unread);
+    EXPECT_EQ(view->searchField()->placeholderText(), QStringLiteral("Search Unread"));
+    view->searchField()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return view->searchOptions()->isVisible(); }));
+    EXPECT_TRUE(view->searchOptions()->showsScopeToggle());
+    const QWidget *panel = view->searchOptions();
+    const int panelRight = panel->mapTo(window, QPoint(panel->width(), 0)).x();
+    const int fieldRight = view->searchField()->mapTo(window, QPoint(view->searchField()->width(), 0)).x();
+    EXPECT_EQ(panelRight, fieldRight);
+    view->itemList()->listView()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return !view->searchOptions()->isVisible(); }));
+    // "/" in the list takes the focus to the search field and types nothing.
+    QTest::keyClick(view->itemList()->listView(), Qt::Key_Slash);
+    EXPECT_TRUE(view->searchField()->hasFocus());
+    EXPECT_TRUE(view->searchField()->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, RestoresTheStoredSidebarChoice)
@@ -442,7 +463,12 @@ TEST_F(MainWindowTest, CrawlRowMenuMovesAndDeletesTheCrawl)
     view->showAllCrawlPages(movedGroup);
     EXPECT_EQ(view->selectedCollectionPath(), moved);
     EXPECT_EQ(list().selectedItems(), QSet<QString>{uuidOf(1)});
-    EXPECT_FALSE(app->appState().itemListBackTargetDescription().isEmpty());
+    EXPECT_EQ(app->appState().itemListBackTargetDescription(), QStringLiteral("All Items"));
+    // The list's back bar returns to where the user came from.
+    NotificationCenter::shared().post(QStringLiteral("NavigateItemListBack"));
+    EXPECT_FALSE(view->selectedCollectionPath());
+    EXPECT_TRUE(app->appState().itemListBackTargetDescription().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return list().crawlGroupsByLandingUUID().contains(uuidOf(1)); }, 10000));
 
     // Deleting the crawl: its pages go, and the folder holding only crawl.json goes to the trash.
     view->deleteCrawl(movedGroup);
