@@ -359,10 +359,8 @@ void ContentView::buildLibrary()
     m_selectionExport->setTargetProvider([list = QPointer<ItemListView>(list)] {
         return list ? list->actionTargetItems() : SelectionExport::Items();
     });
-    list->setExportAction([this](ItemExportKind kind, const ItemListView::Items &items) {
-        if (!items.isEmpty())
-            m_selectionExport->exportItems(items, kind);
-    });
+    // File ▸ Export reaches the window's SelectionExport itself; the list
+    // gets no export action of its own, or each command would run twice.
     connect(&m_appState, &AppState::itemListBackTargetDescriptionChanged, list, &ItemListView::updateBackBar);
     connect(&m_appState, &AppState::libraryRootURLChanged, list, &ItemListView::refresh);
     list->setContextMenuHook([this](QMenu &menu, const ItemListView::Items &targets) { fillContextMenu(menu, targets); });
