@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ItemDetailPlaceholder.h"
 
-#include "ToolbarDisplayMode.h"
+#include "ToolbarButtonStyle.h"
 
 #include "Pellorin/app/AppIcons.h"
 #include "platform/core/Settings.h"
@@ -14,10 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr SettingKey<bool> showFavoriteButtonKey{"showFavoriteButton", true};
-constexpr SettingKey<bool> showMarkReadButtonKey{"showMarkReadButton", true};
-constexpr SettingKey<bool> showOptionsButtonKey{"showOptionsButton", true};
 
 QColor secondary(const QWidget &widget)
 {
@@ -53,8 +49,8 @@ ItemDetailPlaceholder::ItemDetailPlaceholder(QWidget *parent) : QWidget(parent)
 
     rebuildToolbar();
     connect(&Settings::shared(), &Settings::changed, this, [this](const QString &key) {
-        for (const char *watched : {showFavoriteButtonKey.name, showMarkReadButtonKey.name, showOptionsButtonKey.name,
-                                    toolbarDisplayModeKey.name}) {
+        for (const char *watched : {AppearanceSettings::showFavoriteButton.name, AppearanceSettings::showMarkReadButton.name,
+                                    AppearanceSettings::showOptionsButton.name, AppearanceSettings::toolbarDisplayModeKey}) {
             if (key == QLatin1String(watched)) {
                 rebuildToolbar();
                 return;
@@ -72,18 +68,18 @@ void ItemDetailPlaceholder::rebuildToolbar()
         delete action;
     }
     const Settings &settings = Settings::shared();
-    m_toolbar->setToolButtonStyle(toolButtonStyle(currentToolbarDisplayMode()));
-    if (settings.get(showFavoriteButtonKey)) {
+    m_toolbar->setToolButtonStyle(currentToolButtonStyle());
+    if (AppearanceSettings::read(settings, AppearanceSettings::showFavoriteButton)) {
         QAction *favorite = m_toolbar->addAction(AppIcons::icon(QStringLiteral("favorite")), tr("Favorite"));
         favorite->setObjectName(QStringLiteral("placeholderFavorite"));
         favorite->setEnabled(false);
     }
-    if (settings.get(showMarkReadButtonKey)) {
+    if (AppearanceSettings::read(settings, AppearanceSettings::showMarkReadButton)) {
         QAction *read = m_toolbar->addAction(AppIcons::icon(QStringLiteral("read-status")), tr("Mark Read"));
         read->setObjectName(QStringLiteral("placeholderMarkRead"));
         read->setEnabled(false);
     }
-    if (settings.get(showOptionsButtonKey)) {
+    if (AppearanceSettings::read(settings, AppearanceSettings::showOptionsButton)) {
         auto *options = new QAction(AppIcons::icon(QStringLiteral("options")), tr("Options"), m_toolbar);
         options->setObjectName(QStringLiteral("placeholderOptions"));
         auto *menu = new QMenu(m_toolbar);

@@ -2,7 +2,7 @@
 #include "MainWindow.h"
 
 #include "ContentView.h"
-#include "ToolbarDisplayMode.h"
+#include "ToolbarButtonStyle.h"
 
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/PellorinApp.h"
@@ -18,12 +18,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
-
-namespace {
-
-constexpr SettingKey<bool> showCrawlerButtonKey{"showCrawlerButton", true};
-
-} // namespace
 
 void MainWindow::install()
 {
@@ -138,20 +132,21 @@ void MainWindow::buildToolbar(PellorinApp &)
 
     applyDisplayMode();
     connect(&Settings::shared(), &Settings::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(toolbarDisplayModeKey.name) || key == QLatin1String(showCrawlerButtonKey.name))
+        if (key == QLatin1String(AppearanceSettings::toolbarDisplayModeKey)
+            || key == QLatin1String(AppearanceSettings::showCrawlerButton.name))
             applyDisplayMode();
     });
 }
 
 void MainWindow::applyDisplayMode()
 {
-    const Qt::ToolButtonStyle style = ::toolButtonStyle(currentToolbarDisplayMode());
+    const Qt::ToolButtonStyle style = currentToolButtonStyle();
     m_toolbar->setToolButtonStyle(style);
     // Buttons added as widgets do not follow the toolbar's style by themselves.
     for (QToolButton *button : m_toolbar->findChildren<QToolButton *>())
         button->setToolButtonStyle(style);
     if (m_crawlerButton)
-        m_crawlerButton->setVisible(Settings::shared().get(showCrawlerButtonKey));
+        m_crawlerButton->setVisible(AppearanceSettings::read(Settings::shared(), AppearanceSettings::showCrawlerButton));
 }
 
 QToolButton *MainWindow::toolbarButton(const QString &actionName) const
