@@ -3,7 +3,6 @@
 
 #include "ItemListView.h"
 
-#include "Pellorin/ui/folders/CrawlFolderRenameSheet.h"
 #include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 
 #include <QMessageBox>
@@ -16,21 +15,20 @@ namespace PostProcessingSheets {
 
 namespace {
 
+// The window shows the list's failure in its "Action Failed" alert.
 void report(ItemListView *list, const std::optional<QString> &failure)
 {
     if (!list)
         return;
     list->refresh();
-    if (!failure)
-        return;
-    list->setPostProcessingError(*failure);
-    CrawlFolderRenameSheet::showActionFailed(list, *failure);
+    if (failure)
+        list->setPostProcessingError(*failure);
 }
 
 QMessageBox *confirm(ItemListView *list, const QString &name, const QString &title, const QString &text,
                      const QString &action, std::function<void()> onConfirm)
 {
-    auto *alert = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, list);
+    auto *alert = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, list->window());
     alert->setObjectName(name);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     alert->addButton(QMessageBox::Cancel);
@@ -66,7 +64,7 @@ QCoro::Task<> saveVersions(QPointer<ItemListView> list, Items candidates)
 QMessageBox *presentRemoveImages(ItemListView *list, const Items &candidates)
 {
     QPointer<ItemListView> guarded = list;
-    return confirm(list, QStringLiteral("RemoveImages"), ItemListView::tr("Remove Images?"),
+    return confirm(list, QStringLiteral("removeImagesAlert"), ItemListView::tr("Remove Images?"),
                    ItemPostProcessing::removeImagesConfirmation(candidates), ItemListView::tr("Remove Images"),
                    [guarded, candidates] { report(guarded, ItemPostProcessing::removeImagesFromItems(candidates)); });
 }
@@ -74,7 +72,7 @@ QMessageBox *presentRemoveImages(ItemListView *list, const Items &candidates)
 QMessageBox *presentConvertToMarkdownOnly(ItemListView *list, const Items &candidates, UndoRedoStack *stack)
 {
     QPointer<ItemListView> guarded = list;
-    return confirm(list, QStringLiteral("ConvertToMarkdownOnly"), ItemListView::tr("Convert to Markdown Only?"),
+    return confirm(list, QStringLiteral("convertToMarkdownAlert"), ItemListView::tr("Convert to Markdown Only?"),
                    ItemPostProcessing::markdownConversionConfirmation(candidates), ItemListView::tr("Convert & Delete HTML"),
                    [guarded, candidates, stack] { convert(guarded, candidates, stack); });
 }

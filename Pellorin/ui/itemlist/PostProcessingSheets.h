@@ -13,7 +13,8 @@ class UndoRedoStack;
 // The item list's confirmations of the image and Markdown operations on
 // stored items, and the operations they start: "Remove Images?", "Convert to
 // Markdown Only?" (each conversion undoable on `stack`), and the unconfirmed
-// "Save Markdown Version". A failure is shown in the list's "Action Failed" alert.
+// "Save Markdown Version". A failure becomes the list's post-processing error,
+// which the window shows in its "Action Failed" alert.
 namespace PostProcessingSheets {
 
 using Items = QList<std::shared_ptr<Item>>;

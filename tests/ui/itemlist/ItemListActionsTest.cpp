@@ -10,6 +10,7 @@
 #include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 #include "platform/core/NotificationCenter.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -269,44 +270,54 @@ TEST(ItemListView, TheRemoveImagesConfirmationRunsTheRemovalAndReportsItsFailure
     ItemListView &view = *setup.view;
     UndoRedoStack stack;
     PostProcessingSheets::install(&view, &stack);
+    QStringList failures;
+    QObject::connect(&view, &ItemListView::postProcessingErrorChanged, &view, [&](const QString &message) { failures << message; });
     const QString folder = *FileStructureManager::shared().itemDirectory(*stored(setup.library, 1));
     writeTestFile(folder + QStringLiteral("/snapshot.html"), "<p>words</p><img src=\"a.png\">");
     writeTestFile(folder + QStringLiteral("/snapshot_files/a.png"), "png");
 
-    const auto alertNamed = [&](const char *name) -> QMessageBox * {
-        for (QMessageBox *box : view.findChildren<QMessageBox *>(QString::fromLatin1(name)))
-            if (box->isVisible())
-                return box;
-        return nullptr;
+    const auto openAlert = [&]() -> QMessageBox * {
+        QMessageBox *found = nullptr;
+        waitUntil([&] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == QLatin1String("removeImagesAlert") && widget->isVisible())
+                    found = qobject_cast<QMessageBox *>(widget);
+            return found != nullptr;
+        });
+        return found;
     };
+    const auto confirmButton = [](QMessageBox *alert) { return alert->findChild<QPushButton *>(QStringLiteral("confirm")); };
+
     view.setSelectedItems({uuidOf(1)});
     post("RemoveImagesSelection");
-    QMessageBox *alert = alertNamed("RemoveImages");
+    QMessageBox *alert = openAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->windowTitle(), QStringLiteral("Remove Images?"));
     EXPECT_EQ(alert->text(), ItemPostProcessing::removeImagesConfirmation({stored(setup.library, 1)}));
-    alert->findChild<QPushButton *>(QStringLiteral("confirm"))->click();
+    confirmButton(alert)->click();
     EXPECT_FALSE(readTestFile(folder + QStringLiteral("/snapshot.html")).contains("<img"));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/snapshot_files")));
     EXPECT_TRUE(view.removeImagesCandidates().isEmpty());
-    EXPECT_EQ(alertNamed("ActionFailed"), nullptr);
+    EXPECT_TRUE(failures.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // Item 2 has no page: the list says so in its alert.
+    // Item 2 has no page: the list reports it for the window's alert.
     view.setSelectedItems({uuidOf(2)});
     post("RemoveImagesSelection");
-    ASSERT_TRUE(waitUntil([&] { return alertNamed("RemoveImages") != nullptr; }));
-    alertNamed("RemoveImages")->findChild<QPushButton *>(QStringLiteral("confirm"))->click();
-    ASSERT_TRUE(waitUntil([&] { return alertNamed("ActionFailed") != nullptr; }));
-    EXPECT_EQ(alertNamed("ActionFailed")->text(), QStringLiteral("No saved content found for this item."));
+    alert = openAlert();
+    ASSERT_NE(alert, nullptr);
+    confirmButton(alert)->click();
+    EXPECT_EQ(failures, QStringList{QStringLiteral("No saved content found for this item.")});
     EXPECT_EQ(view.postProcessingError(), QStringLiteral("No saved content found for this item."));
-    alertNamed("ActionFailed")->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Cancelling runs nothing and empties the candidates.
     writeTestFile(folder + QStringLiteral("/snapshot.html"), "<img src=\"b.png\">");
     view.setSelectedItems({uuidOf(1)});
     post("RemoveImagesSelection");
-    ASSERT_TRUE(waitUntil([&] { return alertNamed("RemoveImages") != nullptr; }));
-    alertNamed("RemoveImages")->button(QMessageBox::Cancel)->click();
+    alert = openAlert();
+    ASSERT_NE(alert, nullptr);
+    alert->button(QMessageBox::Cancel)->click();
     EXPECT_TRUE(view.removeImagesCandidates().isEmpty());
     EXPECT_TRUE(readTestFile(folder + QStringLiteral("/snapshot.html")).contains("<img"));
 }
