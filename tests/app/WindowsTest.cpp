@@ -10,14 +10,22 @@
 #include "Pellorin/app/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/QuickCaptureWindow.h"
+#include "Pellorin/crawler/CrawlManifest.h"
+#include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/library/disk/LibraryManager.h"
 
 #include "platform/core/NotificationCenter.h"
+
+#include "FixtureServer.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -202,4 +210,50 @@ TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
     quickCapture->close();
     ASSERT_TRUE(QDir(archiv + QStringLiteral("/Journal")).removeRecursively());
     ASSERT_TRUE(QDir(archiv + QStringLiteral("/Work")).removeRecursively());
+}
+
+TEST_F(Windows, TheCrawlerWindowScansAndDownloadsASiteIntoTheLibrary)
+{
+    FixtureServer server;
+    const auto page = [](const std::string &title, const std::string &links) {
+        FixtureServer::Response r;
+        r.body = "<html><head><title>" + title + "</title></head><body>" + links + "</body></html>";
+        return r;
+    };
+    server.respond("/", page("Home", "<a href=\"/a.html\">A</a> <a href=\"/b.html\">B</a>"));
+    server.respond("/a.html", page("A", "<a href=\"/\">Home</a>"));
+    server.respond("/b.html", page("B", ""));
+    auto app = makeApp();
+    app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    app->openWindow(QStringLiteral("crawler"));
+    QWidget *window = app->window(QStringLiteral("crawler"));
+    ASSERT_NE(window, nullptr);
+    CrawlSessionController &controller = CrawlSessionController::shared();
+
+    window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"))->setText(server.url(QStringLiteral("/")).toString());
+    window->findChild<QSpinBox *>(QStringLiteral("crawlDepth"))->setValue(1);
+    window->findChild<QLineEdit *>(QStringLiteral("crawlFolderName"))->setText(QStringLiteral("Fixture Site"));
+    window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
+    ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000))
+        << qPrintable(controller.phase().message);
+    auto *pages = window->findChild<QListWidget *>(QStringLiteral("crawlPages"));
+    ASSERT_EQ(pages->count(), 3);
+    // The user leaves out b.
+    pages->item(2)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(controller.selectedURLs().size(), 2);
+    window->findChild<QPushButton *>(QStringLiteral("crawlDownload"))->click();
+    ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::finished; }, 20000))
+        << qPrintable(window->findChild<QLabel *>(QStringLiteral("crawlPhase"))->text());
+
+    const QString folder = LibraryManager::defaultLibraryPath() + QStringLiteral("/Archiv/Inbox/Fixture Site");
+    auto manifest = CrawlManifest::read(folder);
+    ASSERT_TRUE(manifest) << qPrintable(manifest.error());
+    EXPECT_EQ(manifest->pages.size(), 2);
+    EXPECT_TRUE(manifest->finishedAt);
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("crawlPhase"))->text(),
+              QStringLiteral("Finished — saved 2, failed 0, skipped 0."));
+    window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->click();
+    EXPECT_EQ(pages->count(), 0);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
 }

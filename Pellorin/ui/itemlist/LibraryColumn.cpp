@@ -5,9 +5,13 @@
 #include "ItemListView.h"
 #include "ItemRowDelegate.h"
 
+#include "Pellorin/app/AppLifecycleManager.h"
 #include "Pellorin/app/AppState.h"
+#include "Pellorin/app/AppStateCore.h"
 #include "Pellorin/app/ContentView.h"
 #include "Pellorin/app/SelectionExport.h"
+#include "Pellorin/library/model/Item.h"
+#include "CrawlPageActions.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QApplication>
@@ -31,14 +35,17 @@ ItemListView *make(ContentView &contentView, AppState &appState, QWidget *parent
     QObject::connect(&appState, &AppState::libraryRootURLChanged, list, &ItemListView::refresh);
 
     // The window's Item menu, on the rows the menu opens on (the list's selection).
-    list->setContextMenuHook([list](QMenu &menu, const ItemListView::Items &) {
+    list->setContextMenuHook([list, &appState](QMenu &menu, const ItemListView::Items &targets) {
         const auto *remove = list->window()->findChild<QAction *>(QStringLiteral("DeleteSelection"));
         for (QMenu *itemMenu : list->window()->findChildren<QMenu *>()) {
             if (remove && itemMenu->actions().contains(remove)) {
                 menu.addActions(itemMenu->actions());
-                return;
+                break;
             }
         }
+        // A saved crawl page: its crawl stays editable.
+        if (targets.size() == 1 && targets.first()->crawlSessionID())
+            CrawlPageActions::addTo(menu, targets.first(), appState, list);
     });
 
     // The orders, until the window's own toolbar lays out its buttons.
