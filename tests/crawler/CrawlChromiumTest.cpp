@@ -75,3 +75,27 @@ TEST(CrawlChromium, ASingleFileCrawlSavesTwoPagesAndLinksThem)
     EXPECT_EQ(items->size(), 2u);
     Settings::shared().remove(QStringLiteral("dynamicContentWaitTime"));
 }
+
+// A crawl falls back to http only on a failed secure connection, so the
+// browser engine must say which failure it met, not only its text.
+TEST(CrawlChromium, AFailedSecureConnectionReachesTheCrawlAsSuch)
+{
+    FixtureServer server;
+    server.respond("/", FixtureServer::Response {});
+    QUrl secure = server.url(QStringLiteral("/"));
+    secure.setScheme(QStringLiteral("https"));
+    SingleFileCaptureService::registerSettingDefaults();
+    SingleFileCaptureService engine;
+    CaptureOptions options;
+    options.captureFullHTML = true;
+    options.singleFileCapture = true;
+    options.timeout = 20;
+    std::optional<Expected<CaptureResult, CaptureEngineError>> outcome;
+    QCoro::waitFor([&]() -> QCoro::Task<> {
+        outcome = co_await engine.capture(secure, options, [](CaptureStatus) {});
+    }());
+    ASSERT_TRUE(outcome);
+    ASSERT_FALSE(*outcome);
+    EXPECT_TRUE(outcome->error().secureConnectionFailed) << qPrintable(outcome->error().description);
+    EXPECT_TRUE(CaptureRunError::fromEngine(outcome->error()).isSecureConnectionFailure());
+}
