@@ -7,9 +7,17 @@
 #include "StoreContainer.h"
 
 #include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/crawler/CrawlStartForm.h"
+#include "Pellorin/crawler/PageTitleFetch.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContainer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
+#include <QTimer>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,32 +70,56 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
 
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout();
+    Settings &settings = Settings::shared();
+    CrawlStartForm::registerDefaults(settings);
     m_startURL = new QLineEdit(this);
     m_startURL->setObjectName(QStringLiteral("crawlStartURL"));
     m_startURL->setPlaceholderText(QStringLiteral("https://example.org/"));
     form->addRow(tr("Start URL:"), m_startURL);
+    const auto [depth, maxPages] = CrawlStartForm::storedDefaults(settings);
     m_depth = new QSpinBox(this);
     m_depth->setObjectName(QStringLiteral("crawlDepth"));
-    m_depth->setRange(0, 10);
-    m_depth->setValue(1);
+    m_depth->setRange(0, int(CrawlStartForm::maxDepth));
+    m_depth->setValue(int(qMin(depth, CrawlStartForm::maxDepth)));
     form->addRow(tr("Link depth:"), m_depth);
     m_maxPages = new QSpinBox(this);
     m_maxPages->setObjectName(QStringLiteral("crawlMaxPages"));
-    m_maxPages->setRange(1, 10000);
-    m_maxPages->setValue(50);
+    m_maxPages->setRange(1, int(CrawlStartForm::maxPageLimit));
+    m_maxPages->setValue(int(qMin(maxPages, CrawlStartForm::maxPageLimit)));
     form->addRow(tr("Maximum pages:"), m_maxPages);
+    m_subdomains = new QCheckBox(tr("Include subdomains"), this);
+    m_subdomains->setObjectName(QStringLiteral("crawlSubdomains"));
+    m_subdomains->setChecked(settings.boolValue(QStringLiteral("crawlerLastIncludeSubdomains")));
+    connect(m_subdomains, &QCheckBox::toggled, this,
+            [](bool on) { Settings::shared().setValue(QStringLiteral("crawlerLastIncludeSubdomains"), on); });
+    form->addRow(QString(), m_subdomains);
     m_engine = new QComboBox(this);
     m_engine->setObjectName(QStringLiteral("crawlEngine"));
-    m_engine->addItem(tr("Static download"), QVariant::fromValue(int(CrawlEngineMode::staticDownload)));
-    m_engine->addItem(tr("Browser"), QVariant::fromValue(int(CrawlEngineMode::singleFile)));
+    m_engine->addItem(tr("Static Download"), crawlEngineModeRawValue(CrawlEngineMode::staticDownload));
+    m_engine->addItem(tr("Browser"), crawlEngineModeRawValue(CrawlEngineMode::singleFile));
+    m_engine->setCurrentIndex(qMax(0, m_engine->findData(settings.stringValue(QStringLiteral("crawlerLastEngineMode")))));
+    connect(m_engine, &QComboBox::currentIndexChanged, this, [this] {
+        Settings::shared().setValue(QStringLiteral("crawlerLastEngineMode"), m_engine->currentData());
+    });
     form->addRow(tr("Engine:"), m_engine);
     m_folderName = new QLineEdit(this);
     m_folderName->setObjectName(QStringLiteral("crawlFolderName"));
-    m_folderName->setPlaceholderText(tr("The site's host"));
-    form->addRow(tr("Folder in Inbox:"), m_folderName);
+    m_folderName->setPlaceholderText(tr("Named after the site"));
+    form->addRow(tr("Subfolder in Inbox:"), m_folderName);
+    m_tags = new QLineEdit(this);
+    m_tags->setObjectName(QStringLiteral("crawlTags"));
+    m_tags->setPlaceholderText(tr("Comma-separated"));
+    form->addRow(tr("Tags:"), m_tags);
+    m_nameTimer = new QTimer(this);
+    m_nameTimer->setObjectName(QStringLiteral("crawlFolderNameTimer"));
+    m_nameTimer->setSingleShot(true);
+    m_nameTimer->setInterval(500);
+    connect(m_nameTimer, &QTimer::timeout, this, &CrawlerWindow::autoFillFolderName);
+    connect(m_startURL, &QLineEdit::textChanged, this, &CrawlerWindow::onURLChanged);
+    connect(m_folderName, &QLineEdit::textChanged, this, &CrawlerWindow::onFolderNameChanged);
     layout->addLayout(form);
 
-    m_scan = new QPushButton(tr("Scan"), this);
+    m_scan = new QPushButton(tr("Start Crawl"), this);
     m_scan->setObjectName(QStringLiteral("crawlScan"));
     layout->addWidget(m_scan);
 
@@ -147,28 +179,109 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     refreshPhase();
 }
 
+bool CrawlerWindow::canStartCrawl() const
+{
+    return CrawlStartForm::canStartCrawl(m_startURL->text());
+}
+
 void CrawlerWindow::startScan()
 {
+    if (!canStartCrawl())
+        return;
     const StoreContainerPtr container = m_appState.appStateCore().lifecycleManager().modelContainer();
     if (!container) {
         m_phase->setText(tr("The library is not open yet."));
         return;
     }
-    CrawlConfiguration config;
-    config.startURL = QUrl::fromUserInput(m_startURL->text().trimmed());
-    config.depth = m_depth->value();
-    config.maxPages = m_maxPages->value();
-    config.engineMode = CrawlEngineMode(m_engine->currentData().toInt());
-    config.parentFolderRelativePath = QStringLiteral("Inbox");
-    QString name = m_folderName->text().trimmed();
-    if (name.isEmpty())
-        name = config.startURL.host();
-    // A name is one folder: separators would place the crawl elsewhere.
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = tr("Crawl");
-    config.crawlFolderName = name;
-    m_controller.startScan(config, container->mainContext(), &m_appState);
+    CrawlStartForm::Form form;
+    form.urlInput = m_startURL->text();
+    form.depth = m_depth->value();
+    form.maxPages = m_maxPages->value();
+    form.crawlFolderName = m_folderName->text();
+    form.tags = m_tags->text();
+    const auto config = CrawlStartForm::configuration(
+        form, Settings::shared(), FileStructureManager::shared().libraryRootURL(), CollectionManager::shared());
+    if (!config)
+        return;
+    m_controller.startScan(*config, container->mainContext(), &m_appState);
+}
+
+void CrawlerWindow::onURLChanged()
+{
+    if (!m_folderNameEdited)
+        setAutomaticFolderName(QString());
+    ++m_nameGeneration;
+    if (m_titleFetch)
+        m_titleFetch->cancel();
+    m_titleFetch.reset();
+    m_nameTimer->start();
+    m_scan->setEnabled(!m_controller.isBusy() && canStartCrawl());
+}
+
+void CrawlerWindow::onFolderNameChanged(const QString &name)
+{
+    if (name != m_lastAutoFilledFolderName)
+        m_folderNameEdited = true;
+}
+
+void CrawlerWindow::setAutomaticFolderName(const QString &name)
+{
+    m_lastAutoFilledFolderName = name;
+    m_folderName->setText(name);
+}
+
+void CrawlerWindow::autoFillFolderName()
+{
+    if (m_folderNameEdited)
+        return;
+    const QString captured = m_startURL->text();
+    const QUrl url(CrawlStartForm::normalizedStartURLString(captured));
+    if (!url.isValid() || url.host().isEmpty())
+        return;
+    const QString host = CrawlStartForm::sanitizedFolderName(url.host());
+    if (!host.isEmpty())
+        setAutomaticFolderName(host);
+    const quint64 generation = m_nameGeneration;
+    auto cancellation = std::make_shared<PageTitleFetch::Cancellation>();
+    m_titleFetch = cancellation;
+    QPointer<CrawlerWindow> self(this);
+    [](QPointer<CrawlerWindow> self, QUrl url, QString captured, quint64 generation,
+       std::shared_ptr<PageTitleFetch::Cancellation> cancellation) -> QCoro::Task<> {
+        QCoro::Task<std::optional<QString>> fetching = PageTitleFetch::fetchPageTitle(url, cancellation);
+        const std::optional<QString> title = co_await std::move(fetching);
+        if (!self || !title || cancellation->isCancelled() || generation != self->m_nameGeneration
+            || self->m_folderNameEdited || self->m_startURL->text() != captured)
+            co_return;
+        const QString name = CrawlStartForm::sanitizedFolderName(*title);
+        if (!name.isEmpty())
+            self->setAutomaticFolderName(name);
+    }(self, url, captured, generation, cancellation);
+}
+
+void CrawlerWindow::clearTransientInput()
+{
+    m_startURL->setText(QString());
+    ++m_nameGeneration;
+    m_nameTimer->stop();
+    if (m_titleFetch)
+        m_titleFetch->cancel();
+    m_titleFetch.reset();
+    setAutomaticFolderName(QString());
+    m_folderNameEdited = false;
+}
+
+void CrawlerWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_startURL->setFocus();
+}
+
+void CrawlerWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing never stops a crawl; it only forgets what was being typed.
+    if (!m_controller.isBusy())
+        clearTransientInput();
+    QWidget::closeEvent(event);
 }
 
 void CrawlerWindow::refreshPhase()
@@ -176,7 +289,7 @@ void CrawlerWindow::refreshPhase()
     const CrawlPhase &phase = m_controller.phase();
     const bool busy = m_controller.isBusy();
     const bool reviewing = phase.phase == CrawlPhase::Case::reviewing;
-    m_scan->setEnabled(!busy);
+    m_scan->setEnabled(!busy && canStartCrawl());
     m_selectAll->setEnabled(reviewing);
     m_download->setEnabled(reviewing);
     m_pause->setEnabled(phase.phase == CrawlPhase::Case::running);

@@ -3,7 +3,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class AppState;
+class QTimer;
+namespace PageTitleFetch {
+class Cancellation;
+}
 class CrawlSessionController;
 class QCheckBox;
 class QComboBox;
@@ -25,9 +31,22 @@ class CrawlerWindow : public QWidget
 public:
     explicit CrawlerWindow(AppState &appState, CrawlSessionController *controller = nullptr, QWidget *parent = nullptr);
 
+    // Starts a scan from the form; nothing when the address names no host.
     void startScan();
+    bool canStartCrawl() const;
+    // The folder name is the form's own until the user types one.
+    bool folderNameEdited() const { return m_folderNameEdited; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void onURLChanged();
+    void onFolderNameChanged(const QString &name);
+    void autoFillFolderName();
+    void setAutomaticFolderName(const QString &name);
+    void clearTransientInput();
     void refreshPhase();
     void refreshPages();
     void refreshStatus();
@@ -40,6 +59,8 @@ private:
     QSpinBox *m_maxPages;
     QComboBox *m_engine;
     QLineEdit *m_folderName;
+    QLineEdit *m_tags;
+    QCheckBox *m_subdomains;
     QPushButton *m_scan;
     QListWidget *m_pages;
     QPushButton *m_selectAll;
@@ -53,4 +74,10 @@ private:
     QLabel *m_phase;
     QProgressBar *m_progress;
     bool m_filling = false;
+    bool m_folderNameEdited = false;
+    QString m_lastAutoFilledFolderName;
+    QTimer *m_nameTimer;
+    // Each address typed gets a new number; an answer for an older one is dropped.
+    quint64 m_nameGeneration = 0;
+    std::shared_ptr<PageTitleFetch::Cancellation> m_titleFetch;
 };

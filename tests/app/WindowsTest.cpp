@@ -25,7 +25,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -256,4 +258,52 @@ TEST_F(Windows, TheCrawlerWindowScansAndDownloadsASiteIntoTheLibrary)
     window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->click();
     EXPECT_EQ(pages->count(), 0);
     ASSERT_TRUE(QDir(folder).removeRecursively());
+}
+
+TEST_F(Windows, TheCrawlerFormNamesTheFolderAfterTheSiteUntilTheUserNamesIt)
+{
+    FixtureServer server;
+    FixtureServer::Response home;
+    home.body = "<html><head><title>Tide Tables</title></head><body><a href=\"/a.html\">A</a></body></html>";
+    home.delayMs = 300; // the host shows before the title
+    server.respond("/", home);
+    auto app = makeApp();
+    app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    app->openWindow(QStringLiteral("crawler"));
+    QWidget *window = app->window(QStringLiteral("crawler"));
+    auto *address = window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"));
+    auto *name = window->findChild<QLineEdit *>(QStringLiteral("crawlFolderName"));
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("crawlFolderNameTimer"));
+    auto *start = window->findChild<QPushButton *>(QStringLiteral("crawlScan"));
+    ASSERT_TRUE(address && name && timer && start);
+    EXPECT_FALSE(start->isEnabled());
+
+    QSignalSpy names(name, &QLineEdit::textChanged);
+    address->setText(server.url(QStringLiteral("/")).toString());
+    EXPECT_TRUE(start->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return name->text() == QStringLiteral("127.0.0.1"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return name->text() == QStringLiteral("Tide Tables"); }, 5000))
+        << qPrintable(name->text());
+
+    // A new address empties the automatic name at once.
+    address->setText(QStringLiteral("example.invalid"));
+    EXPECT_EQ(name->text(), QString());
+    // A name of the user's own stays, whatever address follows.
+    name->setText(QStringLiteral("My Tides"));
+    address->setText(server.url(QStringLiteral("/")).toString());
+    QSignalSpy fired(timer, &QTimer::timeout);
+    ASSERT_TRUE(fired.wait(3000));
+    EXPECT_EQ(name->text(), QStringLiteral("My Tides"));
+    EXPECT_EQ(server.requestCount("/"), 1); // only the first address's title was asked for
+
+    // Return starts the crawl; closing the window does not stop it.
+    CrawlSessionController &controller = CrawlSessionController::shared();
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::discovering);
+    window->close();
+    EXPECT_TRUE(controller.isBusy());
+    app->openWindow(QStringLiteral("crawler"));
+    ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000));
+    controller.reset();
 }
