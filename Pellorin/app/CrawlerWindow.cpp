@@ -66,7 +66,8 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
 {
     setObjectName(QStringLiteral("crawler"));
     setWindowTitle(tr("Crawler"));
-    resize(560, 640);
+    resize(480, 640);
+    setMinimumSize(480, 520);
 
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout();

@@ -617,3 +617,35 @@ TEST(CrawlPageAdder, AddsAPageReplacingAStaleFolderAndRefusesOneAlreadySaved)
     EXPECT_TRUE(homeHTML.contains(CrawlLinkRewriter::localLink(newA.itemDirName))) << homeHTML.toStdString();
     EXPECT_FALSE(homeHTML.contains(CrawlLinkRewriter::localLink(oldFolder)));
 }
+
+TEST(CrawlBrowserRun, HeldPageRecordsOfARunWithoutACrawlFolderAreStillRecorded)
+{
+    BrowserCrawl crawl;
+    crawl.openSession(CrawlEngineMode::singleFile);
+    // The pipeline saves the pages into the library; the crawl's own writer
+    // has no library and so never makes its crawl folder.
+    HoldingRecorder recorder;
+    FileStructureManager pipelineLayout(&crawl.library.collections, &recorder);
+    pipelineLayout.setLibraryRootURL(crawl.library.root);
+    CapturePipeline pipeline(&crawl.engine, &pipelineLayout);
+    pipeline.setFinishedRowSeconds(0.05);
+    FileStructureManager rootless(&crawl.library.collections, &recorder);
+    LibraryServices services { &rootless, &crawl.library.collections, &recorder, &crawl.library.searchIndex };
+    CrawlSessionController controller(CrawlServices { &pipeline, services });
+    QObject appState;
+    controller.startScan(crawl.config(CrawlEngineMode::singleFile, 0), crawl.library.context(), &appState);
+    ASSERT_TRUE(waitFor(controller, [&] { return !controller.isBusy(); }));
+    ASSERT_EQ(controller.phase().phase, Case::reviewing);
+    controller.setSelectedURLs({ crawl.address(u"/"_qs) });
+    controller.startDownload();
+    ASSERT_TRUE(waitFor(controller, [&] { return !controller.isBusy(); }));
+    EXPECT_EQ(controller.phase().phase, Case::finished);
+    ASSERT_EQ(controller.stats().downloaded, 1);
+    EXPECT_FALSE(controller.writer()->crawlFolderURL());
+
+    auto items = crawl.library.context().fetch(FetchDescriptor<Item> { Item::Key::crawlSessionID == *controller.sessionID() });
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 1u);
+    EXPECT_FALSE(recorder.hasPostponedCrawlPages(*controller.sessionID()));
+    EXPECT_EQ(recorder.records, (QList<std::pair<QString, bool>> { { items->front()->uuid(), false } }));
+}
