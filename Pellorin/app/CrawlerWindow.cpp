@@ -16,6 +16,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSizeGrip>
+#include <QStackedWidget>
+#include <QWindow>
 #include <QPointer>
 #include <QTimer>
 #include <QFormLayout>
@@ -66,10 +72,55 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
 {
     setObjectName(QStringLiteral("crawler"));
     setWindowTitle(tr("Crawler"));
+    // The window draws its own header bar and is moved by it.
+    setWindowFlag(Qt::FramelessWindowHint);
     resize(480, 640);
     setMinimumSize(480, 520);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    m_header = new QWidget(this);
+    m_header->setObjectName(QStringLiteral("crawlHeader"));
+    m_header->setAutoFillBackground(true);
+    m_header->installEventFilter(this);
+    auto *headerRow = new QHBoxLayout(m_header);
+    headerRow->setContentsMargins(16, 12, 16, 12);
+    headerRow->setSpacing(8);
+    auto *title = new QLabel(tr("Crawler"), m_header);
+    QFont headline = title->font();
+    headline.setBold(true);
+    title->setFont(headline);
+    headerRow->addWidget(title);
+    headerRow->addStretch(1);
+    const auto headerButton = [&](const QString &text, const char *name) {
+        auto *b = new QPushButton(text, m_header);
+        b->setObjectName(QLatin1String(name));
+        headerRow->addWidget(b);
+        return b;
+    };
+    m_cancel = headerButton(tr("Cancel"), "crawlHeaderCancel");
+    m_scan = headerButton(tr("Start Crawl"), "crawlScan");
+    m_scan->setDefault(true);
+    m_back = headerButton(tr("Back"), "crawlHeaderBack");
+    m_close = headerButton(tr("Close"), "crawlHeaderClose");
+    m_done = headerButton(tr("Done"), "crawlHeaderDone");
+    root->addWidget(m_header);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    root->addWidget(line);
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("crawlContent"));
+    root->addWidget(m_stack, 1);
+    // A frameless window has no edges to drag; outside the form it gets a grip.
+    m_grip = new QSizeGrip(this);
+    root->addWidget(m_grip, 0, Qt::AlignBottom | Qt::AlignRight);
+
+    m_formPage = new QWidget(m_stack);
+    m_formPage->setObjectName(QStringLiteral("crawlFormPage"));
+    auto *layout = new QVBoxLayout(m_formPage);
+    layout->setContentsMargins(24, 24, 24, 24);
     auto *form = new QFormLayout();
     Settings &settings = Settings::shared();
     CrawlStartForm::registerDefaults(settings);
@@ -120,45 +171,67 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     connect(m_folderName, &QLineEdit::textChanged, this, &CrawlerWindow::onFolderNameChanged);
     layout->addLayout(form);
 
-    m_scan = new QPushButton(tr("Start Crawl"), this);
-    m_scan->setObjectName(QStringLiteral("crawlScan"));
-    layout->addWidget(m_scan);
+    m_stack->addWidget(m_formPage);
 
-    m_pages = new QListWidget(this);
+    // The review: every page found, ticked for download or not.
+    auto *review = new QWidget(m_stack);
+    review->setObjectName(QStringLiteral("crawlReviewPage"));
+    auto *reviewLayout = new QVBoxLayout(review);
+    reviewLayout->setContentsMargins(24, 16, 24, 24);
+    m_reviewCaption = new QLabel(review);
+    m_reviewCaption->setObjectName(QStringLiteral("crawlReviewCaption"));
+    reviewLayout->addWidget(m_reviewCaption);
+    m_pages = new QListWidget(review);
     m_pages->setObjectName(QStringLiteral("crawlPages"));
-    layout->addWidget(m_pages, 1);
+    reviewLayout->addWidget(m_pages, 1);
+    auto *reviewButtons = new QHBoxLayout();
+    reviewLayout->addLayout(reviewButtons);
+    m_stack->addWidget(review);
 
-    auto *buttons = new QHBoxLayout();
-    const auto button = [&](const QString &text, const char *name) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        buttons->addWidget(b);
-        return b;
-    };
-    m_selectAll = button(tr("Select All"), "crawlSelectAll");
-    m_download = button(tr("Download Selected"), "crawlDownload");
-    m_pause = button(tr("Pause"), "crawlPause");
-    m_resume = button(tr("Resume"), "crawlResume");
-    m_stop = button(tr("Stop"), "crawlStop");
-    layout->addLayout(buttons);
-    auto *more = new QHBoxLayout();
-    for (auto [pointer, text, name] : {std::tuple{&m_retry, tr("Retry Failed"), "crawlRetry"},
-                                       std::tuple{&m_reload, tr("Reload with Browser"), "crawlReload"},
-                                       std::tuple{&m_reset, tr("Reset"), "crawlReset"}}) {
-        *pointer = new QPushButton(text, this);
-        (*pointer)->setObjectName(QLatin1String(name));
-        more->addWidget(*pointer);
-    }
-    layout->addLayout(more);
-
-    m_phase = new QLabel(this);
+    // The progress and outcome of a scan, download or reload.
+    auto *progressPage = new QWidget(m_stack);
+    progressPage->setObjectName(QStringLiteral("crawlProgressPage"));
+    auto *progressLayout = new QVBoxLayout(progressPage);
+    progressLayout->setContentsMargins(24, 16, 24, 24);
+    m_phase = new QLabel(progressPage);
     m_phase->setObjectName(QStringLiteral("crawlPhase"));
     m_phase->setWordWrap(true);
-    layout->addWidget(m_phase);
-    m_progress = new QProgressBar(this);
+    progressLayout->addWidget(m_phase);
+    m_progress = new QProgressBar(progressPage);
     m_progress->setObjectName(QStringLiteral("crawlProgress"));
-    layout->addWidget(m_progress);
+    progressLayout->addWidget(m_progress);
+    m_listedPages = new QListWidget(progressPage);
+    m_listedPages->setObjectName(QStringLiteral("crawlListedPages"));
+    progressLayout->addWidget(m_listedPages, 1);
+    auto *progressButtons = new QHBoxLayout();
+    auto *moreButtons = new QHBoxLayout();
+    progressLayout->addLayout(progressButtons);
+    progressLayout->addLayout(moreButtons);
+    m_stack->addWidget(progressPage);
 
+    const auto button = [](QBoxLayout *row, const QString &text, const char *name) {
+        auto *b = new QPushButton(text, row->parentWidget());
+        b->setObjectName(QLatin1String(name));
+        row->addWidget(b);
+        return b;
+    };
+    m_selectAll = button(reviewButtons, tr("Select All"), "crawlSelectAll");
+    reviewButtons->addStretch(1);
+    m_download = button(reviewButtons, tr("Download Selected"), "crawlDownload");
+    m_pause = button(progressButtons, tr("Pause"), "crawlPause");
+    m_resume = button(progressButtons, tr("Resume"), "crawlResume");
+    m_stop = button(progressButtons, tr("Stop"), "crawlStop");
+    m_retry = button(moreButtons, tr("Retry Failed"), "crawlRetry");
+    m_reload = button(moreButtons, tr("Reload with Browser"), "crawlReload");
+    m_reset = button(moreButtons, tr("New Crawl"), "crawlReset");
+
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_back, &QPushButton::clicked, &m_controller, &CrawlSessionController::reset);
+    connect(m_done, &QPushButton::clicked, this, [this] {
+        m_controller.reset();
+        close();
+    });
     connect(m_scan, &QPushButton::clicked, this, &CrawlerWindow::startScan);
     connect(m_startURL, &QLineEdit::returnPressed, this, &CrawlerWindow::startScan);
     connect(m_selectAll, &QPushButton::clicked, &m_controller, &CrawlSessionController::selectAll);
@@ -280,8 +353,7 @@ void CrawlerWindow::showEvent(QShowEvent *event)
 void CrawlerWindow::closeEvent(QCloseEvent *event)
 {
     // Closing never stops a crawl; it only forgets what was being typed.
-    if (!m_controller.isBusy())
-        clearTransientInput();
+    clearTransientInput();
     QWidget::closeEvent(event);
 }
 
@@ -289,17 +361,57 @@ void CrawlerWindow::refreshPhase()
 {
     const CrawlPhase &phase = m_controller.phase();
     const bool busy = m_controller.isBusy();
-    const bool reviewing = phase.phase == CrawlPhase::Case::reviewing;
-    m_scan->setEnabled(!busy && canStartCrawl());
+    using Case = CrawlPhase::Case;
+    const bool idle = phase.phase == Case::idle;
+    const bool reviewing = phase.phase == Case::reviewing;
+    const bool ended = phase.phase == Case::finished || phase.phase == Case::cancelled || phase.phase == Case::failed;
+    m_stack->setCurrentIndex(idle ? 0 : reviewing ? 1 : 2);
+    m_cancel->setVisible(idle || phase.phase == Case::running || phase.phase == Case::paused);
+    m_scan->setVisible(idle);
+    m_scan->setEnabled(idle && canStartCrawl());
+    m_back->setVisible(reviewing);
+    m_close->setVisible(reviewing || phase.phase == Case::discovering || phase.phase == Case::rewritingLinks
+                        || phase.phase == Case::recapturing);
+    m_done->setVisible(ended);
+    m_done->setDefault(ended);
+    m_scan->setDefault(idle);
     m_selectAll->setEnabled(reviewing);
     m_download->setEnabled(reviewing);
-    m_pause->setEnabled(phase.phase == CrawlPhase::Case::running);
-    m_resume->setEnabled(phase.phase == CrawlPhase::Case::paused);
-    m_stop->setEnabled(busy);
-    m_retry->setEnabled(!busy && !m_controller.stats().failedPages.isEmpty() && m_controller.writer());
-    m_reload->setEnabled(!busy && !m_controller.stats().jsHintPages.isEmpty() && m_controller.writer());
-    m_reset->setEnabled(!busy);
+    m_pause->setVisible(phase.phase == Case::running);
+    m_resume->setVisible(phase.phase == Case::paused);
+    m_stop->setVisible(busy);
+    m_reset->setVisible(ended);
     refreshStatus();
+    QTimer::singleShot(0, this, &CrawlerWindow::fitToForm);
+}
+
+void CrawlerWindow::fitToForm()
+{
+    if (m_controller.phase().phase != CrawlPhase::Case::idle) {
+        // Outside the form the user sizes the window.
+        setMinimumHeight(520);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        m_grip->show();
+        return;
+    }
+    m_grip->hide();
+    int target = qMax(520, m_header->sizeHint().height() + 1 + m_formPage->sizeHint().height());
+    if (QScreen *screen = this->screen())
+        target = qMin(target, screen->availableGeometry().height());
+    const QRect frame = geometry();
+    setFixedHeight(target);
+    if (frame.height() != target)
+        setGeometry(frame.x(), frame.y(), frame.width(), target); // the top edge stays
+}
+
+bool CrawlerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_header && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CrawlerWindow::refreshStatus()
@@ -322,44 +434,70 @@ void CrawlerWindow::refreshStatus()
         m_progress->setRange(0, 1000);
         m_progress->setValue(0);
     }
-    m_retry->setEnabled(!m_controller.isBusy() && !stats.failedPages.isEmpty() && m_controller.writer());
-    m_reload->setEnabled(!m_controller.isBusy() && !stats.jsHintPages.isEmpty() && m_controller.writer());
+    m_retry->setVisible(!m_controller.isBusy() && !stats.failedPages.isEmpty() && m_controller.writer());
+    m_reload->setVisible(!m_controller.isBusy() && !stats.jsHintPages.isEmpty() && m_controller.writer());
+    m_reviewCaption->setText(tr("%n page(s) found. Choose the pages to download.", nullptr,
+                                int(m_controller.discoveredPages().size())));
 }
+
+namespace {
+
+QString statusSuffix(CrawlPageLiveStatus status)
+{
+    switch (status) {
+    case CrawlPageLiveStatus::pending:
+        return {};
+    case CrawlPageLiveStatus::loading:
+        return CrawlerWindow::tr(" (loading)");
+    case CrawlPageLiveStatus::saved:
+        return CrawlerWindow::tr(" (saved)");
+    case CrawlPageLiveStatus::failed:
+        return CrawlerWindow::tr(" (failed)");
+    case CrawlPageLiveStatus::skipped:
+        return CrawlerWindow::tr(" (skipped)");
+    }
+    return {};
+}
+
+QListWidgetItem *rowAt(QListWidget *list, int index, bool checkable)
+{
+    QListWidgetItem *row = list->item(index);
+    if (!row) {
+        row = new QListWidgetItem(list);
+        if (checkable)
+            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    }
+    return row;
+}
+
+void trim(QListWidget *list, int count)
+{
+    while (list->count() > count)
+        delete list->takeItem(list->count() - 1);
+}
+
+} // namespace
 
 void CrawlerWindow::refreshPages()
 {
     m_filling = true;
     const auto &pages = m_controller.discoveredPages();
-    while (m_pages->count() > pages.size())
-        delete m_pages->takeItem(m_pages->count() - 1);
+    const auto &selected = m_controller.selectedURLs();
+    trim(m_pages, int(pages.size()));
+    int listed = 0;
     for (int i = 0; i < pages.size(); ++i) {
-        QListWidgetItem *row = m_pages->item(i);
-        if (!row) {
-            row = new QListWidgetItem(m_pages);
-            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        }
         const DiscoveredPage &page = pages.at(i);
-        QString status;
-        switch (m_controller.pageStatuses().value(page.url, CrawlPageLiveStatus::pending)) {
-        case CrawlPageLiveStatus::pending:
-            break;
-        case CrawlPageLiveStatus::loading:
-            status = tr(" (loading)");
-            break;
-        case CrawlPageLiveStatus::saved:
-            status = tr(" (saved)");
-            break;
-        case CrawlPageLiveStatus::failed:
-            status = tr(" (failed)");
-            break;
-        case CrawlPageLiveStatus::skipped:
-            status = tr(" (skipped)");
-            break;
-        }
-        row->setText(page.url + status);
+        QListWidgetItem *row = rowAt(m_pages, i, true);
+        row->setText(page.url);
         row->setData(Qt::UserRole, page.url);
-        row->setCheckState(m_controller.selectedURLs().contains(page.url) ? Qt::Checked : Qt::Unchecked);
+        row->setCheckState(selected.contains(page.url) ? Qt::Checked : Qt::Unchecked);
+        // During a run the list holds the pages chosen, with their state.
+        if (selected.contains(page.url)) {
+            rowAt(m_listedPages, listed++, false)
+                ->setText(page.url + statusSuffix(m_controller.pageStatuses().value(page.url, CrawlPageLiveStatus::pending)));
+        }
     }
+    trim(m_listedPages, listed);
     m_filling = false;
 }
 

@@ -20,6 +20,7 @@ class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QStackedWidget;
 
 // The crawler window ("crawler"): where a website crawl is set up and
 // followed. It drives the crawl session controller: a scan, the review of the
@@ -39,9 +40,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // While the form shows, the window fits its header and the form (as far
+    // as the screen allows) and keeps that height; otherwise the user sizes it.
+    void fitToForm();
     void onURLChanged();
     void onFolderNameChanged(const QString &name);
     void autoFillFolderName();
@@ -54,6 +59,16 @@ private:
 
     AppState &m_appState;
     CrawlSessionController &m_controller;
+    QWidget *m_header;
+    QWidget *m_grip;
+    QPushButton *m_cancel;
+    QPushButton *m_back;
+    QPushButton *m_close;
+    QPushButton *m_done;
+    QStackedWidget *m_stack;
+    QWidget *m_formPage;
+    QLabel *m_reviewCaption;
+    QListWidget *m_listedPages;
     QLineEdit *m_startURL;
     QSpinBox *m_depth;
     QSpinBox *m_maxPages;

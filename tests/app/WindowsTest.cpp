@@ -26,6 +26,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSizeGrip>
+#include <QStackedWidget>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTabWidget>
@@ -306,4 +308,75 @@ TEST_F(Windows, TheCrawlerFormNamesTheFolderAfterTheSiteUntilTheUserNamesIt)
     app->openWindow(QStringLiteral("crawler"));
     ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000));
     controller.reset();
+}
+
+TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfThePhase)
+{
+    FixtureServer server;
+    FixtureServer::Response slow;
+    slow.body = "<html><head><title>Slow</title></head><body><a href=\"/a.html\">A</a></body></html>";
+    slow.delayMs = 1500;
+    server.respond("/", slow);
+    auto app = makeApp();
+    app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    app->openWindow(QStringLiteral("crawler"));
+    QWidget *window = app->window(QStringLiteral("crawler"));
+    auto *content = window->findChild<QStackedWidget *>(QStringLiteral("crawlContent"));
+    auto *address = window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"));
+    CrawlSessionController &controller = CrawlSessionController::shared();
+    const auto shown = [&] {
+        QStringList names;
+        for (const char *name : {"crawlHeaderCancel", "crawlScan", "crawlHeaderBack", "crawlHeaderClose", "crawlHeaderDone"}) {
+            auto *button = window->findChild<QPushButton *>(QLatin1String(name));
+            if (button->isVisibleTo(window))
+                names << button->text();
+        }
+        return names;
+    };
+    const auto page = [&] { return content->currentWidget()->objectName(); };
+
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("Start Crawl")}));
+    EXPECT_EQ(page(), QStringLiteral("crawlFormPage"));
+    // The form's window keeps its fitted height.
+    ASSERT_TRUE(waitUntil([&] { return window->minimumHeight() == window->maximumHeight(); }));
+    EXPECT_EQ(window->height(), window->minimumHeight());
+    EXPECT_FALSE(window->findChild<QSizeGrip *>()->isVisibleTo(window));
+
+    address->setText(server.url(QStringLiteral("/")).toString());
+    window->findChild<QSpinBox *>(QStringLiteral("crawlDepth"))->setValue(1);
+    QTest::keyClick(address, Qt::Key_Return);
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::discovering);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Close")});
+    EXPECT_EQ(page(), QStringLiteral("crawlProgressPage"));
+    ASSERT_TRUE(waitUntil([&] { return window->maximumHeight() == QWIDGETSIZE_MAX; }));
+    EXPECT_TRUE(window->findChild<QSizeGrip *>()->isVisibleTo(window));
+
+    // Closing leaves the scan running; the window shows it again.
+    window->findChild<QPushButton *>(QStringLiteral("crawlHeaderClose"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(controller.isBusy());
+    app->openWindow(QStringLiteral("crawler"));
+    EXPECT_EQ(page(), QStringLiteral("crawlProgressPage"));
+    ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Back"), QStringLiteral("Close")}));
+    EXPECT_EQ(page(), QStringLiteral("crawlReviewPage"));
+
+    // Back forgets the scan and returns to the form.
+    window->findChild<QPushButton *>(QStringLiteral("crawlHeaderBack"))->click();
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
+    EXPECT_EQ(page(), QStringLiteral("crawlFormPage"));
+
+    // A start the controller refuses ends in a failure; Done resets and closes.
+    address->setText(QStringLiteral("ftp://127.0.0.1/"));
+    window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
+    ASSERT_EQ(controller.phase(), CrawlPhase::failedWith(QStringLiteral("The start URL is not valid.")));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Done")});
+    EXPECT_EQ(page(), QStringLiteral("crawlProgressPage"));
+    window->findChild<QPushButton *>(QStringLiteral("crawlHeaderDone"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
+    app->openWindow(QStringLiteral("crawler"));
+    EXPECT_EQ(page(), QStringLiteral("crawlFormPage"));
+    EXPECT_EQ(address->text(), QString()); // closing forgot the address
 }
