@@ -10,6 +10,7 @@
 #include "Pellorin/crawler/CrawlStartForm.h"
 #include "Pellorin/crawler/PageTitleFetch.h"
 #include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSizeGrip>
@@ -153,11 +155,58 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     connect(m_engine, &QComboBox::currentIndexChanged, this, [this] {
         Settings::shared().setValue(QStringLiteral("crawlerLastEngineMode"), m_engine->currentData());
     });
+    m_external = new QCheckBox(tr("Allow external domains"), this);
+    m_external->setObjectName(QStringLiteral("crawlExternal"));
+    m_external->setToolTip(tr("Follow links to other websites beyond the start domain"));
+    m_external->setChecked(settings.boolValue(QStringLiteral("crawlerLastAllowExternalDomains")));
+    connect(m_external, &QCheckBox::toggled, this, [this](bool on) {
+        Settings::shared().setValue(QStringLiteral("crawlerLastAllowExternalDomains"), on);
+        refreshScopeCaption();
+    });
+    form->addRow(QString(), m_external);
+    m_scopeCaption = new QLabel(this);
+    m_scopeCaption->setObjectName(QStringLiteral("crawlScopeCaption"));
+    m_scopeCaption->setWordWrap(true);
+    form->addRow(QString(), m_scopeCaption);
     form->addRow(tr("Engine:"), m_engine);
+
+    // The browser's capture options; they travel with the crawl whichever engine runs it.
+    m_browserOptions = new QGroupBox(tr("Browser options"), this);
+    m_browserOptions->setObjectName(QStringLiteral("crawlBrowserOptions"));
+    auto *browser = new QVBoxLayout(m_browserOptions);
+    const auto option = [&](const QString &text, const char *name) {
+        auto *box = new QCheckBox(text, m_browserOptions);
+        box->setObjectName(QLatin1String(name));
+        browser->addWidget(box);
+        return box;
+    };
+    m_useCookies = option(tr("Use saved cookies"), "crawlUseCookies");
+    m_saveJavaScript = option(tr("Save JavaScript"), "crawlSaveJavaScript");
+    m_removeImages = option(tr("Remove images"), "crawlRemoveImages");
+    m_removeImagesMinKB = new QSpinBox(m_browserOptions);
+    m_removeImagesMinKB->setObjectName(QStringLiteral("crawlRemoveImagesMinKB"));
+    m_removeImagesMinKB->setRange(0, 5120);
+    m_removeImagesMinKB->setSuffix(tr(" KB and larger"));
+    browser->addWidget(m_removeImagesMinKB);
+    m_removeImagesMinKB->setEnabled(false);
+    connect(m_removeImages, &QCheckBox::toggled, m_removeImagesMinKB, &QWidget::setEnabled);
+    m_markdownOnly = option(tr("Markdown only"), "crawlMarkdownOnly");
+    connect(m_engine, &QComboBox::currentIndexChanged, this, &CrawlerWindow::refreshEngine);
+    connect(&settings, &Settings::changed, this, [this](const QString &key) {
+        if (key == QLatin1String("crawlerAllowExternalDomains"))
+            refreshScopeCaption();
+    });
+
+    m_destination = new QComboBox(this);
+    m_destination->setObjectName(QStringLiteral("crawlDestination"));
+    m_collection = new QComboBox(this);
+    m_collection->setObjectName(QStringLiteral("crawlCollection"));
     m_folderName = new QLineEdit(this);
     m_folderName->setObjectName(QStringLiteral("crawlFolderName"));
     m_folderName->setPlaceholderText(tr("Named after the site"));
-    form->addRow(tr("Subfolder in Inbox:"), m_folderName);
+    form->addRow(tr("Folder:"), m_destination);
+    form->addRow(tr("Subfolder:"), m_folderName);
+    form->addRow(tr("Collection:"), m_collection);
     m_tags = new QLineEdit(this);
     m_tags->setObjectName(QStringLiteral("crawlTags"));
     m_tags->setPlaceholderText(tr("Comma-separated"));
@@ -170,6 +219,7 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     connect(m_startURL, &QLineEdit::textChanged, this, &CrawlerWindow::onURLChanged);
     connect(m_folderName, &QLineEdit::textChanged, this, &CrawlerWindow::onFolderNameChanged);
     layout->addLayout(form);
+    layout->addWidget(m_browserOptions);
 
     m_stack->addWidget(m_formPage);
 
@@ -273,6 +323,14 @@ void CrawlerWindow::startScan()
     form.maxPages = m_maxPages->value();
     form.crawlFolderName = m_folderName->text();
     form.tags = m_tags->text();
+    form.parentFolder = m_destination->currentData().toString();
+    if (m_collection->currentIndex() > 0)
+        form.collection = m_collection->currentData().toString();
+    form.browserUseSavedCookies = m_useCookies->isChecked();
+    form.browserSaveJavaScript = m_saveJavaScript->isChecked();
+    form.browserRemoveImages = m_removeImages->isChecked();
+    form.browserRemoveImagesMinSizeKB = m_removeImagesMinKB->value();
+    form.browserMarkdownOnly = m_markdownOnly->isChecked();
     const auto config = CrawlStartForm::configuration(
         form, Settings::shared(), FileStructureManager::shared().libraryRootURL(), CollectionManager::shared());
     if (!config)
@@ -347,7 +405,77 @@ void CrawlerWindow::clearTransientInput()
 void CrawlerWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    loadDestinations();
+    refreshEngine();
+    refreshScopeCaption();
     m_startURL->setFocus();
+}
+
+void CrawlerWindow::refreshEngine()
+{
+    m_browserOptions->setVisible(m_engine->currentData().toString()
+                                 == crawlEngineModeRawValue(CrawlEngineMode::singleFile));
+    QTimer::singleShot(0, this, &CrawlerWindow::fitToForm);
+}
+
+void CrawlerWindow::refreshScopeCaption()
+{
+    const bool unlocked = Settings::shared().boolValue(QStringLiteral("crawlerAllowExternalDomains"));
+    m_external->setEnabled(unlocked);
+    if (!unlocked)
+        m_scopeCaption->setText(tr("The crawler stays on the start page's domain. Unlock external domains in "
+                                   "Settings → Capture → Crawler."));
+    else if (m_external->isChecked())
+        m_scopeCaption->setText(tr("Caution: following external links can make crawls very large."));
+    else
+        m_scopeCaption->clear();
+    m_scopeCaption->setVisible(!m_scopeCaption->text().isEmpty());
+}
+
+namespace {
+
+void addFolders(QComboBox *box, const QList<ArchivFolder> &folders, const QString &archiv, int level)
+{
+    for (const ArchivFolder &folder : folders) {
+        // A crawl's folder holds pages, not further crawls.
+        if (folder.isCrawlFolder)
+            continue;
+        box->addItem(QString(level * 3, u' ') + folder.name, folder.path.mid(archiv.size() + 1));
+        addFolders(box, folder.children, archiv, level + 1);
+    }
+}
+
+void addCollections(QComboBox *box, const QList<CollectionNode> &nodes, const QString &root, int level)
+{
+    for (const CollectionNode &node : nodes) {
+        box->addItem(QString(level * 3, u' ') + node.name, node.path.mid(root.size() + 1));
+        addCollections(box, node.children, root, level + 1);
+    }
+}
+
+} // namespace
+
+void CrawlerWindow::loadDestinations()
+{
+    const QString folder = m_destination->currentData().toString();
+    const QString collection = m_collection->currentData().toString();
+    m_destination->clear();
+    m_collection->clear();
+    m_collection->addItem(tr("None"), QString());
+    const auto root = FileStructureManager::shared().libraryRootURL();
+    if (!root) {
+        m_destination->addItem(QStringLiteral("Inbox"), QStringLiteral("Inbox"));
+        return;
+    }
+    const QString archiv = *root + QStringLiteral("/Archiv");
+    addFolders(m_destination, FolderHierarchyService::scanFolders(archiv), archiv, 0);
+    if (m_destination->findData(QStringLiteral("Inbox")) < 0)
+        m_destination->insertItem(0, QStringLiteral("Inbox"), QStringLiteral("Inbox"));
+    m_destination->setCurrentIndex(qMax(0, m_destination->findData(folder.isEmpty() ? QStringLiteral("Inbox") : folder)));
+    CollectionManager &collections = CollectionManager::shared();
+    if (const auto folderOfCollections = collections.collectionsFolder())
+        addCollections(m_collection, collections.collections(), *folderOfCollections, 0);
+    m_collection->setCurrentIndex(qMax(0, m_collection->findData(collection)));
 }
 
 void CrawlerWindow::closeEvent(QCloseEvent *event)

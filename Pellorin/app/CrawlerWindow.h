@@ -48,6 +48,9 @@ private:
     // as the screen allows) and keeps that height; otherwise the user sizes it.
     void fitToForm();
     void onURLChanged();
+    void refreshEngine();
+    void refreshScopeCaption();
+    void loadDestinations();
     void onFolderNameChanged(const QString &name);
     void autoFillFolderName();
     void setAutomaticFolderName(const QString &name);
@@ -75,6 +78,16 @@ private:
     QComboBox *m_engine;
     QLineEdit *m_folderName;
     QLineEdit *m_tags;
+    QCheckBox *m_external;
+    QLabel *m_scopeCaption;
+    QWidget *m_browserOptions;
+    QCheckBox *m_useCookies;
+    QCheckBox *m_saveJavaScript;
+    QCheckBox *m_removeImages;
+    QSpinBox *m_removeImagesMinKB;
+    QCheckBox *m_markdownOnly;
+    QComboBox *m_destination;
+    QComboBox *m_collection;
     QCheckBox *m_subdomains;
     QPushButton *m_scan;
     QListWidget *m_pages;

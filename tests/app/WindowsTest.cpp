@@ -12,6 +12,8 @@
 #include "Pellorin/app/QuickCaptureWindow.h"
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "platform/core/Settings.h"
 #include "Pellorin/library/disk/LibraryManager.h"
 
 #include "platform/core/NotificationCenter.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QSizeGrip>
 #include <QStackedWidget>
@@ -344,4 +347,72 @@ TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfTheP
     app->openWindow(QStringLiteral("crawler"));
     EXPECT_EQ(page(), QStringLiteral("crawlFormPage"));
     EXPECT_EQ(address->text(), QString()); // closing forgot the address
+}
+
+TEST_F(Windows, TheCrawlerFormCarriesItsChoicesIntoTheCrawl)
+{
+    FixtureServer server;
+    FixtureServer::Response home;
+    home.body = "<html><head><title>Home</title></head><body>home</body></html>";
+    server.respond("/", home);
+    const QString library = LibraryManager::defaultLibraryPath();
+    ASSERT_TRUE(QDir().mkpath(library + QStringLiteral("/Archiv/Work/Sites")));
+    auto app = makeApp();
+    app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    ASSERT_TRUE(QDir().mkpath(library + QStringLiteral("/Collections/Reading")));
+    CollectionManager::shared().initializeCollectionsDirectory();
+    Settings::shared().setValue(QStringLiteral("crawlerAllowExternalDomains"), false);
+    app->openWindow(QStringLiteral("crawler"));
+    QWidget *window = app->window(QStringLiteral("crawler"));
+    auto *external = window->findChild<QCheckBox *>(QStringLiteral("crawlExternal"));
+    auto *caption = window->findChild<QLabel *>(QStringLiteral("crawlScopeCaption"));
+    EXPECT_FALSE(external->isEnabled());
+    EXPECT_TRUE(caption->text().startsWith(QStringLiteral("The crawler stays on the start page's domain.")));
+    Settings::shared().setValue(QStringLiteral("crawlerAllowExternalDomains"), true);
+    EXPECT_TRUE(external->isEnabled());
+    external->setChecked(true);
+    EXPECT_EQ(caption->text(), QStringLiteral("Caution: following external links can make crawls very large."));
+
+    // Choosing the browser shows its options and grows the window downwards.
+    auto *options = window->findChild<QWidget *>(QStringLiteral("crawlBrowserOptions"));
+    auto *engine = window->findChild<QComboBox *>(QStringLiteral("crawlEngine"));
+    engine->setCurrentIndex(engine->findData(QStringLiteral("staticDownload")));
+    ASSERT_TRUE(waitUntil([&] { return window->minimumHeight() == window->maximumHeight(); }));
+    EXPECT_FALSE(options->isVisibleTo(window));
+    const QRect before = window->geometry();
+    engine->setCurrentIndex(engine->findData(QStringLiteral("singleFile")));
+    EXPECT_TRUE(options->isVisibleTo(window));
+    ASSERT_TRUE(waitUntil([&] { return window->height() != before.height(); }))
+        << before.height() << " " << window->height();
+    EXPECT_EQ(window->geometry().top(), before.top());
+    window->findChild<QCheckBox *>(QStringLiteral("crawlUseCookies"))->setChecked(true);
+
+    auto *destination = window->findChild<QComboBox *>(QStringLiteral("crawlDestination"));
+    auto *collection = window->findChild<QComboBox *>(QStringLiteral("crawlCollection"));
+    ASSERT_GE(destination->findData(QStringLiteral("Work/Sites")), 0);
+    destination->setCurrentIndex(destination->findData(QStringLiteral("Work/Sites")));
+    ASSERT_GE(collection->findData(QStringLiteral("Reading")), 0);
+    collection->setCurrentIndex(collection->findData(QStringLiteral("Reading")));
+    window->findChild<QLineEdit *>(QStringLiteral("crawlTags"))->setText(QStringLiteral("docs, offline"));
+    window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"))->setText(server.url(QStringLiteral("/")).toString());
+    window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
+
+    CrawlSessionController &controller = CrawlSessionController::shared();
+    ASSERT_TRUE(controller.activeConfig());
+    const CrawlConfiguration config = *controller.activeConfig();
+    EXPECT_EQ(config.engineMode, CrawlEngineMode::singleFile);
+    EXPECT_TRUE(config.allowExternalDomains);
+    EXPECT_TRUE(config.browserUseSavedCookies);
+    EXPECT_EQ(config.parentFolderRelativePath, QStringLiteral("Work/Sites"));
+    EXPECT_EQ(config.collectionRelativePath, QStringLiteral("Reading"));
+    EXPECT_EQ(config.tags, (QStringList{QStringLiteral("docs"), QStringLiteral("offline")}));
+    ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 20000));
+    controller.reset();
+    Settings::shared().remove(QStringLiteral("crawlerAllowExternalDomains"));
+    Settings::shared().remove(QStringLiteral("crawlerLastAllowExternalDomains"));
+    Settings::shared().remove(QStringLiteral("crawlerLastEngineMode"));
+    window->close();
+    ASSERT_TRUE(QDir(library + QStringLiteral("/Archiv/Work")).removeRecursively());
+    ASSERT_TRUE(QDir(library + QStringLiteral("/Collections/Reading")).removeRecursively());
 }
