@@ -17,10 +17,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QClipboard>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSizeGrip>
 #include <QStackedWidget>
 #include <QWindow>
@@ -37,6 +41,17 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A plain text field of the form: a little room around the text and a
+// rounded, faint outline, in the palette's own colours.
+void applyInputFieldChrome(QLineEdit *field)
+{
+    const QColor outline = field->palette().color(QPalette::Mid);
+    field->setFrame(false);
+    field->setStyleSheet(QStringLiteral("QLineEdit { padding: 4px 7px; border: 1px solid %1; border-radius: 6px; "
+                                        "background: palette(base); }")
+                             .arg(outline.name(QColor::HexArgb)));
+}
 
 QString phaseText(const CrawlPhase &phase)
 {
@@ -119,43 +134,83 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     m_grip = new QSizeGrip(this);
     root->addWidget(m_grip, 0, Qt::AlignBottom | Qt::AlignRight);
 
-    m_formPage = new QWidget(m_stack);
-    m_formPage->setObjectName(QStringLiteral("crawlFormPage"));
+    // A form taller than the screen scrolls.
+    auto *formScroll = new QScrollArea(m_stack);
+    formScroll->setObjectName(QStringLiteral("crawlFormPage"));
+    formScroll->setWidgetResizable(true);
+    formScroll->setFrameShape(QFrame::NoFrame);
+    m_formPage = new QWidget(formScroll);
+    m_formPage->setObjectName(QStringLiteral("crawlForm"));
     auto *layout = new QVBoxLayout(m_formPage);
-    layout->setContentsMargins(24, 24, 24, 24);
-    auto *form = new QFormLayout();
+    layout->setContentsMargins(28, 20, 28, 20);
+    layout->setSpacing(8);
     Settings &settings = Settings::shared();
     CrawlStartForm::registerDefaults(settings);
-    m_startURL = new QLineEdit(this);
+    const auto section = [&](const QString &title, bool divider) {
+        if (divider) {
+            layout->addSpacing(4);
+            auto *rule = new QFrame(m_formPage);
+            rule->setFrameShape(QFrame::HLine);
+            rule->setFrameShadow(QFrame::Sunken);
+            layout->addWidget(rule);
+            layout->addSpacing(4);
+        }
+        auto *heading = new QLabel(title, m_formPage);
+        QFont font = heading->font();
+        font.setBold(true);
+        heading->setFont(font);
+        layout->addWidget(heading);
+    };
+    const auto caption = [&](const QString &text, const char *name) {
+        auto *label = new QLabel(text, m_formPage);
+        label->setObjectName(QLatin1String(name));
+        label->setWordWrap(true);
+        label->setForegroundRole(QPalette::PlaceholderText);
+        layout->addWidget(label);
+        return label;
+    };
+
+    section(tr("Website"), false);
+    m_startURL = new QLineEdit(m_formPage);
     m_startURL->setObjectName(QStringLiteral("crawlStartURL"));
-    m_startURL->setPlaceholderText(QStringLiteral("https://example.org/"));
-    form->addRow(tr("Start URL:"), m_startURL);
+    m_startURL->setPlaceholderText(QStringLiteral("https://wiki.example.org/"));
+    layout->addWidget(m_startURL);
+    auto *paste = new QPushButton(tr("Paste from Clipboard"), m_formPage);
+    paste->setObjectName(QStringLiteral("crawlPaste"));
+    paste->setToolTip(tr("Paste URL from clipboard"));
+    connect(paste, &QPushButton::clicked, this,
+            [this] { m_startURL->setText(QGuiApplication::clipboard()->text()); });
+    layout->addWidget(paste, 0, Qt::AlignLeft);
+    caption(tr("Start Crawl first scans the site for links within the chosen depth. You then pick which pages to "
+               "download."),
+            "crawlWebsiteCaption");
+
+    section(tr("Scope"), true);
+    auto *scope = new QFormLayout();
+    layout->addLayout(scope);
     const auto [depth, maxPages] = CrawlStartForm::storedDefaults(settings);
-    m_depth = new QSpinBox(this);
+    m_depth = new QSpinBox(m_formPage);
     m_depth->setObjectName(QStringLiteral("crawlDepth"));
     m_depth->setRange(0, int(CrawlStartForm::maxDepth));
     m_depth->setValue(int(qMin(depth, CrawlStartForm::maxDepth)));
-    form->addRow(tr("Link depth:"), m_depth);
-    m_maxPages = new QSpinBox(this);
+    m_depth->setToolTip(tr("How many link hops away from the start page the crawler follows"));
+    scope->addRow(tr("Link depth"), m_depth);
+    m_maxPages = new QSpinBox(m_formPage);
     m_maxPages->setObjectName(QStringLiteral("crawlMaxPages"));
     m_maxPages->setRange(1, int(CrawlStartForm::maxPageLimit));
-    m_maxPages->setValue(int(qMin(maxPages, CrawlStartForm::maxPageLimit)));
-    form->addRow(tr("Maximum pages:"), m_maxPages);
-    m_subdomains = new QCheckBox(tr("Include subdomains"), this);
+    m_maxPages->setSingleStep(10);
+    m_maxPages->setValue(int(qBound(qint64(1), maxPages, CrawlStartForm::maxPageLimit)));
+    m_maxPages->setToolTip(tr("Stop the crawl after this many pages have been saved"));
+    scope->addRow(tr("Page limit"), m_maxPages);
+    auto *toggles = new QHBoxLayout();
+    m_subdomains = new QCheckBox(tr("Include subdomains"), m_formPage);
     m_subdomains->setObjectName(QStringLiteral("crawlSubdomains"));
+    m_subdomains->setToolTip(tr("Also follow links to subdomains of the start domain, e.g. docs.example.org"));
     m_subdomains->setChecked(settings.boolValue(QStringLiteral("crawlerLastIncludeSubdomains")));
     connect(m_subdomains, &QCheckBox::toggled, this,
             [](bool on) { Settings::shared().setValue(QStringLiteral("crawlerLastIncludeSubdomains"), on); });
-    form->addRow(QString(), m_subdomains);
-    m_engine = new QComboBox(this);
-    m_engine->setObjectName(QStringLiteral("crawlEngine"));
-    m_engine->addItem(tr("Static Download"), crawlEngineModeRawValue(CrawlEngineMode::staticDownload));
-    m_engine->addItem(tr("Browser"), crawlEngineModeRawValue(CrawlEngineMode::singleFile));
-    m_engine->setCurrentIndex(qMax(0, m_engine->findData(settings.stringValue(QStringLiteral("crawlerLastEngineMode")))));
-    connect(m_engine, &QComboBox::currentIndexChanged, this, [this] {
-        Settings::shared().setValue(QStringLiteral("crawlerLastEngineMode"), m_engine->currentData());
-    });
-    m_external = new QCheckBox(tr("Allow external domains"), this);
+    toggles->addWidget(m_subdomains);
+    m_external = new QCheckBox(tr("Allow external domains"), m_formPage);
     m_external->setObjectName(QStringLiteral("crawlExternal"));
     m_external->setToolTip(tr("Follow links to other websites beyond the start domain"));
     m_external->setChecked(settings.boolValue(QStringLiteral("crawlerLastAllowExternalDomains")));
@@ -163,54 +218,97 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
         Settings::shared().setValue(QStringLiteral("crawlerLastAllowExternalDomains"), on);
         refreshScopeCaption();
     });
-    form->addRow(QString(), m_external);
-    m_scopeCaption = new QLabel(this);
-    m_scopeCaption->setObjectName(QStringLiteral("crawlScopeCaption"));
-    m_scopeCaption->setWordWrap(true);
-    form->addRow(QString(), m_scopeCaption);
-    form->addRow(tr("Engine:"), m_engine);
+    toggles->addWidget(m_external);
+    layout->addLayout(toggles);
+    m_scopeCaption = caption(QString(), "crawlScopeCaption");
+
+    section(tr("Engine"), true);
+    m_engine = new QComboBox(m_formPage);
+    m_engine->setObjectName(QStringLiteral("crawlEngine"));
+    m_engine->setAccessibleName(tr("Engine"));
+    m_engine->addItem(tr("Static Download"), crawlEngineModeRawValue(CrawlEngineMode::staticDownload));
+    m_engine->addItem(tr("Browser"), crawlEngineModeRawValue(CrawlEngineMode::singleFile));
+    m_engine->setCurrentIndex(qMax(0, m_engine->findData(settings.stringValue(QStringLiteral("crawlerLastEngineMode")))));
+    connect(m_engine, &QComboBox::currentIndexChanged, this, [this] {
+        Settings::shared().setValue(QStringLiteral("crawlerLastEngineMode"), m_engine->currentData());
+    });
+    layout->addWidget(m_engine);
+    m_engineCaption = caption(QString(), "crawlEngineCaption");
 
     // The browser's capture options; they travel with the crawl whichever engine runs it.
-    m_browserOptions = new QGroupBox(tr("Browser options"), this);
+    m_browserOptions = new QGroupBox(m_formPage);
     m_browserOptions->setObjectName(QStringLiteral("crawlBrowserOptions"));
-    auto *browser = new QVBoxLayout(m_browserOptions);
-    const auto option = [&](const QString &text, const char *name) {
+    auto *browser = new QGridLayout(m_browserOptions);
+    const auto option = [&](const QString &text, const QString &help, const char *name, int row, int column) {
         auto *box = new QCheckBox(text, m_browserOptions);
         box->setObjectName(QLatin1String(name));
-        browser->addWidget(box);
+        box->setToolTip(help);
+        browser->addWidget(box, row, column);
         return box;
     };
-    m_useCookies = option(tr("Use saved cookies"), "crawlUseCookies");
-    m_saveJavaScript = option(tr("Save JavaScript"), "crawlSaveJavaScript");
-    m_removeImages = option(tr("Remove images"), "crawlRemoveImages");
+    m_useCookies = option(tr("Use saved cookies"),
+                          tr("Use cookies saved from the in-app browser - helpful for dismissing cookie banners or "
+                             "accessing login-required pages"),
+                          "crawlUseCookies", 0, 0);
+    m_saveJavaScript = option(tr("Save JavaScript"),
+                              tr("Keep the page's scripts in the archive. Larger file; features that need the original "
+                                 "server won't work offline."),
+                              "crawlSaveJavaScript", 0, 1);
+    m_removeImages = option(tr("Remove images"),
+                            tr("Don't inline images into the saved page. Smaller file size. Keep small images by "
+                               "setting a size limit."),
+                            "crawlRemoveImages", 1, 0);
+    m_markdownOnly = option(tr("Save as Markdown only"),
+                            tr("Convert the page to Markdown and store only the Markdown version, without the saved "
+                               "HTML page."),
+                            "crawlMarkdownOnly", 1, 1);
     m_removeImagesMinKB = new QSpinBox(m_browserOptions);
     m_removeImagesMinKB->setObjectName(QStringLiteral("crawlRemoveImagesMinKB"));
     m_removeImagesMinKB->setRange(0, 5120);
-    m_removeImagesMinKB->setSuffix(tr(" KB and larger"));
-    browser->addWidget(m_removeImagesMinKB);
-    m_removeImagesMinKB->setEnabled(false);
-    connect(m_removeImages, &QCheckBox::toggled, m_removeImagesMinKB, &QWidget::setEnabled);
-    m_markdownOnly = option(tr("Markdown only"), "crawlMarkdownOnly");
+    m_removeImagesMinKB->setPrefix(tr("Only images above "));
+    m_removeImagesMinKB->setSuffix(tr(" KB"));
+    m_removeImagesMinKB->setVisible(false);
+    browser->addWidget(m_removeImagesMinKB, 2, 0, 1, 2);
+    connect(m_removeImages, &QCheckBox::toggled, this, [this](bool on) {
+        m_removeImagesMinKB->setVisible(on);
+        QTimer::singleShot(0, this, &CrawlerWindow::fitToForm);
+    });
+    layout->addWidget(m_browserOptions);
+    m_markdownCaption = caption(tr("Markdown-only pages have no saved HTML, so links between crawled pages won't "
+                                   "work offline."),
+                                "crawlMarkdownCaption");
+    m_markdownCaption->setStyleSheet(QStringLiteral("color: #d9730d;"));
+    connect(m_markdownOnly, &QCheckBox::toggled, this, &CrawlerWindow::refreshEngine);
     connect(m_engine, &QComboBox::currentIndexChanged, this, &CrawlerWindow::refreshEngine);
     connect(&settings, &Settings::changed, this, [this](const QString &key) {
         if (key == QLatin1String("crawlerAllowExternalDomains"))
             refreshScopeCaption();
     });
 
-    m_destination = new QComboBox(this);
+    section(tr("Destination"), true);
+    auto *destinationRows = new QFormLayout();
+    layout->addLayout(destinationRows);
+    m_destination = new QComboBox(m_formPage);
     m_destination->setObjectName(QStringLiteral("crawlDestination"));
-    m_collection = new QComboBox(this);
-    m_collection->setObjectName(QStringLiteral("crawlCollection"));
-    m_folderName = new QLineEdit(this);
+    m_destination->setToolTip(tr("Folder"));
+    m_folderName = new QLineEdit(m_formPage);
     m_folderName->setObjectName(QStringLiteral("crawlFolderName"));
-    m_folderName->setPlaceholderText(tr("Named after the site"));
-    form->addRow(tr("Folder:"), m_destination);
-    form->addRow(tr("Subfolder:"), m_folderName);
-    form->addRow(tr("Collection:"), m_collection);
-    m_tags = new QLineEdit(this);
+    m_folderName->setPlaceholderText(tr("Leave empty to use page title"));
+    m_folderName->setToolTip(tr("Crawl subfolder"));
+    m_collection = new QComboBox(m_formPage);
+    m_collection->setObjectName(QStringLiteral("crawlCollection"));
+    m_collection->setToolTip(tr("Collection"));
+    m_tags = new QLineEdit(m_formPage);
     m_tags->setObjectName(QStringLiteral("crawlTags"));
-    m_tags->setPlaceholderText(tr("Comma-separated"));
-    form->addRow(tr("Tags:"), m_tags);
+    m_tags->setPlaceholderText(tr("Tags"));
+    m_tags->setToolTip(tr("Separate with commas"));
+    destinationRows->addRow(tr("Folder"), m_destination);
+    destinationRows->addRow(tr("Subfolder"), m_folderName);
+    destinationRows->addRow(tr("Collection"), m_collection);
+    destinationRows->addRow(tr("Tags"), m_tags);
+    for (QLineEdit *field : {m_startURL, m_folderName, m_tags})
+        applyInputFieldChrome(field);
+
     m_nameTimer = new QTimer(this);
     m_nameTimer->setObjectName(QStringLiteral("crawlFolderNameTimer"));
     m_nameTimer->setSingleShot(true);
@@ -218,10 +316,10 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     connect(m_nameTimer, &QTimer::timeout, this, &CrawlerWindow::autoFillFolderName);
     connect(m_startURL, &QLineEdit::textChanged, this, &CrawlerWindow::onURLChanged);
     connect(m_folderName, &QLineEdit::textChanged, this, &CrawlerWindow::onFolderNameChanged);
-    layout->addLayout(form);
-    layout->addWidget(m_browserOptions);
+    layout->addStretch(1);
 
-    m_stack->addWidget(m_formPage);
+    formScroll->setWidget(m_formPage);
+    m_stack->addWidget(formScroll);
 
     // The review: every page found, ticked for download or not.
     auto *review = new QWidget(m_stack);
@@ -413,8 +511,13 @@ void CrawlerWindow::showEvent(QShowEvent *event)
 
 void CrawlerWindow::refreshEngine()
 {
-    m_browserOptions->setVisible(m_engine->currentData().toString()
-                                 == crawlEngineModeRawValue(CrawlEngineMode::singleFile));
+    const bool browser = m_engine->currentData().toString() == crawlEngineModeRawValue(CrawlEngineMode::singleFile);
+    m_browserOptions->setVisible(browser);
+    m_markdownCaption->setVisible(browser && m_markdownOnly->isChecked());
+    m_engineCaption->setText(browser ? tr("Renders each page in the hidden browser like a normal capture. Works on "
+                                          "JavaScript-heavy sites, but saves one page at a time.")
+                                     : tr("Fast parallel downloads without a browser - best for static sites and "
+                                          "self-hosted wikis. JavaScript is not executed."));
     QTimer::singleShot(0, this, &CrawlerWindow::fitToForm);
 }
 
@@ -422,6 +525,8 @@ void CrawlerWindow::refreshScopeCaption()
 {
     const bool unlocked = Settings::shared().boolValue(QStringLiteral("crawlerAllowExternalDomains"));
     m_external->setEnabled(unlocked);
+    // A warning reads in orange; the plain note in the muted text colour.
+    m_scopeCaption->setStyleSheet(unlocked && m_external->isChecked() ? QStringLiteral("color: #d9730d;") : QString());
     if (!unlocked)
         m_scopeCaption->setText(tr("The crawler stays on the start page's domain. Unlock external domains in "
                                    "Settings → Capture → Crawler."));

@@ -80,6 +80,8 @@ private:
     QLineEdit *m_tags;
     QCheckBox *m_external;
     QLabel *m_scopeCaption;
+    QLabel *m_engineCaption;
+    QLabel *m_markdownCaption;
     QWidget *m_browserOptions;
     QCheckBox *m_useCookies;
     QCheckBox *m_saveJavaScript;
