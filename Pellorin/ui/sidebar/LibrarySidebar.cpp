@@ -151,11 +151,7 @@ LibrarySidebar::LibrarySidebar(SidebarEnvironment environment, QWidget *parent)
     connect(m_state, &SidebarState::selectionChanged, this, &LibrarySidebar::syncSelection);
     connect(m_state, &SidebarState::scopeChanged, this, [this] { emit scopeChanged(m_state->scope()); });
     connect(m_state, &SidebarState::expandedFoldersChanged, this, &LibrarySidebar::syncExpansion);
-    connect(m_tree, &ArchivFolderTree::archivFoldersChanged, this, [this] {
-        m_model->setFolders(m_tree->archivFolders());
-        syncExpansion();
-        syncSelection();
-    });
+    connect(m_tree, &ArchivFolderTree::archivFoldersChanged, this, [this] { showFolders(m_tree->archivFolders()); });
     connect(&settings(), &Settings::changed, this, [this](const QString &key) {
         if (key == showLibraryKey || key == showArchivKey || key == showCollectionsKey || key == showTagsKey)
             updateSections();
@@ -285,6 +281,13 @@ void LibrarySidebar::updateSections()
         m_tree->stopRefreshTimer();
     else if (isVisible() && !m_tree->isRefreshTimerRunning())
         m_tree->handleAppear();
+    syncExpansion();
+    syncSelection();
+}
+
+void LibrarySidebar::showFolders(const QList<ArchivFolder> &folders)
+{
+    m_model->setFolders(folders);
     syncExpansion();
     syncSelection();
 }

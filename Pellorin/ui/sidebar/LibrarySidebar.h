@@ -61,6 +61,9 @@ public:
     void handleLibraryRootChange();
     void onShow();
 
+    // A new folder list: the rows that changed, the expansion and selection kept by path.
+    void showFolders(const QList<ArchivFolder> &folders);
+
     // --- Rows ---
     void toggleExpansion(const QString &folderPath);
     void fillFilterMenu(QMenu &menu, SidebarFilter filter);
