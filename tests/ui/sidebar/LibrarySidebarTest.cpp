@@ -6,6 +6,7 @@
 
 #include "Pellorin/itemlist/ArchivFolderTree.h"
 #include "Pellorin/ui/folders/FolderTargetPickerSheet.h"
+#include "Pellorin/ui/sidebar/SidebarCollectionCreationView.h"
 #include "Pellorin/ui/sidebar/SidebarDelegate.h"
 #include "Pellorin/ui/sidebar/SidebarModel.h"
 #include "Pellorin/ui/sidebar/SidebarTreeView.h"
@@ -14,7 +15,9 @@
 #include "QtPrinters.h"
 
 #include <QAbstractItemModelTester>
+#include <QDragEnterEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -418,4 +421,63 @@ TEST(LibrarySidebar, MenusOfFiltersAndFolders)
     EXPECT_EQ(entries(folderMenu), (QStringList{"Create Sub-Folder", "Rename", "--", "Delete Folder", "--", "Hide Crawl Folders"}));
     folderMenu.actions().last()->trigger();
     EXPECT_TRUE(library.settings.boolValue(QStringLiteral("crawlerHideCrawlFoldersInSidebar")));
+}
+
+TEST(LibrarySidebar, HeaderShowsItsAddButtonOnlyUnderThePointer)
+{
+    SidebarTestLibrary library;
+    library.makeFolders({QStringLiteral("Projects/2025/Reports"), QStringLiteral("Projects/Drafts"),
+                         QStringLiteral("Reading"), QStringLiteral("Travel/Japan")});
+    writeTestFile(library.path(QStringLiteral("Travel/Japan/crawl.json")), "{}");
+    ASSERT_TRUE(library.collections.createCollection(QStringLiteral("Research")));
+    Shown shown(library);
+    LibrarySidebar &sidebar = shown.sidebar;
+    sidebar.state().setExpandedFolders({library.path("Projects"), library.path("Projects/2025")});
+    shown.clickRow(shown.folderIndex(QStringLiteral("Projects/Drafts")));
+
+    SidebarTreeView *view = sidebar.treeView();
+    const QRect header = view->visualRect(sidebar.model()->sectionIndex(SidebarModel::Section::archiv));
+    const auto headerImage = [&] { return view->viewport()->grab(header).toImage(); };
+    const QImage plain = headerImage();
+    QTest::mouseMove(view->viewport(), header.center());
+    ASSERT_TRUE(waitUntil([&] { return headerImage() != plain; }));
+    // A click on the button opens the new-folder sheet.
+    QStyleOptionViewItem option;
+    option.rect = header;
+    option.font = view->font();
+    const QRect add = SidebarDelegate::addButtonRect(option, sidebar.model()->sectionIndex(SidebarModel::Section::archiv));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, add.center());
+    EXPECT_TRUE(sidebar.findChild<SidebarCollectionCreationView *>());
+
+    // PELLORIN_SCREENSHOT_DIR keeps a picture of the sidebar on this fixture.
+    if (const QString dir = qEnvironmentVariable("PELLORIN_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QTest::mouseMove(view->viewport(), QPoint(1, view->viewport()->height() - 1));
+        sidebar.grab().save(dir + QStringLiteral("/sidebar.png"));
+    }
+}
+
+TEST(LibrarySidebar, ADropFromAnotherProgramMovesItemsButNeverFolders)
+{
+    SidebarTestLibrary library;
+    library.makeFolders({QStringLiteral("A/Sub"), QStringLiteral("B")});
+    const QString uuid = library.addItem(1, QStringLiteral("Inbox"));
+    Shown shown(library);
+    QWidget *viewport = shown.sidebar.treeView()->viewport();
+    const QRect target = shown.sidebar.treeView()->visualRect(shown.folderIndex(QStringLiteral("B")));
+    // A drop event made here has no source widget, as one from another program has none.
+    const auto dropOnB = [&](const LibraryDragPayload &payload) {
+        QMimeData mime;
+        payload.writeTo(mime);
+        QDragEnterEvent enter(target.center(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(QPointF(target.center()), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        return drop.isAccepted();
+    };
+
+    EXPECT_FALSE(dropOnB(LibraryDragPayload::archivFolder(library.path(QStringLiteral("A/Sub")))));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFileInfo(library.path(QStringLiteral("A/Sub"))).isDir());
+    EXPECT_TRUE(dropOnB(LibraryDragPayload::items({ItemTransferData{uuid, QString(), QString(), QString()}})));
+    EXPECT_TRUE(waitUntil([&] { return library.folderOf(uuid) == QStringLiteral("B"); }));
 }
