@@ -149,7 +149,13 @@ LibrarySidebar::LibrarySidebar(SidebarEnvironment environment, QWidget *parent)
         syncSelection();
     });
     connect(m_state, &SidebarState::selectionChanged, this, &LibrarySidebar::syncSelection);
-    connect(m_state, &SidebarState::scopeChanged, this, [this] { emit scopeChanged(m_state->scope()); });
+    connect(m_state, &SidebarState::scopeChanged, this, [this] {
+        const SidebarScope scope = m_state->scope();
+        emit scopeChanged(scope);
+        emit filterSelected(scope.filter);
+        emit collectionPathSelected(scope.collectionPath);
+        emit tagSelected(scope.tag);
+    });
     connect(m_state, &SidebarState::expandedFoldersChanged, this, &LibrarySidebar::syncExpansion);
     connect(m_tree, &ArchivFolderTree::archivFoldersChanged, this, [this] { showFolders(m_tree->archivFolders()); });
     connect(&settings(), &Settings::changed, this, [this](const QString &key) {
@@ -218,6 +224,27 @@ const SidebarScope &LibrarySidebar::scope() const
 
 void LibrarySidebar::setScope(const SidebarScope &scope)
 {
+    m_state->setScope(scope);
+}
+
+void LibrarySidebar::setSelectedFilter(SidebarFilter filter)
+{
+    SidebarScope scope = m_state->scope();
+    scope.filter = filter;
+    m_state->setScope(scope);
+}
+
+void LibrarySidebar::setSelectedCollectionPath(const std::optional<QString> &path)
+{
+    SidebarScope scope = m_state->scope();
+    scope.collectionPath = path;
+    m_state->setScope(scope);
+}
+
+void LibrarySidebar::setSelectedTag(const std::optional<QString> &tag)
+{
+    SidebarScope scope = m_state->scope();
+    scope.tag = tag;
     m_state->setScope(scope);
 }
 

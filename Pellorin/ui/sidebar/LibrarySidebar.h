@@ -57,6 +57,10 @@ public:
     // --- The main window's state ---
     const SidebarScope &scope() const;
     void setScope(const SidebarScope &scope);
+    // The main window's state, one value at a time (taken without echo).
+    void setSelectedFilter(SidebarFilter filter);
+    void setSelectedCollectionPath(const std::optional<QString> &path);
+    void setSelectedTag(const std::optional<QString> &tag);
     // The library changed: restore the selection and load the new library's folders.
     void handleLibraryRootChange();
     void onShow();
@@ -100,6 +104,12 @@ public:
 
 signals:
     void scopeChanged(const SidebarScope &scope);
+    // The same change one value at a time, in this order: the filter (which
+    // clears the window's path), the path, then the tag. A smart-collection
+    // choice of the window is always cleared by a change.
+    void filterSelected(SidebarFilter filter);
+    void collectionPathSelected(const std::optional<QString> &path);
+    void tagSelected(const std::optional<QString> &tag);
 
 protected:
     void showEvent(QShowEvent *event) override;
