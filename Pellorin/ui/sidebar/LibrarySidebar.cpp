@@ -30,6 +30,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -145,7 +146,10 @@ LibrarySidebar::LibrarySidebar(SidebarEnvironment environment, QWidget *parent)
     layout->addWidget(m_tagsSection);
 
     connect(m_state, &SidebarState::filtersChanged, this, [this] {
-        m_model->setFilters(m_state->visibleFilters());
+        {
+            const QScopedValueRollback quiet(m_syncingView, true);
+            m_model->setFilters(m_state->visibleFilters());
+        }
         syncSelection();
     });
     connect(m_state, &SidebarState::selectionChanged, this, &LibrarySidebar::syncSelection);
@@ -300,8 +304,11 @@ void LibrarySidebar::updateSections()
         sections << SidebarModel::Section::archiv;
     if (shown(showCollectionsKey))
         sections << SidebarModel::Section::collections;
-    m_model->setFolders(m_tree->archivFolders());
-    m_model->setSections(sections);
+    {
+        const QScopedValueRollback quiet(m_syncingView, true);
+        m_model->setFolders(m_tree->archivFolders());
+        m_model->setSections(sections);
+    }
     m_tagsSection->setVisible(shown(showTagsKey));
     // The folder tree rescans only while it is on screen.
     if (!sections.contains(SidebarModel::Section::archiv))
@@ -314,7 +321,12 @@ void LibrarySidebar::updateSections()
 
 void LibrarySidebar::showFolders(const QList<ArchivFolder> &folders)
 {
-    m_model->setFolders(folders);
+    {
+        // A removed row moves the view's current row to a neighbour; that is
+        // no choice of the user's and must not become the selection.
+        const QScopedValueRollback quiet(m_syncingView, true);
+        m_model->setFolders(folders);
+    }
     syncExpansion();
     syncSelection();
 }
@@ -344,12 +356,11 @@ void LibrarySidebar::syncSelection()
 {
     const auto &selection = m_state->selection();
     const QModelIndex index = selection ? m_model->indexFor(*selection) : QModelIndex();
-    m_syncingView = true;
+    const QScopedValueRollback quiet(m_syncingView, true);
     if (index.isValid())
         m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     else
         m_view->selectionModel()->clearSelection();
-    m_syncingView = false;
 }
 
 void LibrarySidebar::takeViewSelection()

@@ -370,7 +370,14 @@ QVariant SidebarModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::ToolTipRole:
-        return node->kind == RowKind::folder ? QVariant(node->path) : QVariant();
+        if (node->kind == RowKind::folder)
+            return node->path;
+        // The header's add button, shown while the pointer is over the header.
+        if (node->kind == RowKind::section && node->section == Section::archiv)
+            return QCoreApplication::translate("LibrarySidebar", "Create new folder");
+        if (node->kind == RowKind::section && node->section == Section::collections)
+            return QCoreApplication::translate("LibrarySidebar", "Create new collection");
+        return {};
     case rowKindRole:
         return int(node->kind);
     case sectionRole:

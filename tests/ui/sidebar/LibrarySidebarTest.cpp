@@ -186,6 +186,13 @@ TEST(LibrarySidebar, FolderMadeOnDiskShowsAtTheNextRescanAndKeepsTheView)
     EXPECT_TRUE(sidebar.treeView()->isExpanded(shown.folderIndex(QStringLiteral("A"))));
     EXPECT_EQ(sidebar.treeView()->selectionModel()->selectedIndexes().value(0), shown.folderIndex(QStringLiteral("A/B")));
 
+    // A selected folder removed behind the sidebar's back leaves its choice
+    // alone: the view's neighbouring row does not become the selection.
+    ASSERT_TRUE(QDir(library.path(QStringLiteral("A/B"))).removeRecursively());
+    library.clock.advance(2s);
+    ASSERT_TRUE(waitUntil([&] { return !shown.folderIndex(QStringLiteral("A/B")).isValid(); }));
+    EXPECT_EQ(sidebar.state().selection(), SidebarSelection::archivFolder(library.path(QStringLiteral("A/B"))));
+
     // A burst of refreshes runs one scan.
     const qsizetype before = shown.scans->size();
     for (int i = 0; i < 4; ++i)
@@ -364,6 +371,11 @@ TEST(LibrarySidebar, DeletingAFolderAsksAccordingToItsItems)
     ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(library.path("A/Wor")); }));
     EXPECT_EQ(library.folderOf(inside), QStringLiteral("Keep"));
     EXPECT_EQ(library.folderOf(deeper), QStringLiteral("Keep/Inner"));
+    EXPECT_EQ(sidebar.state().selection(), std::nullopt);
+    // The rescan that takes the row away selects no neighbour in its place.
+    const qsizetype scans = shown.scans->size();
+    sidebar.folderTree().refreshIfIdle();
+    ASSERT_TRUE(waitUntil([&] { return shown.scans->size() > scans && !shown.folderIndex("A/Wor").isValid(); }));
     EXPECT_EQ(sidebar.state().selection(), std::nullopt);
     EXPECT_EQ(sidebar.state().expandedFolders(), (QSet<QString>{library.path("A"), library.path("A/Work")}));
 
