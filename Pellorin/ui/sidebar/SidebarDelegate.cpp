@@ -86,8 +86,12 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opt.text);
         const auto section = SidebarModel::Section(index.data(SidebarModel::sectionRole).toInt());
         const bool hasAdd = section != SidebarModel::Section::library;
-        if (hasAdd && m_hovered.isValid() && m_hovered == index)
+        const qreal opacity = m_addOpacity ? m_addOpacity(int(section))
+                                           : (m_hovered.isValid() && m_hovered == index ? 1.0 : 0.0);
+        if (hasAdd && opacity > 0) {
+            painter->setOpacity(opacity);
             SidebarIcons::icon(QStringLiteral("plus.circle.fill")).paint(painter, addButtonRect(opt, index));
+        }
         painter->restore();
         return;
     }

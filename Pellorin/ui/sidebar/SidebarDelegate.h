@@ -25,6 +25,8 @@ public:
     void setHovered(const QModelIndex &index) { m_hovered = index; }
     void setTargeted(const QModelIndex &index) { m_targeted = index; }
     QModelIndex hovered() const { return m_hovered; }
+    // How far a header's add button has faded in (0 to 1), by section.
+    void setAddButtonOpacity(std::function<qreal(int section)> opacity) { m_addOpacity = std::move(opacity); }
     QModelIndex targeted() const { return m_targeted; }
 
     // Where a folder row's content starts: 10 px per level, 4 px further out at level 0.
@@ -38,6 +40,7 @@ public:
 
 private:
     std::function<bool(const QModelIndex &)> m_isExpanded;
+    std::function<qreal(int section)> m_addOpacity;
     QPersistentModelIndex m_hovered;
     QPersistentModelIndex m_targeted;
 };

@@ -2,6 +2,7 @@
 #include "Pellorin/ui/sidebar/SidebarTreeView.h"
 
 #include "Pellorin/ui/sidebar/SidebarDelegate.h"
+#include "Pellorin/ui/sidebar/SidebarModel.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -9,6 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 
 SidebarTreeView::SidebarTreeView(QWidget *parent) : QTreeView(parent)
 {
@@ -33,6 +35,7 @@ SidebarTreeView::SidebarTreeView(QWidget *parent) : QTreeView(parent)
 void SidebarTreeView::setSidebarDelegate(SidebarDelegate *delegate)
 {
     m_delegate = delegate;
+    delegate->setAddButtonOpacity([this](int section) { return m_addOpacity.value(section, 0.0); });
     setItemDelegate(delegate);
 }
 
@@ -40,8 +43,39 @@ void SidebarTreeView::setHovered(const QModelIndex &index)
 {
     if (!m_delegate || m_delegate->hovered() == index)
         return;
+    const auto headerSection = [](const QModelIndex &row) {
+        return row.isValid() && row.data(SidebarModel::rowKindRole).toInt() == int(SidebarModel::RowKind::section)
+                   ? row.data(SidebarModel::sectionRole).toInt()
+                   : -1;
+    };
+    const int before = headerSection(m_delegate->hovered());
+    const int after = headerSection(index);
     m_delegate->setHovered(index);
+    if (before != after) {
+        if (before >= 0)
+            fadeAddButton(before, 0.0);
+        if (after >= 0)
+            fadeAddButton(after, 1.0);
+    }
     viewport()->update();
+}
+
+void SidebarTreeView::fadeAddButton(int section, qreal to)
+{
+    QVariantAnimation *&fade = m_addFades[section];
+    if (!fade) {
+        fade = new QVariantAnimation(this);
+        fade->setDuration(200);
+        fade->setEasingCurve(QEasingCurve::InOutQuad);
+        connect(fade, &QVariantAnimation::valueChanged, this, [this, section](const QVariant &value) {
+            m_addOpacity[section] = value.toReal();
+            viewport()->update();
+        });
+    }
+    fade->stop();
+    fade->setStartValue(m_addOpacity.value(section, 0.0));
+    fade->setEndValue(to);
+    fade->start();
 }
 
 void SidebarTreeView::setTargeted(const QModelIndex &index)

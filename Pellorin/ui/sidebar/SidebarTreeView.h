@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QTreeView>
+
+class QVariantAnimation;
 
 #include <functional>
 
@@ -43,7 +46,11 @@ protected:
 private:
     void setHovered(const QModelIndex &index);
     void setTargeted(const QModelIndex &index);
+    void fadeAddButton(int section, qreal to);
     bool acceptsDrag(QDropEvent *event);
 
     SidebarDelegate *m_delegate = nullptr;
+    // The add buttons fade in and out over 0.2 s as the pointer comes and goes.
+    QHash<int, qreal> m_addOpacity;
+    QHash<int, QVariantAnimation *> m_addFades;
 };
