@@ -2,6 +2,7 @@
 #include "Pellorin/ui/sidebar/LibrarySidebar.h"
 
 #include "Pellorin/app/AppState.h"
+#include "Pellorin/app/AppearanceSettings.h"
 #include "Pellorin/itemlist/ArchivFolderTree.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/collections/CollectionManager.h"
@@ -36,10 +37,10 @@
 
 namespace {
 
-const QString showLibraryKey = QStringLiteral("showSidebarLibrary");
-const QString showArchivKey = QStringLiteral("showSidebarArchiv");
-const QString showCollectionsKey = QStringLiteral("showSidebarCollections");
-const QString showTagsKey = QStringLiteral("showSidebarTags");
+const QString showLibraryKey = QString::fromLatin1(AppearanceSettings::showSidebarLibrary.name);
+const QString showArchivKey = QString::fromLatin1(AppearanceSettings::showSidebarArchiv.name);
+const QString showCollectionsKey = QString::fromLatin1(AppearanceSettings::showSidebarCollections.name);
+const QString showTagsKey = QString::fromLatin1(AppearanceSettings::showSidebarTags.name);
 
 QString parentOf(const QString &path)
 {
@@ -293,23 +294,20 @@ void LibrarySidebar::handleLibraryRootChange()
 
 void LibrarySidebar::updateSections()
 {
-    const auto shown = [this](const QString &key) {
-        const QVariant value = settings().value(key);
-        return !value.isValid() || value.isNull() || settings().boolValue(key);
-    };
+    const Settings &store = settings();
     QList<SidebarModel::Section> sections;
-    if (shown(showLibraryKey))
+    if (store.get(AppearanceSettings::showSidebarLibrary))
         sections << SidebarModel::Section::library;
-    if (shown(showArchivKey))
+    if (store.get(AppearanceSettings::showSidebarArchiv))
         sections << SidebarModel::Section::archiv;
-    if (shown(showCollectionsKey))
+    if (store.get(AppearanceSettings::showSidebarCollections))
         sections << SidebarModel::Section::collections;
     {
         const QScopedValueRollback quiet(m_syncingView, true);
         m_model->setFolders(m_tree->archivFolders());
         m_model->setSections(sections);
     }
-    m_tagsSection->setVisible(shown(showTagsKey));
+    m_tagsSection->setVisible(store.get(AppearanceSettings::showSidebarTags));
     // The folder tree rescans only while it is on screen.
     if (!sections.contains(SidebarModel::Section::archiv))
         m_tree->stopRefreshTimer();
