@@ -154,13 +154,7 @@ LibrarySidebar::LibrarySidebar(SidebarEnvironment environment, QWidget *parent)
         syncSelection();
     });
     connect(m_state, &SidebarState::selectionChanged, this, &LibrarySidebar::syncSelection);
-    connect(m_state, &SidebarState::scopeChanged, this, [this] {
-        const SidebarScope scope = m_state->scope();
-        emit scopeChanged(scope);
-        emit filterSelected(scope.filter);
-        emit collectionPathSelected(scope.collectionPath);
-        emit tagSelected(scope.tag);
-    });
+    connect(m_state, &SidebarState::scopeChanged, this, [this] { emit scopeChanged(m_state->scope()); });
     connect(m_state, &SidebarState::expandedFoldersChanged, this, &LibrarySidebar::syncExpansion);
     connect(m_tree, &ArchivFolderTree::archivFoldersChanged, this, [this] { showFolders(m_tree->archivFolders()); });
     connect(&settings(), &Settings::changed, this, [this](const QString &key) {

@@ -103,13 +103,9 @@ public:
     static QString filterReorderMimeType();
 
 signals:
+    // The window's filter, path and tag after a change of the sidebar's
+    // choice or a tag click; the window's smart collection is cleared with it.
     void scopeChanged(const SidebarScope &scope);
-    // The same change one value at a time, in this order: the filter (which
-    // clears the window's path), the path, then the tag. A smart-collection
-    // choice of the window is always cleared by a change.
-    void filterSelected(SidebarFilter filter);
-    void collectionPathSelected(const std::optional<QString> &path);
-    void tagSelected(const std::optional<QString> &tag);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -20,6 +20,7 @@
 #include "Pellorin/ui/mainwindow/ItemRenameSheet.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/mainwindow/StandIns.h"
+#include "Pellorin/ui/sidebar/LibrarySidebar.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContext.h"
