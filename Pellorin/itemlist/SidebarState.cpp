@@ -105,6 +105,12 @@ SidebarState::SidebarState(Links links, Settings *settings, QObject *parent)
     m_selection = SidebarSelection::loadPersisted(this->settings());
     if (!m_selection)
         m_selection = SidebarSelection::filter(SidebarFilter::allItems);
+    // Read now as well as on showing: a restore that runs first (the library
+    // arriving) expands folders, and that write must add to the stored set,
+    // not replace it.
+    loadHiddenFilters();
+    loadFilterOrder();
+    loadExpandedSets();
 }
 
 SidebarState::~SidebarState() = default;

@@ -199,6 +199,14 @@ TEST(SidebarState, RestoreReplacesWhatCanNoLongerBeShown)
     EXPECT_EQ(f.settings.value(QStringLiteral("expandedFoldersData")).toByteArray(),
               ("[\"" + f.path(QStringLiteral("A")) + "\",\"" + f.path(QStringLiteral("A/B")) + "\"]").toUtf8());
 
+    // A restore before the sidebar is first shown adds to the stored expanded folders.
+    f.makeFolders({QStringLiteral("Other")});
+    f.store("expandedFoldersData", ("[\"" + f.path(QStringLiteral("Other")) + "\"]").toUtf8());
+    auto early = f.state();
+    early->restoreSelection();
+    EXPECT_EQ(early->expandedFolders(), (QSet<QString>{f.path(QStringLiteral("Other")), f.path(QStringLiteral("A")),
+                                                       f.path(QStringLiteral("A/B"))}));
+
     // Without a library (or without Archiv) restore leaves a stale selection alone.
     f.libraryRoot.reset();
     state->setSelection(SidebarSelection::archivFolder(f.path(QStringLiteral("Gone"))));
