@@ -19,6 +19,12 @@ namespace SearchQueryBuilder {
 // spaces, double quotes and punctuation).
 QString matchExpression(const QString &searchText);
 
+// A one-character search in a script written without spaces is found
+// through the pairs of characters that begin with it, and the snippet marks
+// the whole pair. Inside each mark of such text alone, only the characters
+// that `runs` (those of the search text) cover stay marked.
+QString narrowedMarks(const QString &snippet, const QStringList &runs);
+
 struct Statement {
     QString sql;
     // QString, double (seconds since 1970) or qint64, in placeholder order.
