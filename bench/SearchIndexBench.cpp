@@ -8,7 +8,8 @@
 // indexing benchmark (batches of 500 pages, one transaction each); the query
 // benchmarks then run on it. CORLITH_BENCH_DIR keeps the database in that
 // folder; with CORLITH_BENCH_REUSE set as well, a library kept there is
-// queried again without being rebuilt.
+// queried again without being rebuilt. CORLITH_BENCH_PAGES makes a smaller
+// library for a quick look.
 #include "searchindex/SearchIndexManager.h"
 #include "searchindex/SearchQueryBuilder.h"
 
@@ -28,7 +29,6 @@ using namespace Corlith;
 
 namespace {
 
-// CORLITH_BENCH_PAGES makes a smaller library for a quick look.
 const int pageCount = qEnvironmentVariableIntValue("CORLITH_BENCH_PAGES") > 0
                           ? qEnvironmentVariableIntValue("CORLITH_BENCH_PAGES")
                           : 100'000;
@@ -148,9 +148,13 @@ struct Vocabulary {
 
 enum class Language { english, chinese, japanese };
 
+// CORLITH_BENCH_ENGLISH_ONLY writes every page in English, to compare the
+// indexing of the same text with an earlier build.
+const bool englishOnly = qEnvironmentVariableIsSet("CORLITH_BENCH_ENGLISH_ONLY");
+
 Language languageOf(int page)
 {
-    if (page % 10 != 9)
+    if (englishOnly || page % 10 != 9)
         return Language::english;
     return page % 20 == 9 ? Language::chinese : Language::japanese;
 }

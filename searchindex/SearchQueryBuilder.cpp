@@ -95,7 +95,13 @@ QString matchExpression(const QString &searchText)
         // which matches no row at all and would empty every search it joins.
         if (!hasToken(piece))
             continue;
-        terms.append(QLatin1Char('"') + piece + QStringLiteral("\"*"));
+        // The tokens of unspaced scripts are whole already; a prefix search
+        // would read every pair that starts with the last character.
+        const char32_t last = piece.back().isLowSurrogate() && piece.size() > 1
+                                  ? QChar::surrogateToUcs4(piece.at(piece.size() - 2), piece.back())
+                                  : piece.back().unicode();
+        const bool whole = WordTokenizer::isUnspacedScript(last);
+        terms.append(QLatin1Char('"') + piece + (whole ? QStringLiteral("\"") : QStringLiteral("\"*")));
     }
     return terms.join(QStringLiteral(" AND "));
 }

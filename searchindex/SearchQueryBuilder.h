@@ -14,9 +14,10 @@ namespace Corlith {
 namespace SearchQueryBuilder {
 
 // Every space-separated word becomes a quoted prefix phrase ("word"*), joined
-// with AND, so FTS5 operators typed by the user are searched as words. Pieces
-// without a word character are left out. Empty when no word survives (only
-// spaces, double quotes and punctuation).
+// with AND, so FTS5 operators typed by the user are searched as words; a word
+// that ends in a script written without spaces is a plain phrase ("人工智能").
+// Pieces without a word character are left out. Empty when no word survives
+// (only spaces, double quotes and punctuation).
 QString matchExpression(const QString &searchText);
 
 // A one-character search in a script written without spaces is found

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -63,6 +65,22 @@ char32_t decode(const unsigned char *p, const unsigned char *end, int &length)
     }
     length = count;
     return value;
+}
+
+// The first byte at or after `p` that is not ASCII, eight at a time: most
+// text is ASCII, and every snippet scans its whole page again.
+const unsigned char *skipASCII(const unsigned char *p, const unsigned char *end)
+{
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            break;
+        p += 8;
+    }
+    while (p < end && *p < 0x80)
+        ++p;
+    return p;
 }
 
 bool isWordCharacter(char32_t ucs4)
@@ -142,11 +160,7 @@ int tokenize(Fts5Tokenizer *instance, void *context, int flags, const char *text
     std::vector<int> offsets; // of each character of a run, and of its end
     const unsigned char *spacedStart = begin;
     const unsigned char *p = begin;
-    while (p < end) {
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
+    while ((p = skipASCII(p, end)) < end) {
         int length;
         if (!isUnspacedScript(decode(p, end, length))) {
             p += length;
@@ -166,19 +180,26 @@ int tokenize(Fts5Tokenizer *instance, void *context, int flags, const char *text
         spacedStart = p;
 
         const int characters = int(offsets.size()) - 1;
+        const auto give = [&](int tokenFlags, int from, int to) {
+            return token(context, tokenFlags, text + offsets[from], offsets[to] - offsets[from], offsets[from],
+                         offsets[to]);
+        };
         for (int i = 0; i + 1 < characters; ++i) {
-            const int rc = token(context, 0, text + offsets[i], offsets[i + 2] - offsets[i], offsets[i], offsets[i + 2]);
-            if (rc != SQLITE_OK)
+            if (int rc = give(0, i, i + 2); rc != SQLITE_OK)
                 return rc;
+            // Each character also stands alone at its place, so that a search
+            // for one character is one exact term rather than every pair
+            // that starts with it.
+            if (!query) {
+                if (int rc = give(FTS5_TOKEN_COLOCATED, i, i + 1); rc != SQLITE_OK)
+                    return rc;
+            }
         }
-        // A query's run that ends the text is found by its pairs alone; the
-        // last character's own token stands in the query only where the
-        // document has it at that place: a run of one, or a run that more
-        // words follow.
+        // A query's run that ends the text is found by its pairs alone; its
+        // last character stands in the query only as a run of one, or where
+        // more words follow.
         if (!query || characters == 1 || wordFollows(p, end)) {
-            const int last = offsets[characters - 1];
-            const int rc = token(context, 0, text + last, offsets[characters] - last, last, offsets[characters]);
-            if (rc != SQLITE_OK)
+            if (int rc = give(0, characters - 1, characters); rc != SQLITE_OK)
                 return rc;
         }
     }

@@ -15,14 +15,16 @@ namespace Corlith {
 // diacritics removed, marks kept inside their word so that Devanagari and
 // Arabic words stay whole, Unicode punctuation a separator) with the Porter
 // stemmer on top. Scripts written without spaces (Han, kana, Thai, Lao,
-// Khmer, Myanmar) give each pair of neighbouring characters as one token and
-// the last character of a run as one more, so any run of characters a user
-// types is found without a dictionary of words:
-//   document "人工智能"  → 人工 工智 智能 能
-//   query    "人工智能"  → 人工 工智 智能     (a phrase, found where the run is)
-//   query    "肉"*       → 肉                 (a prefix: every pair starting with 肉, or 肉 ending a run)
+// Khmer, Myanmar) give, at the place of each character, the pair it starts
+// and the character alone, so any run of characters a user types is found
+// without a dictionary of words:
+//   document "人工智能"  → 人工|人 工智|工 智能|智 能     (a|b: two tokens at one place)
+//   query    "人工智能"  → 人工 工智 智能                 (a phrase, found where the run is)
+//   query    "肉"        → 肉
+// A query needs no prefix search in those scripts: every token is whole.
 // The tokens cover the characters they were made of, so snippets mark the
-// text itself.
+// text itself (a pair, where one character was searched: see
+// SearchQueryBuilder::narrowedMarks).
 //
 // Every connection that touches the full-text table needs it registered.
 namespace WordTokenizer {

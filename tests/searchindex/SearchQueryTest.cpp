@@ -43,6 +43,11 @@ TEST(SearchQueryBuilder, MatchExpression)
         // Punctuation alone holds no word for the tokenizer.
         {QStringLiteral("rock & roll -- !?"), QStringLiteral("\"rock\"* AND \"roll\"*")},
         {QStringLiteral("C++ été"), QStringLiteral("\"C++\"* AND \"été\"*")},
+        // Unicode punctuation alone is no word either; a word ending in Han or
+        // kana is searched whole.
+        {QStringLiteral("« » 。 Привет"), QStringLiteral("\"Привет\"*")},
+        {QStringLiteral("肉 AlphaGo打 打AlphaGo 𠀋"),
+         QStringLiteral("\"肉\" AND \"AlphaGo打\" AND \"打AlphaGo\"* AND \"𠀋\"")},
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(SearchQueryBuilder::matchExpression(text), expected) << text.toStdString();
