@@ -222,6 +222,12 @@ fts5_api *fts5Of(sqlite3 *db)
 
 bool isUnspacedScript(char32_t c)
 {
+    // Han, whole blocks: no lookup of what is assigned, so that a newer
+    // Unicode table never tokenizes stored text differently from the way
+    // it was indexed (a row is deleted by tokenizing its text again).
+    if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF)
+        || (c >= 0x20000 && c <= 0x3FFFF))
+        return true;
     const bool inScript = (c >= 0x0E00 && c <= 0x0EFF)      // Thai, Lao
                           || (c >= 0x1000 && c <= 0x109F)   // Myanmar
                           || (c >= 0x1780 && c <= 0x17FF)   // Khmer
@@ -230,11 +236,7 @@ bool isUnspacedScript(char32_t c)
                           || (c >= 0x3031 && c <= 0x3035)   // kana repeat marks
                           || (c >= 0x3040 && c <= 0x30FF)   // hiragana, katakana
                           || (c >= 0x31F0 && c <= 0x31FF)   // katakana extension
-                          || (c >= 0x3400 && c <= 0x4DBF)   // Han extension A
-                          || (c >= 0x4E00 && c <= 0x9FFF)   // Han
-                          || (c >= 0xF900 && c <= 0xFAFF)   // Han compatibility
-                          || (c >= 0xFF66 && c <= 0xFF9F)   // half-width katakana
-                          || (c >= 0x20000 && c <= 0x3FFFF); // Han extensions B and on
+                          || (c >= 0xFF66 && c <= 0xFF9F);  // half-width katakana
     // Their punctuation (・, ฯ, ๚) and digits still separate.
     return inScript && (QChar::isLetter(c) || QChar::isMark(c) || QChar::category(c) == QChar::Number_Letter);
 }
