@@ -83,6 +83,17 @@ const unsigned char *skipASCII(const unsigned char *p, const unsigned char *end)
     return p;
 }
 
+inline bool isHan(char32_t c)
+{
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF)
+           || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+inline bool unspaced(char32_t c)
+{
+    return isHan(c) || (c >= 0x0E00 && WordTokenizer::isUnspacedScript(c));
+}
+
 bool isWordCharacter(char32_t ucs4)
 {
     return QChar::isLetterOrNumber(ucs4) || QChar::isMark(ucs4);
@@ -148,6 +159,8 @@ int tokenize(Fts5Tokenizer *instance, void *context, int flags, const char *text
     const auto *begin = reinterpret_cast<const unsigned char *>(text);
     const auto *end = begin + textBytes;
     const bool query = flags & FTS5_TOKENIZE_QUERY;
+    // Snippets and highlights pass over tokens that share a place.
+    const bool single = query || (flags & FTS5_TOKENIZE_AUX);
 
     const auto spaced = [&](const unsigned char *from, const unsigned char *to) {
         if (from == to)
@@ -162,7 +175,7 @@ int tokenize(Fts5Tokenizer *instance, void *context, int flags, const char *text
     const unsigned char *p = begin;
     while ((p = skipASCII(p, end)) < end) {
         int length;
-        if (!isUnspacedScript(decode(p, end, length))) {
+        if (!unspaced(decode(p, end, length))) {
             p += length;
             continue;
         }
@@ -170,8 +183,7 @@ int tokenize(Fts5Tokenizer *instance, void *context, int flags, const char *text
             return rc;
         offsets.clear();
         while (p < end && *p >= 0x80) {
-            const char32_t c = decode(p, end, length);
-            if (!isUnspacedScript(c))
+            if (!unspaced(decode(p, end, length)))
                 break;
             offsets.push_back(int(p - begin));
             p += length;
@@ -190,7 +202,7 @@ int tokenize(Fts5Tokenizer *instance, void *context, int flags, const char *text
             // Each character also stands alone at its place, so that a search
             // for one character is one exact term rather than every pair
             // that starts with it.
-            if (!query) {
+            if (!single) {
                 if (int rc = give(FTS5_TOKEN_COLOCATED, i, i + 1); rc != SQLITE_OK)
                     return rc;
             }
@@ -225,8 +237,7 @@ bool isUnspacedScript(char32_t c)
     // Han, whole blocks: no lookup of what is assigned, so that a newer
     // Unicode table never tokenizes stored text differently from the way
     // it was indexed (a row is deleted by tokenizing its text again).
-    if ((c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF)
-        || (c >= 0x20000 && c <= 0x3FFFF))
+    if (isHan(c))
         return true;
     const bool inScript = (c >= 0x0E00 && c <= 0x0EFF)      // Thai, Lao
                           || (c >= 0x1000 && c <= 0x109F)   // Myanmar
