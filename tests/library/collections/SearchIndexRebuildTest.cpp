@@ -90,7 +90,8 @@ TEST(SearchIndexRebuild, AnOlderIndexIsRebuiltInTheBackgroundAndFindsWhatItFound
 
     SearchIndexStatus &status = SearchIndexStatus::shared();
     QStringList notices;
-    QObject::connect(&status, &SearchIndexStatus::changed, [&] { notices.append(status.notice()); });
+    QObject listening;
+    QObject::connect(&status, &SearchIndexStatus::changed, &listening, [&] { notices.append(status.notice()); });
     DataLoadingService loader(library.settings.get(), &library.collections);
     std::optional<DataLoadingService::Outcome> outcome;
     capturedOutput([&] {
