@@ -3,17 +3,14 @@
 
 #include "AppState.h"
 #include "CaptureURLRequest.h"
-#include "ContentView.h"
 #include "CrawlerWindow.h"
 #include "DebugLogger.h"
 #include "LaunchTasks.h"
 #include "LocalizationManager.h"
-#include "MainWindow.h"
 #include "ProgramCapture.h"
 #include "ProgramExport.h"
 #include "QuickCaptureWindow.h"
 #include "Relaunch.h"
-#include "SettingsWindow.h"
 #include "SingleInstance.h"
 #include "UndoKeyMonitor.h"
 #include "UndoRedoCommands.h"
@@ -28,6 +25,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QTimer>
@@ -53,7 +51,18 @@ private:
     int m_delayMs;
 };
 
+PellorinApp::MainWindowFactory &mainWindowFactory()
+{
+    static PellorinApp::MainWindowFactory factory;
+    return factory;
+}
+
 } // namespace
+
+void PellorinApp::setMainWindowFactory(MainWindowFactory factory)
+{
+    mainWindowFactory() = std::move(factory);
+}
 
 PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_options(std::move(options))
 {
@@ -66,9 +75,11 @@ PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_
     m_commands = new PellorinCommands(*m_appState, m_options.commandHooks, this);
 
     NotificationCenter::shared().observe(QStringLiteral("OpenSettingsTab"), this, [this](const QVariantMap &info) {
+        // An open window hears the request itself; one made for it is told here.
+        const bool existed = m_settingsWindow;
         openWindow(QStringLiteral("settings"));
-        if (m_settingsWindow)
-            m_settingsWindow->selectTab(info.value(QStringLiteral("object")).toString());
+        if (!existed && m_settingsWindow)
+            QMetaObject::invokeMethod(m_settingsWindow, "openTab", Q_ARG(QVariant, info.value(QStringLiteral("object"))));
     });
 }
 
@@ -137,17 +148,25 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     return status;
 }
 
-MainWindow *PellorinApp::openMainWindow()
+QMainWindow *PellorinApp::openMainWindow()
 {
-    auto *window = new MainWindow(*this);
+    QMainWindow *window = nullptr;
+    if (mainWindowFactory()) {
+        window = mainWindowFactory()(*this);
+    } else {
+        // Without the program's windows (a test of the services alone) an empty frame stands in.
+        window = new QMainWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
     m_mainWindows.append(window);
-    if (!m_launched)
-        connect(window, &MainWindow::shown, this, &PellorinApp::onLaunch, Qt::QueuedConnection);
     window->show();
+    // The launch tasks start once the first window is on screen, after its first paint is queued.
+    if (!m_launched)
+        QMetaObject::invokeMethod(this, &PellorinApp::onLaunch, Qt::QueuedConnection);
     return window;
 }
 
-MainWindow *PellorinApp::mainWindow() const
+QMainWindow *PellorinApp::mainWindow() const
 {
     for (const auto &window : m_mainWindows) {
         if (window)
@@ -168,16 +187,29 @@ void PellorinApp::onLaunch()
     qApp->installEventFilter(new UndoKeyMonitor([state](bool isRedo) { return UndoRedoCommands::perform(isRedo, *state); }, this));
 }
 
+namespace {
+PellorinApp::SettingsWindowFactory &settingsWindowFactory()
+{
+    static PellorinApp::SettingsWindowFactory factory;
+    return factory;
+}
+} // namespace
+
+void PellorinApp::setSettingsWindowFactory(SettingsWindowFactory factory)
+{
+    settingsWindowFactory() = std::move(factory);
+}
+
 void PellorinApp::openWindow(const QString &identifier)
 {
     QWidget *target = nullptr;
     if (identifier == QLatin1String("settings")) {
-        if (!m_settingsWindow)
-            m_settingsWindow = new SettingsWindow(*m_options.debugLog);
+        if (!m_settingsWindow && settingsWindowFactory())
+            m_settingsWindow = settingsWindowFactory()(*m_appState, *m_options.debugLog);
         target = m_settingsWindow;
     } else if (identifier == QLatin1String("crawler")) {
         if (!m_crawlerWindow)
-            m_crawlerWindow = new CrawlerWindow();
+            m_crawlerWindow = new CrawlerWindow(*m_appState);
         target = m_crawlerWindow;
     } else if (identifier == QLatin1String("quickcapture")) {
         if (!m_quickCaptureWindow)
@@ -222,7 +254,7 @@ void PellorinApp::handleOpenURL(const QString &openedURL)
 
 void PellorinApp::activateMainWindow()
 {
-    MainWindow *window = mainWindow();
+    QMainWindow *window = mainWindow();
     if (!window)
         window = openMainWindow();
     window->show();
