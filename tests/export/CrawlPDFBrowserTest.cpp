@@ -84,9 +84,9 @@ protected:
 
 TEST_F(CrawlPDF, PagesInCrawlOrderWithAnOutlineEntryAtEachPagesFirstSheet)
 {
-    // Taller than three 200-inch sheets' worth of two: it prints on three.
+    // Between two and three 200-inch sheets tall: it prints on three.
     page(QStringLiteral("Second"), 1, false,
-         "<html><body style='margin:0'><h1>second</h1><div style='height:45000px'></div></body></html>");
+         "<html><body style='margin:0'><h1>second</h1><div style='height:40000px'></div></body></html>");
     page(QStringLiteral("Missing"), 2, false, {});
     page(QStringLiteral("Third"), 3, false, "<html><body><h1>third</h1></body></html>");
     page(QStringLiteral("Landing"), 4, true, "<html><body><h1>landing</h1></body></html>");
