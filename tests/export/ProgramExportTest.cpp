@@ -219,4 +219,28 @@ TEST_F(ProgramExport, WholeCrawlFromTheMenuWithItsProgressWindow)
     CrawlExportCoordinator::shared().setDialogs(nullptr);
 }
 
+TEST(CrawlExportProgressPanel, CancelAsksTheServiceOnceAndTheOutcomeFollows)
+{
+    ExportLibrary library;
+    CrawlExportService service(library.environment);
+    int dismissed = 0;
+    CrawlExportProgressPanel panel(service, CrawlExportFormat::pdf, [&] { ++dismissed; });
+    service.beginExport(4);
+    service.recordPageProcessed();
+    EXPECT_EQ(panel.headline(), QStringLiteral("Exporting Combined PDF…"));
+    EXPECT_EQ(panel.detail(), QStringLiteral("1 of 4 pages"));
+    auto *cancel = panel.findChild<QPushButton *>(QStringLiteral("cancelExport"));
+    ASSERT_TRUE(cancel);
+    cancel->click();
+    EXPECT_TRUE(service.isCancelled());
+    EXPECT_FALSE(cancel->isEnabled());
+    // The page under way is finished first; the view does not close itself.
+    service.recordPageProcessed();
+    service.finishExport({});
+    EXPECT_EQ(panel.headline(), QStringLiteral("Export Cancelled"));
+    EXPECT_EQ(dismissed, 0);
+    panel.findChild<QPushButton *>(QStringLiteral("doneExport"))->click();
+    EXPECT_EQ(dismissed, 1);
+}
+
 } // namespace
