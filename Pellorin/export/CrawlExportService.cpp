@@ -348,8 +348,9 @@ QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedWARC(I
             ++written;
         }
         recordPageProcessed();
-        // Lets the progress view repaint between pages.
-        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        // Lets the progress view repaint between pages; a zero wait is enough
+        // for that, where a millisecond a page would add seconds to a large crawl.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     }
 
     finishExport(failed);
