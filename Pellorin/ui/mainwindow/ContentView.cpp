@@ -92,6 +92,11 @@ bool isWholeCrawl(ItemExportKind kind)
     return kind == ItemExportKind::crawlPDF || kind == ItemExportKind::crawlWARC;
 }
 
+CrawlExportFormat crawlFormat(ItemExportKind kind)
+{
+    return kind == ItemExportKind::crawlWARC ? CrawlExportFormat::warc : CrawlExportFormat::pdf;
+}
+
 QIcon icon(const char *role)
 {
     return AppIcons::icon(QString::fromLatin1(role));
@@ -1001,7 +1006,10 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
                 QMenu *crawl = exports->addMenu(icon("combined-pdf"), tr("Export Whole Crawl"));
                 for (ItemExportKind kind : allItemExportKinds()) {
                     if (isWholeCrawl(kind))
-                        crawl->addAction(menuTitle(kind), this, [this, item, kind] { m_selectionExport->exportItems({item}, kind); });
+                        crawl->addAction(menuTitle(kind), this, [this, item, kind] {
+                            m_selectionExport->exportWholeCrawl(*item->crawlSessionID(), item->title(), item->context(),
+                                                                crawlFormat(kind));
+                        });
                 }
             }
             break;
@@ -1055,8 +1063,10 @@ void ContentView::fillCrawlMenu(QMenu &menu, const CrawlGroupInfo &group)
                 if (!isWholeCrawl(kind))
                     continue;
                 exports->addAction(menuTitle(kind), this, [this, group, kind] {
+                    // The store the group's pages were read from, through its landing page.
                     if (const Items landing = fetchItems({group.landingModel.uuid}); !landing.isEmpty())
-                        m_selectionExport->exportItems(landing, kind);
+                        m_selectionExport->exportWholeCrawl(group.sessionID, group.title, landing.first()->context(),
+                                                            crawlFormat(kind));
                 });
             }
             break;
