@@ -3,6 +3,7 @@
 #include "PellorinApp.h"
 
 #include "Pellorin/ui/ExportSavePanel.h"
+#include "Pellorin/ui/crawler/CrawlerWindowView.h"
 #include "Pellorin/ui/folders/FolderSheetIcons.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
@@ -15,5 +16,6 @@ int main(int argc, char *argv[])
     FolderSheetIcons::install(&AppIcons::icon);
     MainWindow::install();
     SettingsWindow::install();
+    CrawlerWindowView::install();
     return PellorinApp::main(argc, argv, std::make_shared<ExportSavePanel>());
 }
