@@ -122,10 +122,10 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
     m_close = headerButton(tr("Close"), "crawlHeaderClose");
     m_done = headerButton(tr("Done"), "crawlHeaderDone");
     root->addWidget(m_header);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    root->addWidget(line);
+    m_separator = new QFrame(this);
+    m_separator->setFrameShape(QFrame::HLine);
+    m_separator->setFrameShadow(QFrame::Sunken);
+    root->addWidget(m_separator);
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("crawlContent"));
     root->addWidget(m_stack, 1);
@@ -597,7 +597,11 @@ void CrawlerWindowView::fitToForm()
         return;
     }
     m_grip->hide();
-    int target = qMax(520, m_header->sizeHint().height() + 1 + m_formPage->sizeHint().height());
+    // Wrapped captions take more lines at the window's width than the form's
+    // own size hint allows for; measured at that width, the form never scrolls.
+    QLayout *form = m_formPage->layout();
+    const int formHeight = form->hasHeightForWidth() ? form->totalHeightForWidth(width()) : m_formPage->sizeHint().height();
+    int target = qMax(520, m_header->sizeHint().height() + m_separator->sizeHint().height() + formHeight);
     if (QScreen *screen = this->screen())
         target = qMin(target, screen->availableGeometry().height());
     const QRect frame = geometry();

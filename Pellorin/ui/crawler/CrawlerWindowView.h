@@ -15,6 +15,7 @@ class CrawlProgressView;
 class CrawlReviewView;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -65,6 +66,7 @@ private:
     AppState &m_appState;
     CrawlSessionController &m_controller;
     QWidget *m_header;
+    QFrame *m_separator;
     QWidget *m_grip;
     QPushButton *m_cancel;
     QPushButton *m_back;

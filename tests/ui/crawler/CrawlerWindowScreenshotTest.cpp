@@ -9,6 +9,7 @@
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/library/disk/LibraryManager.h"
+#include "Pellorin/ui/crawler/CrawlCapsuleProgressBar.h"
 #include "Pellorin/ui/crawler/CrawlerWindowView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "platform/core/Settings.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,8 @@ TEST(CrawlerWindowScreenshot, EachPhaseDrawsTheWindow)
     window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
     ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000))
         << qPrintable(controller.phase().message);
+    // Opened for the picture; the review starts collapsed.
+    window->findChild<QTreeView *>(QStringLiteral("crawlReviewTree"))->expandAll();
     keep(window, QStringLiteral("review"));
 
     // One slow page holds the download open for its picture.
@@ -108,6 +112,8 @@ TEST(CrawlerWindowScreenshot, EachPhaseDrawsTheWindow)
     ASSERT_TRUE(waitUntil([&] { return controller.stats().downloaded >= 2; }, 20000));
     keep(window, QStringLiteral("running"));
     ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::finished; }, 20000));
+    auto *bar = window->findChild<CrawlCapsuleProgressBar *>();
+    ASSERT_TRUE(waitUntil([&] { return bar->displayedFraction() == 1.0; }));
     keep(window, QStringLiteral("finished"));
     controller.reset();
     QDir(LibraryManager::defaultLibraryPath() + QStringLiteral("/Archiv/Inbox/Tide Tables")).removeRecursively();
