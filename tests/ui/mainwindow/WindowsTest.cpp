@@ -399,6 +399,9 @@ TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfTheP
     ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::discovering);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Close")});
     EXPECT_EQ(page(), QStringLiteral("crawlProgressPage"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("crawlPhase"))->text(), QStringLiteral("Scanning for links…"));
+    EXPECT_TRUE(window->findChild<QPushButton *>(QStringLiteral("crawlStopAndReview"))->isVisibleTo(window));
+    EXPECT_FALSE(window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->isVisibleTo(window));
     ASSERT_TRUE(waitUntil([&] { return window->maximumHeight() == QWIDGETSIZE_MAX; }));
     EXPECT_TRUE(window->findChild<QSizeGrip *>()->isVisibleTo(window));
 
@@ -423,6 +426,13 @@ TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfTheP
     ASSERT_EQ(controller.phase(), CrawlPhase::failedWith(QStringLiteral("The start URL is not valid.")));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Done")});
     EXPECT_EQ(page(), QStringLiteral("crawlProgressPage"));
+    // The reason stands under the title; a bare "Crawl failed" would leave the user guessing.
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("crawlPhase"))->text(), QStringLiteral("Crawl failed"));
+    auto *reason = window->findChild<QLabel *>(QStringLiteral("crawlFailureMessage"));
+    EXPECT_TRUE(reason->isVisibleTo(window));
+    EXPECT_EQ(reason->text(), QStringLiteral("The start URL is not valid."));
+    EXPECT_TRUE(window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->isVisibleTo(window));
+    EXPECT_FALSE(window->findChild<QWidget *>(QStringLiteral("crawlBrowserHint"))->isVisibleTo(window));
     window->findChild<QPushButton *>(QStringLiteral("crawlHeaderDone"))->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
