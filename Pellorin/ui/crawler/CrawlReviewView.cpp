@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -137,6 +138,14 @@ CrawlReviewView::CrawlReviewView(CrawlSessionController &controller, QWidget *pa
     layout->addWidget(m_failedNote);
 
     connect(m_download, &QPushButton::clicked, &m_controller, &CrawlSessionController::startDownload);
+    // A default button acts only in dialogs; in this window Return is wired here.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, m_download, [this] {
+            if (m_download->isEnabled())
+                m_download->click();
+        });
+    }
     connect(selectAll, &QPushButton::clicked, this, &CrawlReviewView::selectAll);
     connect(deselectAll, &QPushButton::clicked, this, &CrawlReviewView::deselectAll);
     connect(m_filter, &QLineEdit::textChanged, this, &CrawlReviewView::setSearchText);

@@ -47,6 +47,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -354,6 +355,14 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_back, &QPushButton::clicked, &m_controller, &CrawlSessionController::reset);
+    // A default button acts only in dialogs; Return ends a finished crawl here.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), m_progressView, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, m_done, [this] {
+            if (m_done->isVisible())
+                m_done->click();
+        });
+    }
     connect(m_done, &QPushButton::clicked, this, [this] {
         m_controller.reset();
         close();

@@ -289,7 +289,8 @@ TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLib
     // The user leaves out the blog and downloads the rest.
     setCheck(blog, Qt::Unchecked);
     EXPECT_EQ(download->text(), QStringLiteral("Download All (3)"));
-    download->click();
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::running);
     auto *title = window->findChild<QLabel *>(QStringLiteral("crawlPhase"));
     ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::finished; }, 20000))
         << qPrintable(title->text());
@@ -433,7 +434,7 @@ TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfTheP
     EXPECT_EQ(reason->text(), QStringLiteral("The start URL is not valid."));
     EXPECT_TRUE(window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->isVisibleTo(window));
     EXPECT_FALSE(window->findChild<QWidget *>(QStringLiteral("crawlBrowserHint"))->isVisibleTo(window));
-    window->findChild<QPushButton *>(QStringLiteral("crawlHeaderDone"))->click();
+    QTest::keyClick(window->findChild<QWidget *>(QStringLiteral("crawlProgressPage")), Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
     app->openWindow(QStringLiteral("crawler"));
