@@ -4,6 +4,7 @@
 
 #include "Pellorin/export/CrawlExportCoordinator.h"
 #include "Pellorin/ui/ExportSavePanel.h"
+#include "Pellorin/ui/crawler/CrawlerWindowView.h"
 #include "Pellorin/ui/export/CrawlExportSheets.h"
 #include "Pellorin/ui/folders/FolderSheetIcons.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     FolderSheetIcons::install(&AppIcons::icon);
     MainWindow::install();
     SettingsWindow::install();
+    CrawlerWindowView::install();
     auto savePanel = std::make_shared<ExportSavePanel>();
     // Whole-crawl exports ask in the same panel, so it opens where the last export went.
     CrawlExportCoordinator::shared().setDialogs(std::make_shared<CrawlExportSheets>(savePanel));
