@@ -2,10 +2,12 @@
 #include "ProgramCapture.h"
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/viewer/ImageStripping.h"
 
 ProgramCapture::ProgramCapture()
 {
     SingleFileCaptureService::registerSettingDefaults();
+    m_service.setImageRemoval(&ImageStripping::removeImages);
     CapturePipeline::shared().setCaptureEngine(&m_service);
 }
 
