@@ -8,6 +8,7 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemFolderKey.h"
 #include "Pellorin/library/disk/ItemMeta.h"
+#include "GeneratedItem.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -33,35 +34,8 @@ struct GeneratedLibrary {
 
     GeneratedLibrary()
     {
-        const QDateTime captured(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
-        for (int n = 0; n < itemCount; ++n) {
-            ItemMeta meta;
-            meta.uuid = QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0'));
-            meta.url = QStringLiteral("https://example.org/page/%1").arg(n);
-            meta.title = QStringLiteral("A saved page number %1").arg(n);
-            meta.domain = QStringLiteral("example.org");
-            meta.authors = {QStringLiteral("Ann Author")};
-            meta.tags = {QStringLiteral("reading"), QStringLiteral("later")};
-            meta.capturedAt = captured.addSecs(n);
-            meta.updatedAt = meta.capturedAt;
-            meta.sizeBytes = 120000 + n;
-            meta.physicalFolderPath = QStringLiteral("Folder%1").arg(n % 20);
-            meta.flags.read = n % 3 == 0;
-            meta.formats.html = true;
-            SnapshotMeta snapshot;
-            snapshot.type = SnapshotType::html;
-            snapshot.relativePath = QStringLiteral("snapshot.html");
-            snapshot.contentHash = QStringLiteral("0123456789abcdef0123456789abcdef");
-            snapshot.byteSize = 120000;
-            snapshot.createdAt = meta.capturedAt;
-            meta.snapshots = {snapshot};
-            const QString folder = root + QStringLiteral("/Archiv/") + meta.physicalFolderPath + QLatin1Char('/')
-                                   + FileStructureManager::itemDirectoryName(ItemFolderKey::from(meta));
-            QDir().mkpath(folder);
-            const QString file = folder + QStringLiteral("/meta.json");
-            (void)writeFileAtomically(file, meta.encode());
-            metaFiles.append(file);
-        }
+        for (int n = 0; n < itemCount; ++n)
+            metaFiles.append(BenchLibrary::writeItem(root, n));
         QDir().mkpath(root + QStringLiteral("/Collections/Work/Sub"));
     }
 };

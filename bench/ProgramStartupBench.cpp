@@ -8,12 +8,14 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemFolderKey.h"
 #include "Pellorin/library/disk/ItemMeta.h"
+#include "GeneratedItem.h"
 #include "platform/core/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -43,31 +45,8 @@ struct ProgramHome {
         environment.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-        const QDateTime captured(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
         for (int n = 0; n < itemCount; ++n) {
-            ItemMeta meta;
-            meta.uuid = QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0'));
-            meta.url = QStringLiteral("https://example.org/page/%1").arg(n);
-            meta.title = QStringLiteral("A saved page number %1").arg(n);
-            meta.domain = QStringLiteral("example.org");
-            meta.authors = {QStringLiteral("Ann Author")};
-            meta.tags = {QStringLiteral("reading"), QStringLiteral("later")};
-            meta.capturedAt = captured.addSecs(n);
-            meta.updatedAt = meta.capturedAt;
-            meta.sizeBytes = 120000 + n;
-            meta.physicalFolderPath = QStringLiteral("Folder%1").arg(n % 20);
-            meta.flags.read = n % 3 == 0;
-            meta.formats.html = true;
-            SnapshotMeta snapshot;
-            snapshot.relativePath = QStringLiteral("snapshot.html");
-            snapshot.contentHash = QStringLiteral("0123456789abcdef0123456789abcdef");
-            snapshot.byteSize = 120000;
-            snapshot.createdAt = meta.capturedAt;
-            meta.snapshots = {snapshot};
-            const QString folder = library + QStringLiteral("/Archiv/") + meta.physicalFolderPath + QLatin1Char('/')
-                                   + FileStructureManager::itemDirectoryName(ItemFolderKey::from(meta));
-            QDir().mkpath(folder);
-            (void)writeFileAtomically(folder + QStringLiteral("/meta.json"), meta.encode());
+            const QString folder = QFileInfo(BenchLibrary::writeItem(library, n)).path();
             (void)writeFileAtomically(folder + QStringLiteral("/snapshot.html"),
                                       QStringLiteral("<p>page %1</p>").arg(n).toUtf8());
         }

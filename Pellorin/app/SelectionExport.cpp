@@ -21,52 +21,43 @@ bool isUsable(const std::shared_ptr<Item> &item)
     return item && !item->isDeleted() && item->context();
 }
 
-// The export of one item: its error's text, or nothing when it was written or cancelled.
-QCoro::Task<std::optional<QString>> exportItem(std::shared_ptr<Item> item, ItemExportKind kind)
+// An export's error text, or nothing when it was written or cancelled.
+template <typename Exporting> QCoro::Task<std::optional<QString>> failureOf(Exporting exporting)
 {
-    const auto failure = [](const auto &done) -> std::optional<QString> {
-        if (done)
-            return std::nullopt;
-        return done.error().message();
-    };
-    // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
+    // The awaited task is named: g++ 12 destroys temporaries of a co_await expression twice.
+    const auto done = co_await std::move(exporting);
+    if (done)
+        co_return std::nullopt;
+    co_return done.error().message();
+}
+
+QCoro::Task<std::optional<QString>> nothingToExport(ItemExportKind kind)
+{
+    Log::warning(QStringLiteral("SelectionExport: \"%1\" is not available in this version").arg(rawValue(kind)));
+    co_return std::nullopt;
+}
+
+// The export of one item: its error's text, or nothing when it was written or cancelled.
+QCoro::Task<std::optional<QString>> exportItem(const std::shared_ptr<Item> &item, ItemExportKind kind)
+{
     switch (kind) {
-    case ItemExportKind::pdf: {
-        auto exporting = PDFExportService::shared().exportToPDF(item);
-        const auto done = co_await std::move(exporting);
-        co_return failure(done);
-    }
-    case ItemExportKind::warc: {
-        auto exporting = WARCExportService::shared().exportToWARC(item);
-        const auto done = co_await std::move(exporting);
-        co_return failure(done);
-    }
-    case ItemExportKind::mhtml: {
-        auto exporting = MHTMLExportService::shared().exportToMHTML(item);
-        const auto done = co_await std::move(exporting);
-        co_return failure(done);
-    }
-    case ItemExportKind::webarchive: {
-        auto exporting = WebArchiveExportService::shared().exportToWebArchive(item);
-        const auto done = co_await std::move(exporting);
-        co_return failure(done);
-    }
-    case ItemExportKind::html: {
-        auto exporting = HTMLExportService::shared().exportToHTML(item);
-        const auto done = co_await std::move(exporting);
-        co_return failure(done);
-    }
-    case ItemExportKind::markdown: {
-        auto exporting = MarkdownExportService::shared().exportToMarkdown(item);
-        const auto done = co_await std::move(exporting);
-        co_return failure(done);
-    }
+    case ItemExportKind::pdf:
+        return failureOf(PDFExportService::shared().exportToPDF(item));
+    case ItemExportKind::warc:
+        return failureOf(WARCExportService::shared().exportToWARC(item));
+    case ItemExportKind::mhtml:
+        return failureOf(MHTMLExportService::shared().exportToMHTML(item));
+    case ItemExportKind::webarchive:
+        return failureOf(WebArchiveExportService::shared().exportToWebArchive(item));
+    case ItemExportKind::html:
+        return failureOf(HTMLExportService::shared().exportToHTML(item));
+    case ItemExportKind::markdown:
+        return failureOf(MarkdownExportService::shared().exportToMarkdown(item));
     case ItemExportKind::crawlPDF:
     case ItemExportKind::crawlWARC:
         break;
     }
-    Log::warning(QStringLiteral("SelectionExport: \"%1\" is not available in this version").arg(rawValue(kind)));
-    co_return std::nullopt;
+    return nothingToExport(kind);
 }
 
 } // namespace

@@ -228,10 +228,10 @@ Reader::Kind Reader::peek()
     }
 }
 
-bool Reader::beginObject()
+bool Reader::beginContainer(Kind kind, const QString &expected)
 {
-    if (peek() != Kind::object) {
-        fail(QStringLiteral("expected an object"));
+    if (peek() != kind) {
+        fail(expected);
         return false;
     }
     if (m_firstInContainer.size() >= maxDepth) {
@@ -241,6 +241,11 @@ bool Reader::beginObject()
     ++m_pos;
     m_firstInContainer.push_back(true);
     return true;
+}
+
+bool Reader::beginObject()
+{
+    return beginContainer(Kind::object, QStringLiteral("expected an object"));
 }
 
 bool Reader::afterElement()
@@ -279,17 +284,7 @@ std::optional<QString> Reader::nextKey()
 
 bool Reader::beginArray()
 {
-    if (peek() != Kind::array) {
-        fail(QStringLiteral("expected a list"));
-        return false;
-    }
-    if (m_firstInContainer.size() >= maxDepth) {
-        fail(QStringLiteral("nested too deeply"));
-        return false;
-    }
-    ++m_pos;
-    m_firstInContainer.push_back(true);
-    return true;
+    return beginContainer(Kind::array, QStringLiteral("expected a list"));
 }
 
 bool Reader::hasNext()

@@ -85,6 +85,7 @@ public:
     void fail(const QString &problem);
 
 private:
+    bool beginContainer(Kind kind, const QString &expected);
     void skipSpace();
     bool consume(char c);
     bool literal(QByteArrayView word);

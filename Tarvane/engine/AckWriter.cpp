@@ -20,21 +20,8 @@ AckWriter::Status AckWriter::writeAckIfChanged(Held &held, const QSet<QString> &
     ack.deviceID = c.deviceID;
     ack.appliedOpNames = QStringList(acknowledged.begin(), acknowledged.end());
     std::sort(ack.appliedOpNames.begin(), ack.appliedOpNames.end());
-    const QString staging = c.stagingPath(StagingFiles::ackName());
-    if (auto written = StagingFiles::write(staging, ack.encoded()); !written)
-        return unexpected(SyncEngineFailure::file(written.error()));
-    auto remote = c.acksPath.appending(c.deviceID + QLatin1String(".json"));
-    if (!remote) {
-        StagingFiles::remove(staging);
-        return unexpected(SyncEngineFailure(remote.error()));
-    }
-    auto uploaded = EngineContext::unlocked(held, [&] {
-        auto result = c.transport->upload(staging, *remote, true);
-        StagingFiles::remove(staging);
-        return result;
-    });
-    if (!uploaded)
-        return unexpected(SyncEngineFailure(uploaded.error()));
+    if (auto uploaded = c.uploadOwnRecord(held, StagingFiles::ackName(), ack.encoded(), c.acksPath); !uploaded)
+        return uploaded;
     c.lastWrittenAckNames = std::move(acknowledged);
     return true;
 }

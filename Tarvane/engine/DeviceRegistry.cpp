@@ -18,21 +18,8 @@ DeviceRegistry::Status DeviceRegistry::registerDeviceIfDue(Held &held)
     record.name = c.deviceName;
     record.platform = c.platform;
     record.lastSeenAt = c.now();
-    const QString staging = c.stagingPath(StagingFiles::deviceName());
-    if (auto written = StagingFiles::write(staging, record.encoded()); !written)
-        return unexpected(SyncEngineFailure::file(written.error()));
-    auto remote = c.devicesPath.appending(c.deviceID + QLatin1String(".json"));
-    if (!remote) {
-        StagingFiles::remove(staging);
-        return unexpected(SyncEngineFailure(remote.error()));
-    }
-    auto uploaded = EngineContext::unlocked(held, [&] {
-        auto result = c.transport->upload(staging, *remote, true);
-        StagingFiles::remove(staging);
-        return result;
-    });
-    if (!uploaded)
-        return unexpected(SyncEngineFailure(uploaded.error()));
+    if (auto uploaded = c.uploadOwnRecord(held, StagingFiles::deviceName(), record.encoded(), c.devicesPath); !uploaded)
+        return uploaded;
     c.lastDeviceRegistration = c.now();
     return true;
 }

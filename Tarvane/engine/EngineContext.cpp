@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "EngineContext.h"
 
+#include "StagingFiles.h"
+
 EngineContext::EngineContext(QString deviceID, QString deviceName, QString platform,
     std::shared_ptr<SyncTransport> transport, std::shared_ptr<SyncApplier> applier, QString stateURL,
     QString stagingDirectory, const SyncEngineTuning &tuning, std::shared_ptr<SyncClock> time, SyncState state,
@@ -39,4 +41,25 @@ void EngineContext::report(Held &held, const SyncActivity &activity)
     if (!handler || !*handler)
         return;
     unlocked(held, [&] { (*handler)(activity); });
+}
+
+EngineContext::Status EngineContext::uploadOwnRecord(Held &held, const QString &stagingName, const QByteArray &content,
+                                                     const RemotePath &folder)
+{
+    const QString staging = stagingPath(stagingName);
+    if (auto written = StagingFiles::write(staging, content); !written)
+        return unexpected(SyncEngineFailure::file(written.error()));
+    auto remote = folder.appending(deviceID + QLatin1String(".json"));
+    if (!remote) {
+        StagingFiles::remove(staging);
+        return unexpected(SyncEngineFailure(remote.error()));
+    }
+    auto uploaded = unlocked(held, [&] {
+        auto result = transport->upload(staging, *remote, true);
+        StagingFiles::remove(staging);
+        return result;
+    });
+    if (!uploaded)
+        return unexpected(SyncEngineFailure(uploaded.error()));
+    return true;
 }

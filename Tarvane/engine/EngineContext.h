@@ -118,6 +118,10 @@ public:
     // Writes the whole state to the state file (lock held).
     Status saveState();
 
+    // Writes `content` to the staging file `stagingName` and uploads it over
+    // `<folder>/<this device>.json`, without the lock while it uploads.
+    Status uploadOwnRecord(Held &held, const QString &stagingName, const QByteArray &content, const RemotePath &folder);
+
     // Hands a report to the activity handler, if one is set, without the lock.
     void report(Held &held, const SyncActivity &activity);
 

@@ -605,11 +605,13 @@ TEST_F(PullFixture, EachApplyResultIsBookedByItsKind)
         const SyncState state = engine->stateSnapshot();
         EXPECT_EQ(state.lastSyncedMetaOpName.value(QStringLiteral("s")) == op.fileName(), c.meta);
         EXPECT_EQ(state.lastSyncedContentOpName.value(QStringLiteral("s")) == op.fileName(), c.content);
-        if (c.kind == Kind::itemDelete)
+        if (c.kind == Kind::itemDelete) {
             EXPECT_FALSE(state.lastSyncedContentHash.contains(QStringLiteral("s"))) << "a deletion leaves no content";
+        }
         EXPECT_EQ(state.deletedSubjects.value(QStringLiteral("s")) == at(50), c.tombstone);
-        if (c.kind == Kind::itemDelete)
+        if (c.kind == Kind::itemDelete) {
             EXPECT_EQ(state.contentMarkFloors.value(QStringLiteral("s")), at(50));
+        }
         EXPECT_EQ(summary.appliedCount, c.applied);
         EXPECT_EQ(summary.unchangedCount, c.unchanged);
         EXPECT_EQ(summary.skippedLocalNewer, c.skipped);

@@ -9,6 +9,7 @@
 // announces the K-th state file write or unpack folder as it appears and goes
 // on until the kill lands). Output: "HOLD <point>", then "PULLED" or
 // "FAILED <message>".
+#include "support/CrashChildSupport.h"
 #include "support/LibraryApplier.h"
 
 #include "Tarvane/engine/SyncEngine.h"
@@ -17,31 +18,14 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <mutex>
-#include <sys/inotify.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
+using CrashChild::holdForKill;
+using CrashChild::say;
+using CrashChild::watchFolder;
+
 const QString deviceID = QStringLiteral("16fd2706-8baf-433b-82eb-8c7fada847da");
-std::mutex outputMutex;
-
-void say(const QByteArray &line)
-{
-    const QByteArray text = line + '\n';
-    std::lock_guard guard(outputMutex);
-    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
-    std::fflush(stdout);
-}
-
-[[noreturn]] void holdForKill(const QByteArray &point)
-{
-    say("HOLD " + point);
-    for (;;)
-        ::pause();
-}
-
 class HoldingLibrary : public EngineTest::LibraryApplier {
 public:
     HoldingLibrary(QString folder, QString database, QString kind, int at)
@@ -71,33 +55,6 @@ private:
     int m_flushes = 0;
 };
 
-void watchFolder(const QString &folder, const QString &prefix, int k, const QByteArray &point)
-{
-    const int fd = ::inotify_init1(IN_CLOEXEC);
-    if (fd < 0 || ::inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0) {
-        say("FAILED cannot watch " + folder.toUtf8());
-        std::_Exit(4);
-    }
-    std::thread([=] {
-        int seen = 0;
-        alignas(inotify_event) char buffer[8192];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got <= 0)
-                return;
-            for (ssize_t offset = 0; offset < got;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
-                offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                const QString name = event->len ? QFile::decodeName(event->name) : QString();
-                if (name.startsWith(prefix) && ++seen == k) {
-                    say("HOLD " + point);
-                    return;
-                }
-            }
-        }
-    }).detach();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -118,9 +75,9 @@ int main(int argc, char **argv)
     QDir().mkpath(staging);
     QDir().mkpath(QFileInfo(stateFile).path());
     if (holdKind == QLatin1String("save"))
-        watchFolder(QFileInfo(stateFile).path(), QFileInfo(stateFile).fileName(), holdAt, "save");
+        watchFolder(QFileInfo(stateFile).path(), QFileInfo(stateFile).fileName(), QString(), holdAt, "save");
     else if (holdKind == QLatin1String("unpack"))
-        watchFolder(staging, QStringLiteral("unpacked-"), holdAt, "unpack");
+        watchFolder(staging, QStringLiteral("unpacked-"), QString(), holdAt, "unpack");
 
     auto engine = SyncEngine::create(deviceID, QStringLiteral("Crash Test"), QStringLiteral("linux"),
         std::make_shared<DirectoryTransport>(root), library, stateFile, staging);

@@ -95,12 +95,6 @@ DataLoadingService::DataLoadingService(Settings *settings, CollectionManager *co
     , m_indexStats(searchIndexItemCount)
     , m_reindexer(reindexAllInBackground)
 {
-    m_watchdog.setSingleShot(true);
-    connect(&m_watchdog, &QTimer::timeout, this, [this] {
-        Log::warning(QStringLiteral("DataLoader: Load timeout - cancelling slow operations"));
-        if (m_cancel)
-            m_cancel->store(true);
-    });
 }
 
 DataLoadingService::~DataLoadingService()
@@ -220,7 +214,11 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     m_cancel = cancel;
     m_scanRunning = true;
-    m_watchdog.start(m_loadTimeout);
+    m_watchdog->start(m_loadTimeout, [this] {
+        Log::warning(QStringLiteral("DataLoader: Load timeout - cancelling slow operations"));
+        if (m_cancel)
+            m_cancel->store(true);
+    });
 
     QPointer<DataLoadingService> self(this);
     emit scanProgress(0);
@@ -248,7 +246,7 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
 void DataLoadingService::finishScan(const QString &library, const std::shared_ptr<ModelContainer> &container,
                                     const ScanResult &result, const std::function<void(Outcome)> &done)
 {
-    m_watchdog.stop();
+    m_watchdog->stop();
     m_scanRunning = false;
     m_cancel.reset();
     emit scanProgress(result.loaded);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "platform/core/SingleShotTimer.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -51,6 +53,8 @@ public:
 
     static constexpr std::chrono::milliseconds defaultLoadTimeout{15000};
     void setLoadTimeout(std::chrono::milliseconds timeout) { m_loadTimeout = timeout; }
+    // The watchdog's timer; tests hand in one that fires when their clock moves.
+    void setWatchdogTimer(std::unique_ptr<SingleShotTimer> timer) { m_watchdog = std::move(timer); }
     void setIndexStatsProvider(IndexStatsProvider provider) { m_indexStats = std::move(provider); }
     void setReindexer(Reindexer reindexer) { m_reindexer = std::move(reindexer); }
 
@@ -104,7 +108,7 @@ private:
     std::chrono::milliseconds m_loadTimeout = defaultLoadTimeout;
     IndexStatsProvider m_indexStats;
     Reindexer m_reindexer;
-    QTimer m_watchdog;
+    std::unique_ptr<SingleShotTimer> m_watchdog = SingleShotTimer::make();
     std::shared_ptr<std::atomic<bool>> m_cancel;
     bool m_scanRunning = false;
 };

@@ -11,6 +11,7 @@
 #include "Pellorin/library/model/Snapshot.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
+#include "ManualClock.h"
 
 #include <QDir>
 #include <QFile>
@@ -228,10 +229,18 @@ TEST(LibraryScan, WatchdogStopsTheScanAndTheNextLoadCompletesIt)
     FixtureLibrary library;
     for (int n = 100; n < 1600; ++n)
         library.makeItemFolder(QStringLiteral("Bulk/item-%1").arg(n), sampleMeta(uuidNumber(n)));
-    library.loader.setLoadTimeout(std::chrono::milliseconds(1));
+    // The watchdog fires as the scan starts, before the worker can finish:
+    // a real short timeout races the scan on a loaded machine.
+    ManualClock clock;
+    library.loader.setWatchdogTimer(clock.factory()());
+    const auto connection = QObject::connect(&library.loader, &DataLoadingService::scanProgress, [&](int loaded) {
+        if (loaded == 0)
+            clock.advance(DataLoadingService::defaultLoadTimeout);
+    });
 
     Outcome outcome = Outcome::failed;
     const QString output = capturedOutput([&] { outcome = library.load(); });
+    QObject::disconnect(connection);
     EXPECT_EQ(outcome, Outcome::cancelled);
     EXPECT_TRUE(output.contains(QStringLiteral("DataLoader: Load timeout - cancelling slow operations")));
     EXPECT_TRUE(output.contains(QStringLiteral("Data loading cancelled due to timeout - using partial data")));
@@ -241,7 +250,6 @@ TEST(LibraryScan, WatchdogStopsTheScanAndTheNextLoadCompletesIt)
     EXPECT_LT(partial, 1518);
     EXPECT_TRUE(library.reindexReasons.isEmpty());
 
-    library.loader.setLoadTimeout(DataLoadingService::defaultLoadTimeout);
     const QString resumed = capturedOutput([&] { outcome = library.load(); });
     EXPECT_EQ(outcome, Outcome::scanned);
     if (partial > 0) {
