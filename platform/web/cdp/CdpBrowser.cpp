@@ -116,7 +116,8 @@ void CdpBrowser::beginStart()
     QStringList arguments{
         QStringLiteral("--headless=new"),
         QStringLiteral("--remote-debugging-pipe"),
-        QStringLiteral("--user-data-dir=") + m_profile->path(),
+        QStringLiteral("--user-data-dir=")
+            + (m_launchOptions.profileFolder.isEmpty() ? m_profile->path() : m_launchOptions.profileFolder),
         QStringLiteral("--no-first-run"),
         QStringLiteral("--no-default-browser-check"),
         QStringLiteral("--disable-background-networking"),
@@ -132,8 +133,9 @@ void CdpBrowser::beginStart()
         // page's one session.
         QStringLiteral("--disable-features=site-per-process,IsolateOrigins,Translate,MediaRouter"),
         QStringLiteral("--disable-site-isolation-trials"),
-        QStringLiteral("about:blank"),
     };
+    arguments += m_launchOptions.extraArguments;
+    arguments.append(QStringLiteral("about:blank"));
     // Chromium's sandbox refuses to run as root; anyone else keeps it.
     if (::geteuid() == 0)
         arguments.prepend(QStringLiteral("--no-sandbox"));

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
@@ -49,6 +50,15 @@ public:
     ~CdpBrowser() override;
 
     static CdpBrowser &shared();
+
+    // What a browser of its own may start with beyond the usual: more
+    // arguments, and a profile folder the caller keeps (a fresh temporary one
+    // when empty). Takes effect at the next start.
+    struct LaunchOptions {
+        QStringList extraArguments;
+        QString profileFolder;
+    };
+    void setLaunchOptions(LaunchOptions options) { m_launchOptions = std::move(options); }
 
     // Sends a command (to the browser, or to a page's session) and resumes with
     // its result object or its error.
@@ -96,6 +106,7 @@ private:
     void closePipes();
 
     QProcess *m_process = nullptr;
+    LaunchOptions m_launchOptions;
     std::unique_ptr<QTemporaryDir> m_profile;
     std::vector<std::unique_ptr<QTemporaryDir>> m_leftoverProfiles;
     int m_writeFd = -1;
