@@ -263,7 +263,8 @@ TEST_F(ContentViewersTest, TheLivePageLoadsAndAFollowedLinkTurnsBackOn)
     EXPECT_EQ(navState.sessionRootURLs().at(live), server->url(QStringLiteral("/live.html")));
     EXPECT_FALSE(navState.backForward().count(live) && navState.backForward().at(live).canGoBack);
 
-    QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(400, 300));
+    // The page's own click: a mouse event can reach the view before its first frame.
+    view->webView()->page()->runJavaScript(QStringLiteral("document.querySelector('a').click()"));
     ASSERT_TRUE(waitUntil([&] { return view->webView()->title() == u"Next"_qs; }, 30000));
     EXPECT_TRUE(waitUntil([&] { return navState.backForward().count(live) && navState.backForward().at(live).canGoBack; }));
     EXPECT_EQ(navState.displayedURL(live), server->url(QStringLiteral("/next.html")));
