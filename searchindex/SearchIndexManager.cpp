@@ -482,6 +482,19 @@ QSet<QString> SearchIndexManager::searchIDs(const QString &searchText)
     return ids;
 }
 
+QSet<QString> SearchIndexManager::indexedItemIDs()
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Statement statement(connection(),
+                                "SELECT item_uuid FROM search_index UNION SELECT item_uuid FROM item_metadata");
+    QSet<QString> ids;
+    while (statement.executeStep()) {
+        if (const std::optional<QString> uuid = optionalTextColumn(statement, 0))
+            ids.insert(*uuid);
+    }
+    return ids;
+}
+
 SearchResult SearchIndexManager::makeResult(const SQLite::Statement &row)
 {
     SearchResult result;

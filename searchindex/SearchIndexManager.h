@@ -71,6 +71,8 @@ public:
     // Identifiers of items whose full-text row matches; no limit, no order.
     virtual QSet<QString> searchIDs(const QString &searchText);
     virtual IndexStats stats();
+    // Every item the index holds a full-text or metadata row of.
+    QSet<QString> indexedItemIDs();
 
 protected:
     // One row of the statement that search() builds.

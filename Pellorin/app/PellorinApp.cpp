@@ -13,7 +13,6 @@
 #include "ProgramExport.h"
 #include "QuickCaptureWindow.h"
 #include "Relaunch.h"
-#include "SettingsWindow.h"
 #include "SingleInstance.h"
 #include "UndoKeyMonitor.h"
 #include "UndoRedoCommands.h"
@@ -66,9 +65,11 @@ PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_
     m_commands = new PellorinCommands(*m_appState, m_options.commandHooks, this);
 
     NotificationCenter::shared().observe(QStringLiteral("OpenSettingsTab"), this, [this](const QVariantMap &info) {
+        // An open window hears the request itself; one made for it is told here.
+        const bool existed = m_settingsWindow;
         openWindow(QStringLiteral("settings"));
-        if (m_settingsWindow)
-            m_settingsWindow->selectTab(info.value(QStringLiteral("object")).toString());
+        if (!existed && m_settingsWindow)
+            QMetaObject::invokeMethod(m_settingsWindow, "openTab", Q_ARG(QVariant, info.value(QStringLiteral("object"))));
     });
 }
 
@@ -168,12 +169,25 @@ void PellorinApp::onLaunch()
     qApp->installEventFilter(new UndoKeyMonitor([state](bool isRedo) { return UndoRedoCommands::perform(isRedo, *state); }, this));
 }
 
+namespace {
+PellorinApp::SettingsWindowFactory &settingsWindowFactory()
+{
+    static PellorinApp::SettingsWindowFactory factory;
+    return factory;
+}
+} // namespace
+
+void PellorinApp::setSettingsWindowFactory(SettingsWindowFactory factory)
+{
+    settingsWindowFactory() = std::move(factory);
+}
+
 void PellorinApp::openWindow(const QString &identifier)
 {
     QWidget *target = nullptr;
     if (identifier == QLatin1String("settings")) {
-        if (!m_settingsWindow)
-            m_settingsWindow = new SettingsWindow(*m_options.debugLog);
+        if (!m_settingsWindow && settingsWindowFactory())
+            m_settingsWindow = settingsWindowFactory()(*m_appState, *m_options.debugLog);
         target = m_settingsWindow;
     } else if (identifier == QLatin1String("crawler")) {
         if (!m_crawlerWindow)

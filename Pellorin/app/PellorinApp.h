@@ -18,7 +18,6 @@ class DestinationChooser;
 class DebugLogger;
 class MainWindow;
 class QuickCaptureWindow;
-class SettingsWindow;
 
 // The application: its state, its windows (main, settings, crawler, quick
 // capture), the About panel, the update command, the launch tasks and the
@@ -50,6 +49,10 @@ public:
     // A new main window; the first one shown in the process runs the launch tasks.
     MainWindow *openMainWindow();
     MainWindow *mainWindow() const;
+    // What makes the settings window; the program's interface installs it.
+    using SettingsWindowFactory = std::function<QWidget *(AppState &appState, DebugLogger &debugLog)>;
+    static void setSettingsWindowFactory(SettingsWindowFactory factory);
+
     // Opens (or brings forward) "settings", "crawler" or "quickcapture".
     void openWindow(const QString &identifier);
     QWidget *window(const QString &identifier) const;
@@ -75,7 +78,7 @@ private:
     PellorinCommands *m_commands;
     bool m_launched = false;
     QList<QPointer<MainWindow>> m_mainWindows;
-    QPointer<SettingsWindow> m_settingsWindow;
+    QPointer<QWidget> m_settingsWindow;
     QPointer<CrawlerWindow> m_crawlerWindow;
     QPointer<QuickCaptureWindow> m_quickCaptureWindow;
 };

@@ -252,7 +252,7 @@ QString PellorinCommands::bugReportSystemInfo()
 QString PellorinCommands::bugReportSystemInfo(const QString &version, const QString &build, const QString &system)
 {
     return QStringLiteral("---\nApp Version: ") + orUnknown(version) + QStringLiteral(" (") + orUnknown(build)
-        + QStringLiteral(")\nSystem: ") + orUnknown(system);
+        + QStringLiteral(")\nOS: ") + orUnknown(system);
 }
 
 QUrl PellorinCommands::bugReportMailURL(const QString &subject, const QString &body)

@@ -35,6 +35,11 @@ QString epochCreateName()
     return QStringLiteral("epoch-create.json");
 }
 
+QString epochEraseName()
+{
+    return QStringLiteral("epoch-erase.json");
+}
+
 QString ackName()
 {
     return QStringLiteral("ack.json");

@@ -23,6 +23,7 @@ QString payloadName(const QString &opID); // "<opID>.aar"
 QString opUploadName(const QString &opID); // "op-<opID>.json"
 QString epochDownloadName(); // "epoch-<new UUID>.json"
 QString epochCreateName(); // "epoch-create.json"
+QString epochEraseName(); // "epoch-erase.json"
 QString ackName(); // "ack.json"
 QString deviceName(); // "device.json"
 // "list-" + a file name that is already a valid remote path component.

@@ -35,6 +35,8 @@ SyncEngine::SyncEngine(std::unique_ptr<EngineContext> context)
     , m_applier(*m_context, m_store)
     , m_peers(*m_context)
     , m_pull(*m_context, m_publisher, m_epochGuard, m_applier, m_acks, m_devices, m_peers)
+    , m_collector(*m_context)
+    , m_eraser(*m_context, m_devices)
 {
 }
 
@@ -248,4 +250,48 @@ void SyncEngine::raiseMetaReofferGeneration(qint64 generation)
 {
     std::lock_guard guard(m_context->lock);
     m_peers.raiseMetaReofferGeneration(generation);
+}
+
+Expected<PullSummary, SyncEngineFailure> SyncEngine::sync(bool runGC, std::stop_token stop)
+{
+    if (auto pushed = push(stop); !pushed)
+        return unexpected(pushed.error());
+    auto pulled = pull(stop);
+    if (!pulled)
+        return unexpected(pulled.error());
+    if (runGC) {
+        std::lock_guard journal(m_context->journalWork);
+        Held held(m_context->lock);
+        if (auto collected = m_collector.collectGarbage(held, m_context->now(), pulled->listing); !collected)
+            return unexpected(collected.error());
+    }
+    return std::move(pulled->summary);
+}
+
+void SyncEngine::prefetchEpochFile()
+{
+    m_context->transport->prefetch(m_context->epochFilePath);
+}
+
+SyncEngine::Status SyncEngine::collectGarbage(const QDateTime &now,
+    const std::optional<QList<RemoteEntry>> &opsListing)
+{
+    std::lock_guard journal(m_context->journalWork);
+    Held held(m_context->lock);
+    return m_collector.collectGarbage(held, now, opsListing);
+}
+
+void SyncEngine::sweepOrphanedPayloads(const QDateTime &now, const QSet<QString> &listedOpNames,
+    const QList<QSet<QString>> &acknowledged, qint64 budget)
+{
+    std::lock_guard journal(m_context->journalWork);
+    Held held(m_context->lock);
+    m_collector.sweepOrphanedPayloads(held, now, listedOpNames, acknowledged, budget);
+}
+
+SyncEngine::Status SyncEngine::eraseJournal()
+{
+    std::lock_guard journal(m_context->journalWork);
+    Held held(m_context->lock);
+    return m_eraser.eraseJournal(held);
 }

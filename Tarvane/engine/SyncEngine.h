@@ -5,6 +5,8 @@
 #include "DeviceRegistry.h"
 #include "EngineContext.h"
 #include "EpochGuard.h"
+#include "JournalCollector.h"
+#include "JournalEraser.h"
 #include "LocalStateStore.h"
 #include "OperationApplier.h"
 #include "OutboxPublisher.h"
@@ -97,6 +99,21 @@ public:
     using PullResult = PullCycle::Result;
     Expected<PullResult, SyncEngineFailure> pull(std::stop_token stop = {});
 
+    // One sync cycle: push, then pull, then (with `runGC`) garbage
+    // collection at one `now` from the pull's listing. A failed push runs no
+    // pull; a failed collection fails the cycle, though what push and pull
+    // saved stays saved. Gives the pull's summary.
+    Expected<PullSummary, SyncEngineFailure> sync(bool runGC, std::stop_token stop = {});
+    // Asks the transport to bring the journal's epoch file close (a hint).
+    void prefetchEpochFile();
+
+    // Collection of acknowledged, old operations and of orphaned payloads.
+    Status collectGarbage(const QDateTime &now, const std::optional<QList<RemoteEntry>> &opsListing = std::nullopt);
+    void sweepOrphanedPayloads(const QDateTime &now, const QSet<QString> &listedOpNames,
+        const QList<QSet<QString>> &acknowledged, qint64 budget);
+    // Wipes the journal and starts a new epoch above everything it held.
+    Status eraseJournal();
+
     // Bookkeeping of the pull, one decision each.
     void fetchFailed(const QString &name, const TransportError &error, PullSummary &summary);
     void decodeFailed(const QString &name, const QString &description, PullSummary &summary);
@@ -132,4 +149,6 @@ private:
     OperationApplier m_applier;
     PeerRoster m_peers;
     PullCycle m_pull;
+    JournalCollector m_collector;
+    JournalEraser m_eraser;
 };

@@ -323,9 +323,9 @@ TEST(FeedbackMail, FooterNamesVersionBuildAndSystem)
 {
     EXPECT_EQ(PellorinCommands::bugReportSystemInfo(QStringLiteral("0.1.0"), QStringLiteral("42"),
                                                     QStringLiteral("Debian GNU/Linux 12 (bookworm)")),
-              QStringLiteral("---\nApp Version: 0.1.0 (42)\nSystem: Debian GNU/Linux 12 (bookworm)"));
+              QStringLiteral("---\nApp Version: 0.1.0 (42)\nOS: Debian GNU/Linux 12 (bookworm)"));
     EXPECT_EQ(PellorinCommands::bugReportSystemInfo(QStringLiteral("0.1.0"), QString(), QString()),
-              QStringLiteral("---\nApp Version: 0.1.0 (Unknown)\nSystem: Unknown"));
+              QStringLiteral("---\nApp Version: 0.1.0 (Unknown)\nOS: Unknown"));
 }
 
 TEST(FeedbackMail, MailAddressesKeepEveryCharacterOfSubjectAndBody)

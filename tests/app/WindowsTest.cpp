@@ -119,41 +119,6 @@ TEST_F(Windows, AQuickPasteIsCapturedOnceWhateverTheNumberOfMainWindows)
     EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
 }
 
-TEST_F(Windows, ToolbarSettingsOpenTheAppearanceTab)
-{
-    auto app = makeApp();
-    app->openMainWindow();
-    MainWindow::openToolbarSettings();
-    ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("settings")) != nullptr; }, 2000));
-    QWidget *settings = app->window(QStringLiteral("settings"));
-    EXPECT_TRUE(settings->isVisible());
-    auto *tabs = settings->findChild<QTabWidget *>();
-    ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("appearance"));
-}
-
-TEST_F(Windows, TheSettingsSwitchStartsAndStopsTheSessionLog)
-{
-    TempFolder folder;
-    DebugLogger log(folder.filePath(QStringLiteral("Logs")));
-    PellorinApp::Options options;
-    options.services = rec.services();
-    options.debugLog = &log;
-    PellorinApp app(std::move(options));
-    app.openWindow(QStringLiteral("settings"));
-    auto *debugLogging = app.window(QStringLiteral("settings"))->findChild<QCheckBox *>(QStringLiteral("debugLogging"));
-    ASSERT_NE(debugLogging, nullptr);
-    EXPECT_FALSE(debugLogging->isChecked());
-
-    debugLogging->setChecked(true);
-    const bool started = log.isActive();
-    debugLogging->setChecked(false);
-    EXPECT_TRUE(started);
-    EXPECT_FALSE(log.isActive());
-    EXPECT_FALSE(Settings::shared().boolValue(QStringLiteral("debugLogging")));
-    EXPECT_TRUE(readTestFile(log.sessionFilePath()).contains("=== Debug Log Stopped"));
-}
-
 TEST(About, CreditsCarryTheYearOnTheFirstOfTwoLines)
 {
     const QStringList lines = PellorinApp::aboutCredits(2031).split(QLatin1Char('\n'));

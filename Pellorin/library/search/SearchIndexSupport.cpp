@@ -252,6 +252,13 @@ void index(const Item &item, const std::optional<QString> &text, SearchIndexMana
     indexLogged(searchIndex, makeIndexEntry(item), body);
 }
 
+BatchOp indexOperation(const Item &item, FileStructureManager &layout)
+{
+    const QString body = folderText(findItemDirectory(ItemFolderKey::from(item), layout));
+    return BatchOp::index(makeIndexEntry(item),
+                          SearchContent{truncatedToCharacters(body, bodyCharacterLimit), std::nullopt});
+}
+
 void indexInBackground(const Item &item)
 {
     indexInBackground(item, SearchIndexManager::shared(), FileStructureManager::shared());

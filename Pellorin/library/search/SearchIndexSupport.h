@@ -46,6 +46,10 @@ struct BatchOp {
     QString itemUuid;
 };
 
+// The operation that indexes the item with the text of its folder, as
+// index() does; read in the item's store context.
+BatchOp indexOperation(const Item &item, FileStructureManager &layout);
+
 // Reads the item's properties, so call it where the item's store context may
 // be used; the entry is a plain copy that may go to any thread.
 Corlith::IndexEntry makeIndexEntry(const Item &item);

@@ -3,6 +3,7 @@
 
 #include "ItemListModel.h"
 
+#include "Pellorin/app/AppearanceSettings.h"
 #include "Pellorin/itemlist/ItemListRow.h"
 #include "platform/core/Settings.h"
 
@@ -156,12 +157,9 @@ int lineHeight(const QFont &font)
 ItemRowDelegate::Shown ItemRowDelegate::shownFromSettings()
 {
     const Settings &s = Settings::shared();
-    const auto read = [&s](const char *key) {
-        const QVariant v = s.value(QString::fromLatin1(key));
-        return v.isValid() ? v.toBool() : true;
-    };
-    return {read("showFavoriteIconInList"), read("showReadIndicatorInList"), read("showTagsInList"),
-            read("showFileSizesInList"), read("showFaviconsInList")};
+    return {s.get(AppearanceSettings::showFavoriteIconInList), s.get(AppearanceSettings::showReadIndicatorInList),
+            s.get(AppearanceSettings::showTagsInList), s.get(AppearanceSettings::showFileSizesInList),
+            s.get(AppearanceSettings::showFaviconsInList)};
 }
 
 const QStringList &ItemRowDelegate::settingKeys()

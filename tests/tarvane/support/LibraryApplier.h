@@ -5,6 +5,8 @@
 // operation is applied, and a real SQLite file of rows written at each flush.
 // The later subject date wins (whole seconds), a deletion wins a tie, else the
 // canonical tie-break picks; applying an operation again changes nothing.
+// Collections and memberships are subjects of their own, kept as rows only;
+// their removals count as deletions.
 #include "Tarvane/journal/SyncApplier.h"
 #include "Tarvane/packaging/CanonicalTiebreak.h"
 
@@ -54,7 +56,8 @@ public:
                 return unexpected(*failure);
         }
         std::lock_guard guard(m_mutex);
-        const bool deletion = op.kind == SyncOp::Kind::itemDelete;
+        const bool deletion = isRemoval(op.kind);
+        const bool item = op.kind == SyncOp::Kind::itemUpsert || op.kind == SyncOp::Kind::itemDelete;
         LibraryRow incoming { op.subjectUpdatedAt.toSecsSinceEpoch(), deletion, deletion ? QByteArray() : op.metaJSON,
             op.payloadRef ? op.payloadRef->contentHash : QString() };
         const auto current = m_rows.constFind(op.subjectID);
@@ -65,8 +68,9 @@ public:
                 return SyncApplyResult::skippedLocalNewer;
         }
         const QString folder = itemFolder(op.subjectID);
-        QDir(folder).removeRecursively();
-        if (!deletion) {
+        if (item)
+            QDir(folder).removeRecursively();
+        if (item && !deletion) {
             QDir().mkpath(folder);
             if (payload)
                 copyTree(*payload, folder);
@@ -93,6 +97,24 @@ public:
             return unexpected(QStringLiteral("the library cannot be written"));
         std::lock_guard guard(m_mutex);
         return writeRows(m_database, m_rows);
+    }
+
+    static bool isRemoval(SyncOp::Kind kind)
+    {
+        return kind == SyncOp::Kind::itemDelete || kind == SyncOp::Kind::collectionDelete
+            || kind == SyncOp::Kind::itemRemovedFromCollection || kind == SyncOp::Kind::folderDelete;
+    }
+
+    // The rows as they are now, flushed or not.
+    QMap<QString, LibraryRow> rows()
+    {
+        std::lock_guard guard(m_mutex);
+        return m_rows;
+    }
+    // The row that `incoming` would meet, and whether it would replace it.
+    static bool replaces(const LibraryRow &incoming, const LibraryRow &current)
+    {
+        return incoming != current && wins(incoming, current);
     }
 
     QString itemFolder(const QString &subjectID) const

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "SettingsWindow.h"
+
+#include "appearance/AppearanceSettingsView.h"
+#include "storage/StorageSettingsView.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/DebugLogger.h"
+#include "Pellorin/app/LocalizationManager.h"
+#include "Pellorin/app/PellorinApp.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Settings.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+
+QWidget *notePage(const QString &tag, const QString &note)
+{
+    auto *page = new QWidget;
+    page->setObjectName(tag);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 20, 24, 20);
+    auto *label = new QLabel(note, page);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    return page;
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(AppState &appState, DebugLogger &debugLog, Services services, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(tr("Settings"));
+    setObjectName(QStringLiteral("settingsWindow"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setFixedSize(tabWidth, standardHeight);
+    layout->addWidget(m_tabs);
+
+    m_tabs->addTab(new AppearanceSettingsView(Settings::shared()), QIcon::fromTheme(QStringLiteral("preferences-desktop-theme")),
+                   tr("Appearance"));
+    m_tabs->addTab(notePage(QStringLiteral("capture"), tr("Capture settings will appear here.")),
+                   QIcon::fromTheme(QStringLiteral("list-add")), tr("Capture"));
+    m_tabs->addTab(new StorageSettingsView(appState, std::move(services.storage)),
+                   QIcon::fromTheme(QStringLiteral("drive-harddisk")), tr("Storage"));
+    const int sync = m_tabs->addTab(notePage(QStringLiteral("sync"), tr("Sync is not available in this version.")),
+                                    QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Sync"));
+    m_tabs->setTabEnabled(sync, false);
+    m_tabs->setTabToolTip(sync, tr("Sync is not available in this version."));
+    m_advanced = new AdvancedSettingsView(debugLog, Settings::shared(), LocalizationManager::shared(),
+                                          std::move(services.extension), std::move(services.advanced));
+    m_tabs->addTab(m_advanced, QIcon::fromTheme(QStringLiteral("configure")), tr("Advanced"));
+    m_tabs->setCurrentIndex(0);
+
+    m_heightAnimation = new QVariantAnimation(this);
+    m_heightAnimation->setDuration(200);
+    m_heightAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_heightAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { m_tabs->setFixedHeight(value.toInt()); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &SettingsWindow::updateHeight);
+
+    NotificationCenter::shared().observe(QStringLiteral("OpenSettingsTab"), this, [this](const QVariantMap &info) {
+        openTab(info.value(QStringLiteral("object")));
+    });
+}
+
+void SettingsWindow::install()
+{
+    PellorinApp::setSettingsWindowFactory([](AppState &appState, DebugLogger &debugLog) -> QWidget * {
+        return new SettingsWindow(appState, debugLog);
+    });
+}
+
+QStringList SettingsWindow::tabTags() const
+{
+    QStringList tags;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        tags.append(m_tabs->widget(i)->objectName());
+    return tags;
+}
+
+QString SettingsWindow::selectedTab() const
+{
+    return m_tabs->currentWidget()->objectName();
+}
+
+void SettingsWindow::openTab(const QVariant &object)
+{
+    if (object.typeId() != QMetaType::QString)
+        return;
+    const QString tag = object.toString();
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (m_tabs->widget(i)->objectName() == tag && m_tabs->isTabEnabled(i))
+            m_tabs->setCurrentIndex(i);
+    }
+}
+
+int SettingsWindow::contentHeight(const QString &selectedTab, int measuredTabHeight, int standard)
+{
+    if (selectedTab == QLatin1String("advanced") && measuredTabHeight > 0)
+        return measuredTabHeight;
+    return standard;
+}
+
+void SettingsWindow::updateHeight()
+{
+    // The tab view's own bar and frame come on top of the content.
+    const int chrome = m_tabs->height() - m_tabs->currentWidget()->height();
+    const int measured = m_advanced->contentHeight() > 0 ? m_advanced->contentHeight() + chrome : 0;
+    m_targetHeight = contentHeight(selectedTab(), measured);
+    m_heightAnimation->stop();
+    m_heightAnimation->setStartValue(m_tabs->height());
+    m_heightAnimation->setEndValue(m_targetHeight);
+    m_heightAnimation->start();
+}

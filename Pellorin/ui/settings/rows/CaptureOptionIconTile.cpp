@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "CaptureOptionIconTile.h"
+
+#include "Pellorin/app/AppIcons.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QStyle>
+#include <QIcon>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+// The symbols the settings panes name, as the program's own icons where it
+// has one and as the desktop theme's otherwise.
+QIcon CaptureOptionIconTile::symbolIcon(const QString &symbol)
+{
+    static const QHash<QString, QString> ownIcons = {
+        {QStringLiteral("trash"), QStringLiteral("delete")},
+        {QStringLiteral("heart"), QStringLiteral("favorite")},
+        {QStringLiteral("heart.fill"), QStringLiteral("favorite")},
+        {QStringLiteral("circle.fill"), QStringLiteral("read-status")},
+        {QStringLiteral("folder"), QStringLiteral("folder")},
+        {QStringLiteral("folder.fill"), QStringLiteral("folder")},
+        {QStringLiteral("folder.badge.plus"), QStringLiteral("new-folder")},
+        {QStringLiteral("questionmark.folder"), QStringLiteral("folder")},
+        {QStringLiteral("magnifyingglass"), QStringLiteral("search")},
+        {QStringLiteral("tag"), QStringLiteral("edit-tags")},
+        {QStringLiteral("square.and.arrow.down"), QStringLiteral("export")},
+        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("checkmark")},
+        {QStringLiteral("crawler"), QStringLiteral("crawler")},
+        {QStringLiteral("square.stack.3d.up"), QStringLiteral("new-collection")},
+    };
+    static const QHash<QString, QString> themeIcons = {
+        {QStringLiteral("globe"), QStringLiteral("applications-internet")},
+        {QStringLiteral("externaldrive"), QStringLiteral("drive-harddisk")},
+        {QStringLiteral("externaldrive.fill"), QStringLiteral("drive-harddisk")},
+        {QStringLiteral("ellipsis.circle"), QStringLiteral("view-more")},
+        {QStringLiteral("books.vertical"), QStringLiteral("accessories-dictionary")},
+        {QStringLiteral("ladybug.fill"), QStringLiteral("tools-report-bug")},
+        {QStringLiteral("paperplane.fill"), QStringLiteral("mail-send")},
+        {QStringLiteral("envelope.fill"), QStringLiteral("mail-message-new")},
+        {QStringLiteral("puzzlepiece.extension.fill"), QStringLiteral("application-x-addon")},
+        {QStringLiteral("arrow.triangle.swap"), QStringLiteral("view-refresh")},
+        {QStringLiteral("arrow.counterclockwise.circle.fill"), QStringLiteral("edit-undo")},
+    };
+    // The style's own pictures stand in where the desktop has no icon theme.
+    static const QHash<QString, QStyle::StandardPixmap> styleIcons = {
+        {QStringLiteral("globe"), QStyle::SP_DriveNetIcon},
+        {QStringLiteral("externaldrive"), QStyle::SP_DriveHDIcon},
+        {QStringLiteral("externaldrive.fill"), QStyle::SP_DriveHDIcon},
+        {QStringLiteral("ellipsis.circle"), QStyle::SP_TitleBarMenuButton},
+        {QStringLiteral("books.vertical"), QStyle::SP_FileDialogListView},
+        {QStringLiteral("ladybug.fill"), QStyle::SP_MessageBoxWarning},
+        {QStringLiteral("paperplane.fill"), QStyle::SP_ArrowRight},
+        {QStringLiteral("envelope.fill"), QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("puzzlepiece.extension.fill"), QStyle::SP_DesktopIcon},
+        {QStringLiteral("arrow.triangle.swap"), QStyle::SP_BrowserReload},
+        {QStringLiteral("arrow.counterclockwise.circle.fill"), QStyle::SP_BrowserReload},
+        {QStringLiteral("dialog-warning"), QStyle::SP_MessageBoxWarning},
+    };
+    if (const auto own = ownIcons.constFind(symbol); own != ownIcons.constEnd())
+        return AppIcons::icon(*own);
+    const QIcon themed = QIcon::fromTheme(themeIcons.value(symbol, symbol));
+    if (!themed.isNull())
+        return themed;
+    if (const auto styled = styleIcons.constFind(symbol); styled != styleIcons.constEnd() && QApplication::style())
+        return QApplication::style()->standardIcon(*styled);
+    return {};
+}
+
+QPixmap CaptureOptionIconTile::tintedSymbol(const QString &symbol, const QColor &color, int size, qreal ratio)
+{
+    const QIcon icon = symbolIcon(symbol);
+    if (icon.isNull())
+        return {};
+    // The symbol's own colours are dropped: one colour reads on every tint.
+    QPixmap glyph = icon.pixmap(QSize(size, size), ratio);
+    QPainter tint(&glyph);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(glyph.rect(), color);
+    tint.end();
+    return glyph;
+}
+
+CaptureOptionIconTile::CaptureOptionIconTile(const QString &icon, const QColor &tint, QWidget *parent)
+    : QWidget(parent), m_icon(icon), m_tint(tint)
+{
+    setFixedSize(28, 28);
+}
+
+void CaptureOptionIconTile::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), 6.5, 6.5);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, m_tint.lighter(115));
+    gradient.setColorAt(1, m_tint);
+    painter.fillPath(shape, gradient);
+
+    const QPixmap glyph = tintedSymbol(m_icon, Qt::white, 16, devicePixelRatioF());
+    if (!glyph.isNull())
+        painter.drawPixmap(QRect(6, 6, 16, 16), glyph);
+    else
+        painter.fillRect(QRectF(11, 11, 6, 6), Qt::white);
+}
