@@ -8,6 +8,7 @@
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/ContentView.h"
 #include "Pellorin/app/SelectionExport.h"
+#include "Pellorin/viewer/views/ItemViewerPane.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSplitter>
 
 namespace LibraryColumn {
 
@@ -110,7 +112,20 @@ void install()
 {
     ContentView::setLibraryViewFactory(
         [](ContentView &contentView, AppState &appState, QWidget *parent) -> QWidget * {
-            return make(contentView, appState, parent);
+            // The list, and beside it the selected item's viewers.
+            auto *columns = new QSplitter(Qt::Horizontal, parent);
+            columns->setObjectName(QStringLiteral("libraryColumns"));
+            columns->setChildrenCollapsible(false);
+            ItemListView *list = make(contentView, appState, columns);
+            auto *viewers = new ItemViewerPane(columns);
+            viewers->setObjectName(QStringLiteral("detailColumn"));
+            QObject::connect(list, &ItemListView::selectedItemChanged, viewers,
+                             [viewers](const std::shared_ptr<Item> &item) { viewers->setItem(item); });
+            columns->addWidget(list);
+            columns->addWidget(viewers);
+            columns->setStretchFactor(1, 1);
+            columns->setSizes({360, 840});
+            return columns;
         });
 }
 

@@ -19,7 +19,7 @@ ItemViewerPane::ItemViewerPane(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *header = new QWidget(this);
+    auto *header = m_header = new QWidget(this);
     header->setObjectName(QStringLiteral("itemViewerHeader"));
     auto *row = new CenteredClusterLayout(12, header);
     row->setContentsMargins(12, 6, 12, 6);
@@ -40,6 +40,7 @@ ItemViewerPane::ItemViewerPane(QWidget *parent)
 
     m_tabs = new ItemContentTabView(m_model, m_navState, this);
     column->addWidget(m_tabs, 1);
+    m_header->hide();
 }
 
 void ItemViewerPane::setItem(std::shared_ptr<Item> item)
@@ -51,6 +52,8 @@ void ItemViewerPane::setItem(std::shared_ptr<Item> item)
         m_navState->reset();
         m_model->setReaderRevealed(false);
     }
+    // Without an item there is nothing to switch between.
+    m_header->setVisible(m_item != nullptr);
     m_title->setText(m_item ? m_item->title() : QString());
     m_title->setToolTip(m_item ? m_item->url() : QString());
     m_controls->setItem(m_item);

@@ -32,6 +32,7 @@ public:
 private:
     ItemDetailViewModel *m_model;
     ReaderNavigationState *m_navState;
+    QWidget *m_header;
     QLabel *m_title;
     ViewerModeControls *m_controls;
     ItemContentTabView *m_tabs;
