@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "QuickPasteService.h"
 
+#include "ClipboardUtilities.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/WebURL.h"
 #include "platform/core/Settings.h"
@@ -46,16 +48,8 @@ QuickPasteResult QuickPasteService::handleQuickPaste()
 {
     readMode();
     QuickPasteResult result;
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    const QStringList words = clipboard ? clipboard->text().split(QRegularExpression(QStringLiteral("\\s+")),
-                                                                  Qt::SkipEmptyParts)
-                                        : QStringList();
-    for (const QString &word : words) {
-        if (auto url = WebURL::parse(word)) {
-            result.url = *url;
-            break;
-        }
-    }
+    if (const auto url = ClipboardUtilities::webURLFromPasteboard())
+        result.url = *url;
     if (result.url.isEmpty()) {
         Log::warning(QStringLiteral("QuickPasteService.handleQuickPaste: No URL found in clipboard"));
         return result;

@@ -56,6 +56,8 @@ void ItemViewerPane::setItem(std::shared_ptr<Item> item)
     m_header->setVisible(m_item != nullptr);
     m_title->setText(m_item ? m_item->title() : QString());
     m_title->setToolTip(m_item ? m_item->url() : QString());
+    m_controls->setAnimationsSuspended(true);
     m_controls->setItem(m_item);
     m_tabs->setItem(m_item);
+    m_controls->setAnimationsSuspended(false);
 }

@@ -21,10 +21,11 @@ ViewerModeControls::ViewerModeControls(ItemDetailViewModel *model, ReaderNavigat
     }
     row->addWidget(m_switcher, 0, Qt::AlignVCenter);
     if (m_model) {
-        connect(m_model, &ItemDetailViewModel::selectedFormatChanged, this, [this] { rebuild(); });
-        connect(m_model, &ItemDetailViewModel::readerRevealedChanged, this, [this] { rebuild(); });
+        // The user's own moves animate; a new item or version does not.
+        connect(m_model, &ItemDetailViewModel::selectedFormatChanged, this, [this] { rebuild(true); });
+        connect(m_model, &ItemDetailViewModel::readerRevealedChanged, this, [this] { rebuild(true); });
     }
-    rebuild();
+    rebuild(false);
 }
 
 void ViewerModeControls::setItem(std::shared_ptr<Item> item)
@@ -37,18 +38,18 @@ void ViewerModeControls::setItem(std::shared_ptr<Item> item)
                               [this, watched](ModelObject *object, const QString &property) {
                                   if (object == watched
                                       && (property == QLatin1String("hasHtmlFormat") || property == QLatin1String("hasMarkdownFormat")))
-                                      rebuild();
+                                      rebuild(false);
                               });
     }
-    rebuild();
+    rebuild(false);
 }
 
-void ViewerModeControls::rebuild()
+void ViewerModeControls::rebuild(bool animated)
 {
     const bool hasHTML = m_item && m_item->hasHtmlFormat();
     const bool hasMarkdown = m_item && m_item->hasMarkdownFormat();
     if (m_backForward && m_model)
         m_backForward->setTab(m_model->selectedFormat());
     m_switcher->setCanCollapse(hasHTML && hasMarkdown);
-    m_switcher->setModes(viewerModes(hasHTML, hasMarkdown, m_switcher->isReaderOpen()));
+    m_switcher->setModes(viewerModes(hasHTML, hasMarkdown, m_switcher->isReaderOpen()), animated && !m_animationsSuspended);
 }

@@ -142,13 +142,13 @@ ViewerModeSwitcher::ViewerModeSwitcher(ItemDetailViewModel *model, QWidget *pare
 
 ViewerModeSwitcher::~ViewerModeSwitcher() = default;
 
-void ViewerModeSwitcher::setModes(const QList<ViewerMode> &modes)
+void ViewerModeSwitcher::setModes(const QList<ViewerMode> &modes, bool animated)
 {
     if (modes == m_modes)
         return;
     const QList<ViewerMode> previous = m_modes;
     m_modes = modes;
-    rebuild(previous);
+    rebuild(previous, animated);
 }
 
 void ViewerModeSwitcher::setCanCollapse(bool canCollapse)
@@ -156,7 +156,7 @@ void ViewerModeSwitcher::setCanCollapse(bool canCollapse)
     if (canCollapse == m_canCollapse)
         return;
     m_canCollapse = canCollapse;
-    rebuild(m_modes);
+    rebuild(m_modes, false);
 }
 
 bool ViewerModeSwitcher::isReaderOpen() const
@@ -174,14 +174,14 @@ void ViewerModeSwitcher::toggleReader()
     m_model->setReaderRevealed(!open);
 }
 
-void ViewerModeSwitcher::rebuild(const QList<ViewerMode> &previous)
+void ViewerModeSwitcher::rebuild(const QList<ViewerMode> &previous, bool animated)
 {
     auto listed = [](const QList<ViewerMode> &modes, SnapshotType format) {
         return std::any_of(modes.begin(), modes.end(), [format](const ViewerMode &m) { return m.format == format; });
     };
     for (Segment &old : m_segments) {
         m_row->removeWidget(old.container);
-        if (listed(m_modes, old.mode.format)) {
+        if (!animated || listed(m_modes, old.mode.format)) {
             old.container->hide();
             old.container->deleteLater();
         }
@@ -197,9 +197,8 @@ void ViewerModeSwitcher::rebuild(const QList<ViewerMode> &previous)
     m_dividers.clear();
 
     // Segments already shown keep their place without a fade; only a newcomer fades in.
-    const bool firstFill = previous.isEmpty();
     for (qsizetype i = 0; i < m_modes.size(); ++i) {
-        m_segments.push_back(makeSegment(m_modes[i], !firstFill && !listed(previous, m_modes[i].format)));
+        m_segments.push_back(makeSegment(m_modes[i], animated && !listed(previous, m_modes[i].format)));
         m_row->addWidget(m_segments.back().container);
         if (i + 1 < m_modes.size()) {
             auto *divider = new Divider(this);

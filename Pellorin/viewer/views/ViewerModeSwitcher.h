@@ -31,7 +31,9 @@ public:
     ~ViewerModeSwitcher() override;
 
     const QList<ViewerMode> &modes() const { return m_modes; }
-    void setModes(const QList<ViewerMode> &modes);
+    // `animated`: segments that come or go fade (the Reader revealed or
+    // hidden); a new item's segments simply replace the old ones.
+    void setModes(const QList<ViewerMode> &modes, bool animated = false);
     bool canCollapse() const { return m_canCollapse; }
     void setCanCollapse(bool canCollapse);
 
@@ -59,7 +61,7 @@ protected:
 private:
     struct Segment;
 
-    void rebuild(const QList<ViewerMode> &previous);
+    void rebuild(const QList<ViewerMode> &previous, bool animated);
     Segment makeSegment(const ViewerMode &mode, bool fadeIn);
     void fadeOut(QWidget *container);
     void refresh();

@@ -5,9 +5,9 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppState.h"
-#include "Pellorin/app/ContentView.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
 #include "Pellorin/app/DebugLogger.h"
-#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/QuickCaptureWindow.h"
 #include "Pellorin/library/disk/LibraryManager.h"
@@ -23,9 +23,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace std::chrono_literals;
 
 namespace {
+
+// The program's main windows, as main() installs them.
+const bool mainWindowsInstalled = (MainWindow::install(), true);
 
 class Windows : public ::testing::Test
 {
@@ -45,7 +50,7 @@ TEST_F(Windows, MainWindowShowsProgressThenTheLibrary)
 {
     rec.loader->delay = 300ms;
     auto app = makeApp();
-    MainWindow *window = app->openMainWindow();
+    MainWindow *window = static_cast<MainWindow *>(app->openMainWindow());
     EXPECT_EQ(window->size(), QSize(1200, 800));
     EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("initializing"));
     // The first window's appearance starts the sequence.
@@ -67,7 +72,7 @@ TEST_F(Windows, StoreFailureShowsTheErrorThenTheLibraryWithAPersistentNotice)
     rec.loader->delay = 300ms;
     testing::internal::CaptureStdout();
     auto app = makeApp();
-    MainWindow *window = app->openMainWindow();
+    MainWindow *window = static_cast<MainWindow *>(app->openMainWindow());
     EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("error"));
     EXPECT_TRUE(window->contentView()->showsInMemoryNotice());
     ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
@@ -107,6 +112,7 @@ TEST_F(Windows, AQuickPasteIsCapturedOnceWhateverTheNumberOfMainWindows)
     auto app = makeApp();
     app->openMainWindow();
     app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
     testing::internal::CaptureStdout();
     NotificationCenter::shared().post(QStringLiteral("QuickPasteURL"),
                                       {{QStringLiteral("url"), QUrl(QStringLiteral("http://127.0.0.1:9/once"))},
@@ -133,18 +139,23 @@ TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
     const QString archiv = LibraryManager::defaultLibraryPath() + QStringLiteral("/Archiv");
     ASSERT_TRUE(QDir().mkpath(archiv + QStringLiteral("/Work/Sub")));
     auto app = makeApp();
-    MainWindow *window = app->openMainWindow();
-    auto *summary = window->contentView()->findChild<QLabel *>(QStringLiteral("archivSummary"));
-    ASSERT_NE(summary, nullptr);
+    MainWindow *window = static_cast<MainWindow *>(app->openMainWindow());
+    const auto count = [&] {
+        const std::function<int(const QList<ArchivFolder> &)> below = [&below](const QList<ArchivFolder> &folders) {
+            int total = int(folders.size());
+            for (const ArchivFolder &folder : folders)
+                total += below(folder.children);
+            return total;
+        };
+        return below(window->contentView()->archivFolders().archivFolders());
+    };
     // Loaded after start-up, without anyone asking.
-    ASSERT_TRUE(waitUntil([&] { return summary->text() == QStringLiteral("2 folders in Archiv"); }, 10000))
-        << qPrintable(summary->text());
+    ASSERT_TRUE(waitUntil([&] { return count() == 2; }, 10000)) << count();
 
     // A folder operation's refresh reloads it.
     ASSERT_TRUE(QDir().mkpath(archiv + QStringLiteral("/Notes")));
     NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
-    ASSERT_TRUE(waitUntil([&] { return summary->text() == QStringLiteral("3 folders in Archiv"); }))
-        << qPrintable(summary->text());
+    ASSERT_TRUE(waitUntil([&] { return count() == 3; })) << count();
 
     // The application's folder operations work on this library and ask for the same refresh.
     auto renamed = app->appState().appStateCore().archivFolderOperations().renameArchivFolder(
