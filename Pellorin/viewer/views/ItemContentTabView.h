@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Pellorin/library/model/SnapshotType.h"
+#include "Pellorin/viewer/views/ItemDetailViewModel.h"
+#include "Pellorin/viewer/views/ReaderNavigationState.h"
 
 #include <QPointer>
 #include <QSet>
@@ -12,9 +14,7 @@
 #include <memory>
 
 class Item;
-class ItemDetailViewModel;
 class QStackedLayout;
-class ReaderNavigationState;
 
 // The content area of the detail pane: the viewer of the selected tab, with
 // every tab opened for the current item kept alive behind it, so switching
