@@ -209,7 +209,7 @@ void PellorinApp::openWindow(const QString &identifier)
         target = m_settingsWindow;
     } else if (identifier == QLatin1String("crawler")) {
         if (!m_crawlerWindow)
-            m_crawlerWindow = new CrawlerWindow();
+            m_crawlerWindow = new CrawlerWindow(*m_appState);
         target = m_crawlerWindow;
     } else if (identifier == QLatin1String("quickcapture")) {
         if (!m_quickCaptureWindow)

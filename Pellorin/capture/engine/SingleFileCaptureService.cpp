@@ -220,8 +220,9 @@ QCoro::Task<Expected<CaptureResult, CaptureEngineError>> SingleFileCaptureServic
         if (error.isCancelled())
             co_return unexpected(CaptureEngineError{CaptureEngineError::cancelled, error.message()});
         const bool wall = error.error().kind() == SingleFileError::consentWallDetected;
-        co_return unexpected(CaptureEngineError{wall ? CaptureEngineError::consentWall : CaptureEngineError::failed,
-                                                error.message()});
+        CaptureEngineError failure{wall ? CaptureEngineError::consentWall : CaptureEngineError::failed, error.message()};
+        failure.secureConnectionFailed = error.error().kind() == SingleFileError::secureConnectionFailed;
+        co_return unexpected(std::move(failure));
     }
     CaptureResult result(url);
     result.fullHTML = FullHTMLCapture{outcome->html, {}, url};

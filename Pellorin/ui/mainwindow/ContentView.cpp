@@ -21,6 +21,7 @@
 #include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/ui/folders/CrawlFolderRenameSheet.h"
+#include "Pellorin/ui/itemlist/CrawlPageActions.h"
 #include "Pellorin/ui/itemlist/FaviconStore.h"
 #include "Pellorin/ui/itemlist/ItemListView.h"
 #include "Pellorin/ui/itemlist/ItemRowDelegate.h"
@@ -1059,6 +1060,9 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
         if (action)
             action->setObjectName(QStringLiteral("itemMenu:%1").arg(int(entry.kind)));
     }
+    // A saved crawl page: its crawl stays editable.
+    if (targets.size() == 1 && targets.first()->crawlSessionID())
+        CrawlPageActions::addTo(menu, targets.first(), m_appState, this);
 }
 
 void ContentView::fillCrawlMenu(QMenu &menu, const CrawlGroupInfo &group)

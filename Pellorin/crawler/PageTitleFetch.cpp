@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/crawler/PageTitleFetch.h"
+
+#include "Pellorin/capture/pipeline/CaptureRequest.h"
+#include "Pellorin/crawler/CrawlTextDecoding.h"
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
+#include "platform/core/WebURL.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <qcoro/qcoronetwork.h>
+
+namespace PageTitleFetch {
+
+namespace {
+
+QNetworkAccessManager &sharedNetwork()
+{
+    // One session for every title: connections to a host are reused while
+    // the user types on.
+    static QNetworkAccessManager *manager = [] {
+        auto *network = new QNetworkAccessManager(QCoreApplication::instance());
+        network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        return network;
+    }();
+    return *manager;
+}
+
+bool isAcceptedType(const QString &lowerCaseType)
+{
+    return lowerCaseType.isEmpty() || lowerCaseType.contains(u"text/html") || lowerCaseType.contains(u"application/xhtml");
+}
+
+struct Reading {
+    QByteArray body;
+    bool refused = false;
+};
+
+} // namespace
+
+void Cancellation::cancel()
+{
+    m_cancelled = true;
+    if (m_reply)
+        m_reply->abort();
+}
+
+void Cancellation::attach(QNetworkReply *reply)
+{
+    m_reply = reply;
+}
+
+QCoro::Task<std::optional<QString>> fetchPageTitle(QUrl url, std::shared_ptr<Cancellation> cancellation, int timeout)
+{
+    if (!WebURL::isWebURL(url) || url.host().isEmpty() || (cancellation && cancellation->isCancelled()))
+        co_return std::nullopt;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeout);
+    request.setHeader(QNetworkRequest::UserAgentHeader, CaptureOptions().effectiveUserAgent(url));
+    QPointer<QNetworkReply> reply = sharedNetwork().get(request);
+    QNetworkReply *raw = reply.data();
+    if (cancellation)
+        cancellation->attach(raw);
+    auto reading = std::make_shared<Reading>();
+    // The type and size are judged on the headers, before the body is read.
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, reading] {
+        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 300 && status < 400)
+            return;
+        const QString type = QString::fromLatin1(raw->rawHeader("Content-Type")).toLower();
+        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+        if (status < 200 || status > 299 || !isAcceptedType(type)
+            || (length.isValid() && length.toLongLong() > maxBodyBytes)) {
+            reading->refused = true;
+            raw->abort();
+        }
+    });
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, reading] {
+        reading->body += raw->readAll();
+        if (reading->body.size() > maxBodyBytes) {
+            reading->refused = true;
+            raw->abort();
+        }
+    });
+    co_await qCoro(raw).waitForFinished();
+    if (!reply)
+        co_return std::nullopt;
+    raw->deleteLater();
+    if (reading->refused || raw->error() != QNetworkReply::NoError || (cancellation && cancellation->isCancelled()))
+        co_return std::nullopt;
+    reading->body += raw->readAll();
+    const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299 || reading->body.size() > maxBodyBytes)
+        co_return std::nullopt;
+    const QString type = QString::fromLatin1(raw->rawHeader("Content-Type")).toLower();
+    if (!isAcceptedType(type))
+        co_return std::nullopt;
+    const QUrl final = raw->url().isValid() ? raw->url() : url;
+    if (!WebURL::isWebURL(final))
+        co_return std::nullopt;
+    const auto text = decodeHTMLData(reading->body, type);
+    if (!text)
+        co_return std::nullopt;
+    const auto page = HTMLLinkExtractor::parse(*text, final);
+    if (!page)
+        co_return std::nullopt;
+    const QString title = (*page)->title.trimmed();
+    if (title.isEmpty())
+        co_return std::nullopt;
+    co_return title;
+}
+
+} // namespace PageTitleFetch
