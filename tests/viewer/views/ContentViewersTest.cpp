@@ -6,6 +6,8 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
+#include "Pellorin/viewer/views/BackForwardControls.h"
+#include "Pellorin/viewer/views/ChevronButton.h"
 #include "Pellorin/viewer/views/ItemContentTabView.h"
 #include "Pellorin/viewer/views/ItemDetailViewModel.h"
 #include "Pellorin/viewer/views/LiveWebView.h"
@@ -263,12 +265,27 @@ TEST_F(ContentViewersTest, TheLivePageLoadsAndAFollowedLinkTurnsBackOn)
     EXPECT_EQ(navState.sessionRootURLs().at(live), server->url(QStringLiteral("/live.html")));
     EXPECT_FALSE(navState.backForward().count(live) && navState.backForward().at(live).canGoBack);
 
-    // The page's own click: a mouse event can reach the view before its first frame.
-    view->webView()->page()->runJavaScript(QStringLiteral("document.querySelector('a').click()"));
-    ASSERT_TRUE(waitUntil([&] { return view->webView()->title() == u"Next"_qs; }, 30000));
+    // A user's click (a script's would leave an entry that Back skips). The
+    // first may reach the view before the page takes input, so it is repeated
+    // until the page answers.
+    bool followed = false;
+    for (int attempt = 0; attempt < 5 && !followed; ++attempt) {
+        QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(400, 300));
+        followed = waitUntil([&] { return view->webView()->title() == u"Next"_qs; }, 3000);
+    }
+    ASSERT_TRUE(followed);
     EXPECT_TRUE(waitUntil([&] { return navState.backForward().count(live) && navState.backForward().at(live).canGoBack; }));
     EXPECT_EQ(navState.displayedURL(live), server->url(QStringLiteral("/next.html")));
     EXPECT_FALSE(view->errorMessage());
+
+    // The header's controls for the live tab take it back, whatever else could go back.
+    BackForwardControls controls(&navState, live);
+    ASSERT_TRUE(controls.isShowing());
+    EXPECT_TRUE(controls.backButton()->isEnabled());
+    EXPECT_FALSE(controls.forwardButton()->isEnabled());
+    controls.backButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return view->webView()->title() == u"Live"_qs; }, 30000));
+    EXPECT_TRUE(waitUntil([&] { return controls.forwardButton()->isEnabled() && !controls.backButton()->isEnabled(); }));
 }
 
 TEST_F(ContentViewersTest, OnlyWebAddressesAreLoadedLive)
