@@ -2,6 +2,7 @@
 #include "Pellorin/viewer/views/ItemContentTabView.h"
 
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/viewer/views/ArticleReaderView.h"
 #include "Pellorin/viewer/views/ItemDetailViewModel.h"
 #include "Pellorin/viewer/views/LiveWebView.h"
 #include "Pellorin/viewer/views/MarkdownReaderView.h"
@@ -10,14 +11,25 @@
 #include "platform/objectstore/ModelContext.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QStackedLayout>
 
 namespace {
 
+ItemContentTabView::Viewer articleReader(const std::shared_ptr<Item> &item, ReaderNavigationState *navState,
+                                         std::function<void()> onShowSaved, QWidget *parent)
+{
+    auto *view = new ArticleReaderView(item, navState, parent);
+    view->setOnShowSaved(std::move(onShowSaved));
+    QPointer<ArticleReaderView> guarded = view;
+    return {view, [guarded](const std::shared_ptr<Item> &next) {
+                if (guarded)
+                    guarded->setItem(next);
+            }};
+}
+
 ItemContentTabView::ReaderFactory &defaultReaderFactory()
 {
-    static ItemContentTabView::ReaderFactory factory;
+    static ItemContentTabView::ReaderFactory factory = &articleReader;
     return factory;
 }
 
@@ -196,11 +208,9 @@ ItemContentTabView::Viewer ItemContentTabView::makeViewer(SnapshotType tab)
                 model->setSelectedFormat(SnapshotType::html);
         };
     }
-    if (m_readerFactory)
-        return m_readerFactory(m_item, m_navState, std::move(onShowSaved), this);
-    auto *unavailable = new QLabel(tr("The reader is not available in this version."), this);
-    unavailable->setAlignment(Qt::AlignCenter);
-    return {unavailable, {}};
+    if (!m_readerFactory)
+        return {};
+    return m_readerFactory(m_item, m_navState, std::move(onShowSaved), this);
 }
 
 void ItemContentTabView::visit(SnapshotType tab)

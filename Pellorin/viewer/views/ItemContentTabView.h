@@ -38,8 +38,7 @@ public:
     using ReaderFactory = std::function<Viewer(const std::shared_ptr<Item> &item, ReaderNavigationState *navState,
                                                std::function<void()> onShowSaved, QWidget *parent)>;
 
-    // The program's reader, once it has one; until then the Reader tab says
-    // it is not available.
+    // The reader every new content area makes (the article reader unless replaced).
     static void setDefaultReaderFactory(ReaderFactory factory);
 
     // With its own view model and navigation state.

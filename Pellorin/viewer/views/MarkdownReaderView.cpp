@@ -3,8 +3,8 @@
 
 #include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/viewer/reader/ReaderPage.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
-#include "Pellorin/viewer/views/markdown/MarkdownReaderPage.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/web/view/OfflineRequestInterceptor.h"
 #include "platform/web/view/WebPage.h"
@@ -106,7 +106,7 @@ void MarkdownReaderView::load()
         setLoading(false);
         return;
     }
-    const QString page = MarkdownReaderPage::build(item()->title(), *markdown);
+    const QString page = buildMarkdownReaderHTML(item()->title(), *markdown);
     const QString pageFile = QDir(*folder).filePath(QString::fromLatin1(pageFileName));
     m_outsideFolder.reset();
     m_interceptor->setScope({*folder, *folder, {}});

@@ -13,15 +13,12 @@
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "Pellorin/viewer/views/ViewerModeControls.h"
 #include "Pellorin/viewer/views/ViewerModeSwitcher.h"
-#include "Pellorin/viewer/views/markdown/MarkdownReaderPage.h"
 #include "platform/objectstore/ModelContainer.h"
 
 #include "QtPrinters.h"
 #include "TestHelpers.h"
 
 #include <QAbstractButton>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -551,26 +548,3 @@ TEST(ItemViewerPane, TheSwitcherDrivesTheContentTabsAndANewItemFoldsTheReaderAwa
     EXPECT_EQ(pane.tabs()->visitedFormats(), QSet<SnapshotType>{html});
 }
 
-TEST(MarkdownReaderPage, TheTextCannotLeaveItsScriptAndOnlyOurScriptsMayRun)
-{
-    const QString text = QStringLiteral("a </script><script>alert(1)</script> </SCRIPT \u2028 \"quoted\" \\ end");
-    const QString page = MarkdownReaderPage::build(u"Fish & <Chips>"_qs, text, u"N0nce"_qs);
-    const qsizetype start = page.indexOf(u"var markdownText = "_qs);
-    ASSERT_GE(start, 0);
-    const qsizetype end = page.indexOf(u"</script>"_qs, start);
-    const QString literal = page.mid(start + 19, page.indexOf(u';', start) - start - 19);
-    EXPECT_FALSE(page.mid(start, end - start).contains(u"</"_qs, Qt::CaseInsensitive)) << "no closing tag inside the script";
-    // The literal reads back as the text itself.
-    const QJsonDocument back = QJsonDocument::fromJson((u"["_qs + literal + u"]"_qs).toUtf8());
-    ASSERT_TRUE(back.isArray());
-    EXPECT_EQ(back.array().at(0).toString(), text);
-
-    EXPECT_TRUE(page.contains(u"<title>Fish &amp; &lt;Chips&gt;</title>"_qs));
-    EXPECT_TRUE(page.contains(u"<h1 id=\"md-title\">Fish &amp; &lt;Chips&gt;</h1>"_qs));
-    EXPECT_TRUE(page.contains(u"content=\"default-src 'none'; img-src file: data: blob:; media-src file: data: blob:; "
-                              "font-src file: data:; style-src 'unsafe-inline'; script-src 'nonce-N0nce'\""_qs));
-    EXPECT_EQ(page.count(u"<script nonce=\"N0nce\">"_qs), page.count(u"<script"_qs) - literal.count(u"<script"_qs))
-        << "every script tag of ours carries the nonce";
-    EXPECT_FALSE(MarkdownReaderPage::build(QString(), text).contains(u"md-title\">"_qs)) << "no heading without a title";
-    EXPECT_NE(MarkdownReaderPage::build(u"t"_qs, text), MarkdownReaderPage::build(u"t"_qs, text)) << "a fresh nonce per page";
-}

@@ -6,6 +6,7 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
+#include "Pellorin/viewer/views/ArticleReaderView.h"
 #include "Pellorin/viewer/views/BackForwardControls.h"
 #include "Pellorin/viewer/views/ChevronButton.h"
 #include "Pellorin/viewer/views/ItemContentTabView.h"
@@ -156,6 +157,8 @@ TEST_F(ContentViewersTest, TheMarkdownPageRendersWithItsImagesAndNothingFromTheN
     EXPECT_EQ(navState.sessionRootURLs().at(markdown), QUrl::fromLocalFile(markdownPageOf(folder)));
     EXPECT_EQ(navState.webView(SnapshotType::markdown), view->webView());
 
+    if (TestEnvironment::missingPiecesFail())
+        ASSERT_TRUE(markedAvailable()) << "the Markdown renderer is among the built page scripts";
     if (markedAvailable()) {
         EXPECT_EQ(evaluate(view->webView(), u"document.querySelector('#md-root em') ? 'em' : 'none'"_qs).toString(), u"em"_qs);
         EXPECT_TRUE(evaluate(view->webView(), u"document.getElementById('md-title') === null"_qs).toBool())
@@ -370,4 +373,13 @@ TEST_F(ContentViewersTest, ContentTabsKeepOpenedViewersWithoutReloading)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(mdGuard.isNull());
     EXPECT_TRUE(waitUntil([&] { return saved->webView()->title() == u"Saved B"_qs && !saved->isLoading(); }, 30000));
+}
+
+TEST_F(ContentViewersTest, TheReaderTabIsTheArticleReader)
+{
+    writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), "<html><head><title>A</title></head><body>a</body></html>"}});
+    ItemContentTabView tabs;
+    tabs.setItem(makeItem(uuidA, u"https://example.org/a"_qs, u"A"_qs, true, false));
+    tabs.model()->setSelectedFormat(article);
+    EXPECT_TRUE(qobject_cast<ArticleReaderView *>(tabs.viewer(article)));
 }
