@@ -3,6 +3,7 @@
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/viewer/views/ItemViewerPane.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -14,27 +15,15 @@ ItemDetailViewStandIn::ItemDetailViewStandIn(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("itemDetailView"));
     auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("detailTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
-    QFont font = m_title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.35);
-    font.setBold(true);
-    m_title->setFont(font);
-    m_address = new QLabel(this);
-    m_address->setTextFormat(Qt::PlainText);
-    m_address->setWordWrap(true);
-    layout->addWidget(m_title);
-    layout->addWidget(m_address);
-    layout->addStretch();
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_viewers = new ItemViewerPane(this);
+    layout->addWidget(m_viewers);
 }
 
 void ItemDetailViewStandIn::setItem(const std::shared_ptr<Item> &item)
 {
     m_item = item;
-    m_title->setText(item ? item->title() : QString());
-    m_address->setText(item ? item->url() : QString());
+    m_viewers->setItem(item);
 }
 
 TagEditorViewStandIn::TagEditorViewStandIn(std::shared_ptr<Item> item, QWidget *parent)
