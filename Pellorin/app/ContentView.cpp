@@ -60,7 +60,18 @@ ContentView::LibraryViewFactory &libraryViewFactory()
     return factory;
 }
 
+ContentView::CaptureQueueBarFactory &captureQueueBarFactory()
+{
+    static ContentView::CaptureQueueBarFactory factory;
+    return factory;
+}
+
 } // namespace
+
+void ContentView::setCaptureQueueBarFactory(CaptureQueueBarFactory factory)
+{
+    captureQueueBarFactory() = std::move(factory);
+}
 
 void ContentView::setLibraryViewFactory(LibraryViewFactory factory)
 {
@@ -119,6 +130,8 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     m_stack->addWidget(m_errorView);
     m_stack->addWidget(m_libraryView);
     layout->addWidget(m_stack, 1);
+    if (captureQueueBarFactory())
+        layout->addWidget(captureQueueBarFactory()(m_appState, this));
 
     connect(m_errorView, &InitializationErrorView::retryRequested, this, &ContentView::retryRequested);
     connect(&m_appState, &AppState::isInitializedChanged, this, &ContentView::updateScreen);

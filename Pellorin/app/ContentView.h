@@ -28,6 +28,9 @@ public:
     // services register it, so this module does not depend on them.
     using LibraryViewFactory = std::function<QWidget *(ContentView &view, AppState &appState, QWidget *parent)>;
     static void setLibraryViewFactory(LibraryViewFactory factory);
+    // The capture-queue bar along the bottom edge, from the widgets above the services.
+    using CaptureQueueBarFactory = std::function<QWidget *(AppState &appState, QWidget *parent)>;
+    static void setCaptureQueueBarFactory(CaptureQueueBarFactory factory);
 
     ContentView(AppState &appState, WindowOpener openWindow, QWidget *parent = nullptr);
 

@@ -11,7 +11,6 @@
 #include "MainWindow.h"
 #include "ProgramCapture.h"
 #include "ProgramExport.h"
-#include "QuickCaptureWindow.h"
 #include "Relaunch.h"
 #include "SingleInstance.h"
 #include "UndoKeyMonitor.h"
@@ -182,6 +181,19 @@ void PellorinApp::setSettingsWindowFactory(SettingsWindowFactory factory)
     settingsWindowFactory() = std::move(factory);
 }
 
+namespace {
+PellorinApp::QuickCaptureWindowFactory &quickCaptureWindowFactory()
+{
+    static PellorinApp::QuickCaptureWindowFactory factory;
+    return factory;
+}
+} // namespace
+
+void PellorinApp::setQuickCaptureWindowFactory(QuickCaptureWindowFactory factory)
+{
+    quickCaptureWindowFactory() = std::move(factory);
+}
+
 void PellorinApp::openWindow(const QString &identifier)
 {
     QWidget *target = nullptr;
@@ -194,9 +206,9 @@ void PellorinApp::openWindow(const QString &identifier)
             m_crawlerWindow = new CrawlerWindow();
         target = m_crawlerWindow;
     } else if (identifier == QLatin1String("quickcapture")) {
-        if (!m_quickCaptureWindow)
-            m_quickCaptureWindow = new QuickCaptureWindow(*m_appState);
-        m_quickCaptureWindow->takePrefill();
+        // The window takes the pending address itself, when shown or while open.
+        if (!m_quickCaptureWindow && quickCaptureWindowFactory())
+            m_quickCaptureWindow = quickCaptureWindowFactory()(*m_appState);
         target = m_quickCaptureWindow;
     }
     if (!target)

@@ -17,7 +17,6 @@ class CrawlerWindow;
 class DestinationChooser;
 class DebugLogger;
 class MainWindow;
-class QuickCaptureWindow;
 
 // The application: its state, its windows (main, settings, crawler, quick
 // capture), the About panel, the update command, the launch tasks and the
@@ -52,6 +51,9 @@ public:
     // What makes the settings window; the program's interface installs it.
     using SettingsWindowFactory = std::function<QWidget *(AppState &appState, DebugLogger &debugLog)>;
     static void setSettingsWindowFactory(SettingsWindowFactory factory);
+    // What makes the quick-capture window; the program's interface installs it.
+    using QuickCaptureWindowFactory = std::function<QWidget *(AppState &appState)>;
+    static void setQuickCaptureWindowFactory(QuickCaptureWindowFactory factory);
 
     // Opens (or brings forward) "settings", "crawler" or "quickcapture".
     void openWindow(const QString &identifier);
@@ -80,5 +82,5 @@ private:
     QList<QPointer<MainWindow>> m_mainWindows;
     QPointer<QWidget> m_settingsWindow;
     QPointer<CrawlerWindow> m_crawlerWindow;
-    QPointer<QuickCaptureWindow> m_quickCaptureWindow;
+    QPointer<QWidget> m_quickCaptureWindow;
 };

@@ -5,6 +5,8 @@
 #include "Pellorin/ui/ExportSavePanel.h"
 #include "Pellorin/ui/folders/FolderSheetIcons.h"
 #include "Pellorin/ui/itemlist/LibraryColumn.h"
+#include "Pellorin/ui/quickcapture/CaptureQueueStatusBar.h"
+#include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
 
 #include <memory>
@@ -15,5 +17,7 @@ int main(int argc, char *argv[])
     FolderSheetIcons::install(&AppIcons::icon);
     LibraryColumn::install();
     SettingsWindow::install();
+    QuickCaptureView::install();
+    CaptureQueueStatusBar::install();
     return PellorinApp::main(argc, argv, std::make_shared<ExportSavePanel>());
 }

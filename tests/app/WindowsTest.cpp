@@ -9,8 +9,8 @@
 #include "Pellorin/app/DebugLogger.h"
 #include "Pellorin/app/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
-#include "Pellorin/app/QuickCaptureWindow.h"
 #include "Pellorin/library/disk/LibraryManager.h"
+#include "Pellorin/library/folders/FolderHierarchyService.h"
 
 #include "platform/core/NotificationCenter.h"
 
@@ -78,18 +78,21 @@ TEST_F(Windows, StoreFailureShowsTheErrorThenTheLibraryWithAPersistentNotice)
 
 TEST_F(Windows, URLSchemeRequestsReachTheWindows)
 {
+    // The window itself lives above the services; here it only has to be opened.
+    PellorinApp::setQuickCaptureWindowFactory([](AppState &) { return new QWidget(nullptr, Qt::Window); });
     auto app = makeApp();
     app->openMainWindow();
 
-    // "quickcapture" (and any mode but "quickurl") opens the quick-capture window prefilled.
+    // "quickcapture" (and any mode but "quickurl") opens the quick-capture window with the address to offer.
     EXPECT_TRUE(app->handleOpenURL(QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fread"),
                                    app->appState()));
     ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("quickcapture")) != nullptr; }, 2000));
-    auto *quickCapture = static_cast<QuickCaptureWindow *>(app->window(QStringLiteral("quickcapture")));
-    EXPECT_EQ(quickCapture->address(), QStringLiteral("https://example.com/read"));
+    QWidget *quickCapture = app->window(QStringLiteral("quickcapture"));
+    EXPECT_TRUE(quickCapture->isVisible());
+    EXPECT_EQ(app->appState().pendingQuickCapturePrefillURL(), QStringLiteral("https://example.com/read"));
     EXPECT_TRUE(app->appState().pendingExtensionURL().isEmpty());
     EXPECT_TRUE(app->appState().pendingExtensionMode().isEmpty());
-    EXPECT_TRUE(app->appState().pendingQuickCapturePrefillURL().isEmpty());
+    app->appState().setPendingQuickCapturePrefillURL(QString());
 
     // "quickurl" captures at once: no window.
     quickCapture->close();
@@ -100,6 +103,7 @@ TEST_F(Windows, URLSchemeRequestsReachTheWindows)
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("ContentView.quickCaptureURL: http://127.0.0.1:9/now"), std::string::npos) << out;
     EXPECT_FALSE(quickCapture->isVisible());
+    PellorinApp::setQuickCaptureWindowFactory({});
 }
 
 TEST_F(Windows, AQuickPasteIsCapturedOnceWhateverTheNumberOfMainWindows)
@@ -128,7 +132,7 @@ TEST(About, CreditsCarryTheYearOnTheFirstOfTwoLines)
 
 } // namespace
 
-TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
+TEST_F(Windows, TheLibraryScreenKnowsTheArchivFolders)
 {
     const QString archiv = LibraryManager::defaultLibraryPath() + QStringLiteral("/Archiv");
     ASSERT_TRUE(QDir().mkpath(archiv + QStringLiteral("/Work/Sub")));
@@ -159,12 +163,6 @@ TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
     ASSERT_TRUE(waitUntil([&] { return names() == QStringList{QStringLiteral("Journal"), QStringLiteral("Work")}; }))
         << qPrintable(names().join(QLatin1Char(',')));
 
-    // The quick-capture window loads its own copy when shown.
-    app->openWindow(QStringLiteral("quickcapture"));
-    auto *quickCapture = static_cast<QuickCaptureWindow *>(app->window(QStringLiteral("quickcapture")));
-    ASSERT_NE(quickCapture, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return quickCapture->folderService().archivFolders().size() == 2; }));
-    quickCapture->close();
     ASSERT_TRUE(QDir(archiv + QStringLiteral("/Journal")).removeRecursively());
     ASSERT_TRUE(QDir(archiv + QStringLiteral("/Work")).removeRecursively());
 }
