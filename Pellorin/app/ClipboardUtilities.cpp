@@ -88,6 +88,11 @@ std::optional<QUrl> webURLFromPasteboard()
         return url;
     if (trimmed.startsWith(QLatin1String("http://")) || trimmed.startsWith(QLatin1String("https://")))
         return std::nullopt;
+    // An address of another kind ("file:///...", "ftp://...") is not a host
+    // name to try the web schemes on: "https://file:///etc" would read as a
+    // machine called "file".
+    if (trimmed.contains(QLatin1String("://")))
+        return std::nullopt;
     for (const char *prefix : {"https://", "http://"}) {
         if (const auto url = parsed(QLatin1String(prefix) + trimmed); url && isValidWebURL(*url))
             return url;
