@@ -47,6 +47,8 @@ QCoro::Task<std::optional<QString>> fetchPageTitle(QUrl url, std::shared_ptr<boo
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, CaptureOptions().effectiveUserAgent(url));
+    // One look at one page: no connection is kept open to a site the user only typed.
+    request.setRawHeader("Connection", "close");
     QPointer<QNetworkReply> reply = network().get(request);
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
         // A page may not lead the request off the web (to a file, say).

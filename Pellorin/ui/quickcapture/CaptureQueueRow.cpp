@@ -74,7 +74,11 @@ CaptureQueueRow::CaptureQueueRow(const CaptureQueueEntry &entry, QWidget *parent
         busy->setTextVisible(false);
         busy->setGeometry(0, 6, 16, 4);
     } else {
-        icon->setPixmap(AppIcons::icon(m_iconName).pixmap(14, 14));
+        static const QHash<QString, QString> roles{{QStringLiteral("checkmark.circle.fill"), QStringLiteral("done")},
+                                                   {QStringLiteral("doc.on.doc"), QStringLiteral("duplicate")},
+                                                   {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("warning")},
+                                                   {QStringLiteral("clock"), QStringLiteral("queued")}};
+        icon->setPixmap(AppIcons::icon(roles.value(m_iconName)).pixmap(14, 14));
     }
     layout->addWidget(icon);
 
@@ -148,7 +152,7 @@ CaptureQueueRow::CaptureQueueRow(const CaptureQueueEntry &entry, QWidget *parent
     for (QPushButton *button : std::as_const(m_buttons))
         layout->addWidget(button);
 
-    m_remove = new QPushButton(AppIcons::icon(QStringLiteral("xmark")), QString(), this);
+    m_remove = new QPushButton(AppIcons::icon(QStringLiteral("close")), QString(), this);
     m_remove->setObjectName(QStringLiteral("removeButton"));
     m_remove->setFlat(true);
     m_remove->setFixedSize(18, 18);

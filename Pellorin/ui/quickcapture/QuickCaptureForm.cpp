@@ -81,7 +81,7 @@ QuickCaptureForm::QuickCaptureForm(FolderDestinationModel &destination,
     m_lengthNote->hide();
     urlLayout->addWidget(m_lengthNote);
     auto *pasteRow = new QHBoxLayout();
-    m_pasteButton = new QPushButton(AppIcons::icon(QStringLiteral("doc.on.clipboard")), tr("Paste from Clipboard"),
+    m_pasteButton = new QPushButton(AppIcons::icon(QStringLiteral("quick-paste")), tr("Paste from Clipboard"),
                                     urlSection);
     m_pasteButton->setToolTip(tr("Paste URL from clipboard (⌘V)"));
     pasteRow->addWidget(m_pasteButton);
@@ -147,14 +147,14 @@ QuickCaptureForm::QuickCaptureForm(FolderDestinationModel &destination,
     destinationLayout->addWidget(heading(tr("Destination"), destinationSection));
     auto *folderRow = new QHBoxLayout();
     folderRow->setSpacing(8);
-    m_folderSymbol = symbol(QStringLiteral("tray"), destinationSection);
+    m_folderSymbol = symbol(QStringLiteral("inbox"), destinationSection);
     folderRow->addWidget(m_folderSymbol);
     m_folderField = new FolderDestinationField(destination, destinationSection);
     folderRow->addWidget(m_folderField, 1);
     destinationLayout->addLayout(folderRow);
     auto *collectionRow = new QHBoxLayout();
     collectionRow->setSpacing(8);
-    collectionRow->addWidget(symbol(QStringLiteral("rectangle.stack"), destinationSection));
+    collectionRow->addWidget(symbol(QStringLiteral("collection"), destinationSection));
     m_collectionField = new CollectionDestinationField(collectionDestination, destinationSection);
     collectionRow->addWidget(m_collectionField, 1);
     destinationLayout->addLayout(collectionRow);
@@ -170,7 +170,7 @@ QuickCaptureForm::QuickCaptureForm(FolderDestinationModel &destination,
     auto *titleLayout = new QHBoxLayout(titleRow);
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(8);
-    titleLayout->addWidget(symbol(QStringLiteral("textformat"), titleRow));
+    titleLayout->addWidget(symbol(QStringLiteral("title"), titleRow));
     m_titleField = new QLineEdit(titleRow);
     m_titleField->setObjectName(QStringLiteral("titleField"));
     m_titleField->setPlaceholderText(tr("Leave empty to use page title"));
@@ -190,7 +190,7 @@ QuickCaptureForm::QuickCaptureForm(FolderDestinationModel &destination,
 
     connect(&destination, &FolderDestinationModel::selectedFolderChanged, this, [this](const QString &folder) {
         m_folderSymbol->setPixmap(
-            AppIcons::icon(folder == FolderDestinationModel::inbox() ? QStringLiteral("tray") : QStringLiteral("folder"))
+            AppIcons::icon(folder == FolderDestinationModel::inbox() ? QStringLiteral("inbox") : QStringLiteral("folder"))
                 .pixmap(16, 16));
         m_folderSymbol->setObjectName(folder == FolderDestinationModel::inbox() ? QStringLiteral("tray")
                                                                                 : QStringLiteral("folder"));

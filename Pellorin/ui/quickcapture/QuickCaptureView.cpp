@@ -78,7 +78,6 @@ QuickCaptureView::QuickCaptureView(AppState &appState, CapturePipeline &pipeline
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("header"));
@@ -114,7 +113,7 @@ QuickCaptureView::QuickCaptureView(AppState &appState, CapturePipeline &pipeline
     bannerLayout->setContentsMargins(12, 8, 12, 8);
     bannerLayout->setSpacing(8);
     auto *warning = new QLabel(m_banner);
-    warning->setPixmap(AppIcons::icon(QStringLiteral("exclamationmark.triangle.fill")).pixmap(16, 16));
+    warning->setPixmap(AppIcons::icon(QStringLiteral("warning")).pixmap(16, 16));
     bannerLayout->addWidget(warning);
     m_bannerMessage = new QLabel(m_banner);
     m_bannerMessage->setObjectName(QStringLiteral("errorMessage"));
@@ -125,7 +124,7 @@ QuickCaptureView::QuickCaptureView(AppState &appState, CapturePipeline &pipeline
     m_retryButton = new QPushButton(tr("Retry"), m_banner);
     m_retryButton->setAutoDefault(false);
     bannerLayout->addWidget(m_retryButton);
-    auto *closeBanner = new QPushButton(AppIcons::icon(QStringLiteral("xmark")), QString(), m_banner);
+    auto *closeBanner = new QPushButton(AppIcons::icon(QStringLiteral("close")), QString(), m_banner);
     closeBanner->setObjectName(QStringLiteral("closeBanner"));
     closeBanner->setFlat(true);
     closeBanner->setAutoDefault(false);
@@ -262,6 +261,17 @@ void QuickCaptureView::hideEvent(QHideEvent *event)
     m_folderOverlay->hide();
     m_collectionOverlay->hide();
     m_tagOverlay->hide();
+}
+
+bool QuickCaptureView::event(QEvent *event)
+{
+    // 480 wide; as high as the content is at that width, banner and dependent rows included.
+    if (event->type() == QEvent::LayoutRequest && layout()) {
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(480)
+                                                         : layout()->totalSizeHint().height();
+        setFixedHeight(height);
+    }
+    return QWidget::event(event);
 }
 
 void QuickCaptureView::mousePressEvent(QMouseEvent *event)
