@@ -143,8 +143,12 @@ QString suggestedTitle(const QUrl &url, const StoreContainerPtr &container)
 {
     if (const auto title = existingItemTitle(url, container))
         return *title;
-    const QString last = url.path().section(QLatin1Char('/'), -1);
-    if (!last.isEmpty() && last != QLatin1String("/")) {
+    // The last piece of the path, as a trailing "/" does not end it.
+    QString path = url.path();
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const QString last = path.section(QLatin1Char('/'), -1);
+    if (!last.isEmpty()) {
         QString words = last;
         words.replace(QLatin1Char('-'), QLatin1Char(' '))
             .replace(QLatin1Char('_'), QLatin1Char(' '))

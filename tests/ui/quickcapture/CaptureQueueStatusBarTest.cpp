@@ -5,7 +5,10 @@
 
 #include "Pellorin/ui/quickcapture/CaptureQueueRow.h"
 #include "Pellorin/ui/quickcapture/CaptureQueueStatusBar.h"
+#include "Pellorin/app/ContentView.h"
+#include "Pellorin/app/MainWindow.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -193,6 +196,21 @@ TEST_F(CaptureQueueStatusBarTest, ClosingTheConsentBrowserRetriesOnceWithCookies
     // Closed once, retried once: nothing is left to retry.
     EXPECT_EQ(bar->consentBrowser(), nullptr);
     EXPECT_EQ(callsFor(QStringLiteral("/wall")), before + 1);
+}
+
+TEST_F(CaptureQueueStatusBarTest, EveryMainWindowShowsTheSharedQueueUnderItsContent)
+{
+    CaptureQueueStatusBar::install();
+    MainWindow *window = app->openMainWindow();
+    ContentView::setCaptureQueueBarFactory({});
+    auto *shown = window->contentView()->findChild<CaptureQueueStatusBar *>();
+    ASSERT_NE(shown, nullptr);
+    // Last in the content's column: along the bottom edge, the whole width.
+    auto *column = qobject_cast<QBoxLayout *>(window->contentView()->layout());
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->itemAt(column->count() - 1)->widget(), shown);
+    EXPECT_EQ(shown->isHidden(), CapturePipeline::shared().queueEntries().isEmpty());
+    window->close();
 }
 
 } // namespace
