@@ -3,12 +3,10 @@
 
 #include "AppState.h"
 #include "CaptureURLRequest.h"
-#include "ContentView.h"
 #include "CrawlerWindow.h"
 #include "DebugLogger.h"
 #include "LaunchTasks.h"
 #include "LocalizationManager.h"
-#include "MainWindow.h"
 #include "ProgramCapture.h"
 #include "ProgramExport.h"
 #include "Relaunch.h"
@@ -26,6 +24,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QTimer>
@@ -51,7 +50,18 @@ private:
     int m_delayMs;
 };
 
+PellorinApp::MainWindowFactory &mainWindowFactory()
+{
+    static PellorinApp::MainWindowFactory factory;
+    return factory;
+}
+
 } // namespace
+
+void PellorinApp::setMainWindowFactory(MainWindowFactory factory)
+{
+    mainWindowFactory() = std::move(factory);
+}
 
 PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_options(std::move(options))
 {
@@ -137,17 +147,25 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     return status;
 }
 
-MainWindow *PellorinApp::openMainWindow()
+QMainWindow *PellorinApp::openMainWindow()
 {
-    auto *window = new MainWindow(*this);
+    QMainWindow *window = nullptr;
+    if (mainWindowFactory()) {
+        window = mainWindowFactory()(*this);
+    } else {
+        // Without the program's windows (a test of the services alone) an empty frame stands in.
+        window = new QMainWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
     m_mainWindows.append(window);
-    if (!m_launched)
-        connect(window, &MainWindow::shown, this, &PellorinApp::onLaunch, Qt::QueuedConnection);
     window->show();
+    // The launch tasks start once the first window is on screen, after its first paint is queued.
+    if (!m_launched)
+        QMetaObject::invokeMethod(this, &PellorinApp::onLaunch, Qt::QueuedConnection);
     return window;
 }
 
-MainWindow *PellorinApp::mainWindow() const
+QMainWindow *PellorinApp::mainWindow() const
 {
     for (const auto &window : m_mainWindows) {
         if (window)
@@ -203,7 +221,7 @@ void PellorinApp::openWindow(const QString &identifier)
         target = m_settingsWindow;
     } else if (identifier == QLatin1String("crawler")) {
         if (!m_crawlerWindow)
-            m_crawlerWindow = new CrawlerWindow();
+            m_crawlerWindow = new CrawlerWindow(*m_appState);
         target = m_crawlerWindow;
     } else if (identifier == QLatin1String("quickcapture")) {
         // The window takes the pending address itself, when shown or while open.
@@ -248,7 +266,7 @@ void PellorinApp::handleOpenURL(const QString &openedURL)
 
 void PellorinApp::activateMainWindow()
 {
-    MainWindow *window = mainWindow();
+    QMainWindow *window = mainWindow();
     if (!window)
         window = openMainWindow();
     window->show();

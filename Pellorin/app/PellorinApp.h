@@ -16,7 +16,7 @@ class AppState;
 class CrawlerWindow;
 class DestinationChooser;
 class DebugLogger;
-class MainWindow;
+class QMainWindow;
 
 // The application: its state, its windows (main, settings, crawler, quick
 // capture), the About panel, the update command, the launch tasks and the
@@ -45,9 +45,12 @@ public:
     AppState &appState() { return *m_appState; }
     PellorinCommands &commands() { return *m_commands; }
 
+    // The main window is built above this module; the program hands its maker in.
+    using MainWindowFactory = std::function<QMainWindow *(PellorinApp &app)>;
+    static void setMainWindowFactory(MainWindowFactory factory);
     // A new main window; the first one shown in the process runs the launch tasks.
-    MainWindow *openMainWindow();
-    MainWindow *mainWindow() const;
+    QMainWindow *openMainWindow();
+    QMainWindow *mainWindow() const;
     // What makes the settings window; the program's interface installs it.
     using SettingsWindowFactory = std::function<QWidget *(AppState &appState, DebugLogger &debugLog)>;
     static void setSettingsWindowFactory(SettingsWindowFactory factory);
@@ -79,7 +82,7 @@ private:
     AppState *m_appState;
     PellorinCommands *m_commands;
     bool m_launched = false;
-    QList<QPointer<MainWindow>> m_mainWindows;
+    QList<QPointer<QMainWindow>> m_mainWindows;
     QPointer<QWidget> m_settingsWindow;
     QPointer<CrawlerWindow> m_crawlerWindow;
     QPointer<QWidget> m_quickCaptureWindow;

@@ -4,8 +4,7 @@
 
 #include "Pellorin/ui/ExportSavePanel.h"
 #include "Pellorin/ui/folders/FolderSheetIcons.h"
-#include "Pellorin/ui/itemlist/LibraryColumn.h"
-#include "Pellorin/ui/quickcapture/CaptureQueueStatusBar.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
 
@@ -15,9 +14,8 @@ int main(int argc, char *argv[])
 {
     // The folder sheets are built without the program's icon set; it is handed to them here.
     FolderSheetIcons::install(&AppIcons::icon);
-    LibraryColumn::install();
+    MainWindow::install();
     SettingsWindow::install();
     QuickCaptureView::install();
-    CaptureQueueStatusBar::install();
     return PellorinApp::main(argc, argv, std::make_shared<ExportSavePanel>());
 }

@@ -35,6 +35,12 @@ bool CrawlFrontier::claimVisited(const QUrl &url)
     return true;
 }
 
+void CrawlFrontier::append(const QUrl &url, qint64 depth)
+{
+    m_visited.insert(crawlURLKey(url));
+    m_queue.push_back({ url, depth });
+}
+
 QCoro::Task<std::optional<CrawlFrontier::Page>> CrawlFrontier::next()
 {
     for (;;) {

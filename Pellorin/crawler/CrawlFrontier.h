@@ -43,6 +43,9 @@ public:
     bool enqueue(const QUrl &url, qint64 depth);
     // False when the address is already known; otherwise remembers it.
     bool claimVisited(const QUrl &url);
+    // Queues a page whatever the visited set and the queue bound say, and
+    // remembers it: a retry must reach every failed page it keeps.
+    void append(const QUrl &url, qint64 depth);
     // The next page, or nothing when the worker should stop (cancelled, page
     // limit reached, or no work left and none in flight).
     QCoro::Task<std::optional<Page>> next();

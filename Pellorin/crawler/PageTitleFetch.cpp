@@ -1,113 +1,116 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "PageTitleFetch.h"
-
-#include "CrawlTextDecoding.h"
-#include "HTMLLinkExtractor.h"
+#include "Pellorin/crawler/PageTitleFetch.h"
 
 #include "Pellorin/capture/pipeline/CaptureRequest.h"
+#include "Pellorin/crawler/CrawlTextDecoding.h"
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
 #include "platform/core/WebURL.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
-#include <QTimer>
 
-#include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcoronetwork.h>
+
+namespace PageTitleFetch {
 
 namespace {
 
-constexpr int timeoutMs = 6000;
-constexpr qint64 maximumBodyBytes = 2 * 1024 * 1024;
-
-QNetworkAccessManager &network()
+QNetworkAccessManager &sharedNetwork()
 {
+    // One session for every title: connections to a host are reused while
+    // the user types on.
     static QNetworkAccessManager *manager = [] {
-        auto *m = new QNetworkAccessManager(QCoreApplication::instance());
-        m->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
-        return m;
+        auto *network = new QNetworkAccessManager(QCoreApplication::instance());
+        network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        return network;
     }();
     return *manager;
 }
 
-bool acceptedContentType(const QString &lowered)
+bool isAcceptedType(const QString &lowerCaseType)
 {
-    return lowered.isEmpty() || lowered.contains(QLatin1String("text/html"))
-        || lowered.contains(QLatin1String("application/xhtml"));
+    return lowerCaseType.isEmpty() || lowerCaseType.contains(u"text/html") || lowerCaseType.contains(u"application/xhtml");
 }
+
+struct Reading {
+    QByteArray body;
+    bool refused = false;
+};
 
 } // namespace
 
-QCoro::Task<std::optional<QString>> fetchPageTitle(QUrl url, std::shared_ptr<bool> cancelled)
+void Cancellation::cancel()
 {
-    // The form's normaliser lets any scheme through; nothing but the web is asked.
-    if (!WebURL::isWebURL(url))
+    m_cancelled = true;
+    if (m_reply)
+        m_reply->abort();
+}
+
+void Cancellation::attach(QNetworkReply *reply)
+{
+    m_reply = reply;
+}
+
+QCoro::Task<std::optional<QString>> fetchPageTitle(QUrl url, std::shared_ptr<Cancellation> cancellation, int timeout)
+{
+    if (!WebURL::isWebURL(url) || url.host().isEmpty() || (cancellation && cancellation->isCancelled()))
         co_return std::nullopt;
     QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
+    request.setTransferTimeout(timeout);
     request.setHeader(QNetworkRequest::UserAgentHeader, CaptureOptions().effectiveUserAgent(url));
-    // One look at one page: no connection is kept open to a site the user only typed.
-    request.setRawHeader("Connection", "close");
-    QPointer<QNetworkReply> reply = network().get(request);
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
-        // A page may not lead the request off the web (to a file, say).
-        if (WebURL::isWebURL(target))
-            emit reply->redirectAllowed();
-        else
-            reply->abort();
-    });
-    auto wrongType = std::make_shared<bool>(false);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, wrongType] {
-        const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString().toLower();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QPointer<QNetworkReply> reply = sharedNetwork().get(request);
+    QNetworkReply *raw = reply.data();
+    if (cancellation)
+        cancellation->attach(raw);
+    auto reading = std::make_shared<Reading>();
+    // The type and size are judged on the headers, before the body is read.
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, reading] {
+        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status >= 300 && status < 400)
             return;
-        if (!acceptedContentType(type)) {
-            *wrongType = true;
-            reply->abort();
+        const QString type = QString::fromLatin1(raw->rawHeader("Content-Type")).toLower();
+        const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+        if (status < 200 || status > 299 || !isAcceptedType(type)
+            || (length.isValid() && length.toLongLong() > maxBodyBytes)) {
+            reading->refused = true;
+            raw->abort();
         }
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maximumBodyBytes)
-            reply->abort();
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, reading] {
+        reading->body += raw->readAll();
+        if (reading->body.size() > maxBodyBytes) {
+            reading->refused = true;
+            raw->abort();
+        }
     });
-    QTimer poll;
-    if (cancelled) {
-        // The caller's flag is looked at often enough that a superseded
-        // request stops sending soon after it was given up.
-        poll.setInterval(50);
-        QObject::connect(&poll, &QTimer::timeout, reply, [reply, cancelled] {
-            if (*cancelled)
-                reply->abort();
-        });
-        poll.start();
-    }
-    co_await qCoro(reply.data()).waitForFinished();
-    poll.stop();
+    co_await qCoro(raw).waitForFinished();
     if (!reply)
         co_return std::nullopt;
-    reply->deleteLater();
-    if (*wrongType || reply->error() != QNetworkReply::NoError || (cancelled && *cancelled))
+    raw->deleteLater();
+    if (reading->refused || raw->error() != QNetworkReply::NoError || (cancellation && cancellation->isCancelled()))
         co_return std::nullopt;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status > 299)
+    reading->body += raw->readAll();
+    const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299 || reading->body.size() > maxBodyBytes)
         co_return std::nullopt;
-    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString().toLower();
-    if (!acceptedContentType(type))
+    const QString type = QString::fromLatin1(raw->rawHeader("Content-Type")).toLower();
+    if (!isAcceptedType(type))
         co_return std::nullopt;
-    const QByteArray body = reply->readAll();
-    if (body.size() > maximumBodyBytes)
+    const QUrl final = raw->url().isValid() ? raw->url() : url;
+    if (!WebURL::isWebURL(final))
         co_return std::nullopt;
-    const std::optional<QString> text = decodeHTMLData(body, type);
+    const auto text = decodeHTMLData(reading->body, type);
     if (!text)
         co_return std::nullopt;
-    const QUrl base = reply->url().isValid() ? reply->url() : url;
-    auto parsed = HTMLLinkExtractor::parse(*text, base);
-    if (!parsed)
+    const auto page = HTMLLinkExtractor::parse(*text, final);
+    if (!page)
         co_return std::nullopt;
-    const QString title = (*parsed)->title.trimmed();
+    const QString title = (*page)->title.trimmed();
     if (title.isEmpty())
         co_return std::nullopt;
     co_return title;
 }
+
+} // namespace PageTitleFetch

@@ -1,15 +1,41 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
+
+#include <qcoro/qcorotask.h>
 
 #include <memory>
 #include <optional>
 
-// Best-effort title of the page at `url`, for forms that offer it as a name.
-// Only http and https with a host are fetched (redirects too); 6 s at most,
-// a 2 MiB body at most; every failure gives nothing and is not logged.
-// Setting `*cancelled` aborts the transfer and gives nothing. Main thread.
-QCoro::Task<std::optional<QString>> fetchPageTitle(QUrl url, std::shared_ptr<bool> cancelled = {});
+class QNetworkReply;
+
+// The title of a web page, loaded once to suggest a name while the user
+// types an address (the crawler form, the quick-capture window). Best
+// effort: every failure gives nothing and is neither logged nor shown.
+namespace PageTitleFetch {
+
+constexpr int timeoutMs = 6000;
+// A title sits near the top of a page; a larger body is not read.
+constexpr qint64 maxBodyBytes = 2 * 1024 * 1024;
+
+// Lets the caller end a fetch it no longer wants; the fetch then gives nothing.
+class Cancellation {
+public:
+    void cancel();
+    bool isCancelled() const { return m_cancelled; }
+    void attach(QNetworkReply *reply);
+
+private:
+    bool m_cancelled = false;
+    QPointer<QNetworkReply> m_reply;
+};
+
+// Only http and https addresses with a host are fetched, and redirects are
+// followed only to them. Runs on the main thread.
+QCoro::Task<std::optional<QString>> fetchPageTitle(
+    QUrl url, std::shared_ptr<Cancellation> cancellation = {}, int timeout = timeoutMs);
+
+} // namespace PageTitleFetch

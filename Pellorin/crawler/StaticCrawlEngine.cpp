@@ -138,10 +138,15 @@ int StaticCrawlEngine::workerCount(qint64 maxParallelDownloads)
 
 bool StaticCrawlEngine::isInScope(const QUrl &link) const
 {
-    if (m_config.allowExternalDomains)
+    return isInScope(link, m_config);
+}
+
+bool StaticCrawlEngine::isInScope(const QUrl &link, const CrawlConfiguration &config)
+{
+    if (config.allowExternalDomains)
         return true;
     const QString host = link.host().toLower();
-    const QString startHost = m_config.startURL.host().toLower();
+    const QString startHost = config.startURL.host().toLower();
     if (host.isEmpty() || startHost.isEmpty())
         return false;
     if (host == startHost)
@@ -149,7 +154,7 @@ bool StaticCrawlEngine::isInScope(const QUrl &link) const
     const auto withoutWWW = [](const QString &name) { return name.startsWith(u"www.") ? name.mid(4) : name; };
     if (withoutWWW(host) == withoutWWW(startHost))
         return true;
-    if (m_config.includeSubdomains) {
+    if (config.includeSubdomains) {
         const QString base = registrableDomain(startHost);
         return host == base || host.endsWith(u'.' + base);
     }

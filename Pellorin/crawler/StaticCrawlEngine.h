@@ -57,6 +57,7 @@ public:
     // allowExternalDomains; else the start host, with or without "www.", and
     // with includeSubdomains every host of the start host's site.
     bool isInScope(const QUrl &link) const;
+    static bool isInScope(const QUrl &link, const CrawlConfiguration &config);
 
     // Runs until the frontier hands out no more pages, then returns on the
     // calling thread. The frontier must live on the calling thread without a

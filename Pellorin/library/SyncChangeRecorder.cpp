@@ -40,6 +40,38 @@ int SyncChangeRecorder::suppressionDepth() const
     return m_suppressionDepth;
 }
 
+void SyncChangeRecorder::openPostponedCrawlPages(const QString &sessionID)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_postponedCrawlPages.contains(sessionID))
+        m_postponedCrawlPages.insert(sessionID, {});
+}
+
+SyncChangeRecorder::PostponedCrawlPages SyncChangeRecorder::takePostponedCrawlPages(const QString &sessionID)
+{
+    QMutexLocker locker(&m_lock);
+    return m_postponedCrawlPages.take(sessionID);
+}
+
+bool SyncChangeRecorder::hasPostponedCrawlPages(const QString &sessionID) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_postponedCrawlPages.contains(sessionID);
+}
+
+bool SyncChangeRecorder::holdPostponedCrawlPage(const ItemMeta &meta, bool includeFiles)
+{
+    if (!meta.crawlSessionID)
+        return false;
+    QMutexLocker locker(&m_lock);
+    auto entry = m_postponedCrawlPages.find(*meta.crawlSessionID);
+    if (entry == m_postponedCrawlPages.end())
+        return false;
+    bool &flag = (*entry)[meta.uuid];
+    flag = flag || includeFiles;
+    return true;
+}
+
 namespace {
 
 class NoSyncRecorder final : public SyncChangeRecorder

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 
@@ -77,7 +78,22 @@ public:
         SyncChangeRecorder &m_recorder;
     };
 
+    // Item records of a crawl held back while it runs: item uuid -> whether
+    // its files were to go too. A crawl rewrites its pages' links at the end,
+    // so recording each page as it is saved would send every page twice.
+    using PostponedCrawlPages = QHash<QString, bool>;
+    // Opens the session's entry unless it has one.
+    void openPostponedCrawlPages(const QString &sessionID);
+    // Removes the session's entry and returns what it held (empty without one).
+    PostponedCrawlPages takePostponedCrawlPages(const QString &sessionID);
+    bool hasPostponedCrawlPages(const QString &sessionID) const;
+    // For a recorder's recordItemUpsert: when the item's crawl session has an
+    // entry, notes the item there (its flag or-ed with `includeFiles`) and
+    // returns true; the upsert is then not to be recorded now.
+    bool holdPostponedCrawlPage(const ItemMeta &meta, bool includeFiles);
+
 protected:
-    mutable QMutex m_lock; // guards m_suppressionDepth (and a real recorder's state)
+    mutable QMutex m_lock; // guards m_suppressionDepth, m_postponedCrawlPages (and a real recorder's state)
     int m_suppressionDepth = 0;
+    QHash<QString, PostponedCrawlPages> m_postponedCrawlPages;
 };

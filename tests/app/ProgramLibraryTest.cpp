@@ -6,7 +6,7 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppState.h"
-#include "Pellorin/app/ContentView.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
 #include "Pellorin/app/InitializationView.h"
 #include "Pellorin/capture/postprocess/CompressedLoaderPage.h"
 #include "Pellorin/capture/postprocess/SnapshotCompressor.h"

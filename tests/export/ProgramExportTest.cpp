@@ -4,8 +4,8 @@
 #include "ExportTestSupport.h"
 #include "RecordingServices.h"
 
-#include "Pellorin/app/ContentView.h"
-#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/SelectionExport.h"
 #include "Pellorin/export/ItemExportKind.h"
@@ -22,6 +22,9 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// The program's main windows, as main() installs them.
+const bool mainWindowsInstalled = (MainWindow::install(), true);
 
 // Answers each panel with the next of its paths, recording the default names.
 class PathsInTurn : public DestinationChooser
@@ -50,7 +53,7 @@ protected:
         shared->layout = &library.layout;
         shared->userNotifier = std::make_shared<RecordingNotifier>();
         app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
-        window = app->openMainWindow();
+        window = static_cast<MainWindow *>(app->openMainWindow());
         window->contentView()->selectionExport().setTargetProvider([this] { return targets; });
     }
     void TearDown() override

@@ -40,7 +40,9 @@ void prepare(const QString &home)
     QFile::setPermissions(QString::fromLocal8Bit(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime);
     qputenv("TMPDIR", folder("tmp"));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Screenshot checks run on a real display server (xvfb-run) and ask for its platform.
+    const QByteArray platform = qgetenv("PELLORIN_TEST_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     qputenv("PELLORIN_TESTING", "1");
     if (runningAsRoot()) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

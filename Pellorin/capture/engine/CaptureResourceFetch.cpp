@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/engine/CaptureResourceFetch.h"
 
+#include "Pellorin/capture/engine/UnreachableHosts.h"
 #include "platform/core/PublicSuffixList.h"
 #include "platform/web/cdp/OneShot.h"
 
@@ -177,6 +178,27 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// The first request to an origin in a capture: whatever way it ends, the
+// requests waiting on it are let go.
+struct FirstTry {
+    FirstTry(std::shared_ptr<UnreachableHosts> memory, QUrl address)
+        : hosts(std::move(memory))
+        , url(std::move(address))
+    {
+    }
+    ~FirstTry() { settle(true); }
+    FirstTry(const FirstTry &) = delete;
+    FirstTry &operator=(const FirstTry &) = delete;
+    void settle(bool answered)
+    {
+        if (std::exchange(open, false))
+            hosts->settle(url, answered);
+    }
+    std::shared_ptr<UnreachableHosts> hosts;
+    QUrl url;
+    bool open = true;
+};
+
 struct ReplyDeleter {
     void operator()(QNetworkReply *reply) const
     {
@@ -194,18 +216,46 @@ QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Req
 {
     QUrl url = request.url;
     auto pageIsLocal = std::make_shared<std::optional<bool>>();
+    const std::shared_ptr<UnreachableHosts> hosts = request.hosts;
     for (int hop = 0; hop <= 10; ++hop) {
+        if (hosts) {
+            if (const QString failed = hosts->failedKey(url); !failed.isEmpty())
+                co_return unexpected(Failure{Failure::Transport,
+                                             QStringLiteral("%1 failed earlier in this capture (%2)").arg(failed, hosts->reason(failed)),
+                                             0, failed});
+        }
         const qint64 left = request.deadline.remainingTime();
-        const int lookupTimeout = left < 0 ? request.timeoutMs : int(std::min<qint64>(request.timeoutMs, left));
-        const Resolver resolve = request.resolve ? request.resolve : [lookupTimeout](QString host) {
-            return resolveHost(std::move(host), lookupTimeout);
-        };
-        if (auto refused = co_await checkHop(url, request.pageURL, resolve, pageIsLocal))
+        const int bound = std::min(request.timeoutMs, request.lookupTimeoutMs);
+        const int lookupTimeout = left < 0 ? bound : int(std::min<qint64>(bound, left));
+        Resolver resolve = request.resolve;
+        if (!resolve && hosts) {
+            resolve = [hosts, lookupTimeout](QString host) { return hosts->resolve(std::move(host), lookupTimeout); };
+        } else if (!resolve) {
+            resolve = [lookupTimeout](QString host) { return resolveHost(std::move(host), lookupTimeout); };
+        }
+        if (auto refused = co_await checkHop(url, request.pageURL, resolve, pageIsLocal)) {
+            if (refused->kind == Failure::Transport && hosts) {
+                hosts->addHost(url.host(), refused->message);
+                refused->unreachableKey = UnreachableHosts::key(url.host());
+            }
             co_return unexpected(*refused);
+        }
         const qint64 remaining = request.deadline.remainingTime();
         if (remaining == 0)
             co_return unexpected(Failure{Failure::Transport, QStringLiteral("The capture's time is up"), 0});
         const int timeout = remaining < 0 ? request.timeoutMs : int(std::min<qint64>(request.timeoutMs, remaining));
+        std::shared_ptr<FirstTry> firstTry;
+        if (hosts) {
+            const UnreachableHosts::Admission admission = co_await hosts->admit(url);
+            if (admission == UnreachableHosts::Admission::failed) {
+                const QString failed = hosts->failedKey(url);
+                co_return unexpected(Failure{Failure::Transport,
+                                             QStringLiteral("%1 failed earlier in this capture (%2)").arg(failed, hosts->reason(failed)),
+                                             0, failed});
+            }
+            if (admission == UnreachableHosts::Admission::firstTry)
+                firstTry = std::make_shared<FirstTry>(hosts, url);
+        }
 
         QNetworkRequest networkRequest(url);
         networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -243,6 +293,10 @@ QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Req
             }
         };
         QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, stopIfTooLarge);
+        if (firstTry) {
+            // The host answered: the requests waiting on it go out together.
+            QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [firstTry] { firstTry->settle(true); });
+        }
         QObject::connect(raw, &QNetworkReply::readyRead, raw, stopIfTooLarge);
         QTimer timer;
         timer.setSingleShot(true);
@@ -263,14 +317,32 @@ QCoro::Task<Expected<Response, Failure>> get(QNetworkAccessManager *network, Req
             stopIfTooLarge();
         if (*tooLarge >= 0)
             co_return unexpected(Failure{Failure::TooLarge, QStringLiteral("response too large"), *tooLarge});
-        if (*timedOut)
-            co_return unexpected(Failure{Failure::Transport, QStringLiteral("The request timed out."), 0});
         const QVariant statusValue = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        // A host that never answered, or would not take the connection, fails
+        // every other request of the capture the same way.
+        const auto hostFailed = [&](const QString &message) {
+            Failure failure{Failure::Transport, message, 0};
+            if (hosts && !statusValue.isValid()) {
+                const QNetworkReply::NetworkError error = raw->error();
+                if (error == QNetworkReply::HostNotFoundError) {
+                    hosts->addHost(url.host(), message);
+                    failure.unreachableKey = UnreachableHosts::key(url.host());
+                } else if (*timedOut || error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::TimeoutError
+                           || error == QNetworkReply::TemporaryNetworkFailureError || error == QNetworkReply::NetworkSessionFailedError
+                           || error == QNetworkReply::UnknownNetworkError) {
+                    hosts->addOrigin(url, message);
+                    failure.unreachableKey = UnreachableHosts::originKey(url);
+                }
+                if (firstTry)
+                    firstTry->settle(failure.unreachableKey.isEmpty());
+            }
+            return failure;
+        };
+        if (*timedOut)
+            co_return unexpected(hostFailed(QStringLiteral("The request timed out.")));
         if (!statusValue.isValid())
-            co_return unexpected(Failure{Failure::Transport,
-                                         raw->error() != QNetworkReply::NoError ? raw->errorString()
-                                                                                : QStringLiteral("The server returned a bad response."),
-                                         0});
+            co_return unexpected(hostFailed(raw->error() != QNetworkReply::NoError ? raw->errorString()
+                                                                                   : QStringLiteral("The server returned a bad response.")));
         const int status = statusValue.toInt();
         const QByteArray location = raw->rawHeader("Location");
         if (isRedirect(status) && !location.isEmpty()) {

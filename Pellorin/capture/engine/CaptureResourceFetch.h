@@ -19,6 +19,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class UnreachableHosts;
 
 // The one way the capture fetches a resource outside the page: a GET that
 // carries only the headers we give it (no cookie jar: the Cookie header is
@@ -62,8 +63,13 @@ struct Request {
     int timeoutMs = 60000;
     qint64 maxBytes = maximumBodyBytes;
     QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    // A name lookup gives up after this long, within the request's own bound.
+    int lookupTimeoutMs = 8000;
     // Empty: the system's resolver.
     Resolver resolve;
+    // The capture's memory of failed hosts: a host in it is not asked, a
+    // name is looked up once through it, and a host that fails joins it.
+    std::shared_ptr<UnreachableHosts> hosts;
 };
 
 struct Response {
@@ -79,6 +85,9 @@ struct Failure {
     Kind kind = Transport;
     QString message;
     qint64 size = 0; // TooLarge: the size known when the body was stopped
+    // Transport: the host itself failed (no answer, refused, not found), not
+    // the one resource; the key it is remembered under.
+    QString unreachableKey;
 };
 
 // The address rule for one hop, by name as well as by text: a name is

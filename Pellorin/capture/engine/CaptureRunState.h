@@ -2,10 +2,12 @@
 #pragma once
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
+#include "Pellorin/capture/engine/UnreachableHosts.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // What one capture run knows about itself. A new run gets a new object, so
@@ -22,6 +24,8 @@ struct CaptureRunState {
     bool animationProbeFoundHiddenContent = false;
     int initialImageProbeTotal = 0;
     int initialVisibleImages = 0;
+    // Shared by every fetch of the run: the engine's, the native ones and the lazy images'.
+    std::shared_ptr<UnreachableHosts> unreachableHosts = std::make_shared<UnreachableHosts>();
 
     bool isCurrent(quint64 stepToken) const { return stepToken != 0 && stepToken == token; }
     void report(const QString &text) const

@@ -71,7 +71,11 @@ const pelNativeFetch = async (url, options, reason) => {
     accept: headers.accept || headers.Accept || "*/*",
     reason: reason || ""
   });
-  if (!reply || reply.ok !== true) throw new Error((reply && reply.error) || "native fetch failed");
+  if (!reply || reply.ok !== true) {
+    const failure = new Error((reply && reply.error) || "native fetch failed");
+    if (reply && typeof reply.unreachable === "string") failure.unreachable = reply.unreachable;
+    throw failure;
+  }
   const replyHeaders = reply.headers || {};
   return {
     status: reply.status,
@@ -80,8 +84,22 @@ const pelNativeFetch = async (url, options, reason) => {
     arrayBuffer: async () => pelBase64Bytes(reply.base64)
   };
 };
+// Hosts that failed both ways in this capture, by name or by "name:port": a
+// page with many resources on a dead host gets each of them at once.
+const pelUnreachable = new Map();
+const pelUnreachableKey = url => {
+  try {
+    const parsed = new URL(url, location.href);
+    const name = parsed.hostname.toLowerCase().replace(/\.$/, "");
+    if (pelUnreachable.has(name)) return name;
+    const origin = name + ":" + (parsed.port || (parsed.protocol === "https:" ? "443" : "80"));
+    return pelUnreachable.has(origin) ? origin : "";
+  } catch (e) { return ""; }
+};
 const pelFetch = async (url, options) => {
   options = options || {};
+  const failedKey = pelUnreachable.size ? pelUnreachableKey(url) : "";
+  if (failedKey) throw new Error(failedKey + " failed earlier in this capture");
   const pageOptions = {
     cache: options.cache || "force-cache",
     referrerPolicy: options.referrerPolicy || "strict-origin-when-cross-origin"
@@ -112,6 +130,7 @@ const pelFetch = async (url, options) => {
     return response;
   } catch (nativeError) {
     const nativeText = (nativeError && nativeError.message) || String(nativeError);
+    if (nativeError && nativeError.unreachable) pelUnreachable.set(nativeError.unreachable, nativeText);
     pelPost("progressHandler", { source: "pelFetch", event: "failed", url: url, pageError: pageError, nativeError: nativeText });
     throw new Error(pageError + "; native: " + nativeText);
   }

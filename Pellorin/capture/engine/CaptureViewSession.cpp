@@ -65,6 +65,9 @@ OffscreenPage *CaptureViewSession::open(bool useBrowserCookies, bool installObse
             if (self && self->m_hooks.trace)
                 self->m_hooks.trace(line);
         };
+        handler->unreachableHosts = [self]() -> std::shared_ptr<UnreachableHosts> {
+            return self && self->m_hooks.unreachableHosts ? self->m_hooks.unreachableHosts() : nullptr;
+        };
         responder = handler->responder();
     }
     page->addReplyHandler(QStringLiteral("nativeFetch"),

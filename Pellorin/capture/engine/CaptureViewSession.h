@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+class UnreachableHosts;
 class CdpBrowser;
 
 // The capture web view of one run: its creation with the capture's message
@@ -41,6 +42,8 @@ public:
         std::function<void()> pageLoaded;
         std::function<void()> rendererTerminated;
         std::function<void(const QString &line)> trace;
+        // The running capture's memory of failed hosts, shared by its fetches.
+        std::function<std::shared_ptr<UnreachableHosts>()> unreachableHosts;
     };
 
     static QString desktopUserAgent();

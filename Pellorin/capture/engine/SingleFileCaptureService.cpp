@@ -6,6 +6,7 @@
 #include "Pellorin/capture/pagesteps/ConsentWallRemoval.h"
 #include "Pellorin/capture/pagesteps/LazyImageHydrator.h"
 #include "Pellorin/capture/pagesteps/RedditExpandScripts.h"
+#include "Pellorin/capture/pipeline/PageTitle.h"
 #include "Pellorin/capture/postprocess/SnapshotPostProcessor.h"
 #include "Pellorin/viewer/ImageStripping.h"
 #include "platform/core/Settings.h"
@@ -51,6 +52,7 @@ CaptureViewSession::Hooks SingleFileCaptureService::sessionHooks()
     hooks.pageLoaded = [this] { m_run->report(QStringLiteral("Page loaded successfully")); };
     hooks.rendererTerminated = [this] { webContentProcessDidTerminate(); };
     hooks.trace = [this](const QString &line) { debug(line); };
+    hooks.unreachableHosts = [this] { return m_run->unreachableHosts; };
     return hooks;
 }
 
@@ -189,7 +191,7 @@ std::optional<QString> SingleFileCaptureService::pageTitle(const QString &html)
     const qsizetype close = html.indexOf(QLatin1String("</title>"), start);
     if (close < 0)
         return std::nullopt;
-    const QString title = html.mid(start, close - start).trimmed();
+    const QString title = PageTitle::decoded(html.mid(start, close - start));
     if (title.isEmpty() || title == QLatin1String("Loading..."))
         return std::nullopt;
     return title;
@@ -219,8 +221,9 @@ QCoro::Task<Expected<CaptureResult, CaptureEngineError>> SingleFileCaptureServic
         if (error.isCancelled())
             co_return unexpected(CaptureEngineError{CaptureEngineError::cancelled, error.message()});
         const bool wall = error.error().kind() == SingleFileError::consentWallDetected;
-        co_return unexpected(CaptureEngineError{wall ? CaptureEngineError::consentWall : CaptureEngineError::failed,
-                                                error.message()});
+        CaptureEngineError failure{wall ? CaptureEngineError::consentWall : CaptureEngineError::failed, error.message()};
+        failure.secureConnectionFailed = error.error().kind() == SingleFileError::secureConnectionFailed;
+        co_return unexpected(std::move(failure));
     }
     CaptureResult result(url);
     result.fullHTML = FullHTMLCapture{outcome->html, {}, url};
@@ -393,10 +396,12 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
     };
     steps.removeImages = &ImageStripping::removeImages;
     steps.removeConsentWallAndScrollLock = &ConsentWallRemoval::removeConsentWallAndScrollLock;
-    steps.hydrateLazyImages = [self = QPointer<SingleFileCaptureService>(this)](QString html, QString pageURL) -> QCoro::Task<QString> {
+    steps.hydrateLazyImages = [self = QPointer<SingleFileCaptureService>(this), run](QString html, QString pageURL) -> QCoro::Task<QString> {
         OffscreenPage *view = self ? self->m_session.webView() : nullptr;
         auto report = self ? self->m_run->progress : std::function<void(const QString &)>{};
-        return LazyImageHydrator::hydrateLazyImages(std::move(html), std::move(pageURL), view, std::move(report));
+        LazyImageHydrator::Options options;
+        options.unreachableHosts = run->unreachableHosts;
+        return LazyImageHydrator::hydrateLazyImages(std::move(html), std::move(pageURL), view, std::move(report), options);
     };
     steps.progress = progress;
     steps.postProcessingStarted = [&phase] { phase(CaptureStatus::postProcessing); };

@@ -2,6 +2,7 @@
 #include "Pellorin/capture/engine/SingleFileNativeFetchHandler.h"
 
 #include "Pellorin/capture/engine/CaptureViewSession.h"
+#include "Pellorin/capture/engine/UnreachableHosts.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -11,6 +12,15 @@ namespace {
 QJsonObject failureReply(const QString &error)
 {
     return QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}};
+}
+
+// The page side remembers the host too, and stops asking the page's own network for it.
+QJsonObject unreachableReply(const QString &error, const QString &key)
+{
+    QJsonObject reply = failureReply(error);
+    if (!key.isEmpty())
+        reply.insert(QStringLiteral("unreachable"), key);
+    return reply;
 }
 
 // Header names lower-cased: the page-side wrapper looks them up that way.
@@ -133,6 +143,12 @@ QCoro::Task<QJsonObject> SingleFileNativeFetchHandler::handle(QJsonValue body)
     const QString reason = request.value(QStringLiteral("reason")).toString();
     if (isTrackerURL(url))
         co_return failure(QStringLiteral("tracker host skipped"));
+    // Before the cookie snapshot, which costs a round trip to the browser for each of a dead host's resources.
+    const std::shared_ptr<UnreachableHosts> hosts = unreachableHosts ? unreachableHosts() : nullptr;
+    if (hosts) {
+        if (const QString failed = hosts->failedKey(url); !failed.isEmpty())
+            co_return unreachableReply(QStringLiteral("%1 failed earlier in this capture (%2)").arg(failed, hosts->reason(failed)), failed);
+    }
 
     QPointer<SingleFileNativeFetchHandler> self = this;
     QPointer<OffscreenPage> view = webView;
@@ -159,6 +175,7 @@ QCoro::Task<QJsonObject> SingleFileNativeFetchHandler::handle(QJsonValue body)
     fetch.maxBytes = maxBodyBytes;
     fetch.deadline = deadline;
     fetch.resolve = resolve;
+    fetch.hosts = hosts;
     // The session lives until this request has its answer, even if the handler goes first.
     session();
     const std::shared_ptr<QNetworkAccessManager> network = m_session;
@@ -175,7 +192,7 @@ QCoro::Task<QJsonObject> SingleFileNativeFetchHandler::handle(QJsonValue body)
         }
         if (error.kind == CaptureResourceFetch::Failure::Transport)
             report(QStringLiteral("Native fetch FAILED for %1: %2; page fetch: %3").arg(url.toString(), error.message, reason));
-        co_return failure(error.message);
+        co_return unreachableReply(error.message, error.unreachableKey);
     }
     report(QStringLiteral("Native fetch %1 %2 B for %3 after page fetch failed (%4)")
              .arg(result->status)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class UnreachableHosts;
 
 // The application side of "nativeFetch": the engine's fetch wrapper asks for
 // a resource the page could not fetch itself. The fetch goes out with the
@@ -39,6 +40,8 @@ public:
     qint64 maxBodyBytes = CaptureResourceFetch::maximumBodyBytes;
     // Looks up host names for the address rule; empty: the system's resolver.
     CaptureResourceFetch::Resolver resolve;
+    // The running capture's memory of failed hosts; empty or null: none.
+    std::function<std::shared_ptr<UnreachableHosts>()> unreachableHosts;
 
     // Answers one message body; never fails (failures are {ok: false}).
     QCoro::Task<QJsonObject> handle(QJsonValue body);

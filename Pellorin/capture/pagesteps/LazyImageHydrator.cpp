@@ -63,6 +63,7 @@ QCoro::Task<> downloadWorker(QNetworkAccessManager *network, std::shared_ptr<Poo
         request.timeoutMs = options.timeoutMs;
         request.maxBytes = options.maxBytes;
         request.deadline = options.deadline;
+        request.hosts = options.unreachableHosts;
         const auto response = co_await CaptureResourceFetch::get(network, request);
         if (!response || response->status < 200 || response->status > 299 || response->body.isEmpty())
             continue;

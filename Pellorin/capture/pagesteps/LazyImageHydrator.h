@@ -13,8 +13,10 @@
 #include <qcoro/qcorotask.h>
 
 #include <functional>
+#include <memory>
 
 class OffscreenPage;
+class UnreachableHosts;
 class QNetworkAccessManager;
 
 // Limits of the native image downloads.
@@ -23,6 +25,8 @@ struct ImageDownloadOptions {
     int timeoutMs = 30000;
     qint64 maxBytes = CaptureResourceFetch::maximumBodyBytes;
     QDeadlineTimer deadline{QDeadlineTimer::Forever};
+    // The capture's failed hosts: not asked again, and joined by those that fail here.
+    std::shared_ptr<UnreachableHosts> unreachableHosts;
 };
 
 // Gives the saved page the images that would not show offline: placeholder

@@ -273,8 +273,12 @@ PagePreparation::normalizeImagesInPasses(OffscreenPage *view, int passLimit, int
                   .arg(counts.placeholderCount)
                   .arg(counts.lazyAttrCount)
                   .arg(ratioText(counts.completionRatio())));
+        // A pass that changed nothing and left no placeholder ends the passes:
+        // the hints that remain have all been applied, and another pass would
+        // only wait.
         if ((counts.placeholderCount == 0 && counts.lazyAttrCount == 0)
-            || (resolved->changed == 0 && counts.placeholderCount >= previousPlaceholders) || pass >= limit)
+            || (resolved->changed == 0 && (counts.placeholderCount == 0 || counts.placeholderCount >= previousPlaceholders))
+            || pass >= limit)
             co_return counts;
         previousPlaceholders = counts.placeholderCount;
     }

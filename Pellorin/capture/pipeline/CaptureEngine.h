@@ -18,6 +18,9 @@ struct CaptureEngineError {
     enum Kind { failed, consentWall, cancelled };
     Kind kind = failed;
     QString description; // the engine's user-facing text
+    // The page could not be loaded over a secure connection; a crawl may try
+    // the plain-http address instead.
+    bool secureConnectionFailed = false;
 };
 
 // The browser capture engine as the capture pipeline uses it: one page at a

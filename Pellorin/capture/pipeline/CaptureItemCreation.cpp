@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/pipeline/CaptureItemCreation.h"
 
+#include "Pellorin/capture/pipeline/PageTitle.h"
+
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
@@ -45,7 +47,7 @@ QString CaptureItemCreation::titleFromHTML(const std::optional<QString> &html)
     const auto text = inner.match(match.captured(0));
     if (!text.hasMatch())
         return untitled;
-    const QString title = text.captured(0).mid(1, text.capturedLength(0) - 2).trimmed();
+    const QString title = PageTitle::decoded(text.captured(0).mid(1, text.capturedLength(0) - 2));
     return title.isEmpty() ? untitled : title;
 }
 

@@ -146,6 +146,10 @@ CaptureTask::Result CaptureRun::endRun(const QString &id, const QUrl &url, Captu
     m_queue.setActiveStatus(id, CaptureStatus::failure(error.errorDescription()));
     if (error.captureError() && error.captureError()->kind() == CaptureError::duplicateURL) {
         m_queue.setEntryState(id, CaptureQueueEntryState::makeDuplicate(error.captureError()->existingTitle()));
+        // The row asks the user; the log keeps that an address came again,
+        // even when nobody answers the row.
+        Log::info(QStringLiteral("Capture of %1 held back: the address is already saved as \"%2\"")
+                      .arg(Log::redactedURL(url), error.captureError()->existingTitle()));
     } else {
         m_queue.setEntryState(id, CaptureQueueEntryState::makeFailed(error.errorDescription(), error.isConsentWall()));
         // A failure seen only as a queue row is lost once the row goes; the

@@ -8,6 +8,7 @@ CaptureRunError CaptureRunError::fromEngine(const CaptureEngineError &error)
     CaptureRunError e;
     e.m_kind = engine;
     e.m_consentWall = error.kind == CaptureEngineError::consentWall;
+    e.m_secureConnectionFailed = error.secureConnectionFailed;
     e.m_description = error.description;
     return e;
 }

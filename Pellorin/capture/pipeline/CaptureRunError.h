@@ -26,6 +26,7 @@ public:
     Kind kind() const { return m_kind; }
     const std::optional<CaptureError> &captureError() const { return m_captureError; }
     bool isConsentWall() const { return m_consentWall; }
+    bool isSecureConnectionFailure() const { return m_secureConnectionFailed; }
     QString errorDescription() const;
 
 private:
@@ -33,5 +34,6 @@ private:
     Kind m_kind = other;
     std::optional<CaptureError> m_captureError;
     bool m_consentWall = false;
+    bool m_secureConnectionFailed = false;
     QString m_description;
 };

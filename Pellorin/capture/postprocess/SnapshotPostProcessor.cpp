@@ -2,7 +2,9 @@
 #include "Pellorin/capture/postprocess/SnapshotPostProcessor.h"
 
 #include "Pellorin/capture/pagesteps/AdSlotCollapse.h"
+#include "Pellorin/capture/postprocess/ImageTagAttributes.h"
 #include "Pellorin/capture/postprocess/LazyImageHintPromoter.h"
+#include "Pellorin/capture/postprocess/OfflineReferences.h"
 #include "Pellorin/capture/postprocess/SavedPageStyles.h"
 #include "Pellorin/capture/postprocess/SnapshotStyleDeduplicator.h"
 #include "Pellorin/capture/postprocess/TextRewrite.h"
@@ -114,10 +116,23 @@ QString SnapshotPostProcessor::indexableCut(const QString &html, qsizetype limit
     return html;
 }
 
-QString SnapshotPostProcessor::imageLossLine(const CaptureImageStats &stats)
+QString SnapshotPostProcessor::imageLossLine(const CaptureImageStats &stats, int savedImageTags)
 {
-    const int saved = std::max(stats.inlinedImages, stats.extractedImages);
-    return QStringLiteral("[WARN] Image loss: page had %1 images, snapshot saved %2").arg(stats.pageImages).arg(saved);
+    return QStringLiteral("[WARN] Image loss: page had %1 images, snapshot saved %2").arg(stats.pageImages).arg(savedImageTags);
+}
+
+int SnapshotPostProcessor::savedImageTags(const QString &html)
+{
+    int saved = 0;
+    for (auto it = ImageTagAttributes::imgTagRegex().globalMatch(html); it.hasNext();) {
+        const auto src = ImageTagAttributes::attributeValue(it.next().captured(0), QStringLiteral("src"));
+        if (ImageTagAttributes::isPlaceholderImageSource(src) || OfflineReferences::isNetworkAddress(*src))
+            continue;
+        const QString lowered = src->trimmed().toLower();
+        if (lowered.startsWith(QLatin1String("data:image/")) || !lowered.contains(QLatin1Char(':')))
+            ++saved;
+    }
+    return saved;
 }
 
 QString SnapshotPostProcessor::repairText(const QString &html, const Input &input, const Steps &steps)
@@ -248,6 +263,14 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
         }
     }
 
+    // Last, so that nothing after it can bring back a live address.
+    OfflineReferences::Counts offline;
+    html = OfflineReferences::neutralise(html, &offline);
+    if (offline.kept > 0 || offline.removed > 0)
+        trace(QStringLiteral("Offline references: %1 kept aside, %2 beacons and tracking frames left out")
+                  .arg(offline.kept)
+                  .arg(offline.removed));
+
     const double postDuration = secondsSince(postProcessing);
     output.phaseTimings.append({QStringLiteral("post_processing"), postDuration});
     trace(QStringLiteral("PHASE_END post_processing | duration=") + formatDuration(postDuration));
@@ -270,13 +293,13 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
     stats.engineOutputBytes = engineOutputBytes;
 
     if (stats.suggestsImageLoss()) {
-        const int saved = std::max(stats.inlinedImages, stats.extractedImages);
+        const int saved = savedImageTags(html);
         trace(QStringLiteral("IMAGE_LOSS page had %1 images, snapshot saved %2 (tags=%3, empty=%4)")
                   .arg(stats.pageImages)
                   .arg(saved)
                   .arg(stats.imageTags)
                   .arg(stats.emptyImages));
-        Log::info(imageLossLine(stats));
+        Log::info(imageLossLine(stats, saved));
     } else {
         trace(QStringLiteral("Images: page=%1 tags=%2 inlined=%3 extracted=%4 empty=%5")
                   .arg(stats.pageImages)

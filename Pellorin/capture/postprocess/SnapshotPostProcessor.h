@@ -87,6 +87,10 @@ public:
     static QString resourceFolderName(const QString &urlString);
     // The first `limit` user-perceived characters.
     static QString indexableCut(const QString &html, qsizetype limit = indexableCharacterLimit);
-    static QString imageLossLine(const CaptureImageStats &stats);
+    static QString imageLossLine(const CaptureImageStats &stats, int savedImageTags);
+    // The img elements of the saved page that show a saved picture: inline,
+    // or a file beside the page. The same things the page's image count
+    // counts, unlike inline images, which include styles and candidates.
+    static int savedImageTags(const QString &html);
     static QString formatDuration(double seconds);
 };

@@ -3,8 +3,6 @@
 
 #include "CaptureQueueRow.h"
 
-#include "Pellorin/app/AppState.h"
-#include "Pellorin/app/ContentView.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -31,16 +29,6 @@ CaptureQueueStatusBar::CaptureQueueStatusBar(CapturePipeline &pipeline, Containe
     layout->addWidget(m_rowsHolder);
     connect(&m_pipeline, &CapturePipeline::queueEntriesChanged, this, &CaptureQueueStatusBar::rebuild);
     rebuild();
-}
-
-void CaptureQueueStatusBar::install()
-{
-    ContentView::setCaptureQueueBarFactory([](AppState &appState, QWidget *parent) -> QWidget * {
-        AppState *state = &appState;
-        return new CaptureQueueStatusBar(
-            CapturePipeline::shared(),
-            [state] { return state->appStateCore().lifecycleManager().modelContainer(); }, parent);
-    });
 }
 
 QList<CaptureQueueRow *> CaptureQueueStatusBar::rows() const

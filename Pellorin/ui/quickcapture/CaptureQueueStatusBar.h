@@ -26,8 +26,6 @@ public:
     using ContainerProvider = std::function<StoreContainerPtr()>;
 
     CaptureQueueStatusBar(CapturePipeline &pipeline, ContainerProvider container, QWidget *parent = nullptr);
-    // Puts the bar under every main window's content, on the shared queue.
-    static void install();
 
     QList<CaptureQueueRow *> rows() const;
     LoginBrowserView *consentBrowser() const { return m_consentBrowser; }

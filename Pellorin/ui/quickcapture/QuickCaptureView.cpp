@@ -190,8 +190,8 @@ QuickCaptureView::QuickCaptureView(AppState &appState, CapturePipeline &pipeline
 
 QuickCaptureView::~QuickCaptureView()
 {
-    if (m_titleCancelled)
-        *m_titleCancelled = true;
+    if (m_titleCancellation)
+        m_titleCancellation->cancel();
 }
 
 void QuickCaptureView::install()
@@ -248,8 +248,8 @@ void QuickCaptureView::hideEvent(QHideEvent *event)
     focus.setFocus(focus.previousContext());
     m_titleDelay.stop();
     ++m_titleGeneration;
-    if (m_titleCancelled)
-        *m_titleCancelled = true;
+    if (m_titleCancellation)
+        m_titleCancellation->cancel();
     // The next opening starts with an empty address and a title that fills itself in again.
     m_titleEdited = false;
     m_lastAutoFilledTitle.clear();
@@ -318,9 +318,9 @@ void QuickCaptureView::urlInputChanged()
     }
     // A newer address makes any answer still on its way stale.
     ++m_titleGeneration;
-    if (m_titleCancelled)
-        *m_titleCancelled = true;
-    m_titleCancelled.reset();
+    if (m_titleCancellation)
+        m_titleCancellation->cancel();
+    m_titleCancellation.reset();
     if (isVisible())
         m_titleDelay.start();
     const bool reddit = isRedditURL();
@@ -347,9 +347,9 @@ void QuickCaptureView::autoFillTitle()
     if (!url || address.trimmed().isEmpty())
         return;
     const quint64 generation = ++m_titleGeneration;
-    m_titleCancelled = std::make_shared<bool>(false);
+    m_titleCancellation = std::make_shared<PageTitleFetch::Cancellation>();
     QPointer<QuickCaptureView> self(this);
-    QCoro::connect(fetchPageTitle(*url, m_titleCancelled), this,
+    QCoro::connect(PageTitleFetch::fetchPageTitle(*url, m_titleCancellation), this,
                    [self, generation, address](const std::optional<QString> &title) {
                        if (!self)
                            return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/crawler/PageTitleFetch.h"
 #include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "Pellorin/ui/destinations/CollectionDestinationModel.h"
 #include "Pellorin/ui/destinations/FolderDestinationModel.h"
@@ -96,7 +97,7 @@ private:
     bool m_wasRedditURL = false;
     QTimer m_titleDelay;
     quint64 m_titleGeneration = 0;
-    std::shared_ptr<bool> m_titleCancelled;
+    std::shared_ptr<PageTitleFetch::Cancellation> m_titleCancellation;
     std::function<void()> m_alertSound;
 
     QuickCaptureForm *m_form;

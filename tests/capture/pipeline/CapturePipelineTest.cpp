@@ -280,9 +280,15 @@ TEST_F(CapturePipelineTest, DuplicateAddressStopsUntilSavedAsDuplicate)
     ASSERT_TRUE(run(requestFor(url)));
     ASSERT_TRUE(waitUntil([&] { return pipeline->queueEntries().isEmpty(); }));
 
+    testing::internal::CaptureStdout();
     auto second = pipeline->enqueue(requestFor(url), context());
     ASSERT_TRUE(second);
-    ASSERT_TRUE(waitUntil([&] { return second->task->isFinished(); }));
+    const bool ended = waitUntil([&] { return second->task->isFinished(); });
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ended);
+    // The second hand-over of the address is in the log, not only in the row.
+    EXPECT_NE(printed.find("Capture of " + url.toString().toStdString() + " held back: the address is already saved as \"Page\""),
+              std::string::npos) << printed;
     const auto &failure = *second->task->result();
     ASSERT_FALSE(failure);
     ASSERT_TRUE(failure.error().captureError());

@@ -319,11 +319,15 @@ TEST(CaptureTitles, FromHTML)
         { "<p>none</p>", "Untitled" },
         { "<title></title>", "Untitled" },
         { "<title>split\nover</title>", "Untitled" },
-        { "<TITLE lang=\"en\">  Fish &amp; Chips </TITLE>", "Fish &amp; Chips" },
+        // Stored as a browser shows it: references decoded, white space collapsed.
+        { "<TITLE lang=\"en\">  Fish &amp; Chips </TITLE>", "Fish & Chips" },
+        { "<title>The harbour&#39;s &#x201C;best&#x201D;\t &lt;b&gt; &eacute;t&eacute;</title>",
+          "The harbour's \u201Cbest\u201D <b> \u00E9t\u00E9" },
+        { "<title>&amp;amp; &unknown; & alone</title>", "&amp; &unknown; & alone" },
     };
     for (const auto &[html, title] : cases) {
         const auto page = html ? std::optional<QString>(QString::fromUtf8(html)) : std::nullopt;
-        EXPECT_EQ(CapturePipeline::titleFromHTML(page), QLatin1String(title)) << (html ? html : "none");
+        EXPECT_EQ(CapturePipeline::titleFromHTML(page), QString::fromUtf8(title)) << (html ? html : "none");
     }
 }
 

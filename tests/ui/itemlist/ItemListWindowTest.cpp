@@ -5,14 +5,13 @@
 
 #include "Pellorin/app/AppLifecycleManager.h"
 #include "Pellorin/app/AppState.h"
-#include "Pellorin/app/ContentView.h"
-#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/SelectionExport.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/ui/itemlist/ItemListModel.h"
 #include "Pellorin/ui/itemlist/ItemListView.h"
-#include "Pellorin/ui/itemlist/LibraryColumn.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContext.h"
 
@@ -27,10 +26,10 @@ namespace {
 TEST(ItemListWindow, ListsTheLibraryAndHandsItsSelectionToExport)
 {
     Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
-    LibraryColumn::install();
+    MainWindow::install();
     Recording rec;
     auto app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
-    MainWindow *window = app->openMainWindow();
+    MainWindow *window = static_cast<MainWindow *>(app->openMainWindow());
     ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
     auto *list = window->findChild<ItemListView *>();
     ASSERT_TRUE(list);

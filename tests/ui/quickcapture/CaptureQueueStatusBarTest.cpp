@@ -5,8 +5,8 @@
 
 #include "Pellorin/ui/quickcapture/CaptureQueueRow.h"
 #include "Pellorin/ui/quickcapture/CaptureQueueStatusBar.h"
-#include "Pellorin/app/ContentView.h"
-#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -200,15 +200,16 @@ TEST_F(CaptureQueueStatusBarTest, ClosingTheConsentBrowserRetriesOnceWithCookies
 
 TEST_F(CaptureQueueStatusBarTest, EveryMainWindowShowsTheSharedQueueUnderItsContent)
 {
-    CaptureQueueStatusBar::install();
-    MainWindow *window = app->openMainWindow();
-    ContentView::setCaptureQueueBarFactory({});
+    MainWindow::install();
+    auto *window = qobject_cast<MainWindow *>(app->openMainWindow());
+    ASSERT_NE(window, nullptr);
     auto *shown = window->contentView()->findChild<CaptureQueueStatusBar *>();
     ASSERT_NE(shown, nullptr);
-    // Last in the content's column: along the bottom edge, the whole width.
-    auto *column = qobject_cast<QBoxLayout *>(window->contentView()->layout());
+    // Last in the library's column: along the bottom edge, the whole width.
+    auto *column = qobject_cast<QBoxLayout *>(shown->parentWidget()->layout());
     ASSERT_NE(column, nullptr);
     EXPECT_EQ(column->itemAt(column->count() - 1)->widget(), shown);
+    EXPECT_EQ(column->itemAt(column->count() - 1)->alignment(), Qt::Alignment());
     EXPECT_EQ(shown->isHidden(), CapturePipeline::shared().queueEntries().isEmpty());
     window->close();
 }

@@ -5,7 +5,7 @@
 
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/DebugLogger.h"
-#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
 #include "Pellorin/ui/settings/advanced/AdvancedSettingsView.h"

@@ -4,12 +4,13 @@
 // the program's capture engine (real headless Chromium) and a fixture page.
 #include "AwaitTask.h"
 #include "FixtureServer.h"
+#include "ManualClock.h"
 #include "RecordingServices.h"
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppState.h"
-#include "Pellorin/app/ContentView.h"
-#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/ProgramCapture.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
@@ -22,13 +23,22 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 
 namespace {
+
+// The program's main windows, as main() installs them.
+const bool mainWindowsInstalled = (MainWindow::install(), true);
 
 const QStringList quickSettings{
     QStringLiteral("quickCaptureUseSavedCookies"), QStringLiteral("quickURLPreserveScripts"),
@@ -163,7 +173,7 @@ protected:
         // The start-up sequence is still loading when the first request arrives.
         rec.loader->delay = 400ms;
         app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
-        window = app->openMainWindow();
+        window = static_cast<MainWindow *>(app->openMainWindow());
     }
     void TearDown() override
     {
@@ -250,6 +260,118 @@ TEST_F(QuickURLCapture, RefusedOrdersAreLoggedAndDropped)
         << out;
     EXPECT_NE(out.find("⚠️ ContentView.quickCaptureURL: capture of file:///etc/hostname not queued: "), std::string::npos)
         << out;
+}
+
+// Clicks the button of this text in the duplicate alert once it is up.
+void answerDuplicateAlert(const QString &button, bool dontAskAgain = false)
+{
+    QTimer::singleShot(0, [button, dontAskAgain] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || box->objectName() != QLatin1String("duplicateCaptureAlert") || !box->isVisible())
+                continue;
+            if (dontAskAgain)
+                box->checkBox()->setChecked(true);
+            for (QAbstractButton *candidate : box->buttons()) {
+                if (candidate->text() == button)
+                    candidate->click();
+            }
+            return;
+        }
+        answerDuplicateAlert(button, dontAskAgain);
+    });
+}
+
+TEST_F(QuickURLCapture, AnAddressAlreadySavedIsCapturedAgainOnlyWhenTheUserSaysSo)
+{
+    ASSERT_TRUE(waitUntil([&] { return app->appState().appStateCore().lifecycleManager().isInitialized(); }, 10000));
+    Settings::shared().remove(QStringLiteral("saveDuplicatesWithoutAsking"));
+    ContentView &view = *window->contentView();
+    CapturePipeline &pipeline = CapturePipeline::shared();
+    const QUrl page = server->url(QStringLiteral("/tides.html?saved"));
+    ModelContext &context = app->appState().appStateCore().lifecycleManager().modelContainer()->mainContext();
+    auto saved = std::make_shared<Item>(QStringLiteral("00000000-0000-4000-8000-0000000000d1"), page.toString(), std::nullopt,
+                                        QStringLiteral("Tide table"), QStringList(), QStringLiteral("127.0.0.1"),
+                                        QDateTime::currentDateTimeUtc(), QStringList());
+    context.insert(saved);
+    ASSERT_TRUE(context.save());
+    // The rows queued since the last look, cancelled at once: the queue is back where it was.
+    const qsizetype start = pipeline.queueEntries().size();
+    const auto newRows = [&] {
+        const QList<CaptureQueueEntry> rows = pipeline.queueEntries().mid(start);
+        for (const CaptureQueueEntry &entry : rows)
+            pipeline.cancel(entry.id);
+        return rows;
+    };
+
+    answerDuplicateAlert(QStringLiteral("Cancel"));
+    view.quickCaptureURL(page, false);
+    EXPECT_TRUE(newRows().isEmpty());
+
+    answerDuplicateAlert(QStringLiteral("Save Duplicate"));
+    view.quickCaptureURL(page, false);
+    QList<CaptureQueueEntry> rows = newRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first().request.allowDuplicate);
+    EXPECT_FALSE(Settings::shared().boolValue(QStringLiteral("saveDuplicatesWithoutAsking")));
+
+    // "Don't ask me again": this capture goes ahead, and the next asks nothing.
+    answerDuplicateAlert(QStringLiteral("Save Duplicate"), true);
+    view.quickCaptureURL(page, false);
+    ASSERT_EQ(newRows().size(), 1);
+    EXPECT_TRUE(Settings::shared().boolValue(QStringLiteral("saveDuplicatesWithoutAsking")));
+    view.quickCaptureURL(page, false);
+    rows = newRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_FALSE(rows.first().request.allowDuplicate); // the pipeline's own duplicate handling applies
+    Settings::shared().remove(QStringLiteral("saveDuplicatesWithoutAsking"));
+}
+
+TEST_F(QuickURLCapture, QuickURLTakesTheClipboardsAddressAndAFullQueueShowsANoticeForThreeSeconds)
+{
+    ASSERT_TRUE(waitUntil([&] { return app->appState().appStateCore().lifecycleManager().isInitialized(); }, 10000));
+    ContentView &view = *window->contentView();
+    ManualClock clock;
+    view.setTimerFactory(clock.factory());
+    CapturePipeline &pipeline = CapturePipeline::shared();
+    const qsizetype before = pipeline.queueEntries().size();
+
+    // No address on the clipboard: only a beep.
+    QGuiApplication::clipboard()->setText(QStringLiteral("nothing to capture here"));
+    view.quickURLAction()->trigger();
+    EXPECT_EQ(pipeline.queueEntries().size(), before);
+    EXPECT_FALSE(view.showingQueueFullToast());
+
+    // The clipboard's address, trimmed, used as it stands; five fill the queue.
+    const QUrl first = server->url(QStringLiteral("/tides.html?from=clipboard"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("  ") + first.toString() + QStringLiteral("\n"));
+    view.quickURLAction()->trigger();
+    ASSERT_EQ(pipeline.queueEntries().size(), before + 1);
+    EXPECT_EQ(pipeline.queueEntries().last().request.url, first);
+    for (int i = 1; i < CapturePipeline::maxPendingEntries; ++i)
+        view.quickCaptureURL(server->url(QStringLiteral("/tides.html?copy=%1").arg(i)), true);
+    EXPECT_FALSE(view.showingQueueFullToast());
+
+    // A sixth is refused: the notice shows for three seconds.
+    view.quickCaptureURL(server->url(QStringLiteral("/tides.html?sixth")), true);
+    EXPECT_EQ(pipeline.queueEntries().size(), before + CapturePipeline::maxPendingEntries);
+    EXPECT_TRUE(view.showingQueueFullToast());
+    EXPECT_TRUE(view.queueFullNotice()->isVisible());
+    auto *text = view.queueFullNotice()->findChild<QLabel *>(QStringLiteral("queueFullText"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), QStringLiteral("Queue is full - please wait until a capture finishes."));
+    clock.advance(2s);
+    EXPECT_TRUE(view.showingQueueFullToast());
+    // A second refusal does not put off the first one's hide.
+    view.quickCaptureURL(server->url(QStringLiteral("/tides.html?seventh")), true);
+    clock.advance(1s);
+    EXPECT_FALSE(view.showingQueueFullToast());
+    EXPECT_FALSE(view.queueFullNotice()->isVisible());
+    clock.advance(2s);
+    EXPECT_FALSE(view.showingQueueFullToast());
+
+    for (const CaptureQueueEntry &entry : pipeline.queueEntries().mid(before))
+        pipeline.cancel(entry.id);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppState.h"
-#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/UndoKeyMonitor.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -32,6 +32,9 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// The program's main windows, as main() installs them.
+const bool mainWindowsInstalled = (MainWindow::install(), true);
 
 TEST(UndoKeyMonitor, TakesZByLabelOrPlaceAndConsumesOnlyWhatItStarted)
 {
@@ -114,7 +117,7 @@ protected:
         PellorinApp::Options options;
         options.services = rec.services();
         app = std::make_unique<PellorinApp>(std::move(options));
-        window = app->openMainWindow();
+        window = static_cast<MainWindow *>(app->openMainWindow());
         ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
         for (QAction *menu : window->menuBar()->actions()) {
             if (menu->text() == QStringLiteral("Edit"))

@@ -9,7 +9,7 @@
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/LocalizationManager.h"
-#include "Pellorin/app/MainWindow.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/PellorinCommands.h"
 
@@ -30,6 +30,9 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// The program's main windows, as main() installs them.
+const bool mainWindowsInstalled = (MainWindow::install(), true);
 
 // Every named notification posted while it lives, in order; "ExportSelection"
 // with its kind ("ExportSelection:pdf").
@@ -100,7 +103,7 @@ protected:
         // The quick-capture window itself lives above the services; here it only has to open.
         PellorinApp::setQuickCaptureWindowFactory([](AppState &) { return new QWidget(nullptr, Qt::Window); });
         app = std::make_unique<PellorinApp>(std::move(options));
-        window = app->openMainWindow();
+        window = static_cast<MainWindow *>(app->openMainWindow());
     }
     void TearDown() override
     {
@@ -141,6 +144,8 @@ TEST_F(MenuCommands, EachItemPostsItsNotification)
         {"Collection", "Collapse All", "SidebarCollapseAll", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Left)},
         {"View", "Graph View", "ToggleCrawlGraph", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
     };
+    // The window hears the menu's requests once its library shows.
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
     PostLog log(menuNotifications);
     for (const Row &row : rows) {
         QMenu *menu = topMenu(window, QString::fromLatin1(row.menu));

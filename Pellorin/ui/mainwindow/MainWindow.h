@@ -6,6 +6,7 @@
 class ContentView;
 class PellorinApp;
 class QToolBar;
+class QToolButton;
 
 // A main window: the menus, the toolbar and `ContentView`.
 class MainWindow : public QMainWindow
@@ -14,8 +15,13 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(PellorinApp &app, QWidget *parent = nullptr);
 
+    // Makes the program's main windows this kind.
+    static void install();
+
     ContentView *contentView() const { return m_contentView; }
     QToolBar *toolbar() const { return m_toolbar; }
+    // The toolbar's button for the action with this object name, if shown.
+    QToolButton *toolbarButton(const QString &actionName) const;
 
     // The toolbar's own menu: leads to the appearance settings.
     static void openToolbarSettings();
@@ -29,8 +35,11 @@ protected:
 
 private:
     void buildMenus(PellorinApp &app);
+    void buildToolbar(PellorinApp &app);
+    void applyDisplayMode();
     void showToolbarMenu(const QPoint &position);
 
     ContentView *m_contentView;
     QToolBar *m_toolbar;
+    QAction *m_crawlerButton = nullptr;
 };

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/crawler/CrawlCapture.h"
+
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/crawler/CrawlItemWriter.h"
+#include "Pellorin/crawler/HTMLLinkExtractor.h"
+#include "Pellorin/crawler/StaticCrawlEngine.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "platform/core/Settings.h"
+
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorosignal.h>
+
+namespace CrawlCapture {
+
+qint64 waitTime(qint64 setting)
+{
+    if (setting == 0)
+        return 8;
+    if (setting < 4)
+        return 3;
+    return qMin<qint64>(setting, 120);
+}
+
+qint64 waitTime()
+{
+    return waitTime(Settings::shared().intValue(QStringLiteral("dynamicContentWaitTime")));
+}
+
+CaptureOptions options(const CrawlConfiguration &config, bool markdownOnly)
+{
+    CaptureOptions options;
+    options.extractArticle = false;
+    options.captureFullHTML = true;
+    options.captureScreenshot = false;
+    options.timeout = 20;
+    options.singleFileCapture = true;
+    options.userAgent = std::nullopt;
+    options.handleCookieConsent = true;
+    options.minifyHTML = true;
+    options.useBrowserCookies = config.browserUseSavedCookies;
+    options.dynamicContentWaitTime = waitTime();
+    options.preserveScripts = config.browserSaveJavaScript;
+    options.removeImages = config.browserRemoveImages;
+    options.removeImagesMinSizeKB = config.browserRemoveImagesMinSizeKB;
+    options.markdownOnly = markdownOnly;
+    options.expandRedditComments = std::nullopt;
+    return options;
+}
+
+QStringList collectionPaths(const CrawlConfiguration &config, CollectionManager &collections)
+{
+    if (const auto path = CrawlItemWriter::collectionPathFor(config, collections))
+        return { *path };
+    return {};
+}
+
+CaptureRequest request(const QUrl &url, const CaptureOptions &options, const QStringList &collections,
+    const QStringList &tags, const QString &crawlFolderRelativePath, const QString &crawlSessionID,
+    const std::optional<QString> &replaceItemUUID)
+{
+    CaptureRequest request;
+    request.url = url;
+    request.options = options;
+    request.collections = collections;
+    request.tags = tags;
+    request.allowDuplicate = true;
+    if (!url.host().isEmpty())
+        request.displayTitle = url.host();
+    request.physicalFolderOverride = crawlFolderRelativePath;
+    request.crawlSessionID = crawlSessionID;
+    request.replaceItemUUID = replaceItemUUID;
+    return request;
+}
+
+std::optional<QUrl> httpFallbackURL(const QUrl &url)
+{
+    if (!url.isValid() || url.scheme().toLower() != u"https")
+        return std::nullopt;
+    QUrl fallback = url;
+    fallback.setScheme(QStringLiteral("http"));
+    if (url.port() == 443)
+        fallback.setPort(-1);
+    if (!fallback.isValid())
+        return std::nullopt;
+    return fallback;
+}
+
+QList<QUrl> browserPageLinksNow(const QString &html, const QUrl &baseURL, const CrawlConfiguration &config)
+{
+    auto parsed = HTMLLinkExtractor::parse(html, baseURL);
+    if (!parsed)
+        return {};
+    QList<QUrl> links;
+    for (const QUrl &link : std::as_const((*parsed)->links)) {
+        if (StaticCrawlEngine::isInScope(link, config))
+            links.append(link);
+    }
+    return links;
+}
+
+QCoro::Task<QList<QUrl>> browserPageLinks(QString html, QUrl baseURL, CrawlConfiguration config)
+{
+    QFuture<QList<QUrl>> reading = QtConcurrent::run(QThreadPool::globalInstance(),
+        [html = std::move(html), baseURL, config] { return browserPageLinksNow(html, baseURL, config); });
+    co_return co_await reading;
+}
+
+QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(
+    CapturePipeline &pipeline, CaptureRequest request, QPointer<ModelContext> context)
+{
+    if (!context)
+        co_return unexpected(Failure { QStringLiteral("The library's store is closed."), false });
+    auto enqueued = pipeline.enqueue(request, *context);
+    if (!enqueued)
+        co_return unexpected(Failure { enqueued.error().errorDescription(), false });
+    const std::shared_ptr<CaptureTask> task = enqueued->task;
+    if (!task->isFinished())
+        co_await qCoro(task.get(), &CaptureTask::finished);
+    if (!task->result())
+        co_return unexpected(Failure { QStringLiteral("The capture ended without a result."), false });
+    const CaptureTask::Result &result = *task->result();
+    if (!result)
+        co_return unexpected(Failure { result.error().errorDescription(), result.error().isSecureConnectionFailure() });
+    co_return *result;
+}
+
+} // namespace CrawlCapture

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/capture/pipeline/CaptureRequest.h"
+#include "Pellorin/crawler/CrawlConfiguration.h"
+#include "platform/objectstore/ModelContext.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class CapturePipeline;
+class CollectionManager;
+class Item;
+class ModelContext;
+
+// How a crawl has its pages captured in the browser: the options and
+// requests it hands the capture pipeline, and what it reads back from a
+// captured page. Shared by the browser page run, the reload and the page adder.
+namespace CrawlCapture {
+
+// Seconds to wait for a page's scripts, from the "dynamicContentWaitTime"
+// setting: 0 (or unset) is 8, below 4 is 3, 120 at most. A crawl waits on
+// every page, so a long wait set for single captures must not stall it.
+qint64 waitTime(qint64 setting);
+// The same from the user's settings, read afresh.
+qint64 waitTime();
+
+CaptureOptions options(const CrawlConfiguration &config, bool markdownOnly);
+
+// The crawl's collection folder as the pipeline takes it: one absolute path,
+// or none when the configuration names none or it does not resolve.
+QStringList collectionPaths(const CrawlConfiguration &config, CollectionManager &collections);
+
+// The order of one crawl page. `crawlSessionID` tags the new item;
+// `replaceItemUUID` re-captures that item in place.
+CaptureRequest request(const QUrl &url, const CaptureOptions &options, const QStringList &collections,
+    const QStringList &tags, const QString &crawlFolderRelativePath, const QString &crawlSessionID,
+    const std::optional<QString> &replaceItemUUID = std::nullopt);
+
+// The plain-http address of an https page (port 443 dropped, any other
+// kept); nothing for other schemes.
+std::optional<QUrl> httpFallbackURL(const QUrl &url);
+
+// The links of a captured page that the crawl may follow, in document order
+// (duplicates kept: the frontier drops them). Nothing when the page does not parse.
+QList<QUrl> browserPageLinksNow(const QString &html, const QUrl &baseURL, const CrawlConfiguration &config);
+// The same on the thread pool.
+QCoro::Task<QList<QUrl>> browserPageLinks(QString html, QUrl baseURL, CrawlConfiguration config);
+
+// Why a crawl capture gave no item: the error's text, and whether the page
+// could not be loaded over a secure connection.
+struct Failure {
+    QString message;
+    bool secureConnectionFailed = false;
+};
+// Hands `request` to the pipeline and waits for its item; a refusal of the
+// queue fails like the capture itself.
+QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(
+    CapturePipeline &pipeline, CaptureRequest request, QPointer<ModelContext> context);
+
+} // namespace CrawlCapture

@@ -1,0 +1,743 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/crawler/CrawlSessionController.h"
+
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/crawler/CrawlCapture.h"
+#include "Pellorin/crawler/CrawlEventCollector.h"
+#include "Pellorin/crawler/CrawlFrontier.h"
+#include "Pellorin/crawler/CrawlItemWriter.h"
+#include "Pellorin/crawler/CrawlLinkRewriter.h"
+#include "Pellorin/crawler/CrawlPageAdder.h"
+#include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/crawler/StaticCrawlEngine.h"
+#include "Pellorin/library/SyncChangeRecorder.h"
+#include "Pellorin/library/disk/CompressedSnapshot.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemMeta.h"
+#include "Pellorin/library/model/Item.h"
+#include "platform/core/Log.h"
+#include "platform/objectstore/FetchDescriptor.h"
+#include "platform/objectstore/ModelContext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUuid>
+
+namespace {
+
+QString addressText(const QUrl &url)
+{
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QString noPagesFoundMessage()
+{
+    return QCoreApplication::translate("CrawlSessionController", "No pages found - check the URL and the scope settings.");
+}
+
+// Starts `body` from the event loop, after the calling operation returned.
+template <typename Body>
+void startTask(QObject *context, Body body)
+{
+    QMetaObject::invokeMethod(context, std::move(body), Qt::QueuedConnection);
+}
+
+} // namespace
+
+CapturePipeline &CrawlServices::capturePipeline() const
+{
+    return pipeline ? *pipeline : CapturePipeline::shared();
+}
+
+CrawlSessionController::CrawlSessionController(CrawlServices services, QObject *parent)
+    : QObject(parent)
+    , m_services(services)
+{
+}
+
+CrawlSessionController::~CrawlSessionController() = default;
+
+CrawlSessionController &CrawlSessionController::shared()
+{
+    static CrawlSessionController *instance = new CrawlSessionController();
+    return *instance;
+}
+
+bool CrawlSessionController::isBusy(CrawlPhase::Case phase)
+{
+    switch (phase) {
+    case CrawlPhase::Case::discovering:
+    case CrawlPhase::Case::running:
+    case CrawlPhase::Case::paused:
+    case CrawlPhase::Case::rewritingLinks:
+    case CrawlPhase::Case::recapturing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CrawlSessionController::setPhase(const CrawlPhase &phase)
+{
+    if (m_phase == phase && m_phase.message == phase.message)
+        return;
+    m_phase = phase;
+    emit phaseChanged();
+}
+
+void CrawlSessionController::setStats(const CrawlStats &stats)
+{
+    m_stats = stats;
+    emit statsChanged();
+}
+
+void CrawlSessionController::setActiveConfig(const std::optional<CrawlConfiguration> &config)
+{
+    m_activeConfig = config;
+    emit activeConfigChanged();
+}
+
+void CrawlSessionController::setDiscoveredPages(const QList<DiscoveredPage> &pages)
+{
+    m_discoveredPages = pages;
+    emit discoveredPagesChanged();
+}
+
+void CrawlSessionController::setSelectedURLs(const QSet<QString> &urls)
+{
+    if (urls == m_selectedURLs)
+        return;
+    m_selectedURLs = urls;
+    emit selectedURLsChanged();
+}
+
+void CrawlSessionController::setSelected(const QString &url, bool selected)
+{
+    if (selected == m_selectedURLs.contains(url))
+        return;
+    if (selected)
+        m_selectedURLs.insert(url);
+    else
+        m_selectedURLs.remove(url);
+    emit selectedURLsChanged();
+}
+
+void CrawlSessionController::setPageStatuses(const CrawlPageStatuses &statuses)
+{
+    m_pageStatuses = statuses;
+    emit pageStatusesChanged();
+}
+
+qint64 CrawlSessionController::processedCount(const CrawlPhase &phase, const CrawlStats &stats)
+{
+    if (phase.phase == CrawlPhase::Case::recapturing)
+        return stats.recaptureDone;
+    return stats.downloaded + stats.failed + stats.skipped;
+}
+
+std::optional<qint64> CrawlSessionController::expectedTotal(
+    const CrawlPhase &phase, const CrawlStats &stats, const std::optional<CrawlConfiguration> &config)
+{
+    if (phase.phase == CrawlPhase::Case::recapturing) {
+        if (stats.recaptureTotal > 0)
+            return stats.recaptureTotal;
+        return std::nullopt;
+    }
+    if (!config)
+        return std::nullopt;
+    const qint64 total = qMin(config->maxPages, stats.discovered);
+    if (total < 1)
+        return std::nullopt;
+    return total;
+}
+
+std::optional<double> CrawlSessionController::progressFraction(
+    const CrawlPhase &phase, const CrawlStats &stats, const std::optional<CrawlConfiguration> &config)
+{
+    switch (phase.phase) {
+    case CrawlPhase::Case::idle:
+    case CrawlPhase::Case::discovering:
+    case CrawlPhase::Case::reviewing:
+        return std::nullopt;
+    default:
+        break;
+    }
+    const auto total = expectedTotal(phase, stats, config);
+    if (!total)
+        return std::nullopt;
+    return qMin(1.0, double(processedCount(phase, stats)) / double(*total));
+}
+
+void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
+{
+    if (batch.isEmpty())
+        return;
+    CrawlStats stats = m_stats;
+    CrawlPageStatuses statuses = m_pageStatuses;
+    QList<DiscoveredPage> newPages;
+    QSet<QString> newSelection;
+    for (const CrawlEvent &event : batch) {
+        const QString key = addressText(event.url);
+        switch (event.kind) {
+        case CrawlEvent::Kind::pageStarted:
+            stats.currentURLs.append(key);
+            while (stats.currentURLs.size() > maxCurrentURLs)
+                stats.currentURLs.removeFirst();
+            statuses.insert(key, CrawlPageLiveStatus::loading);
+            break;
+        case CrawlEvent::Kind::pageSaved: {
+            // The frontier's address, which started the page; a record alone
+            // names the page by its normal form.
+            const QString saved = event.url.isEmpty() ? event.record.url : key;
+            stats.currentURLs.removeAll(saved);
+            ++stats.downloaded;
+            if (event.record.browserHint)
+                stats.jsHintPages.append({ event.record, std::nullopt });
+            statuses.insert(saved, CrawlPageLiveStatus::saved);
+            break;
+        }
+        case CrawlEvent::Kind::pageFailed:
+            stats.currentURLs.removeAll(key);
+            ++stats.failed;
+            stats.failedPages.append({ QUuid::createUuid(), event.url, event.depth, event.message });
+            statuses.insert(key, CrawlPageLiveStatus::failed);
+            break;
+        case CrawlEvent::Kind::pageSkipped:
+            stats.currentURLs.removeAll(key);
+            ++stats.skipped;
+            statuses.insert(key, CrawlPageLiveStatus::skipped);
+            break;
+        case CrawlEvent::Kind::linksDiscovered:
+            stats.discovered += event.count;
+            break;
+        case CrawlEvent::Kind::urlDiscovered:
+            newPages.append({ key, event.depth });
+            newSelection.insert(key);
+            ++stats.discovered;
+            if (!statuses.contains(key))
+                statuses.insert(key, CrawlPageLiveStatus::pending);
+            break;
+        case CrawlEvent::Kind::pageScanned:
+            stats.currentURLs.removeAll(key);
+            statuses.insert(key, CrawlPageLiveStatus::pending);
+            break;
+        }
+    }
+    setStats(stats);
+    if (!newPages.isEmpty()) {
+        m_discoveredPages.append(newPages);
+        emit discoveredPagesChanged();
+    }
+    if (!newSelection.isEmpty()) {
+        const qsizetype before = m_selectedURLs.size();
+        m_selectedURLs.unite(newSelection);
+        if (m_selectedURLs.size() != before)
+            emit selectedURLsChanged();
+    }
+    if (statuses != m_pageStatuses)
+        setPageStatuses(statuses);
+}
+
+std::shared_ptr<CrawlFrontier> CrawlSessionController::makeFrontier(qint64 maxPages, qint64 politenessDelayMs) const
+{
+    return std::make_shared<CrawlFrontier>(maxPages, politenessDelayMs, m_frontierClock);
+}
+
+QCoro::Task<> CrawlSessionController::runEngine(
+    const StaticCrawlEngine &engine, CrawlFrontier &frontier, std::shared_ptr<CrawlEventCollector> collector)
+{
+    QTimer drain;
+    drain.setInterval(drainIntervalMs);
+    QPointer<CrawlSessionController> self(this);
+    connect(&drain, &QTimer::timeout, this, [self, collector] {
+        if (self)
+            self->applyEvents(collector->drain());
+    });
+    drain.start();
+    StaticCrawlEngine running = engine;
+    if (m_engineSessionOptions)
+        running.setSessionOptions(*m_engineSessionOptions);
+    QCoro::Task<> run = running.run(frontier);
+    co_await std::move(run);
+    drain.stop();
+    // Every event was appended before the run returned: this batch holds the last of them.
+    if (self)
+        self->applyEvents(collector->drain());
+}
+
+void CrawlSessionController::startScan(const CrawlConfiguration &config, ModelContext &context, QPointer<QObject> appState)
+{
+    if (isBusy())
+        return;
+    const auto start = crawlFetchURL(config.startURL);
+    if (!normalizeCrawlURL(config.startURL) || !start) {
+        setPhase(CrawlPhase::failedWith(CrawlError::of(CrawlError::Code::invalidStartURL).errorDescription()));
+        return;
+    }
+    m_sessionID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    m_writer.reset();
+    auto frontier = makeFrontier(config.maxPages, config.politenessDelayMs);
+    m_frontier = frontier;
+    m_modelContext = &context;
+    m_appState = appState;
+    setActiveConfig(config);
+    m_cancelRequested = false;
+    setDiscoveredPages({});
+    setSelectedURLs({});
+    setPageStatuses({});
+    setStats({});
+    setPhase({ CrawlPhase::Case::discovering, {} });
+
+    QPointer<CrawlSessionController> self(this);
+    const QUrl startURL = *start;
+    startTask(this, [self, frontier, startURL, config] {
+        frontier->enqueue(startURL, 0);
+        if (self)
+            self->runScan(config, frontier);
+    });
+}
+
+QCoro::Task<> CrawlSessionController::runScan(CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier)
+{
+    auto collector = std::make_shared<CrawlEventCollector>();
+    const StaticCrawlEngine engine(config, nullptr, true, [collector](const CrawlEvent &event) { collector->append(event); });
+    QPointer<CrawlSessionController> self(this);
+    QCoro::Task<> running = runEngine(engine, *frontier, collector);
+    co_await std::move(running);
+    if (!self)
+        co_return;
+    m_cancelRequested = false;
+    if (!m_discoveredPages.isEmpty())
+        setPhase({ CrawlPhase::Case::reviewing, {} });
+    else
+        setPhase(CrawlPhase::failedWith(noPagesFoundMessage()));
+}
+
+void CrawlSessionController::selectAll()
+{
+    QSet<QString> all;
+    for (const DiscoveredPage &page : std::as_const(m_discoveredPages))
+        all.insert(page.url);
+    setSelectedURLs(all);
+}
+
+void CrawlSessionController::startDownload()
+{
+    if (m_phase.phase != CrawlPhase::Case::reviewing || !m_activeConfig || !m_modelContext || !m_sessionID
+        || !m_appState)
+        return;
+    QStringList selected;
+    for (const DiscoveredPage &page : std::as_const(m_discoveredPages)) {
+        if (m_selectedURLs.contains(page.url))
+            selected.append(page.url);
+    }
+    if (selected.isEmpty())
+        return;
+
+    CrawlConfiguration config = *m_activeConfig;
+    config.depth = 0;
+    config.maxPages = selected.size();
+    auto writer = std::make_shared<CrawlItemWriter>(config, *m_sessionID, *m_modelContext, m_services.library);
+    auto frontier = makeFrontier(selected.size(), config.politenessDelayMs);
+
+    m_writer = writer;
+    m_frontier = frontier;
+    setActiveConfig(config);
+    m_cancelRequested = false;
+    CrawlStats stats;
+    stats.discovered = selected.size();
+    setStats(stats);
+    setPageStatuses({});
+    setPhase({ CrawlPhase::Case::running, {} });
+
+    QPointer<CrawlSessionController> self(this);
+    startTask(this, [self, frontier, writer, config, selected] {
+        for (const QString &address : selected) {
+            const QUrl url(address);
+            if (!url.isValid())
+                continue;
+            frontier->enqueue(crawlFetchURL(url).value_or(url), 0);
+        }
+        if (self)
+            self->runDownload(config, frontier, writer);
+    });
+}
+
+QCoro::Task<> CrawlSessionController::runDownload(
+    CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier, std::shared_ptr<CrawlItemWriter> writer)
+{
+    QPointer<CrawlSessionController> self(this);
+    SyncChangeRecorder &recorder = m_services.library.syncRecorder();
+    const QString sessionID = writer->manifest().sessionID;
+    recorder.openPostponedCrawlPages(sessionID);
+
+    if (config.engineMode == CrawlEngineMode::singleFile) {
+        QCoro::Task<> pages = runBrowserPages(config, frontier, writer);
+        co_await std::move(pages);
+    } else {
+        auto collector = std::make_shared<CrawlEventCollector>();
+        const StaticCrawlEngine engine(
+            config, writer.get(), false, [collector](const CrawlEvent &event) { collector->append(event); });
+        QCoro::Task<> running = runEngine(engine, *frontier, collector);
+        co_await std::move(running);
+    }
+    if (!self)
+        co_return;
+    setPhase({ CrawlPhase::Case::rewritingLinks, {} });
+    writer->finish(m_stats);
+
+    if (!writer->crawlFolderURL()) {
+        releaseHeldWithoutFolder(sessionID);
+        setPhase({ m_cancelRequested ? CrawlPhase::Case::cancelled : CrawlPhase::Case::finished, {} });
+        co_return;
+    }
+    const QString crawlFolder = *writer->crawlFolderURL();
+    const CrawlManifest manifest = writer->manifest();
+    QCoro::Task<QStringList> relinking = CrawlLinkRewriter::rewriteLinks(manifest, crawlFolder, {});
+    const QStringList rewritten = co_await std::move(relinking);
+    if (!self)
+        co_return;
+    writer->writeManifest();
+    if (m_modelContext)
+        CrawlPageAdder::recordCrawlForSync(rewritten, manifest, crawlFolder, *m_modelContext, m_services.library);
+    if (recorder.hasPostponedCrawlPages(sessionID))
+        releaseHeldWithoutFolder(sessionID);
+    setPhase({ m_cancelRequested ? CrawlPhase::Case::cancelled : CrawlPhase::Case::finished, {} });
+}
+
+void CrawlSessionController::releaseHeldWithoutFolder(const QString &sessionID)
+{
+    SyncChangeRecorder &recorder = m_services.library.syncRecorder();
+    const SyncChangeRecorder::PostponedCrawlPages held = recorder.takePostponedCrawlPages(sessionID);
+    if (held.isEmpty())
+        return;
+    // Dropping the entry would leave these pages unknown to sync for good.
+    if (!m_modelContext) {
+        Log::warning(QStringLiteral("CrawlSessionController: the store is closed; %1 held crawl item record(s) "
+                                    "left unrecorded")
+                         .arg(held.size()));
+        return;
+    }
+    const QStringList uuids = held.keys();
+    auto items = m_modelContext->fetch(FetchDescriptor<Item> { Item::Key::uuid.in(uuids) });
+    if (!items) {
+        Log::warning(QStringLiteral("CrawlSessionController: fetching held crawl items failed (%1); %2 item "
+                                    "record(s) left unrecorded")
+                         .arg(items.error().message())
+                         .arg(held.size()));
+        return;
+    }
+    for (const auto &item : *items) {
+        if (item->isDeleted() || !item->context())
+            continue;
+        recorder.recordItemUpsert(ItemMeta::from(*item), std::nullopt, false);
+    }
+}
+
+QCoro::Task<> CrawlSessionController::runBrowserPages(
+    CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier, std::shared_ptr<CrawlItemWriter> writer)
+{
+    if (!m_modelContext || !m_sessionID)
+        co_return;
+    QPointer<CrawlSessionController> self(this);
+    const QString sessionID = *m_sessionID;
+    const CaptureOptions options = CrawlCapture::options(config, config.browserMarkdownOnly);
+    const QStringList collections = CrawlCapture::collectionPaths(config, m_services.library.collectionManager());
+    FileStructureManager &layout = m_services.library.fileStructure();
+    const std::optional<QUrl> start = normalizeCrawlURL(config.startURL);
+
+    for (;;) {
+        QCoro::Task<std::optional<CrawlFrontier::Page>> taking = frontier->next();
+        const std::optional<CrawlFrontier::Page> page = co_await std::move(taking);
+        if (!page || !self)
+            co_return;
+        applyEvents({ CrawlEvent::pageStarted(page->url) });
+
+        CaptureRequest request = CrawlCapture::request(
+            page->url, options, collections, config.tags, config.crawlFolderRelativePath(), sessionID);
+        QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> capturing
+            = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext);
+        auto captured = co_await std::move(capturing);
+        if (!self)
+            co_return;
+        if (!captured && captured.error().secureConnectionFailed) {
+            if (const auto fallback = CrawlCapture::httpFallbackURL(page->url)) {
+                if (options.useBrowserCookies) {
+                    // Saved cookies would travel in clear over http.
+                    Log::warning(QStringLiteral("Crawl: no http retry of %1 while saved cookies are in use")
+                                     .arg(Log::redactedURL(page->url)));
+                } else {
+                    Log::info(QStringLiteral("Crawl: the secure connection to %1 failed; trying %2")
+                                  .arg(Log::redactedURL(page->url), Log::redactedURL(*fallback)));
+                    CaptureRequest retry = request;
+                    retry.url = *fallback;
+                    retry.displayTitle = fallback->host().isEmpty() ? std::nullopt : std::optional(fallback->host());
+                    QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> again
+                        = CrawlCapture::captureItem(m_services.capturePipeline(), retry, m_modelContext);
+                    captured = co_await std::move(again);
+                    if (!self)
+                        co_return;
+                }
+            }
+        }
+        if (!captured) {
+            applyEvents({ CrawlEvent::pageFailed(page->url, page->depth, captured.error().message) });
+            frontier->finishTask();
+            continue;
+        }
+        const std::shared_ptr<Item> item = *captured;
+
+        if (start && crawlURLKey(*start) == crawlURLKey(page->url)) {
+            item->setIsCrawlLandingPage(true);
+            if (auto written = layout.writeMetadata(*item); !written)
+                Log::warning(QStringLiteral("Crawl: marking the landing page failed: ") + written.error().message());
+        }
+        if (auto made = writer->ensureCrawlFolder(); !made)
+            Log::warning(QStringLiteral("Crawl: the crawl folder could not be made: ") + made.error().errorDescription());
+        const std::optional<QString> folder = layout.itemDirectory(*item);
+
+        // The address as fetched: relative links resolve against it.
+        const QString fetched = item->canonicalUrl().value_or(item->url());
+        CrawlPageRecord record;
+        record.url = crawlURLKey(page->url);
+        const QUrl fetchedURL(fetched);
+        record.finalURL = fetchedURL.isValid() && !fetched.isEmpty() ? crawlURLKey(fetchedURL) : fetched;
+        record.itemUUID = item->uuid();
+        record.itemDirName = folder ? QFileInfo(*folder).fileName() : QString();
+        record.depth = page->depth;
+        record.engine = QStringLiteral("browser");
+        writer->appendPage(record);
+        applyEvents({ CrawlEvent::pageSaved(record, page->url) });
+
+        if (page->depth < config.depth && folder) {
+            QFile file(*folder + QStringLiteral("/snapshot.html"));
+            if (file.open(QIODevice::ReadOnly)) {
+                QString html = QString::fromUtf8(file.readAll());
+                file.close();
+                if (auto unpacked = unpackCompressedSnapshot(html))
+                    html = *unpacked;
+                const QUrl base = fetchedURL.isValid() && !fetched.isEmpty() ? fetchedURL : page->url;
+                QCoro::Task<QList<QUrl>> reading = CrawlCapture::browserPageLinks(html, base, config);
+                const QList<QUrl> links = co_await std::move(reading);
+                if (!self)
+                    co_return;
+                qint64 queued = 0;
+                for (const QUrl &link : links) {
+                    if (frontier->enqueue(link, page->depth + 1))
+                        ++queued;
+                }
+                if (queued > 0)
+                    applyEvents({ CrawlEvent::linksDiscovered(queued) });
+            }
+        }
+        frontier->finishTask();
+    }
+}
+
+void CrawlSessionController::pause()
+{
+    if (m_phase.phase != CrawlPhase::Case::running || !m_frontier)
+        return;
+    setPhase({ CrawlPhase::Case::paused, {} });
+    m_frontier->pause();
+}
+
+void CrawlSessionController::resume()
+{
+    if (m_phase.phase != CrawlPhase::Case::paused || !m_frontier)
+        return;
+    setPhase({ CrawlPhase::Case::running, {} });
+    m_frontier->resume();
+}
+
+void CrawlSessionController::stop()
+{
+    if (m_phase.phase == CrawlPhase::Case::recapturing) {
+        m_cancelRequested = true;
+        return;
+    }
+    switch (m_phase.phase) {
+    case CrawlPhase::Case::discovering:
+    case CrawlPhase::Case::running:
+    case CrawlPhase::Case::paused:
+    case CrawlPhase::Case::rewritingLinks:
+        if (!m_frontier)
+            return;
+        m_cancelRequested = true;
+        m_frontier->cancel();
+        return;
+    default:
+        return;
+    }
+}
+
+void CrawlSessionController::reset()
+{
+    if (isBusy())
+        return;
+    setPhase({ CrawlPhase::Case::idle, {} });
+    setStats({});
+    setActiveConfig(std::nullopt);
+    m_frontier.reset();
+    m_writer.reset();
+    m_sessionID.reset();
+    setDiscoveredPages({});
+    setSelectedURLs({});
+    setPageStatuses({});
+}
+
+void CrawlSessionController::retryFailed()
+{
+    if (isBusy() || m_stats.failedPages.isEmpty() || !m_writer || !m_activeConfig)
+        return;
+    const QList<CrawlFailedPage> failed = m_stats.failedPages;
+    const CrawlConfiguration config = *m_activeConfig;
+    CrawlStats stats = m_stats;
+    stats.failedPages.clear();
+    stats.failed = 0;
+    setStats(stats);
+    m_cancelRequested = false;
+    setPhase({ CrawlPhase::Case::running, {} });
+
+    const qint64 limit = qMax<qint64>(failed.size(), config.maxPages - m_writer->manifest().pages.size());
+    auto frontier = makeFrontier(limit, config.politenessDelayMs);
+    m_frontier = frontier;
+    auto writer = m_writer;
+
+    QPointer<CrawlSessionController> self(this);
+    startTask(this, [self, frontier, writer, failed, config] {
+        QSet<QString> saved;
+        for (const CrawlPageRecord &record : writer->manifest().pages) {
+            for (const QString &address : { record.url, record.finalURL }) {
+                const QUrl url(address);
+                if (address.isEmpty() || !url.isValid())
+                    continue;
+                const QString key = crawlURLKey(url);
+                saved.insert(key);
+                frontier->claimVisited(url);
+            }
+        }
+        for (const CrawlFailedPage &page : failed) {
+            const QUrl target = crawlFetchURL(page.url).value_or(page.url);
+            if (saved.contains(crawlURLKey(target)))
+                continue;
+            frontier->append(target, page.depth);
+        }
+        if (self)
+            self->runDownload(config, frontier, writer);
+    });
+}
+
+void CrawlSessionController::reloadWithBrowser()
+{
+    if (isBusy() || !m_writer || !m_activeConfig || !m_modelContext || m_stats.jsHintPages.isEmpty())
+        return;
+    const QList<CrawlJSHintPage> pages = m_stats.jsHintPages;
+    CrawlStats stats = m_stats;
+    stats.recaptureTotal = pages.size();
+    stats.recaptureDone = 0;
+    setStats(stats);
+    m_cancelRequested = false;
+    setPhase({ CrawlPhase::Case::recapturing, {} });
+
+    QPointer<CrawlSessionController> self(this);
+    const CrawlConfiguration config = *m_activeConfig;
+    auto writer = m_writer;
+    startTask(this, [self, pages, config, writer] {
+        if (self)
+            self->runBrowserReload(pages, config, writer);
+    });
+}
+
+QCoro::Task<> CrawlSessionController::runBrowserReload(
+    QList<CrawlJSHintPage> pages, CrawlConfiguration config, std::shared_ptr<CrawlItemWriter> writer)
+{
+    QPointer<CrawlSessionController> self(this);
+    SyncChangeRecorder &recorder = m_services.library.syncRecorder();
+    const QString sessionID = writer->manifest().sessionID;
+    recorder.openPostponedCrawlPages(sessionID);
+    const CaptureOptions options = CrawlCapture::options(config, false);
+    QSet<QString> reloadedFolders;
+
+    for (const CrawlJSHintPage &page : pages) {
+        if (m_cancelRequested)
+            break;
+        const CrawlPageRecord &record = page.record;
+        // The item keeps the addresses as fetched; the record only their
+        // normal forms, which need not answer (a site served over plain http).
+        QUrl url;
+        if (m_modelContext) {
+            auto found = m_modelContext->fetch(FetchDescriptor<Item> { Item::Key::uuid == record.itemUUID });
+            if (found && !found->empty())
+                url = QUrl(found->front()->canonicalUrl().value_or(found->front()->url()));
+        }
+        if (url.isEmpty() || !url.isValid()) {
+            url = QUrl(record.finalURL);
+            if (record.finalURL.isEmpty() || !url.isValid())
+                url = QUrl(record.url);
+        }
+        if (url.isEmpty() || !url.isValid()) {
+            CrawlStats stats = m_stats;
+            ++stats.recaptureDone;
+            setStats(stats);
+            continue;
+        }
+        // The record keeps the normal form; the page is fetched where it answered.
+        const QUrl target = crawlFetchURL(url).value_or(url);
+        CrawlStats stats = m_stats;
+        stats.currentURLs = QStringList { addressText(target) };
+        setStats(stats);
+
+        const CaptureRequest request = CrawlCapture::request(target, options, {}, {},
+            config.crawlFolderRelativePath(), sessionID, record.itemUUID);
+        QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> capturing
+            = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext);
+        const auto captured = co_await std::move(capturing);
+        if (!self)
+            co_return;
+        stats = m_stats;
+        if (captured) {
+            writer->markBrowserCaptured(record.itemUUID);
+            if (!record.itemDirName.isEmpty())
+                reloadedFolders.insert(record.itemDirName);
+            stats.jsHintPages.removeIf([&](const CrawlJSHintPage &hint) { return hint.record.url == record.url; });
+        } else {
+            for (CrawlJSHintPage &hint : stats.jsHintPages) {
+                if (hint.record.url == record.url) {
+                    hint.lastError = captured.error().message;
+                    break;
+                }
+            }
+        }
+        ++stats.recaptureDone;
+        setStats(stats);
+    }
+
+    CrawlStats stats = m_stats;
+    stats.currentURLs.clear();
+    setStats(stats);
+    setPhase({ CrawlPhase::Case::rewritingLinks, {} });
+    writer->writeManifest();
+
+    if (!writer->crawlFolderURL()) {
+        releaseHeldWithoutFolder(sessionID);
+    } else {
+        const QString crawlFolder = *writer->crawlFolderURL();
+        const CrawlManifest manifest = writer->manifest();
+        QCoro::Task<QStringList> relinking = CrawlLinkRewriter::rewriteLinks(manifest, crawlFolder, {});
+        const QStringList rewritten = co_await std::move(relinking);
+        if (!self)
+            co_return;
+        writer->writeManifest();
+        QSet<QString> folders(rewritten.begin(), rewritten.end());
+        folders.unite(reloadedFolders);
+        if (m_modelContext)
+            CrawlPageAdder::recordCrawlForSync(
+                QStringList(folders.begin(), folders.end()), manifest, crawlFolder, *m_modelContext, m_services.library);
+        if (recorder.hasPostponedCrawlPages(sessionID))
+            releaseHeldWithoutFolder(sessionID);
+    }
+    setPhase({ m_cancelRequested ? CrawlPhase::Case::cancelled : CrawlPhase::Case::finished, {} });
+    m_cancelRequested = false;
+}

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/crawler/CrawlClock.h"
+#include "Pellorin/crawler/CrawlConfiguration.h"
+#include "Pellorin/crawler/CrawlEvent.h"
+#include "Pellorin/crawler/CrawlPhase.h"
+#include "Pellorin/crawler/CrawlServices.h"
+#include "Pellorin/crawler/CrawlSession.h"
+#include "Pellorin/crawler/CrawlStats.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class CrawlEventCollector;
+class CrawlFrontier;
+class CrawlItemWriter;
+class ModelContext;
+class StaticCrawlEngine;
+
+enum class CrawlPageLiveStatus { pending, loading, saved, failed, skipped };
+
+using CrawlPageStatuses = QHash<QString, CrawlPageLiveStatus>;
+using CrawlURLSet = QSet<QString>;
+using DiscoveredPages = QList<DiscoveredPage>;
+using OptionalCrawlConfiguration = std::optional<CrawlConfiguration>;
+
+// The one controller of a website crawl, on the main thread: a scan that
+// lists the site's pages for review, the download of the pages the user kept
+// into one crawl folder, pause, resume and stop, a retry of failed pages, a
+// reload of script-dependent pages in the browser, and the hand-over of the
+// finished crawl to sync. The crawler window shows its published fields; each
+// announces a change at most once per batch of engine events.
+//
+// Page addresses (keys of pageStatuses, entries of currentURLs and
+// selectedURLs) are the addresses the frontier hands out, as text.
+class CrawlSessionController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(CrawlPhase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(CrawlStats stats READ stats NOTIFY statsChanged)
+    Q_PROPERTY(OptionalCrawlConfiguration activeConfig READ activeConfig NOTIFY activeConfigChanged)
+    Q_PROPERTY(DiscoveredPages discoveredPages READ discoveredPages NOTIFY discoveredPagesChanged)
+    Q_PROPERTY(CrawlURLSet selectedURLs READ selectedURLs WRITE setSelectedURLs NOTIFY selectedURLsChanged)
+    Q_PROPERTY(CrawlPageStatuses pageStatuses READ pageStatuses NOTIFY pageStatusesChanged)
+public:
+    static constexpr int drainIntervalMs = 150;
+    static constexpr int maxCurrentURLs = 8;
+
+    explicit CrawlSessionController(CrawlServices services = {}, QObject *parent = nullptr);
+    ~CrawlSessionController() override;
+    static CrawlSessionController &shared();
+
+    // The static engine's network session; tests shorten its time-outs.
+    void setEngineSessionOptions(std::optional<CrawlSession::Options> options) { m_engineSessionOptions = options; }
+    // The clock of the frontiers this controller makes.
+    void setFrontierClock(std::shared_ptr<CrawlClock> clock) { m_frontierClock = std::move(clock); }
+    const CrawlServices &services() const { return m_services; }
+
+    const CrawlPhase &phase() const { return m_phase; }
+    const CrawlStats &stats() const { return m_stats; }
+    const std::optional<CrawlConfiguration> &activeConfig() const { return m_activeConfig; }
+    const QList<DiscoveredPage> &discoveredPages() const { return m_discoveredPages; }
+    const QSet<QString> &selectedURLs() const { return m_selectedURLs; }
+    void setSelectedURLs(const QSet<QString> &urls);
+    void setSelected(const QString &url, bool selected);
+    const CrawlPageStatuses &pageStatuses() const { return m_pageStatuses; }
+    const std::optional<QString> &sessionID() const { return m_sessionID; }
+    CrawlItemWriter *writer() const { return m_writer.get(); }
+    CrawlFrontier *frontier() const { return m_frontier.get(); }
+    bool cancelRequested() const { return m_cancelRequested; }
+
+    static bool isBusy(CrawlPhase::Case phase);
+    bool isBusy() const { return isBusy(m_phase.phase); }
+
+    qint64 processedCount() const { return processedCount(m_phase, m_stats); }
+    std::optional<qint64> expectedTotal() const { return expectedTotal(m_phase, m_stats, m_activeConfig); }
+    std::optional<double> progressFraction() const { return progressFraction(m_phase, m_stats, m_activeConfig); }
+    static qint64 processedCount(const CrawlPhase &phase, const CrawlStats &stats);
+    static std::optional<qint64> expectedTotal(
+        const CrawlPhase &phase, const CrawlStats &stats, const std::optional<CrawlConfiguration> &config);
+    static std::optional<double> progressFraction(
+        const CrawlPhase &phase, const CrawlStats &stats, const std::optional<CrawlConfiguration> &config);
+
+    // Folds a batch of engine events into the published state.
+    void applyEvents(const QList<CrawlEvent> &batch);
+
+    // A new session that scans from the configuration's start address. The
+    // store context is the one a later download writes through; the
+    // application state is only watched: a download needs it still there.
+    void startScan(const CrawlConfiguration &config, ModelContext &context, QPointer<QObject> appState);
+    void selectAll();
+    void startDownload();
+    void pause();
+    void resume();
+    void stop();
+    void reset();
+    void retryFailed();
+    void reloadWithBrowser();
+
+    QCoro::Task<> runEngine(const StaticCrawlEngine &engine, CrawlFrontier &frontier,
+        std::shared_ptr<CrawlEventCollector> collector);
+    QCoro::Task<> runScan(CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier);
+    QCoro::Task<> runDownload(
+        CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier, std::shared_ptr<CrawlItemWriter> writer);
+    QCoro::Task<> runBrowserPages(
+        CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier, std::shared_ptr<CrawlItemWriter> writer);
+    QCoro::Task<> runBrowserReload(
+        QList<CrawlJSHintPage> pages, CrawlConfiguration config, std::shared_ptr<CrawlItemWriter> writer);
+
+signals:
+    void phaseChanged();
+    void statsChanged();
+    void activeConfigChanged();
+    void discoveredPagesChanged();
+    void selectedURLsChanged();
+    void pageStatusesChanged();
+
+private:
+    void setPhase(const CrawlPhase &phase);
+    void setStats(const CrawlStats &stats);
+    void setActiveConfig(const std::optional<CrawlConfiguration> &config);
+    void setDiscoveredPages(const QList<DiscoveredPage> &pages);
+    void setPageStatuses(const CrawlPageStatuses &statuses);
+    std::shared_ptr<CrawlFrontier> makeFrontier(qint64 maxPages, qint64 politenessDelayMs) const;
+    // The end of a download or reload whose pages have no crawl folder:
+    // what sync held back is recorded now, without folders.
+    void releaseHeldWithoutFolder(const QString &sessionID);
+
+    CrawlServices m_services;
+    std::optional<CrawlSession::Options> m_engineSessionOptions;
+    std::shared_ptr<CrawlClock> m_frontierClock;
+
+    CrawlPhase m_phase;
+    CrawlStats m_stats;
+    std::optional<CrawlConfiguration> m_activeConfig;
+    QList<DiscoveredPage> m_discoveredPages;
+    QSet<QString> m_selectedURLs;
+    CrawlPageStatuses m_pageStatuses;
+    std::shared_ptr<CrawlFrontier> m_frontier;
+    std::shared_ptr<CrawlItemWriter> m_writer;
+    std::optional<QString> m_sessionID;
+    QPointer<ModelContext> m_modelContext;
+    QPointer<QObject> m_appState;
+    bool m_cancelRequested = false;
+};
+
+Q_DECLARE_METATYPE(CrawlPhase)
+Q_DECLARE_METATYPE(CrawlStats)

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "MainWindow.h"
+
+#include "ContentView.h"
+#include "ToolbarButtonStyle.h"
+
+#include "Pellorin/app/AppIcons.h"
+#include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/app/UndoRedoCommands.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/core/Settings.h"
+
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+void MainWindow::install()
+{
+    PellorinApp::setMainWindowFactory([](PellorinApp &app) -> QMainWindow * { return new MainWindow(app); });
+}
+
+MainWindow::MainWindow(PellorinApp &app, QWidget *parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Pellorin"));
+    resize(1200, 800);
+
+    m_toolbar = addToolBar(tr("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("mainToolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_toolbar, &QToolBar::customContextMenuRequested, this, &MainWindow::showToolbarMenu);
+
+    m_contentView = new ContentView(app.appState(), [&app](const QString &id) { app.openWindow(id); }, this);
+    connect(m_contentView, &ContentView::retryRequested, &app, &PellorinApp::retryInitialization);
+    setCentralWidget(m_contentView);
+
+    buildMenus(app);
+    buildToolbar(app);
+}
+
+void MainWindow::buildMenus(PellorinApp &app)
+{
+    QMenuBar *bar = menuBar();
+    PellorinCommands &commands = app.commands();
+
+    QMenu *application = bar->addMenu(QStringLiteral("Pellorin"));
+    application->addAction(tr("About Pellorin"), &app, &PellorinApp::showAbout);
+    application->addAction(tr("Check for Updates…"), &app, &PellorinApp::checkForUpdates);
+    application->addSeparator();
+    QAction *settings = application->addAction(tr("Settings…"), &app, [&app] { app.openWindow(QStringLiteral("settings")); });
+    settings->setShortcut(QKeySequence::Preferences);
+    application->addSeparator();
+    QAction *quit = application->addAction(tr("Quit Pellorin"), qApp, &QCoreApplication::quit);
+    quit->setShortcut(QKeySequence::Quit);
+
+    QMenu *file = bar->addMenu(tr("File"));
+    QAction *close = file->addAction(tr("Close Window"), this, &QWidget::close);
+    close->setShortcut(QKeySequence::Close);
+    file->addSeparator();
+    commands.addExportRows(file->addMenu(tr("Export")), true);
+
+    UndoRedoCommands::addTo(bar->addMenu(tr("Edit")), app.appState());
+
+    QMenu *view = bar->addMenu(tr("View"));
+    QAction *showToolbar = m_toolbar->toggleViewAction();
+    showToolbar->setText(tr("Show Toolbar"));
+    view->addAction(showToolbar);
+    view->addSeparator();
+    view->addAction(m_contentView->sidebarToggleAction());
+    view->addAction(m_contentView->listToggleAction());
+    commands.addGraphView(view);
+
+    commands.addItemMenu(bar);
+    commands.addCaptureMenu(bar);
+    commands.addCollectionMenu(bar);
+
+    QMenu *window = bar->addMenu(tr("Window"));
+    window->addAction(tr("New Window"), &app, [&app] { app.openMainWindow(); });
+    QAction *minimize = window->addAction(tr("Minimize"), this, &QWidget::showMinimized);
+    minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+
+    commands.addHelpMenu(bar);
+}
+
+void MainWindow::buildToolbar(PellorinApp &)
+{
+    ContentView &content = *m_contentView;
+    // The navigation group of the item-list column.
+    m_toolbar->addAction(content.sidebarToggleAction());
+    m_toolbar->addAction(content.listToggleAction());
+    auto *sort = new QAction(AppIcons::icon(QStringLiteral("sort")), tr("Sort"), this);
+    sort->setObjectName(QStringLiteral("itemListSort"));
+    sort->setToolTip(tr("Sort"));
+    auto *sortMenu = new QMenu(this);
+    sortMenu->setObjectName(QStringLiteral("sortMenu"));
+    // Filled as it opens, so the checked order is the list's current one.
+    connect(sortMenu, &QMenu::aboutToShow, this, [this, sortMenu] {
+        sortMenu->clear();
+        m_contentView->fillSortMenu(*sortMenu);
+    });
+    sort->setMenu(sortMenu);
+    m_toolbar->addAction(sort);
+    if (auto *button = qobject_cast<QToolButton *>(m_toolbar->widgetForAction(sort)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    m_toolbar->addSeparator();
+
+    auto *spacer = new QWidget(m_toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolbar->addWidget(spacer);
+
+    m_toolbar->addAction(content.graphAction());
+    m_toolbar->addAction(content.quickURLAction());
+    // The menu's own commands: one action each, so Ctrl+N stays on one action.
+    if (QAction *quickCapture = menuBar()->findChild<QAction *>(QStringLiteral("OpenQuickCapture")))
+        m_toolbar->addAction(quickCapture);
+    if (QAction *crawler = menuBar()->findChild<QAction *>(QStringLiteral("OpenCrawlerWindow"))) {
+        // Hiding the toolbar's button must leave the menu's entry: the button is a widget of its own.
+        auto *button = new QToolButton(m_toolbar);
+        button->setObjectName(QStringLiteral("toolbarCrawler"));
+        button->setDefaultAction(crawler);
+        button->setAutoRaise(true);
+        m_crawlerButton = m_toolbar->addWidget(button);
+    }
+    m_toolbar->addAction(content.deleteAction());
+    m_toolbar->addWidget(content.searchField());
+
+    applyDisplayMode();
+    connect(&Settings::shared(), &Settings::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(AppearanceSettings::toolbarDisplayModeKey)
+            || key == QLatin1String(AppearanceSettings::showCrawlerButton.name))
+            applyDisplayMode();
+    });
+}
+
+void MainWindow::applyDisplayMode()
+{
+    const Qt::ToolButtonStyle style = currentToolButtonStyle();
+    m_toolbar->setToolButtonStyle(style);
+    // Buttons added as widgets do not follow the toolbar's style by themselves.
+    for (QToolButton *button : m_toolbar->findChildren<QToolButton *>())
+        button->setToolButtonStyle(style);
+    if (m_crawlerButton)
+        m_crawlerButton->setVisible(AppearanceSettings::read(Settings::shared(), AppearanceSettings::showCrawlerButton));
+}
+
+QToolButton *MainWindow::toolbarButton(const QString &actionName) const
+{
+    for (QAction *action : m_toolbar->actions()) {
+        if (!action->isVisible())
+            continue;
+        QWidget *widget = m_toolbar->widgetForAction(action);
+        auto *button = qobject_cast<QToolButton *>(widget);
+        if (!button)
+            continue;
+        if (action->objectName() == actionName || button->objectName() == actionName
+            || (button->defaultAction() && button->defaultAction()->objectName() == actionName))
+            return button;
+    }
+    return nullptr;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    emit shown();
+}
+
+QMenu *MainWindow::createPopupMenu()
+{
+    // The toolbar has its own menu; the default one would offer to hide it.
+    return nullptr;
+}
+
+void MainWindow::showToolbarMenu(const QPoint &position)
+{
+    // Text fields in the toolbar keep their own menus.
+    for (QWidget *hit = m_toolbar->childAt(position); hit && hit != m_toolbar; hit = hit->parentWidget()) {
+        if (qobject_cast<QLineEdit *>(hit) || qobject_cast<QTextEdit *>(hit) || qobject_cast<QAbstractSpinBox *>(hit))
+            return;
+    }
+    QMenu menu(this);
+    menu.addAction(tr("Toolbar Settings…"), this, &MainWindow::openToolbarSettings);
+    menu.exec(m_toolbar->mapToGlobal(position));
+}
+
+void MainWindow::openToolbarSettings()
+{
+    NotificationCenter::shared().post(QStringLiteral("OpenSettingsTab"),
+                                      {{QStringLiteral("object"), QStringLiteral("appearance")}});
+}

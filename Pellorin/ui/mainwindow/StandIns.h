@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+// Small stand-ins for the columns and sheets that neighbouring windows
+// provide. Each offers what the main window calls, so the real view takes
+// its place with a one-line change.
+
+#include "Pellorin/itemlist/SidebarFilter.h"
+
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class Item;
+class QLabel;
+class QListWidget;
+
+// The last sidebar choice, as stored under "lastSidebarSelection".
+struct SidebarSelectionStandIn {
+    enum class Kind { filter, collection, smartCollection, archivFolder };
+    Kind kind = Kind::filter;
+    SidebarFilter filter = SidebarFilter::allItems;
+    QString path; // collection or folder path, or the smart collection's stored text
+
+    // None when nothing is stored or the stored JSON does not decode.
+    static std::optional<SidebarSelectionStandIn> loadPersisted();
+};
+
+// The sidebar column: the five library filters, and the Archiv folder that
+// "NavigateToArchivFolder" asks for; "NavigateItemListBack" returns to the
+// choice before it.
+class LibrarySidebarStandIn : public QWidget
+{
+    Q_OBJECT
+public:
+    LibrarySidebarStandIn(const SidebarSelectionStandIn &start, QWidget *parent = nullptr);
+
+    void setSelectedFilter(SidebarFilter filter);
+    void setSelectedCollectionPath(const std::optional<QString> &path);
+    void setSelectedTag(const std::optional<QString> &tag);
+    QListWidget *list() const { return m_list; }
+
+signals:
+    void filterSelected(SidebarFilter filter);
+    void collectionPathSelected(const std::optional<QString> &path);
+    // What the list's back bar names; empty when there is no way back.
+    void backTargetChanged(const QString &description);
+
+private:
+    void showSelection();
+
+    struct Choice {
+        SidebarFilter filter;
+        std::optional<QString> collectionPath;
+    };
+    QListWidget *m_list;
+    SidebarFilter m_filter = SidebarFilter::allItems;
+    std::optional<QString> m_collectionPath;
+    std::optional<Choice> m_back;
+    bool m_showing = false;
+};
+
+// The detail column's view of one item.
+class ItemDetailViewStandIn : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ItemDetailViewStandIn(QWidget *parent = nullptr);
+    void setItem(const std::shared_ptr<Item> &item);
+    std::shared_ptr<Item> item() const { return m_item; }
+
+private:
+    std::shared_ptr<Item> m_item;
+    QLabel *m_title;
+    QLabel *m_address;
+};
+
+// The tag editor sheet for one stored item.
+class TagEditorViewStandIn : public QDialog
+{
+    Q_OBJECT
+public:
+    TagEditorViewStandIn(std::shared_ptr<Item> item, QWidget *parent = nullptr);
+    std::shared_ptr<Item> item() const { return m_item; }
+
+private:
+    std::shared_ptr<Item> m_item;
+};
+
+// The link graph of one crawl folder.
+class CrawlGraphViewStandIn : public QWidget
+{
+    Q_OBJECT
+public:
+    CrawlGraphViewStandIn(const QUrl &crawlFolderURL, const std::optional<QString> &currentItemUUID,
+                          QWidget *parent = nullptr);
+    QUrl crawlFolderURL() const { return m_folder; }
+    std::optional<QString> currentItemUUID() const { return m_current; }
+    void setCurrentItemUUID(const std::optional<QString> &uuid) { m_current = uuid; }
+
+signals:
+    // The page whose item uuid the user opened.
+    void openNode(const QString &uuid);
+    void closeRequested();
+
+private:
+    QUrl m_folder;
+    std::optional<QString> m_current;
+};
+
+// The first-run onboarding sheet.
+class OnboardingViewStandIn : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit OnboardingViewStandIn(QWidget *parent = nullptr);
+};

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// One crawl with the browser engine end to end: the program's capture engine
+// (headless Chromium) saves two pages of a site on 127.0.0.1 into a
+// temporary library, one at a time, and the crawl links them to each other.
+#include "Pellorin/capture/engine/SingleFileCaptureService.h"
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/crawler/CrawlLinkRewriter.h"
+#include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/library/model/Item.h"
+#include "platform/core/Settings.h"
+#include "platform/objectstore/FetchDescriptor.h"
+
+#include "CrawlLibrarySupport.h"
+#include "FixtureServer.h"
+#include "TestHelpers.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+TEST(CrawlChromium, ASingleFileCrawlSavesTwoPagesAndLinksThem)
+{
+    FixtureServer server;
+    FixtureServer::Response home;
+    home.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Harbour</title></head>"
+                "<body><h1>Harbour</h1><a href=\"/moorings.html\">Moorings</a></body></html>";
+    server.respond("/", home);
+    FixtureServer::Response moorings;
+    moorings.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Moorings</title></head>"
+                    "<body><p>Twelve swing moorings by the breakwater.</p><a href=\"/\">Harbour</a></body></html>";
+    server.respond("/moorings.html", moorings);
+
+    CrawlTestLibrary library;
+    Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(library.root));
+    SingleFileCaptureService::registerSettingDefaults();
+    Settings::shared().setValue(QStringLiteral("useFflateCompression"), false);
+    Settings::shared().setValue(QStringLiteral("dynamicContentWaitTime"), 3);
+    SingleFileCaptureService engine;
+    CapturePipeline pipeline(&engine, &library.layout);
+    CrawlSessionController controller(CrawlServices { &pipeline, library.services() });
+    QObject appState;
+
+    CrawlConfiguration config;
+    config.startURL = server.url(QStringLiteral("/"));
+    config.depth = 1;
+    config.maxPages = 5;
+    config.politenessDelayMs = 0;
+    config.engineMode = CrawlEngineMode::singleFile;
+    config.crawlFolderName = QStringLiteral("Harbour");
+    controller.startScan(config, library.context(), &appState);
+    ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 20000));
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::reviewing) << qPrintable(controller.phase().message);
+    ASSERT_EQ(controller.discoveredPages().size(), 2);
+    controller.startDownload();
+    ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 180000));
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::finished);
+    ASSERT_EQ(controller.stats().downloaded, 2) << (controller.stats().failedPages.isEmpty()
+            ? std::string()
+            : controller.stats().failedPages[0].message.toStdString());
+
+    const QString folder = library.archiv(QStringLiteral("Inbox/Harbour"));
+    auto manifest = CrawlManifest::read(folder);
+    ASSERT_TRUE(manifest);
+    ASSERT_EQ(manifest->pages.size(), 2);
+    for (const CrawlPageRecord &page : manifest->pages)
+        EXPECT_EQ(page.engine, QStringLiteral("browser"));
+    QFile homePage(folder + QLatin1Char('/') + manifest->pages[0].itemDirName + QStringLiteral("/snapshot.html"));
+    ASSERT_TRUE(homePage.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(homePage.readAll()).contains(CrawlLinkRewriter::localLink(manifest->pages[1].itemDirName)));
+    QFile mooringsPage(folder + QLatin1Char('/') + manifest->pages[1].itemDirName + QStringLiteral("/snapshot.html"));
+    ASSERT_TRUE(mooringsPage.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(mooringsPage.readAll()).contains(QStringLiteral("Twelve swing moorings")));
+    auto items = library.context().fetch(FetchDescriptor<Item> { Item::Key::crawlSessionID == *controller.sessionID() });
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->size(), 2u);
+    Settings::shared().remove(QStringLiteral("dynamicContentWaitTime"));
+}
+
+// A crawl falls back to http only on a failed secure connection, so the
+// browser engine must say which failure it met, not only its text.
+TEST(CrawlChromium, AFailedSecureConnectionReachesTheCrawlAsSuch)
+{
+    FixtureServer server;
+    server.respond("/", FixtureServer::Response {});
+    QUrl secure = server.url(QStringLiteral("/"));
+    secure.setScheme(QStringLiteral("https"));
+    SingleFileCaptureService::registerSettingDefaults();
+    SingleFileCaptureService engine;
+    CaptureOptions options;
+    options.captureFullHTML = true;
+    options.singleFileCapture = true;
+    options.timeout = 20;
+    std::optional<Expected<CaptureResult, CaptureEngineError>> outcome;
+    QCoro::waitFor([&]() -> QCoro::Task<> {
+        outcome = co_await engine.capture(secure, options, [](CaptureStatus) {});
+    }());
+    ASSERT_TRUE(outcome);
+    ASSERT_FALSE(*outcome);
+    EXPECT_TRUE(outcome->error().secureConnectionFailed) << qPrintable(outcome->error().description);
+    EXPECT_TRUE(CaptureRunError::fromEngine(outcome->error()).isSecureConnectionFailure());
+}

@@ -1,0 +1,510 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The crawl session on a small site served on 127.0.0.1 with the static
+// engine, into a temporary library: scan and review, download and relink,
+// pause, stop and retry, the guards of each operation, the folding of engine
+// events and the progress values.
+#include "Pellorin/crawler/CrawlFrontier.h"
+#include "Pellorin/crawler/CrawlItemWriter.h"
+#include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/library/model/Item.h"
+#include "platform/objectstore/FetchDescriptor.h"
+
+#include "CrawlLibrarySupport.h"
+#include "CrawlTestSupport.h"
+#include "FixtureServer.h"
+#include "QtPrinters.h"
+#include "TestHelpers.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Case = CrawlPhase::Case;
+using CrawlTestSupport::response;
+
+// Runs the event loop until `done` holds, checking after each announced
+// change of the controller; false when the deadline passed first.
+bool waitFor(CrawlSessionController &controller, const std::function<bool()> &done, int deadlineMs = 30000)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto check = [&] {
+        if (done())
+            loop.quit();
+    };
+    for (auto signal : { &CrawlSessionController::phaseChanged, &CrawlSessionController::statsChanged,
+             &CrawlSessionController::discoveredPagesChanged, &CrawlSessionController::pageStatusesChanged })
+        QObject::connect(&controller, signal, &loop, check);
+    deadline.start(deadlineMs);
+    loop.exec();
+    return done();
+}
+
+bool waitForPhase(CrawlSessionController &controller, Case phase)
+{
+    return waitFor(controller, [&] { return controller.phase().phase == phase; });
+}
+
+bool waitUntilIdle(CrawlSessionController &controller)
+{
+    return waitFor(controller, [&] { return !controller.isBusy(); });
+}
+
+// A small site: "/" links to three pages; their bodies come from routes the
+// test may replace.
+struct Site {
+    FixtureServer server;
+    Site(int pageDelayMs = 0)
+    {
+        server.respond("/", response(page("Home", { "/a.html", "/b.html", "/c.html" })));
+        for (const char *path : { "/a.html", "/b.html", "/c.html" }) {
+            auto r = response(page(path, { "/" }));
+            r.delayMs = pageDelayMs;
+            server.respond(path, r);
+        }
+    }
+    static std::string page(const std::string &title, std::vector<std::string> links)
+    {
+        std::string html = "<!DOCTYPE html><html><head><title>" + title + "</title></head><body>";
+        for (const auto &link : links)
+            html += "<a href=\"" + link + "\">" + link + "</a> ";
+        return html + "</body></html>";
+    }
+    QString address(const QString &path) const { return server.url(path).toString(QUrl::FullyEncoded); }
+    CrawlConfiguration config(qint64 depth = 1, qint64 workers = 1) const
+    {
+        CrawlConfiguration config;
+        config.startURL = server.url(u"/"_qs);
+        config.depth = depth;
+        config.maxPages = 20;
+        config.politenessDelayMs = 0;
+        config.maxParallelDownloads = workers;
+        config.crawlFolderName = u"Site"_qs;
+        return config;
+    }
+};
+
+struct Session {
+    CrawlTestLibrary library;
+    CrawlSessionController controller { CrawlServices { nullptr, library.services() } };
+    QObject appState;
+
+    Session() { controller.setEngineSessionOptions(CrawlTestSupport::fastOptions(5000)); }
+
+    void scan(const CrawlConfiguration &config)
+    {
+        controller.startScan(config, library.context(), &appState);
+        ASSERT_TRUE(waitUntilIdle(controller));
+        ASSERT_EQ(controller.phase().phase, Case::reviewing) << controller.phase().message.toStdString();
+    }
+    void download()
+    {
+        controller.startDownload();
+        ASSERT_EQ(controller.phase().phase, Case::running);
+        ASSERT_TRUE(waitUntilIdle(controller));
+    }
+    QString crawlFolder() const { return library.archiv(u"Inbox/Site"_qs); }
+    CrawlManifest manifest() const
+    {
+        auto read = CrawlManifest::read(crawlFolder());
+        EXPECT_TRUE(read) << (read ? "" : read.error().toStdString());
+        return read ? *read : CrawlManifest();
+    }
+    QStringList urlsOf(const QList<DiscoveredPage> &pages) const
+    {
+        QStringList urls;
+        for (const auto &page : pages)
+            urls << page.url;
+        return urls;
+    }
+};
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+TEST(CrawlSessionController, ScanListsAndSelectsEveryPageAndABadStartKeepsThem)
+{
+    Site site;
+    Session session;
+    session.scan(site.config());
+    auto &controller = session.controller;
+
+    const QStringList found = session.urlsOf(controller.discoveredPages());
+    EXPECT_EQ(found,
+        (QStringList { site.address(u"/"_qs), site.address(u"/a.html"_qs), site.address(u"/b.html"_qs),
+            site.address(u"/c.html"_qs) }));
+    EXPECT_EQ(controller.selectedURLs(), QSet<QString>(found.begin(), found.end()));
+    EXPECT_EQ(controller.stats().discovered, 4);
+    EXPECT_FALSE(controller.progressFraction());
+    EXPECT_FALSE(controller.cancelRequested());
+    ASSERT_TRUE(controller.sessionID());
+    EXPECT_EQ(*controller.sessionID(), controller.sessionID()->toUpper());
+
+    controller.setSelectedURLs({});
+    controller.selectAll();
+    EXPECT_EQ(controller.selectedURLs().size(), 4);
+
+    const auto session1 = controller.sessionID();
+    CrawlConfiguration ftp = site.config();
+    ftp.startURL = QUrl(u"ftp://127.0.0.1/"_qs);
+    controller.startScan(ftp, session.library.context(), &session.appState);
+    EXPECT_EQ(controller.phase(), CrawlPhase::failedWith(u"The start URL is not valid."_qs));
+    EXPECT_EQ(session.urlsOf(controller.discoveredPages()), found);
+    EXPECT_EQ(controller.sessionID(), session1);
+
+    // A new scan from failed starts afresh.
+    controller.startScan(site.config(0), session.library.context(), &session.appState);
+    EXPECT_NE(controller.sessionID(), session1);
+    EXPECT_TRUE(controller.discoveredPages().isEmpty());
+    EXPECT_TRUE(controller.selectedURLs().isEmpty());
+    EXPECT_EQ(controller.stats(), CrawlStats());
+    ASSERT_TRUE(waitUntilIdle(controller));
+    EXPECT_EQ(session.urlsOf(controller.discoveredPages()), QStringList { site.address(u"/"_qs) });
+}
+
+TEST(CrawlSessionController, AScanThatFindsNothingFails)
+{
+    FixtureServer server;
+    server.status("/", 404);
+    Session session;
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 1;
+    config.maxPages = 5;
+    config.politenessDelayMs = 0;
+    config.respectRobotsTxt = true;
+    server.respond("/robots.txt", response("User-agent: *\nDisallow: /\n", "text/plain"));
+    session.controller.startScan(config, session.library.context(), &session.appState);
+    ASSERT_TRUE(waitUntilIdle(session.controller));
+    EXPECT_EQ(session.controller.phase(),
+        CrawlPhase::failedWith(u"No pages found - check the URL and the scope settings."_qs));
+}
+
+TEST(CrawlSessionController, AStopDuringTheScanEndsInReviewWithThePagesFound)
+{
+    Site site(1500);
+    Session session;
+    auto &controller = session.controller;
+    controller.startScan(site.config(2, 4), session.library.context(), &session.appState);
+    ASSERT_TRUE(waitFor(controller, [&] { return controller.discoveredPages().size() >= 4; }));
+    controller.stop();
+    EXPECT_TRUE(controller.cancelRequested());
+    ASSERT_TRUE(waitUntilIdle(controller));
+    EXPECT_EQ(controller.phase().phase, Case::reviewing);
+    EXPECT_FALSE(controller.cancelRequested());
+    EXPECT_EQ(controller.discoveredPages().size(), 4);
+    EXPECT_EQ(controller.selectedURLs().size(), 4);
+}
+
+TEST(CrawlSessionController, DownloadsTheChosenPagesInDiscoveryOrderAndRelinksThem)
+{
+    Site site;
+    Session session;
+    session.scan(site.config());
+    auto &controller = session.controller;
+    // Ticked in another order than found; an address never discovered is ignored.
+    controller.setSelectedURLs(
+        { site.address(u"/c.html"_qs), site.address(u"/"_qs), site.address(u"/nowhere.html"_qs) });
+    QList<Case> phases;
+    QObject::connect(&controller, &CrawlSessionController::phaseChanged, [&] { phases << controller.phase().phase; });
+    session.download();
+
+    EXPECT_EQ(phases, (QList<Case> { Case::running, Case::rewritingLinks, Case::finished }));
+    ASSERT_TRUE(controller.activeConfig());
+    EXPECT_EQ(controller.activeConfig()->depth, 0);
+    EXPECT_EQ(controller.activeConfig()->maxPages, 2);
+    EXPECT_EQ(controller.frontier()->maxPages(), 2);
+    EXPECT_EQ(controller.stats().discovered, 2);
+    EXPECT_EQ(controller.stats().downloaded, 2);
+    EXPECT_EQ(controller.progressFraction(), 1.0);
+    EXPECT_EQ(controller.pageStatuses().value(site.address(u"/c.html"_qs)), CrawlPageLiveStatus::saved);
+
+    const CrawlManifest manifest = session.manifest();
+    ASSERT_EQ(manifest.pages.size(), 2);
+    EXPECT_EQ(manifest.sessionID, *controller.sessionID());
+    EXPECT_TRUE(manifest.finishedAt);
+    EXPECT_EQ(manifest.stats, (CrawlManifest::Stats { 2, 0, 0 }));
+    EXPECT_EQ(manifest.configuration.depth, 0);
+    EXPECT_EQ(manifest.configuration.maxPages, 2);
+    EXPECT_TRUE(manifest.pages[0].url.endsWith(u"/"_qs)) << manifest.pages[0].url.toStdString();
+    EXPECT_TRUE(manifest.pages[1].url.endsWith(u"/c.html"_qs));
+
+    // The home page's link to c.html now leads to c's saved copy; b was not saved.
+    const QString home = readFile(session.crawlFolder() + u'/' + manifest.pages[0].itemDirName + u"/snapshot.html"_qs);
+    EXPECT_TRUE(home.contains(u"../"_qs + manifest.pages[1].itemDirName + u"/snapshot.html"_qs)) << home.toStdString();
+
+    auto items = session.library.context().fetch(
+        FetchDescriptor<Item> { Item::Key::crawlSessionID == *controller.sessionID() });
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->size(), 2u);
+    EXPECT_FALSE(session.library.recorder.hasPostponedCrawlPages(*controller.sessionID()));
+    EXPECT_EQ(session.library.recorder.manifests.last().folder, session.crawlFolder());
+}
+
+TEST(CrawlSessionController, PauseThenStopEndsCancelledAfterTheRelink)
+{
+    Site site(400);
+    Session session;
+    session.scan(site.config());
+    auto &controller = session.controller;
+    QList<Case> phases;
+    QObject::connect(&controller, &CrawlSessionController::phaseChanged, [&] { phases << controller.phase().phase; });
+    controller.startDownload();
+    ASSERT_TRUE(waitFor(controller, [&] { return controller.stats().downloaded >= 1; }));
+    controller.pause();
+    EXPECT_EQ(controller.phase().phase, Case::paused);
+    controller.pause(); // only from running
+    controller.stop();
+    ASSERT_TRUE(waitUntilIdle(controller));
+
+    EXPECT_EQ(phases, (QList<Case> { Case::running, Case::paused, Case::rewritingLinks, Case::cancelled }));
+    EXPECT_LT(controller.stats().downloaded, 4);
+    const CrawlManifest manifest = session.manifest();
+    EXPECT_TRUE(manifest.finishedAt);
+    EXPECT_EQ(manifest.pages.size(), controller.stats().downloaded);
+    EXPECT_FALSE(session.library.recorder.hasPostponedCrawlPages(*controller.sessionID()));
+
+    // Stopped work keeps what a retry needs; reset forgets it and touches no file.
+    controller.reset();
+    EXPECT_EQ(controller.phase().phase, Case::idle);
+    EXPECT_FALSE(controller.writer());
+    EXPECT_FALSE(controller.sessionID());
+    EXPECT_TRUE(controller.discoveredPages().isEmpty());
+    EXPECT_TRUE(QFile::exists(CrawlManifest::filePath(session.crawlFolder())));
+}
+
+TEST(CrawlSessionController, AFailedPageIsSavedByARetryIntoTheSameCrawl)
+{
+    Site site;
+    // Asked twice in the download (once more after a 5xx), then well.
+    site.server.sequence("/b.html",
+        { response("down", "text/plain", 500), response("down", "text/plain", 500),
+            response(Site::page("B", { "/a.html" })) });
+    Session session;
+    session.scan(site.config());
+    auto &controller = session.controller;
+    controller.setSelectedURLs({ site.address(u"/"_qs), site.address(u"/a.html"_qs), site.address(u"/b.html"_qs) });
+    session.download();
+    ASSERT_EQ(controller.phase().phase, Case::finished);
+    ASSERT_EQ(controller.stats().failedPages.size(), 1);
+    EXPECT_EQ(controller.stats().failed, 1);
+    EXPECT_EQ(controller.stats().failedPages[0].url.toString(), site.address(u"/b.html"_qs));
+    EXPECT_EQ(controller.pageStatuses().value(site.address(u"/b.html"_qs)), CrawlPageLiveStatus::failed);
+    const auto failedProgress = controller.progressFraction();
+    EXPECT_EQ(failedProgress, 1.0);
+
+    controller.retryFailed();
+    EXPECT_EQ(controller.phase().phase, Case::running);
+    EXPECT_EQ(controller.stats().failed, 0);
+    EXPECT_EQ(controller.stats().downloaded, 2);
+    // The larger of one failed page and 3 - 2 pages left by the limit.
+    EXPECT_EQ(controller.frontier()->maxPages(), 1);
+    ASSERT_TRUE(waitUntilIdle(controller));
+    EXPECT_EQ(controller.phase().phase, Case::finished);
+    EXPECT_EQ(controller.stats().downloaded, 3);
+    EXPECT_TRUE(controller.stats().failedPages.isEmpty());
+
+    const CrawlManifest manifest = session.manifest();
+    ASSERT_EQ(manifest.pages.size(), 3);
+    EXPECT_TRUE(manifest.pages[2].url.endsWith(u"/b.html"_qs));
+    EXPECT_EQ(manifest.stats, (CrawlManifest::Stats { 3, 0, 0 }));
+    // b's link to a now leads to a's saved copy.
+    const QString b = readFile(session.crawlFolder() + u'/' + manifest.pages[2].itemDirName + u"/snapshot.html"_qs);
+    EXPECT_TRUE(b.contains(u"../"_qs + manifest.pages[1].itemDirName + u"/snapshot.html"_qs));
+    EXPECT_EQ(session.library.storedItemCount(), 3);
+}
+
+TEST(CrawlSessionController, ARetryDropsFailedPagesAlreadySavedUnderTheirFinalAddress)
+{
+    Site site;
+    site.server.status("/b.html", 404);
+    Session session;
+    session.scan(site.config());
+    auto &controller = session.controller;
+    controller.setSelectedURLs({ site.address(u"/a.html"_qs), site.address(u"/b.html"_qs) });
+    session.download();
+    ASSERT_EQ(controller.stats().failed, 1);
+    // A failure reported for an address that is a saved page's final address.
+    controller.applyEvents({ CrawlEvent::pageFailed(site.server.url(u"/a.html#top"_qs), 1, u"gone"_qs) });
+    ASSERT_EQ(controller.stats().failedPages.size(), 2);
+    controller.retryFailed();
+    ASSERT_TRUE(waitUntilIdle(controller));
+    // b failed again and was listed anew; a was not fetched a second time.
+    EXPECT_EQ(controller.stats().failed, 1);
+    ASSERT_EQ(controller.stats().failedPages.size(), 1);
+    EXPECT_EQ(controller.stats().failedPages[0].url.toString(), site.address(u"/b.html"_qs));
+    EXPECT_EQ(controller.stats().failedPages[0].depth, 0);
+    EXPECT_EQ(site.server.requestCount("/a.html"), 1); // the download's; the scan stops above it
+}
+
+TEST(CrawlSessionController, OperationsOutsideTheirPhasesChangeNothing)
+{
+    Site site(1500);
+    Session session;
+    auto &controller = session.controller;
+    QSignalSpy phases(&controller, &CrawlSessionController::phaseChanged);
+
+    // Idle: nothing to stop, pause, resume, download, retry or reload.
+    for (auto operation : { &CrawlSessionController::stop, &CrawlSessionController::pause,
+             &CrawlSessionController::resume, &CrawlSessionController::startDownload,
+             &CrawlSessionController::retryFailed, &CrawlSessionController::reloadWithBrowser,
+             &CrawlSessionController::reset }) {
+        (controller.*operation)();
+        EXPECT_EQ(controller.phase().phase, Case::idle);
+        EXPECT_FALSE(controller.cancelRequested());
+    }
+    EXPECT_EQ(phases.count(), 0);
+
+    // Discovering: no second scan, no pause, no reset, no download.
+    controller.startScan(site.config(1, 4), session.library.context(), &session.appState);
+    const auto sessionID = controller.sessionID();
+    controller.startScan(site.config(2), session.library.context(), &session.appState);
+    EXPECT_EQ(controller.sessionID(), sessionID);
+    for (auto operation : { &CrawlSessionController::pause, &CrawlSessionController::reset,
+             &CrawlSessionController::startDownload, &CrawlSessionController::retryFailed,
+             &CrawlSessionController::resume }) {
+        (controller.*operation)();
+        EXPECT_EQ(controller.phase().phase, Case::discovering);
+    }
+    ASSERT_TRUE(waitUntilIdle(controller));
+    ASSERT_EQ(controller.phase().phase, Case::reviewing);
+
+    // A session that only scanned has no writer to retry with, even with failures.
+    controller.applyEvents({ CrawlEvent::pageFailed(site.server.url(u"/x.html"_qs), 1, u"gone"_qs) });
+    controller.retryFailed();
+    EXPECT_EQ(controller.phase().phase, Case::reviewing);
+    controller.stop();
+    EXPECT_FALSE(controller.cancelRequested());
+
+    // Without the application state that started it, no download begins.
+    {
+        auto appState = std::make_unique<QObject>();
+        controller.startScan(site.config(0), session.library.context(), appState.get());
+        ASSERT_TRUE(waitUntilIdle(controller));
+    }
+    controller.startDownload();
+    EXPECT_EQ(controller.phase().phase, Case::reviewing);
+    // Nor with nothing selected.
+    controller.startScan(site.config(0), session.library.context(), &session.appState);
+    ASSERT_TRUE(waitUntilIdle(controller));
+    controller.setSelectedURLs({});
+    controller.startDownload();
+    EXPECT_EQ(controller.phase().phase, Case::reviewing);
+}
+
+TEST(CrawlSessionController, FoldsEachBatchOfEventsIntoOneAnnouncementPerField)
+{
+    CrawlSessionController controller;
+    QSignalSpy stats(&controller, &CrawlSessionController::statsChanged);
+    QSignalSpy pages(&controller, &CrawlSessionController::discoveredPagesChanged);
+    QSignalSpy selection(&controller, &CrawlSessionController::selectedURLsChanged);
+    QSignalSpy statuses(&controller, &CrawlSessionController::pageStatusesChanged);
+    const auto url = [](int n) { return QUrl(u"https://site.test/p%1"_qs.arg(n)); };
+    const auto key = [&](int n) { return url(n).toString(); };
+
+    controller.applyEvents({});
+    EXPECT_EQ(stats.count() + pages.count() + selection.count() + statuses.count(), 0);
+
+    QList<CrawlEvent> started;
+    for (int n = 1; n <= 9; ++n)
+        started << CrawlEvent::pageStarted(url(n));
+    controller.applyEvents(started);
+    EXPECT_EQ(stats.count(), 1);
+    EXPECT_EQ(statuses.count(), 1);
+    EXPECT_EQ(controller.stats().currentURLs,
+        (QStringList { key(2), key(3), key(4), key(5), key(6), key(7), key(8), key(9) }));
+
+    CrawlPageRecord record;
+    record.url = key(2);
+    record.browserHint = u"accordion"_qs;
+    controller.applyEvents({ CrawlEvent::pageSaved(record, url(2)), CrawlEvent::pageSaved(record, url(2)),
+        CrawlEvent::pageScanned(url(3)), CrawlEvent::urlDiscovered(url(2), 1), CrawlEvent::urlDiscovered(url(10), 1),
+        CrawlEvent::linksDiscovered(5), CrawlEvent::pageSkipped(url(4)),
+        CrawlEvent::pageFailed(url(5), 2, u"Bad"_qs) });
+    EXPECT_EQ(stats.count(), 2);
+    EXPECT_EQ(pages.count(), 1);
+    EXPECT_EQ(selection.count(), 1);
+    EXPECT_EQ(statuses.count(), 2);
+    const CrawlStats &s = controller.stats();
+    EXPECT_EQ(s.downloaded, 2);
+    EXPECT_EQ(s.discovered, 7);
+    EXPECT_EQ(s.skipped, 1);
+    EXPECT_EQ(s.failed, 1);
+    ASSERT_EQ(s.failedPages.size(), 1);
+    EXPECT_EQ(s.failedPages[0].url, url(5));
+    EXPECT_EQ(s.failedPages[0].depth, 2);
+    EXPECT_EQ(s.jsHintPages.size(), 2);
+    EXPECT_EQ(s.currentURLs, (QStringList { key(6), key(7), key(8), key(9) }));
+    // A saved page stays saved when discovered again, and is still listed and selected.
+    EXPECT_EQ(controller.pageStatuses().value(key(2)), CrawlPageLiveStatus::saved);
+    EXPECT_EQ(controller.pageStatuses().value(key(3)), CrawlPageLiveStatus::pending);
+    EXPECT_EQ(controller.pageStatuses().value(key(4)), CrawlPageLiveStatus::skipped);
+    EXPECT_EQ(controller.pageStatuses().value(key(10)), CrawlPageLiveStatus::pending);
+    EXPECT_EQ(controller.pageStatuses().size(), 10);
+    EXPECT_EQ(controller.discoveredPages(), (QList<DiscoveredPage> { { key(2), 1 }, { key(10), 1 } }));
+    EXPECT_EQ(controller.selectedURLs(), (QSet<QString> { key(2), key(10) }));
+
+    // Statuses that come out the same are not announced again.
+    controller.applyEvents({ CrawlEvent::linksDiscovered(1) });
+    EXPECT_EQ(stats.count(), 3);
+    EXPECT_EQ(statuses.count(), 2);
+    EXPECT_EQ(pages.count(), 1);
+}
+
+TEST(CrawlSessionController, ProgressFollowsThePhaseTheLimitAndTheCounts)
+{
+    CrawlConfiguration limit10;
+    limit10.maxPages = 10;
+    const auto stats = [](qint64 discovered, qint64 downloaded, qint64 failed, qint64 skipped) {
+        CrawlStats s;
+        s.discovered = discovered;
+        s.downloaded = downloaded;
+        s.failed = failed;
+        s.skipped = skipped;
+        return s;
+    };
+    CrawlStats recapture;
+    recapture.recaptureTotal = 4;
+    recapture.recaptureDone = 1;
+    recapture.downloaded = 9;
+    CrawlStats noRecapture = recapture;
+    noRecapture.recaptureTotal = 0;
+
+    struct Row {
+        CrawlPhase phase;
+        CrawlStats stats;
+        std::optional<CrawlConfiguration> config;
+        std::optional<qint64> total;
+        std::optional<double> fraction;
+    };
+    const QList<Row> rows {
+        { { Case::discovering, {} }, stats(25, 3, 0, 0), limit10, 10, std::nullopt },
+        { { Case::reviewing, {} }, stats(25, 3, 0, 0), limit10, 10, std::nullopt },
+        { { Case::running, {} }, stats(0, 0, 0, 0), limit10, std::nullopt, std::nullopt },
+        { { Case::running, {} }, stats(25, 3, 1, 1), limit10, 10, 0.5 },
+        { { Case::finished, {} }, stats(25, 10, 1, 1), limit10, 10, 1.0 },
+        { CrawlPhase::failedWith(u"x"_qs), stats(4, 1, 1, 0), limit10, 4, 0.5 },
+        { { Case::running, {} }, stats(4, 1, 0, 0), std::nullopt, std::nullopt, std::nullopt },
+        { { Case::recapturing, {} }, recapture, limit10, 4, 0.25 },
+        { { Case::recapturing, {} }, noRecapture, limit10, std::nullopt, std::nullopt },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(int(row.phase.phase));
+        EXPECT_EQ(CrawlSessionController::expectedTotal(row.phase, row.stats, row.config), row.total);
+        EXPECT_EQ(CrawlSessionController::progressFraction(row.phase, row.stats, row.config), row.fraction);
+    }
+}

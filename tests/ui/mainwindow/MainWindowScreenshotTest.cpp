@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The main window drawn by a real display server (run under xvfb-run): one
+// picture per toolbar label mode, kept in the build folder for a look, and
+// none of them blank.
+#include "RecordingServices.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/app/AppLifecycleManager.h"
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/ui/itemlist/ItemListModel.h"
+#include "Pellorin/ui/itemlist/ItemListView.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
+#include "platform/core/Settings.h"
+#include "platform/objectstore/ModelContext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Distinct colours in a sample of the picture: a blank or single-colour grab has one or two.
+int colourCount(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
+TEST(MainWindowScreenshot, EachToolbarModeDrawsTheWindow)
+{
+    SKIP_OR_FAIL_UNLESS(QGuiApplication::platformName() == QLatin1String("xcb"),
+                        "needs a display server: run under xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb");
+    MainWindow::install();
+    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+    Settings::shared().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    Recording rec;
+    auto app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
+    auto *window = static_cast<MainWindow *>(app->openMainWindow());
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+
+    // A small library: loose pages and a crawl folder.
+    const QString root = app->appState().libraryRootURL().toLocalFile();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Archiv/Sites/tides")));
+    QFile manifest(root + QStringLiteral("/Archiv/Sites/tides/crawl.json"));
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.write("{\"version\":1}");
+    manifest.close();
+    ModelContext &context = app->appState().appStateCore().lifecycleManager().modelContainer()->mainContext();
+    const QStringList titles{QStringLiteral("Tide tables for the northern coast"), QStringLiteral("Harbour opening hours"),
+                             QStringLiteral("Lighthouse history"), QStringLiteral("Tides: landing page"),
+                             QStringLiteral("Tides: spring tides")};
+    for (int n = 0; n < titles.size(); ++n) {
+        const bool crawled = n >= 3;
+        auto item = std::make_shared<Item>(QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')),
+                                           QStringLiteral("https://example.org/%1").arg(n), std::nullopt, titles.at(n),
+                                           QStringList(), QStringLiteral("example.org"),
+                                           QDateTime::currentDateTimeUtc().addSecs(-60 * n), QStringList());
+        item->setPhysicalFolderPath(crawled ? QStringLiteral("Sites/tides") : QStringLiteral("Inbox"));
+        item->setCrawlSessionID(crawled ? std::optional(QStringLiteral("tides")) : std::nullopt);
+        item->setIsCrawlLandingPage(n == 3);
+        item->setHasHtmlFormat(true);
+        context.insert(item);
+    }
+    ASSERT_TRUE(context.save());
+    ItemListView *list = window->contentView()->itemList();
+    ASSERT_TRUE(waitUntil([&] { return list->model()->displayedRows().size() == 4; }, 10000));
+    list->setSelectedItems({QStringLiteral("00000000-0000-4000-8000-000000000003")});
+    EXPECT_TRUE(window->contentView()->graphAction()->isVisible());
+
+    const QString folder = QStringLiteral(PELLORIN_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char *mode : {"iconAndText", "iconOnly", "textOnly"}) {
+        Settings::shared().setValue(QStringLiteral("toolbarDisplayMode"), QString::fromLatin1(mode));
+        // Two turns of the event loop: the toolbar's relayout, then its paint.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QImage picture = window->grab().toImage();
+        const QString path = folder + QStringLiteral("/main-window-") + QString::fromLatin1(mode) + QStringLiteral(".png");
+        ASSERT_TRUE(picture.save(path)) << qPrintable(path);
+        EXPECT_GT(colourCount(picture), 20) << mode;
+        const QImage toolbar = window->toolbar()->grab().toImage();
+        EXPECT_GT(colourCount(toolbar), 5) << mode;
+    }
+    Settings::shared().remove(QStringLiteral("toolbarDisplayMode"));
+    window->close();
+}
+
+} // namespace

@@ -1,0 +1,430 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The windows on the offscreen platform: the start-up screens, the in-memory
+// notice, URL-scheme requests reaching the windows, and the toolbar's menu.
+#include "RecordingServices.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/app/DebugLogger.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
+#include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/ui/quickcapture/QuickCaptureView.h"
+#include "Pellorin/crawler/CrawlManifest.h"
+#include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "platform/core/Settings.h"
+#include "Pellorin/library/disk/LibraryManager.h"
+
+#include "platform/core/NotificationCenter.h"
+
+#include "FixtureServer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QSizeGrip>
+#include <QStackedWidget>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The program's main windows, as main() installs them.
+const bool mainWindowsInstalled = (MainWindow::install(), true);
+
+class Windows : public ::testing::Test
+{
+protected:
+    void SetUp() override { Settings::shared().remove(QStringLiteral("libraryBookmarkData")); }
+
+    std::unique_ptr<PellorinApp> makeApp()
+    {
+        QuickCaptureView::install();
+        PellorinApp::Options options{rec.services(), {}, 10s, nullptr};
+        return std::make_unique<PellorinApp>(std::move(options));
+    }
+
+    Recording rec;
+};
+
+TEST_F(Windows, MainWindowShowsProgressThenTheLibrary)
+{
+    rec.loader->delay = 300ms;
+    auto app = makeApp();
+    MainWindow *window = static_cast<MainWindow *>(app->openMainWindow());
+    EXPECT_EQ(window->size(), QSize(1200, 800));
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("initializing"));
+    // The first window's appearance starts the sequence.
+    ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("load")); }, 3000));
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("initializing"));
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("library"));
+    EXPECT_FALSE(window->contentView()->showsInMemoryNotice());
+
+    // A further main window does not start the sequence again.
+    app->openMainWindow();
+    QTest::qWait(100);
+    EXPECT_EQ(rec.log->all().count(QStringLiteral("restore")), 1);
+}
+
+TEST_F(Windows, StoreFailureShowsTheErrorThenTheLibraryWithAPersistentNotice)
+{
+    rec.store->failOpening = true;
+    rec.loader->delay = 300ms;
+    testing::internal::CaptureStdout();
+    auto app = makeApp();
+    MainWindow *window = static_cast<MainWindow *>(app->openMainWindow());
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("error"));
+    EXPECT_TRUE(window->contentView()->showsInMemoryNotice());
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(window->contentView()->currentScreen(), QStringLiteral("library"));
+    EXPECT_TRUE(window->contentView()->showsInMemoryNotice());
+}
+
+TEST_F(Windows, URLSchemeRequestsReachTheWindows)
+{
+    auto app = makeApp();
+    app->openMainWindow();
+
+    // "quickcapture" (and any mode but "quickurl") opens the quick-capture window prefilled.
+    EXPECT_TRUE(app->handleOpenURL(QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fread"),
+                                   app->appState()));
+    ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("quickcapture")) != nullptr; }, 2000));
+    auto *quickCapture = qobject_cast<QuickCaptureView *>(app->window(QStringLiteral("quickcapture")));
+    EXPECT_EQ(quickCapture->urlInput(), QStringLiteral("https://example.com/read"));
+    EXPECT_TRUE(app->appState().pendingExtensionURL().isEmpty());
+    EXPECT_TRUE(app->appState().pendingExtensionMode().isEmpty());
+    EXPECT_TRUE(app->appState().pendingQuickCapturePrefillURL().isEmpty());
+
+    // "quickurl" captures at once: no window.
+    quickCapture->close();
+    testing::internal::CaptureStdout();
+    app->handleOpenURL(QStringLiteral("pellorin://capture?url=http%3A%2F%2F127.0.0.1%3A9%2Fnow&mode=quickurl"),
+                       app->appState());
+    ASSERT_TRUE(waitUntil([&] { return app->appState().pendingExtensionURL().isEmpty(); }, 2000));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("ContentView.quickCaptureURL: http://127.0.0.1:9/now"), std::string::npos) << out;
+    EXPECT_FALSE(quickCapture->isVisible());
+}
+
+TEST_F(Windows, AQuickPasteIsCapturedOnceWhateverTheNumberOfMainWindows)
+{
+    auto app = makeApp();
+    app->openMainWindow();
+    app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 5000));
+    testing::internal::CaptureStdout();
+    NotificationCenter::shared().post(QStringLiteral("QuickPasteURL"),
+                                      {{QStringLiteral("url"), QUrl(QStringLiteral("http://127.0.0.1:9/once"))},
+                                       {QStringLiteral("action"), QStringLiteral("captureDirectly")}});
+    // The windows of this thread hear the notification while it is posted.
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string line = "ContentView.quickCaptureURL: http://127.0.0.1:9/once";
+    const auto first = out.find(line);
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_EQ(out.find(line, first + 1), std::string::npos) << out;
+}
+
+TEST(About, CreditsCarryTheYearOnTheFirstOfTwoLines)
+{
+    const QStringList lines = PellorinApp::aboutCredits(2031).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("2031")));
+}
+
+} // namespace
+
+TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
+{
+    const QString archiv = LibraryManager::defaultLibraryPath() + QStringLiteral("/Archiv");
+    ASSERT_TRUE(QDir().mkpath(archiv + QStringLiteral("/Work/Sub")));
+    auto app = makeApp();
+    MainWindow *window = static_cast<MainWindow *>(app->openMainWindow());
+    const auto count = [&] {
+        const std::function<int(const QList<ArchivFolder> &)> below = [&below](const QList<ArchivFolder> &folders) {
+            int total = int(folders.size());
+            for (const ArchivFolder &folder : folders)
+                total += below(folder.children);
+            return total;
+        };
+        return below(window->contentView()->archivFolders().archivFolders());
+    };
+    // Loaded after start-up, without anyone asking.
+    ASSERT_TRUE(waitUntil([&] { return count() == 2; }, 10000)) << count();
+
+    // A folder operation's refresh reloads it.
+    ASSERT_TRUE(QDir().mkpath(archiv + QStringLiteral("/Notes")));
+    NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
+    ASSERT_TRUE(waitUntil([&] { return count() == 3; })) << count();
+
+    // The application's folder operations work on this library and ask for the same refresh.
+    auto renamed = app->appState().appStateCore().archivFolderOperations().renameArchivFolder(
+        archiv + QStringLiteral("/Notes"), QStringLiteral("Journal"));
+    ASSERT_TRUE(renamed) << qPrintable(renamed.error().message());
+    const auto names = [&] {
+        QStringList shown;
+        for (const ArchivFolder &folder : window->contentView()->archivFolders().archivFolders())
+            shown.append(folder.name);
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return names() == QStringList{QStringLiteral("Journal"), QStringLiteral("Work")}; }))
+        << qPrintable(names().join(QLatin1Char(',')));
+
+    // The quick-capture window loads its own copy when shown.
+    app->openWindow(QStringLiteral("quickcapture"));
+    auto *quickCapture = qobject_cast<QuickCaptureView *>(app->window(QStringLiteral("quickcapture")));
+    ASSERT_NE(quickCapture, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return quickCapture->folderService().archivFolders().size() == 2; }));
+    quickCapture->close();
+    ASSERT_TRUE(QDir(archiv + QStringLiteral("/Journal")).removeRecursively());
+    ASSERT_TRUE(QDir(archiv + QStringLiteral("/Work")).removeRecursively());
+}
+
+TEST_F(Windows, TheCrawlerWindowScansAndDownloadsASiteIntoTheLibrary)
+{
+    FixtureServer server;
+    const auto page = [](const std::string &title, const std::string &links) {
+        FixtureServer::Response r;
+        r.body = "<html><head><title>" + title + "</title></head><body>" + links + "</body></html>";
+        return r;
+    };
+    server.respond("/", page("Home", "<a href=\"/a.html\">A</a> <a href=\"/b.html\">B</a>"));
+    server.respond("/a.html", page("A", "<a href=\"/\">Home</a>"));
+    server.respond("/b.html", page("B", ""));
+    auto app = makeApp();
+    app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    app->openWindow(QStringLiteral("crawler"));
+    QWidget *window = app->window(QStringLiteral("crawler"));
+    ASSERT_NE(window, nullptr);
+    CrawlSessionController &controller = CrawlSessionController::shared();
+
+    window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"))->setText(server.url(QStringLiteral("/")).toString());
+    window->findChild<QSpinBox *>(QStringLiteral("crawlDepth"))->setValue(1);
+    window->findChild<QLineEdit *>(QStringLiteral("crawlFolderName"))->setText(QStringLiteral("Fixture Site"));
+    window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
+    ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000))
+        << qPrintable(controller.phase().message);
+    auto *pages = window->findChild<QListWidget *>(QStringLiteral("crawlPages"));
+    ASSERT_EQ(pages->count(), 3);
+    // The user leaves out b.
+    pages->item(2)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(controller.selectedURLs().size(), 2);
+    window->findChild<QPushButton *>(QStringLiteral("crawlDownload"))->click();
+    ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::finished; }, 20000))
+        << qPrintable(window->findChild<QLabel *>(QStringLiteral("crawlPhase"))->text());
+
+    const QString folder = LibraryManager::defaultLibraryPath() + QStringLiteral("/Archiv/Inbox/Fixture Site");
+    auto manifest = CrawlManifest::read(folder);
+    ASSERT_TRUE(manifest) << qPrintable(manifest.error());
+    EXPECT_EQ(manifest->pages.size(), 2);
+    EXPECT_TRUE(manifest->finishedAt);
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("crawlPhase"))->text(),
+              QStringLiteral("Finished — saved 2, failed 0, skipped 0."));
+    window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->click();
+    EXPECT_EQ(pages->count(), 0);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+}
+
+TEST_F(Windows, TheCrawlerFormNamesTheFolderAfterTheSiteUntilTheUserNamesIt)
+{
+    FixtureServer server;
+    FixtureServer::Response home;
+    home.body = "<html><head><title>Tide Tables</title></head><body><a href=\"/a.html\">A</a></body></html>";
+    home.delayMs = 300; // the host shows before the title
+    server.respond("/", home);
+    auto app = makeApp();
+    app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    app->openWindow(QStringLiteral("crawler"));
+    QWidget *window = app->window(QStringLiteral("crawler"));
+    auto *address = window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"));
+    auto *name = window->findChild<QLineEdit *>(QStringLiteral("crawlFolderName"));
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("crawlFolderNameTimer"));
+    auto *start = window->findChild<QPushButton *>(QStringLiteral("crawlScan"));
+    ASSERT_TRUE(address && name && timer && start);
+    EXPECT_FALSE(start->isEnabled());
+
+    QSignalSpy names(name, &QLineEdit::textChanged);
+    address->setText(server.url(QStringLiteral("/")).toString());
+    EXPECT_TRUE(start->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return name->text() == QStringLiteral("127.0.0.1"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return name->text() == QStringLiteral("Tide Tables"); }, 5000))
+        << qPrintable(name->text());
+
+    // A new address empties the automatic name at once.
+    address->setText(QStringLiteral("example.invalid"));
+    EXPECT_EQ(name->text(), QString());
+    // A name of the user's own stays, whatever address follows.
+    name->setText(QStringLiteral("My Tides"));
+    address->setText(server.url(QStringLiteral("/")).toString());
+    QSignalSpy fired(timer, &QTimer::timeout);
+    ASSERT_TRUE(fired.wait(3000));
+    EXPECT_EQ(name->text(), QStringLiteral("My Tides"));
+    EXPECT_EQ(server.requestCount("/"), 1); // only the first address's title was asked for
+
+    // Return starts the crawl; closing the window does not stop it.
+    CrawlSessionController &controller = CrawlSessionController::shared();
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::discovering);
+    window->close();
+    EXPECT_TRUE(controller.isBusy());
+    app->openWindow(QStringLiteral("crawler"));
+    ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000));
+    controller.reset();
+}
+
+TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfThePhase)
+{
+    FixtureServer server;
+    FixtureServer::Response slow;
+    slow.body = "<html><head><title>Slow</title></head><body><a href=\"/a.html\">A</a></body></html>";
+    slow.delayMs = 1500;
+    server.respond("/", slow);
+    auto app = makeApp();
+    app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    app->openWindow(QStringLiteral("crawler"));
+    QWidget *window = app->window(QStringLiteral("crawler"));
+    auto *content = window->findChild<QStackedWidget *>(QStringLiteral("crawlContent"));
+    auto *address = window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"));
+    CrawlSessionController &controller = CrawlSessionController::shared();
+    const auto shown = [&] {
+        QStringList names;
+        for (const char *name : {"crawlHeaderCancel", "crawlScan", "crawlHeaderBack", "crawlHeaderClose", "crawlHeaderDone"}) {
+            auto *button = window->findChild<QPushButton *>(QLatin1String(name));
+            if (button->isVisibleTo(window))
+                names << button->text();
+        }
+        return names;
+    };
+    const auto page = [&] { return content->currentWidget()->objectName(); };
+
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Cancel"), QStringLiteral("Start Crawl")}));
+    EXPECT_EQ(page(), QStringLiteral("crawlFormPage"));
+    // The form's window keeps its fitted height.
+    ASSERT_TRUE(waitUntil([&] { return window->minimumHeight() == window->maximumHeight(); }));
+    EXPECT_EQ(window->height(), window->minimumHeight());
+    EXPECT_FALSE(window->findChild<QSizeGrip *>()->isVisibleTo(window));
+
+    address->setText(server.url(QStringLiteral("/")).toString());
+    window->findChild<QSpinBox *>(QStringLiteral("crawlDepth"))->setValue(1);
+    QTest::keyClick(address, Qt::Key_Return);
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::discovering);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Close")});
+    EXPECT_EQ(page(), QStringLiteral("crawlProgressPage"));
+    ASSERT_TRUE(waitUntil([&] { return window->maximumHeight() == QWIDGETSIZE_MAX; }));
+    EXPECT_TRUE(window->findChild<QSizeGrip *>()->isVisibleTo(window));
+
+    // Closing leaves the scan running; the window shows it again.
+    window->findChild<QPushButton *>(QStringLiteral("crawlHeaderClose"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(controller.isBusy());
+    app->openWindow(QStringLiteral("crawler"));
+    EXPECT_EQ(page(), QStringLiteral("crawlProgressPage"));
+    ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Back"), QStringLiteral("Close")}));
+    EXPECT_EQ(page(), QStringLiteral("crawlReviewPage"));
+
+    // Back forgets the scan and returns to the form.
+    window->findChild<QPushButton *>(QStringLiteral("crawlHeaderBack"))->click();
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
+    EXPECT_EQ(page(), QStringLiteral("crawlFormPage"));
+
+    // A start the controller refuses ends in a failure; Done resets and closes.
+    address->setText(QStringLiteral("ftp://127.0.0.1/"));
+    window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
+    ASSERT_EQ(controller.phase(), CrawlPhase::failedWith(QStringLiteral("The start URL is not valid.")));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Done")});
+    EXPECT_EQ(page(), QStringLiteral("crawlProgressPage"));
+    window->findChild<QPushButton *>(QStringLiteral("crawlHeaderDone"))->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
+    app->openWindow(QStringLiteral("crawler"));
+    EXPECT_EQ(page(), QStringLiteral("crawlFormPage"));
+    EXPECT_EQ(address->text(), QString()); // closing forgot the address
+}
+
+TEST_F(Windows, TheCrawlerFormCarriesItsChoicesIntoTheCrawl)
+{
+    FixtureServer server;
+    FixtureServer::Response home;
+    home.body = "<html><head><title>Home</title></head><body>home</body></html>";
+    server.respond("/", home);
+    const QString library = LibraryManager::defaultLibraryPath();
+    ASSERT_TRUE(QDir().mkpath(library + QStringLiteral("/Archiv/Work/Sites")));
+    auto app = makeApp();
+    app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    ASSERT_TRUE(QDir().mkpath(library + QStringLiteral("/Collections/Reading")));
+    CollectionManager::shared().initializeCollectionsDirectory();
+    Settings::shared().setValue(QStringLiteral("crawlerAllowExternalDomains"), false);
+    app->openWindow(QStringLiteral("crawler"));
+    QWidget *window = app->window(QStringLiteral("crawler"));
+    auto *external = window->findChild<QCheckBox *>(QStringLiteral("crawlExternal"));
+    auto *caption = window->findChild<QLabel *>(QStringLiteral("crawlScopeCaption"));
+    EXPECT_FALSE(external->isEnabled());
+    EXPECT_TRUE(caption->text().startsWith(QStringLiteral("The crawler stays on the start page's domain.")));
+    Settings::shared().setValue(QStringLiteral("crawlerAllowExternalDomains"), true);
+    EXPECT_TRUE(external->isEnabled());
+    external->setChecked(true);
+    EXPECT_EQ(caption->text(), QStringLiteral("Caution: following external links can make crawls very large."));
+
+    // Choosing the browser shows its options and grows the window downwards.
+    auto *options = window->findChild<QWidget *>(QStringLiteral("crawlBrowserOptions"));
+    auto *engine = window->findChild<QComboBox *>(QStringLiteral("crawlEngine"));
+    engine->setCurrentIndex(engine->findData(QStringLiteral("staticDownload")));
+    ASSERT_TRUE(waitUntil([&] { return window->minimumHeight() == window->maximumHeight(); }));
+    EXPECT_FALSE(options->isVisibleTo(window));
+    const QRect before = window->geometry();
+    engine->setCurrentIndex(engine->findData(QStringLiteral("singleFile")));
+    EXPECT_TRUE(options->isVisibleTo(window));
+    ASSERT_TRUE(waitUntil([&] { return window->height() != before.height(); }))
+        << before.height() << " " << window->height();
+    EXPECT_EQ(window->geometry().top(), before.top());
+    window->findChild<QCheckBox *>(QStringLiteral("crawlUseCookies"))->setChecked(true);
+
+    auto *destination = window->findChild<QComboBox *>(QStringLiteral("crawlDestination"));
+    auto *collection = window->findChild<QComboBox *>(QStringLiteral("crawlCollection"));
+    ASSERT_GE(destination->findData(QStringLiteral("Work/Sites")), 0);
+    destination->setCurrentIndex(destination->findData(QStringLiteral("Work/Sites")));
+    ASSERT_GE(collection->findData(QStringLiteral("Reading")), 0);
+    collection->setCurrentIndex(collection->findData(QStringLiteral("Reading")));
+    window->findChild<QLineEdit *>(QStringLiteral("crawlTags"))->setText(QStringLiteral("docs, offline"));
+    window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"))->setText(server.url(QStringLiteral("/")).toString());
+    window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
+
+    CrawlSessionController &controller = CrawlSessionController::shared();
+    ASSERT_TRUE(controller.activeConfig());
+    const CrawlConfiguration config = *controller.activeConfig();
+    EXPECT_EQ(config.engineMode, CrawlEngineMode::singleFile);
+    EXPECT_TRUE(config.allowExternalDomains);
+    EXPECT_TRUE(config.browserUseSavedCookies);
+    EXPECT_EQ(config.parentFolderRelativePath, QStringLiteral("Work/Sites"));
+    EXPECT_EQ(config.collectionRelativePath, QStringLiteral("Reading"));
+    EXPECT_EQ(config.tags, (QStringList{QStringLiteral("docs"), QStringLiteral("offline")}));
+    ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 20000));
+    controller.reset();
+    Settings::shared().remove(QStringLiteral("crawlerAllowExternalDomains"));
+    Settings::shared().remove(QStringLiteral("crawlerLastAllowExternalDomains"));
+    Settings::shared().remove(QStringLiteral("crawlerLastEngineMode"));
+    window->close();
+    ASSERT_TRUE(QDir(library + QStringLiteral("/Archiv/Work")).removeRecursively());
+    ASSERT_TRUE(QDir(library + QStringLiteral("/Collections/Reading")).removeRecursively());
+}
