@@ -26,6 +26,7 @@
 #include "Pellorin/ui/itemlist/FaviconStore.h"
 #include "Pellorin/ui/itemlist/ItemListView.h"
 #include "Pellorin/ui/itemlist/ItemRowDelegate.h"
+#include "Pellorin/ui/sidebar/LibrarySidebar.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/SafePath.h"
@@ -296,26 +297,29 @@ void ContentView::buildLibrary()
     libraryLayout->setSpacing(0);
 
     // The stored sidebar choice; a smart collection leaves the filter on all items.
-    const auto restored = SidebarSelectionStandIn::loadPersisted();
-    SidebarSelectionStandIn start;
-    if (restored) {
-        start = *restored;
-        if (restored->kind == SidebarSelectionStandIn::Kind::filter)
-            m_selectedFilter = restored->filter;
-        else if (restored->kind != SidebarSelectionStandIn::Kind::smartCollection)
-            m_selectedCollectionPath = restored->path;
+    if (const auto restored = SidebarSelection::loadPersisted()) {
+        if (restored->kind() == SidebarSelection::Kind::filter)
+            m_selectedFilter = restored->filterValue();
+        else if (restored->kind() != SidebarSelection::Kind::smartCollection)
+            m_selectedCollectionPath = restored->payload();
     }
 
     m_splitter = new QSplitter(Qt::Horizontal, m_libraryView);
     m_splitter->setObjectName(QStringLiteral("mainSplitter"));
     m_splitter->setChildrenCollapsible(false);
-    m_sidebar = new LibrarySidebarStandIn(start, m_splitter);
+    m_sidebar = LibrarySidebar::make(m_appState, m_splitter);
     m_sidebar->setMinimumWidth(sidebarMinimum);
     m_sidebar->setMaximumWidth(sidebarMaximum);
-    connect(m_sidebar, &LibrarySidebarStandIn::filterSelected, this, &ContentView::setSelectedFilter);
-    connect(m_sidebar, &LibrarySidebarStandIn::collectionPathSelected, this, &ContentView::setSelectedCollectionPath);
-    connect(m_sidebar, &LibrarySidebarStandIn::backTargetChanged, &m_appState,
-            &AppState::setItemListBackTargetDescription);
+    m_sidebar->setScope({m_selectedFilter, m_selectedCollectionPath, std::nullopt, m_selectedTag});
+    // One change of the sidebar's choice is one new scope for the list.
+    connect(m_sidebar, &LibrarySidebar::scopeChanged, this, [this](const SidebarScope &scope) {
+        m_selectedFilter = scope.filter;
+        m_selectedCollectionPath = scope.collectionPath;
+        m_selectedSmartCollection.reset();
+        m_selectedTag = scope.tag;
+        applyScope();
+        refreshCrawlFolder();
+    });
 
     m_itemList = new ItemListView(ItemListEnvironment::fromAppState(m_appState), m_splitter);
     m_itemList->setMinimumWidth(listMinimum);
@@ -373,6 +377,7 @@ void ContentView::buildLibrary()
     connect(list, &ItemListView::selectedTagChanged, this, [this](const std::optional<QString> &tag) {
         if (tag != m_selectedTag) {
             m_selectedTag = tag;
+            m_sidebar->setSelectedTag(tag);
             applyScope();
         }
     });
@@ -581,6 +586,7 @@ void ContentView::setSelectedSmartCollection(const std::optional<SmartCollection
 void ContentView::setSelectedTag(const std::optional<QString> &tag)
 {
     m_selectedTag = tag;
+    m_sidebar->setSelectedTag(tag);
     applyScope();
 }
 
