@@ -40,25 +40,6 @@ TagEditorViewStandIn::TagEditorViewStandIn(std::shared_ptr<Item> item, QWidget *
     layout->addWidget(buttons);
 }
 
-CaptureQueueStatusBarStandIn::CaptureQueueStatusBarStandIn(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("captureQueueStatusBar"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 2, 8, 2);
-    m_label = new QLabel(this);
-    layout->addWidget(m_label, 0, Qt::AlignHCenter);
-    connect(&CapturePipeline::shared(), &CapturePipeline::queueEntriesChanged, this,
-            &CaptureQueueStatusBarStandIn::refresh);
-    refresh();
-}
-
-void CaptureQueueStatusBarStandIn::refresh()
-{
-    const auto entries = CapturePipeline::shared().queueEntries().size();
-    m_label->setText(entries == 0 ? QString() : tr("%n capture(s) in the queue", nullptr, int(entries)));
-    setVisible(entries > 0);
-}
-
 CrawlGraphViewStandIn::CrawlGraphViewStandIn(const QUrl &crawlFolderURL, const std::optional<QString> &currentItemUUID,
                                              QWidget *parent)
     : QWidget(parent), m_folder(crawlFolderURL), m_current(currentItemUUID)

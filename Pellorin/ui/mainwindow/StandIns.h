@@ -45,18 +45,6 @@ private:
     std::shared_ptr<Item> m_item;
 };
 
-// The capture-queue bar at the bottom of the window.
-class CaptureQueueStatusBarStandIn : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit CaptureQueueStatusBarStandIn(QWidget *parent = nullptr);
-
-private:
-    void refresh();
-    QLabel *m_label;
-};
-
 // The link graph of one crawl folder.
 class CrawlGraphViewStandIn : public QWidget
 {

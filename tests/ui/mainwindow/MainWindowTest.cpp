@@ -21,6 +21,7 @@
 #include "Pellorin/ui/crawler/CrawlerWindowView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/mainwindow/StandIns.h"
+#include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/sidebar/LibrarySidebar.h"
 #include "Pellorin/ui/sidebar/SidebarModel.h"
 #include "Pellorin/ui/sidebar/SidebarTreeView.h"
@@ -648,6 +649,7 @@ TEST_F(MainWindowTest, GraphModeFollowsTheCrawlFolderOfTheSelection)
 
 TEST_F(MainWindowTest, RequestsOpenTheRightWindowWithTheRightPrefill)
 {
+    QuickCaptureView::install();
     AppState &state = app->appState();
     // "OpenQuickCapture" clears an earlier prefill.
     state.setPendingQuickCapturePrefillURL(QStringLiteral("https://old.example/"));
