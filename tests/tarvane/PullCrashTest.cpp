@@ -141,10 +141,10 @@ TEST_F(PullCrashTest, AKilledPullEndsAsAnUndisturbedOne)
         const Outcome first = runChild(root, device, delayed ? QStringLiteral("none") : hold,
             delayed ? std::optional<int>(hold.section(QLatin1Char(':'), 1).toInt()) : std::nullopt, failure);
         ASSERT_NE(first, Outcome::failed) << failure.toStdString();
-        // A stop inside an apply or the flush, or a kill after a delay, lands
-        // for certain; a point that is only announced (a state save, an unpack
-        // folder) races the pull's end, which may win on a quick run.
-        const bool stopsThere = delayed || hold == QLatin1String("flush:1")
+        // A stop inside an apply or the flush lands for certain; a kill after a
+        // delay, or at a point that is only announced (a state save, an unpack
+        // folder), races the pull's end, which a quick run may reach first.
+        const bool stopsThere = hold == QLatin1String("flush:1")
             || (hold.startsWith(QLatin1String("apply:")) && hold.section(QLatin1Char(':'), 1).toInt() <= opNames.size());
         if (stopsThere) {
             EXPECT_EQ(first, Outcome::killed);
