@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWebEngineCookieStore>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 
 namespace {
@@ -17,7 +18,7 @@ bool sameSlot(const QNetworkCookie &a, const QNetworkCookie &b)
 } // namespace
 
 WebEngineCookieStore::WebEngineCookieStore(QWebEngineProfile *profile, QObject *parent)
-    : QObject(parent), m_store(profile->cookieStore())
+    : QObject(parent), m_profile(profile), m_store(profile->cookieStore())
 {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(quietMs);
@@ -26,10 +27,23 @@ WebEngineCookieStore::WebEngineCookieStore(QWebEngineProfile *profile, QObject *
     connect(m_store, &QWebEngineCookieStore::cookieRemoved, this, &WebEngineCookieStore::removed);
 }
 
+namespace {
+
+WebEngineCookieStore *&savedStore()
+{
+    static WebEngineCookieStore *store = nullptr;
+    return store;
+}
+
+} // namespace
+
 WebEngineCookieStore &WebEngineCookieStore::saved()
 {
-    static auto *store = new WebEngineCookieStore(WebProfiles::persistent(), WebProfiles::persistent());
-    return *store;
+    // Making the profile makes its mirror, whichever of the two is asked for first.
+    QWebEngineProfile *profile = WebProfiles::persistent();
+    if (!savedStore())
+        savedStore() = new WebEngineCookieStore(profile, profile);
+    return *savedStore();
 }
 
 void WebEngineCookieStore::added(const QNetworkCookie &cookie)
@@ -62,11 +76,27 @@ void WebEngineCookieStore::whenLoaded(std::function<void()> ready)
         return;
     }
     m_waiting.append(std::move(ready));
-    if (!m_loading) {
-        m_loading = true;
+    if (m_loading)
+        return;
+    m_loading = true;
+    // The engine opens a profile's cookie database only for a page: until one
+    // has loaded, a load of all cookies waits unanswered.
+    auto *page = new QWebEnginePage(m_profile, this);
+    auto *limit = new QTimer(page);
+    auto started = std::make_shared<bool>(false);
+    auto start = [this, page, started] {
+        if (std::exchange(*started, true))
+            return;
+        page->deleteLater();
         m_store->loadAllCookies();
         m_quiet.start();
-    }
+    };
+    connect(page, &QWebEnginePage::loadFinished, this, start);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, start);
+    connect(limit, &QTimer::timeout, this, start);
+    limit->setSingleShot(true);
+    limit->start(pageLimitMs);
+    page->setHtml(QStringLiteral("<!-- cookies -->"));
 }
 
 void WebEngineCookieStore::readAll(std::function<void(QList<QNetworkCookie>)> done)

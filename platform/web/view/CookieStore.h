@@ -49,12 +49,15 @@ public:
 
     // How long without a report before the load, or a deletion, counts as settled.
     static constexpr int quietMs = 300;
+    // The upper bound of the page that opens the cookie database.
+    static constexpr int pageLimitMs = 10'000;
 
 private:
     void added(const QNetworkCookie &cookie);
     void removed(const QNetworkCookie &cookie);
     void settle();
 
+    QWebEngineProfile *m_profile;
     QWebEngineCookieStore *m_store;
     QList<QNetworkCookie> m_cookies;
     QTimer m_quiet;
