@@ -52,3 +52,57 @@ const QList<SidebarFilter> &allSidebarFilters()
                                           SidebarFilter::favorites, SidebarFilter::unread};
     return all;
 }
+
+QString rawValue(SidebarFilter filter)
+{
+    switch (filter) {
+    case SidebarFilter::inbox:
+        return QStringLiteral("Inbox");
+    case SidebarFilter::recent:
+        return QStringLiteral("Recent");
+    case SidebarFilter::allItems:
+        return QStringLiteral("All Items");
+    case SidebarFilter::favorites:
+        return QStringLiteral("Favorites");
+    case SidebarFilter::unread:
+        return QStringLiteral("Unread");
+    }
+    return {};
+}
+
+std::optional<SidebarFilter> sidebarFilterFromRawValue(QStringView raw)
+{
+    for (SidebarFilter filter : allSidebarFilters()) {
+        if (rawValue(filter) == raw)
+            return filter;
+    }
+    return std::nullopt;
+}
+
+QString iconName(SidebarFilter filter)
+{
+    switch (filter) {
+    case SidebarFilter::inbox:
+        return QStringLiteral("tray");
+    case SidebarFilter::recent:
+        return QStringLiteral("clock");
+    case SidebarFilter::allItems:
+        return QStringLiteral("doc.text");
+    case SidebarFilter::favorites:
+        return QStringLiteral("heart");
+    case SidebarFilter::unread:
+        return QStringLiteral("circle");
+    }
+    return {};
+}
+
+SidebarFilter fallbackFilter(const QSet<SidebarFilter> &hidden)
+{
+    if (!hidden.contains(SidebarFilter::allItems))
+        return SidebarFilter::allItems;
+    for (SidebarFilter filter : allSidebarFilters()) {
+        if (!hidden.contains(filter))
+            return filter;
+    }
+    return SidebarFilter::allItems;
+}

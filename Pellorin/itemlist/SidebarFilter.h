@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -23,3 +24,13 @@ std::optional<SidebarFilter> sidebarFilterFromCaseName(QStringView name);
 QString title(SidebarFilter filter);
 // Every case, in declaration order.
 const QList<SidebarFilter> &allSidebarFilters();
+
+// "Inbox", "Recent", "All Items", "Favorites", "Unread": the English names the
+// sidebar's settings store; nothing else decodes.
+QString rawValue(SidebarFilter filter);
+std::optional<SidebarFilter> sidebarFilterFromRawValue(QStringView raw);
+// The symbol the sidebar shows beside the filter ("tray", "clock", "doc.text", "heart", "circle").
+QString iconName(SidebarFilter filter);
+// The filter the sidebar falls back on: All Items unless it is hidden, then
+// the first visible one in declaration order, and All Items when all are hidden.
+SidebarFilter fallbackFilter(const QSet<SidebarFilter> &hidden);

@@ -40,7 +40,7 @@ Expected<bool, QString> createFolders(const QString &path)
 namespace {
 
 // Copies from an open descriptor (closed here) into a new file.
-Expected<bool, QString> copyDescriptor(int in, const QString &source, const QString &destination)
+Expected<bool, QString> copyDescriptor(int in, const QString &source, const QString &destination, bool flush)
 {
     const int out = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0) {
@@ -74,7 +74,7 @@ Expected<bool, QString> copyDescriptor(int in, const QString &source, const QStr
         if (!failure.isEmpty())
             break;
     }
-    if (failure.isEmpty() && ::fsync(out) != 0)
+    if (flush && failure.isEmpty() && ::fsync(out) != 0)
         failure = QStringLiteral("cannot write %1: %2").arg(destination, lastSystemError());
     ::close(in);
     if (::close(out) != 0 && failure.isEmpty())
@@ -93,7 +93,7 @@ Expected<bool, QString> copyToNewFile(const QString &source, const QString &dest
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
-    return copyDescriptor(in, source, destination);
+    return copyDescriptor(in, source, destination, true);
 }
 
 Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination)
@@ -118,7 +118,7 @@ Expected<bool, QString> copyRegularFileToNew(const QString &source, const QStrin
         ::close(in);
         return notRegular();
     }
-    return copyDescriptor(in, source, destination);
+    return copyDescriptor(in, source, destination, false);
 }
 
 } // namespace PrivateFiles

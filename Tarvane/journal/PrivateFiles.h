@@ -17,9 +17,10 @@ Expected<bool, QString> createFolders(const QString &path);
 // exist yet), flushed to disk before returning.
 Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination);
 
-// The same for a source that someone else may have placed: only a regular
-// file is read. A link is not followed, and a FIFO or device is never opened
-// for reading (one would block for ever, the other never end).
+// Copies a file that someone else may have placed into a new local copy that
+// is read and removed at once (not flushed to disk: a crash leaves only a
+// leftover). Only a regular file is read: a link is not followed, and a FIFO
+// or device is never opened (one would block for ever, the other never end).
 Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination);
 
 // The system's text for the last failed call (errno).

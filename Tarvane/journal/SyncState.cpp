@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SyncState.h"
 
+#include <QUuid>
+
 #include "JournalJson.h"
 #include "PrivateFiles.h"
 
@@ -77,15 +79,31 @@ SyncState::SyncState(QString deviceID)
 {
 }
 
+QJsonObject SyncState::OutboxEntry::toJson() const
+{
+    QJsonObject object { { QStringLiteral("op"), op.toJson() } };
+    if (payloadStagingName)
+        object.insert(QStringLiteral("payloadStagingName"), *payloadStagingName);
+    return object;
+}
+
+QByteArray SyncState::OutboxEntry::encodedJSON() const
+{
+    if (!encodedCache)
+        encodedCache = std::make_shared<const QByteArray>(JournalJson::encode(toJson()));
+    return *encodedCache;
+}
+
 QJsonObject SyncState::toJson() const
 {
     QJsonArray outboxArray;
-    for (const OutboxEntry &entry : outbox) {
-        QJsonObject object { { QStringLiteral("op"), entry.op.toJson() } };
-        if (entry.payloadStagingName)
-            object.insert(QStringLiteral("payloadStagingName"), *entry.payloadStagingName);
-        outboxArray.append(object);
-    }
+    for (const OutboxEntry &entry : outbox)
+        outboxArray.append(entry.toJson());
+    return toJson(outboxArray);
+}
+
+QJsonObject SyncState::toJson(const QJsonValue &outboxValue) const
+{
     QJsonObject object {
         { QStringLiteral("version"), version },
         { QStringLiteral("deviceID"), deviceID },
@@ -95,7 +113,7 @@ QJsonObject SyncState::toJson() const
         { QStringLiteral("lastSyncedContentHash"), textMap(lastSyncedContentHash) },
         { QStringLiteral("lastSyncedMetaOpName"), textMap(lastSyncedMetaOpName) },
         { QStringLiteral("lastSyncedContentOpName"), textMap(lastSyncedContentOpName) },
-        { QStringLiteral("outbox"), outboxArray },
+        { QStringLiteral("outbox"), outboxValue },
         { QStringLiteral("knownPeerDeviceIDs"), sortedArray(knownPeerDeviceIDs) },
         { QStringLiteral("pendingSeedPeerIDs"), sortedArray(pendingSeedPeerIDs) },
         { QStringLiteral("gcSkippedStalePeers"), sortedArray(gcSkippedStalePeers) },
@@ -112,7 +130,23 @@ QJsonObject SyncState::toJson() const
 
 QByteArray SyncState::encoded() const
 {
-    return JournalJson::encode(toJson());
+    // The same bytes as encoding toJson() whole: the rest of the state is
+    // encoded with a marker where the outbox goes, and the marker is replaced
+    // by the entries' kept texts.
+    const QString marker = QStringLiteral("outbox-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QByteArray rest = JournalJson::encode(toJson(QJsonValue(marker)));
+    const QByteArray quotedMarker = '"' + marker.toUtf8() + '"';
+    const qsizetype at = rest.indexOf(quotedMarker);
+    QByteArray entries = "[";
+    for (qsizetype i = 0; i < outbox.size(); ++i) {
+        if (i > 0)
+            entries += ',';
+        entries += outbox.at(i).encodedJSON();
+    }
+    entries += ']';
+    QByteArray bytes = rest;
+    bytes.replace(at, quotedMarker.size(), entries);
+    return bytes;
 }
 
 Expected<SyncState, QString> SyncState::fromJson(const QJsonObject &object)

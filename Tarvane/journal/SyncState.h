@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // Everything a device keeps about its own progress in the journal. One JSON
@@ -20,7 +21,19 @@ struct SyncState {
         SyncOp op;
         std::optional<QString> payloadStagingName; // "<opID>.aar" in the staging folder
 
-        friend bool operator==(const OutboxEntry &, const OutboxEntry &) = default;
+        QJsonObject toJson() const;
+        // The entry's JSON text. An entry never changes once it is in the
+        // outbox, and the state file is written whole many times while the
+        // outbox drains: each entry is encoded once and its text kept.
+        QByteArray encodedJSON() const;
+
+        friend bool operator==(const OutboxEntry &a, const OutboxEntry &b)
+        {
+            return a.op == b.op && a.payloadStagingName == b.payloadStagingName;
+        }
+
+        // Filled by encodedJSON(); copies share it. Not part of equality.
+        mutable std::shared_ptr<const QByteArray> encodedCache {};
     };
 
     SyncState() = default;
@@ -57,4 +70,7 @@ struct SyncState {
     static Expected<SyncState, QString> load(const QString &filePath);
 
     friend bool operator==(const SyncState &, const SyncState &) = default;
+
+private:
+    QJsonObject toJson(const QJsonValue &outboxValue) const;
 };

@@ -181,3 +181,26 @@ TEST_F(EngineCreationTest, ContentMarkFloorsRiseOnlyWithLaterDates)
     EXPECT_TRUE(engine->isAboveContentMarkFloor(op));
     EXPECT_FALSE(QFileInfo::exists(stateFile())) << "floors are saved by their callers";
 }
+
+TEST(SyncStateFile, KeptEntryTextsGiveTheSameBytesAsEncodingTheWhole)
+{
+    SyncState state(ownID);
+    state.journalEpochID = QStringLiteral("e/1");
+    state.appliedOpNames = {QStringLiteral("a.json")};
+    for (int n = 0; n < 3; ++n) {
+        SyncOp op(QStringLiteral("op-%1").arg(n), HLC { 1'800'000'000'000ULL + quint64(n), 0, ownID }, ownID,
+            SyncOp::Kind::itemUpsert, QStringLiteral("item/%1").arg(n),
+            QDateTime::fromSecsSinceEpoch(1'800'000'000, QTimeZone::utc()), "{\"title\":\"a\\/b\"}");
+        state.outbox.append(SyncState::OutboxEntry { op, n == 1 ? std::optional<QString>(QStringLiteral("x.aar"))
+                                                                 : std::nullopt });
+    }
+    const QByteArray whole = JournalJson::encode(state.toJson());
+    EXPECT_EQ(state.encoded(), whole);
+    // Again, now from the kept texts, and after the outbox drained.
+    EXPECT_EQ(state.encoded(), whole);
+    state.outbox.removeFirst();
+    EXPECT_EQ(state.encoded(), JournalJson::encode(state.toJson()));
+    state.outbox.clear();
+    EXPECT_EQ(state.encoded(), JournalJson::encode(state.toJson()));
+    EXPECT_EQ(SyncState::decode(state.encoded())->outbox.size(), 0);
+}

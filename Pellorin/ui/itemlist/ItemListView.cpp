@@ -799,6 +799,19 @@ void ItemListView::markRead(const QString &uuid)
         Log::warning(QStringLiteral("Failed to save read state: ") + written.error().message());
 }
 
+void ItemListView::setPostProcessingError(const std::optional<QString> &message)
+{
+    m_postProcessingError = message;
+    if (message)
+        emit postProcessingErrorChanged(*message);
+}
+
+void ItemListView::clearPostProcessingCandidates()
+{
+    m_markdownConversionCandidates.clear();
+    m_removeImagesCandidates.clear();
+}
+
 void ItemListView::clearSheets()
 {
     m_tagEditItem.reset();

@@ -130,6 +130,8 @@ public:
     const Items &markdownConversionCandidates() const { return m_markdownConversionCandidates; }
     const Items &removeImagesCandidates() const { return m_removeImagesCandidates; }
     std::optional<QString> postProcessingError() const { return m_postProcessingError; }
+    void setPostProcessingError(const std::optional<QString> &message);
+    void clearPostProcessingCandidates();
     void clearSheets();
 
     // Where the window adds its item and crawl menus for the given targets.

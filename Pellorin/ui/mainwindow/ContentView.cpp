@@ -11,6 +11,8 @@
 #include "ItemRenameSheet.h"
 #include "ListSearchPrompt.h"
 #include "StandIns.h"
+#include "Pellorin/library/operations/ItemOperationService.h"
+#include "Pellorin/ui/itemlist/PostProcessingSheets.h"
 
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
@@ -29,6 +31,7 @@
 #include "Pellorin/ui/itemlist/FaviconStore.h"
 #include "Pellorin/ui/itemlist/ItemListView.h"
 #include "Pellorin/ui/itemlist/ItemRowDelegate.h"
+#include "Pellorin/ui/sidebar/LibrarySidebar.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/SafePath.h"
@@ -86,35 +89,6 @@ QList<QPointer<ContentView>> &openContentViews()
 ItemMenuTarget menuTarget(const Item &item)
 {
     return {item.uuid(), item.title(), item.hasHtmlFormat(), item.hasMarkdownFormat()};
-}
-
-QString singleTitle(const QString &title)
-{
-    return QStringLiteral("\u201C") + title + QStringLiteral("\u201D");
-}
-
-QString markdownConversionConfirmation(const ContentView::Items &items)
-{
-    QStringList sentences;
-    sentences << (items.size() == 1
-                      ? ContentView::tr("Convert %1 to Markdown and delete its saved HTML?").arg(singleTitle(items.first()->title()))
-                      : ContentView::tr("Convert %1 items to Markdown and delete their saved HTML?").arg(items.size()));
-    sentences << ContentView::tr("Only the article text and its images are kept.");
-    if (std::any_of(items.begin(), items.end(), [](const auto &item) { return item->crawlSessionID().has_value(); }))
-        sentences << ContentView::tr("Some of these pages belong to a crawl: other pages of the crawl will no longer "
-                                     "link to them offline, and images outside the article text are removed.");
-    sentences << ContentView::tr("The saved HTML is moved to the library trash and can be restored with Undo.");
-    return sentences.join(QLatin1Char(' '));
-}
-
-QString removeImagesConfirmation(const ContentView::Items &items)
-{
-    if (items.size() == 1)
-        return ContentView::tr("This removes all images from the saved page and deletes the extracted image files. "
-                               "This action cannot be undone.");
-    return ContentView::tr("Remove images from %1 items? This removes all images from the saved pages and deletes "
-                           "the extracted image files. This action cannot be undone.")
-        .arg(items.size());
 }
 
 bool isWholeCrawl(ItemExportKind kind)
@@ -299,26 +273,29 @@ void ContentView::buildLibrary()
     libraryLayout->setSpacing(0);
 
     // The stored sidebar choice; a smart collection leaves the filter on all items.
-    const auto restored = SidebarSelectionStandIn::loadPersisted();
-    SidebarSelectionStandIn start;
-    if (restored) {
-        start = *restored;
-        if (restored->kind == SidebarSelectionStandIn::Kind::filter)
-            m_selectedFilter = restored->filter;
-        else if (restored->kind != SidebarSelectionStandIn::Kind::smartCollection)
-            m_selectedCollectionPath = restored->path;
+    if (const auto restored = SidebarSelection::loadPersisted()) {
+        if (restored->kind() == SidebarSelection::Kind::filter)
+            m_selectedFilter = restored->filterValue();
+        else if (restored->kind() != SidebarSelection::Kind::smartCollection)
+            m_selectedCollectionPath = restored->payload();
     }
 
     m_splitter = new QSplitter(Qt::Horizontal, m_libraryView);
     m_splitter->setObjectName(QStringLiteral("mainSplitter"));
     m_splitter->setChildrenCollapsible(false);
-    m_sidebar = new LibrarySidebarStandIn(start, m_splitter);
+    m_sidebar = LibrarySidebar::make(m_appState, m_splitter);
     m_sidebar->setMinimumWidth(sidebarMinimum);
     m_sidebar->setMaximumWidth(sidebarMaximum);
-    connect(m_sidebar, &LibrarySidebarStandIn::filterSelected, this, &ContentView::setSelectedFilter);
-    connect(m_sidebar, &LibrarySidebarStandIn::collectionPathSelected, this, &ContentView::setSelectedCollectionPath);
-    connect(m_sidebar, &LibrarySidebarStandIn::backTargetChanged, &m_appState,
-            &AppState::setItemListBackTargetDescription);
+    m_sidebar->setScope({m_selectedFilter, m_selectedCollectionPath, std::nullopt, m_selectedTag});
+    // One change of the sidebar's choice is one new scope for the list.
+    connect(m_sidebar, &LibrarySidebar::scopeChanged, this, [this](const SidebarScope &scope) {
+        m_selectedFilter = scope.filter;
+        m_selectedCollectionPath = scope.collectionPath;
+        m_selectedSmartCollection.reset();
+        m_selectedTag = scope.tag;
+        applyScope();
+        refreshCrawlFolder();
+    });
 
     m_itemList = new ItemListView(ItemListEnvironment::fromAppState(m_appState), m_splitter);
     m_itemList->setMinimumWidth(listMinimum);
@@ -373,6 +350,7 @@ void ContentView::buildLibrary()
     connect(list, &ItemListView::selectedTagChanged, this, [this](const std::optional<QString> &tag) {
         if (tag != m_selectedTag) {
             m_selectedTag = tag;
+            m_sidebar->setSelectedTag(tag);
             applyScope();
         }
     });
@@ -385,35 +363,9 @@ void ContentView::buildLibrary()
         sheet->setWindowModality(Qt::WindowModal);
         sheet->open();
     });
-    connect(list, &ItemListView::removeImagesRequested, this, [this](const ItemListView::Items &items) {
-        auto *alert = new QMessageBox(QMessageBox::Warning, tr("Remove Images?"), removeImagesConfirmation(items),
-                                      QMessageBox::NoButton, window());
-        alert->setObjectName(QStringLiteral("removeImagesAlert"));
-        alert->setAttribute(Qt::WA_DeleteOnClose);
-        alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
-        QPushButton *remove = alert->addButton(tr("Remove Images"), QMessageBox::DestructiveRole);
-        connect(alert, &QMessageBox::finished, this, [alert, remove, items, this] {
-            if (alert->clickedButton() == remove)
-                Log::info(QStringLiteral("Removing images is not available in this version (%1 items)").arg(items.size()));
-            m_itemList->clearSheets();
-        });
-        alert->open();
-    });
-    connect(list, &ItemListView::convertToMarkdownRequested, this, [this](const ItemListView::Items &items) {
-        auto *alert = new QMessageBox(QMessageBox::Warning, tr("Convert to Markdown Only?"),
-                                      markdownConversionConfirmation(items), QMessageBox::NoButton, window());
-        alert->setObjectName(QStringLiteral("convertToMarkdownAlert"));
-        alert->setAttribute(Qt::WA_DeleteOnClose);
-        alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
-        QPushButton *convert = alert->addButton(tr("Convert & Delete HTML"), QMessageBox::DestructiveRole);
-        connect(alert, &QMessageBox::finished, this, [alert, convert, items, this] {
-            if (alert->clickedButton() == convert)
-                Log::info(QStringLiteral("Converting to Markdown is not available in this version (%1 items)")
-                              .arg(items.size()));
-            m_itemList->clearSheets();
-        });
-        alert->open();
-    });
+    // "Remove Images?", "Convert to Markdown Only?" and Save Markdown Version run
+    // the post-processing of stored items; conversions go onto the undo stack.
+    PostProcessingSheets::install(list, &m_appState.appStateCore().itemOperationService().undoRedoStack());
     connect(list, &ItemListView::postProcessingErrorChanged, this, [this](const QString &message) {
         if (!message.isEmpty())
             showActionFailed(message);
@@ -581,6 +533,7 @@ void ContentView::setSelectedSmartCollection(const std::optional<SmartCollection
 void ContentView::setSelectedTag(const std::optional<QString> &tag)
 {
     m_selectedTag = tag;
+    m_sidebar->setSelectedTag(tag);
     applyScope();
 }
 

@@ -28,7 +28,7 @@ class Item;
 class ItemDetailPlaceholder;
 class ItemDetailViewStandIn;
 class ItemListView;
-class LibrarySidebarStandIn;
+class LibrarySidebar;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -67,7 +67,7 @@ public:
 
     // --- Columns ---
     ItemListView *itemList() const { return m_itemList; }
-    LibrarySidebarStandIn *sidebar() const { return m_sidebar; }
+    LibrarySidebar *sidebar() const { return m_sidebar; }
     QSplitter *splitter() const { return m_splitter; }
     // What the detail column shows: the graph, the item or the placeholder.
     QWidget *detailContent() const;
@@ -197,7 +197,7 @@ private:
     SelectionExport *m_selectionExport;
 
     QSplitter *m_splitter = nullptr;
-    LibrarySidebarStandIn *m_sidebar = nullptr;
+    LibrarySidebar *m_sidebar = nullptr;
     ItemListView *m_itemList = nullptr;
     QStackedWidget *m_detailStack = nullptr;
     ItemDetailPlaceholder *m_placeholder = nullptr;

@@ -5,8 +5,6 @@
 // provide. Each offers what the main window calls, so the real view takes
 // its place with a one-line change.
 
-#include "Pellorin/itemlist/SidebarFilter.h"
-
 #include <QDialog>
 #include <QString>
 #include <QUrl>
@@ -17,52 +15,6 @@
 
 class Item;
 class QLabel;
-class QListWidget;
-
-// The last sidebar choice, as stored under "lastSidebarSelection".
-struct SidebarSelectionStandIn {
-    enum class Kind { filter, collection, smartCollection, archivFolder };
-    Kind kind = Kind::filter;
-    SidebarFilter filter = SidebarFilter::allItems;
-    QString path; // collection or folder path, or the smart collection's stored text
-
-    // None when nothing is stored or the stored JSON does not decode.
-    static std::optional<SidebarSelectionStandIn> loadPersisted();
-};
-
-// The sidebar column: the five library filters, and the Archiv folder that
-// "NavigateToArchivFolder" asks for; "NavigateItemListBack" returns to the
-// choice before it.
-class LibrarySidebarStandIn : public QWidget
-{
-    Q_OBJECT
-public:
-    LibrarySidebarStandIn(const SidebarSelectionStandIn &start, QWidget *parent = nullptr);
-
-    void setSelectedFilter(SidebarFilter filter);
-    void setSelectedCollectionPath(const std::optional<QString> &path);
-    void setSelectedTag(const std::optional<QString> &tag);
-    QListWidget *list() const { return m_list; }
-
-signals:
-    void filterSelected(SidebarFilter filter);
-    void collectionPathSelected(const std::optional<QString> &path);
-    // What the list's back bar names; empty when there is no way back.
-    void backTargetChanged(const QString &description);
-
-private:
-    void showSelection();
-
-    struct Choice {
-        SidebarFilter filter;
-        std::optional<QString> collectionPath;
-    };
-    QListWidget *m_list;
-    SidebarFilter m_filter = SidebarFilter::allItems;
-    std::optional<QString> m_collectionPath;
-    std::optional<Choice> m_back;
-    bool m_showing = false;
-};
 
 // The detail column's view of one item.
 class ItemDetailViewStandIn : public QWidget

@@ -12,6 +12,7 @@
 #include "Pellorin/ui/mainwindow/ItemRenameSheet.h"
 #include "Pellorin/ui/mainwindow/ListSearchPrompt.h"
 #include "Pellorin/ui/mainwindow/SearchOptionsPanel.h"
+#include "Pellorin/itemlist/SidebarSelection.h"
 #include "Pellorin/ui/mainwindow/StandIns.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -264,7 +265,7 @@ TEST(CrawlFolderActions, AnEmptiedCrawlFolderGoesToTheTrashWithItsManifest)
 
 TEST(SidebarSelection, TheStoredChoiceDecodesOrCountsAsNone)
 {
-    using K = SidebarSelectionStandIn::Kind;
+    using K = SidebarSelection::Kind;
     struct Row {
         QByteArray json;
         std::optional<K> kind;
@@ -283,16 +284,18 @@ TEST(SidebarSelection, TheStoredChoiceDecodesOrCountsAsNone)
     };
     for (const Row &row : rows) {
         Settings::shared().setValue(QStringLiteral("lastSidebarSelection"), row.json);
-        const auto loaded = SidebarSelectionStandIn::loadPersisted();
+        const auto loaded = SidebarSelection::loadPersisted();
         ASSERT_EQ(loaded.has_value(), row.kind.has_value()) << row.json.constData();
         if (!loaded)
             continue;
-        EXPECT_EQ(loaded->kind, *row.kind) << row.json.constData();
-        EXPECT_EQ(loaded->filter, row.filter) << row.json.constData();
-        EXPECT_EQ(loaded->path, row.path) << row.json.constData();
+        EXPECT_EQ(loaded->kind(), *row.kind) << row.json.constData();
+        if (loaded->kind() == K::filter)
+            EXPECT_EQ(loaded->filterValue(), row.filter) << row.json.constData();
+        else
+            EXPECT_EQ(loaded->payload(), row.path) << row.json.constData();
     }
     Settings::shared().remove(QStringLiteral("lastSidebarSelection"));
-    EXPECT_FALSE(SidebarSelectionStandIn::loadPersisted());
+    EXPECT_FALSE(SidebarSelection::loadPersisted());
 }
 
 TEST(SearchOptionsPanel, LinesUpUnderTheFieldAndIsNeverNarrowerThanItsMinimum)

@@ -20,6 +20,9 @@
 #include "Pellorin/ui/mainwindow/ItemRenameSheet.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/mainwindow/StandIns.h"
+#include "Pellorin/ui/sidebar/LibrarySidebar.h"
+#include "Pellorin/ui/sidebar/SidebarModel.h"
+#include "Pellorin/ui/sidebar/SidebarTreeView.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContext.h"
@@ -267,6 +270,38 @@ TEST_F(MainWindowTest, RestoresTheStoredSidebarChoice)
         EXPECT_EQ(restored.itemList()->scope().collection, row.path);
         EXPECT_EQ(restored.isScopedToSelection(), row.filter != SidebarFilter::allItems || row.path.has_value());
     }
+    Settings::shared().remove(QStringLiteral("lastSidebarSelection"));
+}
+
+TEST_F(MainWindowTest, SidebarFolderScopesTheListAndTheBackButtonReturns)
+{
+    add({1, QStringLiteral("In Work"), QStringLiteral("Work")});
+    add({2, QStringLiteral("In Inbox")});
+    add({3, QStringLiteral("In Travel"), QStringLiteral("Travel")});
+    ASSERT_TRUE(listShows(3));
+    LibrarySidebar *sidebar = view->sidebar();
+    const QString work = root + QStringLiteral("/Archiv/Work");
+    NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
+    ASSERT_TRUE(waitUntil([&] { return sidebar->model()->folderIndex(work).isValid(); }, 5000));
+
+    // A click on the folder's row: the list shows that folder under All Items, and the choice is kept.
+    const QRect row = sidebar->treeView()->visualRect(sidebar->model()->folderIndex(work));
+    QTest::mouseClick(sidebar->treeView()->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 10, row.center().y()));
+    EXPECT_EQ(view->selectedCollectionPath(), work);
+    EXPECT_EQ(view->selectedFilter(), SidebarFilter::allItems);
+    EXPECT_EQ(list().scope().collection, work);
+    EXPECT_EQ(view->searchPrompt(), QStringLiteral("Search Work"));
+    EXPECT_EQ(SidebarSelection::loadPersisted(), SidebarSelection::archivFolder(work));
+    ASSERT_TRUE(listShows(1));
+
+    // The item list's way into another folder and back again.
+    NotificationCenter::shared().post(QStringLiteral("NavigateToArchivFolder"),
+                                      {{QStringLiteral("object"), root + QStringLiteral("/Archiv/Travel")}});
+    EXPECT_EQ(list().scope().collection, root + QStringLiteral("/Archiv/Travel"));
+    EXPECT_EQ(app->appState().itemListBackTargetDescription(), QStringLiteral("Work"));
+    NotificationCenter::shared().post(QStringLiteral("NavigateItemListBack"));
+    EXPECT_EQ(list().scope().collection, work);
+    EXPECT_EQ(app->appState().itemListBackTargetDescription(), QString());
     Settings::shared().remove(QStringLiteral("lastSidebarSelection"));
 }
 

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/ui/sidebar/SidebarSheetFrame.h"
+
+#include "Pellorin/ui/folders/SheetFonts.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SidebarSheetFrame SidebarSheetFrame::build(QDialog &sheet, const QString &title, const QString &actionTitle)
+{
+    SidebarSheetFrame frame;
+    auto *outer = new QVBoxLayout(&sheet);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *bar = new QWidget(&sheet);
+    bar->setObjectName(QStringLiteral("sheetHeader"));
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Window);
+    auto *barLayout = new QHBoxLayout(bar);
+    frame.cancel = new QPushButton(QDialog::tr("Cancel"), bar);
+    frame.cancel->setAutoDefault(false);
+    frame.title = new QLabel(title, bar);
+    frame.title->setObjectName(QStringLiteral("sheetTitle"));
+    frame.title->setFont(SheetFonts::headline(sheet));
+    frame.action = new QPushButton(actionTitle, bar);
+    frame.action->setAutoDefault(false);
+    frame.action->setObjectName(QStringLiteral("sheetAction"));
+    // The filled, accent-coloured action button.
+    frame.action->setStyleSheet(QStringLiteral(
+        "QPushButton { background: palette(highlight); color: palette(highlighted-text); border-radius: 5px;"
+        " padding: 3px 12px; } QPushButton:disabled { background: palette(mid); color: palette(window); }"));
+    barLayout->addWidget(frame.cancel);
+    barLayout->addStretch();
+    barLayout->addWidget(frame.title);
+    barLayout->addStretch();
+    barLayout->addWidget(frame.action);
+    outer->addWidget(bar);
+
+    auto *divider = new QFrame(&sheet);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    outer->addWidget(divider);
+
+    auto *formHost = new QWidget(&sheet);
+    frame.form = new QVBoxLayout(formHost);
+    frame.form->setContentsMargins(12, 16, 12, 16);
+    frame.form->setSpacing(10);
+    outer->addWidget(formHost, 1);
+
+    QObject::connect(frame.cancel, &QPushButton::clicked, &sheet, &QDialog::reject);
+    return frame;
+}
+
+namespace SidebarSheetParts {
+
+QWidget *folderNameHeader(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addSpacing(12);
+    auto *label = new QLabel(QDialog::tr("Folder Name"), row);
+    label->setFont(SheetFonts::headline(*row));
+    layout->addWidget(label);
+    layout->addStretch();
+    return row;
+}
+
+QWidget *errorLabel(const QString &message, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("errorRow"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addSpacing(12);
+    auto *label = new QLabel(QDialog::tr("Error: %1").arg(message), row);
+    label->setObjectName(QStringLiteral("errorText"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(SheetFonts::caption(*row));
+    label->setStyleSheet(QStringLiteral("color: #d70015;"));
+    layout->addWidget(label, 1);
+    return row;
+}
+
+QPushButton *disclosureRow(const QString &label, QWidget *parent)
+{
+    auto *button = new QPushButton(label, parent);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setLayoutDirection(Qt::RightToLeft); // the chevron after the text
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: right; padding-left: 12px; font-weight: 600; }"));
+    button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return button;
+}
+
+} // namespace SidebarSheetParts
