@@ -269,7 +269,7 @@ QWidget *OnboardingView::welcomeStep()
     };
     int index = 0;
     for (const auto &[symbol, tint, title, description] : tiles) {
-        grid->addWidget(new FeatureTile(symbol, tint, title, description, page), index / 2, index % 2, Qt::AlignLeft);
+        grid->addWidget(new FeatureTile(symbol, tint, title, description, page), index / 2, index % 2);
         ++index;
     }
     grid->setColumnStretch(0, 1);
