@@ -138,6 +138,7 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
                          qOverload<const QString &>(&PellorinApp::handleOpenURL));
     }
     pellorin.openMainWindow();
+    QTimer::singleShot(0, &pellorin, &ProgramCapture::readSavedCookies);
     if (!openedURL.isEmpty())
         QTimer::singleShot(0, &pellorin, [&pellorin, openedURL] { pellorin.handleOpenURL(openedURL); });
     const int status = app.exec();

@@ -4,6 +4,8 @@
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/viewer/ImageStripping.h"
 #include "Pellorin/viewer/markdown/MarkdownConversionService.h"
+#include "platform/web/view/CookieStore.h"
+#include "platform/web/view/WebProfiles.h"
 
 #include <QUrl>
 
@@ -33,6 +35,19 @@ ProgramCapture::ProgramCapture()
     m_service.setImageRemoval(&ImageStripping::removeImages);
     CapturePipeline::shared().setCaptureEngine(&m_service);
     CapturePipeline::shared().setMarkdownConverter(&convertToMarkdown);
+    // The login browser signs in with the captures' identity, so that a site
+    // accepts its session cookies from either.
+    WebProfiles::setPersistentUserAgent(SingleFileCaptureService::desktopUserAgent());
+    m_service.setBrowserCookieSource([] {
+        WebEngineCookieStore &saved = WebEngineCookieStore::saved();
+        saved.whenLoaded([] {});
+        return saved.snapshot();
+    });
+}
+
+void ProgramCapture::readSavedCookies()
+{
+    WebEngineCookieStore::saved().whenLoaded([] {});
 }
 
 ProgramCapture::~ProgramCapture()

@@ -16,6 +16,9 @@ public:
     ProgramCapture &operator=(const ProgramCapture &) = delete;
 
     SingleFileCaptureService &service() { return m_service; }
+    // Starts the one full read of the saved cookies, so that the first
+    // capture with saved cookies finds them mirrored.
+    static void readSavedCookies();
 
 private:
     SingleFileCaptureService m_service;

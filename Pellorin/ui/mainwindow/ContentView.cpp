@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ContentView.h"
 
+#include "Pellorin/app/CaptureSettings.h"
+#include "Pellorin/ui/settings/advanced/BrowserExtension.h"
+#include "Pellorin/ui/settings/onboarding/OnboardingView.h"
+
 #include "ConfirmDuplicateCapture.h"
 #include "Pellorin/ui/quickcapture/CaptureQueueStatusBar.h"
 #include "CrawlFolderActions.h"
@@ -58,12 +62,12 @@
 namespace {
 
 // The quick-URL options, as the settings window writes them.
-constexpr SettingKey<bool> quickCaptureUseSavedCookies{"quickCaptureUseSavedCookies", false};
-constexpr SettingKey<bool> quickURLPreserveScripts{"quickURLPreserveScripts", false};
-constexpr SettingKey<bool> quickURLRemoveImages{"quickURLRemoveImages", false};
-constexpr SettingKey<bool> quickURLMarkdownOnly{"quickURLMarkdownOnly", false};
-constexpr SettingKey<bool> quickURLExpandRedditComments{"quickURLExpandRedditComments", true};
-constexpr SettingKey<bool> saveDuplicatesWithoutAsking{"saveDuplicatesWithoutAsking", false};
+using CaptureSettings::quickCaptureUseSavedCookies;
+using CaptureSettings::quickURLPreserveScripts;
+using CaptureSettings::quickURLRemoveImages;
+using CaptureSettings::quickURLMarkdownOnly;
+using CaptureSettings::quickURLExpandRedditComments;
+using CaptureSettings::saveDuplicatesWithoutAsking;
 constexpr SettingKey<bool> hasCompletedOnboarding{"hasCompletedOnboarding", false};
 // Its default is registered at launch; a value absent all the same reads as 0.
 constexpr SettingKey<int> dynamicContentWaitTime{"dynamicContentWaitTime", 0};
@@ -840,9 +844,14 @@ void ContentView::presentOnboardingIfNeeded()
 
 void ContentView::presentOnboarding()
 {
-    auto *sheet = new OnboardingViewStandIn(window());
+    OnboardingView::Services services;
+    services.switchLibrary = [appState = QPointer<AppState>(&m_appState)](const QString &folder) {
+        if (appState)
+            appState->switchLibrary(folder);
+    };
+    services.extension = BrowserExtension::program();
+    auto *sheet = new OnboardingView(std::move(services), window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setWindowModality(Qt::WindowModal);
     // However the sheet goes away, onboarding counts as done.
     connect(sheet, &QDialog::finished, this, [this] {
         m_showingOnboarding = false;

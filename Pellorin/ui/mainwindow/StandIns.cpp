@@ -55,17 +55,3 @@ CrawlGraphViewStandIn::CrawlGraphViewStandIn(const QUrl &crawlFolderURL, const s
     connect(close, &QPushButton::clicked, this, &CrawlGraphViewStandIn::closeRequested);
     layout->addWidget(close, 0, Qt::AlignRight);
 }
-
-OnboardingViewStandIn::OnboardingViewStandIn(QWidget *parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("onboarding"));
-    setWindowTitle(tr("Welcome to Pellorin"));
-    auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(tr("Pellorin saves web pages and whole sites into your offline library."), this);
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Get Started"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
-}

@@ -65,11 +65,3 @@ private:
     QUrl m_folder;
     std::optional<QString> m_current;
 };
-
-// The first-run onboarding sheet.
-class OnboardingViewStandIn : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit OnboardingViewStandIn(QWidget *parent = nullptr);
-};

@@ -22,14 +22,14 @@ SettingsPane::SettingsPane(QWidget *parent) : QScrollArea(parent)
     setWidget(m_content);
 }
 
-QWidget *SettingsPane::addSection(const QString &title, QWidget *card, const QString &footnote)
+QWidget *SettingsPane::addSection(const QString &title, QWidget *card, const QString &footnote, QWidget *accessory)
 {
     auto *section = new QWidget(m_content);
     section->setObjectName(title);
     auto *layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(new CaptureSectionHeader(title, nullptr, section));
+    layout->addWidget(new CaptureSectionHeader(title, accessory, section));
     card->setParent(section);
     layout->addWidget(card);
     if (!footnote.isEmpty()) {

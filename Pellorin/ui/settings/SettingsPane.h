@@ -15,7 +15,7 @@ public:
     explicit SettingsPane(QWidget *parent = nullptr);
 
     // A section; its widget is returned so that the owner can hide it.
-    QWidget *addSection(const QString &title, QWidget *card, const QString &footnote = {});
+    QWidget *addSection(const QString &title, QWidget *card, const QString &footnote = {}, QWidget *accessory = nullptr);
     // Something of the owner's own between or under the sections.
     void addWidget(QWidget *widget);
     // The height the column needs, whatever the window shows of it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SettingsWindow.h"
 
+#include "capture/CaptureSettingsView.h"
+
 #include "appearance/AppearanceSettingsView.h"
 #include "storage/StorageSettingsView.h"
 
@@ -49,8 +51,7 @@ SettingsWindow::SettingsWindow(AppState &appState, DebugLogger &debugLog, Servic
 
     m_tabs->addTab(new AppearanceSettingsView(Settings::shared()), QIcon::fromTheme(QStringLiteral("preferences-desktop-theme")),
                    tr("Appearance"));
-    m_tabs->addTab(notePage(QStringLiteral("capture"), tr("Capture settings will appear here.")),
-                   QIcon::fromTheme(QStringLiteral("list-add")), tr("Capture"));
+    m_tabs->addTab(new CaptureSettingsView(Settings::shared()), QIcon::fromTheme(QStringLiteral("list-add")), tr("Capture"));
     m_tabs->addTab(new StorageSettingsView(appState, std::move(services.storage)),
                    QIcon::fromTheme(QStringLiteral("drive-harddisk")), tr("Storage"));
     const int sync = m_tabs->addTab(notePage(QStringLiteral("sync"), tr("Sync is not available in this version.")),

@@ -9,10 +9,11 @@
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/ui/mainwindow/ContentView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
-#include "Pellorin/ui/mainwindow/StandIns.h"
+#include "Pellorin/ui/settings/onboarding/OnboardingView.h"
 #include "platform/core/Settings.h"
 
 #include <QDir>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,8 @@ TEST(Onboarding, ClosingTheSheetInAnyWayCompletesIt)
     auto app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
     auto *window = static_cast<MainWindow *>(app->openMainWindow());
     // A first run: the sheet comes once start-up has finished.
-    OnboardingViewStandIn *sheet = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (sheet = window->findChild<OnboardingViewStandIn *>()) != nullptr; }, 10000));
+    OnboardingView *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = window->findChild<OnboardingView *>()) != nullptr; }, 10000));
     ContentView *view = window->contentView();
     EXPECT_TRUE(app->appState().isInitialized());
     EXPECT_TRUE(view->showingOnboarding());
@@ -42,11 +43,18 @@ TEST(Onboarding, ClosingTheSheetInAnyWayCompletesIt)
 
     // Accepted the same way; once completed it does not come back.
     Settings::shared().remove(QStringLiteral("hasCompletedOnboarding"));
-    ASSERT_TRUE(waitUntil([&] { return window->findChild<OnboardingViewStandIn *>() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<OnboardingView *>() == nullptr; }));
     view->presentOnboardingIfNeeded();
-    ASSERT_TRUE(waitUntil([&] { return (sheet = window->findChild<OnboardingViewStandIn *>()) != nullptr; }));
-    sheet->accept();
+    ASSERT_TRUE(waitUntil([&] { return (sheet = window->findChild<OnboardingView *>()) != nullptr; }));
+    // Get Started with a folder of the user's: the library moves there.
+    TempFolder chosen;
+    sheet->handleFolderImport(chosen.path());
+    for (int step = 0; step < OnboardingView::totalSteps - 1; ++step)
+        sheet->nextButton()->click();
+    ASSERT_FALSE(sheet->getStartedButton()->isHidden());
+    sheet->getStartedButton()->click();
     EXPECT_TRUE(Settings::shared().boolValue(QStringLiteral("hasCompletedOnboarding")));
+    ASSERT_TRUE(waitUntil([&] { return app->appState().libraryRootURL() == QUrl::fromLocalFile(chosen.path()); }, 20000));
     view->presentOnboardingIfNeeded();
     EXPECT_FALSE(view->showingOnboarding());
 }

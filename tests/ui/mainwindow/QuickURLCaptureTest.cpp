@@ -18,6 +18,8 @@
 #include "Pellorin/library/model/Item.h"
 
 #include "platform/core/Settings.h"
+#include "platform/web/view/CookieStore.h"
+#include "platform/web/view/WebProfiles.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
 
@@ -30,6 +32,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +246,37 @@ TEST_F(QuickURLCapture, QuickURLRequestEndsAsAnItemInTheInboxOfTheOpenedLibrary)
     const StoreContainerPtr container = app->appState().appStateCore().lifecycleManager().modelContainer();
     EXPECT_EQ(storeFilePath(*container), library + QStringLiteral("/Database/Model.sqlite"));
     EXPECT_EQ(*container->mainContext().fetchCount(FetchDescriptor<Item>{Item::Key::uuid == item->uuid()}), 1);
+}
+
+TEST_F(QuickURLCapture, WithSavedCookiesThePageIsAskedForAsTheSignedInUser)
+{
+    ASSERT_TRUE(waitUntil([&] { return app->appState().appStateCore().lifecycleManager().isInitialized(); }, 10000));
+    // A sign-in of the login browser's, as the engine keeps it.
+    QNetworkCookie signedIn("member", "tide-keeper");
+    signedIn.setDomain(QStringLiteral("127.0.0.1"));
+    signedIn.setPath(QStringLiteral("/"));
+    signedIn.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(1));
+    WebEngineCookieStore &saved = WebEngineCookieStore::saved();
+    bool loaded = false;
+    saved.whenLoaded([&] { loaded = true; });
+    ASSERT_TRUE(waitUntil([&] { return loaded; }, 20000));
+    WebProfiles::persistent()->cookieStore()->setCookie(signedIn, server->url(QStringLiteral("/")));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto held = saved.snapshot();
+        return std::any_of(held.begin(), held.end(), [](const QNetworkCookie &c) { return c.name() == "member"; });
+    }, 10000));
+
+    Settings::shared().setValue(QStringLiteral("quickCaptureUseSavedCookies"), true);
+    const QUrl page = server->url(QStringLiteral("/tides.html?member=1"));
+    window->contentView()->quickCaptureURL(page, true);
+    ASSERT_TRUE(waitUntil([&] { return endedRow(page).has_value(); }, 120000)) << "the capture never ended";
+    EXPECT_EQ(endedRow(page)->state.kind, CaptureQueueEntryState::finished) << endedRow(page)->state.message.toStdString();
+    bool sent = false;
+    for (const FixtureServer::Request &request : server->requests())
+        if (request.path == "/tides.html" && request.query.find("member=1") != std::string::npos)
+            sent = sent || request.header("Cookie").find("member=tide-keeper") != std::string::npos;
+    EXPECT_TRUE(sent);
+    Settings::shared().remove(QStringLiteral("quickCaptureUseSavedCookies"));
 }
 
 TEST_F(QuickURLCapture, AMarkdownOnlyCaptureKeepsTheArticleAsMarkdown)

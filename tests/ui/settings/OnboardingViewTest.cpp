@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The first-run sheet on its own, with a recording library switch and an
+// injected cloud detector.
+#include "TestHelpers.h"
+
+#include "Pellorin/library/disk/LibraryManager.h"
+#include "Pellorin/ui/settings/onboarding/OnboardingView.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Sheet {
+    QStringList switches;
+    QStringList picked;
+    std::optional<QString> nextPick;
+    std::unique_ptr<OnboardingView> view;
+
+    Sheet()
+    {
+        OnboardingView::Services services;
+        services.switchLibrary = [this](const QString &folder) { switches.append(folder); };
+        services.cloudDetector = [](const QString &folder) -> std::optional<CloudLocation> {
+            if (folder.contains(QStringLiteral("/CloudStorage/GoogleDrive")))
+                return CloudLocation{CloudLocation::Kind::fileProvider, QStringLiteral("Google Drive")};
+            if (folder.contains(QStringLiteral("/PellorinSync")))
+                return CloudLocation{CloudLocation::Kind::appSyncContainer, {}};
+            return std::nullopt;
+        };
+        services.pickFolder = [this](QWidget *) {
+            picked.append(nextPick.value_or(QString()));
+            return nextPick;
+        };
+        view = std::make_unique<OnboardingView>(std::move(services));
+    }
+    // Which of Skip, Back, Next and Get Started are shown.
+    QString buttons() const
+    {
+        QStringList shown;
+        for (QPushButton *b : {view->skipButton(), view->backButton(), view->nextButton(), view->getStartedButton()})
+            if (!b->isHidden())
+                shown.append(b->text());
+        return shown.join(u',');
+    }
+};
+
+TEST(Onboarding, EachStepShowsItsButtons)
+{
+    Sheet s;
+    EXPECT_EQ(s.view->size(), QSize(620, 720));
+    const QStringList expected = {QStringLiteral("Skip,Next"), QStringLiteral("Skip,Back,Next"),
+                                  QStringLiteral("Skip,Back,Next"), QStringLiteral("Skip,Back,Get Started")};
+    for (int step = 0; step < OnboardingView::totalSteps; ++step) {
+        EXPECT_EQ(s.view->currentStep(), step);
+        EXPECT_EQ(s.buttons(), expected[step]) << step;
+        if (step + 1 < OnboardingView::totalSteps)
+            s.view->nextButton()->click();
+    }
+    EXPECT_FALSE(s.view->backwards());
+    s.view->backButton()->click();
+    EXPECT_TRUE(s.view->backwards());
+    EXPECT_EQ(s.view->currentStep(), 2);
+    s.view->nextButton()->click();
+    EXPECT_FALSE(s.view->backwards());
+    // Six features: nothing for phones and tablets.
+    EXPECT_EQ(s.view->welcomeTiles().size(), 6);
+}
+
+TEST(Onboarding, SkipSwitchesNothingAndGetStartedSwitchesOnce)
+{
+    TempFolder folder;
+    Sheet skipped;
+    skipped.view->handleFolderImport(folder.path());
+    skipped.view->skipButton()->click();
+    EXPECT_EQ(skipped.view->result(), QDialog::Rejected);
+    EXPECT_TRUE(skipped.switches.isEmpty());
+
+    Sheet defaults;
+    defaults.view->completeOnboarding();
+    EXPECT_TRUE(defaults.switches.isEmpty());
+
+    Sheet chosen;
+    chosen.view->handleFolderImport(folder.path());
+    chosen.view->completeOnboarding();
+    EXPECT_EQ(chosen.switches, QStringList{folder.path()});
+}
+
+TEST(Onboarding, TheLibraryStepShowsTheDefaultUntilAFolderIsChosen)
+{
+    Sheet s;
+    const QString defaultPath = LibraryManager::defaultLibraryPath();
+    ASSERT_TRUE(defaultPath.startsWith(QDir::homePath() + u'/'));
+    EXPECT_EQ(s.view->displayPath(), u'~' + defaultPath.mid(QDir::homePath().size()));
+    EXPECT_EQ(s.view->locationCaption(), QStringLiteral("Default location:"));
+    EXPECT_TRUE(s.view->useDefaultButton()->isHidden());
+
+    // A cancelled picker changes nothing.
+    s.view->openFolderPicker();
+    EXPECT_FALSE(s.view->selectedLibraryFolder());
+
+    const QString local = QDir::homePath() + QStringLiteral("/Archive");
+    s.nextPick = local;
+    s.view->openFolderPicker();
+    EXPECT_EQ(s.view->displayPath(), QStringLiteral("~/Archive"));
+    EXPECT_EQ(s.view->locationCaption(), QStringLiteral("Selected Location:"));
+    EXPECT_FALSE(s.view->useDefaultButton()->isHidden());
+    s.view->useDefaultButton()->click();
+    EXPECT_FALSE(s.view->selectedLibraryFolder());
+    EXPECT_EQ(s.view->locationCaption(), QStringLiteral("Default location:"));
+}
+
+TEST(Onboarding, ASyncedFolderIsOnlyTakenOnceTheUserAgrees)
+{
+    Sheet s;
+    const QString drive = QDir::homePath() + QStringLiteral("/CloudStorage/GoogleDrive/Library");
+    s.view->show();
+
+    // Cancel leaves the default in place.
+    s.view->handleFolderImport(drive);
+    ASSERT_TRUE(s.view->pendingCloudPrompt());
+    ASSERT_NE(s.view->openAlert(), nullptr);
+    EXPECT_TRUE(s.view->openAlert()->text().contains(QStringLiteral("Google Drive")));
+    s.view->openAlert()->button(QMessageBox::Cancel)->click();
+    ASSERT_TRUE(waitUntil([&] { return s.view->openAlert() == nullptr; }));
+    EXPECT_FALSE(s.view->pendingCloudPrompt());
+    EXPECT_FALSE(s.view->selectedLibraryFolder());
+    EXPECT_TRUE(s.view->cloudWarning().isEmpty());
+
+    // "Use This Folder" takes it, with a warning naming the provider.
+    s.view->handleFolderImport(drive);
+    ASSERT_NE(s.view->openAlert(), nullptr);
+    for (QAbstractButton *b : s.view->openAlert()->buttons())
+        if (b->text() == QStringLiteral("Use This Folder"))
+            b->click();
+    ASSERT_TRUE(waitUntil([&] { return s.view->openAlert() == nullptr; }));
+    EXPECT_EQ(s.view->selectedLibraryFolder(), drive);
+    EXPECT_EQ(s.view->cloudWarning(),
+              QStringLiteral("Synced by Google Drive: archives leave this computer and the database may get corrupted."));
+    s.view->useDefaultLocation();
+    EXPECT_TRUE(s.view->cloudWarning().isEmpty());
+
+    // "Choose Another Folder…" opens the picker again once the dialog is gone.
+    s.view->handleFolderImport(drive);
+    ASSERT_NE(s.view->openAlert(), nullptr);
+    for (QAbstractButton *b : s.view->openAlert()->buttons())
+        if (b->text() == QStringLiteral("Choose Another Folder…"))
+            b->click();
+    ASSERT_TRUE(waitUntil([&] { return s.picked.size() == 1; }));
+    EXPECT_FALSE(s.view->selectedLibraryFolder());
+
+    // The program's own sync folder is refused and the selection stays.
+    s.view->handleFolderImport(QDir::homePath() + QStringLiteral("/PellorinSync/Library"));
+    EXPECT_TRUE(s.view->showingContainerRefusal());
+    ASSERT_NE(s.view->openAlert(), nullptr);
+    EXPECT_EQ(s.view->openAlert()->windowTitle(), QStringLiteral("Folder Not Usable"));
+    EXPECT_FALSE(s.view->selectedLibraryFolder());
+}
+
+} // namespace
