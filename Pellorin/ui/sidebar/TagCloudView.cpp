@@ -113,19 +113,70 @@ int TagChipDelegate::fontPointSize(int count, int maxCount)
     return int(std::lround(11.0 + 3.0 * std::sqrt(share)));
 }
 
-QSize TagChipDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+const TagChipDelegate::Fonts &TagChipDelegate::fonts(const QFont &base) const
+{
+    if (m_fonts && m_fonts->base == base)
+        return *m_fonts;
+    Fonts made;
+    made.base = base;
+    for (int points = 11; points <= 14; ++points) {
+        made.tag.append(tagFont(base, points));
+        made.tagMetrics.append(QFontMetricsF(made.tag.last()));
+    }
+    made.count = countFont(base);
+    made.countMetrics = QFontMetricsF(made.count);
+    made.advances.resize(5);
+    m_fonts = std::move(made);
+    m_sizes.clear();
+    return *m_fonts;
+}
+
+qreal TagChipDelegate::textWidth(const QString &text, int fontIndex) const
+{
+    const Fonts &f = *m_fonts;
+    const QFontMetricsF &metrics = fontIndex < 4 ? f.tagMetrics[fontIndex] : f.countMetrics;
+    // Below the combining marks each character stands alone, so its advances add up.
+    const bool simple = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x300; });
+    if (!simple)
+        return metrics.horizontalAdvance(text);
+    QHash<char16_t, qreal> &table = m_fonts->advances[fontIndex];
+    qreal width = 0;
+    for (QChar c : text) {
+        auto it = table.constFind(c.unicode());
+        if (it == table.cend())
+            it = table.insert(c.unicode(), metrics.horizontalAdvance(c));
+        width += it.value();
+    }
+    return width;
+}
+
+QSize TagChipDelegate::chipSize(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const int count = index.data(TagCloudModel::countRole).toInt();
     const int maxCount = index.data(TagCloudModel::maxCountRole).toInt();
-    const QFontMetrics text(tagFont(option.font, fontPointSize(count, maxCount)));
-    int width = text.horizontalAdvance(index.data(Qt::DisplayRole).toString());
-    int height = text.height();
+    const Fonts &f = fonts(option.font);
+    const int sizeIndex = std::clamp(fontPointSize(count, maxCount), 11, 14) - 11;
+    qreal width = textWidth(index.data(Qt::DisplayRole).toString(), sizeIndex);
+    qreal height = f.tagMetrics[sizeIndex].height();
     if (count >= 2) {
-        const QFontMetrics small(countFont(option.font));
-        width += chipGap + small.horizontalAdvance(tr("(%1)").arg(count));
-        height = std::max(height, small.height());
+        width += chipGap + textWidth(tr("(%1)").arg(count), 4);
+        height = std::max(height, f.countMetrics.height());
     }
-    return QSize(width + 2 * chipHorizontalPadding, height + 2 * chipVerticalPadding);
+    return QSize(int(std::ceil(width)) + 1 + 2 * chipHorizontalPadding, int(std::ceil(height)) + 2 * chipVerticalPadding);
+}
+
+QSize TagChipDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    fonts(option.font);
+    const int rows = index.model() ? index.model()->rowCount() : 0;
+    if (m_sizes.size() != rows)
+        m_sizes = QList<QSize>(rows);
+    if (index.row() < 0 || index.row() >= rows)
+        return chipSize(option, index);
+    QSize &size = m_sizes[index.row()];
+    if (!size.isValid())
+        size = chipSize(option, index);
+    return size;
 }
 
 void TagChipDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -133,6 +184,8 @@ void TagChipDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const int count = index.data(TagCloudModel::countRole).toInt();
     const int maxCount = index.data(TagCloudModel::maxCountRole).toInt();
     const bool selected = index.data(TagCloudModel::selectedRole).toBool();
+    const Fonts &f = fonts(option.font);
+    const int sizeIndex = std::clamp(fontPointSize(count, maxCount), 11, 14) - 11;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF chip = QRectF(option.rect).adjusted(0.25, 0.25, -0.25, -0.25);
@@ -144,15 +197,14 @@ void TagChipDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 
     QRect content = option.rect.adjusted(chipHorizontalPadding, chipVerticalPadding, -chipHorizontalPadding,
                                          -chipVerticalPadding);
-    const QFont font = tagFont(option.font, fontPointSize(count, maxCount));
-    painter->setFont(font);
+    painter->setFont(f.tag[sizeIndex]);
     painter->setPen(option.palette.color(QPalette::Text));
     // Tags come from files and sync: drawn as they are, never as markup.
     const QString tag = index.data(Qt::DisplayRole).toString();
     painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tag);
     if (count >= 2) {
-        content.setLeft(content.left() + QFontMetrics(font).horizontalAdvance(tag) + chipGap);
-        painter->setFont(countFont(option.font));
+        content.setLeft(content.left() + int(std::ceil(textWidth(tag, sizeIndex))) + chipGap);
+        painter->setFont(f.count);
         painter->setPen(option.palette.color(QPalette::PlaceholderText));
         painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tr("(%1)").arg(count));
     }
@@ -168,7 +220,8 @@ TagCloudView::TagCloudView(QWidget *parent) : QWidget(parent)
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("tagCloudList"));
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new TagChipDelegate(m_list));
+    m_delegate = new TagChipDelegate(m_list);
+    m_list->setItemDelegate(m_delegate);
     m_list->setViewMode(QListView::ListMode);
     m_list->setFlow(QListView::LeftToRight);
     m_list->setWrapping(true);
@@ -206,6 +259,7 @@ TagCloudView::TagCloudView(QWidget *parent) : QWidget(parent)
 
 void TagCloudView::setTagCounts(const QList<std::pair<QString, int>> &counts)
 {
+    m_delegate->clearSizes();
     m_model->setTagCounts(counts);
     m_empty->setVisible(counts.isEmpty());
     m_list->setVisible(!counts.isEmpty());

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFontMetrics>
+#include <QHash>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -49,6 +51,27 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // The flow asks for every chip's size on each layout; sizes are kept until the tags change.
+    void clearSizes() { m_sizes.clear(); }
+
+private:
+    // Looking a font up, and shaping a text, are dearer than adding up
+    // advances: the few fonts in use are kept per base font, and texts of
+    // Latin letters alone are measured from a table of character advances.
+    struct Fonts {
+        QFont base;
+        QList<QFont> tag; // 11 to 14 pt
+        QList<QFontMetricsF> tagMetrics;
+        QFont count;
+        QFontMetricsF countMetrics{QFont()};
+        QList<QHash<char16_t, qreal>> advances; // per tag size, then the count font
+    };
+    const Fonts &fonts(const QFont &base) const;
+    qreal textWidth(const QString &text, int fontIndex) const;
+    QSize chipSize(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    mutable std::optional<Fonts> m_fonts;
+    mutable QList<QSize> m_sizes;
 };
 
 // The tag cloud: chips laid out left to right and wrapped, at most 140 px
@@ -83,6 +106,7 @@ private:
     void fitHeight();
 
     TagCloudModel *m_model;
+    TagChipDelegate *m_delegate;
     QListView *m_list;
     QLabel *m_empty;
 };

@@ -10,7 +10,6 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QHash>
-#include <QPointer>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -19,9 +18,14 @@
 TagCountsStore::TagCountsStore(SingleShotTimer::Factory timers, QObject *parent)
     : QObject(parent), m_timers(std::move(timers)), m_delay(m_timers())
 {
+    m_pool.setMaxThreadCount(1);
 }
 
-TagCountsStore::~TagCountsStore() = default;
+TagCountsStore::~TagCountsStore()
+{
+    // A count still running posts to this object; it ends before the object does.
+    m_pool.waitForDone();
+}
 
 void TagCountsStore::setContainer(const std::shared_ptr<ModelContainer> &container)
 {
@@ -56,9 +60,8 @@ void TagCountsStore::startRecount()
 {
     const quint64 generation = m_generation;
     std::shared_ptr<ModelContainer> container = m_container;
-    QPointer<TagCountsStore> self(this);
     emit recountStarted();
-    QThreadPool::globalInstance()->start([self, generation, container]() mutable {
+    m_pool.start([this, generation, container]() mutable {
         std::optional<QList<TagCount>> counts;
         try {
             counts = computeCounts(*container);
@@ -67,15 +70,16 @@ void TagCountsStore::startRecount()
         } catch (...) {
             Log::warning(QStringLiteral("computeCounts(container:): unknown exception"));
         }
-        // The container is a main-thread object: its last reference is let go there.
+        // Delivered on the main thread, or dropped there with the store; the
+        // container is a main-thread object, so its last reference goes there too.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, generation, container = std::move(container), counts = std::move(counts)]() mutable {
+            this,
+            [this, generation, container = std::move(container), counts = std::move(counts)]() mutable {
                 container.reset();
-                if (!self || !counts || generation != self->m_generation)
+                if (!counts || generation != m_generation)
                     return;
-                self->m_tagCounts = std::move(*counts);
-                emit self->tagCountsChanged();
+                m_tagCounts = std::move(*counts);
+                emit tagCountsChanged();
             },
             Qt::QueuedConnection);
     });

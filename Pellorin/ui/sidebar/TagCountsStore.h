@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <chrono>
 #include <memory>
@@ -56,4 +57,6 @@ private:
     QMetaObject::Connection m_didSave;
     // Each schedule takes the next number; a count publishes only while its number is the newest.
     quint64 m_generation = 0;
+    // One worker of its own: counts queue behind each other, and the store can wait for them when it goes.
+    QThreadPool m_pool;
 };
