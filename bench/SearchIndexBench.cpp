@@ -1,23 +1,17 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The search index at library scale: 100,000 synthetic pages of about 20 KB of
-// text drawn from a generated vocabulary with a Zipf-like word frequency.
+// text, each drawn from a generated vocabulary with a Zipf-like word
+// frequency. Every tenth page is in Chinese or Japanese (in turn), written
+// without spaces; the rest are in a word-like English.
 //
 // The database is built once per run, inside a temporary folder, by the
 // indexing benchmark (batches of 500 pages, one transaction each); the query
-// benchmarks then run on it. To compare a query with SQLite itself, keep the
-// database and the same queries written out for the sqlite3 shell:
-//   CORLITH_BENCH_DIR=/tmp/corlith-bench build/bench/bench_search_index
-//   sqlite3 /tmp/corlith-bench/search.db < /tmp/corlith-bench/floor.sql
-// With CORLITH_BENCH_REUSE set as well, a library kept there is queried again
-// without being rebuilt.
-// and the first 5,000 pages inserted by the shell into a fresh database (sum
-// the "Run Time" lines):
-//   sqlite3 /tmp/corlith-bench/floor.db < /tmp/corlith-bench/floor-index.sql
+// benchmarks then run on it. CORLITH_BENCH_DIR keeps the database in that
+// folder; with CORLITH_BENCH_REUSE set as well, a library kept there is
+// queried again without being rebuilt. CORLITH_BENCH_PAGES makes a smaller
+// library for a quick look.
 #include "searchindex/SearchIndexManager.h"
 #include "searchindex/SearchQueryBuilder.h"
-
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,7 +29,6 @@ using namespace Corlith;
 
 namespace {
 
-// CORLITH_BENCH_PAGES makes a smaller library for a quick look.
 const int pageCount = qEnvironmentVariableIntValue("CORLITH_BENCH_PAGES") > 0
                           ? qEnvironmentVariableIntValue("CORLITH_BENCH_PAGES")
                           : 100'000;
@@ -70,36 +63,142 @@ QStringList makeVocabulary()
     return words;
 }
 
+// Zipf (s = 1) through a lookup table: a uniform draw picks a slot, the slot
+// holds the index whose cumulative share covers it.
+std::vector<int> zipfTable(int count)
+{
+    std::vector<double> cumulative(count);
+    double sum = 0;
+    for (int i = 0; i < count; ++i)
+        cumulative[i] = (sum += 1.0 / (i + 1));
+    std::vector<int> table(1 << 20);
+    int index = 0;
+    for (size_t slot = 0; slot < table.size(); ++slot) {
+        const double share = (slot + 0.5) / table.size() * sum;
+        while (cumulative[index] < share)
+            ++index;
+        table[slot] = index;
+    }
+    return table;
+}
+
+QString character(char32_t ucs4)
+{
+    return QString::fromUcs4(&ucs4, 1);
+}
+
+// Han characters, the most frequent first: 3,500 of the unified block.
+QString hanCharacter(int rank, int offset)
+{
+    return character(char32_t(0x4E00 + (rank * 5 + offset) % 0x5200));
+}
+
+// Chinese words of one to four characters, most of two, over Han characters
+// of Zipf frequency.
+QStringList makeChineseVocabulary()
+{
+    std::mt19937 random(86);
+    const std::vector<int> characters = zipfTable(3'500);
+    QStringList words;
+    while (words.size() < 20'000) {
+        const int roll = int(random() % 20);
+        const int length = roll < 2 ? 1 : roll < 14 ? 2 : roll < 17 ? 3 : 4;
+        QString word;
+        for (int c = 0; c < length; ++c)
+            word += hanCharacter(characters[random() & (characters.size() - 1)], 0);
+        words.append(word);
+    }
+    words.removeDuplicates();
+    return words;
+}
+
+// Japanese: words of two kanji, katakana loan words and the hiragana that
+// binds them.
+QStringList makeJapaneseVocabulary()
+{
+    std::mt19937 random(81);
+    const std::vector<int> characters = zipfTable(2'500);
+    static const char *particles[] = {"の", "は", "が", "を", "に", "で", "と", "も", "から", "まで", "です", "ます", "した", "ない"};
+    QStringList words;
+    while (words.size() < 20'000) {
+        const int roll = int(random() % 10);
+        QString word;
+        if (roll < 6) {
+            word = hanCharacter(characters[random() & (characters.size() - 1)], 1)
+                   + hanCharacter(characters[random() & (characters.size() - 1)], 1);
+        } else if (roll < 9) {
+            const int length = 3 + int(random() % 3);
+            for (int c = 0; c < length; ++c)
+                word += character(char32_t(0x30A1 + random() % 0x56));
+        } else {
+            word = hanCharacter(characters[random() & (characters.size() - 1)], 1);
+        }
+        word += QString::fromUtf8(particles[random() % std::size(particles)]);
+        words.append(word);
+    }
+    words.removeDuplicates();
+    return words;
+}
+
+struct Vocabulary {
+    explicit Vocabulary(QStringList list) : words(std::move(list)), table(zipfTable(int(words.size()))) {}
+    QStringList words;
+    std::vector<int> table;
+};
+
+enum class Language { english, chinese, japanese };
+
+// CORLITH_BENCH_ENGLISH_ONLY writes every page in English, to compare the
+// indexing of the same text with an earlier build.
+const bool englishOnly = qEnvironmentVariableIsSet("CORLITH_BENCH_ENGLISH_ONLY");
+
+Language languageOf(int page)
+{
+    if (englishOnly || page % 10 != 9)
+        return Language::english;
+    return page % 20 == 9 ? Language::chinese : Language::japanese;
+}
+
 class Corpus
 {
 public:
-    Corpus() : words(makeVocabulary()), random(20261216)
+    Corpus()
+        : english(makeVocabulary())
+        , chinese(makeChineseVocabulary())
+        , japanese(makeJapaneseVocabulary())
+        , words(english.words)
+        , random(20261216)
     {
-        // Zipf (s = 1) through a lookup table: a uniform draw picks a slot,
-        // the slot holds the word whose cumulative share covers it.
-        std::vector<double> cumulative(words.size());
-        double sum = 0;
-        for (int i = 0; i < words.size(); ++i)
-            cumulative[i] = (sum += 1.0 / (i + 1));
-        table.resize(1 << 20);
-        int word = 0;
-        for (size_t slot = 0; slot < table.size(); ++slot) {
-            const double share = (slot + 0.5) / table.size() * sum;
-            while (cumulative[word] < share)
-                ++word;
-            table[slot] = word;
-        }
     }
 
-    const QString &word() { return words[table[random() & (table.size() - 1)]]; }
+    const QString &word(const Vocabulary &vocabulary)
+    {
+        return vocabulary.words[vocabulary.table[random() & (vocabulary.table.size() - 1)]];
+    }
 
-    QString text(int bytes)
+    // About `bytes` of UTF-8: English words with spaces, or Chinese and
+    // Japanese runs with a comma or full stop every few words.
+    QString text(int bytes, Language language = Language::english)
     {
         QString text;
         text.reserve(bytes + 32);
-        while (text.size() < bytes) {
-            text += word();
-            text += QLatin1Char(' ');
+        if (language == Language::english) {
+            while (text.size() < bytes) {
+                text += word(english);
+                text += QLatin1Char(' ');
+            }
+            return text;
+        }
+        const Vocabulary &vocabulary = language == Language::chinese ? chinese : japanese;
+        int written = 0;
+        while (written < bytes) {
+            const QString &next = word(vocabulary);
+            text += next;
+            written += int(next.size()) * 3;
+            if (random() % 8 == 0) {
+                text += random() % 3 == 0 ? QStringLiteral("。") : QStringLiteral("、");
+                written += 3;
+            }
         }
         return text;
     }
@@ -108,12 +207,12 @@ public:
     {
         IndexEntry entry;
         entry.uuid = QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'));
-        entry.title = text(40).trimmed();
+        entry.title = text(40, languageOf(i)).trimmed();
         entry.domain = QStringLiteral("site%1.example").arg(i % domainCount);
         entry.capturedAt = QDateTime::fromSecsSinceEpoch(firstCapture + qint64(random() % captureSpan), Qt::UTC);
         entry.updatedAt = entry.capturedAt;
         entry.url = QStringLiteral("https://") + entry.domain + QStringLiteral("/page/%1").arg(i);
-        entry.tags = {words[random() % 200], words[random() % 200]};
+        entry.tags = {english.words[random() % 200], english.words[random() % 200]};
         entry.sizeBytes = qint64(10'000 + random() % 5'000'000);
         entry.isFavorite = random() % 10 == 0;
         entry.isRead = random() % 2 == 0;
@@ -121,45 +220,22 @@ public:
         return entry;
     }
 
+    Vocabulary english;
+    Vocabulary chinese;
+    Vocabulary japanese;
     QStringList words;
 
 private:
     std::mt19937_64 random;
-    std::vector<int> table;
 };
-
-QString literal(const QString &text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
-// The first pages again as plain SQL for the sqlite3 shell: the same rows
-// inserted into a fresh database of the same tables, one transaction a batch.
-constexpr int floorIndexPages = 5'000;
-
-QString literalInserts(const QList<std::pair<IndexEntry, SearchContent>> &batch)
-{
-    QString sql = QStringLiteral("BEGIN;\n");
-    for (const auto &[entry, content] : batch) {
-        sql += QStringLiteral("INSERT INTO search_index VALUES (%1, %2, %3, %4, %5, '[]', NULL);\n")
-                   .arg(literal(entry.uuid), literal(entry.title), literal(content.bodyText), literal(entry.domain))
-                   .arg(entry.capturedAt.toSecsSinceEpoch());
-        sql += QStringLiteral("INSERT OR REPLACE INTO item_metadata (item_uuid, url, canonical_url, authors, captured_at, "
-                              "updated_at, size_bytes, is_favorite, is_pinned, is_read, ocr_done, formats, domain, date) "
-                              "VALUES (%1, %2, NULL, '[]', %3, %3, %4, 0, 0, 0, 0, '{}', %5, %3);\n")
-                   .arg(literal(entry.uuid), literal(entry.url))
-                   .arg(entry.capturedAt.toSecsSinceEpoch())
-                   .arg(entry.sizeBytes)
-                   .arg(literal(entry.domain));
-    }
-    return sql + QStringLiteral("COMMIT;\n");
-}
 
 struct Library {
     std::unique_ptr<QTemporaryDir> temporary;
     QString folder;
     SearchIndexManager index;
     QStringList words;
+    QStringList chineseWords;
+    QStringList japaneseWords;
     bool reused = false;
     double indexSeconds = 0;
     qint64 textBytes = 0;
@@ -180,6 +256,8 @@ Library &library()
         if (!library->temporary && qEnvironmentVariableIsSet("CORLITH_BENCH_REUSE") && QFile::exists(path)) {
             library->index.open(path);
             library->words = makeVocabulary();
+            library->chineseWords = makeChineseVocabulary();
+            library->japaneseWords = makeJapaneseVocabulary();
             library->reused = true;
             return library;
         }
@@ -188,25 +266,16 @@ Library &library()
 
         Corpus corpus;
         library->words = corpus.words;
-        QFile floorIndex(library->folder + QStringLiteral("/floor-index.sql"));
-        if (!library->temporary && floorIndex.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            SQLite::Database schema(path.toStdString(), SQLite::OPEN_READONLY);
-            SQLite::Statement tables(schema, "SELECT sql FROM sqlite_master WHERE name IN "
-                                             "('search_index', 'item_metadata') ORDER BY name DESC");
-            while (tables.executeStep())
-                floorIndex.write(tables.getColumn(0).getString().append(";\n").c_str());
-            floorIndex.write(".timer on\n");
-        }
+        library->chineseWords = corpus.chinese.words;
+        library->japaneseWords = corpus.japanese.words;
         QElapsedTimer timer;
         for (int first = 0; first < pageCount; first += batchSize) {
             QList<std::pair<IndexEntry, SearchContent>> batch;
             for (int i = first; i < first + batchSize; ++i) {
-                SearchContent content{corpus.text(targetPageBytes), std::nullopt};
+                SearchContent content{corpus.text(targetPageBytes, languageOf(i)), std::nullopt};
                 library->textBytes += content.bodyText.size();
                 batch.append({corpus.entry(i), std::move(content)});
             }
-            if (floorIndex.isOpen() && first < floorIndexPages)
-                floorIndex.write(literalInserts(batch).toUtf8());
             timer.start();
             library->index.inTransaction([&] {
                 for (const auto &[entry, content] : std::as_const(batch))
@@ -252,44 +321,6 @@ SearchQuery filteredQuery(const QStringList &words)
     return query;
 }
 
-// The statement with its parameters written in as SQL literals, for the shell.
-QString literalSQL(const SearchQuery &query)
-{
-    const SearchQueryBuilder::Statement statement = SearchQueryBuilder::searchStatement(query);
-    QString sql;
-    int next = 0;
-    for (QChar c : statement.sql) {
-        if (c != QLatin1Char('?')) {
-            sql += c;
-            continue;
-        }
-        const QVariant value = statement.parameters.at(next++);
-        if (value.typeId() == QMetaType::QString)
-            sql += QLatin1Char('\'') + value.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-        else
-            sql += QString::number(value.toDouble(), 'f', 3);
-    }
-    return sql + QLatin1Char(';');
-}
-
-void writeFloorScript(Library &library)
-{
-    if (library.temporary)
-        return;
-    QFile file(library.folder + QStringLiteral("/floor.sql"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    QString script = QStringLiteral(".output /dev/null\n.timer on\n");
-    for (const SearchQuery &query :
-         {oneWordQuery(library.words), twoPrefixQuery(library.words), filteredQuery(library.words)}) {
-        // Warm the page cache first, as the benchmark's own iterations do.
-        script += literalSQL(query) + QLatin1Char('\n');
-        for (int i = 0; i < 3; ++i)
-            script += literalSQL(query) + QLatin1Char('\n');
-    }
-    file.write(script.toUtf8());
-}
-
 void BM_IndexPages(benchmark::State &state)
 {
     if (library().reused) {
@@ -299,7 +330,6 @@ void BM_IndexPages(benchmark::State &state)
     for (auto _ : state) {
         Library &built = library();
         state.SetIterationTime(built.indexSeconds);
-        writeFloorScript(built);
     }
     Library &built = library();
     state.counters["pages"] = pageCount;
@@ -309,10 +339,54 @@ void BM_IndexPages(benchmark::State &state)
 }
 BENCHMARK(BM_IndexPages)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-void runQuery(benchmark::State &state, SearchQuery (*make)(const QStringList &))
+// A word of the given length, the `rank`-th most frequent of those.
+QString wordOfLength(const QStringList &words, int length, int rank)
+{
+    for (const QString &word : words) {
+        if (word.size() == length && rank-- == 0)
+            return word;
+    }
+    return {};
+}
+
+// Two kanji, from a word found on some hundreds of the Japanese pages.
+SearchQuery japaneseTwoCharacterQuery(const Library &library)
+{
+    const auto isKanji = [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; };
+    QString word;
+    for (qsizetype rank = 1'000; rank < library.japaneseWords.size() && word.isEmpty(); ++rank) {
+        const QString &candidate = library.japaneseWords.at(rank);
+        if (candidate.size() >= 3 && isKanji(candidate.at(0)) && isKanji(candidate.at(1)) && !isKanji(candidate.at(2)))
+            word = candidate.left(2);
+    }
+    SearchQuery query;
+    query.searchText = word;
+    query.limit = 50;
+    return query;
+}
+
+// One kanji: found on nearly every Japanese page.
+SearchQuery japaneseOneCharacterQuery(const Library &library)
+{
+    SearchQuery query;
+    query.searchText = japaneseTwoCharacterQuery(library).searchText.left(1);
+    query.limit = 50;
+    return query;
+}
+
+// A Chinese word of four characters.
+SearchQuery chineseFourCharacterQuery(const Library &library)
+{
+    SearchQuery query;
+    query.searchText = wordOfLength(library.chineseWords, 4, 300);
+    query.limit = 50;
+    return query;
+}
+
+void runQuery(benchmark::State &state, SearchQuery (*make)(const Library &))
 {
     Library &built = library();
-    const SearchQuery query = make(built.words);
+    const SearchQuery query = make(built);
     qsizetype found = 0;
     for (auto _ : state) {
         const QList<SearchResult> results = built.index.search(query);
@@ -324,12 +398,21 @@ void runQuery(benchmark::State &state, SearchQuery (*make)(const QStringList &))
     state.SetLabel(query.searchText.toStdString());
 }
 
-void BM_QueryOneWord(benchmark::State &state) { runQuery(state, oneWordQuery); }
-void BM_QueryTwoWordPrefix(benchmark::State &state) { runQuery(state, twoPrefixQuery); }
-void BM_QueryFiltered(benchmark::State &state) { runQuery(state, filteredQuery); }
+void BM_QueryOneWord(benchmark::State &state) { runQuery(state, [](const Library &l) { return oneWordQuery(l.words); }); }
+void BM_QueryTwoWordPrefix(benchmark::State &state)
+{
+    runQuery(state, [](const Library &l) { return twoPrefixQuery(l.words); });
+}
+void BM_QueryFiltered(benchmark::State &state) { runQuery(state, [](const Library &l) { return filteredQuery(l.words); }); }
+void BM_QueryJapaneseTwoCharacters(benchmark::State &state) { runQuery(state, japaneseTwoCharacterQuery); }
+void BM_QueryJapaneseOneCharacter(benchmark::State &state) { runQuery(state, japaneseOneCharacterQuery); }
+void BM_QueryChineseFourCharacters(benchmark::State &state) { runQuery(state, chineseFourCharacterQuery); }
 BENCHMARK(BM_QueryOneWord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryTwoWordPrefix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryFiltered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryJapaneseTwoCharacters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryJapaneseOneCharacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QueryChineseFourCharacters)->Unit(benchmark::kMillisecond);
 
 // The first write after opening a library learns where every item's row is;
 // later writes find them at once. Run last: it re-indexes one page.

@@ -3,6 +3,7 @@
 
 #include "SearchIndexError.h"
 #include "SearchQueryBuilder.h"
+#include "WordTokenizer.h"
 
 #include "platform/core/LibraryJson.h"
 
@@ -28,7 +29,7 @@ constexpr const char *createSearchTable =
     "    date UNINDEXED,\n"
     "    tags,\n"
     "    ocr_text,\n"
-    "    tokenize = 'porter ascii'\n"
+    "    tokenize = 'corlith_words'\n"
     ")";
 
 constexpr const char *createMetadataTable =
@@ -146,6 +147,35 @@ void addFilterColumns(SQLite::Database &db)
     }
 }
 
+// The full-text table of an index written before words of every script were
+// tokenized: its tokens cannot be read with today's queries. It is derived
+// data, so it goes, with the metadata rows tied to its rows, and the library
+// load finds the index empty and indexes every item again.
+bool replaceOlderForm(SQLite::Database &db)
+{
+    SQLite::Statement schema(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'search_index'");
+    if (!schema.executeStep())
+        return false;
+    const std::string sql = schema.getColumn(0).getString();
+    schema.reset();
+    if (sql.find(std::string("'") + WordTokenizer::name + "'") != std::string::npos)
+        return false;
+    db.exec("BEGIN IMMEDIATE TRANSACTION");
+    try {
+        db.exec("DROP TABLE search_index");
+        if (db.tableExists("item_metadata"))
+            db.exec("DELETE FROM item_metadata");
+        db.exec("COMMIT TRANSACTION");
+    } catch (...) {
+        try {
+            db.exec("ROLLBACK TRANSACTION");
+        } catch (const std::exception &) {
+        }
+        throw;
+    }
+    return true;
+}
+
 qint64 singleValue(SQLite::Database &db, const char *sql)
 {
     SQLite::Statement statement(db, sql);
@@ -171,6 +201,12 @@ bool SearchIndexManager::isOpen() const
     return m_connection != nullptr;
 }
 
+bool SearchIndexManager::replacedOlderForm() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_replacedOlderForm;
+}
+
 SQLite::Database &SearchIndexManager::connection()
 {
     if (!m_connection)
@@ -190,6 +226,8 @@ void SearchIndexManager::open(const QString &databasePath)
     // a write that meets another connection's waits for it instead of failing.
     m_connection->exec("PRAGMA journal_mode = WAL");
     m_connection->setBusyTimeout(busyTimeoutMs);
+    WordTokenizer::registerWith(m_connection->getHandle());
+    m_replacedOlderForm = replaceOlderForm(*m_connection);
     m_connection->exec(createSearchTable);
     m_connection->exec(createMetadataTable);
     addFilterColumns(*m_connection);
@@ -458,9 +496,18 @@ QList<SearchResult> SearchIndexManager::search(const SearchQuery &query)
     for (int i = 0; i < built.parameters.size(); ++i)
         bindVariant(statement, i + 1, built.parameters.at(i));
 
+    const QStringList runs = WordTokenizer::unspacedRuns(query.searchText);
     QList<SearchResult> results;
-    while (statement.executeStep())
-        results.append(makeResult(statement));
+    while (statement.executeStep()) {
+        SearchResult result = makeResult(statement);
+        if (!runs.isEmpty()) {
+            if (result.titleSnippet)
+                result.titleSnippet = SearchQueryBuilder::narrowedMarks(*result.titleSnippet, runs);
+            if (result.bodySnippet)
+                result.bodySnippet = SearchQueryBuilder::narrowedMarks(*result.bodySnippet, runs);
+        }
+        results.append(std::move(result));
+    }
     return results;
 }
 

@@ -45,6 +45,9 @@ public:
     static SearchIndexManager &shared();
 
     bool isOpen() const;
+    // Whether the last open() found an index of an older form and emptied it;
+    // the library's items must be indexed again.
+    bool replacedOlderForm() const;
 
     // Opens or creates the file and makes it the connection, then creates the
     // tables that are missing. When the file cannot be opened the earlier
@@ -90,6 +93,7 @@ private:
     mutable std::recursive_mutex m_mutex;
     std::unique_ptr<SQLite::Database> m_connection;
     int m_transactionDepth = 0;
+    bool m_replacedOlderForm = false;
 
     // The full-text rows of each item, by rowid. The item identifier is not a
     // full-text column, so finding an item's rows in SQL alone means reading

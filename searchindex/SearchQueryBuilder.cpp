@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SearchQueryBuilder.h"
 
+#include "WordTokenizer.h"
+
 #include <QStringList>
+
+#include <vector>
 
 namespace Corlith::SearchQueryBuilder {
 
@@ -14,19 +18,71 @@ double secondsSince1970(const QDateTime &date)
 
 namespace {
 
-// Whether the tokenizer finds a word in `piece`: it splits at every ASCII
-// character other than a letter or digit and keeps everything else.
+// Whether the tokenizer finds a word in `piece`: letters, digits and marks
+// of any script make words, everything else separates them.
 bool hasToken(const QString &piece)
 {
-    for (QChar c : piece) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'))
+    for (const char32_t c : piece.toUcs4()) {
+        if (QChar::isLetterOrNumber(c) || QChar::isMark(c))
             return true;
     }
     return false;
 }
 
+bool isUnspacedText(QStringView text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (!WordTokenizer::isUnspacedScript(c))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+QString narrowedMarks(const QString &snippet, const QStringList &runs)
+{
+    static const QString open = QStringLiteral("<mark>");
+    static const QString close = QStringLiteral("</mark>");
+    QString narrowed;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype start = snippet.indexOf(open, from);
+        const qsizetype end = start < 0 ? -1 : snippet.indexOf(close, start + open.size());
+        if (end < 0)
+            break;
+        const QStringView marked = QStringView(snippet).mid(start + open.size(), end - start - open.size());
+        narrowed += QStringView(snippet).mid(from, start - from);
+        from = end + close.size();
+
+        std::vector<bool> found(marked.size(), false);
+        bool any = false;
+        if (isUnspacedText(marked)) {
+            for (const QString &run : runs) {
+                for (qsizetype at = marked.indexOf(run); at >= 0; at = marked.indexOf(run, at + 1)) {
+                    std::fill(found.begin() + at, found.begin() + at + run.size(), true);
+                    any = true;
+                }
+            }
+        }
+        if (!any) {
+            narrowed += QStringView(snippet).mid(start, from - start);
+            continue;
+        }
+        for (qsizetype i = 0; i < marked.size();) {
+            qsizetype j = i;
+            while (j < marked.size() && found[j] == found[i])
+                ++j;
+            if (found[i])
+                narrowed += open + marked.mid(i, j - i).toString() + close;
+            else
+                narrowed += marked.mid(i, j - i);
+            i = j;
+        }
+    }
+    narrowed += QStringView(snippet).mid(from);
+    return narrowed;
+}
 
 QString matchExpression(const QString &searchText)
 {
@@ -39,7 +95,13 @@ QString matchExpression(const QString &searchText)
         // which matches no row at all and would empty every search it joins.
         if (!hasToken(piece))
             continue;
-        terms.append(QLatin1Char('"') + piece + QStringLiteral("\"*"));
+        // The tokens of unspaced scripts are whole already; a prefix search
+        // would read every pair that starts with the last character.
+        const char32_t last = piece.back().isLowSurrogate() && piece.size() > 1
+                                  ? QChar::surrogateToUcs4(piece.at(piece.size() - 2), piece.back())
+                                  : piece.back().unicode();
+        const bool whole = WordTokenizer::isUnspacedScript(last);
+        terms.append(QLatin1Char('"') + piece + (whole ? QStringLiteral("\"") : QStringLiteral("\"*")));
     }
     return terms.join(QStringLiteral(" AND "));
 }

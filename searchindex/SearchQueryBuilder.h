@@ -14,10 +14,17 @@ namespace Corlith {
 namespace SearchQueryBuilder {
 
 // Every space-separated word becomes a quoted prefix phrase ("word"*), joined
-// with AND, so FTS5 operators typed by the user are searched as words. Pieces
-// without a word character are left out. Empty when no word survives (only
-// spaces, double quotes and punctuation).
+// with AND, so FTS5 operators typed by the user are searched as words; a word
+// that ends in a script written without spaces is a plain phrase ("人工智能").
+// Pieces without a word character are left out. Empty when no word survives
+// (only spaces, double quotes and punctuation).
 QString matchExpression(const QString &searchText);
+
+// A one-character search in a script written without spaces is found
+// through the pairs of characters that begin with it, and the snippet marks
+// the whole pair. Inside each mark of such text alone, only the characters
+// that `runs` (those of the search text) cover stay marked.
+QString narrowedMarks(const QString &snippet, const QStringList &runs);
 
 struct Statement {
     QString sql;

@@ -3,7 +3,6 @@
 
 #include "AppState.h"
 #include "CaptureURLRequest.h"
-#include "CrawlerWindow.h"
 #include "DebugLogger.h"
 #include "LaunchTasks.h"
 #include "LocalizationManager.h"
@@ -193,11 +192,22 @@ PellorinApp::SettingsWindowFactory &settingsWindowFactory()
     static PellorinApp::SettingsWindowFactory factory;
     return factory;
 }
+
+PellorinApp::CrawlerWindowFactory &crawlerWindowFactory()
+{
+    static PellorinApp::CrawlerWindowFactory factory;
+    return factory;
+}
 } // namespace
 
 void PellorinApp::setSettingsWindowFactory(SettingsWindowFactory factory)
 {
     settingsWindowFactory() = std::move(factory);
+}
+
+void PellorinApp::setCrawlerWindowFactory(CrawlerWindowFactory factory)
+{
+    crawlerWindowFactory() = std::move(factory);
 }
 
 void PellorinApp::openWindow(const QString &identifier)
@@ -208,8 +218,8 @@ void PellorinApp::openWindow(const QString &identifier)
             m_settingsWindow = settingsWindowFactory()(*m_appState, *m_options.debugLog);
         target = m_settingsWindow;
     } else if (identifier == QLatin1String("crawler")) {
-        if (!m_crawlerWindow)
-            m_crawlerWindow = new CrawlerWindow(*m_appState);
+        if (!m_crawlerWindow && crawlerWindowFactory())
+            m_crawlerWindow = crawlerWindowFactory()(*m_appState);
         target = m_crawlerWindow;
     } else if (identifier == QLatin1String("quickcapture")) {
         if (!m_quickCaptureWindow)

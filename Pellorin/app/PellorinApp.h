@@ -13,7 +13,6 @@
 #include <memory>
 
 class AppState;
-class CrawlerWindow;
 class DestinationChooser;
 class DebugLogger;
 class QMainWindow;
@@ -55,6 +54,9 @@ public:
     // What makes the settings window; the program's interface installs it.
     using SettingsWindowFactory = std::function<QWidget *(AppState &appState, DebugLogger &debugLog)>;
     static void setSettingsWindowFactory(SettingsWindowFactory factory);
+    // What makes the crawler window; the program's interface installs it.
+    using CrawlerWindowFactory = std::function<QWidget *(AppState &appState)>;
+    static void setCrawlerWindowFactory(CrawlerWindowFactory factory);
 
     // Opens (or brings forward) "settings", "crawler" or "quickcapture".
     void openWindow(const QString &identifier);
@@ -82,6 +84,6 @@ private:
     bool m_launched = false;
     QList<QPointer<QMainWindow>> m_mainWindows;
     QPointer<QWidget> m_settingsWindow;
-    QPointer<CrawlerWindow> m_crawlerWindow;
+    QPointer<QWidget> m_crawlerWindow;
     QPointer<QuickCaptureWindow> m_quickCaptureWindow;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SelectionExport.h"
 
+#include "Pellorin/export/CrawlExportCoordinator.h"
 #include "Pellorin/export/HTMLExportService.h"
 #include "Pellorin/export/MHTMLExportService.h"
 #include "Pellorin/export/MarkdownExportService.h"
@@ -12,6 +13,8 @@
 #include "platform/core/NotificationCenter.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,7 +80,12 @@ void SelectionExport::exportSelection(ItemExportKind kind)
     const Items items = m_targets ? m_targets() : Items();
     if (items.isEmpty())
         return;
-    exportItems(items, kind);
+    if (kind == ItemExportKind::crawlPDF)
+        exportCrawls(items, CrawlExportFormat::pdf);
+    else if (kind == ItemExportKind::crawlWARC)
+        exportCrawls(items, CrawlExportFormat::warc);
+    else
+        exportItems(items, kind);
 }
 
 QCoro::Task<> SelectionExport::exportItems(Items items, ItemExportKind kind)
@@ -96,4 +104,51 @@ QCoro::Task<> SelectionExport::exportItems(Items items, ItemExportKind kind)
             co_return;
         }
     }
+}
+
+QList<SelectionExport::CrawlTarget> SelectionExport::crawlTargets(const Items &items)
+{
+    QList<CrawlTarget> targets;
+    for (const auto &item : items) {
+        if (!isUsable(item))
+            continue;
+        const std::optional<QString> session = item->crawlSessionID();
+        if (!session)
+            continue;
+        if (std::any_of(targets.cbegin(), targets.cend(), [&](const CrawlTarget &t) { return t.sessionID == *session; }))
+            continue;
+        targets.append({*session, item->title()});
+    }
+    return targets;
+}
+
+QCoro::Task<> SelectionExport::exportCrawls(Items items, CrawlExportFormat format)
+{
+    const QList<CrawlTarget> targets = crawlTargets(items);
+    if (targets.isEmpty())
+        co_return;
+    CrawlExportCoordinator &coordinator = m_coordinator ? *m_coordinator : CrawlExportCoordinator::shared();
+    for (const CrawlTarget &target : targets) {
+        // Taken afresh for each crawl: the store the crawl's items still belong to
+        // after the exports before it, or none when they were deleted meanwhile.
+        ModelContext *context = nullptr;
+        for (const auto &item : items) {
+            if (isUsable(item) && item->crawlSessionID() == target.sessionID) {
+                context = item->context();
+                break;
+            }
+        }
+        if (!context)
+            continue;
+        QCoro::Task<> exporting = coordinator.exportCrawl(format, target.sessionID, target.title, context);
+        co_await std::move(exporting);
+    }
+}
+
+QCoro::Task<> SelectionExport::exportWholeCrawl(QString sessionID, QString title, ModelContext *context,
+                                                CrawlExportFormat format)
+{
+    CrawlExportCoordinator &coordinator = m_coordinator ? *m_coordinator : CrawlExportCoordinator::shared();
+    QCoro::Task<> exporting = coordinator.exportCrawl(format, sessionID, title, context);
+    co_await std::move(exporting);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/export/CrawlExportService.h"
 #include "Pellorin/export/ItemExportKind.h"
 
 #include <QList>
@@ -11,13 +12,16 @@
 #include <functional>
 #include <memory>
 
+class CrawlExportCoordinator;
 class Item;
+class ModelContext;
 
 // Runs the File ▸ Export commands ("ExportSelection" with an `ItemExportKind`)
 // on the items a window's list acts on: one save panel and export after
 // another, the first failure ending the run and shown to the user. The list
 // hands over its action targets through `setTargetProvider`; without one the
-// commands find nothing to export.
+// commands find nothing to export. The two whole-crawl kinds export, one
+// after another, each crawl the items belong to, once.
 class SelectionExport : public QObject
 {
     Q_OBJECT
@@ -35,8 +39,22 @@ public:
     // Returns at once; the exports go on in a task of their own.
     void exportSelection(ItemExportKind kind);
     QCoro::Task<> exportItems(Items items, ItemExportKind kind);
+    QCoro::Task<> exportCrawls(Items items, CrawlExportFormat format);
+    // A crawl group's "Export Whole Crawl" entries.
+    QCoro::Task<> exportWholeCrawl(QString sessionID, QString title, ModelContext *context, CrawlExportFormat format);
+
+    // The shared coordinator unless a test gives its own.
+    void setCrawlCoordinator(CrawlExportCoordinator *coordinator) { m_coordinator = coordinator; }
+    struct CrawlTarget {
+        QString sessionID;
+        QString title;
+        bool operator==(const CrawlTarget &) const = default;
+    };
+    // One per crawl, titled after its first item, in the order the crawls first occur.
+    static QList<CrawlTarget> crawlTargets(const Items &items);
 
 private:
     TargetProvider m_targets;
     FailureReporter m_reportFailure;
+    CrawlExportCoordinator *m_coordinator = nullptr;
 };

@@ -2,7 +2,10 @@
 #include "AppIcons.h"
 #include "PellorinApp.h"
 
+#include "Pellorin/export/CrawlExportCoordinator.h"
 #include "Pellorin/ui/ExportSavePanel.h"
+#include "Pellorin/ui/crawler/CrawlerWindowView.h"
+#include "Pellorin/ui/export/CrawlExportSheets.h"
 #include "Pellorin/ui/folders/FolderSheetIcons.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
@@ -15,5 +18,9 @@ int main(int argc, char *argv[])
     FolderSheetIcons::install(&AppIcons::icon);
     MainWindow::install();
     SettingsWindow::install();
-    return PellorinApp::main(argc, argv, std::make_shared<ExportSavePanel>());
+    CrawlerWindowView::install();
+    auto savePanel = std::make_shared<ExportSavePanel>();
+    // Whole-crawl exports ask in the same panel, so it opens where the last export went.
+    CrawlExportCoordinator::shared().setDialogs(std::make_shared<CrawlExportSheets>(savePanel));
+    return PellorinApp::main(argc, argv, savePanel);
 }

@@ -8,7 +8,10 @@
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/SelectionExport.h"
+#include "Pellorin/export/CrawlExportCoordinator.h"
 #include "Pellorin/export/ItemExportKind.h"
+#include "Pellorin/ui/export/CrawlExportProgressPanel.h"
+#include "Pellorin/ui/export/CrawlExportSheets.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QAction>
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +179,68 @@ TEST_F(ProgramExport, NothingHappensWithoutTargetsOrAKind)
     QCoreApplication::processEvents();
     EXPECT_TRUE(chooser->asked.isEmpty());
     EXPECT_TRUE(QDir(outputs.path()).isEmpty());
+}
+
+TEST_F(ProgramExport, WholeCrawlFromTheMenuWithItsProgressWindow)
+{
+    const auto crawlPage = [&](const QString &title, bool landing) {
+        auto item = savedItem(title);
+        item->setCrawlSessionID(QStringLiteral("crawl-1"));
+        item->setIsCrawlLandingPage(landing);
+        EXPECT_TRUE(library.container->mainContext().save());
+        return item;
+    };
+    crawlPage(QStringLiteral("Home"), true);
+    auto other = crawlPage(QStringLiteral("About"), false);
+    auto chooser = answer({QStringLiteral("site.warc")});
+    auto sheets = std::make_shared<CrawlExportSheets>(chooser);
+    CrawlExportCoordinator::shared().setDialogs(sheets);
+    // One of the crawl's pages selected: the whole crawl goes, titled after it.
+    targets = {other};
+    trigger(QStringLiteral("ExportSelection:crawlWARC"));
+    const QString path = outputs.filePath(QStringLiteral("site.warc"));
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(path) && !CrawlExportService::shared().isExporting(); }));
+    EXPECT_EQ(chooser->asked, QStringList{QStringLiteral("About.warc")});
+    EXPECT_EQ(readTestFile(path).count("WARC-Type: response"), 2);
+
+    QDialog *window = sheets->progressWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    auto *panel = window->findChild<CrawlExportProgressPanel *>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->headline(), QStringLiteral("Combined WARC Export Finished"));
+    EXPECT_EQ(panel->detail(), QStringLiteral("All 2 pages were exported."));
+    auto *done = window->findChild<QPushButton *>(QStringLiteral("doneExport"));
+    ASSERT_TRUE(done && done->isVisible());
+    done->click();
+    EXPECT_FALSE(CrawlExportCoordinator::shared().isShowingProgress());
+    EXPECT_TRUE(!sheets->progressWindow() || !sheets->progressWindow()->isVisible());
+    EXPECT_EQ(alert(), nullptr);
+    CrawlExportCoordinator::shared().setDialogs(nullptr);
+}
+
+TEST(CrawlExportProgressPanel, CancelAsksTheServiceOnceAndTheOutcomeFollows)
+{
+    ExportLibrary library;
+    CrawlExportService service(library.environment);
+    int dismissed = 0;
+    CrawlExportProgressPanel panel(service, CrawlExportFormat::pdf, [&] { ++dismissed; });
+    service.beginExport(4);
+    service.recordPageProcessed();
+    EXPECT_EQ(panel.headline(), QStringLiteral("Exporting Combined PDF…"));
+    EXPECT_EQ(panel.detail(), QStringLiteral("1 of 4 pages"));
+    auto *cancel = panel.findChild<QPushButton *>(QStringLiteral("cancelExport"));
+    ASSERT_TRUE(cancel);
+    cancel->click();
+    EXPECT_TRUE(service.isCancelled());
+    EXPECT_FALSE(cancel->isEnabled());
+    // The page under way is finished first; the view does not close itself.
+    service.recordPageProcessed();
+    service.finishExport({});
+    EXPECT_EQ(panel.headline(), QStringLiteral("Export Cancelled"));
+    EXPECT_EQ(dismissed, 0);
+    panel.findChild<QPushButton *>(QStringLiteral("doneExport"))->click();
+    EXPECT_EQ(dismissed, 1);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(SearchIndexFixture, SchemaHasTheTwoTablesAndNothingElse)
 {
     EXPECT_EQ(value("SELECT sql FROM sqlite_master WHERE name = 'search_index'").toString().simplified(),
               QStringLiteral("CREATE VIRTUAL TABLE search_index USING fts5( item_uuid UNINDEXED, title, body, domain, "
-                             "date UNINDEXED, tags, ocr_text, tokenize = 'porter ascii' )"));
+                             "date UNINDEXED, tags, ocr_text, tokenize = 'corlith_words' )"));
     const QString metadata = value("SELECT sql FROM sqlite_master WHERE name = 'item_metadata'").toString();
     EXPECT_TRUE(metadata.contains(QStringLiteral("authors TEXT, -- JSON array")));
     EXPECT_TRUE(metadata.contains(QStringLiteral("formats TEXT NOT NULL -- JSON object")));

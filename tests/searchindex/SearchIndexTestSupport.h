@@ -3,6 +3,7 @@
 
 #include "searchindex/IndexEntry.h"
 #include "searchindex/SearchIndexManager.h"
+#include "searchindex/WordTokenizer.h"
 
 #include "TestHelpers.h"
 
@@ -45,6 +46,7 @@ protected:
         path = folder.filePath(QStringLiteral("search.db"));
         index.open(path);
         raw = std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE);
+        Corlith::WordTokenizer::registerWith(raw->getHandle());
     }
 
     // The first column of every row of `sql`, as QVariants (NULL is invalid).

@@ -43,6 +43,11 @@ TEST(SearchQueryBuilder, MatchExpression)
         // Punctuation alone holds no word for the tokenizer.
         {QStringLiteral("rock & roll -- !?"), QStringLiteral("\"rock\"* AND \"roll\"*")},
         {QStringLiteral("C++ été"), QStringLiteral("\"C++\"* AND \"été\"*")},
+        // Unicode punctuation alone is no word either; a word ending in Han or
+        // kana is searched whole.
+        {QStringLiteral("« » 。 Привет"), QStringLiteral("\"Привет\"*")},
+        {QStringLiteral("肉 AlphaGo打 打AlphaGo 𠀋"),
+         QStringLiteral("\"肉\" AND \"AlphaGo打\" AND \"打AlphaGo\"* AND \"𠀋\"")},
     };
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(SearchQueryBuilder::matchExpression(text), expected) << text.toStdString();
@@ -299,12 +304,13 @@ TEST_F(SearchIndexFixture, EveryFilterTogetherLeavesOutEachNearMiss)
     EXPECT_EQ(uuidsOf(index.search(minSize)), QStringList({"too-big"}));
 }
 
-TEST(SearchIndexUpgrade, AnIndexWrittenBeforeTheFilterColumnsFiltersTheSame)
+// An index as an earlier version of the program wrote it: ASCII-only words,
+// and no filter columns in the metadata table.
+TEST(SearchIndexUpgrade, AnIndexOfTheOlderFormIsEmptiedAndThenFiltersLikeANewOne)
 {
     TempFolder folder;
     const QString path = folder.filePath(QStringLiteral("search.db"));
     {
-        // The tables as an earlier version of the program wrote them.
         SQLite::Database old(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         old.exec("CREATE VIRTUAL TABLE search_index USING fts5(item_uuid UNINDEXED, title, body, domain, "
                  "date UNINDEXED, tags, ocr_text, tokenize = 'porter ascii')");
@@ -319,6 +325,16 @@ TEST(SearchIndexUpgrade, AnIndexWrittenBeforeTheFilterColumnsFiltersTheSame)
     }
     SearchIndexManager index;
     index.open(path);
+    EXPECT_TRUE(index.replacedOlderForm());
+    EXPECT_EQ(index.stats().totalItems, 0);
+    EXPECT_EQ(index.stats().totalSizeBytes, 0);
+    EXPECT_EQ(index.searchIDs(QStringLiteral("kept")), QSet<QString>());
+
+    for (const auto &[uuid, seconds] : {std::pair{QStringLiteral("a"), 100'500}, std::pair{QStringLiteral("b"), 200'250}}) {
+        IndexEntry entry = makeEntry(uuid, uuid.toUpper(), uuid + QStringLiteral(".org"));
+        entry.capturedAt = atMs(seconds);
+        index.index(entry, body(QStringLiteral("kept words")));
+    }
     SearchQuery query;
     query.searchText = QStringLiteral("kept");
     query.domains = {QStringLiteral("b.org")};
@@ -328,8 +344,9 @@ TEST(SearchIndexUpgrade, AnIndexWrittenBeforeTheFilterColumnsFiltersTheSame)
     EXPECT_EQ(uuidsOf(index.search(query)), QStringList({"b"}));
     query.dateRange = DateRange{std::nullopt, atMs(100'500)};
     EXPECT_EQ(uuidsOf(index.search(query)), QStringList({"a"}));
-    // Opening it again changes nothing more.
+    // Opened again, the index is of today's form and keeps its rows.
     index.open(path);
+    EXPECT_FALSE(index.replacedOlderForm());
     EXPECT_EQ(uuidsOf(index.search(query)), QStringList({"a"}));
 }
 

@@ -133,7 +133,6 @@ TEST_F(PullCrashTest, AKilledPullEndsAsAnUndisturbedOne)
     for (int i = 0; i < 10; ++i)
         holds.append(QStringLiteral("delay:%1").arg(std::uniform_int_distribution<int>(0, 60)(random)));
 
-    int kills = 0;
     for (int scenario = 0; scenario < holds.size(); ++scenario) {
         const QString &hold = holds[scenario];
         SCOPED_TRACE(hold.toStdString());
@@ -142,7 +141,14 @@ TEST_F(PullCrashTest, AKilledPullEndsAsAnUndisturbedOne)
         const Outcome first = runChild(root, device, delayed ? QStringLiteral("none") : hold,
             delayed ? std::optional<int>(hold.section(QLatin1Char(':'), 1).toInt()) : std::nullopt, failure);
         ASSERT_NE(first, Outcome::failed) << failure.toStdString();
-        kills += first == Outcome::killed;
+        // A stop inside an apply or the flush, or a kill after a delay, lands
+        // for certain; a point that is only announced (a state save, an unpack
+        // folder) races the pull's end, which may win on a quick run.
+        const bool stopsThere = delayed || hold == QLatin1String("flush:1")
+            || (hold.startsWith(QLatin1String("apply:")) && hold.section(QLatin1Char(':'), 1).toInt() <= opNames.size());
+        if (stopsThere) {
+            EXPECT_EQ(first, Outcome::killed);
+        }
         Outcome outcome = first;
         for (int restart = 0; restart < 3 && outcome != Outcome::pulled; ++restart) {
             outcome = runChild(root, device, QStringLiteral("none"), std::nullopt, failure);
@@ -162,7 +168,6 @@ TEST_F(PullCrashTest, AKilledPullEndsAsAnUndisturbedOne)
         EXPECT_EQ(ack->appliedOpNames.size(), opNames.size());
         EXPECT_TRUE(QDir(device.staging).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
-    EXPECT_GE(kills, 30);
 }
 
 } // namespace

@@ -5,7 +5,13 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QSaveFile>
 #include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 QString WARCError::message() const
 {
@@ -25,6 +31,93 @@ Expected<bool, QString> WARCWriter::CombinedFile::write(const QByteArray &bytes)
         return unexpected(QStringLiteral("%1: not open").arg(partialURL));
     if (handle->write(bytes) != bytes.size())
         return unexpected(QStringLiteral("%1: %2").arg(partialURL, handle->errorString()));
+    return true;
+}
+
+Expected<std::unique_ptr<WARCWriter::CombinedFile>, QString> WARCWriter::CombinedFile::create(
+    const QString &outputURL, const QString &temporaryFolder, const QDateTime &now)
+{
+    auto file = std::make_unique<CombinedFile>();
+    file->outputURL = outputURL;
+    // Whole seconds: every record of the file carries this one text.
+    QDateTime utc = now.toUTC();
+    utc.setTime(QTime(utc.time().hour(), utc.time().minute(), utc.time().second()));
+    file->date = utc.toString(Qt::ISODate);
+    const WarcinfoRecord info = makeWarcinfoRecord(file->date);
+    file->warcinfoID = info.recordID;
+    file->partialURL = QDir(temporaryFolder)
+                           .filePath(QStringLiteral("combined-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
+                                     + QStringLiteral(".warc.partial"));
+    file->handle = std::make_shared<QFile>(file->partialURL);
+    // Exclusive: a name that already exists (planted or left over) is never written through.
+    if (!file->handle->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return unexpected(QStringLiteral("%1: %2").arg(file->partialURL, file->handle->errorString()));
+    file->isOpen = true;
+    if (auto written = file->write(info.bytes); !written) {
+        file->discard();
+        return unexpected(written.error());
+    }
+    return file;
+}
+
+WARCWriter::CombinedFile::~CombinedFile()
+{
+    discard();
+}
+
+void WARCWriter::CombinedFile::discard()
+{
+    if (!isOpen)
+        return;
+    isOpen = false;
+    if (handle)
+        handle->close();
+    QFile::remove(partialURL);
+}
+
+Expected<bool, QString> WARCWriter::CombinedFile::commit()
+{
+    if (!isOpen || !handle)
+        return unexpected(QStringLiteral("%1: the combined file is no longer open").arg(outputURL));
+    const auto fail = [this](const QString &why) -> Expected<bool, QString> {
+        discard();
+        QFile::remove(partialURL);
+        return unexpected(why);
+    };
+    if (!handle->flush())
+        return fail(QStringLiteral("%1: %2").arg(partialURL, handle->errorString()));
+    handle->close();
+    isOpen = false;
+
+    // rename() replaces the destination in one step, so an existing file stays
+    // whole until the new one takes its place.
+    if (std::rename(QFile::encodeName(partialURL).constData(), QFile::encodeName(outputURL).constData()) == 0)
+        return true;
+    if (errno != EXDEV)
+        return fail(QStringLiteral("%1: %2").arg(outputURL, QString::fromLocal8Bit(std::strerror(errno))));
+
+    // Another file system: copied into a temporary sibling that then replaces the destination.
+    QFile source(partialURL);
+    QSaveFile target(outputURL);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("%1: %2").arg(partialURL, source.errorString()));
+    if (!target.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("%1: %2").arg(outputURL, target.errorString()));
+    QByteArray chunk;
+    while (!(chunk = source.read(1 << 20)).isEmpty()) {
+        if (target.write(chunk) != chunk.size()) {
+            target.cancelWriting();
+            return fail(QStringLiteral("%1: %2").arg(outputURL, target.errorString()));
+        }
+    }
+    if (source.error() != QFileDevice::NoError) {
+        target.cancelWriting();
+        return fail(QStringLiteral("%1: %2").arg(partialURL, source.errorString()));
+    }
+    if (!target.commit())
+        return fail(QStringLiteral("%1: %2").arg(outputURL, target.errorString()));
+    source.close();
+    QFile::remove(partialURL);
     return true;
 }
 

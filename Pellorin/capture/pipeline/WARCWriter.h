@@ -4,6 +4,7 @@
 #include "platform/core/Expected.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -29,7 +30,9 @@ namespace WARCWriter {
 using Sink = std::function<Expected<bool, QString>(const QByteArray &)>;
 
 // The combined file of one crawl export: its warcinfo record comes first,
-// and every page's records are appended through `write`.
+// and every page's records are appended through `write`. It grows as a
+// partial file in the temporary folder and reaches the destination only
+// whole, through `commit`; one still open when released is discarded.
 struct CombinedFile {
     QString outputURL;
     QString partialURL;
@@ -37,7 +40,20 @@ struct CombinedFile {
     QString warcinfoID;
     QString date;
     bool isOpen = false;
+
+    // A new partial file "combined-<UUID>.warc.partial" in `temporaryFolder`
+    // (created exclusively, never an existing file), its warcinfo record
+    // written and dated `now` in UTC.
+    static Expected<std::unique_ptr<CombinedFile>, QString> create(
+        const QString &outputURL, const QString &temporaryFolder, const QDateTime &now);
+    ~CombinedFile();
+
     Expected<bool, QString> write(const QByteArray &bytes);
+    // Puts the whole file at `outputURL`, replacing what was there only once
+    // the new file is complete beside it.
+    Expected<bool, QString> commit();
+    // Closes and deletes the partial file; never fails.
+    void discard();
 };
 
 QString mimeType(const QUrl &url);

@@ -7,6 +7,7 @@
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
 #include "Pellorin/library/model/ItemUuid.h"
+#include "Pellorin/library/search/SearchIndexStatus.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
 
 #include "platform/core/AtomicFile.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 
@@ -36,6 +38,7 @@ const QString metaFileName = QStringLiteral("meta.json");
 constexpr int maxArchivDepth = 9;
 constexpr int maxCollectionsDepth = 10;
 constexpr int progressStep = 250;
+constexpr int reindexProgressStep = 100;
 
 bool isAtOrBelow(const QString &path, const QString &folder)
 {
@@ -629,15 +632,25 @@ void DataLoadingService::reindexAllInBackground(const std::shared_ptr<ModelConta
                                                 const QString &reason)
 {
     Log::info(QStringLiteral("Re-indexing all items in the background (%1)").arg(reason));
-    QThreadPool::globalInstance()->start([container, reason] {
+    // Said at once, before the pool takes the work: a search typed meanwhile
+    // must already know that its results are not complete.
+    SearchIndexStatus &status = SearchIndexStatus::shared();
+    const int rebuild = status.begin();
+    QThreadPool::globalInstance()->start([container, reason, rebuild, &status] {
+        const auto finish = qScopeGuard([&] { status.finish(rebuild); });
         auto context = container->makeContext();
         if (!context)
             return;
         auto items = (*context)->fetch(FetchDescriptor<Item>{});
         if (!items)
             return;
+        const int total = int(items->size());
+        status.advance(rebuild, 0, total);
         int indexed = 0;
+        int seen = 0;
         for (const auto &item : *items) {
+            if (++seen % reindexProgressStep == 0)
+                status.advance(rebuild, seen, total);
             if (item->isDeleted() || !item->context())
                 continue;
             try {

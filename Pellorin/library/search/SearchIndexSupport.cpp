@@ -141,6 +141,9 @@ Expected<bool, QString> openIndex(const QString &databasePath, SearchIndexManage
     };
     try {
         searchIndex.open(databasePath);
+        if (searchIndex.replacedOlderForm())
+            Log::warning(QStringLiteral("Search index was written by an earlier version and cannot find words of every "
+                                        "script — emptied; rebuilding it from the library"));
         return true;
     } catch (const SQLite::Exception &error) {
         const int primary = error.getErrorCode() & 0xff;

@@ -14,6 +14,7 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/operations/LibraryDragPayload.h"
+#include "Pellorin/library/search/SearchIndexStatus.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -202,6 +203,15 @@ ItemListView::ItemListView(ItemListEnvironment environment, QWidget *parent)
     tagLayout->addWidget(clearTag);
     layout->addWidget(m_tagBar);
 
+    m_searchNotice = new QLabel(this);
+    m_searchNotice->setObjectName(QStringLiteral("searchIndexNotice"));
+    m_searchNotice->setTextFormat(Qt::PlainText);
+    m_searchNotice->setWordWrap(true);
+    m_searchNotice->setContentsMargins(10, 4, 10, 4);
+    m_searchNotice->setForegroundRole(QPalette::PlaceholderText);
+    m_searchNotice->hide();
+    layout->addWidget(m_searchNotice);
+
     m_model = new ItemListModel(this);
     m_model->mimeDataProvider = [this](const QModelIndexList &indexes) {
         QList<int> rows;
@@ -254,9 +264,28 @@ ItemListView::ItemListView(ItemListEnvironment environment, QWidget *parent)
             takeRows();
         }
     });
+    connect(&SearchIndexStatus::shared(), &SearchIndexStatus::changed, this, [this] {
+        const bool rebuilding = SearchIndexStatus::shared().isRebuilding();
+        // The page text of every item is searchable now: a search shown while
+        // the rebuild ran is asked again.
+        if (m_searchWasRebuilding && !rebuilding && !m_debouncedSearchText.isEmpty())
+            m_cache->scheduleInvalidation();
+        m_searchWasRebuilding = rebuilding;
+        updateSearchNotice();
+    });
+    m_searchWasRebuilding = SearchIndexStatus::shared().isRebuilding();
     observeNotifications();
     updateBackBar();
     takeRows();
+}
+
+void ItemListView::updateSearchNotice()
+{
+    const bool shown = !m_searchText.isEmpty() && Settings::shared().get(searchFullTextKey)
+                       && SearchIndexStatus::shared().isRebuilding();
+    if (shown)
+        m_searchNotice->setText(SearchIndexStatus::shared().notice());
+    m_searchNotice->setVisible(shown);
 }
 
 ItemListView::~ItemListView() = default;
@@ -488,6 +517,7 @@ void ItemListView::takeRows()
     }
     m_fingerprint = now;
 
+    updateSearchNotice();
     const std::optional<QString> title = scopeTitle();
     m_tagBar->setVisible(m_scope.tag && title);
     if (title)
@@ -797,6 +827,19 @@ void ItemListView::markRead(const QString &uuid)
     }
     if (auto written = FileStructureManager::shared().writeMetadata(*item); !written)
         Log::warning(QStringLiteral("Failed to save read state: ") + written.error().message());
+}
+
+void ItemListView::setPostProcessingError(const std::optional<QString> &message)
+{
+    m_postProcessingError = message;
+    if (message)
+        emit postProcessingErrorChanged(*message);
+}
+
+void ItemListView::clearPostProcessingCandidates()
+{
+    m_markdownConversionCandidates.clear();
+    m_removeImagesCandidates.clear();
 }
 
 void ItemListView::clearSheets()

@@ -130,6 +130,8 @@ public:
     const Items &markdownConversionCandidates() const { return m_markdownConversionCandidates; }
     const Items &removeImagesCandidates() const { return m_removeImagesCandidates; }
     std::optional<QString> postProcessingError() const { return m_postProcessingError; }
+    void setPostProcessingError(const std::optional<QString> &message);
+    void clearPostProcessingCandidates();
     void clearSheets();
 
     // Where the window adds its item and crawl menus for the given targets.
@@ -146,6 +148,8 @@ public:
     ItemRowDelegate *delegate() const { return m_delegate; }
     QWidget *backBar() const { return m_backBar; }
     QWidget *tagBar() const { return m_tagBar; }
+    // Says, beside a search, that the search index is being rebuilt.
+    QLabel *searchNotice() const { return m_searchNotice; }
     // A new list identity: rebuilt from the cache even with the same key.
     int refreshCount() const { return m_refreshCount; }
 
@@ -178,6 +182,7 @@ private:
     void observeNotifications();
     void showContextMenu(const QPoint &position);
     void scrollToTop(bool animated);
+    void updateSearchNotice();
 
     ItemListEnvironment m_env;
     ItemListFetchCache *m_cache;
@@ -212,6 +217,8 @@ private:
     QPushButton *m_backButton;
     QWidget *m_tagBar;
     QLabel *m_tagLabel;
+    QLabel *m_searchNotice;
+    bool m_searchWasRebuilding = false;
     QListView *m_list;
     ItemListModel *m_model;
     ItemRowDelegate *m_delegate;

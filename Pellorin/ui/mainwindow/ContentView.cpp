@@ -7,6 +7,8 @@
 #include "ItemRenameSheet.h"
 #include "ListSearchPrompt.h"
 #include "StandIns.h"
+#include "Pellorin/library/operations/ItemOperationService.h"
+#include "Pellorin/ui/itemlist/PostProcessingSheets.h"
 
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
@@ -85,38 +87,14 @@ ItemMenuTarget menuTarget(const Item &item)
     return {item.uuid(), item.title(), item.hasHtmlFormat(), item.hasMarkdownFormat()};
 }
 
-QString singleTitle(const QString &title)
-{
-    return QStringLiteral("\u201C") + title + QStringLiteral("\u201D");
-}
-
-QString markdownConversionConfirmation(const ContentView::Items &items)
-{
-    QStringList sentences;
-    sentences << (items.size() == 1
-                      ? ContentView::tr("Convert %1 to Markdown and delete its saved HTML?").arg(singleTitle(items.first()->title()))
-                      : ContentView::tr("Convert %1 items to Markdown and delete their saved HTML?").arg(items.size()));
-    sentences << ContentView::tr("Only the article text and its images are kept.");
-    if (std::any_of(items.begin(), items.end(), [](const auto &item) { return item->crawlSessionID().has_value(); }))
-        sentences << ContentView::tr("Some of these pages belong to a crawl: other pages of the crawl will no longer "
-                                     "link to them offline, and images outside the article text are removed.");
-    sentences << ContentView::tr("The saved HTML is moved to the library trash and can be restored with Undo.");
-    return sentences.join(QLatin1Char(' '));
-}
-
-QString removeImagesConfirmation(const ContentView::Items &items)
-{
-    if (items.size() == 1)
-        return ContentView::tr("This removes all images from the saved page and deletes the extracted image files. "
-                               "This action cannot be undone.");
-    return ContentView::tr("Remove images from %1 items? This removes all images from the saved pages and deletes "
-                           "the extracted image files. This action cannot be undone.")
-        .arg(items.size());
-}
-
 bool isWholeCrawl(ItemExportKind kind)
 {
     return kind == ItemExportKind::crawlPDF || kind == ItemExportKind::crawlWARC;
+}
+
+CrawlExportFormat crawlFormat(ItemExportKind kind)
+{
+    return kind == ItemExportKind::crawlWARC ? CrawlExportFormat::warc : CrawlExportFormat::pdf;
 }
 
 QIcon icon(const char *role)
@@ -386,35 +364,9 @@ void ContentView::buildLibrary()
         sheet->setWindowModality(Qt::WindowModal);
         sheet->open();
     });
-    connect(list, &ItemListView::removeImagesRequested, this, [this](const ItemListView::Items &items) {
-        auto *alert = new QMessageBox(QMessageBox::Warning, tr("Remove Images?"), removeImagesConfirmation(items),
-                                      QMessageBox::NoButton, window());
-        alert->setObjectName(QStringLiteral("removeImagesAlert"));
-        alert->setAttribute(Qt::WA_DeleteOnClose);
-        alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
-        QPushButton *remove = alert->addButton(tr("Remove Images"), QMessageBox::DestructiveRole);
-        connect(alert, &QMessageBox::finished, this, [alert, remove, items, this] {
-            if (alert->clickedButton() == remove)
-                Log::info(QStringLiteral("Removing images is not available in this version (%1 items)").arg(items.size()));
-            m_itemList->clearSheets();
-        });
-        alert->open();
-    });
-    connect(list, &ItemListView::convertToMarkdownRequested, this, [this](const ItemListView::Items &items) {
-        auto *alert = new QMessageBox(QMessageBox::Warning, tr("Convert to Markdown Only?"),
-                                      markdownConversionConfirmation(items), QMessageBox::NoButton, window());
-        alert->setObjectName(QStringLiteral("convertToMarkdownAlert"));
-        alert->setAttribute(Qt::WA_DeleteOnClose);
-        alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
-        QPushButton *convert = alert->addButton(tr("Convert & Delete HTML"), QMessageBox::DestructiveRole);
-        connect(alert, &QMessageBox::finished, this, [alert, convert, items, this] {
-            if (alert->clickedButton() == convert)
-                Log::info(QStringLiteral("Converting to Markdown is not available in this version (%1 items)")
-                              .arg(items.size()));
-            m_itemList->clearSheets();
-        });
-        alert->open();
-    });
+    // "Remove Images?", "Convert to Markdown Only?" and Save Markdown Version run
+    // the post-processing of stored items; conversions go onto the undo stack.
+    PostProcessingSheets::install(list, &m_appState.appStateCore().itemOperationService().undoRedoStack());
     connect(list, &ItemListView::postProcessingErrorChanged, this, [this](const QString &message) {
         if (!message.isEmpty())
             showActionFailed(message);
@@ -1054,7 +1006,10 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
                 QMenu *crawl = exports->addMenu(icon("combined-pdf"), tr("Export Whole Crawl"));
                 for (ItemExportKind kind : allItemExportKinds()) {
                     if (isWholeCrawl(kind))
-                        crawl->addAction(menuTitle(kind), this, [this, item, kind] { m_selectionExport->exportItems({item}, kind); });
+                        crawl->addAction(menuTitle(kind), this, [this, item, kind] {
+                            m_selectionExport->exportWholeCrawl(*item->crawlSessionID(), item->title(), item->context(),
+                                                                crawlFormat(kind));
+                        });
                 }
             }
             break;
@@ -1108,8 +1063,10 @@ void ContentView::fillCrawlMenu(QMenu &menu, const CrawlGroupInfo &group)
                 if (!isWholeCrawl(kind))
                     continue;
                 exports->addAction(menuTitle(kind), this, [this, group, kind] {
+                    // The store the group's pages were read from, through its landing page.
                     if (const Items landing = fetchItems({group.landingModel.uuid}); !landing.isEmpty())
-                        m_selectionExport->exportItems(landing, kind);
+                        m_selectionExport->exportWholeCrawl(group.sessionID, group.title, landing.first()->context(),
+                                                            crawlFormat(kind));
                 });
             }
             break;

@@ -12,6 +12,8 @@
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>
+#include "Pellorin/ui/crawler/CrawlerIconView.h"
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
@@ -121,8 +123,14 @@ void MainWindow::buildToolbar(PellorinApp &)
         m_toolbar->addAction(quickCapture);
     if (QAction *crawler = menuBar()->findChild<QAction *>(QStringLiteral("OpenCrawlerWindow"))) {
         // Hiding the toolbar's button must leave the menu's entry: the button is a widget of its own.
+        // The spider at the menu's size and the toolbar's, in the text colour of the theme.
+        QIcon spider;
+        for (const int size : {14, 18})
+            spider.addPixmap(CrawlerIconView::templateImage(size, palette().color(QPalette::WindowText)));
+        crawler->setIcon(spider);
         auto *button = new QToolButton(m_toolbar);
         button->setObjectName(QStringLiteral("toolbarCrawler"));
+        button->setIconSize(QSize(18, 18));
         button->setDefaultAction(crawler);
         button->setAutoRaise(true);
         m_crawlerButton = m_toolbar->addWidget(button);

@@ -4,16 +4,22 @@
 #include "ItemListUiSupport.h"
 
 #include "Pellorin/library/operations/LibraryDragPayload.h"
+#include "Pellorin/library/operations/UndoRedoStack.h"
 #include "Pellorin/ui/itemlist/ItemRowDelegate.h"
+#include "Pellorin/ui/itemlist/PostProcessingSheets.h"
+#include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 #include "platform/core/NotificationCenter.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -254,3 +260,64 @@ TEST(ItemListView, SelectionFollowsTheListView)
 }
 
 } // namespace
+
+TEST(ItemListView, TheRemoveImagesConfirmationRunsTheRemovalAndReportsItsFailure)
+{
+    ListSetup setup;
+    addInOneSave(setup.library, {plainItem(1), plainItem(2)});
+    setup.open();
+    ASSERT_TRUE(setup.settle());
+    ItemListView &view = *setup.view;
+    UndoRedoStack stack;
+    PostProcessingSheets::install(&view, &stack);
+    QStringList failures;
+    QObject::connect(&view, &ItemListView::postProcessingErrorChanged, &view, [&](const QString &message) { failures << message; });
+    const QString folder = *FileStructureManager::shared().itemDirectory(*stored(setup.library, 1));
+    writeTestFile(folder + QStringLiteral("/snapshot.html"), "<p>words</p><img src=\"a.png\">");
+    writeTestFile(folder + QStringLiteral("/snapshot_files/a.png"), "png");
+
+    const auto openAlert = [&]() -> QMessageBox * {
+        QMessageBox *found = nullptr;
+        waitUntil([&] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == QLatin1String("removeImagesAlert") && widget->isVisible())
+                    found = qobject_cast<QMessageBox *>(widget);
+            return found != nullptr;
+        });
+        return found;
+    };
+    const auto confirmButton = [](QMessageBox *alert) { return alert->findChild<QPushButton *>(QStringLiteral("confirm")); };
+
+    view.setSelectedItems({uuidOf(1)});
+    post("RemoveImagesSelection");
+    QMessageBox *alert = openAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->windowTitle(), QStringLiteral("Remove Images?"));
+    EXPECT_EQ(alert->text(), ItemPostProcessing::removeImagesConfirmation({stored(setup.library, 1)}));
+    confirmButton(alert)->click();
+    EXPECT_FALSE(readTestFile(folder + QStringLiteral("/snapshot.html")).contains("<img"));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/snapshot_files")));
+    EXPECT_TRUE(view.removeImagesCandidates().isEmpty());
+    EXPECT_TRUE(failures.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Item 2 has no page: the list reports it for the window's alert.
+    view.setSelectedItems({uuidOf(2)});
+    post("RemoveImagesSelection");
+    alert = openAlert();
+    ASSERT_NE(alert, nullptr);
+    confirmButton(alert)->click();
+    EXPECT_EQ(failures, QStringList{QStringLiteral("No saved content found for this item.")});
+    EXPECT_EQ(view.postProcessingError(), QStringLiteral("No saved content found for this item."));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Cancelling runs nothing and empties the candidates.
+    writeTestFile(folder + QStringLiteral("/snapshot.html"), "<img src=\"b.png\">");
+    view.setSelectedItems({uuidOf(1)});
+    post("RemoveImagesSelection");
+    alert = openAlert();
+    ASSERT_NE(alert, nullptr);
+    alert->button(QMessageBox::Cancel)->click();
+    EXPECT_TRUE(view.removeImagesCandidates().isEmpty());
+    EXPECT_TRUE(readTestFile(folder + QStringLiteral("/snapshot.html")).contains("<img"));
+}

@@ -6,6 +6,7 @@
 
 #include "FixtureServer.h"
 
+#include "Pellorin/library/search/SearchIndexStatus.h"
 #include "Pellorin/ui/itemlist/FaviconStore.h"
 #include "Pellorin/ui/itemlist/ItemListScrollBehavior.h"
 #include "Pellorin/ui/itemlist/ItemRowDelegate.h"
@@ -16,6 +17,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
@@ -215,6 +217,38 @@ TEST(ItemListView, BackAndTagBars)
     EXPECT_FALSE(setup.view->scope().tag);
     EXPECT_FALSE(setup.view->tagBar()->isVisible());
     EXPECT_EQ(tagChanges.size(), 2);
+}
+
+TEST(ItemListView, SaysBesideASearchThatTheIndexIsBeingRebuilt)
+{
+    ListSetup setup;
+    setup.open();
+    setup.view->show();
+    Settings::shared().setValue(QStringLiteral("searchFullText"), true);
+    SearchIndexStatus &status = SearchIndexStatus::shared();
+    QLabel *notice = setup.view->searchNotice();
+
+    const int rebuild = status.begin();
+    status.advance(rebuild, 1200, 3400);
+    EXPECT_FALSE(notice->isVisible()); // nothing searched yet
+    setup.view->setSearchText(QStringLiteral("glacier"));
+    EXPECT_TRUE(notice->isVisible());
+    const QLocale locale;
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Rebuilding the search index (%1 of %2 items)")
+                                              .arg(locale.toString(1200), locale.toString(3400))))
+        << notice->text().toStdString();
+    status.advance(rebuild, 2000, 3400);
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("%1 of").arg(locale.toString(2000)))) << notice->text().toStdString();
+
+    // Searching titles alone does not read the index.
+    Settings::shared().setValue(QStringLiteral("searchFullText"), false);
+    EXPECT_FALSE(notice->isVisible());
+    Settings::shared().setValue(QStringLiteral("searchFullText"), true);
+    EXPECT_TRUE(notice->isVisible());
+
+    status.finish(rebuild);
+    EXPECT_FALSE(notice->isVisible());
+    Settings::shared().setValue(QStringLiteral("searchFullText"), false);
 }
 
 TEST(ItemListScrollBehavior, DecidesWhenToGoToTheTop)

@@ -18,6 +18,7 @@
 #include "Pellorin/ui/mainwindow/ContentView.h"
 #include "Pellorin/ui/mainwindow/ItemDetailPlaceholder.h"
 #include "Pellorin/ui/mainwindow/ItemRenameSheet.h"
+#include "Pellorin/ui/crawler/CrawlerWindowView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/mainwindow/StandIns.h"
 #include "Pellorin/ui/sidebar/LibrarySidebar.h"
@@ -50,7 +51,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The program's main windows, as main() installs them.
-const bool mainWindowsInstalled = (MainWindow::install(), true);
+const bool mainWindowsInstalled = (MainWindow::install(), CrawlerWindowView::install(), true);
 
 QString uuidOf(int n)
 {

@@ -9,6 +9,7 @@
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/LocalizationManager.h"
+#include "Pellorin/ui/crawler/CrawlerWindowView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/PellorinCommands.h"
@@ -32,7 +33,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The program's main windows, as main() installs them.
-const bool mainWindowsInstalled = (MainWindow::install(), true);
+const bool mainWindowsInstalled = (MainWindow::install(), CrawlerWindowView::install(), true);
 
 // Every named notification posted while it lives, in order; "ExportSelection"
 // with its kind ("ExportSelection:pdf").

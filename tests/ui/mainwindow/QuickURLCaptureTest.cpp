@@ -153,6 +153,15 @@ protected:
         page.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Tide table</title></head>"
                     "<body><h1>Tide table</h1><p>The wharfstone tides of the week.</p></body></html>";
         server->respond("/tides.html", page);
+        FixtureServer::Response article;
+        QByteArray paragraphs;
+        for (int i = 0; i < 6; ++i)
+            paragraphs += "<p>The harbour master keeps the tide book in a drawer by the window, and every morning he copies "
+                          "the day's heights onto the slate by the quay so that the boats can plan their crossings.</p>";
+        article.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Harbour notes</title></head>"
+                       "<body><nav><a href=\"/\">Home</a></nav><article><h1>Harbour notes</h1>" + paragraphs.toStdString()
+            + "</article><footer>Footer text</footer></body></html>";
+        server->respond("/harbour.html", article);
         warmUpBrowser();
     }
     static void TearDownTestSuite()
@@ -233,6 +242,33 @@ TEST_F(QuickURLCapture, QuickURLRequestEndsAsAnItemInTheInboxOfTheOpenedLibrary)
     const StoreContainerPtr container = app->appState().appStateCore().lifecycleManager().modelContainer();
     EXPECT_EQ(storeFilePath(*container), library + QStringLiteral("/Database/Model.sqlite"));
     EXPECT_EQ(*container->mainContext().fetchCount(FetchDescriptor<Item>{Item::Key::uuid == item->uuid()}), 1);
+}
+
+TEST_F(QuickURLCapture, AMarkdownOnlyCaptureKeepsTheArticleAsMarkdown)
+{
+    Settings::shared().setValue(QStringLiteral("quickURLMarkdownOnly"), true);
+    const QUrl page = server->url(QStringLiteral("/harbour.html"));
+    ASSERT_TRUE(app->handleOpenURL(
+        QStringLiteral("pellorin://capture?mode=quickurl&url=") + QString::fromUtf8(QUrl::toPercentEncoding(page.toString())),
+        app->appState()));
+    ASSERT_TRUE(waitUntil([&] { return endedRow(page).has_value(); }, 120000)) << "the capture never ended";
+    const CaptureQueueEntry row = *endedRow(page);
+    ASSERT_EQ(row.state.kind, CaptureQueueEntryState::finished) << row.state.message.toStdString();
+    const auto recent = std::find_if(CapturePipeline::shared().recentCaptures().cbegin(),
+                                     CapturePipeline::shared().recentCaptures().cend(),
+                                     [&](const CompletedCapture &done) { return done.id == row.id; });
+    ASSERT_NE(recent, CapturePipeline::shared().recentCaptures().cend());
+    const std::shared_ptr<Item> item = recent->item;
+    EXPECT_TRUE(item->hasMarkdownFormat());
+    EXPECT_FALSE(item->hasHtmlFormat());
+    const auto folder = FileStructureManager::shared().itemDirectory(*item);
+    ASSERT_TRUE(folder);
+    const QString markdown = QString::fromUtf8(readTestFile(*folder + QStringLiteral("/snapshot.md")));
+    EXPECT_TRUE(markdown.startsWith(QStringLiteral("# Harbour notes"))) << markdown.left(200).toStdString();
+    EXPECT_TRUE(markdown.contains(QStringLiteral("tide book")));
+    EXPECT_FALSE(markdown.contains(QStringLiteral("Footer text")));
+    EXPECT_FALSE(QFileInfo::exists(*folder + QStringLiteral("/snapshot.html")));
+    clearQuickSettings();
 }
 
 TEST_F(QuickURLCapture, RefusedOrdersAreLoggedAndDropped)

@@ -12,6 +12,8 @@
 #include "Pellorin/app/QuickCaptureWindow.h"
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/ui/crawler/CrawlReviewView.h"
+#include "Pellorin/ui/crawler/CrawlerWindowView.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "platform/core/Settings.h"
 #include "Pellorin/library/disk/LibraryManager.h"
@@ -25,7 +27,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QTreeView>
 #include <QPushButton>
 #include <QComboBox>
 #include <QSignalSpy>
@@ -45,7 +49,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The program's main windows, as main() installs them.
-const bool mainWindowsInstalled = (MainWindow::install(), true);
+const bool mainWindowsInstalled = (MainWindow::install(), CrawlerWindowView::install(), true);
 
 class Windows : public ::testing::Test
 {
@@ -195,7 +199,7 @@ TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
     ASSERT_TRUE(QDir(archiv + QStringLiteral("/Work")).removeRecursively());
 }
 
-TEST_F(Windows, TheCrawlerWindowScansAndDownloadsASiteIntoTheLibrary)
+TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLibrary)
 {
     FixtureServer server;
     const auto page = [](const std::string &title, const std::string &links) {
@@ -203,9 +207,12 @@ TEST_F(Windows, TheCrawlerWindowScansAndDownloadsASiteIntoTheLibrary)
         r.body = "<html><head><title>" + title + "</title></head><body>" + links + "</body></html>";
         return r;
     };
-    server.respond("/", page("Home", "<a href=\"/a.html\">A</a> <a href=\"/b.html\">B</a>"));
-    server.respond("/a.html", page("A", "<a href=\"/\">Home</a>"));
-    server.respond("/b.html", page("B", ""));
+    server.respond("/", page("Home", "<a href=\"/docs/a.html\">A</a> <a href=\"/docs/b.html\">B</a> "
+                                     "<a href=\"/blog/x.html\">X</a> <a href=\"/blog/y.html\">Y</a>"));
+    server.respond("/docs/a.html", page("A", "<a href=\"/\">Home</a>"));
+    server.respond("/docs/b.html", page("B", ""));
+    server.respond("/blog/x.html", page("X", ""));
+    server.respond("/blog/y.html", page("Y", ""));
     auto app = makeApp();
     app->openMainWindow();
     ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
@@ -220,24 +227,89 @@ TEST_F(Windows, TheCrawlerWindowScansAndDownloadsASiteIntoTheLibrary)
     window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
     ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000))
         << qPrintable(controller.phase().message);
-    auto *pages = window->findChild<QListWidget *>(QStringLiteral("crawlPages"));
-    ASSERT_EQ(pages->count(), 3);
-    // The user leaves out b.
-    pages->item(2)->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(controller.selectedURLs().size(), 2);
-    window->findChild<QPushButton *>(QStringLiteral("crawlDownload"))->click();
+
+    auto *review = window->findChild<CrawlReviewView *>();
+    auto *tree = window->findChild<QTreeView *>(QStringLiteral("crawlReviewTree"));
+    auto *download = window->findChild<QPushButton *>(QStringLiteral("crawlDownload"));
+    auto *selected = window->findChild<QLabel *>(QStringLiteral("crawlReviewSelected"));
+    ASSERT_TRUE(review && tree && download && selected);
+    EXPECT_EQ(download->text(), QStringLiteral("Download All (5)"));
+    EXPECT_EQ(selected->text(), QStringLiteral("5 of 5 selected"));
+    // One host; its own page, then /blog (2) and /docs (2), collapsed.
+    const QAbstractItemModel *model = tree->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    const QModelIndex host = model->index(0, 0);
+    EXPECT_EQ(host.data().toString(), QStringLiteral("127.0.0.1:%1  (5)").arg(server.url(QStringLiteral("/")).port()));
+    ASSERT_EQ(model->rowCount(host), 2);
+    const QModelIndex blog = model->index(0, 0, host);
+    const QModelIndex docs = model->index(1, 0, host);
+    EXPECT_EQ(blog.data().toString(), QStringLiteral("/blog  (2)"));
+    EXPECT_EQ(model->index(0, 0, blog).data().toString(), QStringLiteral("/x.html"));
+    EXPECT_FALSE(tree->isExpanded(host));
+
+    const auto check = [&](const QModelIndex &index) { return index.data(Qt::CheckStateRole).value<Qt::CheckState>(); };
+    const auto setCheck = [&](const QModelIndex &index, Qt::CheckState state) {
+        const_cast<QAbstractItemModel *>(model)->setData(index, state, Qt::CheckStateRole);
+    };
+    // A partly chosen folder shows unticked; ticking it takes all of it, unticking drops all of it.
+    controller.setSelected(server.url(QStringLiteral("/blog/x.html")).toString(), false);
+    EXPECT_EQ(check(blog), Qt::Unchecked);
+    EXPECT_EQ(check(host), Qt::Unchecked);
+    EXPECT_EQ(check(docs), Qt::Checked);
+    setCheck(blog, Qt::Checked);
+    EXPECT_EQ(controller.selectedURLs().size(), 5);
+    EXPECT_EQ(check(host), Qt::Checked);
+
+    // A filter narrows the list and what the two buttons act on.
+    review->setSearchText(QStringLiteral("DOCS"));
+    auto *list = window->findChild<QListWidget *>(QStringLiteral("crawlReviewList"));
+    auto *matches = window->findChild<QLabel *>(QStringLiteral("crawlReviewMatches"));
+    EXPECT_TRUE(list->isVisibleTo(window));
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(matches->text(), QStringLiteral("2 matches"));
+    window->findChild<QPushButton *>(QStringLiteral("crawlDeselectAll"))->click();
+    EXPECT_EQ(selected->text(), QStringLiteral("3 of 5 selected"));
+    list->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(controller.selectedURLs().size(), 4);
+    window->findChild<QPushButton *>(QStringLiteral("crawlSelectAll"))->click();
+    EXPECT_EQ(controller.selectedURLs().size(), 5);
+    // Blanks are a filter of their own; no address has one.
+    review->setSearchText(QStringLiteral(" "));
+    EXPECT_TRUE(window->findChild<QLabel *>(QStringLiteral("crawlReviewNoMatch"))->isVisibleTo(window));
+    // Without a filter the two buttons act on everything.
+    review->setSearchText(QString());
+    EXPECT_TRUE(tree->isVisibleTo(window));
+    EXPECT_FALSE(matches->isVisibleTo(window));
+    window->findChild<QPushButton *>(QStringLiteral("crawlDeselectAll"))->click();
+    EXPECT_EQ(selected->text(), QStringLiteral("0 of 5 selected"));
+    EXPECT_FALSE(download->isEnabled());
+    window->findChild<QPushButton *>(QStringLiteral("crawlSelectAll"))->click();
+    EXPECT_TRUE(download->isEnabled());
+
+    // The user leaves out the blog and downloads the rest.
+    setCheck(blog, Qt::Unchecked);
+    EXPECT_EQ(download->text(), QStringLiteral("Download All (3)"));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::running);
+    auto *title = window->findChild<QLabel *>(QStringLiteral("crawlPhase"));
     ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::finished; }, 20000))
-        << qPrintable(window->findChild<QLabel *>(QStringLiteral("crawlPhase"))->text());
+        << qPrintable(title->text());
+    EXPECT_EQ(title->text(), QStringLiteral("Crawl finished"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("crawlSaved"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("crawlPercent"))->text(), QStringLiteral("100 %"));
+    EXPECT_EQ(window->findChild<QListView *>(QStringLiteral("crawlListedPages"))->model()->rowCount(), 3);
 
     const QString folder = LibraryManager::defaultLibraryPath() + QStringLiteral("/Archiv/Inbox/Fixture Site");
     auto manifest = CrawlManifest::read(folder);
     ASSERT_TRUE(manifest) << qPrintable(manifest.error());
-    EXPECT_EQ(manifest->pages.size(), 2);
+    QStringList saved;
+    for (const auto &entry : manifest->pages)
+        saved.append(QUrl(entry.url).path());
+    saved.sort();
+    EXPECT_EQ(saved, (QStringList{QStringLiteral("/"), QStringLiteral("/docs/a.html"), QStringLiteral("/docs/b.html")}));
     EXPECT_TRUE(manifest->finishedAt);
-    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("crawlPhase"))->text(),
-              QStringLiteral("Finished — saved 2, failed 0, skipped 0."));
     window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->click();
-    EXPECT_EQ(pages->count(), 0);
+    EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
     ASSERT_TRUE(QDir(folder).removeRecursively());
 }
 
@@ -328,6 +400,9 @@ TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfTheP
     ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::discovering);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Close")});
     EXPECT_EQ(page(), QStringLiteral("crawlProgressPage"));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("crawlPhase"))->text(), QStringLiteral("Scanning for links…"));
+    EXPECT_TRUE(window->findChild<QPushButton *>(QStringLiteral("crawlStopAndReview"))->isVisibleTo(window));
+    EXPECT_FALSE(window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->isVisibleTo(window));
     ASSERT_TRUE(waitUntil([&] { return window->maximumHeight() == QWIDGETSIZE_MAX; }));
     EXPECT_TRUE(window->findChild<QSizeGrip *>()->isVisibleTo(window));
 
@@ -352,7 +427,14 @@ TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfTheP
     ASSERT_EQ(controller.phase(), CrawlPhase::failedWith(QStringLiteral("The start URL is not valid.")));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("Done")});
     EXPECT_EQ(page(), QStringLiteral("crawlProgressPage"));
-    window->findChild<QPushButton *>(QStringLiteral("crawlHeaderDone"))->click();
+    // The reason stands under the title; a bare "Crawl failed" would leave the user guessing.
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("crawlPhase"))->text(), QStringLiteral("Crawl failed"));
+    auto *reason = window->findChild<QLabel *>(QStringLiteral("crawlFailureMessage"));
+    EXPECT_TRUE(reason->isVisibleTo(window));
+    EXPECT_EQ(reason->text(), QStringLiteral("The start URL is not valid."));
+    EXPECT_TRUE(window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->isVisibleTo(window));
+    EXPECT_FALSE(window->findChild<QWidget *>(QStringLiteral("crawlBrowserHint"))->isVisibleTo(window));
+    QTest::keyClick(window->findChild<QWidget *>(QStringLiteral("crawlProgressPage")), Qt::Key_Return);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
     app->openWindow(QStringLiteral("crawler"));

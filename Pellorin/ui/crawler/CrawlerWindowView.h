@@ -11,8 +11,11 @@ namespace PageTitleFetch {
 class Cancellation;
 }
 class CrawlSessionController;
+class CrawlProgressView;
+class CrawlReviewView;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -21,16 +24,19 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
+class QStringListModel;
 
 // The crawler window ("crawler"): where a website crawl is set up and
 // followed. It drives the crawl session controller: a scan, the review of the
 // pages found, the download of the chosen ones, pause, resume, stop, retry
 // and a reload of script-dependent pages in the browser.
-class CrawlerWindow : public QWidget
+class CrawlerWindowView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CrawlerWindow(AppState &appState, CrawlSessionController *controller = nullptr, QWidget *parent = nullptr);
+    explicit CrawlerWindowView(AppState &appState, CrawlSessionController *controller = nullptr, QWidget *parent = nullptr);
+    // Hands the program's crawler window to the application.
+    static void install();
 
     // Starts a scan from the form; nothing when the address names no host.
     void startScan();
@@ -56,28 +62,27 @@ private:
     void setAutomaticFolderName(const QString &name);
     void clearTransientInput();
     void refreshPhase();
-    void refreshPages();
-    void refreshStatus();
-    void onPageToggled(QListWidgetItem *item);
 
     AppState &m_appState;
     CrawlSessionController &m_controller;
     QWidget *m_header;
+    QFrame *m_separator;
     QWidget *m_grip;
     QPushButton *m_cancel;
     QPushButton *m_back;
     QPushButton *m_close;
     QPushButton *m_done;
     QStackedWidget *m_stack;
+    CrawlReviewView *m_review;
+    CrawlProgressView *m_progressView;
     QWidget *m_formPage;
-    QLabel *m_reviewCaption;
-    QListWidget *m_listedPages;
     QLineEdit *m_startURL;
     QSpinBox *m_depth;
     QSpinBox *m_maxPages;
     QComboBox *m_engine;
     QLineEdit *m_folderName;
     QLineEdit *m_tags;
+    QStringListModel *m_allTags;
     QCheckBox *m_external;
     QLabel *m_scopeCaption;
     QLabel *m_engineCaption;
@@ -92,17 +97,6 @@ private:
     QComboBox *m_collection;
     QCheckBox *m_subdomains;
     QPushButton *m_scan;
-    QListWidget *m_pages;
-    QPushButton *m_selectAll;
-    QPushButton *m_download;
-    QPushButton *m_pause;
-    QPushButton *m_resume;
-    QPushButton *m_stop;
-    QPushButton *m_retry;
-    QPushButton *m_reload;
-    QPushButton *m_reset;
-    QLabel *m_phase;
-    QProgressBar *m_progress;
     bool m_filling = false;
     bool m_folderNameEdited = false;
     QString m_lastAutoFilledFolderName;

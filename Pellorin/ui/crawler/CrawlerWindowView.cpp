@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "CrawlerWindow.h"
+#include "CrawlerWindowView.h"
 
-#include "AppLifecycleManager.h"
-#include "AppState.h"
-#include "AppStateCore.h"
-#include "StoreContainer.h"
+#include "Pellorin/app/AppIcons.h"
+#include "Pellorin/app/AppLifecycleManager.h"
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/AppStateCore.h"
+#include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/app/StoreContainer.h"
 
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/crawler/CrawlStartForm.h"
 #include "Pellorin/crawler/PageTitleFetch.h"
+#include "Pellorin/ui/crawler/CrawlProgressView.h"
+#include "Pellorin/ui/crawler/CrawlReviewView.h"
+#include "Pellorin/ui/crawler/FieldChrome.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/folders/FolderHierarchyService.h"
+#include "Pellorin/library/folders/TagLoading.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContainer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QCompleter>
+#include <QStringListModel>
 #include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
@@ -37,52 +47,41 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
-// A plain text field of the form: a little room around the text and a
-// rounded, faint outline, in the palette's own colours.
-void applyInputFieldChrome(QLineEdit *field)
+// Completes the tag being typed, the last piece after a comma, and keeps
+// the ones before it.
+class TagCompleter : public QCompleter
 {
-    const QColor outline = field->palette().color(QPalette::Mid);
-    field->setFrame(false);
-    field->setStyleSheet(QStringLiteral("QLineEdit { padding: 4px 7px; border: 1px solid %1; border-radius: 6px; "
-                                        "background: palette(base); }")
-                             .arg(outline.name(QColor::HexArgb)));
-}
+public:
+    using QCompleter::QCompleter;
 
-QString phaseText(const CrawlPhase &phase)
-{
-    switch (phase.phase) {
-    case CrawlPhase::Case::idle:
-        return CrawlerWindow::tr("Enter a start address and scan the site.");
-    case CrawlPhase::Case::discovering:
-        return CrawlerWindow::tr("Scanning…");
-    case CrawlPhase::Case::reviewing:
-        return CrawlerWindow::tr("Choose the pages to download.");
-    case CrawlPhase::Case::running:
-        return CrawlerWindow::tr("Downloading…");
-    case CrawlPhase::Case::paused:
-        return CrawlerWindow::tr("Paused");
-    case CrawlPhase::Case::rewritingLinks:
-        return CrawlerWindow::tr("Linking the saved pages…");
-    case CrawlPhase::Case::recapturing:
-        return CrawlerWindow::tr("Capturing pages again in the browser…");
-    case CrawlPhase::Case::finished:
-        return CrawlerWindow::tr("Finished");
-    case CrawlPhase::Case::cancelled:
-        return CrawlerWindow::tr("Stopped");
-    case CrawlPhase::Case::failed:
-        return phase.message;
+    QStringList splitPath(const QString &path) const override
+    {
+        return {path.section(u',', -1).trimmed()};
     }
-    return {};
-}
+
+    QString pathFromIndex(const QModelIndex &index) const override
+    {
+        const QString text = static_cast<QLineEdit *>(widget())->text();
+        const qsizetype comma = text.lastIndexOf(u',');
+        const QString before = comma < 0 ? QString() : text.left(comma + 1) + u' ';
+        return before + QCompleter::pathFromIndex(index);
+    }
+};
 
 } // namespace
 
-CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *controller, QWidget *parent)
+void CrawlerWindowView::install()
+{
+    PellorinApp::setCrawlerWindowFactory([](AppState &appState) -> QWidget * { return new CrawlerWindowView(appState); });
+}
+
+CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController *controller, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_appState(appState)
     , m_controller(controller ? *controller : CrawlSessionController::shared())
@@ -93,6 +92,7 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     setWindowFlag(Qt::FramelessWindowHint);
     resize(480, 640);
     setMinimumSize(480, 520);
+    sheetMaterialBackground(this);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -123,10 +123,10 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     m_close = headerButton(tr("Close"), "crawlHeaderClose");
     m_done = headerButton(tr("Done"), "crawlHeaderDone");
     root->addWidget(m_header);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    root->addWidget(line);
+    m_separator = new QFrame(this);
+    m_separator->setFrameShape(QFrame::HLine);
+    m_separator->setFrameShadow(QFrame::Sunken);
+    root->addWidget(m_separator);
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("crawlContent"));
     root->addWidget(m_stack, 1);
@@ -170,6 +170,19 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
         return label;
     };
 
+    // A row's title with its symbol in front, as the form's rows show them.
+    const auto rowLabel = [&](const QString &role, const QString &text) {
+        auto *row = new QWidget(m_formPage);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(6);
+        auto *symbol = new QLabel(row);
+        symbol->setPixmap(AppIcons::icon(role).pixmap(16, 16));
+        line->addWidget(symbol);
+        line->addWidget(new QLabel(text, row));
+        return row;
+    };
+
     section(tr("Website"), false);
     m_startURL = new QLineEdit(m_formPage);
     m_startURL->setObjectName(QStringLiteral("crawlStartURL"));
@@ -178,6 +191,7 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     auto *paste = new QPushButton(tr("Paste from Clipboard"), m_formPage);
     paste->setObjectName(QStringLiteral("crawlPaste"));
     paste->setToolTip(tr("Paste URL from clipboard"));
+    paste->setIcon(AppIcons::icon(QStringLiteral("quick-paste")));
     connect(paste, &QPushButton::clicked, this,
             [this] { m_startURL->setText(QGuiApplication::clipboard()->text()); });
     layout->addWidget(paste, 0, Qt::AlignLeft);
@@ -194,17 +208,18 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     m_depth->setRange(0, int(CrawlStartForm::maxDepth));
     m_depth->setValue(int(qMin(depth, CrawlStartForm::maxDepth)));
     m_depth->setToolTip(tr("How many link hops away from the start page the crawler follows"));
-    scope->addRow(tr("Link depth"), m_depth);
+    scope->addRow(rowLabel(QStringLiteral("crawl-depth"), tr("Link depth")), m_depth);
     m_maxPages = new QSpinBox(m_formPage);
     m_maxPages->setObjectName(QStringLiteral("crawlMaxPages"));
     m_maxPages->setRange(1, int(CrawlStartForm::maxPageLimit));
     m_maxPages->setSingleStep(10);
     m_maxPages->setValue(int(qBound(qint64(1), maxPages, CrawlStartForm::maxPageLimit)));
     m_maxPages->setToolTip(tr("Stop the crawl after this many pages have been saved"));
-    scope->addRow(tr("Page limit"), m_maxPages);
+    scope->addRow(rowLabel(QStringLiteral("crawl-page-limit"), tr("Page limit")), m_maxPages);
     auto *toggles = new QHBoxLayout();
     m_subdomains = new QCheckBox(tr("Include subdomains"), m_formPage);
     m_subdomains->setObjectName(QStringLiteral("crawlSubdomains"));
+    m_subdomains->setIcon(AppIcons::icon(QStringLiteral("crawl-subdomains")));
     m_subdomains->setToolTip(tr("Also follow links to subdomains of the start domain, e.g. docs.example.org"));
     m_subdomains->setChecked(settings.boolValue(QStringLiteral("crawlerLastIncludeSubdomains")));
     connect(m_subdomains, &QCheckBox::toggled, this,
@@ -212,6 +227,7 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     toggles->addWidget(m_subdomains);
     m_external = new QCheckBox(tr("Allow external domains"), m_formPage);
     m_external->setObjectName(QStringLiteral("crawlExternal"));
+    m_external->setIcon(AppIcons::icon(QStringLiteral("crawl-external")));
     m_external->setToolTip(tr("Follow links to other websites beyond the start domain"));
     m_external->setChecked(settings.boolValue(QStringLiteral("crawlerLastAllowExternalDomains")));
     connect(m_external, &QCheckBox::toggled, this, [this](bool on) {
@@ -240,7 +256,12 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     m_browserOptions->setObjectName(QStringLiteral("crawlBrowserOptions"));
     auto *browser = new QGridLayout(m_browserOptions);
     const auto option = [&](const QString &text, const QString &help, const char *name, int row, int column) {
+        static const QHash<QString, QString> roles = {{QStringLiteral("crawlUseCookies"), QStringLiteral("crawl-cookies")},
+                                                      {QStringLiteral("crawlSaveJavaScript"), QStringLiteral("crawl-javascript")},
+                                                      {QStringLiteral("crawlRemoveImages"), QStringLiteral("crawl-images")},
+                                                      {QStringLiteral("crawlMarkdownOnly"), QStringLiteral("markdown")}};
         auto *box = new QCheckBox(text, m_browserOptions);
+        box->setIcon(AppIcons::icon(roles.value(QLatin1String(name))));
         box->setObjectName(QLatin1String(name));
         box->setToolTip(help);
         browser->addWidget(box, row, column);
@@ -271,15 +292,15 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     browser->addWidget(m_removeImagesMinKB, 2, 0, 1, 2);
     connect(m_removeImages, &QCheckBox::toggled, this, [this](bool on) {
         m_removeImagesMinKB->setVisible(on);
-        QTimer::singleShot(0, this, &CrawlerWindow::fitToForm);
+        QTimer::singleShot(0, this, &CrawlerWindowView::fitToForm);
     });
     layout->addWidget(m_browserOptions);
     m_markdownCaption = caption(tr("Markdown-only pages have no saved HTML, so links between crawled pages won't "
                                    "work offline."),
                                 "crawlMarkdownCaption");
     m_markdownCaption->setStyleSheet(QStringLiteral("color: #d9730d;"));
-    connect(m_markdownOnly, &QCheckBox::toggled, this, &CrawlerWindow::refreshEngine);
-    connect(m_engine, &QComboBox::currentIndexChanged, this, &CrawlerWindow::refreshEngine);
+    connect(m_markdownOnly, &QCheckBox::toggled, this, &CrawlerWindowView::refreshEngine);
+    connect(m_engine, &QComboBox::currentIndexChanged, this, &CrawlerWindowView::refreshEngine);
     connect(&settings, &Settings::changed, this, [this](const QString &key) {
         if (key == QLatin1String("crawlerAllowExternalDomains"))
             refreshScopeCaption();
@@ -302,117 +323,67 @@ CrawlerWindow::CrawlerWindow(AppState &appState, CrawlSessionController *control
     m_tags->setObjectName(QStringLiteral("crawlTags"));
     m_tags->setPlaceholderText(tr("Tags"));
     m_tags->setToolTip(tr("Separate with commas"));
-    destinationRows->addRow(tr("Folder"), m_destination);
-    destinationRows->addRow(tr("Subfolder"), m_folderName);
-    destinationRows->addRow(tr("Collection"), m_collection);
-    destinationRows->addRow(tr("Tags"), m_tags);
+    m_allTags = new QStringListModel(this);
+    auto *tagCompleter = new TagCompleter(m_allTags, m_tags);
+    tagCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    tagCompleter->setObjectName(QStringLiteral("crawlTagSuggestions"));
+    m_tags->setCompleter(tagCompleter);
+    destinationRows->addRow(rowLabel(QStringLiteral("folder"), tr("Folder")), m_destination);
+    destinationRows->addRow(rowLabel(QStringLiteral("crawl-folder-name"), tr("Subfolder")), m_folderName);
+    destinationRows->addRow(rowLabel(QStringLiteral("crawl-collection"), tr("Collection")), m_collection);
+    destinationRows->addRow(rowLabel(QStringLiteral("edit-tags"), tr("Tags")), m_tags);
     for (QLineEdit *field : {m_startURL, m_folderName, m_tags})
-        applyInputFieldChrome(field);
+        inputFieldChrome(field);
 
     m_nameTimer = new QTimer(this);
     m_nameTimer->setObjectName(QStringLiteral("crawlFolderNameTimer"));
     m_nameTimer->setSingleShot(true);
     m_nameTimer->setInterval(500);
-    connect(m_nameTimer, &QTimer::timeout, this, &CrawlerWindow::autoFillFolderName);
-    connect(m_startURL, &QLineEdit::textChanged, this, &CrawlerWindow::onURLChanged);
-    connect(m_folderName, &QLineEdit::textChanged, this, &CrawlerWindow::onFolderNameChanged);
+    connect(m_nameTimer, &QTimer::timeout, this, &CrawlerWindowView::autoFillFolderName);
+    connect(m_startURL, &QLineEdit::textChanged, this, &CrawlerWindowView::onURLChanged);
+    connect(m_folderName, &QLineEdit::textChanged, this, &CrawlerWindowView::onFolderNameChanged);
     layout->addStretch(1);
 
     formScroll->setWidget(m_formPage);
     m_stack->addWidget(formScroll);
 
-    // The review: every page found, ticked for download or not.
-    auto *review = new QWidget(m_stack);
-    review->setObjectName(QStringLiteral("crawlReviewPage"));
-    auto *reviewLayout = new QVBoxLayout(review);
-    reviewLayout->setContentsMargins(24, 16, 24, 24);
-    m_reviewCaption = new QLabel(review);
-    m_reviewCaption->setObjectName(QStringLiteral("crawlReviewCaption"));
-    reviewLayout->addWidget(m_reviewCaption);
-    m_pages = new QListWidget(review);
-    m_pages->setObjectName(QStringLiteral("crawlPages"));
-    reviewLayout->addWidget(m_pages, 1);
-    auto *reviewButtons = new QHBoxLayout();
-    reviewLayout->addLayout(reviewButtons);
-    m_stack->addWidget(review);
-
-    // The progress and outcome of a scan, download or reload.
-    auto *progressPage = new QWidget(m_stack);
-    progressPage->setObjectName(QStringLiteral("crawlProgressPage"));
-    auto *progressLayout = new QVBoxLayout(progressPage);
-    progressLayout->setContentsMargins(24, 16, 24, 24);
-    m_phase = new QLabel(progressPage);
-    m_phase->setObjectName(QStringLiteral("crawlPhase"));
-    m_phase->setWordWrap(true);
-    progressLayout->addWidget(m_phase);
-    m_progress = new QProgressBar(progressPage);
-    m_progress->setObjectName(QStringLiteral("crawlProgress"));
-    progressLayout->addWidget(m_progress);
-    m_listedPages = new QListWidget(progressPage);
-    m_listedPages->setObjectName(QStringLiteral("crawlListedPages"));
-    progressLayout->addWidget(m_listedPages, 1);
-    auto *progressButtons = new QHBoxLayout();
-    auto *moreButtons = new QHBoxLayout();
-    progressLayout->addLayout(progressButtons);
-    progressLayout->addLayout(moreButtons);
-    m_stack->addWidget(progressPage);
-
-    const auto button = [](QBoxLayout *row, const QString &text, const char *name) {
-        auto *b = new QPushButton(text, row->parentWidget());
-        b->setObjectName(QLatin1String(name));
-        row->addWidget(b);
-        return b;
-    };
-    m_selectAll = button(reviewButtons, tr("Select All"), "crawlSelectAll");
-    reviewButtons->addStretch(1);
-    m_download = button(reviewButtons, tr("Download Selected"), "crawlDownload");
-    m_pause = button(progressButtons, tr("Pause"), "crawlPause");
-    m_resume = button(progressButtons, tr("Resume"), "crawlResume");
-    m_stop = button(progressButtons, tr("Stop"), "crawlStop");
-    m_retry = button(moreButtons, tr("Retry Failed"), "crawlRetry");
-    m_reload = button(moreButtons, tr("Reload with Browser"), "crawlReload");
-    m_reset = button(moreButtons, tr("New Crawl"), "crawlReset");
+    m_review = new CrawlReviewView(m_controller, m_stack);
+    m_stack->addWidget(m_review);
+    m_progressView = new CrawlProgressView(m_controller, m_stack);
+    m_stack->addWidget(m_progressView);
 
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_back, &QPushButton::clicked, &m_controller, &CrawlSessionController::reset);
+    // A default button acts only in dialogs; Return ends a finished crawl here.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), m_progressView, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, m_done, [this] {
+            if (m_done->isVisible())
+                m_done->click();
+        });
+    }
     connect(m_done, &QPushButton::clicked, this, [this] {
         m_controller.reset();
         close();
     });
-    connect(m_scan, &QPushButton::clicked, this, &CrawlerWindow::startScan);
-    connect(m_startURL, &QLineEdit::returnPressed, this, &CrawlerWindow::startScan);
-    connect(m_selectAll, &QPushButton::clicked, &m_controller, &CrawlSessionController::selectAll);
-    connect(m_download, &QPushButton::clicked, &m_controller, &CrawlSessionController::startDownload);
-    connect(m_pause, &QPushButton::clicked, &m_controller, &CrawlSessionController::pause);
-    connect(m_resume, &QPushButton::clicked, &m_controller, &CrawlSessionController::resume);
-    connect(m_stop, &QPushButton::clicked, &m_controller, &CrawlSessionController::stop);
-    connect(m_retry, &QPushButton::clicked, &m_controller, &CrawlSessionController::retryFailed);
-    connect(m_reload, &QPushButton::clicked, &m_controller, &CrawlSessionController::reloadWithBrowser);
-    connect(m_reset, &QPushButton::clicked, &m_controller, &CrawlSessionController::reset);
-    connect(m_pages, &QListWidget::itemChanged, this, &CrawlerWindow::onPageToggled);
-
-    connect(&m_controller, &CrawlSessionController::phaseChanged, this, &CrawlerWindow::refreshPhase);
-    connect(&m_controller, &CrawlSessionController::statsChanged, this, &CrawlerWindow::refreshStatus);
-    connect(&m_controller, &CrawlSessionController::discoveredPagesChanged, this, &CrawlerWindow::refreshPages);
-    connect(&m_controller, &CrawlSessionController::selectedURLsChanged, this, &CrawlerWindow::refreshPages);
-    connect(&m_controller, &CrawlSessionController::pageStatusesChanged, this, &CrawlerWindow::refreshPages);
-    refreshPages();
+    connect(m_scan, &QPushButton::clicked, this, &CrawlerWindowView::startScan);
+    connect(m_startURL, &QLineEdit::returnPressed, this, &CrawlerWindowView::startScan);
+    connect(&m_controller, &CrawlSessionController::phaseChanged, this, &CrawlerWindowView::refreshPhase);
     refreshPhase();
 }
 
-bool CrawlerWindow::canStartCrawl() const
+bool CrawlerWindowView::canStartCrawl() const
 {
     return CrawlStartForm::canStartCrawl(m_startURL->text());
 }
 
-void CrawlerWindow::startScan()
+void CrawlerWindowView::startScan()
 {
     if (!canStartCrawl())
         return;
     const StoreContainerPtr container = m_appState.appStateCore().lifecycleManager().modelContainer();
     if (!container) {
-        m_phase->setText(tr("The library is not open yet."));
         return;
     }
     CrawlStartForm::Form form;
@@ -436,7 +407,7 @@ void CrawlerWindow::startScan()
     m_controller.startScan(*config, container->mainContext(), &m_appState);
 }
 
-void CrawlerWindow::onURLChanged()
+void CrawlerWindowView::onURLChanged()
 {
     if (!m_folderNameEdited)
         setAutomaticFolderName(QString());
@@ -448,19 +419,19 @@ void CrawlerWindow::onURLChanged()
     m_scan->setEnabled(!m_controller.isBusy() && canStartCrawl());
 }
 
-void CrawlerWindow::onFolderNameChanged(const QString &name)
+void CrawlerWindowView::onFolderNameChanged(const QString &name)
 {
     if (name != m_lastAutoFilledFolderName)
         m_folderNameEdited = true;
 }
 
-void CrawlerWindow::setAutomaticFolderName(const QString &name)
+void CrawlerWindowView::setAutomaticFolderName(const QString &name)
 {
     m_lastAutoFilledFolderName = name;
     m_folderName->setText(name);
 }
 
-void CrawlerWindow::autoFillFolderName()
+void CrawlerWindowView::autoFillFolderName()
 {
     if (m_folderNameEdited)
         return;
@@ -474,8 +445,8 @@ void CrawlerWindow::autoFillFolderName()
     const quint64 generation = m_nameGeneration;
     auto cancellation = std::make_shared<PageTitleFetch::Cancellation>();
     m_titleFetch = cancellation;
-    QPointer<CrawlerWindow> self(this);
-    [](QPointer<CrawlerWindow> self, QUrl url, QString captured, quint64 generation,
+    QPointer<CrawlerWindowView> self(this);
+    [](QPointer<CrawlerWindowView> self, QUrl url, QString captured, quint64 generation,
        std::shared_ptr<PageTitleFetch::Cancellation> cancellation) -> QCoro::Task<> {
         QCoro::Task<std::optional<QString>> fetching = PageTitleFetch::fetchPageTitle(url, cancellation);
         const std::optional<QString> title = co_await std::move(fetching);
@@ -488,7 +459,7 @@ void CrawlerWindow::autoFillFolderName()
     }(self, url, captured, generation, cancellation);
 }
 
-void CrawlerWindow::clearTransientInput()
+void CrawlerWindowView::clearTransientInput()
 {
     m_startURL->setText(QString());
     ++m_nameGeneration;
@@ -500,28 +471,43 @@ void CrawlerWindow::clearTransientInput()
     m_folderNameEdited = false;
 }
 
-void CrawlerWindow::showEvent(QShowEvent *event)
+void CrawlerWindowView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     loadDestinations();
+    if (const StoreContainerPtr container = m_appState.appStateCore().lifecycleManager().modelContainer())
+        loadAllTags(container, this, [this](const QStringList &tags) { m_allTags->setStringList(tags); });
     refreshEngine();
     refreshScopeCaption();
     m_startURL->setFocus();
 }
 
-void CrawlerWindow::refreshEngine()
+void CrawlerWindowView::refreshEngine()
 {
     const bool browser = m_engine->currentData().toString() == crawlEngineModeRawValue(CrawlEngineMode::singleFile);
+    // The card fades in over 0.2 s as the window grows to take it; it leaves
+    // at once, since the window shrinks under it in the same turn.
+    if (browser && !m_browserOptions->isVisibleTo(this)) {
+        auto *effect = new QGraphicsOpacityEffect(m_browserOptions);
+        m_browserOptions->setGraphicsEffect(effect);
+        auto *fade = new QPropertyAnimation(effect, "opacity", m_browserOptions);
+        fade->setDuration(200);
+        fade->setStartValue(0.0);
+        fade->setEndValue(1.0);
+        connect(fade, &QPropertyAnimation::finished, m_browserOptions,
+                [card = m_browserOptions] { card->setGraphicsEffect(nullptr); });
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    }
     m_browserOptions->setVisible(browser);
     m_markdownCaption->setVisible(browser && m_markdownOnly->isChecked());
     m_engineCaption->setText(browser ? tr("Renders each page in the hidden browser like a normal capture. Works on "
                                           "JavaScript-heavy sites, but saves one page at a time.")
                                      : tr("Fast parallel downloads without a browser - best for static sites and "
                                           "self-hosted wikis. JavaScript is not executed."));
-    QTimer::singleShot(0, this, &CrawlerWindow::fitToForm);
+    QTimer::singleShot(0, this, &CrawlerWindowView::fitToForm);
 }
 
-void CrawlerWindow::refreshScopeCaption()
+void CrawlerWindowView::refreshScopeCaption()
 {
     const bool unlocked = Settings::shared().boolValue(QStringLiteral("crawlerAllowExternalDomains"));
     m_external->setEnabled(unlocked);
@@ -560,7 +546,7 @@ void addCollections(QComboBox *box, const QList<CollectionNode> &nodes, const QS
 
 } // namespace
 
-void CrawlerWindow::loadDestinations()
+void CrawlerWindowView::loadDestinations()
 {
     const QString folder = m_destination->currentData().toString();
     const QString collection = m_collection->currentData().toString();
@@ -583,17 +569,16 @@ void CrawlerWindow::loadDestinations()
     m_collection->setCurrentIndex(qMax(0, m_collection->findData(collection)));
 }
 
-void CrawlerWindow::closeEvent(QCloseEvent *event)
+void CrawlerWindowView::closeEvent(QCloseEvent *event)
 {
     // Closing never stops a crawl; it only forgets what was being typed.
     clearTransientInput();
     QWidget::closeEvent(event);
 }
 
-void CrawlerWindow::refreshPhase()
+void CrawlerWindowView::refreshPhase()
 {
     const CrawlPhase &phase = m_controller.phase();
-    const bool busy = m_controller.isBusy();
     using Case = CrawlPhase::Case;
     const bool idle = phase.phase == Case::idle;
     const bool reviewing = phase.phase == Case::reviewing;
@@ -608,17 +593,10 @@ void CrawlerWindow::refreshPhase()
     m_done->setVisible(ended);
     m_done->setDefault(ended);
     m_scan->setDefault(idle);
-    m_selectAll->setEnabled(reviewing);
-    m_download->setEnabled(reviewing);
-    m_pause->setVisible(phase.phase == Case::running);
-    m_resume->setVisible(phase.phase == Case::paused);
-    m_stop->setVisible(busy);
-    m_reset->setVisible(ended);
-    refreshStatus();
-    QTimer::singleShot(0, this, &CrawlerWindow::fitToForm);
+    QTimer::singleShot(0, this, &CrawlerWindowView::fitToForm);
 }
 
-void CrawlerWindow::fitToForm()
+void CrawlerWindowView::fitToForm()
 {
     if (m_controller.phase().phase != CrawlPhase::Case::idle) {
         // Outside the form the user sizes the window.
@@ -628,7 +606,11 @@ void CrawlerWindow::fitToForm()
         return;
     }
     m_grip->hide();
-    int target = qMax(520, m_header->sizeHint().height() + 1 + m_formPage->sizeHint().height());
+    // Wrapped captions take more lines at the window's width than the form's
+    // own size hint allows for; measured at that width, the form never scrolls.
+    QLayout *form = m_formPage->layout();
+    const int formHeight = form->hasHeightForWidth() ? form->totalHeightForWidth(width()) : m_formPage->sizeHint().height();
+    int target = qMax(520, m_header->sizeHint().height() + m_separator->sizeHint().height() + formHeight);
     if (QScreen *screen = this->screen())
         target = qMin(target, screen->availableGeometry().height());
     const QRect frame = geometry();
@@ -637,7 +619,7 @@ void CrawlerWindow::fitToForm()
         setGeometry(frame.x(), frame.y(), frame.width(), target); // the top edge stays
 }
 
-bool CrawlerWindow::eventFilter(QObject *watched, QEvent *event)
+bool CrawlerWindowView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_header && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle()) {
@@ -647,96 +629,3 @@ bool CrawlerWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CrawlerWindow::refreshStatus()
-{
-    const CrawlStats &stats = m_controller.stats();
-    QString text = phaseText(m_controller.phase());
-    if (m_controller.phase().phase == CrawlPhase::Case::discovering)
-        text += QStringLiteral(" — ") + tr("%n page(s) found", nullptr, int(stats.discovered));
-    else if (m_controller.phase().phase != CrawlPhase::Case::idle && m_controller.phase().phase != CrawlPhase::Case::reviewing)
-        text += QStringLiteral(" — ")
-            + tr("saved %1, failed %2, skipped %3.").arg(stats.downloaded).arg(stats.failed).arg(stats.skipped);
-    m_phase->setText(text);
-    const auto fraction = m_controller.progressFraction();
-    if (fraction) {
-        m_progress->setRange(0, 1000);
-        m_progress->setValue(int(*fraction * 1000));
-    } else if (m_controller.isBusy()) {
-        m_progress->setRange(0, 0);
-    } else {
-        m_progress->setRange(0, 1000);
-        m_progress->setValue(0);
-    }
-    m_retry->setVisible(!m_controller.isBusy() && !stats.failedPages.isEmpty() && m_controller.writer());
-    m_reload->setVisible(!m_controller.isBusy() && !stats.jsHintPages.isEmpty() && m_controller.writer());
-    m_reviewCaption->setText(tr("%n page(s) found. Choose the pages to download.", nullptr,
-                                int(m_controller.discoveredPages().size())));
-}
-
-namespace {
-
-QString statusSuffix(CrawlPageLiveStatus status)
-{
-    switch (status) {
-    case CrawlPageLiveStatus::pending:
-        return {};
-    case CrawlPageLiveStatus::loading:
-        return CrawlerWindow::tr(" (loading)");
-    case CrawlPageLiveStatus::saved:
-        return CrawlerWindow::tr(" (saved)");
-    case CrawlPageLiveStatus::failed:
-        return CrawlerWindow::tr(" (failed)");
-    case CrawlPageLiveStatus::skipped:
-        return CrawlerWindow::tr(" (skipped)");
-    }
-    return {};
-}
-
-QListWidgetItem *rowAt(QListWidget *list, int index, bool checkable)
-{
-    QListWidgetItem *row = list->item(index);
-    if (!row) {
-        row = new QListWidgetItem(list);
-        if (checkable)
-            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-    }
-    return row;
-}
-
-void trim(QListWidget *list, int count)
-{
-    while (list->count() > count)
-        delete list->takeItem(list->count() - 1);
-}
-
-} // namespace
-
-void CrawlerWindow::refreshPages()
-{
-    m_filling = true;
-    const auto &pages = m_controller.discoveredPages();
-    const auto &selected = m_controller.selectedURLs();
-    trim(m_pages, int(pages.size()));
-    int listed = 0;
-    for (int i = 0; i < pages.size(); ++i) {
-        const DiscoveredPage &page = pages.at(i);
-        QListWidgetItem *row = rowAt(m_pages, i, true);
-        row->setText(page.url);
-        row->setData(Qt::UserRole, page.url);
-        row->setCheckState(selected.contains(page.url) ? Qt::Checked : Qt::Unchecked);
-        // During a run the list holds the pages chosen, with their state.
-        if (selected.contains(page.url)) {
-            rowAt(m_listedPages, listed++, false)
-                ->setText(page.url + statusSuffix(m_controller.pageStatuses().value(page.url, CrawlPageLiveStatus::pending)));
-        }
-    }
-    trim(m_listedPages, listed);
-    m_filling = false;
-}
-
-void CrawlerWindow::onPageToggled(QListWidgetItem *item)
-{
-    if (m_filling || !item)
-        return;
-    m_controller.setSelected(item->data(Qt::UserRole).toString(), item->checkState() == Qt::Checked);
-}

@@ -1,0 +1,404 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/export/CrawlExportService.h"
+
+#include "Pellorin/capture/pipeline/WARCWriter.h"
+#include "Pellorin/export/PDFExportService.h"
+#include "Pellorin/export/WARCExportService.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemDirectoryLookup.h"
+#include "Pellorin/library/model/Item.h"
+#include "platform/core/Log.h"
+#include "platform/web/cdp/OneShot.h"
+#include "platform/desktop/UserNotifier.h"
+#include "platform/objectstore/ModelContext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <qcoro/qcorotimer.h>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CrawlExportService", text);
+}
+
+QString quotedTitle(const char *before, const QString &title, const char *after)
+{
+    return tr(before) + QLatin1Char('"') + title + QLatin1Char('"') + tr(after);
+}
+
+// One page in the combined document's outline.
+struct OutlineEntry {
+    QString title;
+    QPDFObjectHandle page;
+    double top = 0;
+};
+
+void addOutline(QPDF &document, const std::vector<OutlineEntry> &entries)
+{
+    if (entries.empty())
+        return;
+    QPDFObjectHandle root = document.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    root.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
+    std::vector<QPDFObjectHandle> nodes;
+    for (const OutlineEntry &entry : entries) {
+        QPDFObjectHandle node = document.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        node.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(entry.title.toStdString()));
+        node.replaceKey("/Parent", root);
+        node.replaceKey("/Dest", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
+                                     entry.page, QPDFObjectHandle::newName("/XYZ"), QPDFObjectHandle::newInteger(0),
+                                     QPDFObjectHandle::newReal(entry.top, 2), QPDFObjectHandle::newNull()}));
+        if (!nodes.empty()) {
+            node.replaceKey("/Prev", nodes.back());
+            nodes.back().replaceKey("/Next", node);
+        }
+        nodes.push_back(node);
+    }
+    root.replaceKey("/First", nodes.front());
+    root.replaceKey("/Last", nodes.back());
+    root.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(nodes.size())));
+    document.getRoot().replaceKey("/Outlines", root);
+}
+
+} // namespace
+
+QString CrawlExportError::message() const
+{
+    switch (m_kind) {
+    case noSavedContent:
+        return quotedTitle("No saved content found for ", m_detail, ".");
+    case invalidItemURL:
+        return quotedTitle("The page ", m_detail, " has an invalid URL.");
+    case renderingFailed:
+        return quotedTitle("Failed to render ", m_detail, " as PDF.");
+    case noPagesExported:
+        return tr("None of the crawl's pages could be exported.");
+    case writeFailed:
+        return tr("Failed to write the combined PDF file.");
+    case fileError:
+        return m_detail;
+    }
+    return {};
+}
+
+CrawlExportService::CrawlExportService(std::shared_ptr<ExportEnvironment> environment, Clock now,
+                                       QString temporaryFolder, QObject *parent)
+    : QObject(parent), m_environment(std::move(environment)), m_now(std::move(now)),
+      m_temporaryFolder(std::move(temporaryFolder))
+{
+}
+
+CrawlExportService &CrawlExportService::shared()
+{
+    static auto *service = new CrawlExportService(ExportEnvironment::shared());
+    return *service;
+}
+
+QDateTime CrawlExportService::now() const
+{
+    return m_now ? m_now() : QDateTime::currentDateTimeUtc();
+}
+
+std::optional<QString> CrawlExportService::itemDirectory(const Item &item) const
+{
+    FileStructureManager &layout = m_environment->layout ? *m_environment->layout : FileStructureManager::shared();
+    return findItemDirectory(ItemFolderKey::from(item), layout);
+}
+
+bool CrawlExportService::crawlPageOrder(const Item &a, const Item &b)
+{
+    if (a.isCrawlLandingPage() != b.isCrawlLandingPage())
+        return a.isCrawlLandingPage();
+    return a.capturedAt() < b.capturedAt();
+}
+
+Expected<CrawlExportService::Items, QString> CrawlExportService::crawlPages(const QString &sessionID,
+                                                                           ModelContext &context)
+{
+    auto fetched = context.fetch(FetchDescriptor<Item>{Item::Key::crawlSessionID == sessionID});
+    if (!fetched)
+        return unexpected(fetched.error().message());
+    Items pages(fetched->begin(), fetched->end());
+    std::stable_sort(pages.begin(), pages.end(),
+                     [](const auto &a, const auto &b) { return crawlPageOrder(*a, *b); });
+    return pages;
+}
+
+void CrawlExportService::beginExport(int totalPages)
+{
+    m_isCancelled = false;
+    m_isExporting = true;
+    m_pagesProcessed = 0;
+    m_totalPages = totalPages;
+    m_failedTitles.clear();
+    m_estimatedSecondsRemaining.reset();
+    m_wasCancelled = false;
+    m_exportStartTime = now();
+    emit progressChanged();
+}
+
+void CrawlExportService::recordPageProcessed()
+{
+    ++m_pagesProcessed;
+    // Two pages are too few to tell a slow page from a slow crawl; after the
+    // last one there is nothing left to estimate.
+    if (m_exportStartTime && m_pagesProcessed >= 3 && m_pagesProcessed < m_totalPages) {
+        const double elapsed = double(m_exportStartTime->msecsTo(now())) / 1000.0;
+        m_estimatedSecondsRemaining = double(m_totalPages - m_pagesProcessed) * (elapsed / double(m_pagesProcessed));
+    }
+    emit progressChanged();
+}
+
+void CrawlExportService::finishExport(const QStringList &failedTitles)
+{
+    m_failedTitles = failedTitles;
+    m_wasCancelled = m_isCancelled;
+    m_isExporting = false;
+    m_estimatedSecondsRemaining.reset();
+    emit progressChanged();
+}
+
+QCoro::Task<Expected<QByteArray, CrawlExportError>> CrawlExportService::renderPage(std::shared_ptr<Item> item)
+{
+    const QString title = item->title();
+    FileStructureManager &layout = m_environment->layout ? *m_environment->layout : FileStructureManager::shared();
+    if (!layout.libraryRootURL()) {
+        // The library may be opening right now at launch: look once more.
+        OneShot<bool> elapsed;
+        const SingleShotTimer::Factory timers =
+            m_environment->timers ? m_environment->timers : SingleShotTimer::Factory(&SingleShotTimer::make);
+        const std::unique_ptr<SingleShotTimer> timer = timers();
+        timer->start(PDFExportService::libraryWait, [elapsed]() mutable { elapsed.resolve(true); });
+        co_await elapsed;
+        if (!layout.libraryRootURL())
+            co_return unexpected(CrawlExportError(CrawlExportError::noSavedContent, title));
+    }
+    const std::optional<QString> folder = itemDirectory(*item);
+    if (!folder) {
+        Log::error(QStringLiteral("Could not find item directory"));
+        co_return unexpected(CrawlExportError(CrawlExportError::noSavedContent, title));
+    }
+    const std::optional<QString> htmlFile = findHTMLFile(*folder);
+    if (!htmlFile)
+        co_return unexpected(CrawlExportError(CrawlExportError::noSavedContent, title));
+    const Expected<QString, PDFExportError> html = PDFExportService::prepareHTMLForPDF(*htmlFile);
+    if (!html)
+        co_return unexpected(CrawlExportError(CrawlExportError::renderingFailed, title));
+    QCoro::Task<Expected<QByteArray, PDFExportError>> rendering =
+        PDFExportService::renderPDFData(*html, QFileInfo(*htmlFile).absolutePath(), m_environment->timers);
+    const Expected<QByteArray, PDFExportError> data = co_await std::move(rendering);
+    if (!data)
+        co_return unexpected(CrawlExportError(CrawlExportError::renderingFailed, title));
+    co_return *data;
+}
+
+QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedPDF(Items pages, QString destination)
+{
+    beginExport(int(pages.size()));
+    QPDF combined;
+    combined.emptyPDF();
+    QPDFPageDocumentHelper combinedPages(combined);
+    size_t pageCount = 0;
+    std::vector<OutlineEntry> outline;
+    // The writer copies the rendered pages' streams only when it runs, so every
+    // source document and the bytes it reads from live until then.
+    std::vector<std::unique_ptr<QByteArray>> renderedBytes;
+    std::vector<std::unique_ptr<QPDF>> sources;
+    QStringList failed;
+
+    for (const std::shared_ptr<Item> &item : pages) {
+        if (m_isCancelled)
+            break;
+        QCoro::Task<Expected<QByteArray, CrawlExportError>> rendering = renderPage(item);
+        Expected<QByteArray, CrawlExportError> data = co_await std::move(rendering);
+        bool appended = false;
+        if (data) {
+            try {
+                auto bytes = std::make_unique<QByteArray>(std::move(*data));
+                auto source = std::make_unique<QPDF>();
+                source->setSuppressWarnings(true);
+                source->processMemoryFile(item->title().toStdString().c_str(), bytes->constData(), size_t(bytes->size()));
+                const std::vector<QPDFPageObjectHelper> rendered = QPDFPageDocumentHelper(*source).getAllPages();
+                const size_t start = pageCount;
+                for (const QPDFPageObjectHelper &page : rendered) {
+                    try {
+                        combinedPages.addPage(page, false);
+                        ++pageCount;
+                    } catch (const std::exception &error) {
+                        Log::warning(QStringLiteral("CrawlExportService: a page of \"%1\" was left out: %2")
+                                         .arg(item->title(), QString::fromStdString(error.what())));
+                    }
+                }
+                if (pageCount > start) {
+                    QPDFPageObjectHelper first = combinedPages.getAllPages().at(start);
+                    const QPDFObjectHandle::Rectangle box = first.getMediaBox().getArrayAsRectangle();
+                    outline.push_back({item->title(), first.getObjectHandle(), box.ury});
+                    appended = true;
+                }
+                renderedBytes.push_back(std::move(bytes));
+                sources.push_back(std::move(source));
+            } catch (const std::exception &error) {
+                Log::warning(QStringLiteral("CrawlExportService: \"%1\" did not render as a PDF: %2")
+                                 .arg(item->title(), QString::fromStdString(error.what())));
+            }
+        }
+        // A page none of whose rendered pages could be taken counts as failed, not as exported.
+        if (!appended)
+            failed.append(item->title());
+        recordPageProcessed();
+    }
+
+    finishExport(failed);
+    if (m_isCancelled)
+        co_return failed;
+    if (pageCount == 0)
+        co_return unexpected(CrawlExportError(CrawlExportError::noPagesExported));
+
+    // Written beside the destination and moved over it whole: a failed write
+    // leaves any earlier file there as it was.
+    QSaveFile target(destination);
+    if (!target.open(QIODevice::WriteOnly)) {
+        Log::error(QStringLiteral("CrawlExportService: %1: %2").arg(destination, target.errorString()));
+        co_return unexpected(CrawlExportError(CrawlExportError::writeFailed));
+    }
+    try {
+        addOutline(combined, outline);
+        QPDFWriter writer(combined);
+        writer.setOutputMemory();
+        writer.write();
+        std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+        const qint64 size = qint64(buffer->getSize());
+        if (target.write(reinterpret_cast<const char *>(buffer->getBuffer()), size) != size)
+            throw std::runtime_error(target.errorString().toStdString());
+    } catch (const std::exception &error) {
+        target.cancelWriting();
+        Log::error(QStringLiteral("CrawlExportService: %1: %2").arg(destination, QString::fromStdString(error.what())));
+        co_return unexpected(CrawlExportError(CrawlExportError::writeFailed));
+    }
+    if (!target.commit()) {
+        Log::error(QStringLiteral("CrawlExportService: %1: %2").arg(destination, target.errorString()));
+        co_return unexpected(CrawlExportError(CrawlExportError::writeFailed));
+    }
+    notifyCrawlExportFinished(destination);
+    co_return failed;
+}
+
+Expected<CrawlExportService::WARCPage, CrawlExportError> CrawlExportService::collectWARCPage(const Item &item) const
+{
+    const std::optional<QString> folder = itemDirectory(item);
+    if (!folder)
+        return unexpected(CrawlExportError(CrawlExportError::noSavedContent, item.title()));
+    const QString address = item.url();
+    const QUrl pageURL(address, QUrl::StrictMode);
+    if (address.isEmpty() || !pageURL.isValid() || pageURL.scheme().isEmpty())
+        return unexpected(CrawlExportError(CrawlExportError::invalidItemURL, item.title()));
+    auto page = WARCExportService::collectPage(*folder);
+    if (!page)
+        return unexpected(CrawlExportError(CrawlExportError::noSavedContent, item.title()));
+    return WARCPage{pageURL, page->html, WARCExportService::rebaseResources(page->resources, pageURL)};
+}
+
+QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedWARC(Items pages, QString destination)
+{
+    beginExport(int(pages.size()));
+    auto created = WARCWriter::CombinedFile::create(
+        destination, m_temporaryFolder.isEmpty() ? QDir::tempPath() : m_temporaryFolder, now());
+    if (!created) {
+        finishExport({});
+        co_return unexpected(CrawlExportError(CrawlExportError::fileError, created.error()));
+    }
+    std::unique_ptr<WARCWriter::CombinedFile> file = std::move(*created);
+    QStringList failed;
+    int written = 0;
+    for (const std::shared_ptr<Item> &item : pages) {
+        if (m_isCancelled)
+            break;
+        auto page = collectWARCPage(*item);
+        if (!page) {
+            failed.append(item->title());
+        } else {
+            const qint64 start = file->handle->pos();
+            auto done = WARCWriter::writePageRecords(page->url, page->html, page->resources, file->warcinfoID,
+                                                     file->date, *file);
+            if (!done) {
+                // The partial file is thrown away whole; cut first so no half record lingers if that fails.
+                file->handle->flush();
+                file->handle->resize(start);
+                file->discard();
+                finishExport(failed);
+                co_return unexpected(CrawlExportError(CrawlExportError::fileError, done.error().message()));
+            }
+            ++written;
+        }
+        recordPageProcessed();
+        // Lets the progress view repaint between pages; a zero wait is enough
+        // for that, where a millisecond a page would add seconds to a large crawl.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    }
+
+    finishExport(failed);
+    if (m_isCancelled) {
+        file->discard();
+        co_return failed;
+    }
+    if (written == 0) {
+        file->discard();
+        co_return unexpected(CrawlExportError(CrawlExportError::noPagesExported));
+    }
+    if (auto committed = file->commit(); !committed)
+        co_return unexpected(CrawlExportError(CrawlExportError::fileError, committed.error()));
+    notifyCrawlExportFinished(destination);
+    co_return failed;
+}
+
+void CrawlExportService::notifyCrawlExportFinished(const QString &destination)
+{
+    const std::shared_ptr<UserNotifier> notifier = m_environment->userNotifier;
+    if (!notifier)
+        return;
+    const QString body = tr("Saved to %1").arg(QFileInfo(destination).fileName());
+    // Not awaited: a notification service that is slow or absent never holds up the export.
+    [](std::shared_ptr<UserNotifier> notifier, QString title, QString body) -> QCoro::Task<> {
+        QCoro::Task<Expected<quint32, QString>> shown = notifier->notify(title, body);
+        co_await std::move(shown);
+    }(notifier, tr("Crawl Export Successful"), body);
+}
+
+QString CrawlExportService::hoursAndMinutes(double seconds)
+{
+    const qint64 minutesTotal = qint64(std::floor(std::max(0.0, seconds) / 60.0));
+    const qint64 hours = minutesTotal / 60;
+    const qint64 minutes = minutesTotal % 60;
+    const QString hourText = hours == 1 ? tr("1 hour") : tr("%1 hours").arg(hours);
+    const QString minuteText = minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes);
+    if (hours == 0)
+        return minuteText;
+    if (minutes == 0)
+        return hourText;
+    return tr("%1, %2").arg(hourText, minuteText);
+}
+
+QString CrawlExportService::largePDFConfirmationText(qint64 pageCount)
+{
+    return tr("This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined "
+              "live once the export starts.")
+        .arg(pageCount)
+        .arg(hoursAndMinutes(double(pageCount) * 2));
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/library/search/SearchIndexStatus.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMetaObject>
+
+SearchIndexStatus::SearchIndexStatus(QObject *parent) : QObject(parent) {}
+
+SearchIndexStatus &SearchIndexStatus::shared()
+{
+    static SearchIndexStatus *instance = [] {
+        auto *status = new SearchIndexStatus;
+        // The first report may come from a rebuild's worker thread; the
+        // item list listens on the main thread.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            status->moveToThread(app->thread());
+        return status;
+    }();
+    return *instance;
+}
+
+SearchIndexStatus::Progress SearchIndexStatus::progress() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_progress;
+}
+
+QString SearchIndexStatus::notice() const
+{
+    const Progress now = progress();
+    if (!now.rebuilding)
+        return {};
+    if (now.total == 0)
+        return tr("Rebuilding the search index: page text is not searched in full yet.");
+    const QLocale locale;
+    return tr("Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.")
+        .arg(locale.toString(now.indexed), locale.toString(now.total));
+}
+
+int SearchIndexStatus::begin()
+{
+    int rebuild;
+    {
+        std::lock_guard lock(m_mutex);
+        rebuild = ++m_latest;
+        ++m_running;
+        m_progress = {true, 0, 0};
+    }
+    announce();
+    return rebuild;
+}
+
+void SearchIndexStatus::advance(int rebuild, int indexed, int total)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        // Of two rebuilds at once, the later one speaks.
+        if (rebuild != m_latest || m_running == 0)
+            return;
+        m_progress.indexed = indexed;
+        m_progress.total = total;
+    }
+    announce();
+}
+
+void SearchIndexStatus::finish(int rebuild)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (--m_running == 0)
+            m_progress = {};
+        else if (rebuild == m_latest)
+            m_progress.indexed = m_progress.total;
+    }
+    announce();
+}
+
+void SearchIndexStatus::announce()
+{
+    QMetaObject::invokeMethod(this, [this] { emit changed(); }, Qt::AutoConnection);
+}

@@ -1,0 +1,501 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
+
+#include "Pellorin/capture/pipeline/ContentHashGenerator.h"
+#include "Pellorin/library/SyncChangeRecorder.h"
+#include "Pellorin/library/disk/CompressedSnapshot.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemDirectoryLookup.h"
+#include "Pellorin/library/disk/ItemMeta.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/ItemUuid.h"
+#include "Pellorin/library/model/Snapshot.h"
+#include "Pellorin/library/operations/UndoRedoStack.h"
+#include "Pellorin/library/operations/UndoableAction.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
+#include "Pellorin/viewer/ImageStripping.h"
+#include "Pellorin/viewer/markdown/MarkdownConversionService.h"
+#include "Pellorin/viewer/postprocessing/MarkdownConversionRecord.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/objectstore/ModelContext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace ItemPostProcessing {
+
+namespace {
+
+const QString previewCache = QStringLiteral(".preview_temp.html");
+const QString readerCache = QStringLiteral(".reader_temp.html");
+const QString markdownReaderCache = QStringLiteral(".markdown_reader_temp.html");
+constexpr qint64 maxPageBytes = 512LL * 1024 * 1024;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ItemPostProcessing", text);
+}
+
+// A link is removed as a link; a real folder with everything in it, links
+// inside removed as links (removeRecursively never descends into them).
+void removeEntry(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isDir())
+        QFile::remove(path);
+    else
+        QDir(path).removeRecursively();
+}
+
+bool isRealDirectory(const QFileInfo &info)
+{
+    return info.isDir() && !info.isSymLink();
+}
+
+Result<QString> readText(const QString &path)
+{
+    auto bytes = readWholeFile(path, maxPageBytes);
+    if (!bytes)
+        return unexpected(ItemPostProcessingError::because(bytes.error()));
+    return QString::fromUtf8(*bytes);
+}
+
+Result<bool> writeText(const QString &path, const QString &text)
+{
+    // The atomic write would replace the target of a link; the link goes first.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    auto written = writeFileAtomically(path, text.toUtf8());
+    if (!written)
+        return unexpected(ItemPostProcessingError::because(written.error()));
+    return true;
+}
+
+Result<bool> saveContext(Item &item)
+{
+    if (ModelContext *context = item.context()) {
+        if (auto saved = context->save(); !saved)
+            return unexpected(ItemPostProcessingError::because(saved.error().message()));
+    }
+    return true;
+}
+
+std::optional<SnapshotMeta> firstSnapshotMeta(const Item &item, SnapshotType type)
+{
+    for (const auto &snapshot : item.snapshots())
+        if (snapshot->type() == type)
+            return SnapshotMeta::from(*snapshot);
+    return std::nullopt;
+}
+
+} // namespace
+
+} // namespace ItemPostProcessing
+
+QString ItemPostProcessingError::message() const
+{
+    switch (kind) {
+    case noSavedContent:
+        return QCoreApplication::translate("ItemPostProcessingError", "No saved content found for this item.");
+    case unreadableSnapshot:
+        return QCoreApplication::translate("ItemPostProcessingError", "The compressed snapshot could not be unpacked.");
+    case failed:
+        break;
+    }
+    return detail;
+}
+
+namespace ItemPostProcessing {
+
+bool isLive(const Item &item)
+{
+    return !item.isDeleted() && item.context() != nullptr;
+}
+
+Result<QString> readSavedHTML(const QString &file)
+{
+    auto text = readText(file);
+    if (!text)
+        return text;
+    if (std::optional<QString> page = unpackCompressedSnapshot(*text))
+        return *page;
+    if (text->contains(QLatin1String("fflate.gunzipSync")))
+        return unexpected(ItemPostProcessingError{ItemPostProcessingError::unreadableSnapshot, {}});
+    return text;
+}
+
+void refreshSnapshotRecord(Item &item, SnapshotType type, const QString &text)
+{
+    const auto snapshots = item.snapshots();
+    const auto found = std::find_if(snapshots.begin(), snapshots.end(), [type](const auto &s) { return s->type() == type; });
+    if (found == snapshots.end())
+        return;
+    const QByteArray bytes = text.toUtf8();
+    (*found)->setContentHash(ContentHashGenerator::sha256Hex(bytes));
+    (*found)->setByteSize(bytes.size());
+    qint64 total = 0;
+    for (const auto &snapshot : snapshots)
+        total += snapshot->byteSize();
+    item.setSizeBytes(total);
+    item.setUpdatedAt(QDateTime::currentDateTimeUtc());
+}
+
+void removeImageFolders(const QString &itemFolder)
+{
+    const QFileInfoList entries = QDir(itemFolder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries)
+        if (entry.fileName().endsWith(QLatin1String("_files")) && (entry.isDir() || entry.isSymLink()))
+            removeEntry(entry.filePath());
+}
+
+QCoro::Task<Result<QString>> writeMarkdownVersion(std::shared_ptr<Item> item, QString itemFolder, QString htmlFile)
+{
+    auto page = readSavedHTML(htmlFile);
+    if (!page)
+        co_return unexpected(page.error());
+    QCoro::Task<Expected<SavedPageMarkdown, MarkdownConversionError>> converting =
+        markdownFromSavedHTML(*page, QUrl::fromLocalFile(itemFolder));
+    const Expected<SavedPageMarkdown, MarkdownConversionError> converted = co_await std::move(converting);
+    if (!converted)
+        co_return unexpected(ItemPostProcessingError::because(converted.error().message()));
+
+    const QDir folder(itemFolder);
+    removeEntry(folder.filePath(QStringLiteral("snapshot_files")));
+    QFile::remove(folder.filePath(markdownReaderCache));
+    if (auto written = writeText(folder.filePath(QStringLiteral("snapshot.md")), converted->markdown); !written)
+        co_return unexpected(written.error());
+    if (!converted->images.isEmpty()) {
+        if (!folder.mkpath(QStringLiteral("snapshot_files")))
+            co_return unexpected(ItemPostProcessingError::because(
+                QStringLiteral("Could not create the folder %1").arg(folder.filePath(QStringLiteral("snapshot_files")))));
+        for (const ImageExtractor::DownloadedImage &image : converted->images) {
+            // The extractor names its files itself; a name with a path in it is no name of its.
+            if (image.filename.contains(QLatin1Char('/')) || image.filename.startsWith(QLatin1Char('.')))
+                continue;
+            QFile file(folder.filePath(QStringLiteral("snapshot_files/") + image.filename));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(image.data) != image.data.size())
+                co_return unexpected(ItemPostProcessingError::because(
+                    QStringLiteral("Could not write %1: %2").arg(file.fileName(), file.errorString())));
+        }
+    }
+
+    removeSnapshotRecords(*item, SnapshotType::markdown);
+    const QByteArray bytes = converted->markdown.toUtf8();
+    attachSnapshotRecord(std::make_shared<Snapshot>(item->uuid(), SnapshotType::markdown, QStringLiteral("snapshot.md"),
+                                                    ContentHashGenerator::sha256Hex(bytes), bytes.size()),
+                         item);
+    item->setHasMarkdownFormat(true);
+    co_return converted->markdown;
+}
+
+QStringList htmlFilesForTrash(const QString &itemFolder, const QString &markdown)
+{
+    QStringList files;
+    const QDir folder(itemFolder);
+    if (const std::optional<QString> html = findHTMLFile(itemFolder))
+        files << *html;
+    files << folder.filePath(previewCache) << folder.filePath(readerCache);
+    if (!folder.exists())
+        return files;
+    const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (!(entry.isDir() || entry.isSymLink()) || name == QLatin1String("snapshot_files"))
+            continue;
+        if (name != QLatin1String("assets") && !name.endsWith(QLatin1String("_files")))
+            continue;
+        if (markdown.contains(name + QLatin1Char('/')))
+            continue;
+        files << entry.filePath();
+    }
+    return files;
+}
+
+Result<QString> trashFolderName(const QString &kind, const QString &uuid, const QDateTime &now)
+{
+    // The uuid becomes part of a path: only the canonical form is accepted.
+    if (!ItemUuid::isCanonical(uuid))
+        return unexpected(ItemPostProcessingError::because(QStringLiteral("Not an item identifier: %1").arg(uuid)));
+    const QString random = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().left(8);
+    return kind + QLatin1Char('-') + uuid + QLatin1Char('_') + QString::number(now.toSecsSinceEpoch()) + QLatin1Char('-') + random;
+}
+
+Result<QString> moveFilesToLibraryTrash(const QStringList &files, const QString &uuid, const QString &kind)
+{
+    const std::optional<QString> root = FileStructureManager::shared().libraryRootURL();
+    if (!root)
+        return unexpected(ItemPostProcessingError::because(FileStructureError::libraryNotInitialized().message()));
+    auto name = trashFolderName(kind, uuid, QDateTime::currentDateTimeUtc());
+    if (!name)
+        return unexpected(name.error());
+    const QString trash = QDir(*root).filePath(QStringLiteral(".trash/") + *name);
+    if (!QDir().mkpath(trash))
+        return unexpected(ItemPostProcessingError::because(QStringLiteral("Could not create the trash folder %1").arg(trash)));
+    QList<QPair<QString, QString>> moved;
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        const QString target = QDir(trash).filePath(info.fileName());
+        if (!QDir().rename(file, target)) {
+            // Half a page in a trash folder nobody records would be purged
+            // with it: what was moved goes back, and the failure is told.
+            for (const auto &[from, to] : moved)
+                QDir().rename(to, from);
+            QDir().rmdir(trash);
+            return unexpected(ItemPostProcessingError::because(QStringLiteral("Could not move %1 to the trash").arg(file)));
+        }
+        moved.append({file, target});
+    }
+    return trash;
+}
+
+Result<bool> restoreTrashFolder(const QString &trashFolder, const QString &destination)
+{
+    const QDir trash(trashFolder);
+    if (!trash.exists())
+        return unexpected(ItemPostProcessingError::because(QStringLiteral("The trash folder %1 cannot be listed").arg(trashFolder)));
+    const QFileInfoList entries = trash.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString target = QDir(destination).filePath(entry.fileName());
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink()) {
+            // What took the place since (a page captured again, say) is kept, in the trash.
+            const auto moved = FileStructureManager::shared().moveToTrash(
+                target, entry.fileName() + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8));
+            if (!moved)
+                return unexpected(ItemPostProcessingError::because(moved.error().message()));
+        }
+        if (!QDir().rename(entry.filePath(), target))
+            return unexpected(ItemPostProcessingError::because(QStringLiteral("Could not move %1 back").arg(entry.filePath())));
+    }
+    removeEntry(trashFolder);
+    return true;
+}
+
+void removeSnapshotRecords(Item &item, SnapshotType type)
+{
+    std::vector<std::shared_ptr<Snapshot>> kept;
+    std::vector<std::shared_ptr<Snapshot>> removed;
+    for (const auto &snapshot : item.snapshots())
+        (snapshot->type() == type ? removed : kept).push_back(snapshot);
+    if (removed.empty())
+        return;
+    item.setSnapshots(kept);
+    if (ModelContext *context = item.context())
+        for (const auto &snapshot : removed)
+            context->remove(snapshot);
+}
+
+void attachSnapshotRecord(const std::shared_ptr<Snapshot> &snapshot, const std::shared_ptr<Item> &item)
+{
+    snapshot->setItem(item);
+    item->addSnapshot(snapshot);
+    if (ModelContext *context = item->context(); context && !snapshot->context())
+        context->insert(snapshot);
+}
+
+qint64 folderByteSize(const QString &folder)
+{
+    qint64 total = 0;
+    // Hidden entries (the viewers' caches) are not the item's size; links are not followed.
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink() || info.isDir())
+            continue;
+        if (info.filePath().mid(folder.size()).contains(QLatin1String("/.")))
+            continue;
+        total += info.size();
+    }
+    return total;
+}
+
+Result<bool> commitItemChange(Item &item, const QString &itemFolder, const std::optional<QString> &text)
+{
+    item.setSizeBytes(folderByteSize(itemFolder));
+    item.setUpdatedAt(QDateTime::currentDateTimeUtc());
+    if (auto written = FileStructureManager::shared().writeMetadata(item); !written)
+        return unexpected(ItemPostProcessingError::because(written.error().message()));
+    if (auto saved = saveContext(item); !saved)
+        return saved;
+    if (text)
+        SearchIndexSupport::index(item, *text);
+    SyncChangeRecorder::shared().recordItemUpsert(ItemMeta::from(item), itemFolder, false);
+    return true;
+}
+
+Result<bool> stripImagesFromItem(const std::shared_ptr<Item> &item)
+{
+    const std::optional<QString> folder = findItemDirectory(*item);
+    if (!folder)
+        return unexpected(ItemPostProcessingError{ItemPostProcessingError::noSavedContent, {}});
+    bool done = false;
+    if (item->hasHtmlFormat()) {
+        if (const std::optional<QString> html = findHTMLFile(*folder)) {
+            auto page = readSavedHTML(*html);
+            if (!page)
+                return unexpected(page.error());
+            const QString stripped = ImageStripping::removeAllImages(*page);
+            if (auto written = writeText(*html, stripped); !written)
+                return written;
+            refreshSnapshotRecord(*item, SnapshotType::html, stripped);
+            done = true;
+        }
+    }
+    const QString markdownFile = QDir(*folder).filePath(QStringLiteral("snapshot.md"));
+    if (item->hasMarkdownFormat() && QFileInfo::exists(markdownFile)) {
+        auto markdown = readText(markdownFile);
+        if (!markdown)
+            return unexpected(markdown.error());
+        static const QRegularExpression markdownImage(QStringLiteral("!\\[[^\\]]*\\]\\([^)]*\\)"));
+        static const QRegularExpression htmlImage(QStringLiteral("<img\\b[^>]*/?>"), QRegularExpression::CaseInsensitiveOption);
+        QString text = *markdown;
+        text.remove(markdownImage);
+        text.remove(htmlImage);
+        if (auto written = writeText(markdownFile, text); !written)
+            return written;
+        refreshSnapshotRecord(*item, SnapshotType::markdown, text);
+        done = true;
+    }
+    if (!done)
+        return unexpected(ItemPostProcessingError{ItemPostProcessingError::noSavedContent, {}});
+    removeImageFolders(*folder);
+    QFile::remove(QDir(*folder).filePath(previewCache));
+    QFile::remove(QDir(*folder).filePath(readerCache));
+    if (auto written = FileStructureManager::shared().writeMetadata(*item); !written)
+        return unexpected(ItemPostProcessingError::because(written.error().message()));
+    SyncChangeRecorder::shared().recordItemUpsert(ItemMeta::from(*item), *folder, false);
+    // Our store has no automatic save: the refreshed rows are written now.
+    return saveContext(*item);
+}
+
+QCoro::Task<Result<bool>> saveMarkdownVersion(std::shared_ptr<Item> item)
+{
+    const std::optional<QString> folder = findItemDirectory(*item);
+    const std::optional<QString> html = folder ? findHTMLFile(*folder) : std::nullopt;
+    if (!html)
+        co_return unexpected(ItemPostProcessingError{ItemPostProcessingError::noSavedContent, {}});
+    QCoro::Task<Result<QString>> writing = writeMarkdownVersion(item, *folder, *html);
+    const Result<QString> markdown = co_await std::move(writing);
+    if (!markdown)
+        co_return unexpected(markdown.error());
+    co_return commitItemChange(*item, *folder, std::nullopt);
+}
+
+QCoro::Task<Result<std::shared_ptr<MarkdownConversionRecord>>> convertToMarkdownOnly(std::shared_ptr<Item> item)
+{
+    const std::optional<QString> folder = findItemDirectory(*item);
+    const std::optional<QString> html = folder ? findHTMLFile(*folder) : std::nullopt;
+    if (!html)
+        co_return unexpected(ItemPostProcessingError{ItemPostProcessingError::noSavedContent, {}});
+
+    auto record = std::make_shared<MarkdownConversionRecord>();
+    record->itemUUID = item->uuid();
+    record->itemTitle = item->title();
+    record->hadMarkdownBefore = item->hasMarkdownFormat();
+    record->htmlSnapshot = firstSnapshotMeta(*item, SnapshotType::html);
+
+    QCoro::Task<Result<QString>> writing = writeMarkdownVersion(item, *folder, *html);
+    const Result<QString> markdown = co_await std::move(writing);
+    if (!markdown)
+        co_return unexpected(markdown.error());
+    record->markdownSnapshot = firstSnapshotMeta(*item, SnapshotType::markdown);
+
+    auto trash = moveFilesToLibraryTrash(htmlFilesForTrash(*folder, *markdown), item->uuid(), QString::fromLatin1(htmlTrashKind));
+    if (!trash)
+        co_return unexpected(trash.error());
+    record->htmlTrashFolder = *trash;
+    removeSnapshotRecords(*item, SnapshotType::html);
+    item->setHasHtmlFormat(false);
+
+    if (auto committed = commitItemChange(*item, *folder, *markdown); !committed) {
+        // No undo entry will exist for this conversion, and the trash is purged:
+        // the page goes back where it was, with its row and flag, before the failure is told.
+        if (auto restored = restoreTrashFolder(*trash, *folder); !restored)
+            Log::error(QStringLiteral("Markdown conversion: the saved HTML of %1 stays in %2: %3")
+                           .arg(item->uuid(), *trash, restored.error().message()));
+        if (record->htmlSnapshot)
+            restoreSnapshotRecord(item, *record->htmlSnapshot);
+        item->setHasHtmlFormat(true);
+        co_return unexpected(committed.error());
+    }
+    co_return record;
+}
+
+std::optional<QString> removeImagesFromItems(const Items &items)
+{
+    for (const auto &item : items) {
+        if (!item || !isLive(*item))
+            continue;
+        if (auto done = stripImagesFromItem(item); !done)
+            return done.error().message();
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> saveMarkdownVersionForItems(Items items)
+{
+    for (const auto &item : items) {
+        if (!item || !isLive(*item))
+            continue;
+        QCoro::Task<Result<bool>> saving = saveMarkdownVersion(item);
+        const Result<bool> saved = co_await std::move(saving);
+        if (!saved)
+            co_return saved.error().message();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> convertItemsToMarkdownOnly(Items items, UndoRedoStack *stack)
+{
+    for (const auto &item : items) {
+        if (!item || !isLive(*item))
+            continue;
+        QCoro::Task<Result<std::shared_ptr<MarkdownConversionRecord>>> converting = convertToMarkdownOnly(item);
+        const Result<std::shared_ptr<MarkdownConversionRecord>> record = co_await std::move(converting);
+        if (!record)
+            co_return record.error().message();
+        if (stack)
+            stack->push(UndoableAction::markdownConversion(*record));
+    }
+    co_return std::nullopt;
+}
+
+QString markdownConversionConfirmation(const Items &items)
+{
+    Items live;
+    for (const auto &item : items)
+        if (item && isLive(*item))
+            live << item;
+    QStringList sentences;
+    if (live.size() == 1)
+        sentences << tr("Convert “%1” to Markdown and delete its saved HTML?").arg(live.first()->title());
+    else
+        sentences << tr("Convert %1 items to Markdown and delete their saved HTML?").arg(live.size());
+    sentences << tr("Only the article text and its images are kept.");
+    if (std::any_of(live.begin(), live.end(), [](const auto &item) { return item->crawlSessionID().has_value(); }))
+        sentences << tr("Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, "
+                        "and images outside the article text are removed.");
+    sentences << tr("The saved HTML is moved to the library trash and can be restored with Undo.");
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString removeImagesConfirmation(const Items &items)
+{
+    const auto live = std::count_if(items.begin(), items.end(), [](const auto &item) { return item && isLive(*item); });
+    if (live < 2)
+        return tr("This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.");
+    return tr("Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. "
+              "This action cannot be undone.")
+        .arg(live);
+}
+
+} // namespace ItemPostProcessing
