@@ -191,21 +191,26 @@ void TagChipDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QRectF chip = QRectF(option.rect).adjusted(0.25, 0.25, -0.25, -0.25);
     QPainterPath shape;
     shape.addRoundedRect(chip, 4, 4);
-    painter->fillPath(shape, selected ? systemGrey() : colorFromHex(QStringLiteral("464646")));
+    const QColor fill = selected ? systemGrey() : colorFromHex(QStringLiteral("464646"));
+    painter->fillPath(shape, fill);
     painter->setPen(QPen(systemGrey(), 0.5));
     painter->drawPath(shape);
 
     QRect content = option.rect.adjusted(chipHorizontalPadding, chipVerticalPadding, -chipHorizontalPadding,
                                          -chipVerticalPadding);
     painter->setFont(f.tag[sizeIndex]);
-    painter->setPen(option.palette.color(QPalette::Text));
+    // The chip is dark grey in every theme: dark text on it would not read.
+    const QColor text = fill.lightness() < 128 ? QColor(Qt::white) : option.palette.color(QPalette::Text);
+    painter->setPen(text);
     // Tags come from files and sync: drawn as they are, never as markup.
     const QString tag = index.data(Qt::DisplayRole).toString();
     painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tag);
     if (count >= 2) {
         content.setLeft(content.left() + int(std::ceil(textWidth(tag, sizeIndex))) + chipGap);
         painter->setFont(f.count);
-        painter->setPen(option.palette.color(QPalette::PlaceholderText));
+        QColor secondary = text;
+        secondary.setAlphaF(0.6f);
+        painter->setPen(secondary);
         painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tr("(%1)").arg(count));
     }
     painter->restore();
