@@ -70,7 +70,7 @@ void AppState::handleQuickPaste()
                                           {{QStringLiteral("url"), result.url},
                                            {QStringLiteral("action"), QStringLiteral("showQuickCapture")},
                                            {QStringLiteral("suggestedTitle"),
-                                            result.suggestedTitle.isNull() ? QStringLiteral("") : result.suggestedTitle}});
+                                            result.suggestedTitle.value_or(QStringLiteral(""))}});
         break;
     case QuickPasteResult::Kind::noURL:
         break;

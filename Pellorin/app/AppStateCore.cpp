@@ -166,5 +166,5 @@ ArchivFolderOperations AppStateCore::archivFolderOperations()
 
 QuickPasteResult AppStateCore::runQuickPaste()
 {
-    return m_quickPasteService->handleQuickPaste();
+    return m_quickPasteService->handleQuickPaste(m_lifecycleManager->modelContainer());
 }

@@ -8,7 +8,6 @@
 #include "LocalizationManager.h"
 #include "ProgramCapture.h"
 #include "ProgramExport.h"
-#include "QuickCaptureWindow.h"
 #include "Relaunch.h"
 #include "SingleInstance.h"
 #include "UndoKeyMonitor.h"
@@ -210,6 +209,19 @@ void PellorinApp::setCrawlerWindowFactory(CrawlerWindowFactory factory)
     crawlerWindowFactory() = std::move(factory);
 }
 
+namespace {
+PellorinApp::QuickCaptureWindowFactory &quickCaptureWindowFactory()
+{
+    static PellorinApp::QuickCaptureWindowFactory factory;
+    return factory;
+}
+} // namespace
+
+void PellorinApp::setQuickCaptureWindowFactory(QuickCaptureWindowFactory factory)
+{
+    quickCaptureWindowFactory() = std::move(factory);
+}
+
 void PellorinApp::openWindow(const QString &identifier)
 {
     QWidget *target = nullptr;
@@ -222,9 +234,9 @@ void PellorinApp::openWindow(const QString &identifier)
             m_crawlerWindow = crawlerWindowFactory()(*m_appState);
         target = m_crawlerWindow;
     } else if (identifier == QLatin1String("quickcapture")) {
-        if (!m_quickCaptureWindow)
-            m_quickCaptureWindow = new QuickCaptureWindow(*m_appState);
-        m_quickCaptureWindow->takePrefill();
+        // The window takes the pending address itself, when shown or while open.
+        if (!m_quickCaptureWindow && quickCaptureWindowFactory())
+            m_quickCaptureWindow = quickCaptureWindowFactory()(*m_appState);
         target = m_quickCaptureWindow;
     }
     if (!target)

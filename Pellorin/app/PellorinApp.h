@@ -16,7 +16,6 @@ class AppState;
 class DestinationChooser;
 class DebugLogger;
 class QMainWindow;
-class QuickCaptureWindow;
 
 // The application: its state, its windows (main, settings, crawler, quick
 // capture), the About panel, the update command, the launch tasks and the
@@ -57,6 +56,9 @@ public:
     // What makes the crawler window; the program's interface installs it.
     using CrawlerWindowFactory = std::function<QWidget *(AppState &appState)>;
     static void setCrawlerWindowFactory(CrawlerWindowFactory factory);
+    // What makes the quick-capture window; the program's interface installs it.
+    using QuickCaptureWindowFactory = std::function<QWidget *(AppState &appState)>;
+    static void setQuickCaptureWindowFactory(QuickCaptureWindowFactory factory);
 
     // Opens (or brings forward) "settings", "crawler" or "quickcapture".
     void openWindow(const QString &identifier);
@@ -85,5 +87,5 @@ private:
     QList<QPointer<QMainWindow>> m_mainWindows;
     QPointer<QWidget> m_settingsWindow;
     QPointer<QWidget> m_crawlerWindow;
-    QPointer<QuickCaptureWindow> m_quickCaptureWindow;
+    QPointer<QWidget> m_quickCaptureWindow;
 };

@@ -2,6 +2,7 @@
 #include "ProgramCapture.h"
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/viewer/ImageStripping.h"
 #include "Pellorin/viewer/markdown/MarkdownConversionService.h"
 
 #include <QUrl>
@@ -29,6 +30,7 @@ QCoro::Task<Expected<CapturePipeline::MarkdownConversion, QString>> convertToMar
 ProgramCapture::ProgramCapture()
 {
     SingleFileCaptureService::registerSettingDefaults();
+    m_service.setImageRemoval(&ImageStripping::removeImages);
     CapturePipeline::shared().setCaptureEngine(&m_service);
     CapturePipeline::shared().setMarkdownConverter(&convertToMarkdown);
 }

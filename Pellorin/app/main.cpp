@@ -8,6 +8,7 @@
 #include "Pellorin/ui/export/CrawlExportSheets.h"
 #include "Pellorin/ui/folders/FolderSheetIcons.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
+#include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
 
 #include <memory>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     MainWindow::install();
     SettingsWindow::install();
     CrawlerWindowView::install();
+    QuickCaptureView::install();
     auto savePanel = std::make_shared<ExportSavePanel>();
     // Whole-crawl exports ask in the same panel, so it opens where the last export went.
     CrawlExportCoordinator::shared().setDialogs(std::make_shared<CrawlExportSheets>(savePanel));

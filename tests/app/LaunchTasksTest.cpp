@@ -126,7 +126,7 @@ TEST(Relaunch, QuitsOnlyOnceTheNewInstanceStarted)
     EXPECT_EQ(seen, QStringList{QStringLiteral("--relaunch")});
 }
 
-TEST_F(Launch, QuickPastePostsTheAddressWithAnEmptyTitle)
+TEST_F(Launch, QuickPastePostsTheCleanedAddressWithItsSuggestedTitle)
 {
     auto state = makeState();
     QVariantMap received;
@@ -134,12 +134,12 @@ TEST_F(Launch, QuickPastePostsTheAddressWithAnEmptyTitle)
     NotificationCenter::shared().observe(QStringLiteral("QuickPasteURL"), &observer,
                                          [&](const QVariantMap &info) { received = info; });
 
-    QGuiApplication::clipboard()->setText(QStringLiteral("see https://example.com/page?x=1 there"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(" example.com/field-notes?x=1&utm_source=mail#top\n"));
     state->handleQuickPaste();
-    EXPECT_EQ(received.value(QStringLiteral("url")).toUrl(), QUrl(QStringLiteral("https://example.com/page?x=1")));
+    EXPECT_EQ(received.value(QStringLiteral("url")).toUrl(), QUrl(QStringLiteral("https://example.com/field-notes?x=1")));
     EXPECT_EQ(received.value(QStringLiteral("action")).toString(), QStringLiteral("showQuickCapture"));
     ASSERT_TRUE(received.contains(QStringLiteral("suggestedTitle")));
-    EXPECT_EQ(received.value(QStringLiteral("suggestedTitle")).toString(), QString());
+    EXPECT_EQ(received.value(QStringLiteral("suggestedTitle")).toString(), QStringLiteral("Field Notes"));
 
     received.clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("file:///etc/passwd"));

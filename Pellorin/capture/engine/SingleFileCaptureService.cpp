@@ -8,7 +8,6 @@
 #include "Pellorin/capture/pagesteps/RedditExpandScripts.h"
 #include "Pellorin/capture/pipeline/PageTitle.h"
 #include "Pellorin/capture/postprocess/SnapshotPostProcessor.h"
-#include "Pellorin/viewer/ImageStripping.h"
 #include "platform/core/Settings.h"
 
 #include <QJsonDocument>
@@ -394,7 +393,7 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
             out.images.append({image.filename, image.data});
         return out;
     };
-    steps.removeImages = &ImageStripping::removeImages;
+    steps.removeImages = m_imageRemoval;
     steps.removeConsentWallAndScrollLock = &ConsentWallRemoval::removeConsentWallAndScrollLock;
     steps.hydrateLazyImages = [self = QPointer<SingleFileCaptureService>(this), run](QString html, QString pageURL) -> QCoro::Task<QString> {
         OffscreenPage *view = self ? self->m_session.webView() : nullptr;

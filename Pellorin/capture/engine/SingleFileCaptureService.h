@@ -116,6 +116,11 @@ public:
     void setNativeFetchResponder(OffscreenPage::ReplyHandler responder);
     void setRemovedElementsSelector(const QString &selector) { m_serializer.setRemovedElementsSelector(selector); }
     void setNavigationTimeout(std::chrono::milliseconds timeout) { m_session.setNavigationTimeout(timeout); }
+    // Strips the images out of a saved page (html, minimum size in KB). The
+    // program hands in the viewer's image stripping; without it a capture
+    // asked to remove images keeps them and says so in its statistics.
+    using ImageRemoval = std::function<QString(const QString &html, int minimumSizeKB)>;
+    void setImageRemoval(ImageRemoval removal) { m_imageRemoval = std::move(removal); }
     // Where the progress texts of the page go outside a run.
     void setProgressCallback(std::function<void(const QString &)> callback) { m_run->progress = std::move(callback); }
 
@@ -155,6 +160,7 @@ private:
     std::shared_ptr<CaptureRunState> m_run = std::make_shared<CaptureRunState>();
     HostCaptureMemory m_hostMemory;
     std::optional<CaptureImageStats> m_lastCaptureImageStats;
+    ImageRemoval m_imageRemoval;
     CaptureViewSession m_session;
     SerializerRun m_serializer;
     PagePreparation m_preparation;

@@ -289,7 +289,7 @@ QCoro::Task<SnapshotPostProcessor::Output> SnapshotPostProcessor::run(Input inpu
     stats.engine = input.engine;
     stats.imageMode = captureImageModeName(input.imageMode);
     stats.compressed = input.compressArchive;
-    stats.imagesRemoved = input.removeImages;
+    stats.imagesRemoved = input.removeImages && bool(steps.removeImages);
     stats.engineOutputBytes = engineOutputBytes;
 
     if (stats.suggestsImageLoss()) {

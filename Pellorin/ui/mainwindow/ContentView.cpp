@@ -2,6 +2,7 @@
 #include "ContentView.h"
 
 #include "ConfirmDuplicateCapture.h"
+#include "Pellorin/ui/quickcapture/CaptureQueueStatusBar.h"
 #include "CrawlFolderActions.h"
 #include "ItemDetailPlaceholder.h"
 #include "ItemRenameSheet.h"
@@ -316,8 +317,11 @@ void ContentView::buildLibrary()
     m_splitter->setSizes({sidebarIdeal, listIdeal, 650});
     libraryLayout->addWidget(m_splitter, 1);
 
-    m_queueBar = new CaptureQueueStatusBarStandIn(m_libraryView);
-    libraryLayout->addWidget(m_queueBar, 0, Qt::AlignHCenter);
+    AppState *state = &m_appState;
+    m_queueBar = new CaptureQueueStatusBar(
+        CapturePipeline::shared(), [state] { return state->appStateCore().lifecycleManager().modelContainer(); },
+        m_libraryView);
+    libraryLayout->addWidget(m_queueBar);
 
     m_searchOptions = new SearchOptionsPanel(m_libraryView);
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 class AppState;
-class CaptureQueueStatusBarStandIn;
+class CaptureQueueStatusBar;
 class CrawlGraphViewStandIn;
 class FolderHierarchyService;
 class InitializationErrorView;
@@ -203,7 +203,7 @@ private:
     ItemDetailPlaceholder *m_placeholder = nullptr;
     ItemDetailViewStandIn *m_detailView = nullptr;
     CrawlGraphViewStandIn *m_graphView = nullptr;
-    CaptureQueueStatusBarStandIn *m_queueBar = nullptr;
+    CaptureQueueStatusBar *m_queueBar = nullptr;
     SearchOptionsPanel *m_searchOptions = nullptr;
     QWidget *m_queueFullNotice = nullptr;
     QPointer<QLineEdit> m_searchField;

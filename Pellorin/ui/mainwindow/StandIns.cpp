@@ -3,6 +3,7 @@
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/viewer/views/ItemViewerPane.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -14,27 +15,15 @@ ItemDetailViewStandIn::ItemDetailViewStandIn(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("itemDetailView"));
     auto *layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("detailTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
-    QFont font = m_title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.35);
-    font.setBold(true);
-    m_title->setFont(font);
-    m_address = new QLabel(this);
-    m_address->setTextFormat(Qt::PlainText);
-    m_address->setWordWrap(true);
-    layout->addWidget(m_title);
-    layout->addWidget(m_address);
-    layout->addStretch();
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_viewers = new ItemViewerPane(this);
+    layout->addWidget(m_viewers);
 }
 
 void ItemDetailViewStandIn::setItem(const std::shared_ptr<Item> &item)
 {
     m_item = item;
-    m_title->setText(item ? item->title() : QString());
-    m_address->setText(item ? item->url() : QString());
+    m_viewers->setItem(item);
 }
 
 TagEditorViewStandIn::TagEditorViewStandIn(std::shared_ptr<Item> item, QWidget *parent)
@@ -49,25 +38,6 @@ TagEditorViewStandIn::TagEditorViewStandIn(std::shared_ptr<Item> item, QWidget *
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-}
-
-CaptureQueueStatusBarStandIn::CaptureQueueStatusBarStandIn(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("captureQueueStatusBar"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 2, 8, 2);
-    m_label = new QLabel(this);
-    layout->addWidget(m_label, 0, Qt::AlignHCenter);
-    connect(&CapturePipeline::shared(), &CapturePipeline::queueEntriesChanged, this,
-            &CaptureQueueStatusBarStandIn::refresh);
-    refresh();
-}
-
-void CaptureQueueStatusBarStandIn::refresh()
-{
-    const auto entries = CapturePipeline::shared().queueEntries().size();
-    m_label->setText(entries == 0 ? QString() : tr("%n capture(s) in the queue", nullptr, int(entries)));
-    setVisible(entries > 0);
 }
 
 CrawlGraphViewStandIn::CrawlGraphViewStandIn(const QUrl &crawlFolderURL, const std::optional<QString> &currentItemUUID,

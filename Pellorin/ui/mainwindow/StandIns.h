@@ -14,9 +14,11 @@
 #include <optional>
 
 class Item;
+class ItemViewerPane;
 class QLabel;
 
-// The detail column's view of one item.
+// The detail column's view of one item: for now its viewers, with the
+// switcher between them.
 class ItemDetailViewStandIn : public QWidget
 {
     Q_OBJECT
@@ -24,11 +26,11 @@ public:
     explicit ItemDetailViewStandIn(QWidget *parent = nullptr);
     void setItem(const std::shared_ptr<Item> &item);
     std::shared_ptr<Item> item() const { return m_item; }
+    ItemViewerPane *viewers() const { return m_viewers; }
 
 private:
     std::shared_ptr<Item> m_item;
-    QLabel *m_title;
-    QLabel *m_address;
+    ItemViewerPane *m_viewers;
 };
 
 // The tag editor sheet for one stored item.
@@ -41,18 +43,6 @@ public:
 
 private:
     std::shared_ptr<Item> m_item;
-};
-
-// The capture-queue bar at the bottom of the window.
-class CaptureQueueStatusBarStandIn : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit CaptureQueueStatusBarStandIn(QWidget *parent = nullptr);
-
-private:
-    void refresh();
-    QLabel *m_label;
 };
 
 // The link graph of one crawl folder.

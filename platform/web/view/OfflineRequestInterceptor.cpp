@@ -58,9 +58,11 @@ void OfflineRequestInterceptor::setScope(const Scope &scope)
 {
     const QString read = canonicalFolder(scope.readFolder);
     const QString fetch = canonicalFolder(scope.fetchFolder);
+    const QString ownPage = canonicalFolder(scope.ownPageFile);
     QMutexLocker locker(&m_lock);
     m_readFolder = read;
     m_fetchFolder = fetch;
+    m_ownPageFile = ownPage;
 }
 
 void OfflineRequestInterceptor::setContentRules(std::optional<ContentRuleList> rules)
@@ -83,6 +85,8 @@ bool OfflineRequestInterceptor::allows(const Request &request) const
         // A symbolic link inside the scope that points out of it resolves out of it here.
         const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
         const bool scriptRead = request.resourceType == Info::ResourceTypeXhr;
+        if (!scriptRead && !m_ownPageFile.isEmpty() && path == m_ownPageFile)
+            return true;
         return isInside(path, scriptRead ? m_fetchFolder : m_readFolder);
     }
 

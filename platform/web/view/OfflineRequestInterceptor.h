@@ -26,6 +26,9 @@ public:
     struct Scope {
         QString readFolder;  // files any load may read
         QString fetchFolder; // files XHR and fetch may read
+        // One page file outside `readFolder` that the view itself wrote and
+        // loads (a page too large to hand over as text); nothing else of its folder.
+        QString ownPageFile;
     };
     struct Request {
         QUrl url;
@@ -47,5 +50,6 @@ private:
     mutable QMutex m_lock;
     QString m_readFolder;  // canonical
     QString m_fetchFolder; // canonical
+    QString m_ownPageFile; // canonical
     std::optional<ContentRuleList> m_rules;
 };

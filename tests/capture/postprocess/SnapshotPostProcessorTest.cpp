@@ -269,6 +269,18 @@ TEST(SnapshotPostProcessor, RemovingImagesSkipsPromotionAndHydration)
     EXPECT_EQ(out.stats.engineOutputBytes, html.toUtf8().size());
 }
 
+TEST(SnapshotPostProcessor, WithoutAnImageRemovalStepTheImagesStayAndAreNotReportedRemoved)
+{
+    const QString html = QStringLiteral("<body><img src=\"data:image/png;base64,AAAA\"></body>");
+    Steps steps;
+    steps.extractImages = [](const QString &h, const QString &f, int m, int n) { return extractForTest(h, f, m, n); };
+    Input input = baseInput(html, CaptureImageMode::separate);
+    input.removeImages = true;
+    const Output out = runChain(input, steps);
+    EXPECT_EQ(out.files.size(), 1);
+    EXPECT_FALSE(out.stats.imagesRemoved);
+}
+
 TEST(SnapshotPostProcessor, ImageLossIsWarnedAndThePageStillSaved)
 {
     const QString html = QStringLiteral("<body><img src=\"data:,\"><img src='data:,'><img src=data:,></body>");

@@ -11,6 +11,7 @@
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
+#include "Pellorin/viewer/ImageStripping.h"
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
@@ -640,6 +641,7 @@ TEST_F(CaptureRunTest, DiscussionThreadIsExpandedAndSavedInCompatibilityMode)
 TEST_F(CaptureRunTest, ImagesAreStrippedFromThePageWhenAsked)
 {
     SingleFileCaptureService service;
+    service.setImageRemoval(&ImageStripping::removeImages);
     SingleFileCaptureService::RunOptions options;
     options.urlString = server->url(QStringLiteral("/page.html")).toString();
     options.removeImages = true;

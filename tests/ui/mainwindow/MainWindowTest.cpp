@@ -21,9 +21,12 @@
 #include "Pellorin/ui/crawler/CrawlerWindowView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/mainwindow/StandIns.h"
+#include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/sidebar/LibrarySidebar.h"
 #include "Pellorin/ui/sidebar/SidebarModel.h"
 #include "Pellorin/ui/sidebar/SidebarTreeView.h"
+#include "Pellorin/viewer/views/ItemContentTabView.h"
+#include "Pellorin/viewer/views/ItemViewerPane.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContext.h"
@@ -209,6 +212,7 @@ TEST_F(MainWindowTest, ShowsThreeColumnsWithRowsAndTheScopeInTheSearchPrompt)
     auto *detail = qobject_cast<ItemDetailViewStandIn *>(view->detailContent());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->item(), view->selectedItem());
+    EXPECT_EQ(detail->viewers()->tabs()->item(), view->selectedItem()) << "the item's viewers show it";
     EXPECT_TRUE(view->deleteAction()->isEnabled());
 
     // Typing goes to the list; the options drop down while there is text.
@@ -645,6 +649,7 @@ TEST_F(MainWindowTest, GraphModeFollowsTheCrawlFolderOfTheSelection)
 
 TEST_F(MainWindowTest, RequestsOpenTheRightWindowWithTheRightPrefill)
 {
+    QuickCaptureView::install();
     AppState &state = app->appState();
     // "OpenQuickCapture" clears an earlier prefill.
     state.setPendingQuickCapturePrefillURL(QStringLiteral("https://old.example/"));

@@ -101,10 +101,16 @@ protected:
         PellorinApp::Options options;
         options.services = rec.services();
         options.commandHooks = hooks;
+        // The quick-capture window itself lives above the services; here it only has to open.
+        PellorinApp::setQuickCaptureWindowFactory([](AppState &) { return new QWidget(nullptr, Qt::Window); });
         app = std::make_unique<PellorinApp>(std::move(options));
         window = static_cast<MainWindow *>(app->openMainWindow());
     }
-    void TearDown() override { Settings::shared().remove(QStringLiteral("appLanguage")); }
+    void TearDown() override
+    {
+        Settings::shared().remove(QStringLiteral("appLanguage"));
+        PellorinApp::setQuickCaptureWindowFactory({});
+    }
 
     Recording rec;
     std::unique_ptr<PellorinApp> app;
@@ -226,7 +232,7 @@ TEST_F(MenuCommands, KeysReachTheItemsOnceAndTextFieldsKeepTheDeleteKey)
 TEST_F(MenuCommands, QuickPasteGoesThroughTheShortcutTableInTheCurrentArea)
 {
     PostLog log(menuNotifications);
-    QGuiApplication::clipboard()->setText(QStringLiteral("see https://example.org/read?utm_source=x"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("https://example.org/read?utm_source=x"));
     app->appState().appStateCore().focusManager().setFocus(FocusContext::sidebar);
     item(topMenu(window, QStringLiteral("Capture")), QStringLiteral("Quick Paste URL"))->trigger();
     ASSERT_EQ(log.posted.value(0), QStringLiteral("QuickPasteURL"));

@@ -378,9 +378,9 @@ TEST_F(QuickURLCapture, QuickURLTakesTheClipboardsAddressAndAFullQueueShowsANoti
     EXPECT_EQ(pipeline.queueEntries().size(), before);
     EXPECT_FALSE(view.showingQueueFullToast());
 
-    // The first address among the words, used as it stands; five fill the queue.
+    // The clipboard's address, trimmed, used as it stands; five fill the queue.
     const QUrl first = server->url(QStringLiteral("/tides.html?from=clipboard"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("see ") + first.toString() + QStringLiteral(" today"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("  ") + first.toString() + QStringLiteral("\n"));
     view.quickURLAction()->trigger();
     ASSERT_EQ(pipeline.queueEntries().size(), before + 1);
     EXPECT_EQ(pipeline.queueEntries().last().request.url, first);

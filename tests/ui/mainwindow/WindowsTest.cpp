@@ -9,7 +9,7 @@
 #include "Pellorin/app/DebugLogger.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
-#include "Pellorin/app/QuickCaptureWindow.h"
+#include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/ui/crawler/CrawlReviewView.h"
@@ -58,6 +58,7 @@ protected:
 
     std::unique_ptr<PellorinApp> makeApp()
     {
+        QuickCaptureView::install();
         PellorinApp::Options options{rec.services(), {}, 10s, nullptr};
         return std::make_unique<PellorinApp>(std::move(options));
     }
@@ -109,8 +110,8 @@ TEST_F(Windows, URLSchemeRequestsReachTheWindows)
     EXPECT_TRUE(app->handleOpenURL(QStringLiteral("pellorin://capture?url=https%3A%2F%2Fexample.com%2Fread"),
                                    app->appState()));
     ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("quickcapture")) != nullptr; }, 2000));
-    auto *quickCapture = static_cast<QuickCaptureWindow *>(app->window(QStringLiteral("quickcapture")));
-    EXPECT_EQ(quickCapture->address(), QStringLiteral("https://example.com/read"));
+    auto *quickCapture = qobject_cast<QuickCaptureView *>(app->window(QStringLiteral("quickcapture")));
+    EXPECT_EQ(quickCapture->urlInput(), QStringLiteral("https://example.com/read"));
     EXPECT_TRUE(app->appState().pendingExtensionURL().isEmpty());
     EXPECT_TRUE(app->appState().pendingExtensionMode().isEmpty());
     EXPECT_TRUE(app->appState().pendingQuickCapturePrefillURL().isEmpty());
@@ -191,7 +192,7 @@ TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
 
     // The quick-capture window loads its own copy when shown.
     app->openWindow(QStringLiteral("quickcapture"));
-    auto *quickCapture = static_cast<QuickCaptureWindow *>(app->window(QStringLiteral("quickcapture")));
+    auto *quickCapture = qobject_cast<QuickCaptureView *>(app->window(QStringLiteral("quickcapture")));
     ASSERT_NE(quickCapture, nullptr);
     ASSERT_TRUE(waitUntil([&] { return quickCapture->folderService().archivFolders().size() == 2; }));
     quickCapture->close();

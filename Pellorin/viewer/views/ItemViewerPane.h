@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class Item;
+class ItemContentTabView;
+class ItemDetailViewModel;
+class QLabel;
+class ReaderNavigationState;
+class ViewerModeControls;
+
+// One item's viewers with the controls to move between them: a row with the
+// item's title, back/forward and the viewer switcher, above the content tabs.
+// It keeps one view model and one navigation state for its whole life, so a
+// detail column hands it item after item.
+class ItemViewerPane : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ItemViewerPane(QWidget *parent = nullptr);
+
+    void setItem(std::shared_ptr<Item> item);
+
+    ItemDetailViewModel *model() const { return m_model; }
+    ReaderNavigationState *navState() const { return m_navState; }
+    ViewerModeControls *controls() const { return m_controls; }
+    ItemContentTabView *tabs() const { return m_tabs; }
+
+private:
+    ItemDetailViewModel *m_model;
+    ReaderNavigationState *m_navState;
+    QWidget *m_header;
+    QLabel *m_title;
+    ViewerModeControls *m_controls;
+    ItemContentTabView *m_tabs;
+    std::shared_ptr<Item> m_item;
+};

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The capture-queue bar: what each row shows for its entry's state, and the
+// bar on a real queue whose engine answers from a script.
+#include "QuickCaptureSupport.h"
+
+#include "Pellorin/ui/quickcapture/CaptureQueueRow.h"
+#include "Pellorin/ui/quickcapture/CaptureQueueStatusBar.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+CaptureQueueEntry entryIn(CaptureQueueEntryState state, const char *displayTitle = "Shown title")
+{
+    CaptureQueueEntry entry;
+    entry.id = QStringLiteral("e1");
+    entry.request.url = QUrl(QStringLiteral("https://news.example.org/a?b=c"));
+    if (displayTitle)
+        entry.request.displayTitle = QString::fromUtf8(displayTitle);
+    entry.state = std::move(state);
+    return entry;
+}
+
+TEST(CaptureQueueRowTest, EachStateShowsItsIconTitleProgressStatusAndButtons)
+{
+    using S = CaptureQueueEntryState;
+    struct Case {
+        CaptureQueueEntry entry;
+        const char *icon;
+        const char *title;
+        std::optional<int> progress; // per mille; none: no bar
+        const char *tint;
+        const char *status;
+        QStringList buttons;
+        const char *removeHelp;
+    } cases[] = {
+        {entryIn(S::makeQueued()), "clock", "Shown title", 0, "palette(mid)", "Waiting…", {}, "Remove from queue"},
+        {entryIn(S::makeRunning(CaptureStatus::savingFiles)), "spinner", "Shown title", 650, "palette(highlight)",
+         "Saving files", {}, "Cancel capture"},
+        {entryIn(S::makeFinished(QStringLiteral("Saved <i>title</i>"))), "checkmark.circle.fill", "Saved <i>title</i>",
+         1000, "#34c759", "Completed", {}, "Remove from queue"},
+        {entryIn(S::makeDuplicate(QStringLiteral("Old")), ""), "doc.on.doc", "news.example.org", 1000, "#ff9500",
+         "Already archived", {QStringLiteral("Save Duplicate")}, "Remove from queue"},
+        {entryIn(S::makeFailed(QStringLiteral("Timed out"), false), nullptr), "exclamationmark.triangle.fill",
+         "news.example.org", std::nullopt, "", "Timed out", {QStringLiteral("Retry")}, "Remove from queue"},
+        {entryIn(S::makeFailed(QStringLiteral("wall"), true)), "exclamationmark.triangle.fill", "Shown title",
+         std::nullopt, "",
+         "Consent wall detected - \"Fix\" uses saved cookies, \"Open Browser\" lets you accept them.",
+         {QStringLiteral("Fix"), QStringLiteral("Open Browser")}, "Remove from queue"},
+    };
+    for (const Case &c : cases) {
+        const CaptureQueueRow row(c.entry);
+        const QString status = QString::fromUtf8(c.status);
+        EXPECT_EQ(row.iconName(), QLatin1String(c.icon)) << c.status;
+        EXPECT_EQ(row.titleLabel()->text(), QString::fromUtf8(c.title)) << c.status;
+        EXPECT_EQ(row.titleLabel()->textFormat(), Qt::PlainText);
+        ASSERT_EQ(row.progress() != nullptr, c.progress.has_value()) << c.status;
+        if (c.progress) {
+            EXPECT_EQ(row.progress()->value(), *c.progress) << c.status;
+            EXPECT_EQ(row.progress()->property("tint").toString(), QLatin1String(c.tint)) << c.status;
+        }
+        EXPECT_EQ(row.statusLabel()->text(), status);
+        EXPECT_EQ(row.statusLabel()->textFormat(), Qt::PlainText);
+        QStringList buttons;
+        for (const QString &text : {"Save Duplicate", "Retry", "Fix", "Open Browser"})
+            if (row.button(text))
+                buttons.append(text);
+        EXPECT_EQ(buttons, c.buttons) << c.status;
+        EXPECT_EQ(row.removeButton()->toolTip(), QLatin1String(c.removeHelp)) << c.status;
+    }
+    EXPECT_EQ(CaptureQueueRow::fraction(CaptureStatus::starting), 0.05);
+    EXPECT_EQ(CaptureQueueRow::fraction(CaptureStatus::indexingContent), 0.90);
+}
+
+class CaptureQueueStatusBarTest : public QuickCaptureFixture
+{
+protected:
+    void SetUp() override
+    {
+        QuickCaptureFixture::SetUp();
+        StoreContainerPtr container = state().appStateCore().lifecycleManager().modelContainer();
+        bar = std::make_unique<CaptureQueueStatusBar>(*pipeline, [container] { return container; });
+    }
+    void TearDown() override
+    {
+        bar.reset();
+        QuickCaptureFixture::TearDown();
+    }
+    QString enqueue(const QString &path, bool *ok = nullptr)
+    {
+        CaptureRequest request;
+        request.url = server.url(path);
+        auto enqueued = pipeline->enqueue(request, context());
+        if (ok)
+            *ok = bool(enqueued);
+        return enqueued ? enqueued->id : QString();
+    }
+    CaptureQueueRow *rowFor(const QString &id)
+    {
+        for (CaptureQueueRow *row : bar->rows())
+            if (row->entry().id == id)
+                return row;
+        return nullptr;
+    }
+    int callsFor(const QString &path)
+    {
+        return int(std::count(engine.calls.begin(), engine.calls.end(), server.url(path)));
+    }
+
+    std::unique_ptr<CaptureQueueStatusBar> bar;
+};
+
+TEST_F(CaptureQueueStatusBarTest, ShowsAtMostFiveRowsAndGoesAwayWithTheLastEntry)
+{
+    EXPECT_FALSE(bar->isVisible());
+    engine.respond = [](const QUrl &) {
+        return Expected<CaptureResult, CaptureEngineError>(
+            unexpected(CaptureEngineError{CaptureEngineError::failed, QStringLiteral("Broken page")}));
+    };
+    QStringList ids;
+    for (int i = 0; i < 3; ++i)
+        ids.append(enqueue(QStringLiteral("/fail%1").arg(i)));
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(pipeline->queueEntries().begin(), pipeline->queueEntries().end(),
+                           [](const CaptureQueueEntry &e) { return e.state.kind == CaptureQueueEntryState::failed; });
+    }, 5000));
+    engine.hold = true;
+    for (int i = 0; i < 4; ++i)
+        ids.append(enqueue(QStringLiteral("/held%1").arg(i)));
+    ASSERT_EQ(pipeline->queueEntries().size(), 7);
+    EXPECT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->rows().size(), 5);
+    EXPECT_EQ(bar->rows().first()->entry().id, ids.first());
+
+    for (const QString &id : std::as_const(ids)) {
+        ASSERT_TRUE(bar->isVisible());
+        pipeline->cancel(id);
+    }
+    EXPECT_TRUE(pipeline->queueEntries().isEmpty()) << pipeline->queueEntries().size();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(bar->rows().isEmpty());
+}
+
+TEST_F(CaptureQueueStatusBarTest, RowButtonsReachTheQueue)
+{
+    engine.respond = [](const QUrl &) {
+        return Expected<CaptureResult, CaptureEngineError>(
+            unexpected(CaptureEngineError{CaptureEngineError::failed, QStringLiteral("Broken page")}));
+    };
+    const QString id = enqueue(QStringLiteral("/retry"));
+    ASSERT_TRUE(waitUntil([&] { return rowFor(id) && rowFor(id)->button(QStringLiteral("Retry")); }, 5000));
+    EXPECT_EQ(callsFor(QStringLiteral("/retry")), 1);
+    rowFor(id)->button(QStringLiteral("Retry"))->click();
+    ASSERT_TRUE(waitUntil([&] { return callsFor(QStringLiteral("/retry")) == 2; }, 5000));
+
+    // The remove button takes a running capture out of the queue.
+    engine.hold = true;
+    const QString running = enqueue(QStringLiteral("/running"));
+    ASSERT_TRUE(waitUntil([&] { return rowFor(running) && rowFor(running)->iconName() == QLatin1String("spinner"); },
+                          5000));
+    rowFor(running)->removeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return rowFor(running) == nullptr; }, 2000));
+    EXPECT_TRUE(std::none_of(pipeline->queueEntries().begin(), pipeline->queueEntries().end(),
+                             [&](const CaptureQueueEntry &e) { return e.id == running; }));
+}
+
+TEST_F(CaptureQueueStatusBarTest, ClosingTheConsentBrowserRetriesOnceWithCookies)
+{
+    QList<bool> withCookies;
+    engine.respond = [&](const QUrl &) {
+        return Expected<CaptureResult, CaptureEngineError>(
+            unexpected(CaptureEngineError{CaptureEngineError::consentWall, QStringLiteral("Consent wall")}));
+    };
+    bool ok = false;
+    const QString id = enqueue(QStringLiteral("/wall"), &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(waitUntil([&] { return rowFor(id) && rowFor(id)->button(QStringLiteral("Open Browser")); }, 5000));
+    const int before = callsFor(QStringLiteral("/wall"));
+    rowFor(id)->button(QStringLiteral("Open Browser"))->click();
+    ASSERT_TRUE(waitUntil([&] { return bar->consentBrowser() != nullptr; }, 2000));
+    EXPECT_EQ(bar->consentBrowser()->initialURL(), server.url(QStringLiteral("/wall")).toString());
+    const int pendingBefore = int(pipeline->queueEntries().size());
+
+    bar->consentBrowser()->reject();
+    ASSERT_TRUE(waitUntil([&] { return callsFor(QStringLiteral("/wall")) == before + 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] {
+        return pipeline->queueEntries().size() == size_t(pendingBefore)
+            && pipeline->queueEntries().first().state.kind == CaptureQueueEntryState::failed;
+    }, 5000));
+    EXPECT_TRUE(pipeline->queueEntries().first().request.options.useBrowserCookies);
+    // Closed once, retried once: nothing is left to retry.
+    EXPECT_EQ(bar->consentBrowser(), nullptr);
+    EXPECT_EQ(callsFor(QStringLiteral("/wall")), before + 1);
+}
+
+TEST_F(CaptureQueueStatusBarTest, EveryMainWindowShowsTheSharedQueueUnderItsContent)
+{
+    MainWindow::install();
+    auto *window = qobject_cast<MainWindow *>(app->openMainWindow());
+    ASSERT_NE(window, nullptr);
+    auto *shown = window->contentView()->findChild<CaptureQueueStatusBar *>();
+    ASSERT_NE(shown, nullptr);
+    // Last in the library's column: along the bottom edge, the whole width.
+    auto *column = qobject_cast<QBoxLayout *>(shown->parentWidget()->layout());
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->itemAt(column->count() - 1)->widget(), shown);
+    EXPECT_EQ(column->itemAt(column->count() - 1)->alignment(), Qt::Alignment());
+    EXPECT_EQ(shown->isHidden(), CapturePipeline::shared().queueEntries().isEmpty());
+    window->close();
+}
+
+} // namespace
