@@ -134,9 +134,10 @@ void ArchivFolderTree::scan(const QString &archiv, bool isLoad)
 {
     m_isScanning = true;
     QPointer<ArchivFolderTree> guard(this);
-    Settings *settings = m_settings ? m_settings : &Settings::shared();
-    QThreadPool::globalInstance()->start([guard, archiv, isLoad, settings] {
-        const bool hideCrawls = settings->boolValue(QString::fromLatin1(FolderHierarchyService::hideCrawlFoldersKey));
+    // Read here: the settings belong to this thread and may be gone before the scan ends.
+    const Settings &settings = m_settings ? *m_settings : Settings::shared();
+    const bool hideCrawls = settings.boolValue(QString::fromLatin1(FolderHierarchyService::hideCrawlFoldersKey));
+    QThreadPool::globalInstance()->start([guard, archiv, isLoad, hideCrawls] {
         QList<ArchivFolder> folders = FolderHierarchyService::scanDirectory(archiv, hideCrawls);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

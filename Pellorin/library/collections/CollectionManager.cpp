@@ -697,8 +697,13 @@ QStringList CollectionManager::addItems(const QStringList &uuids, const QString 
     auto rows = context.fetch(FetchDescriptor<Item>{Item::Key::uuid.in(unique)});
     if (!rows)
         return added;
-    for (const auto &item : *rows) {
-        if (item->isDeleted())
+    // Members are listed in the order they were dropped, not the store's.
+    QHash<QString, std::shared_ptr<Item>> byUuid;
+    for (const auto &item : *rows)
+        byUuid.insert(item->uuid(), item);
+    for (const QString &uuid : unique) {
+        const std::shared_ptr<Item> item = byUuid.value(uuid);
+        if (!item || item->isDeleted())
             continue;
         auto result = addItem(item->uuid(), collectionPath, true);
         if (result) {

@@ -13,11 +13,14 @@
 #include "Pellorin/ui/folders/NewSubfolderSheet.h"
 #include "Pellorin/ui/folders/SheetFonts.h"
 #include "Pellorin/ui/sidebar/ArchivFolderRenameSheet.h"
+#include "Pellorin/ui/sidebar/CollectionEditView.h"
 #include "Pellorin/ui/sidebar/SidebarCollectionCreationView.h"
 #include "Pellorin/ui/sidebar/SidebarDelegate.h"
 #include "Pellorin/ui/sidebar/SidebarModel.h"
 #include "Pellorin/ui/sidebar/SidebarTreeView.h"
 #include "Pellorin/ui/sidebar/SmartCollectionCreationView.h"
+#include "Pellorin/ui/sidebar/TagCloudView.h"
+#include "Pellorin/ui/sidebar/TagCountsStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -108,7 +111,10 @@ LibrarySidebar::LibrarySidebar(SidebarEnvironment environment, QWidget *parent)
     m_model->setFilters(m_state->visibleFilters());
     m_delegate = new SidebarDelegate(this);
     m_delegate->setExpansionTest([this](const QModelIndex &index) {
-        return m_state->expandedFolders().contains(index.data(SidebarModel::pathRole).toString());
+        const QString path = index.data(SidebarModel::pathRole).toString();
+        if (m_model->rowKind(index) == SidebarModel::RowKind::collection)
+            return m_state->expandedCollections().contains(path);
+        return m_state->expandedFolders().contains(path);
     });
     m_view = new SidebarTreeView(this);
     m_view->setObjectName(QStringLiteral("sidebarList"));
@@ -138,7 +144,13 @@ LibrarySidebar::LibrarySidebar(SidebarEnvironment environment, QWidget *parent)
     m_tagsContent->setObjectName(QStringLiteral("tagCloud"));
     auto *cloudLayout = new QVBoxLayout(m_tagsContent);
     cloudLayout->setContentsMargins(0, 0, 0, 0);
+    m_tagStore = new TagCountsStore(m_env.timers, this);
+    m_tagCloud = new TagCloudView(m_tagsContent);
+    cloudLayout->addWidget(m_tagCloud);
     tagsLayout->addWidget(m_tagsContent);
+    connect(m_tagStore, &TagCountsStore::tagCountsChanged, this,
+            [this] { m_tagCloud->setTagCounts(m_tagStore->tagCounts()); });
+    connect(m_tagCloud, &TagCloudView::tagSelected, this, &LibrarySidebar::tagTapped);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -154,9 +166,14 @@ LibrarySidebar::LibrarySidebar(SidebarEnvironment environment, QWidget *parent)
         syncSelection();
     });
     connect(m_state, &SidebarState::selectionChanged, this, &LibrarySidebar::syncSelection);
-    connect(m_state, &SidebarState::scopeChanged, this, [this] { emit scopeChanged(m_state->scope()); });
+    connect(m_state, &SidebarState::scopeChanged, this, [this] {
+        m_tagCloud->setSelectedTag(m_state->scope().tag);
+        emit scopeChanged(m_state->scope());
+    });
     connect(m_state, &SidebarState::expandedFoldersChanged, this, &LibrarySidebar::syncExpansion);
     connect(m_tree, &ArchivFolderTree::archivFoldersChanged, this, [this] { showFolders(m_tree->archivFolders()); });
+    connect(m_state, &SidebarState::expandedCollectionsChanged, this, &LibrarySidebar::showCollections);
+    connect(&collections(), &CollectionManager::collectionsChanged, this, &LibrarySidebar::showCollections);
     connect(&settings(), &Settings::changed, this, [this](const QString &key) {
         if (key == showLibraryKey || key == showArchivKey || key == showCollectionsKey || key == showTagsKey)
             updateSections();
@@ -167,6 +184,11 @@ LibrarySidebar::LibrarySidebar(SidebarEnvironment environment, QWidget *parent)
     center.observe(QStringLiteral("NavigateToArchivFolder"), this,
                    [this](const QVariantMap &info) { m_state->navigateToFolder(info.value(QStringLiteral("object"))); });
     center.observe(QStringLiteral("NavigateItemListBack"), this, [this](const QVariantMap &) { m_state->navigateBack(); });
+    // The store may open after the sidebar first shows.
+    center.observe(QStringLiteral("AppStateInitialized"), this, [this](const QVariantMap &) {
+        if (isVisible())
+            assignTagContainer();
+    });
     center.observe(QStringLiteral("SidebarNewFolder"), this, [this](const QVariantMap &) { presentNewFolderSheet(); });
     center.observe(QStringLiteral("SidebarNewCollection"), this,
                    [this](const QVariantMap &) { presentNewCollectionSheet(); });
@@ -174,11 +196,18 @@ LibrarySidebar::LibrarySidebar(SidebarEnvironment environment, QWidget *parent)
                    [this](const QVariantMap &info) { m_state->followRelocatedCollection(info); });
     center.observe(QStringLiteral("SidebarExpandAll"), this, [this](const QVariantMap &) {
         m_state->setExpandedFolders(ArchivFolderTree::allFolderPaths(m_tree->archivFolders()));
+        // Without collections the tree shows only its caption and leaves the set alone.
+        if (!collections().collections().isEmpty())
+            m_state->setExpandedCollections(CollectionsTree::allCollectionPaths(collections().collections()));
     });
-    center.observe(QStringLiteral("SidebarCollapseAll"), this,
-                   [this](const QVariantMap &) { m_state->setExpandedFolders({}); });
+    center.observe(QStringLiteral("SidebarCollapseAll"), this, [this](const QVariantMap &) {
+        m_state->setExpandedFolders({});
+        if (!collections().collections().isEmpty())
+            m_state->setExpandedCollections({});
+    });
 
     updateSections();
+    showCollections();
 }
 
 LibrarySidebar::~LibrarySidebar() = default;
@@ -216,6 +245,12 @@ CollectionManager &LibrarySidebar::collections() const
     return m_env.collections ? *m_env.collections : CollectionManager::shared();
 }
 
+ModelContext *LibrarySidebar::mainContext() const
+{
+    const auto container = m_env.container ? m_env.container() : nullptr;
+    return container ? &container->mainContext() : nullptr;
+}
+
 const SidebarScope &LibrarySidebar::scope() const
 {
     return m_state->scope();
@@ -224,6 +259,19 @@ const SidebarScope &LibrarySidebar::scope() const
 void LibrarySidebar::setScope(const SidebarScope &scope)
 {
     m_state->setScope(scope);
+    m_tagCloud->setSelectedTag(m_state->scope().tag);
+}
+
+void LibrarySidebar::tagTapped(const std::optional<QString> &tag)
+{
+    m_state->tagTapped(tag);
+    m_tagCloud->setSelectedTag(m_state->scope().tag);
+}
+
+void LibrarySidebar::assignTagContainer()
+{
+    if (const auto container = m_env.container ? m_env.container() : nullptr)
+        m_tagStore->setContainer(container);
 }
 
 void LibrarySidebar::setSelectedFilter(SidebarFilter filter)
@@ -245,6 +293,7 @@ void LibrarySidebar::setSelectedTag(const std::optional<QString> &tag)
     SidebarScope scope = m_state->scope();
     scope.tag = tag;
     m_state->setScope(scope);
+    m_tagCloud->setSelectedTag(m_state->scope().tag);
 }
 
 void LibrarySidebar::showAlert(const QString &objectName, const QString &title, const QString &message)
@@ -274,6 +323,7 @@ void LibrarySidebar::hideEvent(QHideEvent *event)
 void LibrarySidebar::onShow()
 {
     m_state->onShow();
+    assignTagContainer();
     if (m_model->sections().contains(SidebarModel::Section::archiv))
         m_tree->handleAppear();
 }
@@ -284,6 +334,8 @@ void LibrarySidebar::handleLibraryRootChange()
     m_tree->handleLibraryRootChange(m_lastLibraryRoot, root);
     m_lastLibraryRoot = root;
     m_state->restoreSelection();
+    if (isVisible())
+        assignTagContainer();
 }
 
 void LibrarySidebar::updateSections()
@@ -318,6 +370,24 @@ void LibrarySidebar::showFolders(const QList<ArchivFolder> &folders)
         // no choice of the user's and must not become the selection.
         const QScopedValueRollback quiet(m_syncingView, true);
         m_model->setFolders(folders);
+    }
+    syncExpansion();
+    syncSelection();
+}
+
+void LibrarySidebar::showCollections()
+{
+    const QList<CollectionNode> &tree = collections().collections();
+    const QList<VisibleCollectionRow> visible = CollectionsTree::visibleCollectionRows(tree, m_state->expandedCollections());
+    QList<SidebarModel::CollectionRow> rows;
+    rows.reserve(visible.size());
+    for (const VisibleCollectionRow &row : visible) {
+        const CollectionNode &node = *row.node;
+        rows.append({node.path, node.name, node.metadata.iconName, row.level, !node.children.isEmpty()});
+    }
+    {
+        const QScopedValueRollback quiet(m_syncingView, true);
+        m_model->setCollectionRows(rows);
     }
     syncExpansion();
     syncSelection();
@@ -402,6 +472,16 @@ bool LibrarySidebar::pressAt(const QModelIndex &index, const QPoint &pos)
         }
         return true; // headers are not selectable
     }
+    case SidebarModel::RowKind::collection: {
+        const int level = index.data(SidebarModel::levelRole).toInt();
+        if (!SidebarDelegate::chevronRect(row, level).contains(pos))
+            return false;
+        if (index.data(SidebarModel::hasSubfoldersRole).toBool())
+            toggleCollectionExpansion(index.data(SidebarModel::pathRole).toString());
+        return true;
+    }
+    case SidebarModel::RowKind::caption:
+        return true;
     case SidebarModel::RowKind::filter:
         return false;
     }
@@ -416,6 +496,8 @@ void LibrarySidebar::contextMenuAt(const QModelIndex &index, const QPoint &globa
         fillFilterMenu(*menu, SidebarFilter(index.data(SidebarModel::filterRole).toInt()));
     else if (const auto folder = m_model->folderAt(index))
         fillFolderMenu(*menu, *folder);
+    else if (const auto collection = m_model->collectionAt(index))
+        fillCollectionMenu(*menu, CollectionSheetTarget{collection->path, collection->name, collection->iconName});
     if (menu->isEmpty()) {
         delete menu;
         return;
@@ -456,6 +538,22 @@ void LibrarySidebar::fillFolderMenu(QMenu &menu, const ArchivFolder &folder)
     connect(hideCrawls, &QAction::toggled, this, [this, key](bool on) { settings().setValue(key, on); });
 }
 
+void LibrarySidebar::toggleCollectionExpansion(const QString &collectionPath)
+{
+    QSet<QString> expanded = m_state->expandedCollections();
+    if (!expanded.remove(collectionPath))
+        expanded.insert(collectionPath);
+    m_state->setExpandedCollections(expanded);
+}
+
+void LibrarySidebar::fillCollectionMenu(QMenu &menu, const CollectionSheetTarget &target)
+{
+    menu.addAction(tr("Create Sub-Collection"), this, [this, target] { presentNewCollectionSheet(target.path); });
+    menu.addAction(tr("Edit Collection"), this, [this, target] { presentEditCollectionSheet(target); });
+    menu.addSeparator();
+    menu.addAction(tr("Delete Collection"), this, [this, target] { requestCollectionDelete(target); });
+}
+
 // --- Dragging and dropping ---
 
 QMimeData *LibrarySidebar::dragData(const QModelIndex &index) const
@@ -471,7 +569,13 @@ QMimeData *LibrarySidebar::dragData(const QModelIndex &index) const
         LibraryDragPayload::archivFolder(index.data(SidebarModel::pathRole).toString()).writeTo(*mime);
         return mime;
     }
+    case SidebarModel::RowKind::collection: {
+        auto *mime = new QMimeData;
+        LibraryDragPayload::smartCollection(index.data(SidebarModel::pathRole).toString()).writeTo(*mime);
+        return mime;
+    }
     case SidebarModel::RowKind::section:
+    case SidebarModel::RowKind::caption:
         return nullptr;
     }
     return nullptr;
@@ -485,7 +589,7 @@ bool LibrarySidebar::canDrop(const QMimeData &mime, const QModelIndex &index, bo
         return fromThisProcess && section == SidebarModel::Section::library;
     if (!mime.hasFormat(LibraryDragPayload::contentType()))
         return false;
-    if (kind == SidebarModel::RowKind::folder)
+    if (kind == SidebarModel::RowKind::folder || kind == SidebarModel::RowKind::collection)
         return true;
     return kind == SidebarModel::RowKind::section && section != SidebarModel::Section::library;
 }
@@ -507,6 +611,8 @@ bool LibrarySidebar::drop(const QMimeData &mime, const QModelIndex &index, bool 
     const QList<LibraryDragPayload> payloads{*payload};
     if (const auto folder = m_model->folderAt(index))
         return handleFolderDrop(*folder, payloads, fromThisProcess);
+    if (const auto collection = m_model->collectionAt(index))
+        return handleCollectionDrop(collection->path, payloads, fromThisProcess);
     if (m_model->sectionOf(index) == SidebarModel::Section::archiv)
         return handleArchivHeaderDrop(payloads, fromThisProcess);
     if (m_model->sectionOf(index) == SidebarModel::Section::collections)
@@ -656,6 +762,52 @@ bool LibrarySidebar::handleCollectionsHeaderDrop(const QList<LibraryDragPayload>
     return taken;
 }
 
+bool LibrarySidebar::handleCollectionDrop(const QString &targetPath, const QList<LibraryDragPayload> &payloads,
+                                          bool fromThisProcess)
+{
+    bool accepted = false;
+    QStringList ids;
+    for (const LibraryDragPayload &payload : payloads) {
+        if (const auto *dropped = std::get_if<LibraryDragPayload::Items>(&payload.value())) {
+            for (const ItemTransferData &item : dropped->items) {
+                if (!ids.contains(item.uuid))
+                    ids.append(item.uuid);
+            }
+        }
+    }
+    if (!ids.isEmpty()) {
+        // Unknown identifiers are passed over by the store; what fails is logged there.
+        if (ModelContext *context = mainContext())
+            collections().addItems(ids, targetPath, *context);
+        NotificationCenter::shared().post(QStringLiteral("RefreshItemList"));
+        accepted = true;
+    }
+    // Collection payloads name paths to move; only this program's own drags may.
+    if (!fromThisProcess)
+        return accepted;
+    std::optional<QString> moveErrorMessage;
+    for (const LibraryDragPayload &payload : payloads) {
+        const auto *dragged = std::get_if<LibraryDragPayload::SmartCollection>(&payload.value());
+        if (!dragged)
+            continue;
+        const QString &source = dragged->id;
+        if (source == targetPath || targetPath.startsWith(source + QLatin1Char('/')) || parentOf(source) == targetPath)
+            continue;
+        const auto moved = collections().relocateCollection(source, targetPath, std::nullopt, mainContext());
+        if (!moved) {
+            moveErrorMessage = moved.error().message();
+            continue;
+        }
+        QSet<QString> expanded = m_state->expandedCollections();
+        expanded.insert(targetPath);
+        m_state->setExpandedCollections(expanded);
+        accepted = true;
+    }
+    if (moveErrorMessage)
+        showAlert(QStringLiteral("errorAlert"), tr("Error"), *moveErrorMessage);
+    return accepted;
+}
+
 // --- A folder's own actions ---
 
 LibrarySidebar::DeleteConfirmation LibrarySidebar::deleteConfirmation(const QString &folderName, int itemCount)
@@ -760,6 +912,45 @@ void LibrarySidebar::submitNewSubfolder(const ArchivFolder &parent, const QStrin
     m_state->setExpandedFolders(expanded);
 }
 
+// --- A collection's own actions ---
+
+QMessageBox *LibrarySidebar::requestCollectionDelete(const CollectionSheetTarget &target)
+{
+    auto *box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("collectionDeleteConfirmation"));
+    box->setIcon(QMessageBox::Warning);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(tr("Delete Collection"));
+    box->setText(tr("Delete Collection"));
+    box->setInformativeText(tr("Are you sure you want to delete the collection '%1'? This action cannot be undone.")
+                                .arg(target.name));
+    QPushButton *destroy = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    destroy->setObjectName(QStringLiteral("deleteButton"));
+    box->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::buttonClicked, this, [this, path = target.path, destroy](QAbstractButton *button) {
+        if (button == destroy)
+            QTimer::singleShot(0, this, [this, path] { performCollectionDelete(path); });
+    });
+    box->open();
+    return box;
+}
+
+void LibrarySidebar::performCollectionDelete(const QString &path)
+{
+    const auto deleted = collections().deleteCollection(path, mainContext());
+    if (!deleted) {
+        showAlert(QStringLiteral("errorAlert"), tr("Error"), deleted.error().message());
+        return;
+    }
+    QSet<QString> expanded = m_state->expandedCollections();
+    if (expanded.remove(path))
+        m_state->setExpandedCollections(expanded);
+    const auto &selection = m_state->selection();
+    if (selection && selection->isCollection() && isAtOrBelow(selection->payload(), path))
+        m_state->setSelection(SidebarSelection::filter(SidebarFilter::allItems));
+}
+
 // --- Sheets ---
 
 SidebarCollectionCreationView *LibrarySidebar::presentNewFolderSheet()
@@ -770,9 +961,9 @@ SidebarCollectionCreationView *LibrarySidebar::presentNewFolderSheet()
     return sheet;
 }
 
-SmartCollectionCreationView *LibrarySidebar::presentNewCollectionSheet()
+SmartCollectionCreationView *LibrarySidebar::presentNewCollectionSheet(const std::optional<QString> &parentPath)
 {
-    auto *sheet = new SmartCollectionCreationView(std::nullopt, collections(), m_env.settings, this);
+    auto *sheet = new SmartCollectionCreationView(parentPath, collections(), m_env.settings, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->open();
     return sheet;
@@ -790,6 +981,15 @@ NewSubfolderSheet *LibrarySidebar::presentNewSubfolderSheet(const ArchivFolder &
 {
     auto *sheet = new NewSubfolderSheet(
         folder, m_newSubfolderName, [this, folder] { submitNewSubfolder(folder, m_newSubfolderName); }, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return sheet;
+}
+
+CollectionEditView *LibrarySidebar::presentEditCollectionSheet(const CollectionSheetTarget &target)
+{
+    auto *sheet = new CollectionEditView(target.path, target.name, target.icon.value_or(QStringLiteral("folder")),
+                                         collections(), mainContext(), m_env.settings, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->open();
     return sheet;

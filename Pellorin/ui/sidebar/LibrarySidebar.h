@@ -5,6 +5,7 @@
 #include "Pellorin/library/folders/ArchivFolder.h"
 #include "Pellorin/library/operations/ItemTransferData.h"
 #include "Pellorin/library/operations/LibraryDragPayload.h"
+#include "Pellorin/ui/sidebar/CollectionsTree.h"
 #include "Pellorin/ui/sidebar/SidebarEnvironment.h"
 
 #include <QWidget>
@@ -14,6 +15,8 @@
 class AppState;
 class ArchivFolderRenameSheet;
 class ArchivFolderTree;
+class CollectionEditView;
+class ModelContext;
 class NewSubfolderSheet;
 class QLabel;
 class QMenu;
@@ -24,6 +27,8 @@ class SidebarDelegate;
 class SidebarModel;
 class SidebarTreeView;
 class SmartCollectionCreationView;
+class TagCloudView;
+class TagCountsStore;
 
 // The first column of the main window: the library filters, the folders
 // under Archiv and the collections in one list with one selection, and the
@@ -53,6 +58,12 @@ public:
     // The Tags section below the list; the tag cloud goes in here.
     QWidget *tagsSection() const { return m_tagsSection; }
     QWidget *tagsContent() const { return m_tagsContent; }
+    TagCountsStore &tagStore() const { return *m_tagStore; }
+    TagCloudView *tagCloud() const { return m_tagCloud; }
+    // The cloud's new choice: all items with that tag, or none.
+    void tagTapped(const std::optional<QString> &tag);
+    // Counts the tags of the application's store, once per new store.
+    void assignTagContainer();
 
     // --- The main window's state ---
     const SidebarScope &scope() const;
@@ -67,16 +78,24 @@ public:
 
     // A new folder list: the rows that changed, the expansion and selection kept by path.
     void showFolders(const QList<ArchivFolder> &folders);
+    // The collection store's tree as the visible rows of the expanded set.
+    void showCollections();
 
     // --- Rows ---
     void toggleExpansion(const QString &folderPath);
     void fillFilterMenu(QMenu &menu, SidebarFilter filter);
     void fillFolderMenu(QMenu &menu, const ArchivFolder &folder);
+    void toggleCollectionExpansion(const QString &collectionPath);
+    void fillCollectionMenu(QMenu &menu, const CollectionSheetTarget &target);
 
     // --- Drops ---
     bool handleFolderDrop(const ArchivFolder &target, const QList<LibraryDragPayload> &payloads, bool fromThisProcess);
     bool handleArchivHeaderDrop(const QList<LibraryDragPayload> &payloads, bool fromThisProcess);
     bool handleCollectionsHeaderDrop(const QList<LibraryDragPayload> &payloads, bool fromThisProcess);
+    // Items join the collection (once each, in one call), then dragged
+    // collections move into it; true when anything was taken.
+    bool handleCollectionDrop(const QString &targetPath, const QList<LibraryDragPayload> &payloads,
+                              bool fromThisProcess);
     void moveItemsToFolder(const QList<ItemTransferData> &items, const QString &folderPath);
     void moveFolderHere(const QString &draggedPath, const ArchivFolder &target);
     void moveFolderToTopLevel(const QString &path);
@@ -93,9 +112,14 @@ public:
     void deleteFolder(const ArchivFolder &folder, const std::optional<QString> &contentsTarget);
     void submitNewSubfolder(const ArchivFolder &parent, const QString &name);
 
+    // --- A collection's own actions ---
+    QMessageBox *requestCollectionDelete(const CollectionSheetTarget &target);
+    void performCollectionDelete(const QString &path);
+
     // --- Sheets ---
     SidebarCollectionCreationView *presentNewFolderSheet();
-    SmartCollectionCreationView *presentNewCollectionSheet();
+    SmartCollectionCreationView *presentNewCollectionSheet(const std::optional<QString> &parentPath = std::nullopt);
+    CollectionEditView *presentEditCollectionSheet(const CollectionSheetTarget &target);
     ArchivFolderRenameSheet *presentRenameSheet(const ArchivFolder &folder);
     NewSubfolderSheet *presentNewSubfolderSheet(const ArchivFolder &folder);
     QDialog *presentTargetPicker(const ArchivFolder &folder);
@@ -116,6 +140,7 @@ private:
     std::optional<QString> archivPath() const;
     Settings &settings() const;
     CollectionManager &collections() const;
+    ModelContext *mainContext() const;
     void showAlert(const QString &objectName, const QString &title, const QString &message);
     void updateSections();
     void syncExpansion();
@@ -135,6 +160,8 @@ private:
     SidebarTreeView *m_view;
     QWidget *m_tagsSection;
     QWidget *m_tagsContent;
+    TagCountsStore *m_tagStore;
+    TagCloudView *m_tagCloud;
     std::optional<QString> m_lastLibraryRoot;
     QString m_newSubfolderName;
     bool m_syncingView = false;

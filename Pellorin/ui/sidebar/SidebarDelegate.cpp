@@ -96,6 +96,18 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         return;
     }
 
+    if (kind == SidebarModel::RowKind::caption) {
+        QFont caption = opt.font;
+        if (caption.pointSizeF() > 0)
+            caption.setPointSizeF(caption.pointSizeF() * 0.85);
+        painter->setFont(caption);
+        painter->setPen(opt.palette.color(QPalette::PlaceholderText));
+        painter->drawText(opt.rect.adjusted(leadingMargin, 4, 0, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          opt.text);
+        painter->restore();
+        return;
+    }
+
     // The selection background the style draws for list rows.
     QStyleOptionViewItem background(opt);
     background.text.clear();
@@ -108,7 +120,7 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QFontMetrics metrics(opt.font);
 
     int x = opt.rect.left() + leadingMargin;
-    if (kind == SidebarModel::RowKind::folder) {
+    if (kind == SidebarModel::RowKind::folder || kind == SidebarModel::RowKind::collection) {
         const int level = index.data(SidebarModel::levelRole).toInt();
         const QRect chevron = chevronRect(opt.rect, level);
         if (index.data(SidebarModel::hasSubfoldersRole).toBool()) {

@@ -8,8 +8,9 @@
 
 // Draws the sidebar's rows: section headers with their add button while the
 // pointer is over them, filter rows with their symbol, and folder rows
-// indented 10 px per level (4 px further out at the top level) behind a
-// 12 px disclosure chevron. A row or header under an acceptable drag is
+// and collection rows indented 10 px per level (4 px further out at the top
+// level) behind a 12 px disclosure chevron, which stays blank but keeps its
+// width on a row without children, so that siblings line up. A row or header under an acceptable drag is
 // highlighted in the accent colour.
 class SidebarDelegate : public QStyledItemDelegate
 {
@@ -20,7 +21,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // Whether a folder row shows its sub-folders (the sidebar's expanded set).
+    // Whether a folder or collection row shows its children (the sidebar's expanded sets).
     void setExpansionTest(std::function<bool(const QModelIndex &)> test) { m_isExpanded = std::move(test); }
     void setHovered(const QModelIndex &index) { m_hovered = index; }
     void setTargeted(const QModelIndex &index) { m_targeted = index; }

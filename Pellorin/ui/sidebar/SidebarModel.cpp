@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 constexpr SidebarModel::Section canonicalSections[] = {SidebarModel::Section::library, SidebarModel::Section::archiv,
@@ -77,6 +79,8 @@ void SidebarModel::setSections(const QList<Section> &wanted)
             beginRemoveRows({}, row, row);
             if (section == Section::archiv)
                 m_folderNodes.clear();
+            if (section == Section::collections)
+                m_collectionNodes.clear();
             m_root->children.erase(m_root->children.begin() + row);
             endRemoveRows();
         } else if (!existing && want) {
@@ -101,6 +105,8 @@ void SidebarModel::setSections(const QList<Section> &wanted)
             } else if (section == Section::archiv) {
                 for (const ArchivFolder &folder : m_folders)
                     node->children.push_back(makeFolderNode(folder, 0, node.get()));
+            } else if (section == Section::collections) {
+                fillCollections(node.get());
             }
             Node *raw = node.get();
             beginInsertRows({}, row, row);
@@ -244,6 +250,87 @@ void SidebarModel::syncFolders(Node *parent, const QList<ArchivFolder> &folders,
     }
 }
 
+void SidebarModel::fillCollections(Node *section)
+{
+    m_collectionNodes.clear();
+    if (m_collectionRows.isEmpty()) {
+        auto caption = std::make_unique<Node>();
+        caption->kind = RowKind::caption;
+        caption->section = Section::collections;
+        caption->parent = section;
+        section->children.push_back(std::move(caption));
+        return;
+    }
+    section->children.reserve(size_t(m_collectionRows.size()));
+    for (const CollectionRow &row : m_collectionRows) {
+        auto node = std::make_unique<Node>();
+        node->kind = RowKind::collection;
+        node->section = Section::collections;
+        node->path = row.path;
+        node->name = row.name;
+        node->iconName = row.iconName;
+        node->level = row.level;
+        node->hasChildren = row.hasChildren;
+        node->parent = section;
+        m_collectionNodes.insert(row.path, node.get());
+        section->children.push_back(std::move(node));
+    }
+}
+
+void SidebarModel::setCollectionRows(const QList<CollectionRow> &rows)
+{
+    if (rows == m_collectionRows)
+        return;
+    Node *section = sectionNode(Section::collections);
+    if (!section) {
+        m_collectionRows = rows;
+        return;
+    }
+    const QModelIndex parent = indexOf(section);
+    // Rows whose path stays at the same place only change their data, so
+    // the view keeps its current row across an icon change or an expansion below.
+    const bool sameShape = !rows.isEmpty() && rows.size() == m_collectionRows.size()
+                           && std::equal(rows.begin(), rows.end(), m_collectionRows.begin(),
+                                         [](const CollectionRow &a, const CollectionRow &b) { return a.path == b.path; });
+    if (sameShape) {
+        m_collectionRows = rows;
+        for (int i = 0; i < rows.size(); ++i) {
+            Node *node = section->children[size_t(i)].get();
+            node->name = rows[i].name;
+            node->iconName = rows[i].iconName;
+            node->level = rows[i].level;
+            node->hasChildren = rows[i].hasChildren;
+        }
+        emit dataChanged(index(0, 0, parent), index(int(rows.size()) - 1, 0, parent));
+        return;
+    }
+    if (!section->children.empty()) {
+        beginRemoveRows(parent, 0, int(section->children.size()) - 1);
+        m_collectionNodes.clear();
+        section->children.clear();
+        endRemoveRows();
+    }
+    m_collectionRows = rows;
+    beginInsertRows(parent, 0, std::max<int>(1, int(rows.size())) - 1);
+    fillCollections(section);
+    endInsertRows();
+}
+
+QModelIndex SidebarModel::collectionIndex(const QString &path) const
+{
+    return indexOf(m_collectionNodes.value(path));
+}
+
+std::optional<SidebarModel::CollectionRow> SidebarModel::collectionAt(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return std::nullopt;
+    const Node *node = nodeOf(index);
+    if (node->kind != RowKind::collection)
+        return std::nullopt;
+    return CollectionRow{node->path, node->name, node->iconName, node->level, node->hasChildren};
+}
+
 QModelIndex SidebarModel::sectionIndex(Section section) const
 {
     return indexOf(sectionNode(section));
@@ -274,6 +361,7 @@ QModelIndex SidebarModel::indexFor(const SidebarSelection &selection) const
     case SidebarSelection::Kind::archivFolder:
         return folderIndex(selection.payload());
     case SidebarSelection::Kind::collection:
+        return collectionIndex(selection.payload());
     case SidebarSelection::Kind::smartCollection:
         return {};
     }
@@ -290,7 +378,10 @@ std::optional<SidebarSelection> SidebarModel::selectionAt(const QModelIndex &ind
         return SidebarSelection::filter(node->filter);
     case RowKind::folder:
         return SidebarSelection::archivFolder(node->path);
+    case RowKind::collection:
+        return SidebarSelection::collection(node->path);
     case RowKind::section:
+    case RowKind::caption:
         return std::nullopt;
     }
     return std::nullopt;
@@ -366,11 +457,14 @@ QVariant SidebarModel::data(const QModelIndex &index, int role) const
         case RowKind::filter:
             return title(node->filter);
         case RowKind::folder:
+        case RowKind::collection:
             return node->name;
+        case RowKind::caption:
+            return QCoreApplication::translate("LibrarySidebar", "No collections yet");
         }
         return {};
     case Qt::ToolTipRole:
-        if (node->kind == RowKind::folder)
+        if (node->kind == RowKind::folder || node->kind == RowKind::collection)
             return node->path;
         // The header's add button, shown while the pointer is over the header.
         if (node->kind == RowKind::section && node->section == Section::archiv)
@@ -385,10 +479,12 @@ QVariant SidebarModel::data(const QModelIndex &index, int role) const
     case filterRole:
         return node->kind == RowKind::filter ? QVariant(int(node->filter)) : QVariant();
     case pathRole:
-        return node->kind == RowKind::folder ? QVariant(node->path) : QVariant();
+        return node->kind == RowKind::folder || node->kind == RowKind::collection ? QVariant(node->path) : QVariant();
     case levelRole:
         return node->level;
     case hasSubfoldersRole:
+        if (node->kind == RowKind::collection)
+            return node->hasChildren;
         return node->kind == RowKind::folder && !node->children.empty();
     case isCrawlFolderRole:
         return node->isCrawlFolder;
@@ -397,6 +493,8 @@ QVariant SidebarModel::data(const QModelIndex &index, int role) const
             return iconName(node->filter);
         if (node->kind == RowKind::folder)
             return QStringLiteral("folder");
+        if (node->kind == RowKind::collection)
+            return node->iconName.value_or(QStringLiteral("folder"));
         return {};
     default:
         return {};
@@ -410,5 +508,7 @@ Qt::ItemFlags SidebarModel::flags(const QModelIndex &index) const
     const Node *node = nodeOf(index);
     if (node->kind == RowKind::section)
         return Qt::ItemIsEnabled | Qt::ItemIsDropEnabled;
+    if (node->kind == RowKind::caption)
+        return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 }

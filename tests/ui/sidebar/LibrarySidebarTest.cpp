@@ -82,14 +82,14 @@ TEST(SidebarModel, StaysConsistentWhileFoldersComeAndGo)
     const QString A = QStringLiteral("/L/Archiv");
     model.setFolders({tree(A + "/A", {tree(A + "/A/B", {tree(A + "/A/B/C")})}), tree(A + "/D")});
     EXPECT_EQ(rowLines(model), (QStringList{"Library", "  Inbox", "  All Items", "Archiv", "  A", "    B", "      C",
-                                            "  D", "Collections"}));
+                                            "  D", "Collections", "  No collections yet"}));
     const QPersistentModelIndex kept = model.folderIndex(A + "/A/B");
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
     // A folder added beside, one removed deep down, one renamed (a new path) at the top.
     model.setFolders({tree(A + "/A", {tree(A + "/A/Aa"), tree(A + "/A/B")}), tree(A + "/E", {tree(A + "/E/F")})});
     EXPECT_EQ(rowLines(model), (QStringList{"Library", "  Inbox", "  All Items", "Archiv", "  A", "    Aa", "    B",
-                                            "  E", "    F", "Collections"}));
+                                            "  E", "    F", "Collections", "  No collections yet"}));
     EXPECT_TRUE(kept.isValid());
     EXPECT_EQ(kept.data(SidebarModel::pathRole).toString(), A + "/A/B");
     EXPECT_EQ(model.folderIndex(A + "/A/B"), QModelIndex(kept));
