@@ -2,12 +2,16 @@
 #include "Pellorin/ui/sidebar/SidebarSheetFrame.h"
 
 #include "Pellorin/ui/folders/SheetFonts.h"
+#include "Pellorin/ui/sidebar/SidebarIcons.h"
 
 #include <QDialog>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 SidebarSheetFrame SidebarSheetFrame::build(QDialog &sheet, const QString &title, const QString &actionTitle)
@@ -97,6 +101,35 @@ QPushButton *disclosureRow(const QString &label, QWidget *parent)
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: right; padding-left: 12px; font-weight: 600; }"));
     button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return button;
+}
+
+QScrollArea *iconGrid(const QStringList &icons, QWidget *parent, const std::function<void(const QString &)> &pick,
+                      QList<QToolButton *> &cells)
+{
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("iconGrid"));
+    area->setFixedHeight(120);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto *content = new QWidget(area);
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(12, 8, 12, 0);
+    grid->setSpacing(2);
+    for (int i = 0; i < icons.size(); ++i) {
+        auto *cell = new QToolButton(content);
+        cell->setObjectName(icons[i]);
+        cell->setToolTip(icons[i]);
+        cell->setIcon(SidebarIcons::icon(icons[i]));
+        cell->setIconSize(QSize(13, 13));
+        cell->setFixedSize(26, 26);
+        cell->setAutoRaise(true);
+        QObject::connect(cell, &QToolButton::clicked, parent, [pick, name = icons[i]] { pick(name); });
+        grid->addWidget(cell, i / 12, i % 12, Qt::AlignCenter);
+        cells.append(cell);
+    }
+    area->setWidget(content);
+    return area;
 }
 
 } // namespace SidebarSheetParts

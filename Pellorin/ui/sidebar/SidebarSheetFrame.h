@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QDialog;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -29,5 +35,10 @@ QWidget *folderNameHeader(QWidget *parent);
 QWidget *errorLabel(const QString &message, QWidget *parent);
 // A plain row that toggles a disclosure: "<label> <chevron>"; the chevron is the button's icon.
 QPushButton *disclosureRow(const QString &label, QWidget *parent);
+// The collection sheets' icon grid: one 26 px button a symbol, twelve to a
+// row, 120 px high and scrolling; a click hands the symbol's name to `pick`.
+// Each button is named after its symbol and appended to `cells`.
+QScrollArea *iconGrid(const QStringList &icons, QWidget *parent, const std::function<void(const QString &)> &pick,
+                      QList<QToolButton *> &cells);
 
 } // namespace SidebarSheetParts

@@ -87,30 +87,8 @@ SmartCollectionCreationView::SmartCollectionCreationView(std::optional<QString> 
     m_iconDisclosure = SidebarSheetParts::disclosureRow(tr("Icon"), this);
     m_iconDisclosure->setObjectName(QStringLiteral("iconDisclosure"));
     form->addWidget(m_iconDisclosure);
-    m_grid = new QScrollArea(this);
-    m_grid->setObjectName(QStringLiteral("iconGrid"));
-    m_grid->setFixedHeight(120);
-    m_grid->setWidgetResizable(true);
-    m_grid->setFrameShape(QFrame::NoFrame);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto *cells = new QWidget(m_grid);
-    auto *grid = new QGridLayout(cells);
-    grid->setContentsMargins(12, 8, 12, 0);
-    grid->setSpacing(2);
-    const QStringList &icons = availableIcons();
-    for (int i = 0; i < icons.size(); ++i) {
-        auto *cell = new QToolButton(cells);
-        cell->setObjectName(icons[i]);
-        cell->setToolTip(icons[i]);
-        cell->setIcon(SidebarIcons::icon(icons[i]));
-        cell->setIconSize(QSize(13, 13));
-        cell->setFixedSize(26, 26);
-        cell->setAutoRaise(true);
-        connect(cell, &QToolButton::clicked, this, [this, name = icons[i]] { selectIcon(name); });
-        grid->addWidget(cell, i / 12, i % 12, Qt::AlignCenter);
-        m_cells.append(cell);
-    }
-    m_grid->setWidget(cells);
+    m_grid = SidebarSheetParts::iconGrid(availableIcons(), this, [this](const QString &name) { selectIcon(name); },
+                                         m_cells);
     form->addWidget(m_grid);
 
     m_errorRow = SidebarSheetParts::errorLabel(QString(), this);
