@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Headless Chromium start-up, and one page of about 1 MB with 50 images taken
 // end to end through the serialisation engine (load, inject, run).
+#include "BenchWait.h"
 #include "FixtureServer.h"
 
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
@@ -26,19 +27,7 @@ namespace {
 template<typename T>
 T wait(QCoro::Task<T> task)
 {
-    auto result = std::make_shared<std::optional<T>>();
-    QEventLoop loop;
-    [](QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out, QEventLoop *loop) -> QCoro::Task<> {
-        out->emplace(co_await task);
-        loop->quit();
-    }(std::move(task), result, &loop);
-    if (!result->has_value()) {
-        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (!result->has_value())
-        qFatal("benchmark step did not finish");
-    return std::move(**result);
+    return benchWait(std::move(task), 120000);
 }
 
 FixtureServer &pageServer()

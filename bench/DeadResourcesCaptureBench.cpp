@@ -3,6 +3,7 @@
 // refuse connections and whose 50 lazy images name such hosts in their hints,
 // next to the same article with those images removed: a dead host should
 // cost the capture little more than the images' absence.
+#include "BenchWait.h"
 #include "FixtureServer.h"
 
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
@@ -23,19 +24,7 @@ namespace {
 template<typename T>
 T wait(QCoro::Task<T> task)
 {
-    auto result = std::make_shared<std::optional<T>>();
-    QEventLoop loop;
-    [](QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out, QEventLoop *loop) -> QCoro::Task<> {
-        out->emplace(co_await task);
-        loop->quit();
-    }(std::move(task), result, &loop);
-    if (!result->has_value()) {
-        QTimer::singleShot(300000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (!result->has_value())
-        qFatal("benchmark step did not finish");
-    return std::move(**result);
+    return benchWait(std::move(task), 300000);
 }
 
 int closedPort()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "BenchWait.h"
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -20,19 +21,7 @@ namespace ReaderBenchPages {
 template<typename T>
 T wait(QCoro::Task<T> task)
 {
-    auto result = std::make_shared<std::optional<T>>();
-    QEventLoop loop;
-    [](QCoro::Task<T> task, std::shared_ptr<std::optional<T>> out, QEventLoop *loop) -> QCoro::Task<> {
-        out->emplace(co_await task);
-        loop->quit();
-    }(std::move(task), result, &loop);
-    if (!result->has_value()) {
-        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (!result->has_value())
-        qFatal("benchmark step did not finish");
-    return std::move(**result);
+    return benchWait(std::move(task), 120000);
 }
 
 inline QString inlineImage(int seed)
