@@ -116,10 +116,12 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
             EXPECT_EQ(writer.unsavedChanges(), 0);
             EXPECT_EQ(library.storedItemCount(), 5);
         }
-        if (i == 18)
+        if (i == 18) {
             EXPECT_EQ(library.recorder.manifests.size(), 1) << "crawl.json written when the folder was made";
-        if (i == 19)
+        }
+        if (i == 19) {
             EXPECT_EQ(library.recorder.manifests.size(), 2) << "and again with the 20th page";
+        }
     }
     CrawlStats stats;
     stats.downloaded = 25;

@@ -49,11 +49,6 @@ bool waitFor(CrawlSessionController &controller, const std::function<bool()> &do
     return done();
 }
 
-bool waitForPhase(CrawlSessionController &controller, Case phase)
-{
-    return waitFor(controller, [&] { return controller.phase().phase == phase; });
-}
-
 bool waitUntilIdle(CrawlSessionController &controller)
 {
     return waitFor(controller, [&] { return !controller.isBusy(); });

@@ -166,8 +166,9 @@ TEST(StaticCrawlEngine, DownloadSavesPagesWithTheirAssetsFetchedOnce)
     EXPECT_EQ(site.server.requestCount("/deepest.html"), 0) << "links at the depth limit are not followed";
     // Assets are asked for with the page's address as it was fetched.
     for (const auto &request : site.server.requests()) {
-        if (request.path == "/css/site.css")
+        if (request.path == "/css/site.css") {
             EXPECT_EQ(request.header("Referer"), site.server.url(u"/"_qs).toString().toStdString());
+        }
     }
 
     QList<CrawlPageRecord> saved;
@@ -218,8 +219,9 @@ TEST(StaticCrawlEngine, ADownloadWithoutWriterFailsEachPageAfterFetchingIt)
         (QStringList { u"failed / @0"_qs, u"failed /docs/ @0"_qs, u"started /"_qs, u"started /docs/"_qs }));
     QMutexLocker lock(&log.mutex);
     for (const CrawlEvent &event : std::as_const(log.events)) {
-        if (event.kind == CrawlEvent::Kind::pageFailed)
+        if (event.kind == CrawlEvent::Kind::pageFailed) {
             EXPECT_EQ(event.message, u"No library folder is available.");
+        }
     }
     EXPECT_EQ(site.server.requestCount("/docs/"), 1);
     EXPECT_EQ(site.server.requestCount("/css/site.css"), 1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The reader tab in real offscreen QtWebEngine views, with its extraction in
 // headless Chromium, on items of a temporary library.
+#include "ViewerLibraryFixture.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
@@ -49,33 +50,18 @@ QVariant evaluate(WebView *view, const QString &script)
     return result.value_or(QVariant());
 }
 
-class ArticleReaderViewTest : public ::testing::Test
+class ArticleReaderViewTest : public ViewerLibraryFixture
 {
 protected:
-    static void SetUpTestSuite() { server = new FixtureServer; }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override
     {
         clearTypography();
-        root = library.filePath(QStringLiteral("Library"));
-        QDir().mkpath(root + QStringLiteral("/Archiv/Inbox"));
-        FileStructureManager::shared().setLibraryRootURL(root);
-        auto opened = ModelContainer::open(
-            Schema(QStringLiteral("1.0.0"), {&Item::entityDescription(), &Snapshot::entityDescription()}),
-            ModelConfiguration::file(library.filePath(QStringLiteral("Model.sqlite"))));
-        ASSERT_TRUE(opened);
-        container = *opened;
-        server->clearRequests();
+        ViewerLibraryFixture::SetUp();
     }
     void TearDown() override
     {
         clearTypography();
-        FileStructureManager::shared().setLibraryRootURL(std::nullopt);
+        ViewerLibraryFixture::TearDown();
     }
 
     std::shared_ptr<Item> makeItem(const QString &uuid)
@@ -112,11 +98,6 @@ protected:
         }, timeoutMs);
     }
 
-    static inline FixtureServer *server = nullptr;
-    TempFolder library;
-    QString root;
-    std::shared_ptr<ModelContainer> container;
-    ReaderNavigationState navState;
     QStringList extractions;
     QStringList shown;
 };

@@ -2,6 +2,7 @@
 // The Markdown and live viewers, and the content tabs keeping real viewers
 // alive, in offscreen QtWebEngine views over a temporary library and a
 // fixture server that counts what reaches it.
+#include "ViewerLibraryFixture.h"
 #include "Pellorin/capture/engine/CaptureScripts.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
@@ -66,30 +67,9 @@ bool markedAvailable()
     return CaptureScripts::readResource(QStringLiteral("marked"), QStringLiteral("js")).has_value();
 }
 
-class ContentViewersTest : public ::testing::Test
+class ContentViewersTest : public ViewerLibraryFixture
 {
 protected:
-    static void SetUpTestSuite() { server = new FixtureServer; }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-
-    void SetUp() override
-    {
-        root = library.filePath(QStringLiteral("Library"));
-        QDir().mkpath(root + QStringLiteral("/Archiv/Inbox"));
-        FileStructureManager::shared().setLibraryRootURL(root);
-        auto opened = ModelContainer::open(
-            Schema(QStringLiteral("1.0.0"), {&Item::entityDescription(), &Snapshot::entityDescription()}),
-            ModelConfiguration::file(library.filePath(QStringLiteral("Model.sqlite"))));
-        ASSERT_TRUE(opened);
-        container = *opened;
-        server->clearRequests();
-    }
-    void TearDown() override { FileStructureManager::shared().setLibraryRootURL(std::nullopt); }
-
     std::shared_ptr<Item> makeItem(const QString &uuid, const QString &url, const QString &title, bool html, bool markdown)
     {
         auto item = std::make_shared<Item>(uuid, url, std::nullopt, title, QStringList{}, QStringLiteral("example.org"),
@@ -129,11 +109,6 @@ protected:
 
     QString S(const char *path) const { return server->url(QString::fromLatin1(path)).toString(); }
 
-    static inline FixtureServer *server = nullptr;
-    TempFolder library;
-    QString root;
-    std::shared_ptr<ModelContainer> container;
-    ReaderNavigationState navState;
 };
 
 QString markdownPageOf(const QString &folder)
@@ -157,8 +132,9 @@ TEST_F(ContentViewersTest, TheMarkdownPageRendersWithItsImagesAndNothingFromTheN
     EXPECT_EQ(navState.sessionRootURLs().at(markdown), QUrl::fromLocalFile(markdownPageOf(folder)));
     EXPECT_EQ(navState.webView(SnapshotType::markdown), view->webView());
 
-    if (TestEnvironment::missingPiecesFail())
+    if (TestEnvironment::missingPiecesFail()) {
         ASSERT_TRUE(markedAvailable()) << "the Markdown renderer is among the built page scripts";
+    }
     if (markedAvailable()) {
         EXPECT_EQ(evaluate(view->webView(), u"document.querySelector('#md-root em') ? 'em' : 'none'"_qs).toString(), u"em"_qs);
         EXPECT_TRUE(evaluate(view->webView(), u"document.getElementById('md-title') === null"_qs).toBool())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The saved-page view in real offscreen QtWebEngine views, on items of a
 // temporary library, with a fixture server that counts what reaches it.
+#include "ViewerLibraryFixture.h"
 #include "Pellorin/capture/postprocess/CompressedLoaderPage.h"
 #include "Pellorin/capture/postprocess/SnapshotCompressor.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -66,30 +67,9 @@ private:
 const QString uuidA = QStringLiteral("6A1B1E3C-0000-4000-8000-00000000000A");
 const QString uuidB = QStringLiteral("6A1B1E3C-0000-4000-8000-00000000000B");
 
-class SavedWebViewTest : public ::testing::Test
+class SavedWebViewTest : public ViewerLibraryFixture
 {
 protected:
-    static void SetUpTestSuite() { server = new FixtureServer; }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-
-    void SetUp() override
-    {
-        root = library.filePath(QStringLiteral("Library"));
-        QDir().mkpath(root + QStringLiteral("/Archiv/Inbox"));
-        FileStructureManager::shared().setLibraryRootURL(root);
-        auto opened = ModelContainer::open(
-            Schema(QStringLiteral("1.0.0"), {&Item::entityDescription(), &Snapshot::entityDescription()}),
-            ModelConfiguration::file(library.filePath(QStringLiteral("Model.sqlite"))));
-        ASSERT_TRUE(opened);
-        container = *opened;
-        server->clearRequests();
-    }
-    void TearDown() override { FileStructureManager::shared().setLibraryRootURL(std::nullopt); }
-
     std::shared_ptr<Item> makeItem(const QString &uuid, bool hasScripts, bool scriptsAllowed)
     {
         auto item = std::make_shared<Item>(uuid, QStringLiteral("https://example.org/") + uuid, std::nullopt,
@@ -138,11 +118,6 @@ protected:
 
     QString S(const char *path) const { return server->url(QString::fromLatin1(path)).toString(); }
 
-    static inline FixtureServer *server = nullptr;
-    TempFolder library;
-    QString root;
-    std::shared_ptr<ModelContainer> container;
-    ReaderNavigationState navState;
     QList<QPointer<RequestLog>> logs;
 };
 
