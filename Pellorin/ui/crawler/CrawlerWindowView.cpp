@@ -14,6 +14,8 @@
 #include "Pellorin/ui/crawler/CrawlProgressView.h"
 #include "Pellorin/ui/crawler/CrawlReviewView.h"
 #include "Pellorin/ui/crawler/FieldChrome.h"
+#include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
+#include "Pellorin/ui/settings/rows/OpenLoginBrowserRow.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "Pellorin/library/folders/TagLoading.h"
@@ -283,6 +285,16 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
                             tr("Convert the page to Markdown and store only the Markdown version, without the saved "
                                "HTML page."),
                             "crawlMarkdownOnly", 1, 1);
+    // While saved cookies are used, the login browser is where they are made.
+    m_loginRow = new OpenLoginBrowserRow(m_browserOptions);
+    m_loginRow->setObjectName(QStringLiteral("crawlLoginBrowserRow"));
+    m_loginRow->setVisible(false);
+    browser->addWidget(m_loginRow, 3, 0, 1, 2);
+    connect(m_loginRow, &OpenLoginBrowserRow::activated, this, &CrawlerWindowView::openLoginBrowser);
+    connect(m_useCookies, &QCheckBox::toggled, this, [this](bool on) {
+        m_loginRow->setVisible(on);
+        QTimer::singleShot(0, this, &CrawlerWindowView::fitToForm);
+    });
     m_removeImagesMinKB = new QSpinBox(m_browserOptions);
     m_removeImagesMinKB->setObjectName(QStringLiteral("crawlRemoveImagesMinKB"));
     m_removeImagesMinKB->setRange(0, 5120);
@@ -629,3 +641,16 @@ bool CrawlerWindowView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+
+void CrawlerWindowView::openLoginBrowser()
+{
+    QString address = m_startURL->text().trimmed();
+    if (!address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+        && !address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        address.prepend(QStringLiteral("https://"));
+    if (m_loginBrowser)
+        m_loginBrowser->deleteLater();
+    m_loginBrowser = new LoginBrowserView(address, this);
+    m_loginBrowser->setAttribute(Qt::WA_DeleteOnClose);
+    m_loginBrowser->open();
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
+
 #include <QWidget>
 
 #include <memory>
@@ -14,6 +16,8 @@ class CrawlSessionController;
 class CrawlProgressView;
 class CrawlReviewView;
 class QCheckBox;
+class LoginBrowserView;
+class OpenLoginBrowserRow;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -53,6 +57,9 @@ private:
     // While the form shows, the window fits its header and the form (as far
     // as the screen allows) and keeps that height; otherwise the user sizes it.
     void fitToForm();
+    // Opens the login browser at the start address, so that a site's login or
+    // cookie consent is saved for the crawl's browser pages.
+    void openLoginBrowser();
     void onURLChanged();
     void refreshEngine();
     void refreshScopeCaption();
@@ -89,6 +96,8 @@ private:
     QLabel *m_markdownCaption;
     QWidget *m_browserOptions;
     QCheckBox *m_useCookies;
+    OpenLoginBrowserRow *m_loginRow = nullptr;
+    QPointer<LoginBrowserView> m_loginBrowser;
     QCheckBox *m_saveJavaScript;
     QCheckBox *m_removeImages;
     QSpinBox *m_removeImagesMinKB;

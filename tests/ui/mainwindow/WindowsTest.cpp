@@ -14,6 +14,7 @@
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/ui/crawler/CrawlReviewView.h"
 #include "Pellorin/ui/crawler/CrawlerWindowView.h"
+#include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "platform/core/Settings.h"
 #include "Pellorin/library/disk/LibraryManager.h"
@@ -480,7 +481,18 @@ TEST_F(Windows, TheCrawlerFormCarriesItsChoicesIntoTheCrawl)
     ASSERT_TRUE(waitUntil([&] { return window->height() != before.height(); }))
         << before.height() << " " << window->height();
     EXPECT_EQ(window->geometry().top(), before.top());
+    // Saved cookies come from the login browser, opened at the start address.
+    auto *loginRow = window->findChild<QWidget *>(QStringLiteral("crawlLoginBrowserRow"));
+    ASSERT_TRUE(loginRow);
+    EXPECT_FALSE(loginRow->isVisibleTo(window));
     window->findChild<QCheckBox *>(QStringLiteral("crawlUseCookies"))->setChecked(true);
+    EXPECT_TRUE(loginRow->isVisibleTo(window));
+    window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"))->setText(QStringLiteral("  HTTP://127.0.0.1:9/login "));
+    loginRow->findChild<QPushButton *>()->click();
+    auto *login = window->findChild<LoginBrowserView *>();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->initialURL(), QStringLiteral("HTTP://127.0.0.1:9/login"));
+    login->close();
 
     auto *destination = window->findChild<QComboBox *>(QStringLiteral("crawlDestination"));
     auto *collection = window->findChild<QComboBox *>(QStringLiteral("crawlCollection"));
