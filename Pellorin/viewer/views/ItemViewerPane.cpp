@@ -6,9 +6,11 @@
 #include "Pellorin/viewer/views/ItemContentTabView.h"
 #include "Pellorin/viewer/views/ItemDetailViewModel.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
+#include "Pellorin/viewer/views/ReaderTypographyControls.h"
 #include "Pellorin/viewer/views/ViewerModeControls.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -30,8 +32,22 @@ ItemViewerPane::ItemViewerPane(QWidget *parent)
     row->addWidget(m_title);
     m_controls = new ViewerModeControls(m_model, m_navState, header);
     row->addWidget(m_controls);
-    row->addWidget(new QWidget(header));
+    // The reader's and the Markdown page's typography, beside the switcher
+    // while one of them is shown (the detail pane's toolbar takes it over).
+    auto *trailing = new QWidget(header);
+    auto *trailingRow = new QHBoxLayout(trailing);
+    trailingRow->setContentsMargins(0, 0, 0, 0);
+    trailingRow->addStretch();
+    for (SnapshotType tab : {SnapshotType::article, SnapshotType::markdown}) {
+        auto *button = new ReaderTypographyToolbarButton(m_navState, tab, trailing);
+        button->setObjectName(QStringLiteral("typography-") + rawValue(tab));
+        trailingRow->addWidget(button);
+        m_typography[tab] = button;
+    }
+    row->addWidget(trailing);
     column->addWidget(header);
+    connect(m_model, &ItemDetailViewModel::selectedFormatChanged, this, &ItemViewerPane::showTypographyFor);
+    showTypographyFor(m_model->selectedFormat());
 
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -60,4 +76,19 @@ void ItemViewerPane::setItem(std::shared_ptr<Item> item)
     m_controls->setItem(m_item);
     m_tabs->setItem(m_item);
     m_controls->setAnimationsSuspended(false);
+}
+
+ReaderTypographyToolbarButton *ItemViewerPane::typographyButton(SnapshotType tab) const
+{
+    const auto found = m_typography.find(tab);
+    return found == m_typography.end() ? nullptr : found->second;
+}
+
+void ItemViewerPane::showTypographyFor(SnapshotType format)
+{
+    for (const auto &[tab, button] : m_typography) {
+        if (tab != format)
+            button->setShowControls(false);
+        button->setVisible(tab == format);
+    }
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/library/model/SnapshotType.h"
+
 #include <QWidget>
 
+#include <map>
 #include <memory>
 
 class Item;
@@ -10,6 +13,7 @@ class ItemContentTabView;
 class ItemDetailViewModel;
 class QLabel;
 class ReaderNavigationState;
+class ReaderTypographyToolbarButton;
 class ViewerModeControls;
 
 // One item's viewers with the controls to move between them: a row with the
@@ -28,13 +32,18 @@ public:
     ReaderNavigationState *navState() const { return m_navState; }
     ViewerModeControls *controls() const { return m_controls; }
     ItemContentTabView *tabs() const { return m_tabs; }
+    // The typography button of the reader or Markdown tab; shown only with its tab.
+    ReaderTypographyToolbarButton *typographyButton(SnapshotType tab) const;
 
 private:
+    void showTypographyFor(SnapshotType format);
+
     ItemDetailViewModel *m_model;
     ReaderNavigationState *m_navState;
     QWidget *m_header;
     QLabel *m_title;
     ViewerModeControls *m_controls;
     ItemContentTabView *m_tabs;
+    std::map<SnapshotType, ReaderTypographyToolbarButton *> m_typography;
     std::shared_ptr<Item> m_item;
 };

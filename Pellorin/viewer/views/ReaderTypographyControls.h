@@ -55,7 +55,9 @@ class ReaderTypographyToolbarButton : public QToolButton
 public:
     ReaderTypographyToolbarButton(ReaderNavigationState *navState, SnapshotType tab, QWidget *parent = nullptr);
 
-    bool showControls() const { return m_popover != nullptr; }
+    // A popover closed by the user or hidden with the button counts as shut at
+    // once, though its deletion waits for the event loop.
+    bool showControls() const { return m_popover && m_popover->isVisible(); }
     ReaderTypographyControls *controls() const { return m_controls; }
     void setShowControls(bool show);
 

@@ -10,6 +10,7 @@
 #include "Pellorin/viewer/views/ItemContentTabView.h"
 #include "Pellorin/viewer/views/ItemDetailViewModel.h"
 #include "Pellorin/viewer/views/ItemViewerPane.h"
+#include "Pellorin/viewer/views/ReaderTypographyControls.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "Pellorin/viewer/views/ViewerModeControls.h"
 #include "Pellorin/viewer/views/ViewerModeSwitcher.h"
@@ -534,12 +535,20 @@ TEST(ItemViewerPane, TheSwitcherDrivesTheContentTabsAndANewItemFoldsTheReaderAwa
     pane.setItem(makeItem(*store, u"A"_qs, true, true));
     ViewerModeSwitcher *switcher = pane.controls()->switcher();
     EXPECT_EQ(titles(switcher->modes()), (QStringList{u"Saved"_qs, u"Saved Reader+"_qs, u"Live"_qs}));
+    // The typography button goes with the reader and the Markdown page only.
+    EXPECT_FALSE(pane.typographyButton(markdown)->isVisible());
+    EXPECT_FALSE(pane.typographyButton(article)->isVisible());
     switcher->segmentButton(markdown)->click();
     EXPECT_TRUE(pane.tabs()->viewer(markdown)->isVisible());
+    EXPECT_TRUE(pane.typographyButton(markdown)->isVisible());
+    pane.typographyButton(markdown)->setShowControls(true);
     switcher->readerDisclosure()->click();
     switcher->segmentButton(article)->click();
     EXPECT_TRUE(pane.tabs()->viewer(article)->isVisible());
     EXPECT_EQ(made[article], 1);
+    EXPECT_TRUE(pane.typographyButton(article)->isVisible());
+    EXPECT_FALSE(pane.typographyButton(markdown)->isVisible());
+    EXPECT_FALSE(pane.typographyButton(markdown)->showControls()) << "a hidden button's popover closes";
 
     pane.setItem(makeItem(*store, u"B"_qs, true, true));
     EXPECT_FALSE(pane.model()->readerRevealed());
