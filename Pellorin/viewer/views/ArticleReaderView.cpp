@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/viewer/views/SavedPageAccess.h"
 #include "Pellorin/viewer/views/ArticleReaderView.h"
 
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -32,17 +33,6 @@ namespace {
 
 // Saved pages run to hundreds of megabytes only when something is wrong.
 constexpr qint64 maxPageBytes = 512LL * 1024 * 1024;
-
-QString standardizedPath(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-bool isWeb(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
 
 } // namespace
 
@@ -232,13 +222,7 @@ QString ArticleReaderView::readerErrorMessage(const std::optional<ReaderExtracti
 
 QString ArticleReaderView::readAccessFolder(const QString &itemFolder) const
 {
-    const QString base = m_item && m_item->crawlSessionID() ? QFileInfo(standardizedPath(itemFolder)).path() : itemFolder;
-    if (const std::optional<QString> root = FileStructureManager::shared().libraryRootURL()) {
-        const QString archiv = standardizedPath(QDir(*root).filePath(QStringLiteral("Archiv")));
-        if (standardizedPath(itemFolder).startsWith(archiv + QLatin1Char('/')))
-            return archiv;
-    }
-    return base;
+    return SavedPageAccess::readScope(m_item.get(), itemFolder);
 }
 
 void ArticleReaderView::showReaderFile(const QString &readerFile, const QString &itemFolder)
@@ -268,7 +252,7 @@ void ArticleReaderView::installWebView()
     view->webPage()->setBackgroundColor(palette().color(QPalette::Window));
     QPointer<WebView> guarded = view;
     view->webPage()->setNavigationPolicy([this, guarded](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
-        if (!isMainFrame || type != QWebEnginePage::NavigationTypeLinkClicked || !isWeb(url))
+        if (!SavedPageAccess::isClickedWebLink(url, type, isMainFrame))
             return true;
         // A link the user clicked opens the live page as the view's own load,
         // which the offline rules let through.

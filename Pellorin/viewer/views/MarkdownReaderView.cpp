@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/viewer/views/SavedPageAccess.h"
 #include "Pellorin/viewer/views/MarkdownReaderView.h"
 
 #include "Pellorin/library/disk/ItemDirectoryLookup.h"
@@ -40,12 +41,6 @@ std::optional<QString> readUTF8(const QString &path)
     return text;
 }
 
-bool isWeb(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
-
 } // namespace
 
 MarkdownReaderView::MarkdownReaderView(std::shared_ptr<Item> item, ReaderNavigationState *navState, QWidget *parent)
@@ -79,7 +74,7 @@ WebView *MarkdownReaderView::makeWebView()
 
 bool MarkdownReaderView::allowsNavigation(const QUrl &url, int type, bool isMainFrame)
 {
-    if (!isMainFrame || type != QWebEnginePage::NavigationTypeLinkClicked || !isWeb(url))
+    if (!SavedPageAccess::isClickedWebLink(url, type, isMainFrame))
         return true;
     // No script of the text can run, so a clicked link is the user's: the
     // view opens it as its own navigation, which the offline rules let pass.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/viewer/views/SavedPageAccess.h"
 #include "Pellorin/viewer/views/SavedWebView.h"
 
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -35,12 +36,6 @@ namespace {
 QString standardizedPath(const QString &path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-bool isWeb(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 } // namespace
@@ -134,14 +129,7 @@ Expected<ContentRuleList, QString> SavedWebView::offlineContentBlocker()
 
 QString SavedWebView::readAccessScope(const QString &itemFolder, bool narrowScope) const
 {
-    const QString base = m_item && m_item->crawlSessionID() ? QFileInfo(standardizedPath(itemFolder)).path() : itemFolder;
-    const std::optional<QString> root = FileStructureManager::shared().libraryRootURL();
-    if (!narrowScope && root) {
-        const QString archiv = standardizedPath(QDir(*root).filePath(QStringLiteral("Archiv")));
-        if (standardizedPath(itemFolder).startsWith(archiv + QLatin1Char('/')))
-            return archiv;
-    }
-    return base;
+    return SavedPageAccess::readScope(m_item.get(), itemFolder, narrowScope);
 }
 
 void SavedWebView::showEvent(QShowEvent *event)
@@ -320,7 +308,7 @@ void SavedWebView::showFile(const QString &file)
 
 bool SavedWebView::allowsNavigation(const QUrl &url, int type, bool isMainFrame)
 {
-    if (!isMainFrame || type != QWebEnginePage::NavigationTypeLinkClicked || !isWeb(url))
+    if (!SavedPageAccess::isClickedWebLink(url, type, isMainFrame))
         return true;
     // Only a link the user clicked may open the live page, and only while the
     // page's scripts are off (no script can click for the user then). The
