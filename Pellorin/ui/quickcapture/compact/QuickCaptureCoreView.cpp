@@ -463,7 +463,11 @@ void QuickCaptureCoreView::openCollectionSheet()
     auto *sheet = new CollectionSelectionView(m_collections, m_smartCollections, collections, smart, {}, this);
     QPointer<CollectionSelectionView> guard(sheet);
     // A new sheet each time: an empty search and both sections open.
-    connect(sheet, &QDialog::finished, sheet, &QObject::deleteLater);
+    connect(sheet, &QDialog::finished, this, [this, sheet] {
+        if (m_sheet == sheet)
+            m_sheet = nullptr;
+        sheet->deleteLater();
+    });
     auto close = [guard] {
         if (guard)
             guard->done(QDialog::Accepted);
