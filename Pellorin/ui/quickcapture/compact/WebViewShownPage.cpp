@@ -2,6 +2,7 @@
 #include "Pellorin/ui/quickcapture/compact/WebViewShownPage.h"
 
 #include "platform/web/view/CookieStore.h"
+#include "platform/web/view/WebProfiles.h"
 
 #include <QBuffer>
 #include <QFuture>
@@ -93,12 +94,22 @@ QCoro::Task<QList<QNetworkCookie>> WebViewShownPage::cookies()
     if (!m_view)
         co_return {};
     OneShot<QList<QNetworkCookie>> reply;
-    // A mirror of the view's own store, for this one read.
-    auto *store = new WebEngineCookieStore(m_view->page()->profile(), m_view);
-    store->readAll([answer = reply.answer(), store](QList<QNetworkCookie> cookies) {
-        answer(std::move(cookies));
-        store->deleteLater();
-    });
+    QWebEngineProfile *profile = m_view->page()->profile();
+    if (!profile->isOffTheRecord() && profile == WebProfiles::persistent()) {
+        // The saved cookies' mirror has followed that profile from its start.
+        WebEngineCookieStore::saved().readAll([answer = reply.answer()](QList<QNetworkCookie> cookies) {
+            answer(std::move(cookies));
+        });
+    } else {
+        // A mirror of the view's own store for this one read: what the engine
+        // reports of it (an off-the-record store may report nothing it had
+        // before the mirror was made).
+        auto *store = new WebEngineCookieStore(profile, m_view);
+        store->readAll([answer = reply.answer(), store](QList<QNetworkCookie> cookies) {
+            answer(std::move(cookies));
+            store->deleteLater();
+        });
+    }
     co_await reply.done;
     co_return reply.value->value_or(QList<QNetworkCookie>{});
 }
