@@ -27,7 +27,9 @@ CaptureErrorView::CaptureErrorView(std::function<void()> onRetry, std::function<
     m_cancel->setAutoDefault(false);
     m_retry = new QPushButton(tr("Retry"), this);
     m_retry->setAutoDefault(false);
-    m_retry->setDefault(true);
+    m_retry->setStyleSheet(QStringLiteral(
+        "QPushButton { background: palette(highlight); color: palette(highlighted-text); border-radius: 5px;"
+        " padding: 4px 12px; }"));
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_retry);
     buttons->addStretch();

@@ -36,7 +36,7 @@ CollectionSelectionView::CollectionSelectionView(QList<std::shared_ptr<Collectio
 {
     setObjectName(QStringLiteral("collectionSelection"));
     setWindowTitle(tr("Select Collections"));
-    resize(380, 460);
+    resize(380, 560);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

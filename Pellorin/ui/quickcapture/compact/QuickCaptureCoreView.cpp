@@ -202,7 +202,7 @@ QuickCaptureCoreView::QuickCaptureCoreView(ContextSource context, CapturePipelin
     collectionsSection->addLayout(collectionsRow);
     m_selectionBox = new QFrame(m_body);
     m_selectionBox->setObjectName(QStringLiteral("selectionBox"));
-    m_selectionBox->setStyleSheet(QStringLiteral("#selectionBox { background: palette(midlight); border-radius: 6px; }"));
+    m_selectionBox->setStyleSheet(QStringLiteral("#selectionBox { background: rgba(128, 128, 128, 0.12); border-radius: 6px; }"));
     auto *boxColumn = new QVBoxLayout(m_selectionBox);
     boxColumn->setContentsMargins(8, 8, 8, 8);
     boxColumn->setSpacing(4);
