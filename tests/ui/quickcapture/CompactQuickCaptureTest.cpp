@@ -247,6 +247,24 @@ TEST_F(CompactQuickCaptureTest, TheSelectionBoxNamesOnlyWhatWasChosen)
     EXPECT_TRUE(view->collectionNames()->isVisible());
 }
 
+TEST_F(CompactQuickCaptureTest, ASmartCollectionMadeWhileTheFormIsOpenCanBeJoined)
+{
+    view->show();
+    view->header()->click();
+    auto smart = std::make_shared<SmartCollection>();
+    smart->setId(QStringLiteral("new"));
+    smart->setName(QStringLiteral("New"));
+    container->mainContext().insert(smart);
+    ASSERT_TRUE(container->mainContext().save());
+    ASSERT_EQ(view->smartCollections().size(), 1);
+
+    model().toggleSmartCollection(QStringLiteral("new"));
+    view->urlField()->setText(server.url(QStringLiteral("/page")).toString());
+    view->captureButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return view->statusCard() == view->successCard(); }, 10000));
+    EXPECT_EQ(smart->explicitItems(), QStringList{state().completedItem()->uuid()});
+}
+
 TEST_F(CompactQuickCaptureTest, TheDuplicateQuestionNamesTheStoredItemAndEveryAnswerClosesIt)
 {
     view->show();

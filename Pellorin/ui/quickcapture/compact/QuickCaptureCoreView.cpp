@@ -305,11 +305,6 @@ void QuickCaptureCoreView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     reloadCollections();
-    // A new coordinator each time: the smart collections of this moment.
-    if (ModelContext *context = m_contextSource ? m_contextSource() : nullptr)
-        m_model.setCoordinator(CaptureCoordinator(*context, m_smartCollections, &m_pipeline));
-    else
-        m_model.setCoordinator(std::nullopt);
 }
 
 void QuickCaptureCoreView::reloadCollections()
@@ -329,6 +324,12 @@ void QuickCaptureCoreView::reloadCollections()
             connect(context, &ModelContext::didSave, this, &QuickCaptureCoreView::reloadCollections);
         }
     }
+    // A new coordinator with every new list: a smart collection made while the
+    // form is open can be chosen in the sheet, so the capture must find it too.
+    if (context)
+        m_model.setCoordinator(CaptureCoordinator(*context, m_smartCollections, &m_pipeline));
+    else
+        m_model.setCoordinator(std::nullopt);
     showModel();
 }
 
