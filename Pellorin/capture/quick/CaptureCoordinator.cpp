@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr SettingKey<int> waitTimeKey{"dynamicContentWaitTime", 8};
+constexpr SettingKey<int> waitTimeKey { "dynamicContentWaitTime", 8 };
 
 QString storeClosed()
 {
@@ -65,9 +65,12 @@ void saveScreenshot(const QByteArray &png, const QString &folder)
 
 } // namespace
 
-CaptureCoordinator::CaptureCoordinator(ModelContext &context, SmartCollections smartCollections,
-                                       CapturePipeline *pipeline, FileStructureManager *layout)
-    : m_context(&context), m_smartCollections(std::move(smartCollections)), m_pipeline(pipeline), m_layout(layout)
+CaptureCoordinator::CaptureCoordinator(
+    ModelContext &context, SmartCollections smartCollections, CapturePipeline *pipeline, FileStructureManager *layout)
+    : m_context(&context)
+    , m_smartCollections(std::move(smartCollections))
+    , m_pipeline(pipeline)
+    , m_layout(layout)
 {
 }
 
@@ -95,8 +98,8 @@ QCoro::Task<void> CaptureCoordinator::capture(QUrl url, Inputs inputs, QPointer<
     return run(*this, std::move(url), std::move(inputs), std::move(state));
 }
 
-QCoro::Task<void> CaptureCoordinator::run(CaptureCoordinator self, QUrl url, Inputs inputs,
-                                          QPointer<QuickCaptureState> state)
+QCoro::Task<void> CaptureCoordinator::run(
+    CaptureCoordinator self, QUrl url, Inputs inputs, QPointer<QuickCaptureState> state)
 {
     if (!state)
         co_return;
@@ -145,28 +148,28 @@ QCoro::Task<void> CaptureCoordinator::run(CaptureCoordinator self, QUrl url, Inp
         co_return;
     const CaptureTask::Result &result = *task->result();
     if (!result || !*result) {
-        self.handleCaptureError(result ? QuickCaptureError::failure(storeClosed()) : QuickCaptureError(result.error()),
-                                *state);
+        self.handleCaptureError(
+            result ? QuickCaptureError::failure(storeClosed()) : QuickCaptureError(result.error()), *state);
         co_return;
     }
     self.finishCapture(*result, inputs.smartCollectionIDs, *state);
 }
 
-void CaptureCoordinator::finishCapture(const std::shared_ptr<Item> &item, const QSet<QString> &smartCollectionIDs,
-                                       QuickCaptureState &state) const
+void CaptureCoordinator::finishCapture(
+    const std::shared_ptr<Item> &item, const QSet<QString> &smartCollectionIDs, QuickCaptureState &state) const
 {
     // What each list held before, so that a failed save leaves nothing
     // pending in the shared context for some later save to carry out.
     QList<std::pair<std::shared_ptr<SmartCollection>, QStringList>> before;
     for (const QString &id : smartCollectionIDs) {
         const auto match = std::find_if(m_smartCollections.cbegin(), m_smartCollections.cend(),
-                                        [&id](const auto &collection) { return collection && collection->id() == id; });
+            [&id](const auto &collection) { return collection && collection->id() == id; });
         if (match == m_smartCollections.cend())
             continue;
         QStringList members = (*match)->explicitItems();
         if (members.contains(item->uuid()))
             continue;
-        before.append({*match, members});
+        before.append({ *match, members });
         members.append(item->uuid());
         (*match)->setExplicitItems(members);
     }
@@ -194,7 +197,8 @@ void CaptureCoordinator::handleCaptureError(const QuickCaptureError &error, Quic
         if (m_context) {
             const QString uuid = error.captureError()->existingUuid();
             // A failing look-up counts as nothing found: the question is asked all the same.
-            if (auto found = m_context->fetch(FetchDescriptor<Item>{Item::Key::uuid == uuid}); found && !found->empty())
+            if (auto found = m_context->fetch(FetchDescriptor<Item> { Item::Key::uuid == uuid });
+                found && !found->empty())
                 existing = found->front();
         }
         state.setExistingDuplicateItem(existing);
@@ -224,23 +228,22 @@ QStringList CaptureCoordinator::pageTags(const QString &text)
     return tags;
 }
 
-void CaptureCoordinator::captureFromWebView(std::shared_ptr<ShownPage> page, const PageInputs &inputs,
-                                            QuickCaptureState &state) const
+void CaptureCoordinator::captureFromWebView(
+    std::shared_ptr<ShownPage> page, const PageInputs &inputs, QuickCaptureState &state) const
 {
     QPointer<QuickCaptureState> target(&state);
-    QTimer::singleShot(0, &state, [self = *this, page = std::move(page), inputs, target] {
-        self.captureShownPage(page, inputs, target);
-    });
+    QTimer::singleShot(0, &state,
+        [self = *this, page = std::move(page), inputs, target] { self.captureShownPage(page, inputs, target); });
 }
 
-QCoro::Task<void> CaptureCoordinator::captureShownPage(std::shared_ptr<ShownPage> page, PageInputs inputs,
-                                                       QPointer<QuickCaptureState> state) const
+QCoro::Task<void> CaptureCoordinator::captureShownPage(
+    std::shared_ptr<ShownPage> page, PageInputs inputs, QPointer<QuickCaptureState> state) const
 {
     return runShownPage(*this, std::move(page), std::move(inputs), std::move(state));
 }
 
-QCoro::Task<void> CaptureCoordinator::runShownPage(CaptureCoordinator self, std::shared_ptr<ShownPage> page,
-                                                   PageInputs inputs, QPointer<QuickCaptureState> state)
+QCoro::Task<void> CaptureCoordinator::runShownPage(
+    CaptureCoordinator self, std::shared_ptr<ShownPage> page, PageInputs inputs, QPointer<QuickCaptureState> state)
 {
     if (!state)
         co_return;
@@ -267,7 +270,7 @@ QCoro::Task<void> CaptureCoordinator::runShownPage(CaptureCoordinator self, std:
         co_return;
     }
     if (!inputs.allowDuplicate) {
-        auto found = self.m_context->fetch(FetchDescriptor<Item>{Item::Key::url == address});
+        auto found = self.m_context->fetch(FetchDescriptor<Item> { Item::Key::url == address });
         if (found && !found->empty()) {
             state->setExistingDuplicateItem(found->front());
             state->setPendingCaptureURL(url);
@@ -295,8 +298,7 @@ QCoro::Task<void> CaptureCoordinator::runShownPage(CaptureCoordinator self, std:
 
     const QString domain = url.host().isEmpty() ? QStringLiteral("unknown") : url.host();
     auto item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), address,
-                                       std::nullopt, title, QStringList(), domain, QDateTime::currentDateTimeUtc(),
-                                       pageTags(inputs.tags));
+        std::nullopt, title, QStringList(), domain, QDateTime::currentDateTimeUtc(), pageTags(inputs.tags));
     // A folder with its meta.json, as every item has: a rebuild from the
     // folders, or another machine, finds it there.
     const QString inbox = QStringLiteral("Inbox");

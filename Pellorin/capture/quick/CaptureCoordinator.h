@@ -25,8 +25,7 @@ class SmartCollection;
 // order for the capture queue, the item it makes joins the chosen smart
 // collections, and the course goes into a QuickCaptureState. A small value,
 // copied freely; everything runs on the main thread.
-class CaptureCoordinator
-{
+class CaptureCoordinator {
 public:
     using LocalCaptureError = ::LocalCaptureError;
     using SmartCollections = QList<std::shared_ptr<SmartCollection>>;
@@ -50,8 +49,8 @@ public:
     };
 
     // The queue and the folder layout default to the program's own.
-    CaptureCoordinator(ModelContext &context, SmartCollections smartCollections,
-                       CapturePipeline *pipeline = nullptr, FileStructureManager *layout = nullptr);
+    CaptureCoordinator(ModelContext &context, SmartCollections smartCollections, CapturePipeline *pipeline = nullptr,
+        FileStructureManager *layout = nullptr);
 
     ModelContext *modelContext() const { return m_context; }
     const SmartCollections &smartCollections() const { return m_smartCollections; }
@@ -62,15 +61,15 @@ public:
     // Ends when the capture succeeded, failed or met a saved address; reports
     // only through `state`.
     QCoro::Task<void> capture(QUrl url, Inputs inputs, QPointer<QuickCaptureState> state) const;
-    void finishCapture(const std::shared_ptr<Item> &item, const QSet<QString> &smartCollectionIDs,
-                       QuickCaptureState &state) const;
+    void finishCapture(
+        const std::shared_ptr<Item> &item, const QSet<QString> &smartCollectionIDs, QuickCaptureState &state) const;
     void handleCaptureError(const QuickCaptureError &error, QuickCaptureState &state) const;
 
     // Saves the page a web view shows as a new item in the Inbox, with a
     // screenshot beside its meta.json. Returns at once.
     void captureFromWebView(std::shared_ptr<ShownPage> page, const PageInputs &inputs, QuickCaptureState &state) const;
-    QCoro::Task<void> captureShownPage(std::shared_ptr<ShownPage> page, PageInputs inputs,
-                                       QPointer<QuickCaptureState> state) const;
+    QCoro::Task<void> captureShownPage(
+        std::shared_ptr<ShownPage> page, PageInputs inputs, QPointer<QuickCaptureState> state) const;
 
     // Tags of a page capture: split at ",", spaces and tabs trimmed, every piece kept.
     static QStringList pageTags(const QString &text);
@@ -78,8 +77,8 @@ public:
 private:
     // The coroutines hold their own copy: a coordinator may be gone before they end.
     static QCoro::Task<void> run(CaptureCoordinator self, QUrl url, Inputs inputs, QPointer<QuickCaptureState> state);
-    static QCoro::Task<void> runShownPage(CaptureCoordinator self, std::shared_ptr<ShownPage> page, PageInputs inputs,
-                                          QPointer<QuickCaptureState> state);
+    static QCoro::Task<void> runShownPage(
+        CaptureCoordinator self, std::shared_ptr<ShownPage> page, PageInputs inputs, QPointer<QuickCaptureState> state);
     CapturePipeline &pipeline() const;
     FileStructureManager &layout() const;
 

@@ -6,8 +6,7 @@
 #include <QString>
 
 // A selection of collections and smart collections with a search text.
-class CollectionSelectionState : public QObject
-{
+class CollectionSelectionState : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;

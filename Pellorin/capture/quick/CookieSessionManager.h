@@ -8,8 +8,7 @@
 
 // Cookies kept for this run of the program only, by host: what a page shown
 // in a web view had when it was captured. Never written anywhere. Main thread.
-class CookieSessionManager
-{
+class CookieSessionManager {
 public:
     static CookieSessionManager &shared();
 

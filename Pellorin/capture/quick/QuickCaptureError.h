@@ -17,11 +17,16 @@ enum class LocalCaptureError {
 
 // Why a quick capture failed, whoever found out: the queue, the capture run,
 // the coordinator itself, or the store (by its description).
-class QuickCaptureError
-{
+class QuickCaptureError {
 public:
-    QuickCaptureError(CaptureError error) : m_error(std::move(error)) {}
-    QuickCaptureError(LocalCaptureError error) : m_error(error) {}
+    QuickCaptureError(CaptureError error)
+        : m_error(std::move(error))
+    {
+    }
+    QuickCaptureError(LocalCaptureError error)
+        : m_error(error)
+    {
+    }
     // The run's own queue error when it has one, else its description.
     QuickCaptureError(const CaptureRunError &error);
     static QuickCaptureError failure(QString description);
@@ -35,5 +40,5 @@ public:
 
 private:
     QuickCaptureError() = default;
-    std::variant<CaptureError, LocalCaptureError, QString> m_error{QString()};
+    std::variant<CaptureError, LocalCaptureError, QString> m_error { QString() };
 };

@@ -15,8 +15,7 @@ class Item;
 // What one quick capture looks like to the user: running, failed, done, or
 // asking about an address already saved. Main thread; `changed` follows
 // every write, so whatever shows it can redraw.
-class QuickCaptureState : public QObject
-{
+class QuickCaptureState : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;

@@ -30,7 +30,8 @@ void toggle(QSet<QString> &set, const QString &key)
 } // namespace
 
 QuickCaptureViewModel::QuickCaptureViewModel(QObject *parent)
-    : QObject(parent), m_pasteboard(&systemPasteboardText)
+    : QObject(parent)
+    , m_pasteboard(&systemPasteboardText)
 {
 }
 
@@ -184,7 +185,7 @@ QString QuickCaptureViewModel::selectedCollectionNames(const QList<std::shared_p
     QStringList names;
     for (const QString &path : m_selectedCollections) {
         const auto match = std::find_if(collections.cbegin(), collections.cend(),
-                                        [&path](const auto &collection) { return collection && collection->path() == path; });
+            [&path](const auto &collection) { return collection && collection->path() == path; });
         if (match != collections.cend())
             names.append((*match)->path().split(QLatin1Char('/')).last());
     }
@@ -197,7 +198,7 @@ QString QuickCaptureViewModel::selectedSmartCollectionNames(
     QStringList names;
     for (const QString &id : m_selectedSmartCollections) {
         const auto match = std::find_if(smartCollections.cbegin(), smartCollections.cend(),
-                                        [&id](const auto &collection) { return collection && collection->id() == id; });
+            [&id](const auto &collection) { return collection && collection->id() == id; });
         if (match != smartCollections.cend())
             names.append((*match)->name());
     }

@@ -18,8 +18,7 @@ class SmartCollection;
 // What the user enters in the compact quick-capture form, and its actions.
 // The capture itself is the coordinator's, which the form hands in each time
 // it is shown; without one the capture actions do nothing. Main thread.
-class QuickCaptureViewModel : public QObject
-{
+class QuickCaptureViewModel : public QObject {
     Q_OBJECT
 public:
     // The pasteboard's plain text, nothing when it holds none.

@@ -14,8 +14,7 @@
 // A page the user has open in a web view on screen, as the quick capture
 // reads it. The widgets layer wraps its view in one; every call is made on
 // the main thread while the view lives.
-class ShownPage
-{
+class ShownPage {
 public:
     virtual ~ShownPage() = default;
     // Empty when the view shows no address.

@@ -2,8 +2,8 @@
 // The compact form's view model and coordinator on the real capture queue,
 // a real library folder and store file, with a scripted engine in place of
 // the browser.
-#include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/capture/quick/CaptureCoordinator.h"
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/capture/quick/QuickCaptureViewModel.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Collection.h"
@@ -33,15 +33,14 @@ using namespace std::chrono_literals;
 namespace {
 
 // Answers every address with a small page; holds its captures while `hold` is set.
-class ScriptedEngine : public CaptureEngine
-{
+class ScriptedEngine : public CaptureEngine {
 public:
     bool hold = false;
     bool inside = false;
     QList<QUrl> calls;
 
-    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(QUrl url, CaptureOptions,
-                                                                     StatusCallback onStatus) override
+    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(
+        QUrl url, CaptureOptions, StatusCallback onStatus) override
     {
         calls.append(url);
         inside = true;
@@ -51,7 +50,7 @@ public:
             co_await QCoro::sleepFor(5ms);
         inside = false;
         if (m_cancelled)
-            co_return unexpected(CaptureEngineError{CaptureEngineError::cancelled, QStringLiteral("cancelled")});
+            co_return unexpected(CaptureEngineError { CaptureEngineError::cancelled, QStringLiteral("cancelled") });
         CaptureResult result(url);
         FullHTMLCapture page;
         page.html = QStringLiteral("<html><head><title>Saved page</title></head><body>text</body></html>");
@@ -65,8 +64,7 @@ private:
     bool m_cancelled = false;
 };
 
-class CaptureCoordinatorTest : public ::testing::Test
-{
+class CaptureCoordinatorTest : public ::testing::Test {
 protected:
     // First, so that it stops last, after the queue has closed its connections.
     FixtureServer server;
@@ -87,7 +85,7 @@ protected:
         Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(root));
         pipeline = std::make_unique<CapturePipeline>(&engine, &layout);
         pipeline->setFinishedRowSeconds(60);
-        for (const char *page : {"/a", "/b", "/c", "/d", "/e", "/f"})
+        for (const char *page : { "/a", "/b", "/c", "/d", "/e", "/f" })
             server.respond(page, {});
         Settings::shared().remove(QStringLiteral("saveDuplicatesWithoutAsking"));
         Settings::shared().remove(QStringLiteral("dynamicContentWaitTime"));
@@ -105,8 +103,8 @@ protected:
     ModelContext &context() { return container->mainContext(); }
     QString address(const char *path) { return server.url(QString::fromLatin1(path)).toString(); }
 
-    std::shared_ptr<SmartCollection> addSmartCollection(const QString &id, const QString &name,
-                                                        const QStringList &members = {})
+    std::shared_ptr<SmartCollection> addSmartCollection(
+        const QString &id, const QString &name, const QStringList &members = {})
     {
         auto smart = std::make_shared<SmartCollection>();
         smart->setId(id);
@@ -119,8 +117,7 @@ protected:
     std::shared_ptr<Item> addItem(const QString &url, const QString &title)
     {
         auto item = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), url,
-                                           std::nullopt, title, QStringList(), QUrl(url).host(),
-                                           QDateTime::currentDateTimeUtc(), QStringList());
+            std::nullopt, title, QStringList(), QUrl(url).host(), QDateTime::currentDateTimeUtc(), QStringList());
         context().insert(item);
         EXPECT_TRUE(context().save());
         return item;
@@ -133,17 +130,20 @@ protected:
     bool captureEnds()
     {
         return waitUntil([this] { return !model.captureState().isCapturing() && !engine.inside; }, 10000)
-               && waitUntil([this] {
-                      const QuickCaptureState &s = model.captureState();
-                      return s.completedItem() || s.captureError() || s.showingDuplicateAlert();
-                  }, 10000);
+            && waitUntil(
+                [this] {
+                    const QuickCaptureState &s = model.captureState();
+                    return s.completedItem() || s.captureError() || s.showingDuplicateAlert();
+                },
+                10000);
     }
     QStringList storedMembers(const QString &smartID)
     {
         auto reopened = ModelContainer::open(DatabaseManager::makeSchema(), ModelConfiguration::file(storeFile()));
         EXPECT_TRUE(reopened);
-        auto found = (*reopened)->mainContext().fetch(FetchDescriptor<SmartCollection>{SmartCollection::Key::id == smartID});
-        return found && !found->empty() ? found->front()->explicitItems() : QStringList{QStringLiteral("<none>")};
+        auto found = (*reopened)->mainContext().fetch(
+            FetchDescriptor<SmartCollection> { SmartCollection::Key::id == smartID });
+        return found && !found->empty() ? found->front()->explicitItems() : QStringList { QStringLiteral("<none>") };
     }
 };
 
@@ -155,9 +155,9 @@ TEST_F(CaptureCoordinatorTest, WhetherTheFormMayCapture)
         bool valid;
         bool capturable;
     };
-    for (const Case &c : {Case{"", false, false}, Case{"   ", false, false}, Case{"example.com", true, true},
-                          Case{"  https://example.com/x ", true, true}, Case{"exa mple.com", false, false},
-                          Case{"localhost", false, false}}) {
+    for (const Case &c : { Case { "", false, false }, Case { "   ", false, false }, Case { "example.com", true, true },
+             Case { "  https://example.com/x ", true, true }, Case { "exa mple.com", false, false },
+             Case { "localhost", false, false } }) {
         model.setUrlInput(QString::fromLatin1(c.input));
         EXPECT_EQ(model.isValidURL(), c.valid) << c.input;
         EXPECT_EQ(model.canCapture(), c.capturable) << c.input;
@@ -189,24 +189,24 @@ TEST_F(CaptureCoordinatorTest, TheOrderCarriesTheFormsInputsAndTheClampedWait)
 {
     useCoordinator();
     engine.hold = true;
-    const QList<std::pair<int, qint64>> waits = {{0, 8}, {2, 3}, {-5, 3}, {4, 4}, {60, 60}, {500, 120}};
+    const QList<std::pair<int, qint64>> waits = { { 0, 8 }, { 2, 3 }, { -5, 3 }, { 4, 4 }, { 60, 60 }, { 500, 120 } };
     for (const auto &[stored, seconds] : waits) {
         Settings::shared().setValue(QStringLiteral("dynamicContentWaitTime"), stored);
         model.setUrlInput(address("/a"));
         model.setTitleInput(QStringLiteral("  Field  notes \n"));
         model.setTagsInput(QStringLiteral("one,,  two ,  , three,"));
-        model.setSelectedCollections({root + QStringLiteral("/Collections/Work")});
-        model.setSelectedSmartCollections({QStringLiteral("s1")});
+        model.setSelectedCollections({ root + QStringLiteral("/Collections/Work") });
+        model.setSelectedSmartCollections({ QStringLiteral("s1") });
         model.setHandleCookieConsent(false);
         model.capture();
         ASSERT_TRUE(waitUntil([&] { return pipeline->queueEntries().size() == 1; }));
         const CaptureRequest request = pipeline->queueEntries().first().request;
         EXPECT_EQ(request.options.dynamicContentWaitTime, seconds) << stored;
         EXPECT_EQ(request.url, server.url(QStringLiteral("/a")));
-        EXPECT_EQ(request.tags, (QStringList{"one", "two", "three"}));
+        EXPECT_EQ(request.tags, (QStringList { "one", "two", "three" }));
         EXPECT_EQ(request.customTitle, std::optional(QStringLiteral("Field  notes")));
         EXPECT_EQ(request.displayTitle, std::nullopt);
-        EXPECT_EQ(request.collections, QStringList{root + QStringLiteral("/Collections/Work")});
+        EXPECT_EQ(request.collections, QStringList { root + QStringLiteral("/Collections/Work") });
         // Smart collections are joined by the coordinator after the save, not by the queue.
         EXPECT_TRUE(request.smartCollectionIDs.isEmpty());
         EXPECT_FALSE(request.allowDuplicate);
@@ -214,7 +214,7 @@ TEST_F(CaptureCoordinatorTest, TheOrderCarriesTheFormsInputsAndTheClampedWait)
         const CaptureOptions &o = request.options;
         EXPECT_TRUE(o.captureFullHTML && o.singleFileCapture && o.minifyHTML && o.captureScreenshot);
         EXPECT_FALSE(o.extractArticle || o.handleCookieConsent || o.useBrowserCookies || o.preserveScripts
-                     || o.removeImages || o.markdownOnly);
+            || o.removeImages || o.markdownOnly);
         EXPECT_EQ(o.timeout, 20);
         EXPECT_EQ(o.userAgent, std::nullopt);
         EXPECT_EQ(o.expandRedditComments, std::nullopt);
@@ -239,10 +239,10 @@ TEST_F(CaptureCoordinatorTest, ASavedItemJoinsTheChosenSmartCollectionsOnceWithP
 {
     auto reading = addSmartCollection(QStringLiteral("reading"), QStringLiteral("Reading"));
     auto later = addSmartCollection(QStringLiteral("later"), QStringLiteral("Later"));
-    useCoordinator({reading, later});
+    useCoordinator({ reading, later });
     engine.hold = true;
     model.setUrlInput(address("/a"));
-    model.setSelectedSmartCollections({QStringLiteral("reading"), QStringLiteral("gone")});
+    model.setSelectedSmartCollections({ QStringLiteral("reading"), QStringLiteral("gone") });
     model.capture();
 
     // The card follows the run's own entry in the queue.
@@ -259,46 +259,46 @@ TEST_F(CaptureCoordinatorTest, ASavedItemJoinsTheChosenSmartCollectionsOnceWithP
     ASSERT_TRUE(item);
     EXPECT_FALSE(model.captureState().captureError());
     // The unknown id is passed over, the save made all the same.
-    EXPECT_EQ(reading->explicitItems(), QStringList{item->uuid()});
+    EXPECT_EQ(reading->explicitItems(), QStringList { item->uuid() });
     EXPECT_TRUE(later->explicitItems().isEmpty());
     EXPECT_FALSE(context().hasChanges());
-    EXPECT_EQ(storedMembers(QStringLiteral("reading")), QStringList{item->uuid()});
+    EXPECT_EQ(storedMembers(QStringLiteral("reading")), QStringList { item->uuid() });
 
     // An item already listed is not listed twice.
-    CaptureCoordinator(context(), {reading}, pipeline.get(), &layout)
-        .finishCapture(item, {QStringLiteral("reading")}, model.captureState());
-    EXPECT_EQ(reading->explicitItems(), QStringList{item->uuid()});
+    CaptureCoordinator(context(), { reading }, pipeline.get(), &layout)
+        .finishCapture(item, { QStringLiteral("reading") }, model.captureState());
+    EXPECT_EQ(reading->explicitItems(), QStringList { item->uuid() });
     EXPECT_EQ(model.captureState().completedItem(), item);
 }
 
 TEST_F(CaptureCoordinatorTest, AFailedSaveLeavesNoSmartCollectionChangePending)
 {
-    auto reading = addSmartCollection(QStringLiteral("reading"), QStringLiteral("Reading"), {QStringLiteral("KEEP")});
-    useCoordinator({reading});
+    auto reading = addSmartCollection(QStringLiteral("reading"), QStringLiteral("Reading"), { QStringLiteral("KEEP") });
+    useCoordinator({ reading });
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(storeFile().toUtf8().constData(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER refuse BEFORE UPDATE ON \"SmartCollection\" "
-                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+                  "CREATE TRIGGER refuse BEFORE UPDATE ON \"SmartCollection\" "
+                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
 
     model.setUrlInput(address("/a"));
-    model.setSelectedSmartCollections({QStringLiteral("reading")});
+    model.setSelectedSmartCollections({ QStringLiteral("reading") });
     model.capture();
     ASSERT_TRUE(captureEnds());
     ASSERT_TRUE(model.captureState().captureError());
     EXPECT_TRUE(model.captureState().captureError()->errorDescription().contains(QStringLiteral("disk full")));
     EXPECT_FALSE(model.captureState().completedItem());
-    EXPECT_EQ(reading->explicitItems(), QStringList{QStringLiteral("KEEP")});
+    EXPECT_EQ(reading->explicitItems(), QStringList { QStringLiteral("KEEP") });
 
     // The next save, made for something else, carries no stray member with it.
     ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     addItem(QStringLiteral("https://example.com/other"), QStringLiteral("Other"));
-    EXPECT_EQ(storedMembers(QStringLiteral("reading")), QStringList{QStringLiteral("KEEP")});
+    EXPECT_EQ(storedMembers(QStringLiteral("reading")), QStringList { QStringLiteral("KEEP") });
     // The captured item itself stays in the library.
-    auto items = context().fetch(FetchDescriptor<Item>{Item::Key::url == address("/a")});
+    auto items = context().fetch(FetchDescriptor<Item> { Item::Key::url == address("/a") });
     ASSERT_TRUE(items);
     EXPECT_EQ(items->size(), 1u);
 }
@@ -355,7 +355,7 @@ TEST_F(CaptureCoordinatorTest, ASixthCaptureMeetsTheFullQueue)
 {
     useCoordinator();
     engine.hold = true;
-    for (const char *page : {"/a", "/b", "/c", "/d", "/e"}) {
+    for (const char *page : { "/a", "/b", "/c", "/d", "/e" }) {
         CaptureRequest request;
         request.url = server.url(QString::fromLatin1(page));
         ASSERT_TRUE(pipeline->enqueue(request, context()));
@@ -364,7 +364,7 @@ TEST_F(CaptureCoordinatorTest, ASixthCaptureMeetsTheFullQueue)
     model.capture();
     ASSERT_TRUE(waitUntil([&] { return model.captureState().captureError().has_value(); }));
     EXPECT_EQ(model.captureState().captureError()->errorDescription(),
-              QStringLiteral("Queue is full - please wait until a capture finishes."));
+        QStringLiteral("Queue is full - please wait until a capture finishes."));
     EXPECT_FALSE(model.captureState().isCapturing());
 
     // Retry clears the error and asks again.
@@ -412,19 +412,19 @@ TEST_F(CaptureCoordinatorTest, ChosenCollectionsAreNamedByTheirLastPiece)
         std::make_shared<Collection>(base + QStringLiteral("Work")),
         std::make_shared<Collection>(base + QStringLiteral("Unchosen")),
     };
-    model.setSelectedCollections({base + QStringLiteral("Research/2024"), base + QStringLiteral("Missing"),
-                                  base + QStringLiteral("Work")});
+    model.setSelectedCollections(
+        { base + QStringLiteral("Research/2024"), base + QStringLiteral("Missing"), base + QStringLiteral("Work") });
     QStringList names = model.selectedCollectionNames(collections).split(QStringLiteral(", "));
     names.sort();
-    EXPECT_EQ(names, (QStringList{"2024", "Work"}));
-    model.setSelectedCollections({base + QStringLiteral("Missing")});
+    EXPECT_EQ(names, (QStringList { "2024", "Work" }));
+    model.setSelectedCollections({ base + QStringLiteral("Missing") });
     EXPECT_EQ(model.selectedCollectionNames(collections), QString());
 
     auto smart = std::make_shared<SmartCollection>();
     smart->setId(QStringLiteral("s1"));
     smart->setName(QStringLiteral("Reading"));
-    model.setSelectedSmartCollections({QStringLiteral("s1"), QStringLiteral("s2")});
-    EXPECT_EQ(model.selectedSmartCollectionNames({smart}), QStringLiteral("Reading"));
+    model.setSelectedSmartCollections({ QStringLiteral("s1"), QStringLiteral("s2") });
+    EXPECT_EQ(model.selectedSmartCollectionNames({ smart }), QStringLiteral("Reading"));
 }
 
 TEST_F(CaptureCoordinatorTest, PastingTakesAnAddressAsItWasCopied)
@@ -434,9 +434,10 @@ TEST_F(CaptureCoordinatorTest, PastingTakesAnAddressAsItWasCopied)
         QString expected;
     };
     const QString before = QStringLiteral("typed");
-    for (const Case &c : {Case{QStringLiteral("  https://example.com/a \n"), QStringLiteral("  https://example.com/a \n")},
-                          Case{QStringLiteral("example.org"), QStringLiteral("example.org")},
-                          Case{QStringLiteral("just words"), before}, Case{std::nullopt, before}}) {
+    for (const Case &c :
+        { Case { QStringLiteral("  https://example.com/a \n"), QStringLiteral("  https://example.com/a \n") },
+            Case { QStringLiteral("example.org"), QStringLiteral("example.org") },
+            Case { QStringLiteral("just words"), before }, Case { std::nullopt, before } }) {
         model.setUrlInput(before);
         model.setPasteboardReader([&c] { return c.pasteboard; });
         model.pasteFromClipboard();

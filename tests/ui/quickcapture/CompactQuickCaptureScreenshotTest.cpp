@@ -55,19 +55,20 @@ void settle()
 TEST(CompactQuickCaptureScreenshots, OpenFormWithItsSheetAndTheCards)
 {
     SKIP_OR_FAIL_UNLESS(QGuiApplication::platformName() == QLatin1String("xcb"),
-                        "needs a display server: run under xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb");
+        "needs a display server: run under xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb");
     TempFolder temp;
     const QString root = temp.filePath(QStringLiteral("Library"));
     FileStructureManager layout;
     ASSERT_TRUE(layout.initializeLibrary(root));
-    auto opened = ModelContainer::open(DatabaseManager::makeSchema(),
-                                       ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
+    auto opened = ModelContainer::open(
+        DatabaseManager::makeSchema(), ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
     ASSERT_TRUE(opened);
     ModelContext &context = (*opened)->mainContext();
-    for (const char *path : {"Research/2024", "Research", "Work", "Recipes"})
-        context.insert(std::make_shared<Collection>(root + QStringLiteral("/Collections/") + QString::fromLatin1(path)));
-    const std::tuple<const char *, const char *, const char *, int> smart[] = {
-        {"s1", "Reading list", "#FF9500", 4}, {"s2", "Later", "", 0}, {"s3", "Design ideas", "#34C759", 12}};
+    for (const char *path : { "Research/2024", "Research", "Work", "Recipes" })
+        context.insert(
+            std::make_shared<Collection>(root + QStringLiteral("/Collections/") + QString::fromLatin1(path)));
+    const std::tuple<const char *, const char *, const char *, int> smart[]
+        = { { "s1", "Reading list", "#FF9500", 4 }, { "s2", "Later", "", 0 }, { "s3", "Design ideas", "#34C759", 12 } };
     for (const auto &[id, name, color, count] : smart) {
         auto collection = std::make_shared<SmartCollection>();
         collection->setId(QString::fromLatin1(id));
@@ -110,22 +111,22 @@ TEST(CompactQuickCaptureScreenshots, OpenFormWithItsSheetAndTheCards)
     // Both windows side by side, as the screen shows them.
     const QRect both = window.frameGeometry().united(sheet->frameGeometry()).adjusted(-10, -10, 10, 10);
     save(QGuiApplication::primaryScreen()->grabWindow(0, both.x(), both.y(), both.width(), both.height()).toImage(),
-         QStringLiteral("compact-quick-capture-with-sheet"));
+        QStringLiteral("compact-quick-capture-with-sheet"));
     sheet->searchField()->setText(QStringLiteral("zzz"));
     settle();
     save(sheet->grab().toImage(), QStringLiteral("compact-quick-capture-sheet-empty"));
     sheet->cancelButton()->click();
 
     QuickCaptureState &state = form->viewModel().captureState();
-    state.setCaptureError(CaptureError::wrapping(CaptureError::networkError,
-                                                 QStringLiteral("The server at example.org did not answer in time.")));
+    state.setCaptureError(CaptureError::wrapping(
+        CaptureError::networkError, QStringLiteral("The server at example.org did not answer in time.")));
     settle();
     save(window.grab().toImage(), QStringLiteral("compact-quick-capture-error"));
     state.setCaptureError(std::nullopt);
     auto item = std::make_shared<Item>(QStringLiteral("0F0E0D0C-0B0A-0908-0706-050403020100"),
-                                       QStringLiteral("https://example.org/articles/field-notes"), std::nullopt,
-                                       QStringLiteral("Field notes from the coast"), QStringList(),
-                                       QStringLiteral("example.org"), QDateTime::currentDateTimeUtc(), QStringList());
+        QStringLiteral("https://example.org/articles/field-notes"), std::nullopt,
+        QStringLiteral("Field notes from the coast"), QStringList(), QStringLiteral("example.org"),
+        QDateTime::currentDateTimeUtc(), QStringList());
     state.setCompletedItem(item);
     settle();
     save(window.grab().toImage(), QStringLiteral("compact-quick-capture-success"));

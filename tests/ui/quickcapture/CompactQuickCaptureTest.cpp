@@ -39,13 +39,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class PageEngine : public CaptureEngine
-{
+class PageEngine : public CaptureEngine {
 public:
     bool hold = false;
     bool inside = false;
-    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(QUrl url, CaptureOptions,
-                                                                     StatusCallback onStatus) override
+    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(
+        QUrl url, CaptureOptions, StatusCallback onStatus) override
     {
         inside = true;
         onStatus(CaptureStatus::loadingPage);
@@ -62,8 +61,7 @@ public:
     void cancelCapture() override { hold = false; }
 };
 
-class CompactQuickCaptureTest : public ::testing::Test
-{
+class CompactQuickCaptureTest : public ::testing::Test {
 protected:
     FixtureServer server;
     TempFolder temp;
@@ -78,8 +76,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(layout.initializeLibrary(root));
-        auto opened = ModelContainer::open(DatabaseManager::makeSchema(),
-                                           ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
+        auto opened = ModelContainer::open(
+            DatabaseManager::makeSchema(), ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
         ASSERT_TRUE(opened);
         container = *opened;
         pipeline = std::make_unique<CapturePipeline>(&engine, &layout);
@@ -104,12 +102,13 @@ protected:
         ModelContext &context = container->mainContext();
         context.insert(std::make_shared<Collection>(root + QStringLiteral("/Collections/Research/2024")));
         context.insert(std::make_shared<Collection>(root + QStringLiteral("/Collections/Work")));
-        for (const auto &[id, name, color] : {std::tuple{"s1", "Reading list", "#FF0000"}, std::tuple{"s2", "Later", ""}}) {
+        for (const auto &[id, name, color] :
+            { std::tuple { "s1", "Reading list", "#FF0000" }, std::tuple { "s2", "Later", "" } }) {
             auto smart = std::make_shared<SmartCollection>();
             smart->setId(QString::fromLatin1(id));
             smart->setName(QString::fromLatin1(name));
             smart->setColor(QString::fromLatin1(color));
-            smart->setExplicitItems({QStringLiteral("A"), QStringLiteral("B")});
+            smart->setExplicitItems({ QStringLiteral("A"), QStringLiteral("B") });
             context.insert(smart);
         }
         ASSERT_TRUE(context.save());
@@ -164,8 +163,8 @@ TEST_F(CompactQuickCaptureTest, TheAddressWarningAndTheCaptureButtonFollowTheVal
         bool warning;
         bool enabled;
     };
-    for (const Case &c : {Case{"", false, false}, Case{"   ", true, false}, Case{"exa mple.com", true, false},
-                          Case{"example.com", false, true}}) {
+    for (const Case &c : { Case { "", false, false }, Case { "   ", true, false }, Case { "exa mple.com", true, false },
+             Case { "example.com", false, true } }) {
         view->urlField()->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(view->urlWarning()->isVisible(), c.warning) << c.typed;
         EXPECT_EQ(view->captureButton()->isEnabled(), c.enabled) << c.typed;
@@ -194,7 +193,7 @@ TEST_F(CompactQuickCaptureTest, ACaptureShowsItsProgressThenSucceedsAndTheFormRe
     engine.hold = false;
     ASSERT_TRUE(waitUntil([&] { return view->statusCard() == view->successCard(); }, 10000));
     EXPECT_EQ(view->successCard()->title()->text(), QStringLiteral("Field notes"));
-    EXPECT_EQ(state().completedItem()->tags(), (QStringList{"a", "b"}));
+    EXPECT_EQ(state().completedItem()->tags(), (QStringList { "a", "b" }));
     clock.advance(1999ms);
     EXPECT_EQ(view->statusCard(), view->successCard());
     clock.advance(1ms);
@@ -262,25 +261,26 @@ TEST_F(CompactQuickCaptureTest, ASmartCollectionMadeWhileTheFormIsOpenCanBeJoine
     view->urlField()->setText(server.url(QStringLiteral("/page")).toString());
     view->captureButton()->click();
     ASSERT_TRUE(waitUntil([&] { return view->statusCard() == view->successCard(); }, 10000));
-    EXPECT_EQ(smart->explicitItems(), QStringList{state().completedItem()->uuid()});
+    EXPECT_EQ(smart->explicitItems(), QStringList { state().completedItem()->uuid() });
 }
 
 TEST_F(CompactQuickCaptureTest, TheDuplicateQuestionNamesTheStoredItemAndEveryAnswerClosesIt)
 {
     view->show();
-    auto stored = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("https://a.example/x"),
-                                         std::nullopt, QStringLiteral("<b>Stored</b>"), QStringList(),
-                                         QStringLiteral("a.example"), QDateTime::currentDateTimeUtc(), QStringList());
+    auto stored = std::make_shared<Item>(QUuid::createUuid().toString(QUuid::WithoutBraces),
+        QStringLiteral("https://a.example/x"), std::nullopt, QStringLiteral("<b>Stored</b>"), QStringList(),
+        QStringLiteral("a.example"), QDateTime::currentDateTimeUtc(), QStringList());
     struct Case {
         std::shared_ptr<Item> existing;
         QString message;
         QStringList buttons;
     };
     const QList<Case> cases = {
-        {stored, QStringLiteral("This URL was already captured as '<b>Stored</b>'. Would you like to capture it again?"),
-         {"cancel", "captureAnyway", "viewExisting"}},
-        {nullptr, QStringLiteral("This URL has already been captured. Would you like to capture it again?"),
-         {"cancel", "captureAnyway"}},
+        { stored,
+            QStringLiteral("This URL was already captured as '<b>Stored</b>'. Would you like to capture it again?"),
+            { "cancel", "captureAnyway", "viewExisting" } },
+        { nullptr, QStringLiteral("This URL has already been captured. Would you like to capture it again?"),
+            { "cancel", "captureAnyway" } },
     };
     for (const Case &c : cases) {
         state().setPendingCaptureURL(QUrl(QStringLiteral("https://a.example/x")));
@@ -296,7 +296,8 @@ TEST_F(CompactQuickCaptureTest, TheDuplicateQuestionNamesTheStoredItemAndEveryAn
         buttons.sort();
         EXPECT_EQ(buttons, c.buttons);
         // "View Existing" where offered, else "Cancel": both only close the question.
-        auto *answer = alert->findChild<QPushButton *>(c.existing ? QStringLiteral("viewExisting") : QStringLiteral("cancel"));
+        auto *answer
+            = alert->findChild<QPushButton *>(c.existing ? QStringLiteral("viewExisting") : QStringLiteral("cancel"));
         ASSERT_NE(answer, nullptr);
         answer->click();
         EXPECT_FALSE(state().showingDuplicateAlert());
@@ -323,8 +324,9 @@ TEST_F(CompactQuickCaptureTest, TheSheetFiltersByShownNameAndItsSelectionOutlive
         QStringList collections;
         QStringList smart;
     };
-    for (const Case &c : {Case{"", {"2024", "Work"}, {"Reading list", "Later"}}, Case{"2024", {"2024"}, {}},
-                          Case{"Research", {}, {}}, Case{"READ", {}, {"Reading list"}}, Case{"zzz", {}, {}}}) {
+    for (const Case &c :
+        { Case { "", { "2024", "Work" }, { "Reading list", "Later" } }, Case { "2024", { "2024" }, {} },
+            Case { "Research", {}, {} }, Case { "READ", {}, { "Reading list" } }, Case { "zzz", {}, {} } }) {
         sheet->searchField()->setText(QString::fromLatin1(c.search));
         EXPECT_EQ(names(sheet->collectionRows()), c.collections) << c.search;
         EXPECT_EQ(names(sheet->smartCollectionRows()), c.smart) << c.search;
@@ -352,16 +354,18 @@ TEST_F(CompactQuickCaptureTest, TheSheetFiltersByShownNameAndItsSelectionOutlive
     // Two taps give back the selection; one tap, then "Cancel", keeps it.
     const QString research = root + QStringLiteral("/Collections/Research/2024");
     sheet->collectionRows().first()->click();
-    ASSERT_TRUE(waitUntil([&] { return !sheet->collectionRows().isEmpty() && sheet->collectionRows().first()->isSelected(); }));
-    EXPECT_EQ(model().selectedCollections(), QSet<QString>{research});
+    ASSERT_TRUE(
+        waitUntil([&] { return !sheet->collectionRows().isEmpty() && sheet->collectionRows().first()->isSelected(); }));
+    EXPECT_EQ(model().selectedCollections(), QSet<QString> { research });
     sheet->collectionRows().first()->click();
-    ASSERT_TRUE(waitUntil([&] { return !sheet->collectionRows().isEmpty() && !sheet->collectionRows().first()->isSelected(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !sheet->collectionRows().isEmpty() && !sheet->collectionRows().first()->isSelected(); }));
     EXPECT_TRUE(model().selectedCollections().isEmpty());
     sheet->smartCollectionRows().first()->click();
-    EXPECT_EQ(model().selectedSmartCollections(), QSet<QString>{QStringLiteral("s1")});
+    EXPECT_EQ(model().selectedSmartCollections(), QSet<QString> { QStringLiteral("s1") });
     sheet->cancelButton()->click();
     EXPECT_TRUE(waitUntil([&] { return view->collectionSheet() == nullptr; }));
-    EXPECT_EQ(model().selectedSmartCollections(), QSet<QString>{QStringLiteral("s1")});
+    EXPECT_EQ(model().selectedSmartCollections(), QSet<QString> { QStringLiteral("s1") });
     EXPECT_EQ(view->smartCollectionNames()->text(), QStringLiteral("Smart Collections: Reading list"));
 
     // Opened again, it starts with an empty search.
@@ -377,9 +381,10 @@ TEST(CompactQuickCaptureRows, ColoursCountsAndChevrons)
         std::optional<QString> color;
         QColor expected;
     };
-    for (const Case &c : {Case{std::nullopt, QColor(0, 122, 255)}, Case{QStringLiteral("#abc"), QColor(0xaa, 0xbb, 0xcc)},
-                          Case{QStringLiteral("80FF0000"), QColor(255, 0, 0, 0x80)},
-                          Case{QStringLiteral("12345"), QColor(1, 1, 0, 1)}}) {
+    for (const Case &c :
+        { Case { std::nullopt, QColor(0, 122, 255) }, Case { QStringLiteral("#abc"), QColor(0xaa, 0xbb, 0xcc) },
+            Case { QStringLiteral("80FF0000"), QColor(255, 0, 0, 0x80) },
+            Case { QStringLiteral("12345"), QColor(1, 1, 0, 1) } }) {
         int toggles = 0;
         SmartCollectionRow row(QStringLiteral("n"), 0, false, c.color, [&] { ++toggles; });
         EXPECT_EQ(row.rowColor().rgba(), c.expected.rgba()) << c.color.value_or(QStringLiteral("none")).toStdString();
@@ -389,7 +394,7 @@ TEST(CompactQuickCaptureRows, ColoursCountsAndChevrons)
     }
     EXPECT_EQ(CollectionRow(QStringLiteral("n"), 0, true, std::nullopt, {}).countLine(), QStringLiteral("0 items"));
     EXPECT_EQ(SmartCollectionRow(QStringLiteral("n"), 3, true, std::nullopt, {}).countLine(),
-              QStringLiteral("3 explicit items"));
+        QStringLiteral("3 explicit items"));
 
     SectionHeader header(QStringLiteral("Collections"), 2, true);
     EXPECT_EQ(header.chevronRotation(), 0.0);
@@ -398,7 +403,7 @@ TEST(CompactQuickCaptureRows, ColoursCountsAndChevrons)
     header.click();
     EXPECT_EQ(header.chevronRotation(), -90.0);
     header.click();
-    EXPECT_EQ(heard, (QList<bool>{false, true}));
+    EXPECT_EQ(heard, (QList<bool> { false, true }));
 }
 
 } // namespace

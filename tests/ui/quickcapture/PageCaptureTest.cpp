@@ -28,8 +28,7 @@
 
 namespace {
 
-class PageCaptureTest : public ::testing::Test
-{
+class PageCaptureTest : public ::testing::Test {
 protected:
     FixtureServer server;
     TempFolder temp;
@@ -42,14 +41,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(layout.initializeLibrary(root));
-        auto opened = ModelContainer::open(DatabaseManager::makeSchema(),
-                                           ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
+        auto opened = ModelContainer::open(
+            DatabaseManager::makeSchema(), ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
         ASSERT_TRUE(opened);
         container = *opened;
-        FixtureServer::Response page{200, "<html><head><title>Shown page</title></head><body><p>Hello</p></body></html>"};
+        FixtureServer::Response page { 200,
+            "<html><head><title>Shown page</title></head><body><p>Hello</p></body></html>" };
         page.headers.emplace("Set-Cookie", "sid=kept-for-the-run; Path=/");
         server.respond("/shown", page);
-        server.respond("/untitled", {200, "<html><body>no title</body></html>"});
+        server.respond("/untitled", { 200, "<html><body>no title</body></html>" });
         // The login browser's profile: the one whose cookies a capture keeps.
         view = std::make_unique<WebView>(nullptr, WebProfiles::persistent());
         view->resize(640, 400);
@@ -63,8 +63,9 @@ protected:
     bool load(const char *path)
     {
         bool loaded = false;
-        QObject::connect(view.get(), &QWebEngineView::loadFinished, view.get(), [&](bool ok) { loaded = ok; },
-                         Qt::SingleShotConnection);
+        QObject::connect(
+            view.get(), &QWebEngineView::loadFinished, view.get(), [&](bool ok) { loaded = ok; },
+            Qt::SingleShotConnection);
         view->load(server.url(QString::fromLatin1(path)));
         return waitUntil([&] { return loaded; }, 20000);
     }
@@ -72,16 +73,16 @@ protected:
     bool capture(CaptureCoordinator::PageInputs inputs)
     {
         bool ended = false;
-        QCoro::Task<void> run = coordinator().captureShownPage(std::make_shared<WebViewShownPage>(view.get()),
-                                                               inputs, &state);
+        QCoro::Task<void> run
+            = coordinator().captureShownPage(std::make_shared<WebViewShownPage>(view.get()), inputs, &state);
         QCoro::connect(std::move(run), view.get(), [&] { ended = true; });
         return waitUntil([&] { return ended; }, 20000);
     }
     std::vector<std::shared_ptr<Item>> itemsAt(const QString &url)
     {
-        auto found = context().fetch(FetchDescriptor<Item>{Item::Key::url == url});
+        auto found = context().fetch(FetchDescriptor<Item> { Item::Key::url == url });
         EXPECT_TRUE(found);
-        return found ? *found : std::vector<std::shared_ptr<Item>>{};
+        return found ? *found : std::vector<std::shared_ptr<Item>> {};
     }
 };
 
@@ -100,7 +101,7 @@ TEST_F(PageCaptureTest, TheShownPageBecomesAnItemWithItsFolderScreenshotAndCooki
     EXPECT_EQ(item->url(), address);
     EXPECT_EQ(item->title(), QStringLiteral("Shown page"));
     EXPECT_EQ(item->domain(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(item->tags(), (QStringList{"a", "b"}));
+    EXPECT_EQ(item->tags(), (QStringList { "a", "b" }));
     EXPECT_EQ(item->physicalFolderPath(), QStringLiteral("Inbox"));
     EXPECT_EQ(itemsAt(address).size(), 1u);
 
@@ -160,7 +161,7 @@ TEST_F(PageCaptureTest, AViewWithoutAnAddressFailsAndSavesNothing)
     EXPECT_EQ(state.captureError()->localError(), LocalCaptureError::invalidURL);
     EXPECT_FALSE(state.isCapturing());
     EXPECT_NE(out.find("❌ Capture failed: "), std::string::npos) << out;
-    auto all = context().fetch(FetchDescriptor<Item>{});
+    auto all = context().fetch(FetchDescriptor<Item> {});
     ASSERT_TRUE(all);
     EXPECT_TRUE(all->empty());
     EXPECT_TRUE(QDir(root + QStringLiteral("/Archiv/Inbox")).isEmpty());
@@ -169,11 +170,11 @@ TEST_F(PageCaptureTest, AViewWithoutAnAddressFailsAndSavesNothing)
 TEST(PageCaptureTags, EveryPieceStaysTrimmedOfSpacesAndTabsOnly)
 {
     const QList<std::pair<QString, QStringList>> cases = {
-        {QStringLiteral("a, b"), {"a", "b"}},
-        {QStringLiteral(" "), {""}},
-        {QStringLiteral("one\n, \ttwo\t"), {"one\n", "two"}},
-        {QStringLiteral("x,,y"), {"x", "", "y"}},
-        {QString(), {}},
+        { QStringLiteral("a, b"), { "a", "b" } },
+        { QStringLiteral(" "), { "" } },
+        { QStringLiteral("one\n, \ttwo\t"), { "one\n", "two" } },
+        { QStringLiteral("x,,y"), { "x", "", "y" } },
+        { QString(), {} },
     };
     for (const auto &[text, tags] : cases)
         EXPECT_EQ(CaptureCoordinator::pageTags(text), tags) << text.toStdString();

@@ -10,8 +10,7 @@ class QPushButton;
 
 // The card of a failed capture, with "Cancel" and "Retry" handed to the
 // actions it was given.
-class CaptureErrorView : public StatusCard
-{
+class CaptureErrorView : public StatusCard {
     Q_OBJECT
 public:
     CaptureErrorView(std::function<void()> onRetry, std::function<void()> onDismiss, QWidget *parent = nullptr);

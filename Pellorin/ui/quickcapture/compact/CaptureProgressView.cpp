@@ -5,7 +5,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-CaptureProgressView::CaptureProgressView(QWidget *parent) : StatusCard(8, 12, parent)
+CaptureProgressView::CaptureProgressView(QWidget *parent)
+    : StatusCard(8, 12, parent)
 {
     setObjectName(QStringLiteral("captureProgress"));
     auto *spinner = new QProgressBar(this);

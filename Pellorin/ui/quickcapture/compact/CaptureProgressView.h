@@ -7,8 +7,7 @@
 #include <optional>
 
 // The card of a running capture: a spinner and the step it has reached.
-class CaptureProgressView : public StatusCard
-{
+class CaptureProgressView : public StatusCard {
     Q_OBJECT
 public:
     explicit CaptureProgressView(QWidget *parent = nullptr);

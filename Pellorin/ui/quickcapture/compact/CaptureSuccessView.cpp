@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CaptureSuccessView::CaptureSuccessView(QWidget *parent) : StatusCard(8, 12, parent)
+CaptureSuccessView::CaptureSuccessView(QWidget *parent)
+    : StatusCard(8, 12, parent)
 {
     setObjectName(QStringLiteral("captureSuccess"));
     auto *symbol = new QLabel(this);

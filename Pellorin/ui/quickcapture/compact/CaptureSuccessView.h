@@ -8,8 +8,7 @@
 class Item;
 
 // The card of a finished capture, naming the new item.
-class CaptureSuccessView : public StatusCard
-{
+class CaptureSuccessView : public StatusCard {
     Q_OBJECT
 public:
     explicit CaptureSuccessView(QWidget *parent = nullptr);

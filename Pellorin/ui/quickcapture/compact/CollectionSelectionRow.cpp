@@ -23,9 +23,12 @@ QFont captionFont(const QFont &base)
 } // namespace
 
 CollectionSelectionRow::CollectionSelectionRow(const QString &name, int itemCount, bool isSelected,
-                                               const std::optional<QString> &color, std::function<void()> onToggle,
-                                               QWidget *parent)
-    : QAbstractButton(parent), m_name(name), m_itemCount(itemCount), m_selected(isSelected), m_color(color)
+    const std::optional<QString> &color, std::function<void()> onToggle, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_name(name)
+    , m_itemCount(itemCount)
+    , m_selected(isSelected)
+    , m_color(color)
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(name);
@@ -44,7 +47,7 @@ QColor CollectionSelectionRow::rowColor() const
 QSize CollectionSelectionRow::sizeHint() const
 {
     const int lines = fontMetrics().height() + 2 + QFontMetrics(captionFont(font())).height();
-    return {240, lines + 16};
+    return { 240, lines + 16 };
 }
 
 void CollectionSelectionRow::paintEvent(QPaintEvent *)
@@ -74,10 +77,11 @@ void CollectionSelectionRow::paintEvent(QPaintEvent *)
         painter.setPen(Qt::NoPen);
         painter.setBrush(accent);
         painter.drawEllipse(mark);
-        painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(palette().color(QPalette::HighlightedText), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         const QPointF c = mark.center();
-        painter.drawPolyline(QPolygonF({c + QPointF(-4, 0), c + QPointF(-1, 3), c + QPointF(4, -3)}));
+        painter.drawPolyline(QPolygonF({ c + QPointF(-4, 0), c + QPointF(-1, 3), c + QPointF(4, -3) }));
     } else {
         painter.setPen(QPen(secondary, 1.4));
         painter.setBrush(Qt::NoBrush);
@@ -94,16 +98,16 @@ void CollectionSelectionRow::paintEvent(QPaintEvent *)
     const int nameHeight = fontMetrics().height();
     // One line: a long name is cut.
     painter.drawText(QRectF(text.left(), text.top(), text.width(), nameHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(m_name, Qt::ElideRight, int(text.width())));
+        fontMetrics().elidedText(m_name, Qt::ElideRight, int(text.width())));
     const QFont caption = captionFont(font());
     painter.setFont(caption);
     painter.setPen(secondary);
     painter.drawText(QRectF(text.left(), text.top() + nameHeight + 2, text.width(), QFontMetrics(caption).height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, countLine());
+        Qt::AlignLeft | Qt::AlignVCenter, countLine());
 }
 
 CollectionRow::CollectionRow(const QString &name, int itemCount, bool isSelected, const std::optional<QString> &color,
-                             std::function<void()> onToggle, QWidget *parent)
+    std::function<void()> onToggle, QWidget *parent)
     : CollectionSelectionRow(name, itemCount, isSelected, color, std::move(onToggle), parent)
 {
 }
@@ -121,8 +125,7 @@ void CollectionRow::drawColorMark(QPainter &painter, const QRectF &box) const
 }
 
 SmartCollectionRow::SmartCollectionRow(const QString &name, int itemCount, bool isSelected,
-                                       const std::optional<QString> &color, std::function<void()> onToggle,
-                                       QWidget *parent)
+    const std::optional<QString> &color, std::function<void()> onToggle, QWidget *parent)
     : CollectionSelectionRow(name, itemCount, isSelected, color, std::move(onToggle), parent)
 {
 }

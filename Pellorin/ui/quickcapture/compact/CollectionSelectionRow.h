@@ -11,8 +11,7 @@
 // the entry's colour, its name and a count. It changes nothing itself:
 // activating it runs the toggle action once, and its look follows what the
 // sheet passes in next.
-class CollectionSelectionRow : public QAbstractButton
-{
+class CollectionSelectionRow : public QAbstractButton {
     Q_OBJECT
 public:
     // The colour of an entry that has none of its own.
@@ -29,7 +28,7 @@ public:
 
 protected:
     CollectionSelectionRow(const QString &name, int itemCount, bool isSelected, const std::optional<QString> &color,
-                           std::function<void()> onToggle, QWidget *parent);
+        std::function<void()> onToggle, QWidget *parent);
     void paintEvent(QPaintEvent *event) override;
     // Draws the colour mark into `box`.
     virtual void drawColorMark(QPainter &painter, const QRectF &box) const = 0;
@@ -42,12 +41,11 @@ private:
 };
 
 // A collection: a filled circle and "N items".
-class CollectionRow : public CollectionSelectionRow
-{
+class CollectionRow : public CollectionSelectionRow {
     Q_OBJECT
 public:
     CollectionRow(const QString &name, int itemCount, bool isSelected, const std::optional<QString> &color,
-                  std::function<void()> onToggle, QWidget *parent = nullptr);
+        std::function<void()> onToggle, QWidget *parent = nullptr);
     QString countLine() const override;
 
 protected:
@@ -55,12 +53,11 @@ protected:
 };
 
 // A smart collection: a gear and "N explicit items".
-class SmartCollectionRow : public CollectionSelectionRow
-{
+class SmartCollectionRow : public CollectionSelectionRow {
     Q_OBJECT
 public:
     SmartCollectionRow(const QString &name, int itemCount, bool isSelected, const std::optional<QString> &color,
-                       std::function<void()> onToggle, QWidget *parent = nullptr);
+        std::function<void()> onToggle, QWidget *parent = nullptr);
     QString countLine() const override;
 
 protected:

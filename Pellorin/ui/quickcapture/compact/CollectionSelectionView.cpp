@@ -26,13 +26,14 @@ bool matches(const QString &name, const QString &search)
 } // namespace
 
 CollectionSelectionView::CollectionSelectionView(QList<std::shared_ptr<Collection>> collections,
-                                                 QList<std::shared_ptr<SmartCollection>> smartCollections,
-                                                 SelectionBinding selectedCollections,
-                                                 SelectionBinding selectedSmartCollections,
-                                                 std::function<void()> onDismiss, QWidget *parent)
-    : QDialog(parent), m_collections(std::move(collections)), m_smartCollections(std::move(smartCollections)),
-      m_selectedCollections(std::move(selectedCollections)),
-      m_selectedSmartCollections(std::move(selectedSmartCollections)), m_onDismiss(std::move(onDismiss))
+    QList<std::shared_ptr<SmartCollection>> smartCollections, SelectionBinding selectedCollections,
+    SelectionBinding selectedSmartCollections, std::function<void()> onDismiss, QWidget *parent)
+    : QDialog(parent)
+    , m_collections(std::move(collections))
+    , m_smartCollections(std::move(smartCollections))
+    , m_selectedCollections(std::move(selectedCollections))
+    , m_selectedSmartCollections(std::move(selectedSmartCollections))
+    , m_onDismiss(std::move(onDismiss))
 {
     setObjectName(QStringLiteral("collectionSelection"));
     setWindowTitle(tr("Select Collections"));
@@ -50,8 +51,8 @@ CollectionSelectionView::CollectionSelectionView(QList<std::shared_ptr<Collectio
     auto *searchRow = new QHBoxLayout(searchBar);
     searchRow->setContentsMargins(12, 8, 12, 8);
     auto *magnifier = new QLabel(searchBar);
-    magnifier->setPixmap(StatusCard::tinted(AppIcons::icon(QStringLiteral("search")), 16,
-                                            palette().color(QPalette::PlaceholderText)));
+    magnifier->setPixmap(
+        StatusCard::tinted(AppIcons::icon(QStringLiteral("search")), 16, palette().color(QPalette::PlaceholderText)));
     searchRow->addWidget(magnifier);
     m_search = new QLineEdit(searchBar);
     m_search->setPlaceholderText(tr("Search collections..."));
@@ -98,7 +99,7 @@ CollectionSelectionView::CollectionSelectionView(QList<std::shared_ptr<Collectio
         rebuild();
     });
     connect(m_clear, &QPushButton::clicked, m_search, &QLineEdit::clear);
-    for (QPushButton *button : {m_cancel, m_done})
+    for (QPushButton *button : { m_cancel, m_done })
         connect(button, &QPushButton::clicked, this, [this] {
             if (m_onDismiss)
                 m_onDismiss();
@@ -169,7 +170,7 @@ void CollectionSelectionView::rebuild()
         rows->setSpacing(8);
         column->addLayout(rows);
         m_listLayout->addWidget(section);
-        return std::pair{header, rows};
+        return std::pair { header, rows };
     };
 
     if (!collections.isEmpty()) {
@@ -180,7 +181,7 @@ void CollectionSelectionView::rebuild()
             for (const auto &collection : collections) {
                 const QString path = collection->path();
                 auto *row = new CollectionRow(displayName(path), 0, selected.contains(path), std::nullopt,
-                                              [this, path] { toggle(m_selectedCollections, path); });
+                    [this, path] { toggle(m_selectedCollections, path); });
                 rows->addWidget(row);
                 m_collectionRows.append(row);
             }
@@ -195,9 +196,8 @@ void CollectionSelectionView::rebuild()
                 const QString id = collection->id();
                 const QString color = collection->color();
                 auto *row = new SmartCollectionRow(collection->name(), int(collection->explicitItems().size()),
-                                                   selected.contains(id),
-                                                   color.isEmpty() ? std::nullopt : std::optional(color),
-                                                   [this, id] { toggle(m_selectedSmartCollections, id); });
+                    selected.contains(id), color.isEmpty() ? std::nullopt : std::optional(color),
+                    [this, id] { toggle(m_selectedSmartCollections, id); });
                 rows->addWidget(row);
                 m_smartRows.append(row);
             }
@@ -210,8 +210,8 @@ void CollectionSelectionView::rebuild()
         column->setSpacing(16);
         column->setContentsMargins(16, 16, 16, 16);
         auto *symbol = new QLabel(m_emptyState);
-        symbol->setPixmap(StatusCard::tinted(AppIcons::icon(QStringLiteral("question")), 32,
-                                             palette().color(QPalette::PlaceholderText)));
+        symbol->setPixmap(StatusCard::tinted(
+            AppIcons::icon(QStringLiteral("question")), 32, palette().color(QPalette::PlaceholderText)));
         column->addWidget(symbol, 0, Qt::AlignHCenter);
         column->addWidget(StatusCard::headlineLabel(tr("No Collections Found"), m_emptyState));
         QLabel *hint = StatusCard::captionLabel(m_emptyState);

@@ -21,8 +21,7 @@ class SmartCollectionRow;
 // The sheet in which the compact form picks collections and smart
 // collections. Every tap changes the caller's selection at once, so "Cancel"
 // and "Done" only close it.
-class CollectionSelectionView : public QDialog
-{
+class CollectionSelectionView : public QDialog {
     Q_OBJECT
 public:
     // A set that belongs to the caller, read and written through these.
@@ -32,9 +31,8 @@ public:
     };
 
     CollectionSelectionView(QList<std::shared_ptr<Collection>> collections,
-                            QList<std::shared_ptr<SmartCollection>> smartCollections,
-                            SelectionBinding selectedCollections, SelectionBinding selectedSmartCollections,
-                            std::function<void()> onDismiss, QWidget *parent = nullptr);
+        QList<std::shared_ptr<SmartCollection>> smartCollections, SelectionBinding selectedCollections,
+        SelectionBinding selectedSmartCollections, std::function<void()> onDismiss, QWidget *parent = nullptr);
 
     // The shown name of a collection: the last "/"-piece of its path.
     static QString displayName(const QString &path);

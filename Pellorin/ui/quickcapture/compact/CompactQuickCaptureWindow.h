@@ -9,8 +9,7 @@ class QuickCaptureCoreView;
 
 // A small window that holds the compact quick-capture form, on the
 // library's store and the shared capture queue.
-class CompactQuickCaptureWindow : public QWidget
-{
+class CompactQuickCaptureWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int windowWidth = 420;

@@ -31,8 +31,7 @@
 namespace {
 
 // The rounded panel of the form.
-class FormCard : public QFrame
-{
+class FormCard : public QFrame {
 public:
     using QFrame::QFrame;
 
@@ -51,10 +50,10 @@ protected:
 };
 
 // The one-line header that folds the form open and shut.
-class FormHeader : public QAbstractButton
-{
+class FormHeader : public QAbstractButton {
 public:
-    explicit FormHeader(QWidget *parent) : QAbstractButton(parent)
+    explicit FormHeader(QWidget *parent)
+        : QAbstractButton(parent)
     {
         setObjectName(QStringLiteral("quickCaptureHeader"));
         setText(QCoreApplication::translate("QuickCaptureCoreView", "Quick Capture"));
@@ -64,7 +63,7 @@ public:
     {
         QFont headline = font();
         headline.setBold(true);
-        return {320, std::max(QFontMetrics(headline).height(), 22) + 4};
+        return { 320, std::max(QFontMetrics(headline).height(), 22) + 4 };
     }
 
 protected:
@@ -74,8 +73,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const int symbol = 22;
         painter.drawPixmap(0, (height() - symbol) / 2,
-                           StatusCard::tinted(AppIcons::icon(QStringLiteral("add-circle")), symbol,
-                                              palette().color(QPalette::Highlight)));
+            StatusCard::tinted(
+                AppIcons::icon(QStringLiteral("add-circle")), symbol, palette().color(QPalette::Highlight)));
         QFont headline = font();
         headline.setBold(true);
         painter.setFont(headline);
@@ -83,10 +82,10 @@ protected:
         painter.drawText(rect().adjusted(symbol + 8, 0, -24, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
         // Open or folded, the chevron points up: the open one as drawn, the
         // folded one a down chevron turned half a circle.
-        painter.setPen(QPen(palette().color(QPalette::PlaceholderText), 1.6, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+            QPen(palette().color(QPalette::PlaceholderText), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const QPointF c(width() - 8, height() / 2.0);
-        painter.drawPolyline(QPolygonF({c + QPointF(-4, 2), c + QPointF(0, -2), c + QPointF(4, 2)}));
+        painter.drawPolyline(QPolygonF({ c + QPointF(-4, 2), c + QPointF(0, -2), c + QPointF(4, 2) }));
     }
 };
 
@@ -123,7 +122,10 @@ void fadeIn(QWidget *widget, int milliseconds)
 } // namespace
 
 QuickCaptureCoreView::QuickCaptureCoreView(ContextSource context, CapturePipeline &pipeline, QWidget *parent)
-    : QWidget(parent), m_contextSource(std::move(context)), m_pipeline(pipeline), m_timerFactory(&SingleShotTimer::make)
+    : QWidget(parent)
+    , m_contextSource(std::move(context))
+    , m_pipeline(pipeline)
+    , m_timerFactory(&SingleShotTimer::make)
 {
     setObjectName(QStringLiteral("quickCaptureCore"));
     auto *layout = new QVBoxLayout(this);
@@ -202,7 +204,8 @@ QuickCaptureCoreView::QuickCaptureCoreView(ContextSource context, CapturePipelin
     collectionsSection->addLayout(collectionsRow);
     m_selectionBox = new QFrame(m_body);
     m_selectionBox->setObjectName(QStringLiteral("selectionBox"));
-    m_selectionBox->setStyleSheet(QStringLiteral("#selectionBox { background: rgba(128, 128, 128, 0.12); border-radius: 6px; }"));
+    m_selectionBox->setStyleSheet(
+        QStringLiteral("#selectionBox { background: rgba(128, 128, 128, 0.12); border-radius: 6px; }"));
     auto *boxColumn = new QVBoxLayout(m_selectionBox);
     boxColumn->setContentsMargins(8, 8, 8, 8);
     boxColumn->setSpacing(4);
@@ -222,7 +225,7 @@ QuickCaptureCoreView::QuickCaptureCoreView(ContextSource context, CapturePipelin
     toggles->setSpacing(6);
     m_cookieConsent = new QCheckBox(tr("Handle Cookie Consent"), m_body);
     m_allowDuplicate = new QCheckBox(tr("Allow Duplicate URLs"), m_body);
-    for (QCheckBox *toggle : {m_cookieConsent, m_allowDuplicate}) {
+    for (QCheckBox *toggle : { m_cookieConsent, m_allowDuplicate }) {
         toggle->setFont(captionFont(toggle->font()));
         toggles->addWidget(toggle);
     }
@@ -248,8 +251,8 @@ QuickCaptureCoreView::QuickCaptureCoreView(ContextSource context, CapturePipelin
     m_progress = new CaptureProgressView(this);
     m_error = new CaptureErrorView([this] { m_model.retryCapture(); }, [this] { m_model.dismissError(); }, this);
     m_success = new CaptureSuccessView(this);
-    for (QWidget *status : {static_cast<QWidget *>(m_progress), static_cast<QWidget *>(m_error),
-                            static_cast<QWidget *>(m_success)}) {
+    for (QWidget *status :
+        { static_cast<QWidget *>(m_progress), static_cast<QWidget *>(m_error), static_cast<QWidget *>(m_success) }) {
         status->hide();
         layout->addWidget(status);
     }
@@ -313,9 +316,9 @@ void QuickCaptureCoreView::reloadCollections()
     m_collections.clear();
     m_smartCollections.clear();
     if (context) {
-        if (auto rows = context->fetch(FetchDescriptor<Collection>{}))
+        if (auto rows = context->fetch(FetchDescriptor<Collection> {}))
             m_collections = QList<std::shared_ptr<Collection>>(rows->begin(), rows->end());
-        if (auto rows = context->fetch(FetchDescriptor<SmartCollection>{}))
+        if (auto rows = context->fetch(FetchDescriptor<SmartCollection> {}))
             m_smartCollections = QList<std::shared_ptr<SmartCollection>>(rows->begin(), rows->end());
         if (m_watchedContext != context) {
             if (m_watchedContext)
@@ -414,9 +417,9 @@ void QuickCaptureCoreView::showDuplicateAlert()
     alert->setText(tr("Duplicate URL Found"));
     // The saved title comes from a page: plain text, whatever it holds.
     alert->setTextFormat(Qt::PlainText);
-    alert->setInformativeText(
-        existing ? tr("This URL was already captured as '%1'. Would you like to capture it again?").arg(existing->title())
-                 : tr("This URL has already been captured. Would you like to capture it again?"));
+    alert->setInformativeText(existing
+            ? tr("This URL was already captured as '%1'. Would you like to capture it again?").arg(existing->title())
+            : tr("This URL has already been captured. Would you like to capture it again?"));
     if (auto *informative = alert->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextFormat(Qt::PlainText);
     QPushButton *cancel = alert->addButton(tr("Cancel"), QMessageBox::RejectRole);
@@ -455,12 +458,10 @@ void QuickCaptureCoreView::openCollectionSheet()
         m_sheet->raise();
         return;
     }
-    CollectionSelectionView::SelectionBinding collections{
-        [this] { return m_model.selectedCollections(); },
-        [this](const QSet<QString> &paths) { m_model.setSelectedCollections(paths); }};
-    CollectionSelectionView::SelectionBinding smart{
-        [this] { return m_model.selectedSmartCollections(); },
-        [this](const QSet<QString> &ids) { m_model.setSelectedSmartCollections(ids); }};
+    CollectionSelectionView::SelectionBinding collections { [this] { return m_model.selectedCollections(); },
+        [this](const QSet<QString> &paths) { m_model.setSelectedCollections(paths); } };
+    CollectionSelectionView::SelectionBinding smart { [this] { return m_model.selectedSmartCollections(); },
+        [this](const QSet<QString> &ids) { m_model.setSelectedSmartCollections(ids); } };
     auto *sheet = new CollectionSelectionView(m_collections, m_smartCollections, collections, smart, {}, this);
     QPointer<CollectionSelectionView> guard(sheet);
     // A new sheet each time: an empty search and both sections open.

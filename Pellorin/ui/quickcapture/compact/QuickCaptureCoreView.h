@@ -33,14 +33,13 @@ class SmartCollection;
 // with the address, title, tags, collections and two options, and under it a
 // card for the running, failed or finished capture. The capture is the view
 // model's; this only shows it and passes the user's answers on.
-class QuickCaptureCoreView : public QWidget
-{
+class QuickCaptureCoreView : public QWidget {
     Q_OBJECT
 public:
     // The library's store context of the moment; null while none is open.
     using ContextSource = std::function<ModelContext *()>;
 
-    static constexpr std::chrono::milliseconds resetDelay{2000};
+    static constexpr std::chrono::milliseconds resetDelay { 2000 };
 
     QuickCaptureCoreView(ContextSource context, CapturePipeline &pipeline, QWidget *parent = nullptr);
     ~QuickCaptureCoreView() override;

@@ -14,14 +14,17 @@ void drawChevron(QPainter &painter, const QPointF &centre, double degrees, const
     painter.rotate(degrees);
     QPen pen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
-    painter.drawPolyline(QPolygonF({QPointF(-4, -2), QPointF(0, 2), QPointF(4, -2)}));
+    painter.drawPolyline(QPolygonF({ QPointF(-4, -2), QPointF(0, 2), QPointF(4, -2) }));
     painter.restore();
 }
 
 } // namespace
 
 SectionHeader::SectionHeader(const QString &title, int count, bool expanded, QWidget *parent)
-    : QAbstractButton(parent), m_title(title), m_count(count), m_expanded(expanded)
+    : QAbstractButton(parent)
+    , m_title(title)
+    , m_count(count)
+    , m_expanded(expanded)
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
@@ -50,7 +53,7 @@ QSize SectionHeader::sizeHint() const
 {
     QFont headline = font();
     headline.setBold(true);
-    return {200, QFontMetrics(headline).height() + 8};
+    return { 200, QFontMetrics(headline).height() + 8 };
 }
 
 void SectionHeader::paintEvent(QPaintEvent *)
@@ -72,8 +75,8 @@ void SectionHeader::paintEvent(QPaintEvent *)
     painter.drawText(countRect, Qt::AlignRight | Qt::AlignVCenter, QString::number(m_count));
     // The folded chevron is the open one turned by -90 degrees from "right":
     // it points up, as the open one points down.
-    const double turned = m_rotation.currentValue().isValid() ? m_rotation.currentValue().toDouble()
-                                                              : m_rotation.endValue().toDouble();
+    const double turned
+        = m_rotation.currentValue().isValid() ? m_rotation.currentValue().toDouble() : m_rotation.endValue().toDouble();
     const double base = m_expanded ? 0.0 : -90.0;
     drawChevron(painter, QPointF(width() - 8, height() / 2.0), base + turned, secondary);
 }

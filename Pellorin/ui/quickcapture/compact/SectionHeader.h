@@ -7,8 +7,7 @@
 // The header of a section of the collection sheet: its title, its count and
 // a chevron that points down while the section is open and up while it is
 // folded. Pressing it flips the flag, which the sheet owns.
-class SectionHeader : public QAbstractButton
-{
+class SectionHeader : public QAbstractButton {
     Q_OBJECT
 public:
     SectionHeader(const QString &title, int count, bool expanded, QWidget *parent = nullptr);

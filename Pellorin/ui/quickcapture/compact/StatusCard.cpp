@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 StatusCard::StatusCard(int cornerRadius, int spacing, QWidget *parent)
-    : QFrame(parent), m_cornerRadius(cornerRadius), m_column(new QVBoxLayout(this))
+    : QFrame(parent)
+    , m_cornerRadius(cornerRadius)
+    , m_column(new QVBoxLayout(this))
 {
     m_column->setContentsMargins(16, 16, 16, 16);
     m_column->setSpacing(spacing);

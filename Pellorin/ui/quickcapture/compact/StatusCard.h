@@ -11,8 +11,7 @@ class QVBoxLayout;
 
 // The frame the compact form's status cards share: a rounded panel whose
 // content is one centred column.
-class StatusCard : public QFrame
-{
+class StatusCard : public QFrame {
     Q_OBJECT
 public:
     StatusCard(int cornerRadius, int spacing, QWidget *parent = nullptr);

@@ -20,8 +20,7 @@ namespace {
 
 // One answer of an engine callback. The callback alone owns the promise: a
 // callback dropped unanswered cancels it, which ends the wait all the same.
-template<typename T>
-struct OneShot {
+template <typename T> struct OneShot {
     std::shared_ptr<std::optional<T>> value = std::make_shared<std::optional<T>>();
     std::shared_ptr<QPromise<void>> promise = std::make_shared<QPromise<void>>();
     QFuture<void> done;
@@ -43,7 +42,10 @@ struct OneShot {
 
 } // namespace
 
-WebViewShownPage::WebViewShownPage(QWebEngineView *view) : m_view(view) {}
+WebViewShownPage::WebViewShownPage(QWebEngineView *view)
+    : m_view(view)
+{
+}
 
 QUrl WebViewShownPage::url() const
 {
@@ -97,9 +99,8 @@ QCoro::Task<QList<QNetworkCookie>> WebViewShownPage::cookies()
     QWebEngineProfile *profile = m_view->page()->profile();
     if (!profile->isOffTheRecord() && profile == WebProfiles::persistent()) {
         // The saved cookies' mirror has followed that profile from its start.
-        WebEngineCookieStore::saved().readAll([answer = reply.answer()](QList<QNetworkCookie> cookies) {
-            answer(std::move(cookies));
-        });
+        WebEngineCookieStore::saved().readAll(
+            [answer = reply.answer()](QList<QNetworkCookie> cookies) { answer(std::move(cookies)); });
     } else {
         // A mirror of the view's own store for this one read: what the engine
         // reports of it (an off-the-record store may report nothing it had
@@ -111,5 +112,5 @@ QCoro::Task<QList<QNetworkCookie>> WebViewShownPage::cookies()
         });
     }
     co_await reply.done;
-    co_return reply.value->value_or(QList<QNetworkCookie>{});
+    co_return reply.value->value_or(QList<QNetworkCookie> {});
 }

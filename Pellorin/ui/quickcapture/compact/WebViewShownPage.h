@@ -9,8 +9,7 @@ class QWebEngineView;
 
 // The page an on-screen web view shows, for the capture of what the user
 // sees. A view closed meanwhile reads as a page without an address.
-class WebViewShownPage : public ShownPage
-{
+class WebViewShownPage : public ShownPage {
 public:
     explicit WebViewShownPage(QWebEngineView *view);
 
