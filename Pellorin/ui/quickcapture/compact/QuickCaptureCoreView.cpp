@@ -288,7 +288,7 @@ QuickCaptureCoreView::QuickCaptureCoreView(ContextSource context, CapturePipelin
 
 QuickCaptureCoreView::~QuickCaptureCoreView()
 {
-    // The alert and the sheet are windows of their own, closed with the form.
+    // Gone before the form itself: their answers reach the view model, a member.
     delete m_duplicateAlert.data();
     delete m_sheet.data();
 }
