@@ -10,6 +10,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -142,6 +143,7 @@ ComboBoxDropdown::ComboBoxDropdown(ComboBoxModel &model, QWidget *area) : QFrame
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setMouseTracking(true);
     m_list->setUniformItemSizes(true);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -161,10 +163,9 @@ ComboBoxDropdown::ComboBoxDropdown(ComboBoxModel &model, QWidget *area) : QFrame
     layout->addWidget(m_caption);
     m_caption->hide();
 
-    connect(m_list, &QListView::entered, this, [this](const QModelIndex &index) {
-        if (index.isValid())
-            m_model.setHighlight(index.row());
-    });
+    // The pointer highlights only when it really moves: a list scrolled by
+    // the keyboard under a resting pointer keeps the keyboard's row.
+    m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid() && m_choose)
             m_choose(index.row());
@@ -175,6 +176,20 @@ ComboBoxDropdown::ComboBoxDropdown(ComboBoxModel &model, QWidget *area) : QFrame
             scrollToKey(*key);
     });
     hide();
+}
+
+bool ComboBoxDropdown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseMove) {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        if (move->globalPosition() != m_lastPointer) {
+            m_lastPointer = move->globalPosition();
+            const QModelIndex index = m_list->indexAt(move->position().toPoint());
+            if (index.isValid())
+                m_model.setHighlight(index.row());
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void ComboBoxDropdown::setRows(const QList<ComboBoxRow> &rows, const QString &noMatchCaption)
@@ -197,7 +212,7 @@ int ComboBoxDropdown::preferredHeight() const
         content = m_caption->sizeHint().height() + 2 * (1 + stackPadding);
     } else {
         const int row = RowDelegate::rowHeight(m_list->fontMetrics()) + rowSpacing;
-        content = int(rows().size()) * row - rowSpacing + 2 * stackPadding + 2;
+        content = int(rows().size()) * row + 2 * (1 + stackPadding);
     }
     return std::min(content, m_maxHeight);
 }

@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
@@ -51,6 +52,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ComboBoxModel &m_model;
@@ -60,4 +62,5 @@ private:
     int m_maxHeight = 280;
     bool m_scrollsWhenShown = true;
     std::function<void(int)> m_choose;
+    QPointF m_lastPointer{-1e9, -1e9};
 };

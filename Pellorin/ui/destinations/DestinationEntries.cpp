@@ -39,14 +39,11 @@ const QCollator &nameCollator()
 template <typename Node> std::vector<qsizetype> sortedByName(const QList<Node> &nodes)
 {
     const QCollator &collator = nameCollator();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(nodes.size()));
-    for (const Node &node : nodes)
-        keys.push_back(collator.sortKey(node.name));
     std::vector<qsizetype> order(size_t(nodes.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return collator.compare(nodes[a].name, nodes[b].name) < 0;
+    });
     return order;
 }
 
