@@ -134,7 +134,8 @@ ComboBoxDropdown::ComboBoxDropdown(ComboBoxModel &model, QWidget *area) : QFrame
     setGraphicsEffect(shadow);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1 + stackPadding, 1 + stackPadding, 1 + stackPadding, 1 + stackPadding);
+    // The 1 px outline already keeps the contents in from the edge.
+    layout->setContentsMargins(stackPadding, stackPadding, stackPadding, stackPadding);
     layout->setSpacing(0);
     m_rowModel = new ComboBoxRowModel(this);
     m_list = new QListView(this);
@@ -211,8 +212,8 @@ int ComboBoxDropdown::preferredHeight() const
     if (rows().isEmpty()) {
         content = m_caption->sizeHint().height() + 2 * (1 + stackPadding);
     } else {
-        const int row = RowDelegate::rowHeight(m_list->fontMetrics()) + rowSpacing;
-        content = int(rows().size()) * row + 2 * (1 + stackPadding);
+        const int row = std::max(m_list->sizeHintForRow(0), RowDelegate::rowHeight(m_list->fontMetrics()) + rowSpacing);
+        content = int(rows().size()) * row + 2 * m_list->frameWidth() + 2 * (1 + stackPadding);
     }
     return std::min(content, m_maxHeight);
 }
