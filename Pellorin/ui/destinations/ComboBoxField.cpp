@@ -50,7 +50,7 @@ ComboBoxField::ComboBoxField(ComboBoxModel &model, QWidget *parent) : QFrame(par
     setObjectName(QStringLiteral("comboBoxField"));
     setStyleSheet(QStringLiteral("ComboBoxField, FolderDestinationField, CollectionDestinationField, "
                                  "TagSuggestionField { border: 1px solid %1; border-radius: 6px; "
-                                 "background: palette(base); }")
+                                 "background: transparent; }")
                       .arg(outline.name(QColor::HexArgb)));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(7, 4, 7, 4);
