@@ -48,8 +48,7 @@ ComboBoxField::ComboBoxField(ComboBoxModel &model, QWidget *parent) : QFrame(par
     QColor outline = palette().color(QPalette::WindowText);
     outline.setAlphaF(0.18);
     setObjectName(QStringLiteral("comboBoxField"));
-    setStyleSheet(QStringLiteral("ComboBoxField, FolderDestinationField, CollectionDestinationField, "
-                                 "TagSuggestionField { border: 1px solid %1; border-radius: 6px; "
+    setStyleSheet(QStringLiteral("ComboBoxField { border: 1px solid %1; border-radius: 6px; "
                                  "background: transparent; }")
                       .arg(outline.name(QColor::HexArgb)));
     auto *row = new QHBoxLayout(this);

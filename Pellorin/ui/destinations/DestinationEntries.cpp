@@ -10,18 +10,6 @@
 
 namespace {
 
-QString trimmedOfSpacesAndTabs(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 // Case-insensitive in the user's language; digits compare one at a time, so
 // "item 10" sorts before "item 2". One per thread: opening a collator is slow.
 const QCollator &nameCollator()
@@ -87,6 +75,18 @@ void appendCollectionSubtree(const QList<CollectionNode> &nodes, const QString &
 } // namespace
 
 namespace DestinationEntries {
+
+QString trimmedOfSpacesAndTabs(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin).toString();
+}
 
 QString localizedInbox()
 {

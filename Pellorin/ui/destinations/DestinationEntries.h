@@ -37,6 +37,9 @@ namespace DestinationEntries {
 QString localizedInbox();
 QString localizedNoCollection();
 
+// Without the spaces and tabs at either end; other white space is part of a name.
+QString trimmedOfSpacesAndTabs(QStringView text);
+
 // Whether a picker row named `name` matches an already trimmed, non-empty query.
 bool nameMatches(const QString &name, const QString &trimmedQuery);
 

@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "TagSuggestionModel.h"
 
+#include "DestinationEntries.h"
+
 #include <QSet>
 
-namespace {
+#include <algorithm>
 
-QString trimmedOfSpacesAndTabs(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
-        ++begin;
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(begin, end - begin).toString();
-}
-
-} // namespace
+using DestinationEntries::trimmedOfSpacesAndTabs;
 
 TagSuggestionModel::TagSuggestionModel(QObject *parent) : ComboBoxModel(parent)
 {

@@ -245,26 +245,30 @@ TEST(TagSuggestionModel, OpeningAndChoosingRewriteTheText)
 {
     const QStringList known = {"Design", "News", "news", "renew"};
     struct Case {
+        QStringList known;
         const char *before;
         const char *afterOpening;
     };
     const Case openings[] = {
-        {"Design, news", "Design, news, "}, // a known last tag gets the separator
-        {"renews ", "renews "},             // trimmed only together with the separator
-        {"Design, ", "Design, "},
-        {"Design,", "Design,"},
-        {"nope", "nope"},
-        {"", ""},
+        {{"Design", "News"}, "Design, news", "Design, news, "}, // a known last tag gets the separator
+        {{"Design", "renews"}, "news ", "news "},                // trimmed only together with the separator
+        {known, "Design, ", "Design, "},
+        {known, "Design,", "Design,"},
+        {known, "", ""},
     };
     for (const Case &c : openings) {
         TagSuggestionModel model;
         model.setText(QString::fromUtf8(c.before));
         model.setHighlight(3);
-        model.openList(known);
+        model.openList(c.known);
         EXPECT_EQ(model.text(), QString::fromUtf8(c.afterOpening)) << c.before;
         EXPECT_TRUE(model.isOpen());
         EXPECT_EQ(model.highlight(), 0);
     }
+    TagSuggestionModel designNews;
+    designNews.setText(QStringLiteral("Design, news"));
+    designNews.openList({"Design", "News", "Travel"});
+    EXPECT_EQ(designNews.matchingTags({"Design", "News", "Travel"}), QStringList{"Travel"});
 
     TagSuggestionModel model;
     model.setText(QStringLiteral("a ,, b, ne"));
