@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -108,8 +109,9 @@ void ComboBoxField::endEditing()
 void ComboBoxField::mousePressEvent(QMouseEvent *event)
 {
     // The padding of the chrome belongs to the field too.
+    // Taken here, so that a window moved by its background stays where it is.
     m_edit->setFocus(Qt::MouseFocusReason);
-    QFrame::mousePressEvent(event);
+    event->accept();
 }
 
 bool ComboBoxField::eventFilter(QObject *watched, QEvent *event)
