@@ -30,8 +30,6 @@
 #include <QComboBox>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
-#include <QCompleter>
-#include <QStringListModel>
 #include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>

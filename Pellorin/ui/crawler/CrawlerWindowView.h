@@ -33,7 +33,6 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
-class QStringListModel;
 class FolderDestinationField;
 class CollectionDestinationField;
 class TagSuggestionField;
