@@ -294,7 +294,8 @@ void ItemDetailView::updateToolbar()
     m_favorite->setVisible(shows && AppearanceSettings::read(settings, AppearanceSettings::showFavoriteButton));
 
     const bool read = item && item->isRead();
-    dress(m_markRead, read ? QStringLiteral("read-status") : QStringLiteral("unread"),
+    // The role "unread" is the empty circle, "read-status" the filled one.
+    dress(m_markRead, read ? QStringLiteral("unread") : QStringLiteral("read-status"),
           read ? QStringLiteral("circle") : QStringLiteral("circle.fill"), read ? tr("Mark Unread") : tr("Mark Read"),
           read ? tr("Mark as unread") : tr("Mark as read"));
     m_markRead->setVisible(shows && AppearanceSettings::read(settings, AppearanceSettings::showMarkReadButton));
