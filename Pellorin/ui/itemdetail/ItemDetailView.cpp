@@ -161,7 +161,10 @@ ItemDetailView::~ItemDetailView()
 
 void ItemDetailView::setItem(std::shared_ptr<Item> item)
 {
-    const bool otherItem = m_item && item && m_item->uuid() != item->uuid();
+    // Compared with the last item shown, so a selection cleared in between still counts as a change.
+    const bool otherItem = item && m_lastUUID && *m_lastUUID != item->uuid();
+    if (item)
+        m_lastUUID = item->uuid();
     m_item = std::move(item);
     if (otherItem) {
         // What belongs to one item does not carry over; the tabs pick the new item's first viewer themselves.

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class Item;
 class ItemContentTabView;
@@ -109,4 +110,5 @@ private:
     QMetaObject::Connection m_itemWatch;
     QMetaObject::Connection m_saveWatch;
     QString m_title;
+    std::optional<QString> m_lastUUID;
 };

@@ -234,6 +234,8 @@ TEST_F(ItemDetailViewTest, AnotherItemResetsItsOwnStateAndTheTypographyFollowsTh
     EXPECT_TRUE(view->model()->readerRevealed());
     EXPECT_TRUE(view->navState()->displayedURL(SnapshotType::html));
 
+    // No selection in between does not hide the change of item.
+    view->setItem(nullptr);
     view->setItem(data.add({2, u"Second"_s}));
     EXPECT_FALSE(view->model()->readerRevealed());
     EXPECT_FALSE(view->navState()->displayedURL(SnapshotType::html));
