@@ -69,6 +69,7 @@ QFrame *infoCard(const QString &title, const QString &iconRole, const QColor &co
     card->setProperty("cardTitle", title);
     card->setStyleSheet(QStringLiteral("#infoCard { background: palette(base); border: 1px solid palette(midlight);"
                                        " border-radius: 10px; }"));
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto *column = new QVBoxLayout(card);
     column->setSpacing(12);
     auto *head = new QHBoxLayout;
@@ -121,7 +122,13 @@ QWidget *infoRow(const QString &label, const QString &value, const QString &icon
     text->setWordWrap(true);
     text->setFont(sized(row->font(), 12));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path or address without spaces must not widen the sheet; the tooltip holds it whole.
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    text->setMinimumWidth(0);
+    text->setToolTip(value);
     layout->addWidget(text, 1, Qt::AlignTop);
+    // The cards scroll; a row is never squeezed below its text.
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return row;
 }
 

@@ -13,6 +13,7 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/ui/itemdetail/ItemDetailView.h"
+#include "Pellorin/ui/itemdetail/ItemHeaderView.h"
 #include "Pellorin/ui/itemlist/ItemListModel.h"
 #include "Pellorin/ui/itemlist/ItemListView.h"
 #include "Pellorin/ui/mainwindow/ContentView.h"
@@ -30,8 +31,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -122,6 +126,38 @@ TEST(DetailScreenshot, ASavedItemAsSavedPageReaderAndLivePage)
         ASSERT_TRUE(picture.save(path)) << qPrintable(path);
         EXPECT_GT(colourCount(picture), 40) << shown.name;
     }
+
+    // The two sheets the header opens.
+    writeTestFile(*folder + u"/capture.json"_s, R"({"archiveBytes":48213,"capturedAt":"2026-01-02T03:04:05Z","compressed":false,)"
+                                                R"("emptyImages":1,"engine":"browser","engineOutputBytes":50000,"extractedImages":4,)"
+                                                R"("hiddenElementsRemoved":false,"imageMode":"extract","imageTags":6,"imagesRemoved":false,)"
+                                                R"("inlinedImages":0,"pageImages":6,"strategy":"full","visibleImages":6})");
+    detail->header()->tagButton()->click();
+    TagEditorView *editor = detail->header()->tagEditor();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto chips = editor->findChildren<QWidget *>(u"tagChip"_s);
+        return editor->isVisible() && !chips.isEmpty() && chips.first()->isVisible();
+    }));
+    const QImage tags = editor->grab().toImage();
+    ASSERT_TRUE(tags.save(pictures + u"/detail-tag-editor.png"_s));
+    EXPECT_GT(colourCount(tags), 20);
+    editor->reject();
+    detail->header()->infoButton()->click();
+    ItemInfoView *info = detail->infoSheet();
+    ASSERT_TRUE(info);
+    // Cards built as the sheet comes up show on the next turns of the event loop.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto rows = info->findChildren<QWidget *>(u"infoRow"_s);
+        return info->isVisible() && !rows.isEmpty() && std::all_of(rows.cbegin(), rows.cend(), [](const QWidget *row) {
+            return row->isVisible() && row->height() >= row->heightForWidth(row->width());
+        });
+    }));
+    EXPECT_EQ(info->rowValue(u"Images"_s), u"4 of 6 saved \u00B7 1 could not be downloaded"_s);
+    const QImage sheet = info->grab().toImage();
+    ASSERT_TRUE(sheet.save(pictures + u"/detail-info.png"_s));
+    EXPECT_GT(colourCount(sheet), 20);
+    info->reject();
     window->close();
 }
 

@@ -6,6 +6,7 @@
 #include "Pellorin/ui/itemdetail/TagEditorView.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,6 +224,14 @@ TEST(ItemInfo, ShowsTheCardsAndTheFolderDetails)
     EXPECT_EQ(sheet.rowValue(u"Snapshot"_s), u"Plain HTML"_s);
     EXPECT_EQ(sheet.rowValue(u"Images"_s), u"7 of 8 saved \u00B7 2 could not be downloaded"_s);
     EXPECT_EQ(sheet.rowValue(u"Files"_s), u"3"_s) << "meta.json, snapshot.html, capture.json";
+
+    // Rows filled in as the sheet comes up get their full height; the cards scroll instead.
+    EXPECT_TRUE(waitUntil([&] {
+        const auto rows = sheet.findChildren<QWidget *>(u"infoRow"_s);
+        return !rows.isEmpty() && std::all_of(rows.cbegin(), rows.cend(), [](const QWidget *row) {
+            return row->isVisible() && row->width() <= 550 && row->height() >= row->heightForWidth(row->width());
+        });
+    })) << "rows squeezed";
 
     // The copy mark goes 2 s after the first of two quick copies.
     sheet.copyButton()->click();
