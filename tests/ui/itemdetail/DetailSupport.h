@@ -67,10 +67,10 @@ struct DetailLibrary {
     DetailLibrary() { FileStructureManager::shared().setLibraryRootURL(library.root()); }
     ~DetailLibrary() { FileStructureManager::shared().setLibraryRootURL(std::nullopt); }
 
-    std::shared_ptr<Item> add(TestItem spec)
+    std::shared_ptr<Item> add(TestItem fields)
     {
-        auto item = library.add(spec);
-        EXPECT_TRUE(FileStructureManager::shared().createItemDirectory(*item, spec.folder));
+        auto item = library.add(fields);
+        EXPECT_TRUE(FileStructureManager::shared().createItemDirectory(*item, fields.folder));
         return item;
     }
     QString folderOf(const Item &item) { return FileStructureManager::shared().itemDirectory(item).value_or(QString()); }

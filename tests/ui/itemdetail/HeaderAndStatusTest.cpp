@@ -69,9 +69,9 @@ TEST(ItemHeader, ShowsThreeTagsAndCountsTheRestWhichOpenTheEditor)
     EXPECT_FALSE(header->tagRow()) << "no tags, no row";
     EXPECT_TRUE(header->tagButton()->isVisible());
 
-    TestItem spec{2, u"Tagged"_s};
-    spec.tags = {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
-    header->setItem(setup.data.add(spec));
+    TestItem fields{2, u"Tagged"_s};
+    fields.tags = {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s};
+    header->setItem(setup.data.add(fields));
     ASSERT_TRUE(header->tagRow());
     EXPECT_EQ(header->tagRow()->shownTags(), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
     OverflowIndicatorView *overflow = header->tagRow()->overflow();
@@ -80,7 +80,7 @@ TEST(ItemHeader, ShowsThreeTagsAndCountsTheRestWhichOpenTheEditor)
     EXPECT_EQ(overflow->toolTip(), u"Click to edit tags"_s);
     overflow->click();
     ASSERT_TRUE(header->tagEditor());
-    EXPECT_EQ(header->tagEditor()->currentTags(), spec.tags);
+    EXPECT_EQ(header->tagEditor()->currentTags(), fields.tags);
     header->tagEditor()->reject();
 
     // The size goes with its setting, live.
@@ -111,13 +111,13 @@ TEST(ResponsiveTagView, ShowsAtMostTheMaximumThenOneCountingChip)
 TEST(ItemHeader, CopyingPutsExactlyTheWholeAddressOnTheClipboardAndTheBadgeGoesAfterTwoSeconds)
 {
     HeaderSetup setup;
-    TestItem spec{1, u"Long"_s};
-    spec.url = u"https://example.org/"_s + QString(400, u'x') + u"?q=1&r=2"_s;
-    auto header = setup.make(setup.data.add(spec));
-    EXPECT_NE(header->addressButton()->text(), spec.url) << "cut to fit";
+    TestItem fields{1, u"Long"_s};
+    fields.url = u"https://example.org/"_s + QString(400, u'x') + u"?q=1&r=2"_s;
+    auto header = setup.make(setup.data.add(fields));
+    EXPECT_NE(header->addressButton()->text(), fields.url) << "cut to fit";
     QApplication::clipboard()->setText(u"earlier"_s);
     header->addressButton()->click();
-    EXPECT_EQ(QApplication::clipboard()->text(), spec.url);
+    EXPECT_EQ(QApplication::clipboard()->text(), fields.url);
     EXPECT_TRUE(header->copiedBadge()->isVisible());
     EXPECT_EQ(header->copiedBadge()->text(), u"Link copied!"_s);
     // A second copy a second later does not put off the first one's reset.
@@ -139,13 +139,13 @@ TEST(ItemHeader, OpensOnlyWebAddressesWithAHost)
                  {"file:///etc/passwd", false},      {"https:///nohost", false},     {"not an address", false}};
     int n = 0;
     for (const auto &c : cases) {
-        TestItem spec{++n, u"Page"_s};
-        spec.url = QString::fromLatin1(c.url);
-        auto header = setup.make(setup.data.add(spec), false);
+        TestItem fields{++n, u"Page"_s};
+        fields.url = QString::fromLatin1(c.url);
+        auto header = setup.make(setup.data.add(fields), false);
         setup.data.log.opened.clear();
         header->openButton()->click();
         EXPECT_EQ(setup.data.log.opened.size(), c.opens ? 1u : 0u) << c.url;
-        EXPECT_EQ(header->addressButton()->fullText(), spec.url) << "the address still shows";
+        EXPECT_EQ(header->addressButton()->fullText(), fields.url) << "the address still shows";
     }
 }
 
@@ -239,10 +239,10 @@ TEST(PageStatus, APageTheLibraryHoldsInAnotherFormShowsAsArchived)
 TEST(PageStatus, TheLiveTabOfAnItemWithoutAValidAddressShowsTheSavedCopy)
 {
     StatusSetup setup;
-    TestItem spec{1, u"Broken"_s};
-    spec.url = u"http://[not valid"_s;
+    TestItem fields{1, u"Broken"_s};
+    fields.url = u"http://[not valid"_s;
     setup.model.setSelectedFormat(SnapshotType::live);
-    setup.make(setup.data.add(spec));
+    setup.make(setup.data.add(fields));
     EXPECT_FALSE(setup.indicator->currentPageURL());
     EXPECT_EQ(setup.symbol(), u"archivebox"_s);
 }
@@ -279,9 +279,9 @@ TEST(PageStatus, StaticSnapshotsOfferTheBrowserVersionOthersOnlySayHowTheyWereSa
     int n = 0;
     for (const auto &c : cases) {
         StatusSetup setup;
-        TestItem spec{++n, u"Crawl page"_s};
-        spec.session = u"session-1"_s;
-        auto item = setup.data.add(spec);
+        TestItem fields{++n, u"Crawl page"_s};
+        fields.session = u"session-1"_s;
+        auto item = setup.data.add(fields);
         setup.data.log.crawl = crawlOf(c.mode, item->uuid(), c.engine, c.recorded);
         setup.make(item);
         setup.refresh();
@@ -303,9 +303,9 @@ TEST(PageStatus, StaticSnapshotsOfferTheBrowserVersionOthersOnlySayHowTheyWereSa
 TEST(PageStatus, AddingToTheCrawlReloadsOnSuccessAndAlertsOnFailure)
 {
     StatusSetup setup;
-    TestItem spec{1, u"Crawl page"_s};
-    spec.session = u"session-1"_s;
-    auto item = setup.data.add(spec);
+    TestItem fields{1, u"Crawl page"_s};
+    fields.session = u"session-1"_s;
+    auto item = setup.data.add(fields);
     setup.data.log.crawl = crawlOf(CrawlEngineMode::staticDownload, item->uuid(), std::nullopt);
     setup.make(item);
     setup.refresh();
@@ -339,9 +339,9 @@ TEST(PageStatus, AddingToTheCrawlReloadsOnSuccessAndAlertsOnFailure)
 TEST(PageStatus, TheSpinnerShowsWhileAnActionRunsAndTheRecaptureReadsTheRecordAgain)
 {
     StatusSetup setup;
-    TestItem spec{1, u"Crawl page"_s};
-    spec.session = u"session-1"_s;
-    auto item = setup.data.add(spec);
+    TestItem fields{1, u"Crawl page"_s};
+    fields.session = u"session-1"_s;
+    auto item = setup.data.add(fields);
     setup.data.log.crawl = crawlOf(CrawlEngineMode::staticDownload, item->uuid(), std::nullopt);
     setup.make(item);
     setup.refresh();

@@ -122,9 +122,9 @@ TEST_F(ItemDetailViewTest, TheOptionsMenuDependsOnTheCrawlAndOnShowingDelete)
     };
     int n = 0;
     for (const auto &c : cases) {
-        TestItem spec{++n, u"Page %1"_s.arg(n)};
-        spec.session = c.session;
-        view->setItem(data.add(spec));
+        TestItem fields{++n, u"Page %1"_s.arg(n)};
+        fields.session = c.session;
+        view->setItem(data.add(fields));
         Settings::shared().setValue(u"showDeleteButton"_s, c.showDelete);
         EXPECT_EQ(optionEntries(), QStringList{u"copyURL"_s} + exports + c.tail) << n;
     }

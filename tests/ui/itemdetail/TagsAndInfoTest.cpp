@@ -97,9 +97,9 @@ TEST(TagEditor, SuggestsTenOthersInCodePointOrder)
 TEST(TagEditor, EditsAWorkingCopyAndSavesItWhole)
 {
     DetailLibrary data;
-    TestItem spec{1, u"Page"_s};
-    spec.tags = {u"keep"_s, u"dup"_s, u"dup"_s};
-    auto item = data.add(spec);
+    TestItem fields{1, u"Page"_s};
+    fields.tags = {u"keep"_s, u"dup"_s, u"dup"_s};
+    auto item = data.add(fields);
     TestItem other{2, u"Other"_s};
     other.tags = {u"zeta"_s, u"alpha"_s, u"keep"_s};
     data.add(other);
@@ -209,10 +209,10 @@ TEST(ItemInfo, ShowsTheCardsAndTheFolderDetails)
         EXPECT_FALSE(sheet.rowValue(u"Images"_s)) << "no capture.json";
     }
 
-    TestItem spec{2, u"Full"_s};
-    spec.tags = {u"t"_s};
-    spec.collections = {u"Work/Clients/Acme"_s};
-    auto full = data.add(spec);
+    TestItem fields{2, u"Full"_s};
+    fields.tags = {u"t"_s};
+    fields.collections = {u"Work/Clients/Acme"_s};
+    auto full = data.add(fields);
     const QString folder = data.folderOf(*full);
     ASSERT_TRUE(FileStructureManager::shared().writeMetadata(*full));
     writeTestFile(folder + u"/snapshot.html"_s, "<html>plain</html>");
