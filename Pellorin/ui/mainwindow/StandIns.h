@@ -44,24 +44,3 @@ public:
 private:
     std::shared_ptr<Item> m_item;
 };
-
-// The link graph of one crawl folder.
-class CrawlGraphViewStandIn : public QWidget
-{
-    Q_OBJECT
-public:
-    CrawlGraphViewStandIn(const QUrl &crawlFolderURL, const std::optional<QString> &currentItemUUID,
-                          QWidget *parent = nullptr);
-    QUrl crawlFolderURL() const { return m_folder; }
-    std::optional<QString> currentItemUUID() const { return m_current; }
-    void setCurrentItemUUID(const std::optional<QString> &uuid) { m_current = uuid; }
-
-signals:
-    // The page whose item uuid the user opened.
-    void openNode(const QString &uuid);
-    void closeRequested();
-
-private:
-    QUrl m_folder;
-    std::optional<QString> m_current;
-};
