@@ -392,7 +392,9 @@ TEST(CrawlGraphCanvasInput, WheelDragAndClickOffscreen)
     EXPECT_EQ(opened.size(), 1);
 
     // Pointer gone: nothing hovered.
-    QTest::mouseMove(canvas.get(), canvas->scratch().screenPoints[1].toPoint());
+    const QPointF over = canvas->scratch().screenPoints[1];
+    QMouseEvent hover(QEvent::MouseMove, over, canvas->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.get(), &hover);
     EXPECT_EQ(canvas->hoveredIndex(), 1);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(canvas.get(), &leave);
