@@ -556,8 +556,9 @@ void CrawlGraphCanvas::drawGraph(QPainter &painter, QSizeF size)
     painter.setFont(labelFont(font()));
     const auto drawLabels = [&](const QList<qsizetype> &order, int quota, double opacity) {
         painter.setPen(blended(primary, 0.76 * opacity, background));
+        // One-line labels keep their descenders below the measured line.
         const int flags = m_options.fullTitles ? (Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop)
-                                               : (Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine);
+                                               : (Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip);
         for (qsizetype i : order) {
             if (quota <= 0)
                 break;
@@ -926,10 +927,7 @@ void CrawlGraphCanvas::onSettingChanged(const QString &key)
 
 // --- Control panel ---
 
-namespace {
-
-// The icon of a role in one colour: the accent while its button is active.
-QIcon tintedIcon(const QString &role, const QColor &color)
+QIcon CrawlGraphCanvas::tintedIcon(const QString &role, const QColor &color)
 {
     const QPixmap source = AppIcons::icon(role).pixmap(32, 32);
     QPixmap tinted(source.size());
@@ -942,6 +940,8 @@ QIcon tintedIcon(const QString &role, const QColor &color)
     painter.end();
     return QIcon(tinted);
 }
+
+namespace {
 
 QFrame *divider(QWidget *parent)
 {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
@@ -162,6 +163,9 @@ public:
     Vec2 worldPosition(QPointF at, QSizeF size) const;
     void zoom(double factor, QSizeF size);
     void applyLayoutFactors();
+
+    // The icon of a role in one colour (the accent for an active button).
+    static QIcon tintedIcon(const QString &role, const QColor &color);
 
     // --- State, read by the screen and the tests ---
     double scale() const { return m_scale; }

@@ -115,7 +115,8 @@ CrawlGraphView::CrawlGraphView(const QUrl &crawlFolderURL, const std::optional<Q
     header->setContentsMargins(10, 7, 10, 7);
     header->setSpacing(10);
     auto *symbol = new QLabel(m_header);
-    symbol->setPixmap(AppIcons::icon(QStringLiteral("link-graph")).pixmap(13, 13));
+    symbol->setPixmap(
+        CrawlGraphCanvas::tintedIcon(QStringLiteral("link-graph"), palette().color(QPalette::Highlight)).pixmap(13, 13));
     header->addWidget(symbol);
     m_titleLabel = new QLabel(m_header);
     m_titleLabel->setObjectName(QStringLiteral("graphTitle"));
@@ -133,7 +134,7 @@ CrawlGraphView::CrawlGraphView(const QUrl &crawlFolderURL, const std::optional<Q
     warning->setContentsMargins(0, 0, 0, 0);
     warning->setSpacing(4);
     auto *warningSymbol = new QLabel(m_warning);
-    warningSymbol->setPixmap(AppIcons::icon(QStringLiteral("warning")).pixmap(10, 10));
+    warningSymbol->setPixmap(CrawlGraphCanvas::tintedIcon(QStringLiteral("warning"), QColor(0xFF, 0x95, 0x00)).pixmap(10, 10));
     warning->addWidget(warningSymbol);
     auto *warningText = new QLabel(tr("Crawl running — links may be incomplete"), m_warning);
     warningText->setFont(sizedFont(font(), 11));
