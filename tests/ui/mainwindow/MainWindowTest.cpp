@@ -682,6 +682,7 @@ TEST_F(MainWindowTest, GraphModeFollowsTheCrawlFolderOfTheSelection)
         graphView->model()->nodes.begin(), graphView->model()->nodes.end(),
         [](const CrawlGraphNode &node) { return node.uuid == uuidOf(1); })));
     CrawlGraphCanvas *canvas = graphView->canvas();
+    ASSERT_TRUE(waitUntil([&] { return !canvas->graphicsEffect(); }, 5000)); // faded in
     canvas->grab();
     qsizetype second = -1;
     for (qsizetype i = 0; i < graphView->model()->nodes.size(); ++i) {
