@@ -47,20 +47,6 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-bool crawlIsActive()
-{
-    switch (CrawlSessionController::shared().phase().phase) {
-    case CrawlPhase::Case::discovering:
-    case CrawlPhase::Case::running:
-    case CrawlPhase::Case::paused:
-    case CrawlPhase::Case::rewritingLinks:
-    case CrawlPhase::Case::recapturing:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 CrawlGraphView::CrawlGraphView(const QUrl &crawlFolderURL, const std::optional<QString> &currentItemUUID,
@@ -176,6 +162,21 @@ CrawlGraphView::CrawlGraphView(const QUrl &crawlFolderURL, const std::optional<Q
     });
 
     showCurrentState();
+}
+
+bool CrawlGraphView::warnsDuring(const CrawlPhase &phase)
+{
+    // While pages are being found, fetched or rewritten the saved links are still changing.
+    switch (phase.phase) {
+    case CrawlPhase::Case::discovering:
+    case CrawlPhase::Case::running:
+    case CrawlPhase::Case::paused:
+    case CrawlPhase::Case::rewritingLinks:
+    case CrawlPhase::Case::recapturing:
+        return true;
+    default:
+        return false;
+    }
 }
 
 CrawlGraphView::~CrawlGraphView()
@@ -459,7 +460,7 @@ void CrawlGraphView::refreshHeader()
     m_titleLabel->setText(title);
     m_countLabel->setVisible(m_model.has_value());
     m_countLabel->setText(countText());
-    m_warning->setVisible(crawlIsActive());
+    m_warning->setVisible(warnsDuring(CrawlSessionController::shared().phase()));
     placeHeader();
 }
 

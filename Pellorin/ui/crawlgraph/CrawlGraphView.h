@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/crawler/CrawlPhase.h"
 #include "Pellorin/crawler/graph/CrawlGraphModel.h"
 #include "Pellorin/crawler/graph/CrawlGraphSimulation.h"
 
@@ -46,6 +47,8 @@ public:
     void loadGraph();
     void applyNavigationFilter(bool hide);
     void rebuildAdjacencyAndLabels(const CrawlGraphModel &model);
+    // Whether the bar warns of incomplete links while the crawl is in this phase.
+    static bool warnsDuring(const CrawlPhase &phase);
     // A title shortened for a label: at most 32 user-perceived characters.
     static QString labelTitle(const QString &title);
 

@@ -90,6 +90,8 @@ protected:
 TEST_F(CrawlGraphViewTest, UnreadableCrawlsShowWhyAndAnEmptyOneSaysSo)
 {
     auto missing = show(temp.filePath(QStringLiteral("nothing-here")));
+    // No crawl runs in this program.
+    EXPECT_FALSE(missing->crawlWarningShown());
     ASSERT_TRUE(loaded(*missing));
     EXPECT_EQ(missing->state(), CrawlGraphView::State::failed);
     EXPECT_EQ(shownText(*missing, "graphUnavailable"),
@@ -164,6 +166,15 @@ TEST_F(CrawlGraphViewTest, NavigationSwitchChangesTheLinksInPlace)
     pair->simulation()->buffers.alpha = 0.01f;
     Settings::shared().set(CrawlGraphSettings::hideNavLinks, false);
     EXPECT_EQ(pair->simulation()->buffers.alpha, 0.01f);
+}
+
+TEST(CrawlGraphWarning, OnlyWhileACrawlChangesItsPages)
+{
+    using Case = CrawlPhase::Case;
+    for (Case phase : {Case::discovering, Case::running, Case::paused, Case::rewritingLinks, Case::recapturing})
+        EXPECT_TRUE(CrawlGraphView::warnsDuring({phase, {}})) << int(phase);
+    for (Case phase : {Case::idle, Case::reviewing, Case::finished, Case::cancelled, Case::failed})
+        EXPECT_FALSE(CrawlGraphView::warnsDuring({phase, {}})) << int(phase);
 }
 
 TEST_F(CrawlGraphViewTest, LookupTablesAndLabelTitles)
