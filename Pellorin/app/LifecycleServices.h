@@ -25,11 +25,11 @@ struct LifecycleServices {
     std::shared_ptr<CollectionService> collections;
     std::shared_ptr<LibraryLoader> libraryLoader;
     std::shared_ptr<CaptureQueueRestorer> captureQueue;
+    std::shared_ptr<SyncService> sync;
+    std::shared_ptr<ItemListCache> itemListCache;
     // The process's recorder of local changes, installed as the shared one;
     // it records nothing until the sync set-up attaches an engine to it.
     std::shared_ptr<EngineChangeRecorder> recorder;
-    std::shared_ptr<SyncService> sync;
-    std::shared_ptr<ItemListCache> itemListCache;
 
     // The services of the program.
     static LifecycleServices standard();
