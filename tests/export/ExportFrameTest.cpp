@@ -16,6 +16,8 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,17 +214,20 @@ TEST_F(ExportFrame, EachFormatGuardsItsOwnExports)
     const QString page = library.folderOf(*item) + QStringLiteral("/snapshot.html");
     QThreadPool *pool = QThreadPool::globalInstance();
     const int threads = pool->maxThreadCount();
-    QSemaphore started, gate;
+    // Shared with the blockers: a pool thread may still be inside acquire()
+    // when this test is over, and the semaphores must outlive it.
+    const auto started = std::make_shared<QSemaphore>();
+    const auto gate = std::make_shared<QSemaphore>();
     for (int i = 0; i < threads; ++i)
-        pool->start([&] {
-            started.release();
-            gate.acquire();
+        pool->start([started, gate] {
+            started->release();
+            gate->acquire();
         });
-    started.acquire(threads);
+    started->acquire(threads);
     auto first = html.exportHTML(page, library.folderOf(*item), output(QStringLiteral("first.html")));
     EXPECT_TRUE(html.isExporting());
     const auto second = runTask(html.exportHTML(page, library.folderOf(*item), output(QStringLiteral("second.html"))));
-    gate.release(threads);
+    gate->release(threads);
     ASSERT_FALSE(second);
     EXPECT_EQ(second.error().kind(), HTMLExportError::exportInProgress);
     EXPECT_TRUE(runTask(markdown.exportMarkdown({MarkdownExportService::Source::markdownFile,
