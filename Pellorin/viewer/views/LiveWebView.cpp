@@ -8,8 +8,6 @@
 #include "platform/web/view/WebProfiles.h"
 #include "platform/web/view/WebView.h"
 
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -28,11 +26,20 @@ QString loggable(const QString &text)
 LiveWebView::LiveWebView(std::shared_ptr<Item> item, ReaderNavigationState *navState, QWidget *parent)
     : ContentWebViewer(std::move(item), navState, SnapshotType::live, tr("Loading live content..."),
                        tr("Failed to Load Live Content"), WebViewerFrame::ErrorIcon::offline, parent),
-      m_limit(new QTimer(this))
+      m_limit(SingleShotTimer::make()), m_cover(SingleShotTimer::make())
 {
-    m_limit->setSingleShot(true);
-    connect(m_limit, &QTimer::timeout, this, &LiveWebView::onTimedOut);
     installWebView();
+}
+
+void LiveWebView::setTimerFactory(const SingleShotTimer::Factory &timers)
+{
+    m_limit = timers();
+    m_cover = timers();
+}
+
+void LiveWebView::startLimit()
+{
+    m_limit->start(m_timeLimit, [this] { onTimedOut(); });
 }
 
 WebView *LiveWebView::makeWebView()
@@ -47,7 +54,7 @@ WebViewRepresentable::Bindings LiveWebView::bindings()
     b.setLoading = [this](bool loading) {
         // Every navigation gets the same time to answer as the first.
         if (loading)
-            m_limit->start(m_timeLimit);
+            startLimit();
         else
             m_limit->stop();
         setLoading(loading);
@@ -57,13 +64,13 @@ WebViewRepresentable::Bindings LiveWebView::bindings()
 
 void LiveWebView::load()
 {
-    const qint64 generation = ++m_generation;
     setErrorMessage(std::nullopt);
     const QString text = item()->url();
     const Expected<QUrl, QString> url = WebURL::parse(text);
     if (!url) {
         Log::error(QStringLiteral("LiveWebView: Invalid URL: ") + loggable(text));
         m_limit->stop();
+        m_cover->stop();
         webView()->stop();
         setErrorMessage(tr("Invalid URL"));
         setLoading(false);
@@ -73,12 +80,9 @@ void LiveWebView::load()
         navState()->setSessionRoot(*url, SnapshotType::live);
     setLoading(true);
     webView()->load(*url);
-    m_limit->start(m_timeLimit);
-    QPointer<LiveWebView> self = this;
-    QTimer::singleShot(coverTime, this, [self, generation] {
-        if (self && self->m_generation == generation)
-            self->setLoading(false);
-    });
+    startLimit();
+    // Restarting drops the previous load's cover timer.
+    m_cover->start(coverTime, [this] { setLoading(false); });
 }
 
 void LiveWebView::onTimedOut()

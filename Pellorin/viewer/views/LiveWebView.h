@@ -2,10 +2,10 @@
 #pragma once
 
 #include "Pellorin/viewer/views/ContentWebViewer.h"
+#include "platform/core/SingleShotTimer.h"
 
 #include <chrono>
-
-class QTimer;
+#include <memory>
 
 // The page at the item's address, loaded from the web as a browser would, on
 // the persistent profile. The address comes from the item's stored data, so
@@ -18,6 +18,9 @@ public:
 
     // How long one navigation may take before it is stopped as timed out.
     void setLoadTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
+    // Where the cover's and the time limit's timers come from; set before the
+    // view is shown, as it drops any timer already running.
+    void setTimerFactory(const SingleShotTimer::Factory &timers);
 
 protected:
     WebView *makeWebView() override;
@@ -26,8 +29,9 @@ protected:
 
 private:
     void onTimedOut();
+    void startLimit();
 
     std::chrono::milliseconds m_timeLimit{60000};
-    QTimer *m_limit;
-    qint64 m_generation = 0;
+    std::unique_ptr<SingleShotTimer> m_limit;
+    std::unique_ptr<SingleShotTimer> m_cover;
 };

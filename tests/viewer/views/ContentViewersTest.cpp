@@ -20,6 +20,7 @@
 #include "platform/web/view/WebView.h"
 
 #include "FixtureServer.h"
+#include "ManualClock.h"
 #include "QtPrinters.h"
 #include "TestHelpers.h"
 
@@ -286,19 +287,33 @@ TEST_F(ContentViewersTest, TheCoverLeavesAStalledPageAndItsTimeLimitStopsIt)
 {
     server->stall("/stall");
     auto item = makeItem(uuidA, S("/stall"), u"Stalled"_qs, true, false);
+    ManualClock clock;
     auto view = std::make_unique<LiveWebView>(item, &navState);
+    view->setTimerFactory(clock.factory());
     view->setLoadTimeLimit(std::chrono::milliseconds(3000));
+    QSignalSpy started(view->webView()->page(), &QWebEnginePage::loadStarted);
     QSignalSpy finished(view->webView()->page(), &QWebEnginePage::loadFinished);
     view->resize(800, 600);
     view->show();
     EXPECT_TRUE(view->isLoading());
-    ASSERT_TRUE(waitUntil([&] { return server->requestCount("/stall") == 1; }, 20000));
-    ASSERT_TRUE(waitUntil([&] { return !view->isLoading(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return server->requestCount("/stall") == 1 && started.count() == 1; }, 20000));
+    clock.advance(std::chrono::milliseconds(499));
+    EXPECT_TRUE(view->isLoading());
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(view->isLoading());
     EXPECT_EQ(finished.count(), 0) << "the page is still loading";
     EXPECT_FALSE(view->frame()->loadingCover()->isVisible());
+    EXPECT_FALSE(view->errorMessage());
 
-    ASSERT_TRUE(waitUntil([&] { return view->errorMessage().has_value(); }, 20000));
+    clock.advance(std::chrono::milliseconds(2499));
+    EXPECT_FALSE(view->errorMessage());
+    clock.advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(view->errorMessage().has_value());
     EXPECT_EQ(*view->errorMessage(), u"The request timed out."_qs);
+    EXPECT_FALSE(view->isLoading());
+    // The stopped load's own end must not take the message away.
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }, 20000));
+    EXPECT_EQ(view->errorMessage(), u"The request timed out."_qs);
     EXPECT_FALSE(view->isLoading());
 }
 
