@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <memory>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
@@ -31,9 +32,11 @@ bool isFolder(const QString &path)
     return QFileInfo(path).isDir();
 }
 
+} // namespace
+
 // Keeps one inotify watch on the operations folder, or on the nearest
 // existing folder above it while it is missing.
-class Watch {
+class SharedFolderChangeMonitor::Watch {
 public:
     Watch(int fd, QString target)
         : m_fd(fd)
@@ -86,8 +89,6 @@ private:
     QString m_nextComponent;
 };
 
-} // namespace
-
 SharedFolderChangeMonitor::SharedFolderChangeMonitor(QString rootPath, std::optional<QString> deviceID,
     std::function<void()> onChange, std::chrono::milliseconds batchInterval)
     : m_root(std::move(rootPath))
@@ -107,13 +108,27 @@ void SharedFolderChangeMonitor::start()
     std::lock_guard guard(m_mutex);
     if (m_thread.joinable())
         return;
+    const int inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (inotifyFd < 0) {
+        Log::warning(QStringLiteral("SharedFolderChangeMonitor: inotify unavailable: %1")
+                         .arg(QString::fromLocal8Bit(strerror(errno))));
+        return;
+    }
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0) {
         Log::warning(
             QStringLiteral("SharedFolderChangeMonitor: cannot start: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+        close(inotifyFd);
         return;
     }
-    m_thread = std::jthread([this, fd = m_wakeFd](std::stop_token stop) { run(stop, fd); });
+    // Armed here rather than on the thread: a change made right after start()
+    // returns would otherwise fall before the watch and never be reported.
+    auto watch = std::make_shared<Watch>(inotifyFd, QDir::cleanPath(m_root + QLatin1String("/syncv1/ops")));
+    // What exists when watching starts is not news; only what comes later.
+    watch->arm(false);
+    m_thread = std::jthread([this, fd = m_wakeFd, inotifyFd, watch](std::stop_token stop) {
+        run(stop, fd, inotifyFd, *watch);
+    });
 }
 
 void SharedFolderChangeMonitor::stop()
@@ -152,19 +167,10 @@ bool SharedFolderChangeMonitor::shouldNotify(const QStringList &names, const std
     return false;
 }
 
-void SharedFolderChangeMonitor::run(std::stop_token stop, int wakeFd)
+void SharedFolderChangeMonitor::run(std::stop_token stop, int wakeFd, int inotifyFd, Watch &watch)
 {
     pthread_setname_np(pthread_self(), "TarvaneMonitor");
-    const int inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (inotifyFd < 0) {
-        Log::warning(QStringLiteral("SharedFolderChangeMonitor: inotify unavailable: %1")
-                         .arg(QString::fromLocal8Bit(strerror(errno))));
-        return;
-    }
     using Clock = std::chrono::steady_clock;
-    Watch watch(inotifyFd, QDir::cleanPath(m_root + QLatin1String("/syncv1/ops")));
-    // What exists when watching starts is not news; only what comes later.
-    watch.arm(false);
 
     QStringList pending;
     // A batch opens with its first change and is reported when its interval is over.

@@ -31,7 +31,8 @@ public:
     SharedFolderChangeMonitor &operator=(const SharedFolderChangeMonitor &) = delete;
 
     // Both do nothing when already in the state they ask for; the owner calls
-    // them from one thread.
+    // them from one thread. The watch is in place when start() returns, so no
+    // change made after it is missed.
     void start();
     void stop();
     bool isStarted() const;
@@ -43,7 +44,8 @@ public:
     static bool shouldNotify(const QStringList &names, const std::optional<QString> &ownOpSuffix);
 
 private:
-    void run(std::stop_token stop, int wakeFd);
+    class Watch;
+    void run(std::stop_token stop, int wakeFd, int inotifyFd, Watch &watch);
 
     const QString m_root;
     const std::optional<QString> m_ownOpSuffix;

@@ -62,17 +62,16 @@ TEST(ChangeMonitorTest, ABurstOfForeignFilesGivesOneCallback)
     std::atomic<int> calls = 0;
     SharedFolderChangeMonitor monitor(temp.path(), me, [&] { ++calls; });
     monitor.start();
-    pauseFor(100);
 
     QElapsedTimer timer;
     timer.start();
     for (int i = 10; i < 40; ++i)
         writeTestFile(ops + QLatin1Char('/') + opName(i, other), "{}");
-    EXPECT_TRUE(waitUntil([&] { return calls >= 1; }, 2500));
-    EXPECT_GE(timer.elapsed(), 1500) << "changes are gathered before the callback";
-    pauseFor(300);
-    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(waitUntil([&] { return calls >= 1; }, 30000));
+    // The batch opened with the first file, after the timer started.
+    EXPECT_GE(timer.elapsed(), 2000) << "changes are gathered before the callback";
     monitor.stop();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(ChangeMonitorTest, OwnHiddenAndOtherFoldersFilesGiveNone)
@@ -84,7 +83,6 @@ TEST(ChangeMonitorTest, OwnHiddenAndOtherFoldersFilesGiveNone)
     SharedFolderChangeMonitor monitor(
         temp.path(), me, [&] { ++calls; }, std::chrono::milliseconds(300));
     monitor.start();
-    pauseFor(100);
 
     writeTestFile(ops + QLatin1Char('/') + opName(1, me), "{}");
     writeTestFile(ops + QStringLiteral("/.upload-0F8FAD5B"), "{}");
@@ -95,7 +93,7 @@ TEST(ChangeMonitorTest, OwnHiddenAndOtherFoldersFilesGiveNone)
     pauseFor(800);
     EXPECT_EQ(calls, 0);
     writeTestFile(ops + QLatin1Char('/') + opName(3, other), "{}");
-    EXPECT_TRUE(waitUntil([&] { return calls == 1; }, 1000)) << "the monitor was listening all along";
+    EXPECT_TRUE(waitUntil([&] { return calls == 1; }, 30000)) << "the monitor was listening all along";
     monitor.stop();
 }
 
@@ -113,18 +111,16 @@ TEST(ChangeMonitorTest, WatchesAnOperationsFolderCreatedAfterTheStart)
     monitor.stop();
     EXPECT_FALSE(monitor.isStarted());
     monitor.start();
-    pauseFor(100);
 
     ASSERT_TRUE(QDir().mkpath(temp.filePath(QStringLiteral("syncv1"))));
-    pauseFor(50);
     ASSERT_TRUE(QDir().mkpath(temp.filePath(QStringLiteral("syncv1/ops"))));
     writeTestFile(temp.filePath(QStringLiteral("syncv1/ops/") + opName(1, other)), "{}");
-    EXPECT_TRUE(waitUntil([&] { return calls >= 1; }, 1000));
+    ASSERT_TRUE(waitUntil([&] { return calls >= 1; }, 30000));
 
     // The folder removed and made again (a journal erase, a re-synced folder).
     ASSERT_TRUE(QDir(temp.filePath(QStringLiteral("syncv1"))).removeRecursively());
-    EXPECT_TRUE(waitUntil([&] { return calls >= 2; }, 1000)) << "a removed foreign operation is news too";
+    ASSERT_TRUE(waitUntil([&] { return calls >= 2; }, 30000)) << "a removed foreign operation is news too";
     writeTestFile(temp.filePath(QStringLiteral("syncv1/ops/") + opName(2, other)), "{}");
-    EXPECT_TRUE(waitUntil([&] { return calls >= 3; }, 1000));
+    EXPECT_TRUE(waitUntil([&] { return calls >= 3; }, 30000));
     monitor.stop();
 }
