@@ -13,6 +13,7 @@
 #include <QWebEngineProfile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -175,10 +176,13 @@ TEST(LoginBrowser, TwoBrowsersAnswerOnlyTheirOwnToolbar)
     Site site;
     LoginBrowserView first(site.server.url(QStringLiteral("/after")).toString());
     LoginBrowserView second(site.server.url(QStringLiteral("/after")).toString());
+    // The fields hold the address from the start, so only the first loads'
+    // own reports tell that they are over and will not reach the lists below.
+    QSignalSpy firstLoaded(&first, &LoginBrowserView::addressChanged);
+    QSignalSpy secondLoaded(&second, &LoginBrowserView::addressChanged);
     first.show();
     second.show();
-    ASSERT_TRUE(waitForLoad(first, QStringLiteral("/after")));
-    ASSERT_TRUE(waitForLoad(second, QStringLiteral("/after")));
+    ASSERT_TRUE(waitUntil([&] { return firstLoaded.count() == 1 && secondLoaded.count() == 1; }, 20000));
     QStringList firstLoads, secondLoads;
     QObject::connect(&first, &LoginBrowserView::addressChanged, [&](const QString &a) { firstLoads.append(a); });
     QObject::connect(&second, &LoginBrowserView::addressChanged, [&](const QString &a) { secondLoads.append(a); });
