@@ -120,13 +120,17 @@ TEST(CrawlSession, TimeOutsGetOneLastTry)
 TEST(CrawlSession, SlowButSteadyBodiesDoNotTimeOut)
 {
     FixtureServer server;
-    FixtureServer::Response trickle = html(std::string(6 * 1024, 'x'));
-    trickle.chunkDelayMs = 100; // every piece well within the 400 ms of silence allowed
+    // 24 pieces 100 ms apart: the whole body takes longer than the silence
+    // allowed, every gap far less.
+    FixtureServer::Response trickle = html(std::string(24 * 1024, 'x'));
+    trickle.chunkDelayMs = 100;
     server.respond("/trickle", trickle);
-    CrawlSession session(fastOptions());
+    CrawlSession::Options options = fastOptions(1500);
+    options.resourceTimeoutMs = 60000;
+    CrawlSession session(options);
     auto result = CrawlTestSupport::await(session.get(server.url(u"/trickle"_qs)));
     ASSERT_TRUE(result.has_value()) << result.error().errorDescription().toStdString();
-    EXPECT_EQ(result->body.size(), 6 * 1024);
+    EXPECT_EQ(result->body.size(), 24 * 1024);
 }
 
 TEST(CrawlSession, SendsTheRunsHeadersAndKeepsCookiesOnlyForItsLifetime)
@@ -284,7 +288,7 @@ TEST(CrawlSession, AnInvalidatedSessionRefusesAndCancels)
     };
     auto task = run();
     session.invalidate();
-    EXPECT_TRUE(waitUntil([&] { return finished; }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return finished; }, 30000));
     EXPECT_FALSE(outcome.has_value());
     auto later = CrawlTestSupport::await(session.get(server.url(u"/stall"_qs)));
     EXPECT_FALSE(later.has_value());

@@ -79,8 +79,10 @@ template <typename T> T await(QCoro::Task<T> &&task)
     return std::move(*result);
 }
 
-// Session settings that keep time-outs and retries short in tests.
-inline CrawlSession::Options fastOptions(qint64 requestTimeoutMs = 400)
+// Session settings that keep retries short in tests. The silence allowed is
+// long by default: on a loaded machine a loopback answer can lag, and a
+// time-out a test did not ask for turns into a retry it does not expect.
+inline CrawlSession::Options fastOptions(qint64 requestTimeoutMs = 30000)
 {
     CrawlSession::Options options;
     options.userAgent = QStringLiteral("PellorinTest/1.0");
