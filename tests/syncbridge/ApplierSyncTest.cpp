@@ -4,6 +4,7 @@
 // ends up holding, and nothing applied comes back as a change of its own.
 #include "ApplierTestLibrary.h"
 
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/library/collections/CollectionMetadata.h"
 #include "Pellorin/library/folders/ArchivFolder.h"
 #include "Pellorin/library/folders/ArchivFolderOperations.h"
@@ -22,9 +23,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "FixtureServer.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <qcoro/qcorotimer.h>
 
 #include <atomic>
 #include <thread>
@@ -32,6 +36,26 @@
 namespace {
 
 constexpr qint64 base = 1'750'000'000;
+
+// A capture engine that answers every address with one small page.
+class PageEngine : public CaptureEngine
+{
+public:
+    QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(QUrl url, CaptureOptions,
+                                                                     StatusCallback onStatus) override
+    {
+        onStatus(CaptureStatus::loadingPage);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        onStatus(CaptureStatus::processingPage);
+        CaptureResult result(url);
+        FullHTMLCapture page;
+        page.html = QStringLiteral("<html><head><title>Gannets</title></head><body><p>gannet colony</p></body></html>");
+        page.baseURL = url;
+        result.fullHTML = page;
+        co_return result;
+    }
+    void cancelCapture() override {}
+};
 
 class Device
 {
@@ -76,6 +100,19 @@ public:
     ItemOperationService operations;
     std::shared_ptr<SyncEngine> engine;
 };
+
+// Every file below `folder` but meta.json (compared rebased), with its bytes.
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.endsWith(u"/meta.json"))
+            files.insert(QDir(folder).relativeFilePath(path), readTestFile(path));
+    }
+    return files;
+}
 
 class ApplierSync : public ::testing::Test
 {
@@ -139,8 +176,7 @@ protected:
             EXPECT_EQ(rebased(*folderA), *folderB);
             EXPECT_EQ(QString::fromUtf8(readTestFile(*folderB + QStringLiteral("/meta.json"))),
                       rebased(QString::fromUtf8(readTestFile(*folderA + QStringLiteral("/meta.json")))));
-            EXPECT_EQ(readTestFile(*folderB + QStringLiteral("/index.html")),
-                      readTestFile(*folderA + QStringLiteral("/index.html")));
+            EXPECT_EQ(filesOf(*folderB), filesOf(*folderA));
         }
         EXPECT_EQ(b->library.context().fetchCount(FetchDescriptor<Item>{}).value_or(-1), qint64(items->size()));
         for (const QString &word : words)
@@ -192,6 +228,32 @@ TEST_F(ApplierSync, ItemsTravelWithTheirFilesAndChanges)
     ASSERT_TRUE(b->library.layout.writeMetadata(*b->library.item(kept->uuid())));
     b->sync();
     EXPECT_EQ(b->outboxSize(), 0);
+    EXPECT_EQ(a->sync().appliedCount, 0);
+}
+
+TEST_F(ApplierSync, CapturedPageTravelsWithItsFiles)
+{
+    FixtureServer server;
+    server.respond("/gannets", {});
+    PageEngine engine;
+    // The capture hands its item to the process-wide recorder, which is A's here.
+    SyncChangeRecorder::install(&a->recorder());
+    Corlith::SearchIndexManager::shared().open(a->library.root() + QStringLiteral("/Database/search.db"));
+    {
+        CapturePipeline pipeline(&engine, &a->library.layout);
+        CaptureRequest request;
+        request.url = server.url("/gannets");
+        request.options.captureFullHTML = true;
+        request.options.singleFileCapture = true;
+        request.options.timeout = 20;
+        auto enqueued = pipeline.enqueue(request, a->library.context());
+        ASSERT_TRUE(enqueued);
+        ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }, 20000));
+        ASSERT_TRUE(*enqueued->task->result());
+    }
+    SyncChangeRecorder::install(nullptr);
+    carryOver();
+    expectItemsMatch({QStringLiteral("gannet")});
     EXPECT_EQ(a->sync().appliedCount, 0);
 }
 
