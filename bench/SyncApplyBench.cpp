@@ -26,6 +26,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -214,6 +216,7 @@ Payloads &payloads()
 void BM_LargePayloads(benchmark::State &state)
 {
     const bool throughApplier = state.range(0) == 1;
+    const bool syncedFloor = state.range(0) == 2;
     Payloads &sources = payloads();
     for (auto _ : state) {
         state.PauseTiming();
@@ -238,13 +241,20 @@ void BM_LargePayloads(benchmark::State &state)
         }
         if (throughApplier)
             library->flush();
+        if (syncedFloor) {
+            const int fd = ::open(QFile::encodeName(library->root).constData(), O_RDONLY | O_DIRECTORY);
+            if (fd < 0 || ::syncfs(fd) != 0)
+                std::abort();
+            ::close(fd);
+        }
         state.PauseTiming();
         library.reset(); // waits for the index batch, removes the folder
         state.ResumeTiming();
     }
 }
-// 0: unpacking and moving the folders alone; 1: the same through the applier.
-BENCHMARK(BM_LargePayloads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// 0: unpacking and moving the folders alone; 1: the same through the applier,
+// whose flush makes them durable; 2: the floor made durable the same way.
+BENCHMARK(BM_LargePayloads)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
