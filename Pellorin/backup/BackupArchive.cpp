@@ -186,6 +186,9 @@ Expected<bool, QString> addEntry(zip_t *archive, const QString &name, const QStr
         delete reader;
         return unexpected(zipMessage(zip_get_error(archive)));
     }
+    // libzip sets the UTF-8 flag only on names that need it: a plain ASCII
+    // name reads the same in code page 437. It also switches to ZIP64 by
+    // itself once an archive outgrows the classic limits.
     const QByteArray entryName = (isFolder ? name + QLatin1Char('/') : name).toUtf8();
     const zip_int64_t added = zip_file_add(archive, entryName.constData(), zipSource, ZIP_FL_ENC_UTF_8);
     if (added < 0) {
