@@ -14,6 +14,9 @@
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/ui/crawler/CrawlReviewView.h"
 #include "Pellorin/ui/crawler/CrawlerWindowView.h"
+#include "Pellorin/ui/destinations/CollectionDestinationField.h"
+#include "Pellorin/ui/destinations/FolderDestinationField.h"
+#include "Pellorin/ui/destinations/TagSuggestionField.h"
 #include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "platform/core/Settings.h"
@@ -494,13 +497,23 @@ TEST_F(Windows, TheCrawlerFormCarriesItsChoicesIntoTheCrawl)
     EXPECT_EQ(login->initialURL(), QStringLiteral("HTTP://127.0.0.1:9/login"));
     login->close();
 
-    auto *destination = window->findChild<QComboBox *>(QStringLiteral("crawlDestination"));
-    auto *collection = window->findChild<QComboBox *>(QStringLiteral("crawlCollection"));
-    ASSERT_GE(destination->findData(QStringLiteral("Work/Sites")), 0);
-    destination->setCurrentIndex(destination->findData(QStringLiteral("Work/Sites")));
-    ASSERT_GE(collection->findData(QStringLiteral("Reading")), 0);
-    collection->setCurrentIndex(collection->findData(QStringLiteral("Reading")));
-    window->findChild<QLineEdit *>(QStringLiteral("crawlTags"))->setText(QStringLiteral("docs, offline"));
+    // The pickers offer the library's folders and collections; a choice is what the crawl gets.
+    auto *destination = window->findChild<FolderDestinationField *>(QStringLiteral("crawlDestination"));
+    auto *collection = window->findChild<CollectionDestinationField *>(QStringLiteral("crawlCollection"));
+    ASSERT_TRUE(destination && collection);
+    const auto folders = destination->rows();
+    const auto folder = std::find_if(folders.begin(), folders.end(),
+                                     [](const ComboBoxRow &row) { return row.key == QStringLiteral("Work/Sites"); });
+    ASSERT_NE(folder, folders.end());
+    destination->chooseRow(int(folder - folders.begin()));
+    const auto collections = collection->rows();
+    const auto reading = std::find_if(collections.begin(), collections.end(),
+                                      [](const ComboBoxRow &row) { return row.key == QStringLiteral("Reading"); });
+    ASSERT_NE(reading, collections.end());
+    collection->chooseRow(int(reading - collections.begin()));
+    EXPECT_EQ(destination->lineEdit()->text(), QStringLiteral("Work/Sites"));
+    QTest::keyClicks(window->findChild<TagSuggestionField *>(QStringLiteral("crawlTags"))->lineEdit(),
+                     QStringLiteral("docs, offline"));
     window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"))->setText(server.url(QStringLiteral("/")).toString());
     window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
 
