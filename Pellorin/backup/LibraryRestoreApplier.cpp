@@ -71,16 +71,20 @@ void removeTree(const QString &path)
 // Puts the staged files in place of the item's folder: the copy is made
 // beside the target under a hidden name first, so a failed copy leaves the
 // local folder as it was.
-Expected<QString, QString> installFolder(const QString &staged, const QString &parent, const QString &name,
-                                         const std::optional<QString> &previous, const QString &uuid,
-                                         const QByteArray &metaBytes)
+Expected<QString, QString> installFolder(const QString &staged, bool takeStaged, const QString &parent,
+                                         const QString &name, const std::optional<QString> &previous,
+                                         const QString &uuid, const QByteArray &metaBytes)
 {
     auto made = LibraryFileOps::makeFolder(parent);
     if (!made)
         return unexpected(made.error());
     const QString copy = parent + QStringLiteral("/.restore-") + uuid;
     removeTree(copy);
-    auto copied = copyTree(staged, copy);
+    // The staged folder is the restore's own copy, on the library's volume:
+    // taking it is a rename, where copying would write every page again.
+    Expected<bool, QString> copied = true;
+    if (!takeStaged || !LibraryFileOps::moveWithoutReplacing(staged, copy))
+        copied = copyTree(staged, copy);
     if (copied)
         copied = writeFileAtomically(copy + QLatin1Char('/') + metaFileName, metaBytes);
     if (!copied) {
@@ -166,18 +170,20 @@ std::optional<qint64> latestStamp(const CrawlManifest::SyncHeader &header)
 } // namespace
 
 LibraryRestoreApplier::LibraryRestoreApplier(std::shared_ptr<ModelContainer> container, FileStructureManager *layout,
-                                             SyncChangeRecorder *recorder, Corlith::SearchIndexManager *searchIndex)
+                                             SyncChangeRecorder *recorder, Corlith::SearchIndexManager *searchIndex,
+                                             bool takesStagedFolders)
     : m_container(std::move(container))
     , m_layout(layout ? *layout : FileStructureManager::shared())
     , m_recorder(recorder ? *recorder : SyncChangeRecorder::shared())
     , m_searchIndex(searchIndex ? *searchIndex : Corlith::SearchIndexManager::shared())
+    , m_takesStagedFolders(takesStagedFolders)
 {
 }
 
 BackupItemApplierFactory LibraryRestoreApplier::factory()
 {
     return [](const std::shared_ptr<ModelContainer> &container) -> std::unique_ptr<BackupItemApplier> {
-        return std::make_unique<LibraryRestoreApplier>(container);
+        return std::make_unique<LibraryRestoreApplier>(container, nullptr, nullptr, nullptr, true);
     };
 }
 
@@ -270,8 +276,9 @@ QCoro::Task<Expected<SyncApplyResult, QString>> LibraryRestoreApplier::applyItem
         const QString parentPath = *parent;
         const QString uuid = meta.uuid;
         const auto previous = previousFolder;
-        auto installing = QtConcurrent::run([staged, parentPath, name, previous, uuid, metaBytes] {
-            return installFolder(staged, parentPath, name, previous, uuid, metaBytes);
+        const bool take = m_takesStagedFolders;
+        auto installing = QtConcurrent::run([staged, take, parentPath, name, previous, uuid, metaBytes] {
+            return installFolder(staged, take, parentPath, name, previous, uuid, metaBytes);
         });
         const Expected<QString, QString> installed = co_await installing;
         if (!installed)

@@ -19,10 +19,14 @@ class LibraryRestoreApplier : public BackupItemApplier
 {
 public:
     // `layout`, `recorder` and `searchIndex` default to the process-wide ones.
+    // With `takesStagedFolders` the item folders handed in are moved into the
+    // library rather than copied: they must be the caller's own to give away.
     explicit LibraryRestoreApplier(std::shared_ptr<ModelContainer> container, FileStructureManager *layout = nullptr,
                                    SyncChangeRecorder *recorder = nullptr,
-                                   Corlith::SearchIndexManager *searchIndex = nullptr);
+                                   Corlith::SearchIndexManager *searchIndex = nullptr, bool takesStagedFolders = false);
 
+    // The restore's applier: it takes the staged folders, which the restore
+    // removes afterwards anyway.
     static BackupItemApplierFactory factory();
 
     QCoro::Task<Expected<SyncApplyResult, QString>> applyItem(ItemMeta meta,
@@ -43,6 +47,7 @@ private:
     FileStructureManager &m_layout;
     SyncChangeRecorder &m_recorder;
     Corlith::SearchIndexManager &m_searchIndex;
+    bool m_takesStagedFolders = false;
     bool m_storeChanged = false;
     // uuid -> the folder its files now live in.
     QHash<QString, QString> m_pendingIndex;
