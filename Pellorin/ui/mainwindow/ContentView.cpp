@@ -11,7 +11,9 @@
 #include "ItemDetailPlaceholder.h"
 #include "ItemRenameSheet.h"
 #include "ListSearchPrompt.h"
-#include "StandIns.h"
+#include "Pellorin/ui/crawlgraph/CrawlGraphView.h"
+#include "Pellorin/ui/itemdetail/ItemDetailView.h"
+#include "Pellorin/ui/itemdetail/TagEditorView.h"
 #include "Pellorin/library/operations/ItemOperationService.h"
 #include "Pellorin/ui/itemlist/PostProcessingSheets.h"
 
@@ -309,7 +311,8 @@ void ContentView::buildLibrary()
     m_detailStack = new QStackedWidget(m_splitter);
     m_detailStack->setObjectName(QStringLiteral("detailColumn"));
     m_placeholder = new ItemDetailPlaceholder(m_detailStack);
-    m_detailView = new ItemDetailViewStandIn(m_detailStack);
+    m_detailView = new ItemDetailView(ItemDetailServices::fromAppState(m_appState), m_detailStack);
+    connect(m_detailView, &ItemDetailView::windowTitleTextChanged, this, &ContentView::updateWindowTitle);
     m_detailStack->addWidget(m_placeholder);
     m_detailStack->addWidget(m_detailView);
     m_splitter->addWidget(m_sidebar);
@@ -367,7 +370,7 @@ void ContentView::buildLibrary()
         presentRenameSheet(target.uuid, target.currentTitle);
     });
     connect(list, &ItemListView::tagEditRequested, this, [this](const std::shared_ptr<Item> &item) {
-        auto *sheet = new TagEditorViewStandIn(item, window());
+        auto *sheet = new TagEditorView(item, window());
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         sheet->setWindowModality(Qt::WindowModal);
         sheet->open();
@@ -576,10 +579,14 @@ void ContentView::updateDetailColumn()
                                                                       : std::nullopt;
         // Another folder gets a graph of its own, with fresh state.
         if (!m_graphView || m_graphView->crawlFolderURL() != folder) {
-            delete m_graphView;
-            m_graphView = new CrawlGraphViewStandIn(folder, current, m_detailStack);
-            connect(m_graphView, &CrawlGraphViewStandIn::openNode, this, &ContentView::openGraphNode);
-            connect(m_graphView, &CrawlGraphViewStandIn::closeRequested, this, [this] { setShowCrawlGraph(false); });
+            if (m_graphView) {
+                // Its own handlers may be running: let it go once they are done.
+                m_detailStack->removeWidget(m_graphView);
+                m_graphView->deleteLater();
+            }
+            m_graphView = new CrawlGraphView(
+                folder, current, [this](const CrawlGraphNode &node) { openGraphNode(node.uuid); },
+                [this] { setShowCrawlGraph(false); }, m_detailStack);
             m_detailStack->addWidget(m_graphView);
         }
         m_graphView->setCurrentItemUUID(current);
@@ -591,9 +598,27 @@ void ContentView::updateDetailColumn()
         m_detailView->setItem(nullptr);
         m_detailStack->setCurrentWidget(m_placeholder);
     }
+    // The item's toolbar controls go with its column; the placeholder keeps them, disabled.
+    m_detailView->toolbarControls()->setVisible(m_detailStack->currentWidget() != m_graphView);
+    updateWindowTitle();
     m_delete->setEnabled(m_selectedItem != nullptr);
     m_graph->setVisible(m_currentCrawlFolderPath.has_value());
     m_graph->setChecked(m_showCrawlGraph);
+}
+
+void ContentView::updateWindowTitle()
+{
+    QWidget *top = window();
+    if (top == this)
+        return;
+    const QString title = m_detailStack && m_detailStack->currentWidget() == m_detailView ? m_detailView->windowTitleText()
+                                                                                          : QString();
+    top->setWindowTitle(title.isEmpty() ? QStringLiteral("Pellorin") : title);
+}
+
+QWidget *ContentView::detailToolbarControls() const
+{
+    return m_detailView->toolbarControls();
 }
 
 // --- Search ---
@@ -983,7 +1008,7 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
             break;
         case Kind::editTags:
             action = menu.addAction(icon("edit-tags"), tr("Edit Tags"), this, [this, item = applies.first()] {
-                auto *sheet = new TagEditorViewStandIn(item, window());
+                auto *sheet = new TagEditorView(item, window());
                 sheet->setAttribute(Qt::WA_DeleteOnClose);
                 sheet->setWindowModality(Qt::WindowModal);
                 sheet->open();
