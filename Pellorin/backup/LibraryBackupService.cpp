@@ -326,8 +326,8 @@ QCoro::Task<Expected<bool, BackupError>> LibraryBackupService::replaceLibrary(QS
 
     RestoreCounters::Scope restoring;
     SyncChangeRecorder &quietRecorder = recorder();
-    quietRecorder.raiseSuppression();
-    const auto lowerSuppression = qScopeGuard([&quietRecorder] { quietRecorder.lowerSuppression(); });
+    quietRecorder.beginSuppression();
+    const auto lowerSuppression = qScopeGuard([&quietRecorder] { quietRecorder.endSuppression(); });
 
     const QString preRestore = libraryRoot + QStringLiteral("/.trash/pre-restore-")
         + QString::number(now().toSecsSinceEpoch());
