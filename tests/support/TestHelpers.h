@@ -38,7 +38,10 @@ long currentThreadId();
 bool threadIsAsleep(long threadId);
 
 // Runs the event loop until `condition` holds or `timeoutMs` passes; returns the condition.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+// The time is only a bound for a test that would otherwise never end: it is
+// wide so that a loaded machine (or a run under valgrind) does not fail a
+// test whose event is merely late.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
 
 // Writes `content` to `path`, creating parent folders; fails the test on error.
 void writeTestFile(const QString &path, const QByteArray &content);
