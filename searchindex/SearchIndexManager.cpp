@@ -270,12 +270,24 @@ QList<qint64> SearchIndexManager::rowsOf(const QString &itemUuid)
 void SearchIndexManager::inTransaction(const std::function<void()> &body)
 {
     std::lock_guard lock(m_mutex);
+    runTransaction("BEGIN DEFERRED TRANSACTION", body);
+}
+
+void SearchIndexManager::writeTransaction(const std::function<void()> &body)
+{
+    // Immediate: the write lock is taken (or waited for) before the first
+    // read, so the transaction never has to give up half-way for another writer.
+    runTransaction("BEGIN IMMEDIATE TRANSACTION", body);
+}
+
+void SearchIndexManager::runTransaction(const char *begin, const std::function<void()> &body)
+{
     SQLite::Database &db = connection();
     if (m_transactionDepth > 0) {
         body();
         return;
     }
-    db.exec("BEGIN DEFERRED TRANSACTION");
+    db.exec(begin);
     ++m_transactionDepth;
     try {
         body();
@@ -286,32 +298,6 @@ void SearchIndexManager::inTransaction(const std::function<void()> &body)
         forgetRowids();
         // A failed COMMIT can leave the transaction already ended; the
         // rollback's own failure must not hide the first one.
-        try {
-            db.exec("ROLLBACK TRANSACTION");
-        } catch (const std::exception &) {
-        }
-        throw;
-    }
-}
-
-void SearchIndexManager::writeTransaction(const std::function<void()> &body)
-{
-    SQLite::Database &db = connection();
-    if (m_transactionDepth > 0) {
-        body();
-        return;
-    }
-    // Immediate: the write lock is taken (or waited for) before the first
-    // read, so the transaction never has to give up half-way for another writer.
-    db.exec("BEGIN IMMEDIATE TRANSACTION");
-    ++m_transactionDepth;
-    try {
-        body();
-        db.exec("COMMIT TRANSACTION");
-        --m_transactionDepth;
-    } catch (...) {
-        --m_transactionDepth;
-        forgetRowids();
         try {
             db.exec("ROLLBACK TRANSACTION");
         } catch (const std::exception &) {

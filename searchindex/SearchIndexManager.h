@@ -88,6 +88,8 @@ private:
     void deleteFullTextRows(const QString &itemUuid);
     // Runs `body` in a transaction of its own, or in the caller's when one is open.
     void writeTransaction(const std::function<void()> &body);
+    // Opens the outermost transaction with `begin`; nested calls join it.
+    void runTransaction(const char *begin, const std::function<void()> &body);
     void forgetRowids();
 
     mutable std::recursive_mutex m_mutex;

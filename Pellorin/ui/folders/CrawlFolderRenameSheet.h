@@ -2,21 +2,18 @@
 #pragma once
 
 #include "Pellorin/ui/folders/CrawlRenameTarget.h"
-
-#include <QDialog>
+#include "Pellorin/ui/folders/NameEntrySheet.h"
 
 #include <functional>
 #include <optional>
 
 class ArchivFolderOperations;
-class QLineEdit;
-class QPushButton;
 
 // A small sheet with the new name of a crawl's folder. Saving hands the
 // trimmed name to the item list and closes at once; the rename runs after
 // and reports its failure in the item list's "Action Failed" alert, so the
 // sheet itself never shows an error.
-class CrawlFolderRenameSheet : public QDialog
+class CrawlFolderRenameSheet : public NameEntrySheet
 {
     Q_OBJECT
 public:
@@ -26,16 +23,9 @@ public:
     CrawlFolderRenameSheet(CrawlRenameTarget target, RenameHandler onRename, QWidget *parent = nullptr);
 
     const CrawlRenameTarget &target() const { return m_target; }
-    QString name() const;
-    void setName(const QString &name);
-    // The trimmed name is not empty and differs from the name shown at first.
-    bool canSave() const;
-    // Hands the trimmed name over and closes; nothing while canSave is false.
-    void commit();
-
-    QLineEdit *nameField() const { return m_field; }
-    QPushButton *saveButton() const { return m_save; }
-    QPushButton *cancelButton() const { return m_cancel; }
+    QString name() const { return text(); }
+    void setName(const QString &name) { setText(name); }
+    QLineEdit *nameField() const { return field(); }
 
     // The item list's rename: the folder gets `newName` in its parent, and
     // everything that names it follows. The failure's description, or nothing.
@@ -50,8 +40,4 @@ public:
 
 private:
     CrawlRenameTarget m_target;
-    RenameHandler m_onRename;
-    QLineEdit *m_field;
-    QPushButton *m_save;
-    QPushButton *m_cancel;
 };

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include <QDialog>
+#include "Pellorin/ui/folders/NameEntrySheet.h"
 
 #include <functional>
 
-class QLineEdit;
-class QPushButton;
 
 // The item that the rename sheet is about, as the list knew it when the sheet opened.
 struct ItemRenameTarget {
@@ -16,7 +14,7 @@ struct ItemRenameTarget {
 
 // The sheet in which the user gives one item a new title. It checks the
 // title and hands it to the caller, which does the renaming.
-class ItemRenameSheet : public QDialog
+class ItemRenameSheet : public NameEntrySheet
 {
     Q_OBJECT
 public:
@@ -25,21 +23,11 @@ public:
     ItemRenameSheet(ItemRenameTarget target, RenameHandler onRename, QWidget *parent = nullptr);
 
     const ItemRenameTarget &target() const { return m_target; }
-    QString title() const;
-    void setTitle(const QString &title);
-    // The trimmed title is not empty and differs from the stored title (taken as it is).
-    bool canSave() const;
-    // Hands over the trimmed title and closes; nothing while canSave is false.
-    void save();
-
-    QLineEdit *titleField() const { return m_field; }
-    QPushButton *saveButton() const { return m_save; }
-    QPushButton *cancelButton() const { return m_cancel; }
+    QString title() const { return text(); }
+    void setTitle(const QString &title) { setText(title); }
+    void save() { commit(); }
+    QLineEdit *titleField() const { return field(); }
 
 private:
     ItemRenameTarget m_target;
-    RenameHandler m_onRename;
-    QLineEdit *m_field;
-    QPushButton *m_save;
-    QPushButton *m_cancel;
 };

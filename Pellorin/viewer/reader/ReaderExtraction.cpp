@@ -49,66 +49,54 @@ QString jsonString(const QString &text)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
+// Each JSON type the entry reports, or nothing when the value has another type.
 template<typename T>
-bool readInto(const QJsonObject &object, const char *key, T &out);
+std::optional<T> convertValue(const QJsonValue &value);
 
 template<>
-bool readInto(const QJsonObject &object, const char *key, QString &out)
+std::optional<QString> convertValue(const QJsonValue &value)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return true;
-    if (!value.isString())
-        return false;
-    out = value.toString();
-    return true;
+    return value.isString() ? std::optional(value.toString()) : std::nullopt;
 }
 
 template<>
-bool readInto(const QJsonObject &object, const char *key, std::optional<QString> &out)
+std::optional<bool> convertValue(const QJsonValue &value)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return true;
-    if (!value.isString())
-        return false;
-    out = value.toString();
-    return true;
+    return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
 }
 
 template<>
-bool readInto(const QJsonObject &object, const char *key, bool &out)
+std::optional<qint64> convertValue(const QJsonValue &value)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return true;
-    if (!value.isBool())
-        return false;
-    out = value.toBool();
-    return true;
-}
-
-template<>
-bool readInto(const QJsonObject &object, const char *key, qint64 &out)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined() || value.isNull())
-        return true;
     if (!value.isDouble() || value.toDouble() != std::floor(value.toDouble()))
-        return false;
-    out = static_cast<qint64>(value.toDouble());
-    return true;
+        return std::nullopt;
+    return static_cast<qint64>(value.toDouble());
 }
 
 template<>
-bool readInto(const QJsonObject &object, const char *key, double &out)
+std::optional<double> convertValue(const QJsonValue &value)
+{
+    return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
+}
+
+// The JSON value type behind a field; an optional field reads as its value.
+template<typename T>
+struct FieldValue { using type = T; };
+template<typename T>
+struct FieldValue<std::optional<T>> { using type = T; };
+
+// An absent or null key keeps the default; a value of the wrong type fails the
+// whole decode, so a half-read entry is never shown.
+template<typename T>
+bool readInto(const QJsonObject &object, const char *key, T &out)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined() || value.isNull())
         return true;
-    if (!value.isDouble())
+    const auto converted = convertValue<typename FieldValue<T>::type>(value);
+    if (!converted)
         return false;
-    out = value.toDouble();
+    out = *converted;
     return true;
 }
 

@@ -2,6 +2,8 @@
 #include "Pellorin/viewer/views/SavedPageAccess.h"
 #include "Pellorin/viewer/views/SavedWebView.h"
 
+#include "Pellorin/viewer/views/ViewerErrorPanel.h"
+
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
@@ -56,29 +58,8 @@ SavedWebView::SavedWebView(std::shared_ptr<Item> item, ReaderNavigationState *na
     m_stack = new QStackedWidget(this);
     layout->addWidget(m_stack, 1);
 
-    m_errorPanel = new QWidget(m_stack);
-    m_errorPanel->setAutoFillBackground(true);
-    m_errorPanel->setBackgroundRole(QPalette::Window);
-    auto *panel = new QVBoxLayout(m_errorPanel);
-    panel->addStretch();
-    auto *icon = new QLabel(m_errorPanel);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
-    icon->setAlignment(Qt::AlignCenter);
-    panel->addWidget(icon);
-    auto *title = new QLabel(tr("Failed to Load"), m_errorPanel);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    title->setFont(titleFont);
-    title->setAlignment(Qt::AlignCenter);
-    panel->addWidget(title);
-    m_errorText = new QLabel(m_errorPanel);
-    m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setWordWrap(true);
-    m_errorText->setTextFormat(Qt::PlainText);
-    m_errorText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    panel->addWidget(m_errorText);
-    panel->addStretch();
+    m_errorPanel = new ViewerErrorPanel(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48),
+                                        tr("Failed to Load"), m_stack);
     m_stack->addWidget(m_errorPanel);
 
     installWebView();
@@ -414,7 +395,7 @@ void SavedWebView::setErrorMessage(const std::optional<QString> &message)
     if (m_errorMessage == message)
         return;
     m_errorMessage = message;
-    m_errorText->setText(message.value_or(QString()));
+    m_errorPanel->setMessage(message.value_or(QString()));
     m_stack->setCurrentWidget(message ? m_errorPanel : static_cast<QWidget *>(m_host.data()));
     emit errorMessageChanged(message);
 }

@@ -23,6 +23,7 @@ class OfflineRequestInterceptor;
 class QLabel;
 class QProgressBar;
 class QStackedWidget;
+class ViewerErrorPanel;
 class ReaderNavigationState;
 class WebView;
 
@@ -127,6 +128,5 @@ private:
 
     QProgressBar *m_progress;
     QStackedWidget *m_stack;
-    QWidget *m_errorPanel;
-    QLabel *m_errorText;
+    ViewerErrorPanel *m_errorPanel;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/viewer/views/WebViewerFrame.h"
 
+#include "Pellorin/viewer/views/ViewerErrorPanel.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -63,30 +65,10 @@ WebViewerFrame::WebViewerFrame(const QString &loadingLabel, const QString &error
     loading->addStretch();
     m_layers->addWidget(m_loadingCover, 0, 0);
 
-    m_errorPanel = new QWidget(this);
-    m_errorPanel->setAutoFillBackground(true);
-    m_errorPanel->setBackgroundRole(QPalette::Window);
-    auto *panel = new QVBoxLayout(m_errorPanel);
-    panel->addStretch();
-    auto *iconLabel = new QLabel(m_errorPanel);
-    iconLabel->setPixmap(icon == ErrorIcon::offline ? offlineIcon(palette())
-                                                    : style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
-    iconLabel->setAlignment(Qt::AlignCenter);
-    panel->addWidget(iconLabel);
-    m_errorTitle = new QLabel(errorTitle, m_errorPanel);
-    QFont titleFont = m_errorTitle->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    m_errorTitle->setFont(titleFont);
-    m_errorTitle->setAlignment(Qt::AlignCenter);
-    panel->addWidget(m_errorTitle);
-    m_errorText = new QLabel(m_errorPanel);
-    m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setWordWrap(true);
-    m_errorText->setTextFormat(Qt::PlainText);
-    m_errorText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    panel->addWidget(m_errorText);
-    panel->addStretch();
+    m_errorPanel = new ViewerErrorPanel(icon == ErrorIcon::offline
+                                            ? offlineIcon(palette())
+                                            : style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48),
+                                        errorTitle, this);
     m_layers->addWidget(m_errorPanel, 0, 0);
     m_errorPanel->hide();
 }
@@ -126,7 +108,7 @@ void WebViewerFrame::setErrorMessage(const std::optional<QString> &message)
     if (message == m_errorMessage)
         return;
     m_errorMessage = message;
-    m_errorText->setText(message.value_or(QString()));
+    m_errorPanel->setMessage(message.value_or(QString()));
     m_errorPanel->setVisible(message.has_value());
     m_errorPanel->raise();
     emit errorMessageChanged(message);
@@ -134,5 +116,10 @@ void WebViewerFrame::setErrorMessage(const std::optional<QString> &message)
 
 QString WebViewerFrame::errorTitle() const
 {
-    return m_errorTitle->text();
+    return m_errorPanel->title();
+}
+
+QWidget *WebViewerFrame::errorPanel() const
+{
+    return m_errorPanel;
 }

@@ -8,6 +8,7 @@
 
 class QGridLayout;
 class QLabel;
+class ViewerErrorPanel;
 
 // The layers of a content viewer: its web view, a loading cover above it and
 // an error panel above that. The covers come and go with the viewer's two
@@ -29,7 +30,7 @@ public:
     void setErrorMessage(const std::optional<QString> &message);
 
     QWidget *loadingCover() const { return m_loadingCover; }
-    QWidget *errorPanel() const { return m_errorPanel; }
+    QWidget *errorPanel() const;
     QString errorTitle() const;
 
 signals:
@@ -40,9 +41,7 @@ private:
     QGridLayout *m_layers;
     QWidget *m_content = nullptr;
     QWidget *m_loadingCover;
-    QWidget *m_errorPanel;
-    QLabel *m_errorTitle;
-    QLabel *m_errorText;
+    ViewerErrorPanel *m_errorPanel;
     bool m_loading = true;
     std::optional<QString> m_errorMessage;
 };
