@@ -396,3 +396,36 @@ TEST_F(ManagerCycles, AnEngineThatCannotBeCreatedLeavesSyncOff)
     EXPECT_NE(log.find("❌ Sync configuration failed: "), std::string::npos) << log;
     EXPECT_FALSE(manager->isEnabled());
 }
+
+TEST_F(ManagerCycles, AnEraseWaitsForTheRunningCycleAndResetsTheStatus)
+{
+    configure();
+    h.engine()->queue(unexpected(SyncEngineFailure(TransportError::io(QStringLiteral("x")))));
+    runFirstCycle();
+    ASSERT_FALSE(manager->lastError().isEmpty());
+
+    h.engine()->hold();
+    h.engine()->setOutboxSize(2);
+    manager->runCycle();
+    ASSERT_TRUE(waitUntil([&] { return h.engine()->started() == 2; }));
+    advanceSeconds(h.clock, 5);
+    manager->eraseSyncData();
+    // The cycle is stopped and its end awaited before anything is erased.
+    ASSERT_TRUE(waitUntil([&] { return h.engine()->erased() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !manager->isErasing(); }));
+    EXPECT_FALSE(manager->isSyncing());
+    EXPECT_TRUE(manager->lastError().isNull());
+    EXPECT_EQ(manager->lastSyncAt(), h.now());
+    EXPECT_EQ(manager->lastGCAt(), h.now());
+    EXPECT_EQ(manager->pendingOpsCount(), 0);
+    EXPECT_TRUE(manager->isEnabled());
+
+    // A second erase while one runs does nothing.
+    h.engine()->release();
+    manager->eraseSyncData();
+    manager->eraseSyncData();
+    ASSERT_TRUE(waitUntil([&] { return !manager->isErasing() && h.engine()->erased() == 2; }));
+    QSignalSpy quiet(manager.get(), &SyncManager::isErasingChanged);
+    EXPECT_FALSE(quiet.wait(100));
+    EXPECT_EQ(h.engine()->erased(), 2);
+}

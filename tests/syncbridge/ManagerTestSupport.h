@@ -48,6 +48,19 @@ public:
     }
     void setActivityHandler(SyncEngine::ActivityHandler) override {}
     void prefetchEpochFile() override {}
+    QList<SyncDevice> listDevices() override { return {}; }
+    Expected<bool, SyncEngineFailure> removeDevice(const QString &) override { return true; }
+    Expected<bool, SyncEngineFailure> eraseJournal() override
+    {
+        std::lock_guard held(m_mutex);
+        ++m_erased;
+        return true;
+    }
+    int erased() const
+    {
+        std::lock_guard held(m_mutex);
+        return m_erased;
+    }
     std::shared_ptr<SyncEngine> recordingEngine() const override { return {}; }
 
     void queue(Result result)
@@ -95,6 +108,7 @@ private:
     std::deque<Result> m_results;
     bool m_hold = false;
     int m_started = 0;
+    int m_erased = 0;
     std::vector<bool> m_gcRuns;
     SyncState m_state{ QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001") };
 };

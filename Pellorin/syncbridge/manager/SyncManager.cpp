@@ -526,7 +526,100 @@ void SyncManager::startMetaReofferIfNeeded() {}
 void SyncManager::kickMirror(bool, bool) {}
 void SyncManager::runSeedTask(bool) {}
 
-// ---- Remote erase and reconnect ----
+template<typename T>
+void SyncManager::offMain(std::function<T()> work, std::function<void(const T &)> then)
+{
+    QPointer<SyncManager> self(this);
+    std::thread([self, work = std::move(work), then = std::move(then)] {
+        T result = work();
+        postToMain([self, then, result] {
+            if (self)
+                then(result);
+        });
+    }).detach();
+}
+
+// ---- Erase, remote erase and reconnect ----
+
+void SyncManager::eraseSyncData()
+{
+    if (!m_engine || m_isErasing)
+        return;
+    m_debounceTimer->stop();
+    if (m_cycleTask && !m_cycleTask->finished) {
+        // Cancelled, then awaited through its end: never a blocking wait.
+        const std::shared_ptr<CycleRun> run = m_cycleTask;
+        run->stop.request_stop();
+        const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+        QPointer<SyncManager> self(this);
+        run->onFinished.push_back([self, engine] {
+            if (self && self->m_engine == engine)
+                self->performErase();
+        });
+        return;
+    }
+    performErase();
+}
+
+void SyncManager::performErase()
+{
+    if (!m_engine || m_isErasing || m_isSyncing)
+        return;
+    assign(m_isErasing, true, &SyncManager::isErasingChanged);
+    setIsSyncing(true);
+
+    std::shared_ptr<SyncMirrorControl> mirror;
+    if (m_services.mirror && m_activeTransport && m_activeStateKey && m_libraryURL) {
+        if (auto *folder = dynamic_cast<SharedFolderTransport *>(m_activeTransport.get()))
+            mirror = m_services.mirror(folder->rootPath(), *m_activeStateKey, *m_libraryURL);
+    }
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    struct Outcome {
+        bool backupDeleted = false;
+        std::optional<QString> failure;
+    };
+    offMain<Outcome>(
+        [mirror, engine] {
+            Outcome outcome;
+            if (mirror) {
+                if (auto deleted = mirror->deleteBackup(); !deleted) {
+                    outcome.failure = deleted.error();
+                    return outcome;
+                }
+                outcome.backupDeleted = true;
+            }
+            if (auto erased = engine->eraseJournal(); !erased)
+                outcome.failure = erased.error().message();
+            return outcome;
+        },
+        [this](const Outcome &outcome) {
+            if (outcome.backupDeleted)
+                assign(m_lastMirrorAt, QDateTime(), &SyncManager::lastMirrorAtChanged);
+            eraseEnded(outcome.failure);
+        });
+}
+
+void SyncManager::eraseEnded(const std::optional<QString> &failure)
+{
+    if (failure) {
+        assign(m_lastError, *failure, &SyncManager::lastErrorChanged);
+        Log::error(QStringLiteral("Erase sync data failed: ") + *failure);
+    } else {
+        const QDateTime now = m_services.now();
+        m_lastGCAt = now;
+        assign(m_lastSyncAt, now, &SyncManager::lastSyncAtChanged);
+        assign(m_lastError, QString(), &SyncManager::lastErrorChanged);
+        assign(m_problems, QStringList(), &SyncManager::problemsChanged);
+        assign(m_pendingOpsCount, 0, &SyncManager::pendingOpsCountChanged);
+        if (m_engine)
+            refreshDevices();
+        else
+            assign(m_registeredDevices, QList<SyncDevice>(), &SyncManager::registeredDevicesChanged);
+        runSeedTask(false);
+    }
+    setIsSyncing(false);
+    assign(m_isErasing, false, &SyncManager::isErasingChanged);
+}
 
 void SyncManager::handleRemoteErase()
 {
@@ -549,6 +642,45 @@ void SyncManager::reconnect()
     assign(m_remoteEraseDetected, false, &SyncManager::remoteEraseDetectedChanged);
     if (m_libraryURL && m_modelContainer)
         start(*m_libraryURL, m_modelContainer);
+}
+
+// ---- Devices ----
+
+void SyncManager::refreshDevices()
+{
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    if (!engine)
+        return;
+    offMain<QList<SyncDevice>>([engine] { return engine->listDevices(); },
+        [this, engine](const QList<SyncDevice> &devices) {
+            if (m_engine == engine)
+                assign(m_registeredDevices, devices, &SyncManager::registeredDevicesChanged);
+        });
+}
+
+void SyncManager::removeDevice(const QString &deviceID)
+{
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    if (!engine)
+        return;
+    offMain<std::optional<QString>>(
+        [engine, deviceID]() -> std::optional<QString> {
+            if (auto removed = engine->removeDevice(deviceID); !removed)
+                return removed.error().message();
+            return std::nullopt;
+        },
+        [this, engine](const std::optional<QString> &failure) {
+            if (m_engine != engine)
+                return;
+            if (failure) {
+                assign(m_lastError, *failure, &SyncManager::lastErrorChanged);
+            } else {
+                // The removed device no longer holds journal files back.
+                m_lastGCAt.reset();
+                scheduleCycle(1);
+            }
+            refreshDevices();
+        });
 }
 
 // ---- Busy indicator ----

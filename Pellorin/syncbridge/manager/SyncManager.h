@@ -101,6 +101,15 @@ public:
     // restarts, until reconnect().
     void handleRemoteErase();
     void reconnect();
+    // The user's erase of all sync data in the shared folder: waits for a
+    // running cycle to end, deletes the cloud backup, erases the journal and
+    // offers the library to the fresh one. Failures show in lastError.
+    void eraseSyncData();
+
+    // The journal's device records into registeredDevices.
+    void refreshDevices();
+    // Removes another device's record; this device's own is refused.
+    void removeDevice(const QString &deviceID);
 
     // Progress text of one activity report.
     static QString activityLabel(const SyncActivity &activity);
@@ -176,6 +185,14 @@ private:
     void finishCycle(const std::shared_ptr<SyncManagerEngine> &engine, bool runGC, const PullSummary &summary,
         qint64 outboxCount);
     void failCycle(const QString &message);
+    void performErase();
+    void eraseEnded(const std::optional<QString> &failure);
+
+    // Runs `work` on a thread of its own (it may wait on the shared folder)
+    // and hands its result to `then` on the main thread, unless this manager
+    // is gone by then.
+    template<typename T>
+    void offMain(std::function<T()> work, std::function<void(const T &)> then);
 
     // Left to the seed walk, the mirror and the metadata re-offer.
     void seedNewPeers(const QStringList &peers);

@@ -17,6 +17,9 @@ public:
     virtual SyncState stateSnapshot() const = 0;
     virtual void setActivityHandler(SyncEngine::ActivityHandler handler) = 0;
     virtual void prefetchEpochFile() = 0;
+    virtual QList<SyncDevice> listDevices() = 0;
+    virtual Expected<bool, SyncEngineFailure> removeDevice(const QString &deviceID) = 0;
+    virtual Expected<bool, SyncEngineFailure> eraseJournal() = 0;
 
     // The engine the change recorder records into; none for an engine that
     // is not the sync module's own.
@@ -42,6 +45,12 @@ public:
         m_engine->setActivityHandler(std::move(handler));
     }
     void prefetchEpochFile() override { m_engine->prefetchEpochFile(); }
+    QList<SyncDevice> listDevices() override { return m_engine->listDevices(); }
+    Expected<bool, SyncEngineFailure> removeDevice(const QString &deviceID) override
+    {
+        return m_engine->removeDevice(deviceID);
+    }
+    Expected<bool, SyncEngineFailure> eraseJournal() override { return m_engine->eraseJournal(); }
     std::shared_ptr<SyncEngine> recordingEngine() const override { return m_engine; }
 
 private:

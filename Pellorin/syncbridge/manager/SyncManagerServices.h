@@ -21,6 +21,15 @@
 
 class Settings;
 
+// The cloud backup kept beside the journal, as far as the sync manager
+// controls it. The backup lives in its own module; the program fills this in.
+class SyncMirrorControl {
+public:
+    virtual ~SyncMirrorControl() = default;
+    // Deletes the backup and resets the local mirror state; blocks.
+    virtual Expected<bool, QString> deleteBackup() = 0;
+};
+
 // The applier of one configured engine, and its list of items whose content
 // must be asked for once a catch-up has finished.
 struct SyncManagerApplier {
@@ -62,6 +71,11 @@ struct SyncManagerServices {
     // Reloads the collection tree from disk, then calls back on the main thread.
     std::function<void(std::function<void()> done)> reloadCollections = [](std::function<void()> done) { done(); };
     std::function<void()> replayPendingMigrationRecords = [] {};
+    // The mirror of the configured set-up (root path, state key, library);
+    // none while no backup can be kept.
+    std::function<std::shared_ptr<SyncMirrorControl>(const QString &rootPath, const QString &stateKey,
+        const QString &libraryURL)>
+        mirror;
     SyncEngineTuning engineTuning;
     std::shared_ptr<SyncClock> engineClock = SyncClock::system();
     double downloadTimeout = 15;
