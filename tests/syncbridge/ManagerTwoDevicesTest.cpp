@@ -68,7 +68,10 @@ protected:
         services.createApplier = [&d](const QString &, const std::shared_ptr<ModelContainer> &) {
             return std::optional<SyncManagerApplier>(SyncManagerApplier{ d.applier, {} });
         };
-        services.attachRecorder = [&d](const std::shared_ptr<SyncEngine> &engine) { d.engine = engine; };
+        services.attachRecorder = [&d](const std::shared_ptr<SyncEngine> &engine, const auto &) {
+            if (engine)
+                d.engine = engine;
+        };
         d.manager = std::make_unique<SyncManager>(std::move(services));
         auto container = databases.createModelContainer(QUrl::fromLocalFile(d.library));
         ASSERT_TRUE(container);

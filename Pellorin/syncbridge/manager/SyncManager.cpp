@@ -174,7 +174,7 @@ void SyncManager::tearDown()
     m_activeTransport.reset();
     m_activeStateKey.reset();
     if (m_services.attachRecorder)
-        m_services.attachRecorder(nullptr);
+        m_services.attachRecorder(nullptr, {});
     assign(m_isEnabled, false, &SyncManager::isEnabledChanged);
     assign(m_activeProviderName, QString(), &SyncManager::activeProviderNameChanged);
     ++m_activationGeneration;
@@ -275,8 +275,13 @@ void SyncManager::configure(const QString &rootPath, const QString &deviceID, co
     m_engine = *created;
     m_activeTransport = transport;
     m_activeStateKey = stateKey;
-    if (m_services.attachRecorder)
-        m_services.attachRecorder(m_engine->recordingEngine());
+    QPointer<SyncManager> self(this);
+    if (m_services.attachRecorder) {
+        m_services.attachRecorder(m_engine->recordingEngine(), [self](double seconds) {
+            if (self)
+                self->scheduleCycle(seconds);
+        });
+    }
     if (m_services.replayPendingMigrationRecords)
         m_services.replayPendingMigrationRecords();
     const std::shared_ptr<SyncManagerEngine> engine = m_engine;
@@ -290,7 +295,6 @@ void SyncManager::configure(const QString &rootPath, const QString &deviceID, co
     m_lastGCAt = m_services.now();
 
     // Reports come on the pushing thread: only the throttle's lock there.
-    QPointer<SyncManager> self(this);
     auto throttle = std::make_shared<ActivityThrottle>([] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now().time_since_epoch())

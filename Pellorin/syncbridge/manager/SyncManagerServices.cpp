@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SyncManagerServices.h"
 
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/collections/SmartCollectionMigration.h"
+#include "Pellorin/syncbridge/recorder/EngineChangeRecorder.h"
+
 #include "platform/core/Settings.h"
 #include "platform/identity/DeviceIdentity.h"
 
@@ -21,5 +25,24 @@ SyncManagerServices SyncManagerServices::standard()
         return std::shared_ptr<SyncManagerEngine>(
             std::make_shared<SyncEngineAdapter>(std::shared_ptr<SyncEngine>(std::move(*engine))));
     };
+    services.attachRecorder = [](const std::shared_ptr<SyncEngine> &engine, std::function<void(double)> requestCycle) {
+        auto *recorder = dynamic_cast<EngineChangeRecorder *>(&SyncChangeRecorder::shared());
+        if (!recorder)
+            return;
+        if (!engine) {
+            recorder->detachEngine();
+            return;
+        }
+        recorder->setCycleScheduler([requestCycle](std::chrono::milliseconds delay) {
+            if (requestCycle)
+                requestCycle(double(delay.count()) / 1000.0);
+        });
+        recorder->attachEngine(engine);
+    };
+    services.recordContentRequest = [](const QString &uuid) { SyncChangeRecorder::shared().recordContentRequest(uuid); };
+    services.reloadCollections = [](std::function<void()> done) {
+        CollectionManager::shared().reloadCollections(std::move(done));
+    };
+    services.replayPendingMigrationRecords = [] { SmartCollectionMigration::replayPendingMigrationSyncRecords(); };
     return services;
 }

@@ -65,8 +65,10 @@ struct SyncManagerServices {
     std::function<std::optional<SyncManagerApplier>(const QString &libraryURL,
         const std::shared_ptr<ModelContainer> &container)>
         createApplier;
-    // Hooks the change recorder to the engine (none: unhooks it).
-    std::function<void(const std::shared_ptr<SyncEngine> &)> attachRecorder = [](const auto &) {};
+    // Hooks the change recorder to the engine (none: unhooks it); a recorded
+    // change asks `requestCycle` for a cycle after that many seconds.
+    std::function<void(const std::shared_ptr<SyncEngine> &, std::function<void(double)> requestCycle)>
+        attachRecorder = [](const auto &, const auto &) {};
     std::function<void(const QString &itemUUID)> recordContentRequest = [](const QString &) {};
     // Reloads the collection tree from disk, then calls back on the main thread.
     std::function<void(std::function<void()> done)> reloadCollections = [](std::function<void()> done) { done(); };
@@ -80,8 +82,8 @@ struct SyncManagerServices {
     std::shared_ptr<SyncClock> engineClock = SyncClock::system();
     double downloadTimeout = 15;
 
-    // The program's services (the shared settings, the device identity, the
-    // sync module's engine); the applier and the recorder hooks are the
-    // program's to install.
+    // The program's services: the shared settings, the device identity, the
+    // sync module's engine, the installed change recorder and the shared
+    // collection store. The applier is the program's to install.
     static SyncManagerServices standard();
 };
