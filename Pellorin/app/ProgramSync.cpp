@@ -2,6 +2,7 @@
 #include "ProgramSync.h"
 
 #include "Pellorin/itemlist/ItemListFetchCache.h"
+#include "Pellorin/syncbridge/applier/LibrarySyncApplier.h"
 #include "Pellorin/syncbridge/manager/SyncManager.h"
 
 #include "platform/core/Settings.h"
@@ -17,6 +18,12 @@ ProgramSync::ProgramSync()
     });
 
     SyncManagerServices services = SyncManagerServices::standard();
+    // One applier per configured engine, on the process-wide library services.
+    services.createApplier = [](const QString &, const std::shared_ptr<ModelContainer> &container) {
+        auto applier = std::make_shared<LibrarySyncApplier>(container);
+        return std::optional<SyncManagerApplier>(
+            SyncManagerApplier{applier, [applier] { return applier->drainContentRequests(); }});
+    };
     SyncManager::installSharedServices(std::move(services));
     SyncManager &manager = SyncManager::shared();
 
