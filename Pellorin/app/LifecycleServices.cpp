@@ -11,6 +11,8 @@ LifecycleServices LifecycleServices::standard()
     CrawlMembershipRepair::setURLNormalizer(normalizeCrawlURL);
 
     LifecycleServices services;
+    services.recorder = std::make_shared<EngineChangeRecorder>();
+    SyncChangeRecorder::install(services.recorder.get());
     services.objectStore = ObjectStoreService::library();
     services.folderLayout = FolderLayout::library();
     services.libraryLocation = LibraryLocation::library();
@@ -18,7 +20,7 @@ LifecycleServices LifecycleServices::standard()
     services.collections = std::make_shared<CollectionService>();
     services.libraryLoader = LibraryLoader::dataLoader();
     services.captureQueue = CaptureQueueRestorer::pipeline();
-    services.sync = std::make_shared<SyncService>();
+    services.sync = SyncService::manager();
     services.itemListCache = ItemListCache::fetchCache();
     return services;
 }
