@@ -135,7 +135,13 @@ public:
     bool isErasing() const { return m_isErasing; }
     bool remoteEraseDetected() const { return m_remoteEraseDetected; }
 
+    // Offers the whole library to the journal again, on a task of its own
+    // that outlives neither the manager nor a restart of sync.
+    void runSeedTask(bool force);
+
     // For tests and the settings pane.
+    std::optional<QString> libraryURL() const { return m_libraryURL; }
+    ContainerPtr modelContainer() const { return m_modelContainer; }
     qint64 activationGeneration() const { return m_activationGeneration; }
     std::shared_ptr<SyncManagerEngine> engine() const { return m_engine; }
     std::optional<QDateTime> lastGCAt() const { return m_lastGCAt; }
@@ -198,7 +204,6 @@ private:
     void seedNewPeers(const QStringList &peers);
     void startMetaReofferIfNeeded();
     void kickMirror(bool libraryChanged, bool force);
-    void runSeedTask(bool force);
 
     void setIsSyncing(bool value);
     void updateBusyDisplay();
