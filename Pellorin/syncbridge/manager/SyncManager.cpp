@@ -2,7 +2,13 @@
 #include "SyncManager.h"
 
 #include "ActivityThrottle.h"
+#include "SeedWalk.h"
 #include "SyncFolder.h"
+
+#include "Pellorin/library/SyncChangeRecorder.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/syncbridge/recorder/SeedWalkThreadMark.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
@@ -273,6 +279,7 @@ void SyncManager::configure(const QString &rootPath, const QString &deviceID, co
     }
 
     m_engine = *created;
+    m_metaReofferSettledFor = nullptr;
     m_activeTransport = transport;
     m_activeStateKey = stateKey;
     QPointer<SyncManager> self(this);
@@ -308,8 +315,10 @@ void SyncManager::configure(const QString &rootPath, const QString &deviceID, co
                 self->assign(self->m_activityText, activityLabel(activity), &SyncManager::activityTextChanged);
         });
     });
-    m_seedTimer = makeTimer();
-    m_seedTimer->start(toMillis(seedDelay), [this] { runSeedTask(false); });
+    if (m_services.seedOnConfigure) {
+        m_seedTimer = makeTimer();
+        m_seedTimer->start(toMillis(seedDelay), [this] { runSeedTask(false); });
+    }
 
     scheduleCycle(firstCycleDelay);
     startSyncTimer();
@@ -525,10 +534,191 @@ void SyncManager::finishCycle(const std::shared_ptr<SyncManagerEngine> &engine, 
     kickMirror(summary.appliedCount > 0, false);
 }
 
-void SyncManager::seedNewPeers(const QStringList &) {}
-void SyncManager::startMetaReofferIfNeeded() {}
 void SyncManager::kickMirror(bool, bool) {}
-void SyncManager::runSeedTask(bool) {}
+
+// ---- Seed walk ----
+
+void SyncManager::runSeedTask(bool force)
+{
+    seed(force, true, {}, {});
+}
+
+void SyncManager::seed(bool force, bool forceContent, QSet<QString> skipMetaSubjects,
+    QSet<QString> skipContentSubjects, std::function<void(bool)> done)
+{
+    const auto answer = [this, done](bool ran) {
+        emit seedEnded(ran);
+        if (done)
+            done(ran);
+    };
+    if (!m_isEnabled || !m_engine || !m_modelContainer) {
+        answer(false);
+        return;
+    }
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    SeedWalkInputs inputs;
+    inputs.force = force;
+    inputs.forceContent = forceContent;
+    inputs.skipMetaSubjects = std::move(skipMetaSubjects);
+    inputs.skipContentSubjects = std::move(skipContentSubjects);
+    // The tree belongs to the main thread: the walk gets a copy.
+    inputs.collections = m_services.library.collectionManager().collections();
+    inputs.libraryRoot = m_services.library.fileStructure().libraryRootURL();
+    if (!inputs.libraryRoot)
+        inputs.libraryRoot = m_libraryURL;
+    inputs.container = m_modelContainer;
+    const LibraryServices services = m_services.library;
+    Settings *settings = m_services.settings;
+
+    offMain<bool>(
+        [engine, inputs = std::move(inputs), services, settings]() mutable {
+            const SyncState state = engine->stateSnapshot();
+            inputs.knownDeletions = state.deletedSubjects;
+            inputs.lastSyncedMeta = state.lastSyncedMetaHash;
+            inputs.lastSyncedContent = state.lastSyncedContentHash;
+            for (const SyncState::OutboxEntry &entry : state.outbox) {
+                inputs.queuedSubjects.insert(entry.op.subjectID);
+                if (entry.op.payloadRef)
+                    inputs.queuedPayloadSubjects.insert(entry.op.subjectID);
+            }
+            SeedWalkThreadMark mark;
+            SeedWalk(std::move(inputs), services, *settings).perform();
+            return true;
+        },
+        [this, engine, answer](const bool &) {
+            if (!m_isEnabled || m_engine != engine) {
+                answer(false);
+                return;
+            }
+            scheduleCycle(1);
+            answer(true);
+        });
+}
+
+void SyncManager::afterQueuedRecords(std::function<void()> then)
+{
+    QFuture<void> queued = m_services.library.syncRecorder().awaitQueuedRecords();
+    queued.then(this, [then] { then(); });
+}
+
+void SyncManager::seedNewPeers(const QStringList &peers)
+{
+    QStringList fresh;
+    for (const QString &peer : peers) {
+        if (!m_seedingPeerIDs.contains(peer))
+            fresh << peer;
+    }
+    if (fresh.isEmpty() || !m_engine)
+        return;
+    for (const QString &peer : std::as_const(fresh))
+        m_seedingPeerIDs.insert(peer);
+
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    using Covered = QPair<QSet<QString>, QSet<QString>>;
+    offMain<Covered>([engine, fresh] { return engine->subjectsCoveredForPeers(fresh); },
+        [this, engine, fresh](const Covered &covered) {
+            const auto forget = [this, fresh] {
+                for (const QString &peer : fresh)
+                    m_seedingPeerIDs.remove(peer);
+            };
+            seed(true, true, covered.first, covered.second, [this, engine, fresh, forget](bool ran) {
+                if (!ran) {
+                    // The engine keeps them pending; a later cycle reports them again.
+                    forget();
+                    return;
+                }
+                afterQueuedRecords([this, engine, fresh, forget] {
+                    offMain<bool>(
+                        [engine, fresh] {
+                            engine->clearPendingSeedPeers(fresh);
+                            return true;
+                        },
+                        [this, forget](const bool &) {
+                            forget();
+                            scheduleCycle(1);
+                        });
+                });
+            });
+        });
+}
+
+// ---- Metadata re-offer ----
+
+void SyncManager::startMetaReofferIfNeeded()
+{
+    if (!m_isEnabled || !m_engine)
+        return;
+    if (m_metaReofferInFlight || m_metaReofferSettledFor == m_engine.get())
+        return;
+    if (!m_seedingPeerIDs.isEmpty())
+        return;
+    m_metaReofferInFlight = true;
+
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    struct Plan {
+        bool settled = false; // nothing (more) to do
+        QPair<QSet<QString>, QSet<QString>> covered;
+    };
+    offMain<Plan>(
+        [engine] {
+            Plan plan;
+            const SyncState state = engine->stateSnapshot();
+            if (state.metaReofferGeneration >= 1) {
+                plan.settled = true;
+                return plan;
+            }
+            if (state.lastSyncedMetaHash.isEmpty()) {
+                engine->raiseMetaReofferGeneration(1);
+                plan.settled = true;
+                return plan;
+            }
+            QSet<QString> peers = state.knownPeerDeviceIDs;
+            for (const SyncDevice &device : engine->listDevices())
+                peers.insert(device.deviceID);
+            peers.remove(state.deviceID);
+            if (peers.isEmpty()) {
+                engine->raiseMetaReofferGeneration(1);
+                plan.settled = true;
+                return plan;
+            }
+            QStringList sorted(peers.begin(), peers.end());
+            sorted.sort();
+            plan.covered = engine->subjectsCoveredForPeers(sorted);
+            return plan;
+        },
+        [this, engine](const Plan &plan) {
+            if (plan.settled) {
+                finishMetaReoffer(engine, true);
+                return;
+            }
+            seed(true, false, plan.covered.first, {}, [this, engine](bool ran) {
+                if (!ran) {
+                    finishMetaReoffer(engine, false);
+                    return;
+                }
+                // The generation is raised only once every op of the walk is queued.
+                afterQueuedRecords([this, engine] {
+                    offMain<bool>(
+                        [engine] {
+                            engine->raiseMetaReofferGeneration(1);
+                            return true;
+                        },
+                        [this, engine](const bool &) {
+                            scheduleCycle(1);
+                            finishMetaReoffer(engine, true);
+                        });
+                });
+            });
+        });
+}
+
+void SyncManager::finishMetaReoffer(const std::shared_ptr<SyncManagerEngine> &engine, bool settled)
+{
+    m_metaReofferInFlight = false;
+    if (settled)
+        m_metaReofferSettledFor = engine.get();
+    emit metaReofferEnded(settled);
+}
 
 template<typename T>
 void SyncManager::offMain(std::function<T()> work, std::function<void(const T &)> then)

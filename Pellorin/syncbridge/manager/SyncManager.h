@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -111,6 +112,16 @@ public:
     // Removes another device's record; this device's own is refused.
     void removeDevice(const QString &deviceID);
 
+    // Offers the whole library to the journal on a walk thread of its own;
+    // `done` gets true when the walk ran and sync is still on with the same
+    // engine, and a cycle follows 1 s later. False at once while sync is off.
+    void seed(bool force, bool forceContent, QSet<QString> skipMetaSubjects, QSet<QString> skipContentSubjects,
+        std::function<void(bool)> done = {});
+    // The seed with content forced and nothing skipped, for the settings'
+    // "upload existing items" and the backup import.
+    void runSeedTask(bool force);
+    QSet<QString> seedingPeerIDs() const { return m_seedingPeerIDs; }
+
     // Progress text of one activity report.
     static QString activityLabel(const SyncActivity &activity);
 
@@ -165,6 +176,10 @@ signals:
 
     // A cycle ended and its outcome is in the properties (tests wait on it).
     void cycleEnded();
+    // A seed walk ended; `ran` as for seed()'s answer.
+    void seedEnded(bool ran);
+    // A metadata re-offer settled or gave up for now.
+    void metaReofferEnded(bool settled);
 
 private:
     struct CycleRun;
@@ -194,11 +209,14 @@ private:
     template<typename T>
     void offMain(std::function<T()> work, std::function<void(const T &)> then);
 
-    // Left to the seed walk, the mirror and the metadata re-offer.
     void seedNewPeers(const QStringList &peers);
     void startMetaReofferIfNeeded();
+    void finishMetaReoffer(const std::shared_ptr<SyncManagerEngine> &engine, bool settled);
+    // Calls `then` on the main thread once every record queued so far has
+    // reached the engine.
+    void afterQueuedRecords(std::function<void()> then);
+    // Left to the mirror control.
     void kickMirror(bool libraryChanged, bool force);
-    void runSeedTask(bool force);
 
     void setIsSyncing(bool value);
     void updateBusyDisplay();
@@ -256,4 +274,7 @@ private:
     std::optional<QDateTime> m_preparingSince;
     std::optional<QString> m_libraryURL;
     ContainerPtr m_modelContainer;
+    QSet<QString> m_seedingPeerIDs;
+    bool m_metaReofferInFlight = false;
+    const SyncManagerEngine *m_metaReofferSettledFor = nullptr;
 };

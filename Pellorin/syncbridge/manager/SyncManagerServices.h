@@ -3,6 +3,8 @@
 
 #include "SyncManagerEngine.h"
 
+#include "Pellorin/library/LibraryServices.h"
+
 #include "platform/core/SingleShotTimer.h"
 #include "platform/objectstore/ModelContainer.h"
 
@@ -78,6 +80,11 @@ struct SyncManagerServices {
     std::function<std::shared_ptr<SyncMirrorControl>(const QString &rootPath, const QString &stateKey,
         const QString &libraryURL)>
         mirror;
+    // The library the seed walk offers (empty: the process-wide services).
+    LibraryServices library;
+    // Whether a configuration offers the library to the journal 8 s later
+    // (off only in tests that count cycles).
+    bool seedOnConfigure = true;
     SyncEngineTuning engineTuning;
     std::shared_ptr<SyncClock> engineClock = SyncClock::system();
     double downloadTimeout = 15;
