@@ -14,6 +14,9 @@
 #include "Pellorin/ui/crawler/CrawlProgressView.h"
 #include "Pellorin/ui/crawler/CrawlReviewView.h"
 #include "Pellorin/ui/crawler/FieldChrome.h"
+#include "Pellorin/ui/destinations/CollectionDestinationField.h"
+#include "Pellorin/ui/destinations/FolderDestinationField.h"
+#include "Pellorin/ui/destinations/TagSuggestionField.h"
 #include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
 #include "Pellorin/ui/settings/rows/OpenLoginBrowserRow.h"
 #include "Pellorin/library/collections/CollectionManager.h"
@@ -27,8 +30,6 @@
 #include <QComboBox>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
-#include <QCompleter>
-#include <QStringListModel>
 #include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
@@ -52,31 +53,6 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-namespace {
-
-// Completes the tag being typed, the last piece after a comma, and keeps
-// the ones before it.
-class TagCompleter : public QCompleter
-{
-public:
-    using QCompleter::QCompleter;
-
-    QStringList splitPath(const QString &path) const override
-    {
-        return {path.section(u',', -1).trimmed()};
-    }
-
-    QString pathFromIndex(const QModelIndex &index) const override
-    {
-        const QString text = static_cast<QLineEdit *>(widget())->text();
-        const qsizetype comma = text.lastIndexOf(u',');
-        const QString before = comma < 0 ? QString() : text.left(comma + 1) + u' ';
-        return before + QCompleter::pathFromIndex(index);
-    }
-};
-
-} // namespace
 
 void CrawlerWindowView::install()
 {
@@ -321,30 +297,27 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
     section(tr("Destination"), true);
     auto *destinationRows = new QFormLayout();
     layout->addLayout(destinationRows);
-    m_destination = new QComboBox(m_formPage);
+    m_destination = new FolderDestinationField(m_folderDestination, m_formPage);
     m_destination->setObjectName(QStringLiteral("crawlDestination"));
+    m_destination->setFolders([this] { return m_folders; });
     m_destination->setToolTip(tr("Folder"));
     m_folderName = new QLineEdit(m_formPage);
     m_folderName->setObjectName(QStringLiteral("crawlFolderName"));
     m_folderName->setPlaceholderText(tr("Leave empty to use page title"));
     m_folderName->setToolTip(tr("Crawl subfolder"));
-    m_collection = new QComboBox(m_formPage);
+    m_collection = new CollectionDestinationField(m_collectionDestination, m_formPage);
     m_collection->setObjectName(QStringLiteral("crawlCollection"));
+    m_collection->setCollections([] { return CollectionManager::shared().collections(); });
     m_collection->setToolTip(tr("Collection"));
-    m_tags = new QLineEdit(m_formPage);
+    m_tags = new TagSuggestionField(m_tagsModel, m_formPage);
     m_tags->setObjectName(QStringLiteral("crawlTags"));
-    m_tags->setPlaceholderText(tr("Tags"));
     m_tags->setToolTip(tr("Separate with commas"));
-    m_allTags = new QStringListModel(this);
-    auto *tagCompleter = new TagCompleter(m_allTags, m_tags);
-    tagCompleter->setCaseSensitivity(Qt::CaseInsensitive);
-    tagCompleter->setObjectName(QStringLiteral("crawlTagSuggestions"));
-    m_tags->setCompleter(tagCompleter);
+    m_tags->setKnownTags([this] { return m_allTags; });
     destinationRows->addRow(rowLabel(QStringLiteral("folder"), tr("Folder")), m_destination);
     destinationRows->addRow(rowLabel(QStringLiteral("crawl-folder-name"), tr("Subfolder")), m_folderName);
     destinationRows->addRow(rowLabel(QStringLiteral("crawl-collection"), tr("Collection")), m_collection);
     destinationRows->addRow(rowLabel(QStringLiteral("edit-tags"), tr("Tags")), m_tags);
-    for (QLineEdit *field : {m_startURL, m_folderName, m_tags})
+    for (QLineEdit *field : {m_startURL, m_folderName})
         inputFieldChrome(field);
 
     m_nameTimer = new QTimer(this);
@@ -357,6 +330,9 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
     layout->addStretch(1);
 
     formScroll->setWidget(m_formPage);
+    // The lists lie over the scrolling form, in front of its controls.
+    for (ComboBoxField *field : std::initializer_list<ComboBoxField *>{m_destination, m_collection, m_tags})
+        field->attachOverlay(formScroll->viewport());
     m_stack->addWidget(formScroll);
 
     m_review = new CrawlReviewView(m_controller, m_stack);
@@ -403,10 +379,9 @@ void CrawlerWindowView::startScan()
     form.depth = m_depth->value();
     form.maxPages = m_maxPages->value();
     form.crawlFolderName = m_folderName->text();
-    form.tags = m_tags->text();
-    form.parentFolder = m_destination->currentData().toString();
-    if (m_collection->currentIndex() > 0)
-        form.collection = m_collection->currentData().toString();
+    form.tags = m_tagsModel.text();
+    form.parentFolder = m_folderDestination.selectedFolder();
+    form.collection = m_collectionDestination.selectedCollection();
     form.browserUseSavedCookies = m_useCookies->isChecked();
     form.browserSaveJavaScript = m_saveJavaScript->isChecked();
     form.browserRemoveImages = m_removeImages->isChecked();
@@ -488,7 +463,7 @@ void CrawlerWindowView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     loadDestinations();
     if (const StoreContainerPtr container = m_appState.appStateCore().lifecycleManager().modelContainer())
-        loadAllTags(container, this, [this](const QStringList &tags) { m_allTags->setStringList(tags); });
+        loadAllTags(container, this, [this](const QStringList &tags) { m_allTags = tags; });
     refreshEngine();
     refreshScopeCaption();
     m_startURL->setFocus();
@@ -535,50 +510,11 @@ void CrawlerWindowView::refreshScopeCaption()
     m_scopeCaption->setVisible(!m_scopeCaption->text().isEmpty());
 }
 
-namespace {
-
-void addFolders(QComboBox *box, const QList<ArchivFolder> &folders, const QString &archiv, int level)
-{
-    for (const ArchivFolder &folder : folders) {
-        // A crawl's folder holds pages, not further crawls.
-        if (folder.isCrawlFolder)
-            continue;
-        box->addItem(QString(level * 3, u' ') + folder.name, folder.path.mid(archiv.size() + 1));
-        addFolders(box, folder.children, archiv, level + 1);
-    }
-}
-
-void addCollections(QComboBox *box, const QList<CollectionNode> &nodes, const QString &root, int level)
-{
-    for (const CollectionNode &node : nodes) {
-        box->addItem(QString(level * 3, u' ') + node.name, node.path.mid(root.size() + 1));
-        addCollections(box, node.children, root, level + 1);
-    }
-}
-
-} // namespace
-
 void CrawlerWindowView::loadDestinations()
 {
-    const QString folder = m_destination->currentData().toString();
-    const QString collection = m_collection->currentData().toString();
-    m_destination->clear();
-    m_collection->clear();
-    m_collection->addItem(tr("None"), QString());
+    // The pickers keep their choices; a folder or collection gone since simply matches no row.
     const auto root = FileStructureManager::shared().libraryRootURL();
-    if (!root) {
-        m_destination->addItem(QStringLiteral("Inbox"), QStringLiteral("Inbox"));
-        return;
-    }
-    const QString archiv = *root + QStringLiteral("/Archiv");
-    addFolders(m_destination, FolderHierarchyService::scanFolders(archiv), archiv, 0);
-    if (m_destination->findData(QStringLiteral("Inbox")) < 0)
-        m_destination->insertItem(0, QStringLiteral("Inbox"), QStringLiteral("Inbox"));
-    m_destination->setCurrentIndex(qMax(0, m_destination->findData(folder.isEmpty() ? QStringLiteral("Inbox") : folder)));
-    CollectionManager &collections = CollectionManager::shared();
-    if (const auto folderOfCollections = collections.collectionsFolder())
-        addCollections(m_collection, collections.collections(), *folderOfCollections, 0);
-    m_collection->setCurrentIndex(qMax(0, m_collection->findData(collection)));
+    m_folders = root ? FolderHierarchyService::scanFolders(*root + QStringLiteral("/Archiv")) : QList<ArchivFolder>();
 }
 
 void CrawlerWindowView::closeEvent(QCloseEvent *event)

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/library/folders/ArchivFolder.h"
+#include "Pellorin/ui/destinations/CollectionDestinationModel.h"
+#include "Pellorin/ui/destinations/FolderDestinationModel.h"
+#include "Pellorin/ui/destinations/TagSuggestionModel.h"
+
 #include <QPointer>
 
 #include <QWidget>
@@ -28,7 +33,9 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
-class QStringListModel;
+class FolderDestinationField;
+class CollectionDestinationField;
+class TagSuggestionField;
 
 // The crawler window ("crawler"): where a website crawl is set up and
 // followed. It drives the crawl session controller: a scan, the review of the
@@ -88,8 +95,8 @@ private:
     QSpinBox *m_maxPages;
     QComboBox *m_engine;
     QLineEdit *m_folderName;
-    QLineEdit *m_tags;
-    QStringListModel *m_allTags;
+    TagSuggestionField *m_tags;
+    QStringList m_allTags;
     QCheckBox *m_external;
     QLabel *m_scopeCaption;
     QLabel *m_engineCaption;
@@ -102,8 +109,12 @@ private:
     QCheckBox *m_removeImages;
     QSpinBox *m_removeImagesMinKB;
     QCheckBox *m_markdownOnly;
-    QComboBox *m_destination;
-    QComboBox *m_collection;
+    FolderDestinationField *m_destination;
+    CollectionDestinationField *m_collection;
+    FolderDestinationModel m_folderDestination;
+    CollectionDestinationModel m_collectionDestination;
+    TagSuggestionModel m_tagsModel;
+    QList<ArchivFolder> m_folders;
     QCheckBox *m_subdomains;
     QPushButton *m_scan;
     bool m_filling = false;

@@ -1,19 +1,73 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "TagSuggestionField.h"
 
+#include "ComboBoxPlacement.h"
 #include "TagSuggestionModel.h"
 
-TagSuggestionField::TagSuggestionField(TagSuggestionModel &model, QWidget *parent) : QLineEdit(parent), m_model(model)
+#include <QLineEdit>
+
+TagSuggestionField::TagSuggestionField(TagSuggestionModel &model, QWidget *parent)
+    : ComboBoxField(model, parent), m_model(model)
 {
     setObjectName(QStringLiteral("tagSuggestionField"));
-    setPlaceholderText(tr("Tags"));
-    setText(m_model.text());
-    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_model.setText(text);
-        emit dropdownRequested();
-    });
-    connect(&m_model, &TagSuggestionModel::textChanged, this, [this](const QString &text) {
-        if (text != this->text())
-            setText(text);
-    });
+    lineEdit()->setPlaceholderText(tr("Search or add tags..."));
+}
+
+QStringList TagSuggestionField::knownTags() const
+{
+    return m_tags ? m_tags() : QStringList();
+}
+
+QList<ComboBoxRow> TagSuggestionField::rows() const
+{
+    QList<ComboBoxRow> rows;
+    for (const QString &tag : m_model.matchingTags(knownTags()))
+        rows.append({tag, tag, 0, QStringLiteral("tag")});
+    return rows;
+}
+
+int TagSuggestionField::listFloor() const
+{
+    return ComboBoxPlacement::tagFloor;
+}
+
+void TagSuggestionField::chooseRow(int row)
+{
+    const QStringList suggestions = m_model.matchingTags(knownTags());
+    if (row >= 0 && row < suggestions.size())
+        m_model.applySuggestion(suggestions[row]);
+}
+
+void TagSuggestionField::dismiss()
+{
+    m_model.setOpen(false);
+}
+
+void TagSuggestionField::focusGained()
+{
+    m_model.openList(knownTags());
+}
+
+void TagSuggestionField::focusLost()
+{
+    m_model.setOpen(false);
+}
+
+bool TagSuggestionField::arrowsTaken() const
+{
+    return m_model.isOpen() && !m_model.matchingTags(knownTags()).isEmpty();
+}
+
+void TagSuggestionField::moveHighlight(int delta)
+{
+    m_model.moveHighlight(delta, m_model.matchingTags(knownTags()));
+}
+
+void TagSuggestionField::submit()
+{
+    const QStringList suggestions = m_model.matchingTags(knownTags());
+    if (m_model.isOpen() && !suggestions.isEmpty() && !m_model.currentToken().isEmpty())
+        m_model.commitHighlight(suggestions);
+    else
+        endEditing();
 }

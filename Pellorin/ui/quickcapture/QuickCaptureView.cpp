@@ -2,7 +2,7 @@
 #include "QuickCaptureView.h"
 
 #include "QuickCaptureForm.h"
-#include "QuickCaptureRequestBuilder.h"
+#include "Pellorin/capture/quick/QuickCaptureRequestBuilder.h"
 
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
@@ -11,12 +11,11 @@
 #include "Pellorin/crawler/PageTitleFetch.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/folders/TagLoading.h"
 #include "Pellorin/ui/destinations/CollectionDestinationField.h"
-#include "Pellorin/ui/destinations/CollectionDestinationOverlay.h"
+#include "Pellorin/ui/destinations/ComboBoxOverlay.h"
 #include "Pellorin/ui/destinations/FolderDestinationField.h"
-#include "Pellorin/ui/destinations/FolderDestinationOverlay.h"
 #include "Pellorin/ui/destinations/TagSuggestionField.h"
-#include "Pellorin/ui/destinations/TagSuggestionOverlay.h"
 #include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionRow.h"
 #include "Pellorin/ui/settings/rows/RemoveImagesSliderRow.h"
@@ -46,23 +45,6 @@ constexpr SettingKey<bool> expandCommentsKey{"quickURLExpandRedditComments", tru
 constexpr SettingKey<int> removeImagesMinSizeKey{"removeImagesMinSizeKB", 0};
 constexpr SettingKey<bool> saveDuplicatesKey{"saveDuplicatesWithoutAsking", false};
 constexpr SettingKey<int> waitTimeKey{"dynamicContentWaitTime", 0};
-
-// The distinct tags of every stored item, sorted; handed over on the next
-// turn of the event loop so that showing the window is not held up.
-void loadAllTags(const StoreContainerPtr &container, QObject *context, std::function<void(QStringList)> assign)
-{
-    QTimer::singleShot(0, context, [container, assign = std::move(assign)] {
-        std::set<QString> tags;
-        if (container) {
-            if (auto items = container->mainContext().fetch(FetchDescriptor<Item>{})) {
-                for (const auto &item : *items)
-                    for (const QString &tag : item->tags())
-                        tags.insert(tag);
-            }
-        }
-        assign(QStringList(tags.begin(), tags.end()));
-    });
-}
 
 } // namespace
 
@@ -144,17 +126,13 @@ QuickCaptureView::QuickCaptureView(AppState &appState, CapturePipeline &pipeline
     formLayout->addWidget(m_form);
     layout->addWidget(formHolder);
 
-    m_folderOverlay = new FolderDestinationOverlay(
-        m_destination, [this] { return m_folderService.archivFolders(); }, this);
-    m_collectionOverlay = new CollectionDestinationOverlay(
-        m_collectionDestination, [] { return CollectionManager::shared().collections(); }, this);
-    m_tagOverlay = new TagSuggestionOverlay(m_tagsModel, [this] { return m_allTags; }, this);
-    connect(m_form->folderField(), &FolderDestinationField::dropdownRequested, this,
-            [this] { m_folderOverlay->toggleBelow(m_form->folderField()); });
-    connect(m_form->collectionField(), &CollectionDestinationField::dropdownRequested, this,
-            [this] { m_collectionOverlay->toggleBelow(m_form->collectionField()); });
-    connect(m_form->tagField(), &TagSuggestionField::dropdownRequested, this,
-            [this] { m_tagOverlay->showBelow(m_form->tagField()); });
+    // The lists lie over the whole window, so that a click anywhere else only closes them.
+    m_form->folderField()->setFolders([this] { return m_folderService.archivFolders(); });
+    m_form->collectionField()->setCollections([] { return CollectionManager::shared().collections(); });
+    m_form->tagField()->setKnownTags([this] { return m_allTags; });
+    m_folderOverlay = m_form->folderField()->attachOverlay(this);
+    m_collectionOverlay = m_form->collectionField()->attachOverlay(this);
+    m_tagOverlay = m_form->tagField()->attachOverlay(this);
 
     connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_captureButton, &QPushButton::clicked, this, [this] { capture(false); });
@@ -258,9 +236,12 @@ void QuickCaptureView::hideEvent(QHideEvent *event)
     m_form->titleField()->clear();
     m_titleEdited = false;
     m_titleDelay.stop();
-    m_folderOverlay->hide();
-    m_collectionOverlay->hide();
-    m_tagOverlay->hide();
+    // A list left open closes with the window; the choices stay for the next opening.
+    if (m_destination.isOpen())
+        m_destination.closeList();
+    if (m_collectionDestination.isOpen())
+        m_collectionDestination.closeList();
+    m_tagsModel.setOpen(false);
 }
 
 bool QuickCaptureView::event(QEvent *event)

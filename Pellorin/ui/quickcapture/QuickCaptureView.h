@@ -6,7 +6,7 @@
 #include "Pellorin/ui/destinations/CollectionDestinationModel.h"
 #include "Pellorin/ui/destinations/FolderDestinationModel.h"
 #include "Pellorin/ui/destinations/TagSuggestionModel.h"
-#include "Pellorin/ui/quickcapture/QuickCaptureState.h"
+#include "Pellorin/capture/quick/QuickCaptureState.h"
 
 #include <QPointer>
 #include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
@@ -18,12 +18,10 @@
 
 class AppState;
 class CapturePipeline;
-class CollectionDestinationOverlay;
-class FolderDestinationOverlay;
+class ComboBoxOverlay;
 class QLabel;
 class QPushButton;
 class QuickCaptureForm;
-class TagSuggestionOverlay;
 
 // The quick-capture window ("quickcapture"): one address, its options, its
 // destination, title and tags, handed to the capture queue as one order.
@@ -44,7 +42,9 @@ public:
     QWidget *errorBanner() const { return m_banner; }
     QLabel *errorMessage() const { return m_bannerMessage; }
     QPushButton *retryButton() const { return m_retryButton; }
-    FolderDestinationOverlay *folderOverlay() const { return m_folderOverlay; }
+    ComboBoxOverlay *folderOverlay() const { return m_folderOverlay; }
+    ComboBoxOverlay *collectionOverlay() const { return m_collectionOverlay; }
+    ComboBoxOverlay *tagOverlay() const { return m_tagOverlay; }
     FolderHierarchyService &folderService() { return m_folderService; }
     FolderDestinationModel &destination() { return m_destination; }
     CollectionDestinationModel &collectionDestination() { return m_collectionDestination; }
@@ -106,8 +106,8 @@ private:
     QWidget *m_banner;
     QLabel *m_bannerMessage;
     QPushButton *m_retryButton;
-    FolderDestinationOverlay *m_folderOverlay;
-    CollectionDestinationOverlay *m_collectionOverlay;
-    TagSuggestionOverlay *m_tagOverlay;
+    ComboBoxOverlay *m_folderOverlay;
+    ComboBoxOverlay *m_collectionOverlay;
+    ComboBoxOverlay *m_tagOverlay;
     QPointer<LoginBrowserView> m_loginBrowser;
 };

@@ -10,10 +10,19 @@
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
+#include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
+#include "Pellorin/ui/quickcapture/compact/QuickCaptureCoreView.h"
+#include "Pellorin/library/model/SmartCollection.h"
+#include "platform/objectstore/ModelContainer.h"
+#include "platform/objectstore/ModelContext.h"
+#include <QMenuBar>
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/ui/crawler/CrawlReviewView.h"
 #include "Pellorin/ui/crawler/CrawlerWindowView.h"
+#include "Pellorin/ui/destinations/CollectionDestinationField.h"
+#include "Pellorin/ui/destinations/FolderDestinationField.h"
+#include "Pellorin/ui/destinations/TagSuggestionField.h"
 #include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "platform/core/Settings.h"
@@ -199,6 +208,37 @@ TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
     quickCapture->close();
     ASSERT_TRUE(QDir(archiv + QStringLiteral("/Journal")).removeRecursively());
     ASSERT_TRUE(QDir(archiv + QStringLiteral("/Work")).removeRecursively());
+}
+
+TEST_F(Windows, TheCaptureMenuOpensTheCompactFormOnTheLibrarysStore)
+{
+    CompactQuickCaptureWindow::install();
+    auto app = makeApp();
+    QMainWindow *window = app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    ModelContext &context = app->appState().appStateCore().lifecycleManager().modelContainer()->mainContext();
+    auto smart = std::make_shared<SmartCollection>();
+    smart->setId(QStringLiteral("reading"));
+    smart->setName(QStringLiteral("Reading"));
+    context.insert(smart);
+    ASSERT_TRUE(context.save());
+
+    QAction *open = window->menuBar()->findChild<QAction *>(QStringLiteral("OpenCompactQuickCapture"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("compactquickcapture")) != nullptr; }, 2000));
+    auto *compact = qobject_cast<CompactQuickCaptureWindow *>(app->window(QStringLiteral("compactquickcapture")));
+    ASSERT_NE(compact, nullptr);
+    EXPECT_TRUE(compact->isVisible());
+    EXPECT_EQ(compact->windowTitle(), QStringLiteral("Compact Quick Capture"));
+    // Shown, the form captures into the library's store with its smart collections at hand.
+    QuickCaptureCoreView *form = compact->form();
+    ASSERT_TRUE(form->viewModel().coordinator().has_value());
+    EXPECT_EQ(form->viewModel().coordinator()->modelContext(), &context);
+    ASSERT_EQ(form->smartCollections().size(), 1);
+    EXPECT_EQ(form->smartCollections().first()->name(), QStringLiteral("Reading"));
+    open->trigger();
+    EXPECT_EQ(app->window(QStringLiteral("compactquickcapture")), compact);
 }
 
 TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLibrary)
@@ -494,13 +534,23 @@ TEST_F(Windows, TheCrawlerFormCarriesItsChoicesIntoTheCrawl)
     EXPECT_EQ(login->initialURL(), QStringLiteral("HTTP://127.0.0.1:9/login"));
     login->close();
 
-    auto *destination = window->findChild<QComboBox *>(QStringLiteral("crawlDestination"));
-    auto *collection = window->findChild<QComboBox *>(QStringLiteral("crawlCollection"));
-    ASSERT_GE(destination->findData(QStringLiteral("Work/Sites")), 0);
-    destination->setCurrentIndex(destination->findData(QStringLiteral("Work/Sites")));
-    ASSERT_GE(collection->findData(QStringLiteral("Reading")), 0);
-    collection->setCurrentIndex(collection->findData(QStringLiteral("Reading")));
-    window->findChild<QLineEdit *>(QStringLiteral("crawlTags"))->setText(QStringLiteral("docs, offline"));
+    // The pickers offer the library's folders and collections; a choice is what the crawl gets.
+    auto *destination = window->findChild<FolderDestinationField *>(QStringLiteral("crawlDestination"));
+    auto *collection = window->findChild<CollectionDestinationField *>(QStringLiteral("crawlCollection"));
+    ASSERT_TRUE(destination && collection);
+    const auto folders = destination->rows();
+    const auto folder = std::find_if(folders.begin(), folders.end(),
+                                     [](const ComboBoxRow &row) { return row.key == QStringLiteral("Work/Sites"); });
+    ASSERT_NE(folder, folders.end());
+    destination->chooseRow(int(folder - folders.begin()));
+    const auto collections = collection->rows();
+    const auto reading = std::find_if(collections.begin(), collections.end(),
+                                      [](const ComboBoxRow &row) { return row.key == QStringLiteral("Reading"); });
+    ASSERT_NE(reading, collections.end());
+    collection->chooseRow(int(reading - collections.begin()));
+    EXPECT_EQ(destination->lineEdit()->text(), QStringLiteral("Work/Sites"));
+    QTest::keyClicks(window->findChild<TagSuggestionField *>(QStringLiteral("crawlTags"))->lineEdit(),
+                     QStringLiteral("docs, offline"));
     window->findChild<QLineEdit *>(QStringLiteral("crawlStartURL"))->setText(server.url(QStringLiteral("/")).toString());
     window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
 

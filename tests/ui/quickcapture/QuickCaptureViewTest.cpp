@@ -4,8 +4,8 @@
 // queues, the duplicate question and a full queue.
 #include "QuickCaptureSupport.h"
 
+#include "Pellorin/ui/destinations/ComboBoxOverlay.h"
 #include "Pellorin/ui/destinations/FolderDestinationField.h"
-#include "Pellorin/ui/destinations/FolderDestinationOverlay.h"
 #include "Pellorin/ui/quickcapture/QuickCaptureForm.h"
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionRow.h"
@@ -17,10 +17,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -90,15 +91,18 @@ TEST_F(QuickCaptureViewTest, OfferedAddressGetsItsTitleAndIsQueuedOnceWithTheFor
     EXPECT_FALSE(view->titleEdited());
 
     // The folder list, open, offers the library's folders below Archiv.
-    form().folderField()->click();
-    QListWidget *folders = view->folderOverlay()->list();
-    ASSERT_TRUE(view->folderOverlay()->isVisible());
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QTest::mouseClick(form().folderField()->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(view->folderOverlay()->isShowing());
+    ComboBoxDropdown *folders = view->folderOverlay()->dropdown();
     QStringList rows;
-    for (int i = 0; i < folders->count(); ++i)
-        rows.append(folders->item(i)->data(Qt::UserRole).toString());
+    for (const ComboBoxRow &row : folders->rows())
+        rows.append(row.key);
     EXPECT_EQ(rows, (QStringList{"Inbox", "Work", "Work/Reports"}));
-    emit folders->itemClicked(folders->item(2));
-    EXPECT_FALSE(view->folderOverlay()->isVisible());
+    QTest::mouseClick(folders->listView()->viewport(), Qt::LeftButton, {}, folders->rowRect(2).center());
+    EXPECT_FALSE(view->folderOverlay()->isShowing());
+    EXPECT_EQ(view->destination().selectedFolder(), QStringLiteral("Work/Reports"));
     EXPECT_EQ(form().folderSymbol()->objectName(), QStringLiteral("folder"));
 
     view->tagsModel().setText(QStringLiteral("field, notes ,"));
