@@ -19,10 +19,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QThreadPool>
 
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -76,6 +80,19 @@ struct SyncManager::Connection {
     QString folderProblem;
     std::optional<QString> deviceID;
 };
+
+template<typename T>
+void SyncManager::offMain(std::function<T()> work, std::function<void(const T &)> then)
+{
+    QPointer<SyncManager> self(this);
+    std::thread([self, work = std::move(work), then = std::move(then)] {
+        T result = work();
+        postToMain([self, then, result] {
+            if (self)
+                then(result);
+        });
+    }).detach();
+}
 
 SyncManager::SyncManager(SyncManagerServices services, QObject *parent)
     : QObject(parent)
@@ -177,6 +194,7 @@ void SyncManager::tearDown()
         m_engine->setActivityHandler({});
     m_engine.reset();
     m_applier.reset();
+    m_mirror.reset();
     m_activeTransport.reset();
     m_activeStateKey.reset();
     if (m_services.attachRecorder)
@@ -534,7 +552,184 @@ void SyncManager::finishCycle(const std::shared_ptr<SyncManagerEngine> &engine, 
     kickMirror(summary.appliedCount > 0, false);
 }
 
-void SyncManager::kickMirror(bool, bool) {}
+// ---- Mirror control ----
+
+std::shared_ptr<SyncMirrorMaintainer> SyncManager::mirrorMaintainer()
+{
+    if (m_mirror)
+        return m_mirror;
+    if (!m_activeTransport || !m_activeStateKey || !m_libraryURL || !m_modelContainer || !m_services.createMirror)
+        return nullptr;
+    const QString database = *m_libraryURL + QStringLiteral("/Database");
+    m_mirror = m_services.createMirror(m_activeTransport,
+        database + QStringLiteral("/mirror-state-") + *m_activeStateKey + QStringLiteral(".json"),
+        database + QStringLiteral("/sync-outbox"), m_modelContainer);
+    return m_mirror;
+}
+
+void SyncManager::mirrorProgress(qint64 generation, const QString &text)
+{
+    if (m_activationGeneration == generation)
+        assign(m_mirrorActivityText, text.isEmpty() ? QString() : text, &SyncManager::mirrorActivityTextChanged);
+}
+
+void SyncManager::kickMirror(bool libraryChanged, bool force)
+{
+    if (!m_isEnabled)
+        return;
+    if (m_services.settings->value(QStringLiteral("syncMode")).toString() != QLatin1String("backup"))
+        return;
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
+    if (!mirror)
+        return;
+    if (m_services.mirrorPause.depth && m_services.mirrorPause.depth() > 0)
+        return;
+
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    const qint64 generation = m_activationGeneration;
+    QPointer<SyncManager> self(this);
+    const SyncMirrorMaintainer::Progress progress = [self, generation](const QString &text) {
+        postToMain([self, generation, text] {
+            if (self)
+                self->mirrorProgress(generation, text);
+        });
+    };
+    offMain<MirrorPassOutcome>(
+        [engine, mirror, libraryChanged, force, progress] {
+            std::optional<HLCClockState> clock;
+            if (engine)
+                clock = engine->stateSnapshot().clock;
+            return mirror->update(libraryChanged, clock, force, progress);
+        },
+        [this, generation](const MirrorPassOutcome &outcome) {
+            if (m_activationGeneration == generation) {
+                switch (outcome.kind) {
+                case MirrorPassOutcome::Kind::completed:
+                    assign(m_lastMirrorAt, m_services.now(), &SyncManager::lastMirrorAtChanged);
+                    assign(m_backupBlockedByDevice, QVariantMap(), &SyncManager::backupBlockedByDeviceChanged);
+                    break;
+                case MirrorPassOutcome::Kind::blocked: {
+                    QVariantMap device{ { QStringLiteral("deviceID"), outcome.blockingDeviceID } };
+                    if (outcome.blockingDeviceName)
+                        device.insert(QStringLiteral("name"), *outcome.blockingDeviceName);
+                    assign(m_backupBlockedByDevice, device, &SyncManager::backupBlockedByDeviceChanged);
+                    break;
+                }
+                case MirrorPassOutcome::Kind::skipped:
+                    break;
+                }
+            }
+            emit mirrorPassEnded();
+        });
+}
+
+void SyncManager::restoreFromCloudBackup(std::function<void(std::optional<QString>)> done)
+{
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
+    if (!mirror || m_isRestoring) {
+        if (done)
+            done(std::nullopt);
+        return;
+    }
+    assign(m_isRestoring, true, &SyncManager::isRestoringChanged);
+    const qint64 generation = m_activationGeneration;
+    if (m_services.mirrorPause.raise)
+        m_services.mirrorPause.raise();
+    QPointer<SyncManager> self(this);
+    const SyncMirrorMaintainer::Progress progress = [self, generation](const QString &text) {
+        postToMain([self, generation, text] {
+            if (self)
+                self->mirrorProgress(generation, text);
+        });
+    };
+    offMain<QString>([mirror, progress] { return mirror->restore(progress); },
+        [this, done](const QString &result) {
+            if (m_services.mirrorPause.lower)
+                m_services.mirrorPause.lower();
+            assign(m_isRestoring, false, &SyncManager::isRestoringChanged);
+            if (done)
+                done(result);
+        });
+}
+
+void SyncManager::deleteCloudBackup(std::function<void(std::optional<QString> error)> done)
+{
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
+    if (!mirror) {
+        if (done)
+            done(std::nullopt);
+        return;
+    }
+    offMain<std::optional<QString>>(
+        [mirror]() -> std::optional<QString> {
+            if (auto deleted = mirror->deleteBackup(); !deleted)
+                return deleted.error();
+            return std::nullopt;
+        },
+        [this, done](const std::optional<QString> &error) {
+            if (!error)
+                assign(m_lastMirrorAt, QDateTime(), &SyncManager::lastMirrorAtChanged);
+            if (done)
+                done(error);
+        });
+}
+
+void SyncManager::claimBackupWriter()
+{
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
+    if (!mirror)
+        return;
+    offMain<bool>(
+        [mirror] {
+            mirror->claimWriter();
+            return true;
+        },
+        [this](const bool &) {
+            assign(m_backupBlockedByDevice, QVariantMap(), &SyncManager::backupBlockedByDeviceChanged);
+            scheduleCycle(1);
+        });
+}
+
+void SyncManager::requestFullMirrorPass()
+{
+    if (const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer())
+        mirror->requestFullPass();
+}
+
+void SyncManager::peekCloudBackupItemCount(std::function<void(std::optional<qint64>)> done)
+{
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
+    if (!mirror) {
+        done(std::nullopt);
+        return;
+    }
+    offMain<std::optional<qint64>>(
+        [mirror]() -> std::optional<qint64> {
+            const QString local = mirror->stagingDirectory() + QStringLiteral("/manifest-peek.json");
+            struct RemoveLocal {
+                QString path;
+                ~RemoveLocal() { QFile::remove(path); }
+            } removeLocal{ local };
+            QDir().mkpath(mirror->stagingDirectory());
+            const auto remote = mirror->backupPath().appending(QStringLiteral("library.json"));
+            const auto transport = mirror->transport();
+            if (!remote || !transport || !transport->download(*remote, local))
+                return std::nullopt;
+            QFile file(local);
+            // A manifest is a few hundred bytes; anything large is not one.
+            if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+                return std::nullopt;
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+            if (error.error != QJsonParseError::NoError || !document.isObject())
+                return std::nullopt;
+            const QJsonValue count = document.object().value(QStringLiteral("itemCount"));
+            if (!count.isDouble() || count.toDouble() < 0 || count.toDouble() != std::floor(count.toDouble()))
+                return std::nullopt;
+            return qint64(count.toDouble());
+        },
+        [done](const std::optional<qint64> &count) { done(count); });
+}
 
 // ---- Seed walk ----
 
@@ -720,18 +915,6 @@ void SyncManager::finishMetaReoffer(const std::shared_ptr<SyncManagerEngine> &en
     emit metaReofferEnded(settled);
 }
 
-template<typename T>
-void SyncManager::offMain(std::function<T()> work, std::function<void(const T &)> then)
-{
-    QPointer<SyncManager> self(this);
-    std::thread([self, work = std::move(work), then = std::move(then)] {
-        T result = work();
-        postToMain([self, then, result] {
-            if (self)
-                then(result);
-        });
-    }).detach();
-}
 
 // ---- Erase, remote erase and reconnect ----
 
@@ -762,11 +945,7 @@ void SyncManager::performErase()
     assign(m_isErasing, true, &SyncManager::isErasingChanged);
     setIsSyncing(true);
 
-    std::shared_ptr<SyncMirrorControl> mirror;
-    if (m_services.mirror && m_activeTransport && m_activeStateKey && m_libraryURL) {
-        if (auto *folder = dynamic_cast<SharedFolderTransport *>(m_activeTransport.get()))
-            mirror = m_services.mirror(folder->rootPath(), *m_activeStateKey, *m_libraryURL);
-    }
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
     const std::shared_ptr<SyncManagerEngine> engine = m_engine;
     struct Outcome {
         bool backupDeleted = false;

@@ -112,6 +112,20 @@ public:
     // Removes another device's record; this device's own is refused.
     void removeDevice(const QString &deviceID);
 
+    // The mirror maintainer, made on first use while sync is configured.
+    std::shared_ptr<SyncMirrorMaintainer> mirrorMaintainer();
+    // A mirror pass in the "backup" mode, unless a library replacement runs.
+    void kickMirror(bool libraryChanged, bool force);
+    // Restores the library from the cloud backup; `done` gets the result
+    // text, or none without a maintainer or while a restore runs.
+    void restoreFromCloudBackup(std::function<void(std::optional<QString>)> done = {});
+    void deleteCloudBackup(std::function<void(std::optional<QString> error)> done = {});
+    // "Use This Device for Backups": a cycle follows 1 s later.
+    void claimBackupWriter();
+    void requestFullMirrorPass();
+    // The item count of the cloud backup's manifest, or none.
+    void peekCloudBackupItemCount(std::function<void(std::optional<qint64>)> done);
+
     // Offers the whole library to the journal on a walk thread of its own;
     // `done` gets true when the walk ran and sync is still on with the same
     // engine, and a cycle follows 1 s later. False at once while sync is off.
@@ -180,6 +194,8 @@ signals:
     void seedEnded(bool ran);
     // A metadata re-offer settled or gave up for now.
     void metaReofferEnded(bool settled);
+    // A mirror pass's outcome was applied (or dropped as stale).
+    void mirrorPassEnded();
 
 private:
     struct CycleRun;
@@ -215,8 +231,7 @@ private:
     // Calls `then` on the main thread once every record queued so far has
     // reached the engine.
     void afterQueuedRecords(std::function<void()> then);
-    // Left to the mirror control.
-    void kickMirror(bool libraryChanged, bool force);
+    void mirrorProgress(qint64 generation, const QString &text);
 
     void setIsSyncing(bool value);
     void updateBusyDisplay();
@@ -262,6 +277,7 @@ private:
     std::shared_ptr<CycleRun> m_cycleTask;
     ForegroundMode m_foreground = ForegroundMode::none;
     std::unique_ptr<SharedFolderChangeMonitor> m_changeMonitor;
+    std::shared_ptr<SyncMirrorMaintainer> m_mirror;
     std::unique_ptr<SingleShotTimer> m_monitorTimer;
     std::unique_ptr<SingleShotTimer> m_seedTimer;
     std::shared_ptr<SyncTransport> m_activeTransport;
