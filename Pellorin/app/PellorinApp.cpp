@@ -80,6 +80,8 @@ PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_
         if (!existed && m_settingsWindow)
             QMetaObject::invokeMethod(m_settingsWindow, "openTab", Q_ARG(QVariant, info.value(QStringLiteral("object"))));
     });
+    NotificationCenter::shared().observe(QStringLiteral("OpenCompactQuickCapture"), this,
+                                         [this](const QVariantMap &) { openWindow(QStringLiteral("compactquickcapture")); });
 }
 
 PellorinApp::~PellorinApp()
@@ -89,6 +91,7 @@ PellorinApp::~PellorinApp()
     delete m_settingsWindow.data();
     delete m_crawlerWindow.data();
     delete m_quickCaptureWindow.data();
+    delete m_compactQuickCaptureWindow.data();
 }
 
 int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser> exportSavePanel)
@@ -219,7 +222,18 @@ PellorinApp::QuickCaptureWindowFactory &quickCaptureWindowFactory()
     static PellorinApp::QuickCaptureWindowFactory factory;
     return factory;
 }
+
+PellorinApp::QuickCaptureWindowFactory &compactQuickCaptureWindowFactory()
+{
+    static PellorinApp::QuickCaptureWindowFactory factory;
+    return factory;
+}
 } // namespace
+
+void PellorinApp::setCompactQuickCaptureWindowFactory(QuickCaptureWindowFactory factory)
+{
+    compactQuickCaptureWindowFactory() = std::move(factory);
+}
 
 void PellorinApp::setQuickCaptureWindowFactory(QuickCaptureWindowFactory factory)
 {
@@ -242,6 +256,10 @@ void PellorinApp::openWindow(const QString &identifier)
         if (!m_quickCaptureWindow && quickCaptureWindowFactory())
             m_quickCaptureWindow = quickCaptureWindowFactory()(*m_appState);
         target = m_quickCaptureWindow;
+    } else if (identifier == QLatin1String("compactquickcapture")) {
+        if (!m_compactQuickCaptureWindow && compactQuickCaptureWindowFactory())
+            m_compactQuickCaptureWindow = compactQuickCaptureWindowFactory()(*m_appState);
+        target = m_compactQuickCaptureWindow;
     }
     if (!target)
         return;
@@ -258,6 +276,8 @@ QWidget *PellorinApp::window(const QString &identifier) const
         return m_crawlerWindow;
     if (identifier == QLatin1String("quickcapture"))
         return m_quickCaptureWindow;
+    if (identifier == QLatin1String("compactquickcapture"))
+        return m_compactQuickCaptureWindow;
     return nullptr;
 }
 

@@ -18,7 +18,7 @@ class DebugLogger;
 class QMainWindow;
 
 // The application: its state, its windows (main, settings, crawler, quick
-// capture), the About panel, the update command, the launch tasks and the
+// capture and its compact form), the About panel, the update command, the launch tasks and the
 // handler of "pellorin://capture" requests.
 class PellorinApp : public QObject
 {
@@ -59,8 +59,10 @@ public:
     // What makes the quick-capture window; the program's interface installs it.
     using QuickCaptureWindowFactory = std::function<QWidget *(AppState &appState)>;
     static void setQuickCaptureWindowFactory(QuickCaptureWindowFactory factory);
+    // What makes the small window of the compact quick-capture form.
+    static void setCompactQuickCaptureWindowFactory(QuickCaptureWindowFactory factory);
 
-    // Opens (or brings forward) "settings", "crawler" or "quickcapture".
+    // Opens (or brings forward) "settings", "crawler", "quickcapture" or "compactquickcapture".
     void openWindow(const QString &identifier);
     QWidget *window(const QString &identifier) const;
 
@@ -88,4 +90,5 @@ private:
     QPointer<QWidget> m_settingsWindow;
     QPointer<QWidget> m_crawlerWindow;
     QPointer<QWidget> m_quickCaptureWindow;
+    QPointer<QWidget> m_compactQuickCaptureWindow;
 };

@@ -145,6 +145,10 @@ QMenu *PellorinCommands::addCaptureMenu(QMenuBar *bar)
     quickCapture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(quickCapture, &QAction::triggered, this, [this] { post(QStringLiteral("OpenQuickCapture")); });
 
+    QAction *compact = menu->addAction(AppIcons::icon(QStringLiteral("quick-capture")), tr("Compact Quick Capture"));
+    compact->setObjectName(QStringLiteral("OpenCompactQuickCapture"));
+    connect(compact, &QAction::triggered, this, [this] { post(QStringLiteral("OpenCompactQuickCapture")); });
+
     QAction *quickPaste = menu->addAction(AppIcons::icon(QStringLiteral("quick-paste")), tr("Quick Paste URL"));
     quickPaste->setObjectName(QStringLiteral("QuickPaste"));
     quickPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));

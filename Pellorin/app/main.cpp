@@ -11,6 +11,7 @@
 #include "Pellorin/ui/itemlist/FaviconStore.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
+#include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     SettingsWindow::install();
     CrawlerWindowView::install();
     QuickCaptureView::install();
+    CompactQuickCaptureWindow::install();
     auto savePanel = std::make_shared<ExportSavePanel>();
     // Whole-crawl exports ask in the same panel, so it opens where the last export went.
     CrawlExportCoordinator::shared().setDialogs(std::make_shared<CrawlExportSheets>(savePanel));

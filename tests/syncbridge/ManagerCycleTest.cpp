@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ManagerTestSupport.h"
 
+#include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/model/DatabaseManager.h"
 
 #include "platform/core/NotificationCenter.h"
@@ -428,4 +429,92 @@ TEST_F(ManagerCycles, AnEraseWaitsForTheRunningCycleAndResetsTheStatus)
     QSignalSpy quiet(manager.get(), &SyncManager::isErasingChanged);
     EXPECT_FALSE(quiet.wait(100));
     EXPECT_EQ(h.engine()->erased(), 2);
+}
+
+namespace {
+
+// A recorder whose bulk bracket waits until the test lets the walk go on,
+// so that a walk can be caught while it runs.
+class GateRecorder : public SyncChangeRecorder {
+public:
+    void recordItemUpsert(const ItemMeta &, const std::optional<QString> &, bool) override {}
+    void recordItemDeletion(const QString &) override {}
+    void beginBulk() override
+    {
+        std::unique_lock held(m_mutex);
+        ++m_walks;
+        m_changed.notify_all();
+        m_changed.wait(held, [&] { return m_open; });
+    }
+    void open()
+    {
+        std::lock_guard held(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    int walks() const
+    {
+        std::lock_guard held(m_mutex);
+        return m_walks;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+    int m_walks = 0;
+};
+
+} // namespace
+
+TEST_F(ManagerCycles, APeerSeedRunsOnceAndLeavesThePeerPendingWhenSyncStopsMeanwhile)
+{
+    GateRecorder recorder;
+    SyncManagerServices services = h.services();
+    services.library.recorder = &recorder;
+    manager = std::make_unique<SyncManager>(std::move(services));
+    configure();
+
+    PullSummary joined;
+    joined.newPeerDeviceIDs = { QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7") };
+    h.engine()->queue(joined);
+    h.engine()->queue(joined);
+    runFirstCycle();
+    ASSERT_TRUE(waitUntil([&] { return recorder.walks() == 1; }));
+    EXPECT_EQ(manager->seedingPeerIDs(), QSet<QString>(joined.newPeerDeviceIDs.begin(), joined.newPeerDeviceIDs.end()));
+
+    // The same peer reported again while its seed runs: nothing new starts.
+    manager->runCycle();
+    awaitCycleEnd();
+    QSignalSpy seeds(manager.get(), &SyncManager::seedEnded);
+    EXPECT_FALSE(seeds.wait(100));
+    EXPECT_EQ(recorder.walks(), 1);
+
+    // Sync switched off while the walk runs: it ends, but counts for nothing.
+    h.settings.setValue(SyncManager::providerKey(), QStringLiteral("off"));
+    manager->start(h.library, container);
+    recorder.open();
+    ASSERT_TRUE(seeds.wait(5000));
+    EXPECT_FALSE(seeds.front().front().toBool());
+    EXPECT_TRUE(manager->seedingPeerIDs().isEmpty());
+    EXPECT_TRUE(h.clock.running().empty()) << "no cycle asked for";
+}
+
+TEST_F(ManagerCycles, TheMetadataReofferSettlesOncePerEngineState)
+{
+    configure();
+    // Never synced: the generation becomes 1 without a walk.
+    QSignalSpy settled(manager.get(), &SyncManager::metaReofferEnded);
+    QSignalSpy seeds(manager.get(), &SyncManager::seedEnded);
+    runFirstCycle();
+    ASSERT_TRUE(settled.count() == 1 || settled.wait(5000));
+    EXPECT_TRUE(settled.front().front().toBool());
+    EXPECT_EQ(h.engine()->stateSnapshot().metaReofferGeneration, 1);
+    EXPECT_EQ(seeds.count(), 0);
+
+    // Settled for this engine: later cycles start nothing.
+    advanceSeconds(h.clock, 30);
+    awaitCycleEnd();
+    EXPECT_FALSE(settled.wait(100));
+    EXPECT_EQ(settled.count(), 1);
 }

@@ -56,6 +56,13 @@ public:
         ++m_erased;
         return true;
     }
+    QPair<QSet<QString>, QSet<QString>> subjectsCoveredForPeers(const QStringList &) override { return {}; }
+    void clearPendingSeedPeers(const QStringList &) override {}
+    void raiseMetaReofferGeneration(qint64 generation) override
+    {
+        std::lock_guard held(m_mutex);
+        m_state.metaReofferGeneration = std::max(m_state.metaReofferGeneration, generation);
+    }
     int erased() const
     {
         std::lock_guard held(m_mutex);
@@ -167,6 +174,8 @@ struct ManagerHarness {
                                                                         } });
         };
         s.recordContentRequest = [this](const QString &uuid) { contentRequests << uuid; };
+        // These tests count cycles; the library offer has tests of its own.
+        s.seedOnConfigure = false;
         return s;
     }
 

@@ -2,7 +2,13 @@
 #include "SyncManager.h"
 
 #include "ActivityThrottle.h"
+#include "SeedWalk.h"
 #include "SyncFolder.h"
+
+#include "Pellorin/library/SyncChangeRecorder.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/syncbridge/recorder/SeedWalkThreadMark.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
@@ -13,10 +19,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QThreadPool>
 
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -70,6 +80,19 @@ struct SyncManager::Connection {
     QString folderProblem;
     std::optional<QString> deviceID;
 };
+
+template<typename T>
+void SyncManager::offMain(std::function<T()> work, std::function<void(const T &)> then)
+{
+    QPointer<SyncManager> self(this);
+    std::thread([self, work = std::move(work), then = std::move(then)] {
+        T result = work();
+        postToMain([self, then, result] {
+            if (self)
+                then(result);
+        });
+    }).detach();
+}
 
 SyncManager::SyncManager(SyncManagerServices services, QObject *parent)
     : QObject(parent)
@@ -171,6 +194,7 @@ void SyncManager::tearDown()
         m_engine->setActivityHandler({});
     m_engine.reset();
     m_applier.reset();
+    m_mirror.reset();
     m_activeTransport.reset();
     m_activeStateKey.reset();
     if (m_services.attachRecorder)
@@ -273,6 +297,7 @@ void SyncManager::configure(const QString &rootPath, const QString &deviceID, co
     }
 
     m_engine = *created;
+    m_metaReofferSettledFor = nullptr;
     m_activeTransport = transport;
     m_activeStateKey = stateKey;
     QPointer<SyncManager> self(this);
@@ -308,8 +333,10 @@ void SyncManager::configure(const QString &rootPath, const QString &deviceID, co
                 self->assign(self->m_activityText, activityLabel(activity), &SyncManager::activityTextChanged);
         });
     });
-    m_seedTimer = makeTimer();
-    m_seedTimer->start(toMillis(seedDelay), [this] { runSeedTask(false); });
+    if (m_services.seedOnConfigure) {
+        m_seedTimer = makeTimer();
+        m_seedTimer->start(toMillis(seedDelay), [this] { runSeedTask(false); });
+    }
 
     scheduleCycle(firstCycleDelay);
     startSyncTimer();
@@ -525,23 +552,369 @@ void SyncManager::finishCycle(const std::shared_ptr<SyncManagerEngine> &engine, 
     kickMirror(summary.appliedCount > 0, false);
 }
 
-void SyncManager::seedNewPeers(const QStringList &) {}
-void SyncManager::startMetaReofferIfNeeded() {}
-void SyncManager::kickMirror(bool, bool) {}
-void SyncManager::runSeedTask(bool) {}
+// ---- Mirror control ----
 
-template<typename T>
-void SyncManager::offMain(std::function<T()> work, std::function<void(const T &)> then)
+std::shared_ptr<SyncMirrorMaintainer> SyncManager::mirrorMaintainer()
 {
-    QPointer<SyncManager> self(this);
-    std::thread([self, work = std::move(work), then = std::move(then)] {
-        T result = work();
-        postToMain([self, then, result] {
-            if (self)
-                then(result);
-        });
-    }).detach();
+    if (m_mirror)
+        return m_mirror;
+    if (!m_activeTransport || !m_activeStateKey || !m_libraryURL || !m_modelContainer || !m_services.createMirror)
+        return nullptr;
+    const QString database = *m_libraryURL + QStringLiteral("/Database");
+    m_mirror = m_services.createMirror(m_activeTransport,
+        database + QStringLiteral("/mirror-state-") + *m_activeStateKey + QStringLiteral(".json"),
+        database + QStringLiteral("/sync-outbox"), m_modelContainer);
+    return m_mirror;
 }
+
+void SyncManager::mirrorProgress(qint64 generation, const QString &text)
+{
+    if (m_activationGeneration == generation)
+        assign(m_mirrorActivityText, text.isEmpty() ? QString() : text, &SyncManager::mirrorActivityTextChanged);
+}
+
+void SyncManager::kickMirror(bool libraryChanged, bool force)
+{
+    if (!m_isEnabled)
+        return;
+    if (m_services.settings->value(QStringLiteral("syncMode")).toString() != QLatin1String("backup"))
+        return;
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
+    if (!mirror)
+        return;
+    if (m_services.mirrorPause.depth && m_services.mirrorPause.depth() > 0)
+        return;
+
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    const qint64 generation = m_activationGeneration;
+    QPointer<SyncManager> self(this);
+    const SyncMirrorMaintainer::Progress progress = [self, generation](const QString &text) {
+        postToMain([self, generation, text] {
+            if (self)
+                self->mirrorProgress(generation, text);
+        });
+    };
+    offMain<MirrorPassOutcome>(
+        [engine, mirror, libraryChanged, force, progress] {
+            std::optional<HLCClockState> clock;
+            if (engine)
+                clock = engine->stateSnapshot().clock;
+            return mirror->update(libraryChanged, clock, force, progress);
+        },
+        [this, generation](const MirrorPassOutcome &outcome) {
+            if (m_activationGeneration == generation) {
+                switch (outcome.kind) {
+                case MirrorPassOutcome::Kind::completed:
+                    assign(m_lastMirrorAt, m_services.now(), &SyncManager::lastMirrorAtChanged);
+                    assign(m_backupBlockedByDevice, QVariantMap(), &SyncManager::backupBlockedByDeviceChanged);
+                    break;
+                case MirrorPassOutcome::Kind::blocked: {
+                    QVariantMap device{ { QStringLiteral("deviceID"), outcome.blockingDeviceID } };
+                    if (outcome.blockingDeviceName)
+                        device.insert(QStringLiteral("name"), *outcome.blockingDeviceName);
+                    assign(m_backupBlockedByDevice, device, &SyncManager::backupBlockedByDeviceChanged);
+                    break;
+                }
+                case MirrorPassOutcome::Kind::skipped:
+                    break;
+                }
+            }
+            emit mirrorPassEnded();
+        });
+}
+
+void SyncManager::restoreFromCloudBackup(std::function<void(std::optional<QString>)> done)
+{
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
+    if (!mirror || m_isRestoring) {
+        if (done)
+            done(std::nullopt);
+        return;
+    }
+    assign(m_isRestoring, true, &SyncManager::isRestoringChanged);
+    const qint64 generation = m_activationGeneration;
+    if (m_services.mirrorPause.raise)
+        m_services.mirrorPause.raise();
+    QPointer<SyncManager> self(this);
+    const SyncMirrorMaintainer::Progress progress = [self, generation](const QString &text) {
+        postToMain([self, generation, text] {
+            if (self)
+                self->mirrorProgress(generation, text);
+        });
+    };
+    offMain<QString>([mirror, progress] { return mirror->restore(progress); },
+        [this, done](const QString &result) {
+            if (m_services.mirrorPause.lower)
+                m_services.mirrorPause.lower();
+            assign(m_isRestoring, false, &SyncManager::isRestoringChanged);
+            if (done)
+                done(result);
+        });
+}
+
+void SyncManager::deleteCloudBackup(std::function<void(std::optional<QString> error)> done)
+{
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
+    if (!mirror) {
+        if (done)
+            done(std::nullopt);
+        return;
+    }
+    offMain<std::optional<QString>>(
+        [mirror]() -> std::optional<QString> {
+            if (auto deleted = mirror->deleteBackup(); !deleted)
+                return deleted.error();
+            return std::nullopt;
+        },
+        [this, done](const std::optional<QString> &error) {
+            if (!error)
+                assign(m_lastMirrorAt, QDateTime(), &SyncManager::lastMirrorAtChanged);
+            if (done)
+                done(error);
+        });
+}
+
+void SyncManager::claimBackupWriter()
+{
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
+    if (!mirror)
+        return;
+    offMain<bool>(
+        [mirror] {
+            mirror->claimWriter();
+            return true;
+        },
+        [this](const bool &) {
+            assign(m_backupBlockedByDevice, QVariantMap(), &SyncManager::backupBlockedByDeviceChanged);
+            scheduleCycle(1);
+        });
+}
+
+void SyncManager::requestFullMirrorPass()
+{
+    if (const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer())
+        mirror->requestFullPass();
+}
+
+void SyncManager::peekCloudBackupItemCount(std::function<void(std::optional<qint64>)> done)
+{
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
+    if (!mirror) {
+        done(std::nullopt);
+        return;
+    }
+    offMain<std::optional<qint64>>(
+        [mirror]() -> std::optional<qint64> {
+            const QString local = mirror->stagingDirectory() + QStringLiteral("/manifest-peek.json");
+            struct RemoveLocal {
+                QString path;
+                ~RemoveLocal() { QFile::remove(path); }
+            } removeLocal{ local };
+            QDir().mkpath(mirror->stagingDirectory());
+            const auto remote = mirror->backupPath().appending(QStringLiteral("library.json"));
+            const auto transport = mirror->transport();
+            if (!remote || !transport || !transport->download(*remote, local))
+                return std::nullopt;
+            QFile file(local);
+            // A manifest is a few hundred bytes; anything large is not one.
+            if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+                return std::nullopt;
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+            if (error.error != QJsonParseError::NoError || !document.isObject())
+                return std::nullopt;
+            const QJsonValue count = document.object().value(QStringLiteral("itemCount"));
+            if (!count.isDouble() || count.toDouble() < 0 || count.toDouble() != std::floor(count.toDouble()))
+                return std::nullopt;
+            return qint64(count.toDouble());
+        },
+        [done](const std::optional<qint64> &count) { done(count); });
+}
+
+// ---- Seed walk ----
+
+void SyncManager::runSeedTask(bool force)
+{
+    seed(force, true, {}, {});
+}
+
+void SyncManager::seed(bool force, bool forceContent, QSet<QString> skipMetaSubjects,
+    QSet<QString> skipContentSubjects, std::function<void(bool)> done)
+{
+    const auto answer = [this, done](bool ran) {
+        emit seedEnded(ran);
+        if (done)
+            done(ran);
+    };
+    if (!m_isEnabled || !m_engine || !m_modelContainer) {
+        answer(false);
+        return;
+    }
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    SeedWalkInputs inputs;
+    inputs.force = force;
+    inputs.forceContent = forceContent;
+    inputs.skipMetaSubjects = std::move(skipMetaSubjects);
+    inputs.skipContentSubjects = std::move(skipContentSubjects);
+    // The tree belongs to the main thread: the walk gets a copy.
+    inputs.collections = m_services.library.collectionManager().collections();
+    inputs.libraryRoot = m_services.library.fileStructure().libraryRootURL();
+    if (!inputs.libraryRoot)
+        inputs.libraryRoot = m_libraryURL;
+    inputs.container = m_modelContainer;
+    const LibraryServices services = m_services.library;
+    Settings *settings = m_services.settings;
+
+    offMain<bool>(
+        [engine, inputs = std::move(inputs), services, settings]() mutable {
+            const SyncState state = engine->stateSnapshot();
+            inputs.knownDeletions = state.deletedSubjects;
+            inputs.lastSyncedMeta = state.lastSyncedMetaHash;
+            inputs.lastSyncedContent = state.lastSyncedContentHash;
+            for (const SyncState::OutboxEntry &entry : state.outbox) {
+                inputs.queuedSubjects.insert(entry.op.subjectID);
+                if (entry.op.payloadRef)
+                    inputs.queuedPayloadSubjects.insert(entry.op.subjectID);
+            }
+            SeedWalkThreadMark mark;
+            SeedWalk(std::move(inputs), services, *settings).perform();
+            return true;
+        },
+        [this, engine, answer](const bool &) {
+            if (!m_isEnabled || m_engine != engine) {
+                answer(false);
+                return;
+            }
+            scheduleCycle(1);
+            answer(true);
+        });
+}
+
+void SyncManager::afterQueuedRecords(std::function<void()> then)
+{
+    QFuture<void> queued = m_services.library.syncRecorder().awaitQueuedRecords();
+    queued.then(this, [then] { then(); });
+}
+
+void SyncManager::seedNewPeers(const QStringList &peers)
+{
+    QStringList fresh;
+    for (const QString &peer : peers) {
+        if (!m_seedingPeerIDs.contains(peer))
+            fresh << peer;
+    }
+    if (fresh.isEmpty() || !m_engine)
+        return;
+    for (const QString &peer : std::as_const(fresh))
+        m_seedingPeerIDs.insert(peer);
+
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    using Covered = QPair<QSet<QString>, QSet<QString>>;
+    offMain<Covered>([engine, fresh] { return engine->subjectsCoveredForPeers(fresh); },
+        [this, engine, fresh](const Covered &covered) {
+            const auto forget = [this, fresh] {
+                for (const QString &peer : fresh)
+                    m_seedingPeerIDs.remove(peer);
+            };
+            seed(true, true, covered.first, covered.second, [this, engine, fresh, forget](bool ran) {
+                if (!ran) {
+                    // The engine keeps them pending; a later cycle reports them again.
+                    forget();
+                    return;
+                }
+                afterQueuedRecords([this, engine, fresh, forget] {
+                    offMain<bool>(
+                        [engine, fresh] {
+                            engine->clearPendingSeedPeers(fresh);
+                            return true;
+                        },
+                        [this, forget](const bool &) {
+                            forget();
+                            scheduleCycle(1);
+                        });
+                });
+            });
+        });
+}
+
+// ---- Metadata re-offer ----
+
+void SyncManager::startMetaReofferIfNeeded()
+{
+    if (!m_isEnabled || !m_engine)
+        return;
+    if (m_metaReofferInFlight || m_metaReofferSettledFor == m_engine.get())
+        return;
+    if (!m_seedingPeerIDs.isEmpty())
+        return;
+    m_metaReofferInFlight = true;
+
+    const std::shared_ptr<SyncManagerEngine> engine = m_engine;
+    struct Plan {
+        bool settled = false; // nothing (more) to do
+        QPair<QSet<QString>, QSet<QString>> covered;
+    };
+    offMain<Plan>(
+        [engine] {
+            Plan plan;
+            const SyncState state = engine->stateSnapshot();
+            if (state.metaReofferGeneration >= 1) {
+                plan.settled = true;
+                return plan;
+            }
+            if (state.lastSyncedMetaHash.isEmpty()) {
+                engine->raiseMetaReofferGeneration(1);
+                plan.settled = true;
+                return plan;
+            }
+            QSet<QString> peers = state.knownPeerDeviceIDs;
+            for (const SyncDevice &device : engine->listDevices())
+                peers.insert(device.deviceID);
+            peers.remove(state.deviceID);
+            if (peers.isEmpty()) {
+                engine->raiseMetaReofferGeneration(1);
+                plan.settled = true;
+                return plan;
+            }
+            QStringList sorted(peers.begin(), peers.end());
+            sorted.sort();
+            plan.covered = engine->subjectsCoveredForPeers(sorted);
+            return plan;
+        },
+        [this, engine](const Plan &plan) {
+            if (plan.settled) {
+                finishMetaReoffer(engine, true);
+                return;
+            }
+            seed(true, false, plan.covered.first, {}, [this, engine](bool ran) {
+                if (!ran) {
+                    finishMetaReoffer(engine, false);
+                    return;
+                }
+                // The generation is raised only once every op of the walk is queued.
+                afterQueuedRecords([this, engine] {
+                    offMain<bool>(
+                        [engine] {
+                            engine->raiseMetaReofferGeneration(1);
+                            return true;
+                        },
+                        [this, engine](const bool &) {
+                            scheduleCycle(1);
+                            finishMetaReoffer(engine, true);
+                        });
+                });
+            });
+        });
+}
+
+void SyncManager::finishMetaReoffer(const std::shared_ptr<SyncManagerEngine> &engine, bool settled)
+{
+    m_metaReofferInFlight = false;
+    if (settled)
+        m_metaReofferSettledFor = engine.get();
+    emit metaReofferEnded(settled);
+}
+
 
 // ---- Erase, remote erase and reconnect ----
 
@@ -572,11 +945,7 @@ void SyncManager::performErase()
     assign(m_isErasing, true, &SyncManager::isErasingChanged);
     setIsSyncing(true);
 
-    std::shared_ptr<SyncMirrorControl> mirror;
-    if (m_services.mirror && m_activeTransport && m_activeStateKey && m_libraryURL) {
-        if (auto *folder = dynamic_cast<SharedFolderTransport *>(m_activeTransport.get()))
-            mirror = m_services.mirror(folder->rootPath(), *m_activeStateKey, *m_libraryURL);
-    }
+    const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
     const std::shared_ptr<SyncManagerEngine> engine = m_engine;
     struct Outcome {
         bool backupDeleted = false;

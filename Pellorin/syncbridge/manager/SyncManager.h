@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -111,6 +112,30 @@ public:
     // Removes another device's record; this device's own is refused.
     void removeDevice(const QString &deviceID);
 
+    // The mirror maintainer, made on first use while sync is configured.
+    std::shared_ptr<SyncMirrorMaintainer> mirrorMaintainer();
+    // A mirror pass in the "backup" mode, unless a library replacement runs.
+    void kickMirror(bool libraryChanged, bool force);
+    // Restores the library from the cloud backup; `done` gets the result
+    // text, or none without a maintainer or while a restore runs.
+    void restoreFromCloudBackup(std::function<void(std::optional<QString>)> done = {});
+    void deleteCloudBackup(std::function<void(std::optional<QString> error)> done = {});
+    // "Use This Device for Backups": a cycle follows 1 s later.
+    void claimBackupWriter();
+    void requestFullMirrorPass();
+    // The item count of the cloud backup's manifest, or none.
+    void peekCloudBackupItemCount(std::function<void(std::optional<qint64>)> done);
+
+    // Offers the whole library to the journal on a walk thread of its own;
+    // `done` gets true when the walk ran and sync is still on with the same
+    // engine, and a cycle follows 1 s later. False at once while sync is off.
+    void seed(bool force, bool forceContent, QSet<QString> skipMetaSubjects, QSet<QString> skipContentSubjects,
+        std::function<void(bool)> done = {});
+    // The seed with content forced and nothing skipped, for the settings'
+    // "upload existing items" and the backup import.
+    void runSeedTask(bool force);
+    QSet<QString> seedingPeerIDs() const { return m_seedingPeerIDs; }
+
     // Progress text of one activity report.
     static QString activityLabel(const SyncActivity &activity);
 
@@ -134,10 +159,6 @@ public:
     bool isRestoring() const { return m_isRestoring; }
     bool isErasing() const { return m_isErasing; }
     bool remoteEraseDetected() const { return m_remoteEraseDetected; }
-
-    // Offers the whole library to the journal again, on a task of its own
-    // that outlives neither the manager nor a restart of sync.
-    void runSeedTask(bool force);
 
     // For tests and the settings pane.
     std::optional<QString> libraryURL() const { return m_libraryURL; }
@@ -171,6 +192,12 @@ signals:
 
     // A cycle ended and its outcome is in the properties (tests wait on it).
     void cycleEnded();
+    // A seed walk ended; `ran` as for seed()'s answer.
+    void seedEnded(bool ran);
+    // A metadata re-offer settled or gave up for now.
+    void metaReofferEnded(bool settled);
+    // A mirror pass's outcome was applied (or dropped as stale).
+    void mirrorPassEnded();
 
 private:
     struct CycleRun;
@@ -200,10 +227,13 @@ private:
     template<typename T>
     void offMain(std::function<T()> work, std::function<void(const T &)> then);
 
-    // Left to the seed walk, the mirror and the metadata re-offer.
     void seedNewPeers(const QStringList &peers);
     void startMetaReofferIfNeeded();
-    void kickMirror(bool libraryChanged, bool force);
+    void finishMetaReoffer(const std::shared_ptr<SyncManagerEngine> &engine, bool settled);
+    // Calls `then` on the main thread once every record queued so far has
+    // reached the engine.
+    void afterQueuedRecords(std::function<void()> then);
+    void mirrorProgress(qint64 generation, const QString &text);
 
     void setIsSyncing(bool value);
     void updateBusyDisplay();
@@ -249,6 +279,7 @@ private:
     std::shared_ptr<CycleRun> m_cycleTask;
     ForegroundMode m_foreground = ForegroundMode::none;
     std::unique_ptr<SharedFolderChangeMonitor> m_changeMonitor;
+    std::shared_ptr<SyncMirrorMaintainer> m_mirror;
     std::unique_ptr<SingleShotTimer> m_monitorTimer;
     std::unique_ptr<SingleShotTimer> m_seedTimer;
     std::shared_ptr<SyncTransport> m_activeTransport;
@@ -261,4 +292,7 @@ private:
     std::optional<QDateTime> m_preparingSince;
     std::optional<QString> m_libraryURL;
     ContainerPtr m_modelContainer;
+    QSet<QString> m_seedingPeerIDs;
+    bool m_metaReofferInFlight = false;
+    const SyncManagerEngine *m_metaReofferSettledFor = nullptr;
 };

@@ -20,6 +20,9 @@ public:
     virtual QList<SyncDevice> listDevices() = 0;
     virtual Expected<bool, SyncEngineFailure> removeDevice(const QString &deviceID) = 0;
     virtual Expected<bool, SyncEngineFailure> eraseJournal() = 0;
+    virtual QPair<QSet<QString>, QSet<QString>> subjectsCoveredForPeers(const QStringList &peers) = 0;
+    virtual void clearPendingSeedPeers(const QStringList &peers) = 0;
+    virtual void raiseMetaReofferGeneration(qint64 generation) = 0;
 
     // The engine the change recorder records into; none for an engine that
     // is not the sync module's own.
@@ -51,6 +54,15 @@ public:
         return m_engine->removeDevice(deviceID);
     }
     Expected<bool, SyncEngineFailure> eraseJournal() override { return m_engine->eraseJournal(); }
+    QPair<QSet<QString>, QSet<QString>> subjectsCoveredForPeers(const QStringList &peers) override
+    {
+        return m_engine->subjectsCoveredForPeers(peers);
+    }
+    void clearPendingSeedPeers(const QStringList &peers) override { m_engine->clearPendingSeedPeers(peers); }
+    void raiseMetaReofferGeneration(qint64 generation) override
+    {
+        m_engine->raiseMetaReofferGeneration(generation);
+    }
     std::shared_ptr<SyncEngine> recordingEngine() const override { return m_engine; }
 
 private:

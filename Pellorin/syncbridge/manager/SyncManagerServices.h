@@ -2,6 +2,9 @@
 #pragma once
 
 #include "SyncManagerEngine.h"
+#include "SyncMirrorMaintainer.h"
+
+#include "Pellorin/library/LibraryServices.h"
 
 #include "platform/core/SingleShotTimer.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -21,14 +24,6 @@
 
 class Settings;
 
-// The cloud backup kept beside the journal, as far as the sync manager
-// controls it. The backup lives in its own module; the program fills this in.
-class SyncMirrorControl {
-public:
-    virtual ~SyncMirrorControl() = default;
-    // Deletes the backup and resets the local mirror state; blocks.
-    virtual Expected<bool, QString> deleteBackup() = 0;
-};
 
 // The applier of one configured engine, and its list of items whose content
 // must be asked for once a catch-up has finished.
@@ -73,11 +68,18 @@ struct SyncManagerServices {
     // Reloads the collection tree from disk, then calls back on the main thread.
     std::function<void(std::function<void()> done)> reloadCollections = [](std::function<void()> done) { done(); };
     std::function<void()> replayPendingMigrationRecords = [] {};
-    // The mirror of the configured set-up (root path, state key, library);
-    // none while no backup can be kept.
-    std::function<std::shared_ptr<SyncMirrorControl>(const QString &rootPath, const QString &stateKey,
-        const QString &libraryURL)>
-        mirror;
+    // Makes the mirror maintainer of the configured set-up: the transport,
+    // its state file, the staging folder and the library's store; none while
+    // no backup can be kept.
+    std::function<std::shared_ptr<SyncMirrorMaintainer>(const std::shared_ptr<SyncTransport> &transport,
+        const QString &stateFile, const QString &stagingDirectory, const std::shared_ptr<ModelContainer> &container)>
+        createMirror;
+    MirrorPause mirrorPause = MirrorPause::local();
+    // The library the seed walk offers (empty: the process-wide services).
+    LibraryServices library;
+    // Whether a configuration offers the library to the journal 8 s later
+    // (off only in tests that count cycles).
+    bool seedOnConfigure = true;
     SyncEngineTuning engineTuning;
     std::shared_ptr<SyncClock> engineClock = SyncClock::system();
     double downloadTimeout = 15;

@@ -92,7 +92,9 @@ void ComboBoxOverlay::place()
 bool ComboBoxOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (!m_placing && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+    // Hiding needs no new placement, and a form being destroyed hides its
+    // children after its own members (the lists' sources) are gone.
+    if (!m_placing && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
         && (watched == m_area || m_watched.contains(watched))) {
         if (m_field.comboModel().isOpen())
             refresh();

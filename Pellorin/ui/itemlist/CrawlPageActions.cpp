@@ -5,6 +5,7 @@
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/AppStateCore.h"
 #include "Pellorin/app/StoreContainer.h"
+#include "Pellorin/crawler/CrawlEditQueue.h"
 #include "Pellorin/crawler/CrawlPageAdder.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -28,7 +29,10 @@ void showFailure(QWidget *parent, const QString &message)
 
 QCoro::Task<> recapture(std::shared_ptr<Item> item, QPointer<ModelContext> context, QPointer<QWidget> parent)
 {
-    QCoro::Task<Expected<bool, QString>> running = CrawlPageAdder::recapture(item, context);
+    // One edit of a crawl at a time, whichever window started it.
+    const QString crawl = item->crawlSessionID().value_or(item->uuid());
+    QCoro::Task<Expected<bool, QString>> running
+        = CrawlEditQueue::shared().run(crawl, [item, context] { return CrawlPageAdder::recapture(item, context); });
     const auto done = co_await std::move(running);
     if (!done && parent)
         showFailure(parent, done.error());
@@ -47,7 +51,9 @@ QCoro::Task<> addPage(
     std::optional<QString> parentDir;
     if (const auto folder = FileStructureManager::shared().itemDirectory(*item))
         parentDir = QFileInfo(*folder).fileName();
-    QCoro::Task<Expected<bool, QString>> adding = CrawlPageAdder::addPage(url, *crawl, parentDir, context);
+    const CrawlPageAdder::Context target = *crawl;
+    QCoro::Task<Expected<bool, QString>> adding = CrawlEditQueue::shared().run(
+        target.sessionID, [url, target, parentDir, context] { return CrawlPageAdder::addPage(url, target, parentDir, context); });
     const auto done = co_await std::move(adding);
     if (!done && parent)
         showFailure(parent, done.error());

@@ -12,6 +12,8 @@
 #include "ItemRenameSheet.h"
 #include "ListSearchPrompt.h"
 #include "StandIns.h"
+#include "Pellorin/ui/itemdetail/ItemDetailView.h"
+#include "Pellorin/ui/itemdetail/TagEditorView.h"
 #include "Pellorin/library/operations/ItemOperationService.h"
 #include "Pellorin/ui/itemlist/PostProcessingSheets.h"
 
@@ -309,7 +311,8 @@ void ContentView::buildLibrary()
     m_detailStack = new QStackedWidget(m_splitter);
     m_detailStack->setObjectName(QStringLiteral("detailColumn"));
     m_placeholder = new ItemDetailPlaceholder(m_detailStack);
-    m_detailView = new ItemDetailViewStandIn(m_detailStack);
+    m_detailView = new ItemDetailView(ItemDetailServices::fromAppState(m_appState), m_detailStack);
+    connect(m_detailView, &ItemDetailView::windowTitleTextChanged, this, &ContentView::updateWindowTitle);
     m_detailStack->addWidget(m_placeholder);
     m_detailStack->addWidget(m_detailView);
     m_splitter->addWidget(m_sidebar);
@@ -367,7 +370,7 @@ void ContentView::buildLibrary()
         presentRenameSheet(target.uuid, target.currentTitle);
     });
     connect(list, &ItemListView::tagEditRequested, this, [this](const std::shared_ptr<Item> &item) {
-        auto *sheet = new TagEditorViewStandIn(item, window());
+        auto *sheet = new TagEditorView(item, window());
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         sheet->setWindowModality(Qt::WindowModal);
         sheet->open();
@@ -591,9 +594,27 @@ void ContentView::updateDetailColumn()
         m_detailView->setItem(nullptr);
         m_detailStack->setCurrentWidget(m_placeholder);
     }
+    // The item's toolbar controls go with its column; the placeholder keeps them, disabled.
+    m_detailView->toolbarControls()->setVisible(m_detailStack->currentWidget() != m_graphView);
+    updateWindowTitle();
     m_delete->setEnabled(m_selectedItem != nullptr);
     m_graph->setVisible(m_currentCrawlFolderPath.has_value());
     m_graph->setChecked(m_showCrawlGraph);
+}
+
+void ContentView::updateWindowTitle()
+{
+    QWidget *top = window();
+    if (top == this)
+        return;
+    const QString title = m_detailStack && m_detailStack->currentWidget() == m_detailView ? m_detailView->windowTitleText()
+                                                                                          : QString();
+    top->setWindowTitle(title.isEmpty() ? QStringLiteral("Pellorin") : title);
+}
+
+QWidget *ContentView::detailToolbarControls() const
+{
+    return m_detailView->toolbarControls();
 }
 
 // --- Search ---
@@ -984,7 +1005,7 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
             break;
         case Kind::editTags:
             action = menu.addAction(icon("edit-tags"), tr("Edit Tags"), this, [this, item = applies.first()] {
-                auto *sheet = new TagEditorViewStandIn(item, window());
+                auto *sheet = new TagEditorView(item, window());
                 sheet->setAttribute(Qt::WA_DeleteOnClose);
                 sheet->setWindowModality(Qt::WindowModal);
                 sheet->open();

@@ -26,7 +26,7 @@ class InitializationErrorView;
 class InitializationView;
 class Item;
 class ItemDetailPlaceholder;
-class ItemDetailViewStandIn;
+class ItemDetailView;
 class ItemListView;
 class LibrarySidebar;
 class QAction;
@@ -103,6 +103,8 @@ public:
     QAction *graphAction() const { return m_graph; }
     QAction *quickURLAction() const { return m_quickURL; }
     QAction *deleteAction() const { return m_delete; }
+    // The selected item's own controls: typography, JavaScript, Favorite, Mark Read, Options.
+    QWidget *detailToolbarControls() const;
     // Builds the "Sort" menu's entries.
     void fillSortMenu(QMenu &menu);
 
@@ -174,6 +176,8 @@ private:
     void handleQuickPasteNotification(const QVariantMap &info);
     void applyScope();
     void updateDetailColumn();
+    // The shown item's title, else the program's name.
+    void updateWindowTitle();
     void updateSearchOptions();
     void measureSearchField();
     void applyColumnWidths();
@@ -201,7 +205,7 @@ private:
     ItemListView *m_itemList = nullptr;
     QStackedWidget *m_detailStack = nullptr;
     ItemDetailPlaceholder *m_placeholder = nullptr;
-    ItemDetailViewStandIn *m_detailView = nullptr;
+    ItemDetailView *m_detailView = nullptr;
     CrawlGraphViewStandIn *m_graphView = nullptr;
     CaptureQueueStatusBar *m_queueBar = nullptr;
     SearchOptionsPanel *m_searchOptions = nullptr;

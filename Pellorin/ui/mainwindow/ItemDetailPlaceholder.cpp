@@ -1,16 +1,9 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ItemDetailPlaceholder.h"
 
-#include "ToolbarButtonStyle.h"
-
 #include "Pellorin/app/AppIcons.h"
-#include "platform/core/Settings.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,10 +19,6 @@ ItemDetailPlaceholder::ItemDetailPlaceholder(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("itemDetailPlaceholder"));
     auto *layout = new QVBoxLayout(this);
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("detailPlaceholderToolbar"));
-    m_toolbar->setMovable(false);
-    layout->addWidget(m_toolbar, 0, Qt::AlignRight);
     layout->addStretch();
 
     auto *symbol = new QLabel(this);
@@ -46,46 +35,4 @@ ItemDetailPlaceholder::ItemDetailPlaceholder(QWidget *parent) : QWidget(parent)
     text->setPalette(palette);
     layout->addWidget(text, 0, Qt::AlignHCenter);
     layout->addStretch();
-
-    rebuildToolbar();
-    connect(&Settings::shared(), &Settings::changed, this, [this](const QString &key) {
-        for (const char *watched : {AppearanceSettings::showFavoriteButton.name, AppearanceSettings::showMarkReadButton.name,
-                                    AppearanceSettings::showOptionsButton.name, AppearanceSettings::toolbarDisplayModeKey}) {
-            if (key == QLatin1String(watched)) {
-                rebuildToolbar();
-                return;
-            }
-        }
-    });
-}
-
-void ItemDetailPlaceholder::rebuildToolbar()
-{
-    const QList<QAction *> old = m_toolbar->actions();
-    m_toolbar->clear();
-    for (QAction *action : old) {
-        delete action->menu();
-        delete action;
-    }
-    const Settings &settings = Settings::shared();
-    m_toolbar->setToolButtonStyle(currentToolButtonStyle());
-    if (AppearanceSettings::read(settings, AppearanceSettings::showFavoriteButton)) {
-        QAction *favorite = m_toolbar->addAction(AppIcons::icon(QStringLiteral("favorite")), tr("Favorite"));
-        favorite->setObjectName(QStringLiteral("placeholderFavorite"));
-        favorite->setEnabled(false);
-    }
-    if (AppearanceSettings::read(settings, AppearanceSettings::showMarkReadButton)) {
-        QAction *read = m_toolbar->addAction(AppIcons::icon(QStringLiteral("read-status")), tr("Mark Read"));
-        read->setObjectName(QStringLiteral("placeholderMarkRead"));
-        read->setEnabled(false);
-    }
-    if (AppearanceSettings::read(settings, AppearanceSettings::showOptionsButton)) {
-        auto *options = new QAction(AppIcons::icon(QStringLiteral("options")), tr("Options"), m_toolbar);
-        options->setObjectName(QStringLiteral("placeholderOptions"));
-        auto *menu = new QMenu(m_toolbar);
-        menu->addAction(tr("No item selected"))->setEnabled(false);
-        options->setMenu(menu);
-        options->setEnabled(false);
-        m_toolbar->addAction(options);
-    }
 }

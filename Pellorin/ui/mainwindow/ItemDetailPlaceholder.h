@@ -3,22 +3,12 @@
 
 #include <QWidget>
 
-class QToolBar;
-class QToolButton;
-
-// The detail column while no item is chosen. Its toolbar keeps the detail
-// pane's buttons in place, disabled, so the column keeps its shape when a
-// selection comes and goes.
+// The detail column while no item is chosen. The detail pane's toolbar
+// controls stay in the window's toolbar meanwhile, disabled, so the toolbar
+// keeps its shape when a selection comes and goes.
 class ItemDetailPlaceholder : public QWidget
 {
     Q_OBJECT
 public:
     explicit ItemDetailPlaceholder(QWidget *parent = nullptr);
-
-    QToolBar *toolbar() const { return m_toolbar; }
-
-private:
-    void rebuildToolbar();
-
-    QToolBar *m_toolbar;
 };

@@ -115,6 +115,7 @@ void MainWindow::buildToolbar(PellorinApp &)
     auto *spacer = new QWidget(m_toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolbar->addWidget(spacer);
+    m_toolbar->addWidget(content.detailToolbarControls());
 
     m_toolbar->addAction(content.graphAction());
     m_toolbar->addAction(content.quickURLAction());

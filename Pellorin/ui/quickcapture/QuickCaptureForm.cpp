@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "QuickCaptureForm.h"
 
-#include "QuickCaptureRequestBuilder.h"
+#include "Pellorin/capture/quick/QuickCaptureRequestBuilder.h"
 
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/ui/destinations/CollectionDestinationField.h"

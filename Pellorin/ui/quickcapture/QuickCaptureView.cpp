@@ -2,7 +2,7 @@
 #include "QuickCaptureView.h"
 
 #include "QuickCaptureForm.h"
-#include "QuickCaptureRequestBuilder.h"
+#include "Pellorin/capture/quick/QuickCaptureRequestBuilder.h"
 
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"

@@ -6,7 +6,7 @@
 #include "Pellorin/ui/destinations/CollectionDestinationModel.h"
 #include "Pellorin/ui/destinations/FolderDestinationModel.h"
 #include "Pellorin/ui/destinations/TagSuggestionModel.h"
-#include "Pellorin/ui/quickcapture/QuickCaptureState.h"
+#include "Pellorin/capture/quick/QuickCaptureState.h"
 
 #include <QPointer>
 #include "Pellorin/ui/loginbrowser/LoginBrowserView.h"

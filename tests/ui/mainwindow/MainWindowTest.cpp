@@ -16,6 +16,7 @@
 #include "Pellorin/ui/itemlist/ItemListView.h"
 #include <QListView>
 #include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/ui/itemdetail/ItemDetailView.h"
 #include "Pellorin/ui/mainwindow/ItemDetailPlaceholder.h"
 #include "Pellorin/ui/mainwindow/ItemRenameSheet.h"
 #include "Pellorin/ui/crawler/CrawlerWindowView.h"
@@ -26,7 +27,6 @@
 #include "Pellorin/ui/sidebar/SidebarModel.h"
 #include "Pellorin/ui/sidebar/SidebarTreeView.h"
 #include "Pellorin/viewer/views/ItemContentTabView.h"
-#include "Pellorin/viewer/views/ItemViewerPane.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContext.h"
@@ -209,10 +209,11 @@ TEST_F(MainWindowTest, ShowsThreeColumnsWithRowsAndTheScopeInTheSearchPrompt)
     list().setSelectedItems({uuidOf(2)});
     ASSERT_TRUE(view->selectedItem());
     EXPECT_EQ(view->selectedItem()->title(), QStringLiteral("Second"));
-    auto *detail = qobject_cast<ItemDetailViewStandIn *>(view->detailContent());
+    auto *detail = qobject_cast<ItemDetailView *>(view->detailContent());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->item(), view->selectedItem());
-    EXPECT_EQ(detail->viewers()->tabs()->item(), view->selectedItem()) << "the item's viewers show it";
+    EXPECT_EQ(detail->tabs()->item(), view->selectedItem()) << "the item's viewers show it";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Second"));
     EXPECT_TRUE(view->deleteAction()->isEnabled());
 
     // Typing goes to the list; the options drop down while there is text.
@@ -350,9 +351,10 @@ TEST_F(MainWindowTest, ToolbarFollowsItsSettingsAtOnce)
         Settings::shared().setValue(QStringLiteral("toolbarDisplayMode"), QString::fromLatin1(mode));
         for (const char *name : buttons)
             EXPECT_EQ(styleOf(name), style) << name << " in " << mode;
-        const auto *placeholder = qobject_cast<ItemDetailPlaceholder *>(view->detailContent());
-        ASSERT_TRUE(placeholder);
-        EXPECT_EQ(placeholder->toolbar()->toolButtonStyle(), style);
+        // The detail pane's own controls, placed in the window's toolbar, follow too.
+        const auto *favorite = view->detailToolbarControls()->findChild<QToolButton *>(QStringLiteral("detail-favorite"));
+        ASSERT_TRUE(favorite);
+        EXPECT_EQ(favorite->toolButtonStyle(), style) << mode;
     }
 
     // Quick Capture is the menu's action itself: one action, one Ctrl+N.
@@ -372,15 +374,18 @@ TEST_F(MainWindowTest, ToolbarFollowsItsSettingsAtOnce)
     EXPECT_FALSE(styleOf("toolbarGraph"));
 }
 
-TEST_F(MainWindowTest, PlaceholderToolbarKeepsItsDisabledButtons)
+TEST_F(MainWindowTest, TheDetailControlsStayInTheToolbarDisabledWithoutASelection)
 {
-    const auto *placeholder = qobject_cast<ItemDetailPlaceholder *>(view->detailContent());
-    ASSERT_TRUE(placeholder);
+    ASSERT_TRUE(qobject_cast<ItemDetailPlaceholder *>(view->detailContent()));
+    QWidget *controls = view->detailToolbarControls();
+    EXPECT_EQ(controls->parentWidget(), window->toolbar());
     const auto shown = [&] {
         QStringList texts;
-        for (QAction *action : placeholder->toolbar()->actions()) {
-            EXPECT_FALSE(action->isEnabled()) << qPrintable(action->text());
-            texts << action->text();
+        for (QToolButton *button : controls->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+            if (button->isHidden())
+                continue;
+            EXPECT_FALSE(button->isEnabled()) << qPrintable(button->text());
+            texts << button->text();
         }
         return texts;
     };
@@ -619,7 +624,7 @@ TEST_F(MainWindowTest, GraphModeFollowsTheCrawlFolderOfTheSelection)
     // Choosing an item leaves the graph.
     view->setSelectedItem(landing);
     EXPECT_FALSE(view->showCrawlGraph());
-    EXPECT_TRUE(qobject_cast<ItemDetailViewStandIn *>(view->detailContent()));
+    EXPECT_TRUE(qobject_cast<ItemDetailView *>(view->detailContent()));
 
     // Opening a page from the graph while the sidebar shows elsewhere: folder first, then the item.
     view->setSelectedCollectionPath(std::nullopt);

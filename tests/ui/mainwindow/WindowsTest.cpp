@@ -10,6 +10,12 @@
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
+#include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
+#include "Pellorin/ui/quickcapture/compact/QuickCaptureCoreView.h"
+#include "Pellorin/library/model/SmartCollection.h"
+#include "platform/objectstore/ModelContainer.h"
+#include "platform/objectstore/ModelContext.h"
+#include <QMenuBar>
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/ui/crawler/CrawlReviewView.h"
@@ -202,6 +208,37 @@ TEST_F(Windows, TheLibraryScreenAndQuickCaptureKnowTheArchivFolders)
     quickCapture->close();
     ASSERT_TRUE(QDir(archiv + QStringLiteral("/Journal")).removeRecursively());
     ASSERT_TRUE(QDir(archiv + QStringLiteral("/Work")).removeRecursively());
+}
+
+TEST_F(Windows, TheCaptureMenuOpensTheCompactFormOnTheLibrarysStore)
+{
+    CompactQuickCaptureWindow::install();
+    auto app = makeApp();
+    QMainWindow *window = app->openMainWindow();
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+    ModelContext &context = app->appState().appStateCore().lifecycleManager().modelContainer()->mainContext();
+    auto smart = std::make_shared<SmartCollection>();
+    smart->setId(QStringLiteral("reading"));
+    smart->setName(QStringLiteral("Reading"));
+    context.insert(smart);
+    ASSERT_TRUE(context.save());
+
+    QAction *open = window->menuBar()->findChild<QAction *>(QStringLiteral("OpenCompactQuickCapture"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ASSERT_TRUE(waitUntil([&] { return app->window(QStringLiteral("compactquickcapture")) != nullptr; }, 2000));
+    auto *compact = qobject_cast<CompactQuickCaptureWindow *>(app->window(QStringLiteral("compactquickcapture")));
+    ASSERT_NE(compact, nullptr);
+    EXPECT_TRUE(compact->isVisible());
+    EXPECT_EQ(compact->windowTitle(), QStringLiteral("Compact Quick Capture"));
+    // Shown, the form captures into the library's store with its smart collections at hand.
+    QuickCaptureCoreView *form = compact->form();
+    ASSERT_TRUE(form->viewModel().coordinator().has_value());
+    EXPECT_EQ(form->viewModel().coordinator()->modelContext(), &context);
+    ASSERT_EQ(form->smartCollections().size(), 1);
+    EXPECT_EQ(form->smartCollections().first()->name(), QStringLiteral("Reading"));
+    open->trigger();
+    EXPECT_EQ(app->window(QStringLiteral("compactquickcapture")), compact);
 }
 
 TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLibrary)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The order the quick-capture window hands to the queue, built from its inputs,
 // and the address rules its fields follow.
-#include "Pellorin/ui/quickcapture/QuickCaptureRequestBuilder.h"
-#include "Pellorin/ui/quickcapture/QuickCaptureState.h"
+#include "Pellorin/capture/quick/QuickCaptureRequestBuilder.h"
+#include "Pellorin/capture/quick/QuickCaptureState.h"
 
 #include <gtest/gtest.h>
 
@@ -150,14 +150,15 @@ TEST(QuickCaptureRequest, AddressRules)
 TEST(QuickCaptureState, ResetReadsLikeNew)
 {
     QuickCaptureState state;
-    state.isCapturing = true;
-    state.showingDuplicateAlert = true;
-    state.pendingCaptureURL = QUrl(QStringLiteral("https://example.com"));
-    state.captureProgress = CaptureProgress{};
+    state.setCapturing(true);
+    state.setShowingDuplicateAlert(true);
+    state.setPendingCaptureURL(QUrl(QStringLiteral("https://example.com")));
+    state.setCaptureProgress(CaptureProgress{});
     state.setCaptureError(CaptureError(CaptureError::queueFull));
     state.reset();
-    EXPECT_FALSE(state.isCapturing || state.showingDuplicateAlert || state.captureProgress || state.captureError()
-                 || state.completedItem || state.existingDuplicateItem || state.pendingCaptureURL);
+    EXPECT_FALSE(state.isCapturing() || state.showingDuplicateAlert() || state.captureProgress()
+                 || state.captureError() || state.completedItem() || state.existingDuplicateItem()
+                 || state.pendingCaptureURL());
 }
 
 } // namespace

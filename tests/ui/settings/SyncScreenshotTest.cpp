@@ -57,7 +57,6 @@ TEST(SyncScreenshots, TabStatesAndTheSyncedFolderQuestion)
     pane.deviceIdentity = [&] { return h.identity; };
     pane.hostName = [] { return QStringLiteral("workstation"); };
     pane.now = [&] { return h.now(); };
-    pane.cloudBackup = std::make_shared<ScriptedBackup>();
     SyncSettingsView view(manager, std::move(pane));
     view.resize(600, 1400);
     view.show();

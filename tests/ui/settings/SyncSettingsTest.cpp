@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -43,7 +44,9 @@ protected:
     std::vector<std::shared_ptr<DevicesEngine>> engines;
     std::unique_ptr<SyncManager> manager;
     std::shared_ptr<ModelContainer> container;
-    std::shared_ptr<ScriptedBackup> backup = std::make_shared<ScriptedBackup>();
+    std::shared_ptr<ScriptedMirror> mirror;
+    bool mirrorAvailable = true;
+    QString restoreText;
     QList<std::optional<QString>> pickerAnswers;
     int pickerCalls = 0;
     std::unique_ptr<SyncSettingsView> view;
@@ -54,6 +57,14 @@ protected:
         services.createEngine = [this](const SyncEngineSetup &) -> Expected<std::shared_ptr<SyncManagerEngine>, QString> {
             engines.push_back(std::make_shared<DevicesEngine>());
             return std::shared_ptr<SyncManagerEngine>(engines.back());
+        };
+        services.createMirror = [this](const std::shared_ptr<SyncTransport> &transport, const QString &, const QString &staging,
+                                       const std::shared_ptr<ModelContainer> &) -> std::shared_ptr<SyncMirrorMaintainer> {
+            if (!mirrorAvailable)
+                return nullptr;
+            mirror = std::make_shared<ScriptedMirror>(transport, staging);
+            mirror->setRestoreText(restoreText);
+            return mirror;
         };
         manager = std::make_unique<SyncManager>(std::move(services));
         DatabaseManager databases;
@@ -70,7 +81,6 @@ protected:
             ++pickerCalls;
             return pickerAnswers.isEmpty() ? std::nullopt : pickerAnswers.takeFirst();
         };
-        pane.cloudBackup = backup;
         view = std::make_unique<SyncSettingsView>(*manager, std::move(pane));
         view->resize(600, 560);
     }
@@ -302,22 +312,33 @@ TEST_F(SyncTab, FullBackupAsksForACycleInASecondTransferForNothing)
 {
     configure();
     ASSERT_FALSE(manager->isSyncing());
-    backup->mirror = true;
     qobject_cast<QPushButton *>(find(QStringLiteral("mode-backup")))->click();
     EXPECT_EQ(h.settings.stringValue(QStringLiteral("syncMode")), QStringLiteral("backup"));
-    EXPECT_EQ(backup->fullPassRequests, 1);
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(mirror->fullPassRequests(), 1);
+    // The pass after this cycle finds another device writing the backup, which gave no name.
+    const QString writer = QStringLiteral("eeeeeeee-0000-4000-8000-000000000005");
+    mirror->setOutcome({MirrorPassOutcome::Kind::blocked, writer, std::nullopt});
     advanceSeconds(h.clock, 0.9);
     EXPECT_FALSE(manager->isSyncing());
     advanceSeconds(h.clock, 0.1);
     EXPECT_TRUE(manager->isSyncing());
+    ASSERT_TRUE(waitUntil([&] { return find(QStringLiteral("backupBlocked")) != nullptr; }));
+    EXPECT_EQ(find<CaptureOptionValueRow>(QStringLiteral("backupBlocked"))->value(), writer);
+    EXPECT_EQ(find(QStringLiteral("deleteBackup")), nullptr) << "no deletion of the backup being kept";
+    mirror->setOutcome({});
+    emit find<CaptureOptionButtonRow>(QStringLiteral("takeOverBackup"))->activated();
+    ASSERT_TRUE(waitUntil([&] { return mirror->claims() == 1 && find(QStringLiteral("backupBlocked")) == nullptr; }));
+    settle();
+    advanceSeconds(h.clock, 1);
     ASSERT_TRUE(waitUntil([&] { return !manager->isSyncing(); }));
     settle();
-    EXPECT_EQ(find(QStringLiteral("deleteBackup")), nullptr) << "no deletion of the backup being kept";
 
     qobject_cast<QPushButton *>(find(QStringLiteral("mode-transfer")))->click();
     advanceSeconds(h.clock, 1.5);
     EXPECT_FALSE(manager->isSyncing());
-    EXPECT_EQ(backup->fullPassRequests, 1);
+    EXPECT_EQ(mirror->fullPassRequests(), 1);
+    EXPECT_NE(find(QStringLiteral("deleteBackup")), nullptr);
 
     // A value of no known mode reads as transfer and offers nothing of the backup's.
     h.settings.setValue(QStringLiteral("syncMode"), QStringLiteral("mirror-v2"));
@@ -333,39 +354,47 @@ TEST_F(SyncTab, FullBackupAsksForACycleInASecondTransferForNothing)
 TEST_F(SyncTab, RestoreAndDeleteReportTheirOutcome)
 {
     configure();
-    struct Case {
-        std::optional<int> manifestCount;
-        std::optional<SyncCloudBackup::RestoreCounts> counts;
-        QString question;
-        QString message;
+    const auto restore = [&](const QString &question) {
+        emit find<CaptureOptionButtonRow>(QStringLiteral("restoreBackup"))->activated();
+        ASSERT_TRUE(waitUntil([&] { return view->openDialog() != nullptr; }));
+        EXPECT_EQ(view->openDialog()->text(), question);
+        answer(QStringLiteral("Restore"));
     };
     const QString noManifest = QStringLiteral("No cloud backup manifest was found yet - restoring will use whatever the backup area contains.");
-    for (const Case &c : {Case{12, SyncCloudBackup::RestoreCounts{0, 5, 0},
-                               QStringLiteral("The cloud backup offers 12 item(s). Missing items are restored; newer local versions are kept."),
-                               QStringLiteral("Restored 0 item(s); 5 already current.")},
-                          Case{std::nullopt, SyncCloudBackup::RestoreCounts{3, 1, 2}, noManifest,
-                               QStringLiteral("Restored 3 item(s); 1 already current, 2 failed.")},
-                          Case{std::nullopt, std::nullopt, noManifest, QStringLiteral("Restore is not available right now.")}}) {
-        backup->itemCount = c.manifestCount;
-        backup->restoreCounts = c.counts;
-        emit find<CaptureOptionButtonRow>(QStringLiteral("restoreBackup"))->activated();
-        ASSERT_TRUE(view->openDialog());
-        EXPECT_EQ(view->openDialog()->text(), c.question);
-        answer(QStringLiteral("Restore"));
-        EXPECT_EQ(captionText(QStringLiteral("backupFlowMessage")), c.message);
-    }
-    EXPECT_EQ(backup->restores, 3);
+
+    // No maintainer can be had.
+    mirrorAvailable = false;
+    restore(noManifest);
+    ASSERT_TRUE(waitUntil([&] { return !captionText(QStringLiteral("backupFlowMessage")).isEmpty(); }));
+    EXPECT_EQ(captionText(QStringLiteral("backupFlowMessage")), QStringLiteral("Restore is not available right now."));
+
+    // The maintainer's own account of the restore is shown as it comes.
+    mirrorAvailable = true;
+    restoreText = QStringLiteral("Restored 0 item(s); 5 already current.");
+    restore(noManifest);
+    ASSERT_TRUE(waitUntil([&] { return captionText(QStringLiteral("backupFlowMessage")) == restoreText; }));
+
+    QDir().mkpath(h.syncFolder + QStringLiteral("/pellorin-sync/backup"));
+    QFile manifest(h.syncFolder + QStringLiteral("/pellorin-sync/backup/library.json"));
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.write(R"({"itemCount": 12, "version": 1})");
+    manifest.close();
+    mirror->setRestoreText(QStringLiteral("Restored 3 item(s); 1 already current, 2 failed."));
+    restore(QStringLiteral("The cloud backup offers 12 item(s). Missing items are restored; newer local versions are kept."));
+    ASSERT_TRUE(waitUntil([&] { return captionText(QStringLiteral("backupFlowMessage")).startsWith(QStringLiteral("Restored 3")); }));
+    EXPECT_EQ(mirror->restores(), 2);
 
     for (const auto &[failure, message] : {std::pair{std::optional<QString>(), QStringLiteral("Cloud backup deleted.")},
                                            std::pair{std::optional<QString>(QStringLiteral("Permission denied: backup")),
                                                      QStringLiteral("Permission denied: backup")}}) {
-        backup->deleteFailure = failure;
+        mirror->setDeleteFailure(failure);
         emit find<CaptureOptionButtonRow>(QStringLiteral("deleteBackup"))->activated();
         EXPECT_EQ(view->openDialog()->windowTitle(), QStringLiteral("Delete Cloud Backup?"));
         answer(QStringLiteral("Delete"));
-        EXPECT_EQ(captionText(QStringLiteral("backupFlowMessage")), message);
+        ASSERT_TRUE(waitUntil([&] { return captionText(QStringLiteral("backupFlowMessage")) == message; }))
+            << captionText(QStringLiteral("backupFlowMessage")).toStdString();
     }
-    EXPECT_EQ(backup->deletions, 2);
+    EXPECT_EQ(mirror->deletions(), 2);
 }
 
 TEST_F(SyncTab, SwitchingOnWithoutAFolderAsksForOneAndRefusesTheLibrary)

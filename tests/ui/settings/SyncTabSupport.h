@@ -3,7 +3,7 @@
 
 #include "ManagerTestSupport.h"
 
-#include "Pellorin/ui/settings/sync/SyncCloudBackup.h"
+#include "Pellorin/syncbridge/manager/SyncMirrorMaintainer.h"
 
 // An engine that also keeps a device registry.
 class DevicesEngine : public FakeEngine
@@ -38,32 +38,95 @@ private:
     QStringList m_removed;
 };
 
-// A cloud backup that answers what the test set.
-class ScriptedBackup : public SyncCloudBackup
+// The cloud backup's maintainer, answering what the test set.
+class ScriptedMirror : public SyncMirrorMaintainer
 {
 public:
-    std::optional<int> itemCount;
-    std::optional<RestoreCounts> restoreCounts;
-    std::optional<QString> deleteFailure;
-    int restores = 0;
-    int deletions = 0;
-    int fullPassRequests = 0;
-    bool mirror = false;
+    ScriptedMirror(std::shared_ptr<SyncTransport> transport, QString staging)
+        : m_transport(std::move(transport)), m_staging(std::move(staging))
+    {
+    }
 
-    bool hasMirror() const override { return mirror; }
-    void requestFullMirrorPass() override { ++fullPassRequests; }
-    void claimBackupWriter() override {}
-    void peekItemCount(std::function<void(std::optional<int>)> done) override { done(itemCount); }
-    void restore(std::function<void(std::optional<RestoreCounts>)> done) override
+    MirrorPassOutcome update(bool, const std::optional<HLCClockState> &, bool, const Progress &) override
     {
-        ++restores;
-        done(restoreCounts);
+        std::lock_guard held(m_mutex);
+        return m_outcome;
     }
-    void deleteBackup(std::function<void(std::optional<QString>)> done) override
+    QString restore(const Progress &) override
     {
-        ++deletions;
-        done(deleteFailure);
+        std::lock_guard held(m_mutex);
+        ++m_restores;
+        return m_restoreText;
     }
+    Expected<bool, QString> deleteBackup() override
+    {
+        std::lock_guard held(m_mutex);
+        ++m_deletions;
+        if (m_deleteFailure)
+            return unexpected(*m_deleteFailure);
+        return true;
+    }
+    void claimWriter() override
+    {
+        std::lock_guard held(m_mutex);
+        ++m_claims;
+    }
+    void requestFullPass() override
+    {
+        std::lock_guard held(m_mutex);
+        ++m_fullPassRequests;
+    }
+    QString stagingDirectory() const override { return m_staging; }
+    RemotePath backupPath() const override { return *RemotePath::make({QStringLiteral("backup")}); }
+    std::shared_ptr<SyncTransport> transport() const override { return m_transport; }
+
+    void setOutcome(MirrorPassOutcome outcome)
+    {
+        std::lock_guard held(m_mutex);
+        m_outcome = std::move(outcome);
+    }
+    void setRestoreText(QString text)
+    {
+        std::lock_guard held(m_mutex);
+        m_restoreText = std::move(text);
+    }
+    void setDeleteFailure(std::optional<QString> failure)
+    {
+        std::lock_guard held(m_mutex);
+        m_deleteFailure = std::move(failure);
+    }
+    int claims() const
+    {
+        std::lock_guard held(m_mutex);
+        return m_claims;
+    }
+    int fullPassRequests() const
+    {
+        std::lock_guard held(m_mutex);
+        return m_fullPassRequests;
+    }
+    int restores() const
+    {
+        std::lock_guard held(m_mutex);
+        return m_restores;
+    }
+    int deletions() const
+    {
+        std::lock_guard held(m_mutex);
+        return m_deletions;
+    }
+
+private:
+    std::shared_ptr<SyncTransport> m_transport;
+    QString m_staging;
+    mutable std::mutex m_mutex;
+    MirrorPassOutcome m_outcome;
+    QString m_restoreText;
+    std::optional<QString> m_deleteFailure;
+    int m_claims = 0;
+    int m_fullPassRequests = 0;
+    int m_restores = 0;
+    int m_deletions = 0;
 };
 
 inline SyncDevice device(const QString &id, const QString &name, const QDateTime &lastSeen, const QString &platform = QStringLiteral("linux"))

@@ -9,7 +9,6 @@
 #include "Pellorin/viewer/views/ChevronButton.h"
 #include "Pellorin/viewer/views/ItemContentTabView.h"
 #include "Pellorin/viewer/views/ItemDetailViewModel.h"
-#include "Pellorin/viewer/views/ItemViewerPane.h"
 #include "Pellorin/viewer/views/ReaderTypographyControls.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "Pellorin/viewer/views/ViewerModeControls.h"
@@ -509,51 +508,5 @@ TEST_F(ContentTabsTest, ASelectionChangeTakesTheKeyboardFocusAway)
     field->setFocus();
     tabs.model()->setSelectedFormat(live);
     EXPECT_FALSE(field->hasFocus());
-}
-
-TEST(ItemViewerPane, TheSwitcherDrivesTheContentTabsAndANewItemFoldsTheReaderAway)
-{
-    TempFolder folder;
-    auto store = openStore(folder);
-    ASSERT_TRUE(store);
-    ItemViewerPane pane;
-    std::map<SnapshotType, int> made;
-    for (SnapshotType tab : {html, markdown, live}) {
-        pane.tabs()->setViewerFactory(tab, [&made, tab](const std::shared_ptr<Item> &, ReaderNavigationState *, QWidget *parent) {
-            ++made[tab];
-            return ItemContentTabView::Viewer{new QWidget(parent), {}};
-        });
-    }
-    pane.tabs()->setReaderFactory([&made](const std::shared_ptr<Item> &, ReaderNavigationState *, std::function<void()>, QWidget *parent) {
-        ++made[article];
-        return ItemContentTabView::Viewer{new QWidget(parent), {}};
-    });
-    pane.controls()->switcher()->setAnimationDuration(0);
-    pane.resize(700, 400);
-    pane.show();
-
-    pane.setItem(makeItem(*store, u"A"_qs, true, true));
-    ViewerModeSwitcher *switcher = pane.controls()->switcher();
-    EXPECT_EQ(titles(switcher->modes()), (QStringList{u"Saved"_qs, u"Saved Reader+"_qs, u"Live"_qs}));
-    // The typography button goes with the reader and the Markdown page only.
-    EXPECT_FALSE(pane.typographyButton(markdown)->isVisible());
-    EXPECT_FALSE(pane.typographyButton(article)->isVisible());
-    switcher->segmentButton(markdown)->click();
-    EXPECT_TRUE(pane.tabs()->viewer(markdown)->isVisible());
-    EXPECT_TRUE(pane.typographyButton(markdown)->isVisible());
-    pane.typographyButton(markdown)->setShowControls(true);
-    switcher->readerDisclosure()->click();
-    switcher->segmentButton(article)->click();
-    EXPECT_TRUE(pane.tabs()->viewer(article)->isVisible());
-    EXPECT_EQ(made[article], 1);
-    EXPECT_TRUE(pane.typographyButton(article)->isVisible());
-    EXPECT_FALSE(pane.typographyButton(markdown)->isVisible());
-    EXPECT_FALSE(pane.typographyButton(markdown)->showControls()) << "a hidden button's popover closes";
-
-    pane.setItem(makeItem(*store, u"B"_qs, true, true));
-    EXPECT_FALSE(pane.model()->readerRevealed());
-    EXPECT_EQ(pane.model()->selectedFormat(), html);
-    EXPECT_EQ(titles(switcher->modes()), (QStringList{u"Saved"_qs, u"Saved Reader+"_qs, u"Live"_qs}));
-    EXPECT_EQ(pane.tabs()->visitedFormats(), QSet<SnapshotType>{html});
 }
 

@@ -122,7 +122,6 @@ SyncSettingsView::Services SyncSettingsView::Services::standard()
             return std::nullopt;
         return folder;
     };
-    services.cloudBackup = SyncCloudBackup::unavailable();
     return services;
 }
 
@@ -132,8 +131,6 @@ SyncSettingsView::SyncSettingsView(SyncManager &manager, Services services, QWid
     setObjectName(QStringLiteral("sync"));
     if (!m_services.settings)
         m_services.settings = &Settings::shared();
-    if (!m_services.cloudBackup)
-        m_services.cloudBackup = SyncCloudBackup::unavailable();
     for (auto signal : {&SyncManager::isEnabledChanged, &SyncManager::isSyncingChanged, &SyncManager::displayBusyChanged,
                         &SyncManager::consecutiveFailedCyclesChanged, &SyncManager::lastErrorChanged,
                         &SyncManager::problemsChanged, &SyncManager::pendingOpsCountChanged,
@@ -154,11 +151,6 @@ SyncSettingsView::SyncSettingsView(SyncManager &manager, Services services, QWid
             scheduleRebuild();
     });
     rebuild();
-}
-
-SyncSettingsView::~SyncSettingsView()
-{
-    *m_alive = false;
 }
 
 QDateTime SyncSettingsView::now() const
@@ -261,16 +253,6 @@ QString SyncSettingsView::syncMode() const
     return stored.isEmpty() ? QStringLiteral("transfer") : stored;
 }
 
-QString SyncSettingsView::restoreMessage(const std::optional<SyncCloudBackup::RestoreCounts> &counts)
-{
-    if (!counts)
-        return tr("Restore is not available right now.");
-    QString message = tr("Restored %1 item(s); %2 already current").arg(counts->restored).arg(counts->alreadyCurrent);
-    if (counts->failed >= 1)
-        message += tr(", %1 failed").arg(counts->failed);
-    return message + u'.';
-}
-
 // ---- Actions ----
 
 void SyncSettingsView::restartSync()
@@ -326,8 +308,8 @@ void SyncSettingsView::setSyncMode(const QString &mode)
     scheduleRebuild();
     if (mode != QLatin1String("backup"))
         return;
-    if (m_services.cloudBackup->hasMirror())
-        m_services.cloudBackup->requestFullMirrorPass();
+    // Makes the next pass a full one where a mirror can be had; the cycle is asked for either way.
+    m_manager.requestFullMirrorPass();
     m_manager.scheduleCycle(1);
 }
 
@@ -354,9 +336,10 @@ QMessageBox *SyncSettingsView::confirm(const QString &title, const QString &mess
 void SyncSettingsView::requestRestore()
 {
     QPointer<SyncSettingsView> self(this);
-    m_services.cloudBackup->peekItemCount([self](std::optional<int> count) {
+    m_manager.peekCloudBackupItemCount([self](std::optional<qint64> count) {
         if (!self)
             return;
+        // The question describes the backup as it was when the button was pressed.
         self->m_restoreItemCount = count;
         const QString message = count
             ? tr("The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.").arg(*count)
@@ -366,10 +349,10 @@ void SyncSettingsView::requestRestore()
                 return;
             self->m_backupFlowMessage.reset();
             self->scheduleRebuild();
-            self->m_services.cloudBackup->restore([self](std::optional<SyncCloudBackup::RestoreCounts> counts) {
+            self->m_manager.restoreFromCloudBackup([self](std::optional<QString> result) {
                 if (!self)
                     return;
-                self->m_backupFlowMessage = restoreMessage(counts);
+                self->m_backupFlowMessage = result.value_or(tr("Restore is not available right now."));
                 self->scheduleRebuild();
             });
         });
@@ -387,10 +370,10 @@ void SyncSettingsView::requestDeleteBackup()
                     return;
                 self->m_backupFlowMessage.reset();
                 self->scheduleRebuild();
-                self->m_services.cloudBackup->deleteBackup([self](std::optional<QString> failure) {
+                self->m_manager.deleteCloudBackup([self](std::optional<QString> failure) {
                     if (!self)
                         return;
-                    self->m_backupFlowMessage = failure ? *failure : tr("Cloud backup deleted.");
+                    self->m_backupFlowMessage = failure.value_or(tr("Cloud backup deleted."));
                     self->scheduleRebuild();
                 });
             });
@@ -576,7 +559,7 @@ QWidget *SyncSettingsView::modeSection()
                                                      {}},
                                                     card);
         takeover->setObjectName(QStringLiteral("takeOverBackup"));
-        connect(takeover, &CaptureOptionButtonRow::activated, this, [this] { m_services.cloudBackup->claimBackupWriter(); });
+        connect(takeover, &CaptureOptionButtonRow::activated, this, [this] { m_manager.claimBackupWriter(); });
         card->addAttached(takeover);
     }
 

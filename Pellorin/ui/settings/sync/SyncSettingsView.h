@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
-#include "SyncCloudBackup.h"
-
 #include "Pellorin/ui/settings/SettingsPane.h"
 #include "Tarvane/journal/SyncDevice.h"
 
@@ -35,7 +33,6 @@ public:
         std::function<QDateTime()> now;
         // The folder picker; none when the user cancelled.
         std::function<std::optional<QString>(QWidget *parent)> pickFolder;
-        std::shared_ptr<SyncCloudBackup> cloudBackup;
         // The library export controls of the "Local Backup" card; a note in their place when absent.
         std::function<QWidget *(QWidget *parent)> localBackupControls;
 
@@ -48,7 +45,6 @@ public:
     static constexpr int problemsShown = 5;
 
     explicit SyncSettingsView(SyncManager &manager, Services services = Services::standard(), QWidget *parent = nullptr);
-    ~SyncSettingsView() override;
 
     // What the status card shows.
     QString statusText() const;
@@ -76,8 +72,6 @@ public:
     void uploadExistingItems();
     void syncNowAndRefreshDevices();
     void refreshDevices();
-
-    static QString restoreMessage(const std::optional<SyncCloudBackup::RestoreCounts> &counts);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -109,13 +103,11 @@ private:
     bool m_identityAsked = false;
     std::optional<QString> m_backupFlowMessage;
     std::optional<QString> m_folderMessage;
-    std::optional<int> m_restoreItemCount;
+    std::optional<qint64> m_restoreItemCount;
     std::optional<SyncDevice> m_removalCandidate;
     QPointer<QMessageBox> m_dialog;
     QButtonGroup *m_modeGroup = nullptr;
     bool m_rebuildQueued = false;
     int m_actionDepth = 0;
     QDateTime m_lastSyncShown;
-    // Answers of the cloud backup that come after the pane is gone are dropped.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

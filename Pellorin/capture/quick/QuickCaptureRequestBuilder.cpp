@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-#include "QuickCaptureRequestBuilder.h"
+#include "Pellorin/capture/quick/QuickCaptureRequestBuilder.h"
 
 #include "Pellorin/capture/pagesteps/RedditExpandScripts.h"
 
