@@ -335,6 +335,7 @@ TEST_F(SyncTab, FullBackupAsksForACycleInASecondTransferForNothing)
     settle();
 
     qobject_cast<QPushButton *>(find(QStringLiteral("mode-transfer")))->click();
+    settle();
     advanceSeconds(h.clock, 1.5);
     EXPECT_FALSE(manager->isSyncing());
     EXPECT_EQ(mirror->fullPassRequests(), 1);
