@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QSet>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ TEST(SyncScreenshots, TabStatesAndTheSyncedFolderQuestion)
     SyncSettingsView view(manager, std::move(pane));
     view.resize(600, 1400);
     view.show();
+    // A grab before the server has shown the window gets an empty picture.
+    ASSERT_TRUE(waitUntil([&] { return view.windowHandle() && view.windowHandle()->isExposed(); }));
 
     h.settings.setValue(SyncManager::providerKey(), QStringLiteral("off"));
     save(view, QStringLiteral("sync-tab-off"));
@@ -90,6 +93,7 @@ TEST(SyncScreenshots, TabStatesAndTheSyncedFolderQuestion)
     QWidget host;
     host.resize(600, 400);
     host.show();
+    ASSERT_TRUE(waitUntil([&] { return host.windowHandle() && host.windowHandle()->isExposed(); }));
     CloudLibraryFolderPrompts prompts(&host);
     QMessageBox *question = prompts.showConfirmation(
         {QDir::homePath() + QStringLiteral("/Sync/Library"), {CloudLocation::Kind::fileProvider, QStringLiteral("Syncthing")}}, {});
