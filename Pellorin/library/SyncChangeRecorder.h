@@ -40,8 +40,10 @@ public:
     virtual void recordItemDeletion(const QString &uuid) = 0;
 
     // Collections, named by absolute folder path; the recorder turns them into
-    // paths relative to the Collections folder. No-ops unless overridden.
-    virtual void recordCollectionUpsert(const QString &path, const CollectionMetadata &metadata, bool bulk);
+    // paths relative to the Collections folder. `force` on an upsert records
+    // even a record equal to the last one (the offer of the whole library).
+    // No-ops unless overridden.
+    virtual void recordCollectionUpsert(const QString &path, const CollectionMetadata &metadata, bool force);
     virtual void recordCollectionDeletion(const QString &path);
     virtual void recordCollectionRename(const QString &oldPath, const QString &newPath, const QString &newName);
     virtual void recordMembership(const QString &uuid, const QString &collectionPath, bool member);
