@@ -12,6 +12,7 @@
 #include "Pellorin/syncbridge/applier/LibrarySyncApplier.h"
 #include "Pellorin/syncbridge/records/ItemSyncRecord.h"
 #include "Tarvane/packaging/ItemPackager.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "searchindex/SearchIndexManager.h"
 
@@ -25,6 +26,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,11 +105,12 @@ struct Library {
         applier = std::make_shared<LibrarySyncApplier>(container, LibraryServices{&layout, &collections, &recorder, &index},
                                                        &aliases);
     }
+    // The index batch a flush starts runs on in the background; it is not
+    // part of applying.
     void flush()
     {
         if (!applier->flush())
             std::abort();
-        applier->waitForIndexing();
     }
 };
 
@@ -156,9 +160,30 @@ void BM_MetadataUpsertsIntoLargeLibrary(benchmark::State &state)
                 std::abort();
         }
         library.flush();
+        state.PauseTiming();
+        library.applier->waitForIndexing();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_MetadataUpsertsIntoLargeLibrary)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The floor of the above: the same 1,000 meta.json files written atomically
+// (each one synced to disk), and nothing else.
+void BM_MetaJsonWritesAlone(benchmark::State &state)
+{
+    std::vector<ItemMeta> items;
+    Library &library = largeLibrary(items);
+    for (auto _ : state) {
+        for (int n = 0; n < 1000; ++n) {
+            const ItemMeta &meta = items[size_t(n * 20)];
+            const QString folder = library.root + QStringLiteral("/Archiv/Inbox/")
+                + FileStructureManager::itemDirectoryName(ItemFolderKey::from(meta));
+            if (!writeFileAtomically(folder + QStringLiteral("/meta.json"), meta.encode()))
+                std::abort();
+        }
+    }
+}
+BENCHMARK(BM_MetaJsonWritesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // 200 folders with a 1 MB page each, packed as a peer would send them.
 struct Payloads {
@@ -191,11 +216,12 @@ Payloads &payloads()
 void BM_LargePayloads(benchmark::State &state)
 {
     const bool throughApplier = state.range(0) == 1;
+    const bool syncedFloor = state.range(0) == 2;
     Payloads &sources = payloads();
     for (auto _ : state) {
         state.PauseTiming();
-        Library library;
-        const QString staging = library.root + QStringLiteral("/Database/sync-outbox");
+        auto library = std::make_unique<Library>();
+        const QString staging = library->root + QStringLiteral("/Database/sync-outbox");
         state.ResumeTiming();
         for (int n = 0; n < sources.archives.size(); ++n) {
             const QString unpacked = staging + QStringLiteral("/unpacked-%1").arg(n);
@@ -204,22 +230,31 @@ void BM_LargePayloads(benchmark::State &state)
             const ItemMeta meta = itemMeta(QUuid::createUuid().toString(QUuid::WithoutBraces), n,
                                            QDateTime::currentDateTimeUtc());
             if (throughApplier) {
-                if (!library.applier->apply(upsert(meta), unpacked))
+                if (!library->applier->apply(upsert(meta), unpacked))
                     std::abort();
             } else {
-                const QString target = library.root + QStringLiteral("/Archiv/Inbox/")
+                const QString target = library->root + QStringLiteral("/Archiv/Inbox/")
                     + FileStructureManager::itemDirectoryName(ItemFolderKey::from(meta));
                 if (!QDir().rename(unpacked, target))
                     std::abort();
-                writeFile(target + QStringLiteral("/meta.json"), meta.encode());
             }
         }
         if (throughApplier)
-            library.flush();
+            library->flush();
+        if (syncedFloor) {
+            const int fd = ::open(QFile::encodeName(library->root).constData(), O_RDONLY | O_DIRECTORY);
+            if (fd < 0 || ::syncfs(fd) != 0)
+                std::abort();
+            ::close(fd);
+        }
+        state.PauseTiming();
+        library.reset(); // waits for the index batch, removes the folder
+        state.ResumeTiming();
     }
 }
-// 0: unpacking and moving the folders alone; 1: the same through the applier.
-BENCHMARK(BM_LargePayloads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// 0: unpacking and moving the folders alone; 1: the same through the applier,
+// whose flush makes them durable; 2: the floor made durable the same way.
+BENCHMARK(BM_LargePayloads)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

@@ -329,6 +329,7 @@ TEST_F(ApplierSync, FoldersAndCrawlsTravel)
 TEST_F(ApplierSync, SameSecondEditsOnBothSidesEndEqual)
 {
     auto item = capture(5, QStringLiteral("eider"));
+    ASSERT_TRUE(a->library.collections.createCollection(QStringLiteral("Both")));
     carryOver();
     auto onA = a->library.item(item->uuid());
     auto onB = b->library.item(item->uuid());
@@ -340,8 +341,6 @@ TEST_F(ApplierSync, SameSecondEditsOnBothSidesEndEqual)
     ASSERT_TRUE(a->library.context().save() && b->library.context().save());
     ASSERT_TRUE(a->library.layout.writeMetadata(*onA));
     ASSERT_TRUE(b->library.layout.writeMetadata(*onB));
-    ASSERT_TRUE(a->library.collections.createCollection(QStringLiteral("Both")));
-    ASSERT_TRUE(b->library.collections.createCollection(QStringLiteral("Both")));
     a->library.collections.setIconName(a->library.collectionPath(QStringLiteral("Both")), QStringLiteral("star"));
     b->library.collections.setIconName(b->library.collectionPath(QStringLiteral("Both")), QStringLiteral("heart"));
 

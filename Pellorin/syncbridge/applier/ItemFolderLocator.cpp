@@ -5,6 +5,7 @@
 #include "Pellorin/library/disk/ItemFolderKey.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
 #include "Pellorin/syncbridge/applier/CrawlFolderIndex.h"
+#include "Pellorin/syncbridge/records/LibrarySyncPaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/SafePath.h"
 
@@ -171,14 +172,13 @@ std::optional<QString> ItemFolderLocator::searchItemFolder(const QString &uuid, 
 
 std::optional<QString> ItemFolderLocator::parentFolder(const QString &archiv, const QString &relative) const
 {
-    QStringList pieces;
-    for (const QString &piece : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (piece != QLatin1String("."))
-            pieces.append(piece);
-    }
-    if (pieces.isEmpty())
+    // An empty folder path files the item in Archiv itself.
+    if (relative.isEmpty())
         return archiv;
-    auto confined = SafePath::confine(archiv, pieces.join(QLatin1Char('/')));
+    const auto normalized = normalizedRelativePath(relative);
+    if (!normalized)
+        return std::nullopt;
+    auto confined = SafePath::confine(archiv, *normalized);
     if (!confined)
         return std::nullopt;
     return *confined;

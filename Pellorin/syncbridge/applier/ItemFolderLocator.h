@@ -49,7 +49,7 @@ public:
 private:
     void indexItemFolders(const QString &folder, int depth);
     std::optional<QString> searchItemFolder(const QString &uuid, const QString &folder, int depth);
-    // <archiv>/<relative> with "." and empty pieces dropped, confined to Archiv.
+    // <archiv>/<relative> in its normal form, confined to Archiv.
     std::optional<QString> parentFolder(const QString &archiv, const QString &relative) const;
 
     FileStructureManager &m_layout;

@@ -24,6 +24,12 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -199,8 +205,62 @@ bool LibrarySyncApplier::isUpToDate(const SyncOp &op)
     return hasLocalContent(local->meta);
 }
 
+Expected<bool, QString> LibrarySyncApplier::writeItemMeta(const QString &itemFolder, const ItemMeta &meta)
+{
+    const QString path = itemFolder + QStringLiteral("/meta.json");
+    const QString temporary = itemFolder + QStringLiteral("/.meta.json.")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QByteArray bytes = meta.encode();
+    const int fd = ::open(QFile::encodeName(temporary).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    const int writeError = written == bytes.size() ? 0 : errno;
+    ::close(fd);
+    // rename() replaces a meta.json that is a link by a file, never its target.
+    if (writeError != 0
+        || ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = writeError != 0 ? writeError : errno;
+        ::unlink(QFile::encodeName(temporary).constData());
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    m_unsyncedFiles = true;
+    return true;
+}
+
+Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles()
+{
+    if (!m_unsyncedFiles.exchange(false))
+        return true;
+    const auto root = m_services.fileStructure().libraryRootURL();
+    if (!root)
+        return true;
+    const int fd = ::open(QFile::encodeName(*root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        m_unsyncedFiles = true;
+        return unexpected(QStringLiteral("cannot sync the library's files: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+    }
+    ::close(fd);
+    return true;
+}
+
 Expected<bool, QString> LibrarySyncApplier::flush()
 {
+    // Off the interface thread: a sync of the file system may take a while.
+    if (auto synced = syncWrittenFiles(); !synced)
+        return unexpected(synced.error());
     return onInterfaceThread([&]() -> Expected<bool, QString> {
         if (m_pendingDBChanges) {
             auto saved = m_container->mainContext().save();
@@ -419,7 +479,7 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
         auto placed = ItemFolderLocator::placeIncomingFolder(*folder, *payloadFolder);
         if (!placed)
             return unexpected(placed.error());
-        auto written = writeFileAtomically(*folder + QStringLiteral("/meta.json"), state.localMeta->encode());
+        auto written = writeItemMeta(*folder, *state.localMeta);
         if (!written)
             return unexpected(written.error());
         const bool present = ItemFolderLocator::hasSnapshotFiles(*state.localMeta, *folder);
@@ -457,12 +517,7 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
         if (!made)
             return unexpected(made.error());
     }
-    const QString metaPath = *folder + QStringLiteral("/meta.json");
-    // The atomic write would replace a link's target's name, not the link;
-    // a meta.json that is a link is dropped first.
-    if (LibraryFileOps::exists(metaPath) && !LibraryFileOps::existsNotLink(metaPath))
-        QFile::remove(metaPath);
-    auto written = writeFileAtomically(metaPath, working.encode());
+    auto written = writeItemMeta(*folder, working);
     if (!written)
         return unexpected(written.error());
 

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,6 +102,12 @@ private:
     void rememberKnownItem(const QString &uuid);
     void forgetKnownItem(const QString &uuid);
 
+    // Replaces an item's meta.json in one step. Not synced to disk one by one:
+    // flush syncs them all at once before the store is saved, and until a
+    // flush succeeds the engine applies the same operations again anyway.
+    Expected<bool, QString> writeItemMeta(const QString &itemFolder, const ItemMeta &meta);
+    Expected<bool, QString> syncWrittenFiles();
+
     // Interface thread only.
     void queueIndexWork(IndexWorkQueue::Work work);
     void markStoreChanged() { m_pendingDBChanges = true; }
@@ -121,6 +128,8 @@ private:
     QSet<QString> m_pendingContentUUIDs;
     QSet<QString> m_contentRequestedUUIDs;
     bool m_drainedStoredPending = false;
+
+    std::atomic<bool> m_unsyncedFiles{false};
 
     struct AppliedVersion {
         QString deviceID;

@@ -64,6 +64,7 @@ void SettingsWindow::install()
     PellorinApp::setSettingsWindowFactory([](AppState &appState, DebugLogger &debugLog) -> QWidget * {
         Services services;
         services.storage.cloudDetector = [](const QString &folder) { return CloudLocation::detect(folder); };
+        services.storage.backup = LibraryBackupService::shared();
         return new SettingsWindow(appState, debugLog, std::move(services));
     });
 }

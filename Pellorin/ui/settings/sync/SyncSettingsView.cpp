@@ -5,6 +5,7 @@
 #include "SyncFolderChoice.h"
 
 #include "Pellorin/syncbridge/manager/SyncManager.h"
+#include "Pellorin/ui/settings/rows/BackupExportControls.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionButtonRow.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionControlRow.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionIconTile.h"
@@ -115,6 +116,7 @@ SyncSettingsView::Services SyncSettingsView::Services::standard()
     services.deviceIdentity = [] { return DeviceIdentity::current(); };
     services.hostName = [] { return QSysInfo::machineHostName(); };
     services.now = [] { return QDateTime::currentDateTimeUtc(); };
+    services.localBackupControls = [](QWidget *parent) -> QWidget * { return new BackupExportControls(parent); };
     services.pickFolder = [](QWidget *parent) -> std::optional<QString> {
         const QString folder = QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("SyncSettingsView", "Choose Sync Folder"),
                                                                  QDir::homePath());
@@ -439,6 +441,9 @@ void SyncSettingsView::scheduleRebuild()
 void SyncSettingsView::rebuild()
 {
     const int scroll = verticalScrollBar() ? verticalScrollBar()->value() : 0;
+    // The export controls run their own export: they move to the new card instead of starting over.
+    if (m_localBackup)
+        m_localBackup->setParent(this);
     clearSections();
     m_modeGroup = nullptr;
     const bool enabled = m_manager.isEnabled();
@@ -686,8 +691,11 @@ QWidget *SyncSettingsView::statusSection()
 QWidget *SyncSettingsView::localBackupSection()
 {
     auto *card = new CaptureOptionsCard;
-    if (m_services.localBackupControls) {
-        card->addRow(m_services.localBackupControls(card));
+    if (!m_localBackup && m_services.localBackupControls)
+        m_localBackup = m_services.localBackupControls(card);
+    if (m_localBackup) {
+        card->addRow(m_localBackup);
+        m_localBackup->show();
     } else {
         QHBoxLayout *layout = nullptr;
         QWidget *slot = horizontalRow(card, layout);

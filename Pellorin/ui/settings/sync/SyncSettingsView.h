@@ -106,6 +106,7 @@ private:
     std::optional<qint64> m_restoreItemCount;
     std::optional<SyncDevice> m_removalCandidate;
     QPointer<QMessageBox> m_dialog;
+    QPointer<QWidget> m_localBackup;
     QButtonGroup *m_modeGroup = nullptr;
     bool m_rebuildQueued = false;
     int m_actionDepth = 0;
