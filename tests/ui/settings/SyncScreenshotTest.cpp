@@ -4,6 +4,7 @@
 #include "SyncTabSupport.h"
 
 #include "Pellorin/library/model/DatabaseManager.h"
+#include "Pellorin/ui/settings/rows/BackupExportControls.h"
 #include "Pellorin/ui/settings/storage/CloudLibraryFolderPrompts.h"
 #include "Pellorin/ui/settings/sync/SyncSettingsView.h"
 
@@ -58,6 +59,7 @@ TEST(SyncScreenshots, TabStatesAndTheSyncedFolderQuestion)
     pane.deviceIdentity = [&] { return h.identity; };
     pane.hostName = [] { return QStringLiteral("workstation"); };
     pane.now = [&] { return h.now(); };
+    pane.localBackupControls = [](QWidget *parent) -> QWidget * { return new BackupExportControls(parent); };
     SyncSettingsView view(manager, std::move(pane));
     view.resize(600, 1400);
     view.show();

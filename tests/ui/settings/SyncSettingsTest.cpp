@@ -81,6 +81,11 @@ protected:
             ++pickerCalls;
             return pickerAnswers.isEmpty() ? std::nullopt : pickerAnswers.takeFirst();
         };
+        pane.localBackupControls = [](QWidget *parent) -> QWidget * {
+            auto *controls = new QLabel(QStringLiteral("export"), parent);
+            controls->setObjectName(QStringLiteral("exportControls"));
+            return controls;
+        };
         view = std::make_unique<SyncSettingsView>(*manager, std::move(pane));
         view->resize(600, 560);
     }
@@ -162,8 +167,11 @@ TEST_F(SyncTab, StatusLineAndTileColourFollowTheManager)
     EXPECT_TRUE(hasSection(QStringLiteral("Devices")));
     EXPECT_FALSE(find(QStringLiteral("syncNow"))->isEnabled());
     EXPECT_FALSE(find(QStringLiteral("uploadExistingItems"))->isEnabled());
+    QWidget *exportControls = find(QStringLiteral("exportControls"));
+    ASSERT_NE(exportControls, nullptr);
 
     configure();
+    EXPECT_EQ(find(QStringLiteral("exportControls")), exportControls) << "an export under way outlives a rebuild";
     EXPECT_EQ(labelText(QStringLiteral("statusText")), QStringLiteral("Active via Sync Folder"));
     EXPECT_EQ(view->statusColor(), QColor(0x34, 0xc7, 0x59));
     EXPECT_TRUE(hasSection(QStringLiteral("Mode")));
