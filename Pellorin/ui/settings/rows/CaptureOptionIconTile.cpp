@@ -40,6 +40,7 @@ QIcon CaptureOptionIconTile::symbolIcon(const QString &symbol)
         {QStringLiteral("xmark.icloud.fill"), QStringLiteral("error")},
         {QStringLiteral("tray.full.fill"), QStringLiteral("queued")},
         {QStringLiteral("square.and.arrow.up.on.square"), QStringLiteral("upload")},
+        {QStringLiteral("square.and.arrow.up"), QStringLiteral("export")},
         {QStringLiteral("icloud.and.arrow.up.fill"), QStringLiteral("upload")},
         {QStringLiteral("icloud.and.arrow.down"), QStringLiteral("download")},
         {QStringLiteral("checkmark.icloud.fill"), QStringLiteral("done")},
