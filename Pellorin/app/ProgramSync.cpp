@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ProgramSync.h"
 
+#include "Pellorin/backup/LibraryBackupService.h"
+#include "Pellorin/backup/RestoreCounters.h"
 #include "Pellorin/itemlist/ItemListFetchCache.h"
 #include "Pellorin/syncbridge/applier/LibrarySyncApplier.h"
 #include "Pellorin/syncbridge/manager/SyncManager.h"
@@ -24,6 +26,8 @@ ProgramSync::ProgramSync()
         return std::optional<SyncManagerApplier>(
             SyncManagerApplier{applier, [applier] { return applier->drainContentRequests(); }});
     };
+    // Library replacements (backup imports, cloud restores) hold mirror passes off.
+    services.mirrorPause = MirrorPause{&RestoreCounters::restoreDepth, &RestoreCounters::raise, &RestoreCounters::lower};
     SyncManager::installSharedServices(std::move(services));
     SyncManager &manager = SyncManager::shared();
 
@@ -31,6 +35,8 @@ ProgramSync::ProgramSync()
         if (state == Qt::ApplicationActive)
             manager.applicationBecameActive();
     });
+    // A restored library is offered to the journal again.
+    LibraryBackupService::shared()->environment().reseed = [&manager](bool force) { manager.runSeedTask(force); };
     // While sync applies a backlog, the list refreshes less often.
     ItemListFetchCache::shared().setCatchingUpProvider([&manager] { return manager.isCatchingUp(); });
 }

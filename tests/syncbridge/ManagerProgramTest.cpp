@@ -97,24 +97,32 @@ TEST(ManagerProgram, APageCapturedOnOneShowsInTheOthersLibrary)
     ASSERT_FALSE(folderB.isEmpty()) << b.output().constData();
     std::cout << "The page reached the other library " << sinceCapture.elapsed() << " ms after its capture\n";
 
-    // The page's files came along, and B's store holds the item.
+    // The page's files came along, and B's store holds the item once B has
+    // made what it applied durable (the files land before the row).
+    const QString storeB = homeB + QStringLiteral("/Documents/Pellorin/Database/Model.sqlite");
+    QString storedUUID;
+    QString storedURL;
     ASSERT_TRUE(waitUntil(
         [&] {
             QDirIterator files(folderB, { QStringLiteral("*.html") }, QDir::Files, QDirIterator::Subdirectories);
-            return files.hasNext();
+            if (!files.hasNext())
+                return false;
+            auto store = ModelContainer::open(DatabaseManager::makeSchema(), ModelConfiguration::file(storeB));
+            if (!store)
+                return false;
+            const auto items = (*store)->mainContext().fetch(FetchDescriptor<Item>{});
+            if (!items || items->size() != 1)
+                return false;
+            storedUUID = items->front()->uuid();
+            storedURL = items->front()->url();
+            return true;
         },
-        60000));
-    const QString folderName = QFileInfo(folderB).fileName();
+        60000))
+        << b.output().constData();
+    EXPECT_TRUE(QFileInfo(folderB).fileName().endsWith(QStringLiteral("__") + storedUUID));
+    EXPECT_EQ(storedURL, page.toString());
     a.terminate();
     b.terminate();
-    auto store = ModelContainer::open(DatabaseManager::makeSchema(),
-        ModelConfiguration::file(homeB + QStringLiteral("/Documents/Pellorin/Database/Model.sqlite")));
-    ASSERT_TRUE(store);
-    const auto items = (*store)->mainContext().fetch(FetchDescriptor<Item>{});
-    ASSERT_TRUE(items);
-    ASSERT_EQ(items->size(), 1u) << b.output().constData();
-    EXPECT_TRUE(folderName.endsWith(QStringLiteral("__") + items->front()->uuid()));
-    EXPECT_EQ(items->front()->url(), page.toString());
     EXPECT_FALSE(a.output().contains("⚠️ Sync failed")) << a.output().constData();
     EXPECT_FALSE(b.output().contains("⚠️ Sync failed")) << b.output().constData();
 }
