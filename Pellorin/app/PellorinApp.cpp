@@ -6,6 +6,7 @@
 #include "DebugLogger.h"
 #include "LaunchTasks.h"
 #include "LocalizationManager.h"
+#include "ProgramBackup.h"
 #include "ProgramCapture.h"
 #include "ProgramExport.h"
 #include "Relaunch.h"
@@ -13,6 +14,7 @@
 #include "UndoKeyMonitor.h"
 #include "UndoRedoCommands.h"
 
+#include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
@@ -71,6 +73,7 @@ PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_
         QApplication::setStyle(new ToolTipDelayStyle(Settings::shared().intValue(QStringLiteral("toolTipDelay"))));
     m_appState = new AppState(std::make_unique<AppStateCore>(m_options.services, m_options.timing), this);
     m_commands = new PellorinCommands(*m_appState, m_options.commandHooks, this);
+    ProgramBackup::install(*LibraryBackupService::shared());
 
     NotificationCenter::shared().observe(QStringLiteral("OpenSettingsTab"), this, [this](const QVariantMap &info) {
         // An open window hears the request itself; one made for it is told here.

@@ -78,7 +78,9 @@ SettingsWindow::SettingsWindow(AppState &appState, DebugLogger &debugLog, Servic
 void SettingsWindow::install()
 {
     PellorinApp::setSettingsWindowFactory([](AppState &appState, DebugLogger &debugLog) -> QWidget * {
-        return new SettingsWindow(appState, debugLog);
+        Services services;
+        services.storage.backup = LibraryBackupService::shared();
+        return new SettingsWindow(appState, debugLog, std::move(services));
     });
 }
 

@@ -10,7 +10,10 @@
 #include "Pellorin/library/model/Collection.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
+#include "Pellorin/ui/settings/rows/BackupExportControls.h"
+#include "Pellorin/ui/settings/rows/CaptureOptionButtonRow.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionControlRow.h"
+#include "Pellorin/ui/settings/rows/CaptureOptionsCard.h"
 #include "Pellorin/ui/settings/storage/StorageSettingsModel.h"
 #include "Pellorin/ui/settings/storage/StorageSettingsView.h"
 #include "platform/core/Settings.h"
@@ -446,7 +449,7 @@ TEST_F(StorageTab, ImportResultsAreReportedAndNoProgressOutlivesTheImport)
         {BackupImportMode::replace, BackupImportCounts{0, 0, 0},
          "Library replaced from backup. The previous content is in the internal trash."},
         {BackupImportMode::merge, unexpected(BackupError(BackupError::Kind::libraryNotAvailable)),
-         "No library is open to import the backup into."},
+         "The library is not available."},
     };
     QStringList copiesUsed;
     for (const auto &c : cases) {
@@ -491,6 +494,23 @@ TEST_F(StorageTab, TheSizeIsShownOnceItIsKnownAndTheIndexRowFollowsItsStatistics
     EXPECT_FALSE(count->isHidden());
     EXPECT_EQ(count->text(), QStringLiteral("0"));
     EXPECT_EQ(indexRow->subtitle(), QString());
+}
+
+TEST_F(StorageTab, TheBackupCardHoldsTheExportControlsAboveTheImport)
+{
+    StorageSettingsView view(*state, {nullptr, backup, {}, 1h, temporary.path()});
+    BackupExportControls *controls = view.exportControls();
+    ASSERT_NE(controls, nullptr);
+    auto *import = view.findChild<CaptureOptionButtonRow *>(QStringLiteral("importBackup"));
+    ASSERT_NE(import, nullptr);
+    auto *card = qobject_cast<CaptureOptionsCard *>(controls->parentWidget());
+    ASSERT_NE(card, nullptr);
+    const QList<QWidget *> rows = card->rows();
+    EXPECT_LT(rows.indexOf(controls), rows.indexOf(import));
+    EXPECT_EQ(controls->exportRow()->title(), QStringLiteral("Export Library…"));
+
+    StorageSettingsView without(*state, {nullptr, nullptr, {}, 1h, temporary.path()});
+    EXPECT_EQ(without.exportControls(), nullptr);
 }
 
 } // namespace

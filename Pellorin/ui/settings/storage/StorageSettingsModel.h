@@ -2,7 +2,8 @@
 #pragma once
 
 #include "CloudLocation.h"
-#include "LibraryBackupService.h"
+#include "Pellorin/app/StoreContainer.h"
+#include "Pellorin/backup/LibraryBackupService.h"
 
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "searchindex/IndexEntry.h"

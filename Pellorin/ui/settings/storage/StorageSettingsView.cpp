@@ -3,6 +3,7 @@
 
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/library/disk/LibraryManager.h"
+#include "Pellorin/ui/settings/rows/BackupExportControls.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionButtonRow.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionControlRow.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionDivider.h"
@@ -81,6 +82,8 @@ StorageSettingsView::StorageSettingsView(AppState &appState, StorageSettingsMode
     // 3. Backup, once a backup service is there to read the files.
     if (m_model->hasBackupService()) {
         auto *backup = new CaptureOptionsCard;
+        m_exportControls = new BackupExportControls(backup);
+        backup->addRow(m_exportControls);
         m_importRow = new CaptureOptionButtonRow({QStringLiteral("square.and.arrow.down"), cyan, tr("Import Backup…"),
                                                   tr("Merges a backup into the library or replaces it."), {}},
                                                  backup);

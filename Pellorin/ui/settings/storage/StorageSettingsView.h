@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+class BackupExportControls;
 class CaptureOptionButtonRow;
 class CaptureOptionControlRow;
 class CaptureOptionInsetCaptionRow;
@@ -28,6 +29,7 @@ public:
     StorageSettingsModel &model() { return *m_model; }
     // The dialog the pane shows now, if any.
     QMessageBox *openDialog() const { return m_dialog; }
+    BackupExportControls *exportControls() const { return m_exportControls; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -47,6 +49,7 @@ private:
     CaptureOptionInsetCaptionRow *m_rebuildProgress;
     CaptureOptionInsetCaptionRow *m_rebuildMessage;
     QWidget *m_backupSection = nullptr;
+    BackupExportControls *m_exportControls = nullptr;
     CaptureOptionButtonRow *m_importRow = nullptr;
     CaptureOptionInsetCaptionRow *m_importProgress = nullptr;
     CaptureOptionInsetCaptionRow *m_importResult = nullptr;

@@ -1,0 +1,479 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "BackupArchive.h"
+
+#include "Pellorin/library/disk/LibraryFileOps.h"
+#include "platform/core/Log.h"
+#include "platform/core/SafePath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace {
+
+QString zipMessage(zip_error_t *error)
+{
+    return QString::fromLocal8Bit(zip_error_strerror(error));
+}
+
+QString openErrorMessage(int code, const QString &path)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString message = QStringLiteral("%1: %2").arg(path, zipMessage(&error));
+    zip_error_fini(&error);
+    return message;
+}
+
+struct ArchiveCloser {
+    void operator()(zip_t *archive) const
+    {
+        if (archive)
+            zip_discard(archive);
+    }
+};
+using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct FileCloser {
+    void operator()(zip_file_t *file) const
+    {
+        if (file)
+            zip_fclose(file);
+    }
+};
+using ZipFilePtr = std::unique_ptr<zip_file_t, FileCloser>;
+
+// --- Collecting ---
+
+void walk(const QString &folder, const QString &entryPrefix, BackupArchive::Collected &collected)
+{
+    const auto entries = LibraryFileOps::list(folder, true);
+    if (!entries)
+        return;
+    for (const LibraryFileOps::Entry &entry : *entries) {
+        // A link entry would make the whole backup refused on restore.
+        if (entry.isSymLink) {
+            Log::warning(QStringLiteral("Backup: left out the symbolic link %1").arg(entry.path));
+            continue;
+        }
+        if (!entry.typeKnown)
+            continue;
+        const QString path = entryPrefix + entry.name;
+        collected.entries.append({path, entry.path, entry.isFolder});
+        if (entry.isFolder)
+            walk(entry.path, path + QLatin1Char('/'), collected);
+        else if (entry.name == QLatin1String("meta.json"))
+            ++collected.itemCount;
+    }
+}
+
+// --- Writing ---
+
+// One entry's bytes, read only while libzip writes the archive at its close.
+struct EntryReader {
+    QString path;
+    bool isFolder = false;
+    qint64 index = -1; // -1: not counted in the progress
+    qint64 total = 0;
+    const BackupArchive::Progress *progress = nullptr;
+    QString *failure = nullptr;
+    int fd = -1;
+    zip_error_t error;
+};
+
+zip_int64_t readEntry(void *userdata, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *reader = static_cast<EntryReader *>(userdata);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        if (reader->index >= 0 && reader->index % 25 == 0 && reader->progress && *reader->progress)
+            (*reader->progress)(reader->index, reader->total);
+        if (reader->isFolder)
+            return 0;
+        reader->fd = ::open(QFile::encodeName(reader->path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (reader->fd < 0) {
+            const int saved = errno;
+            *reader->failure = QStringLiteral("cannot read %1: %2").arg(reader->path, QString::fromLocal8Bit(strerror(saved)));
+            zip_error_set(&reader->error, ZIP_ER_OPEN, saved);
+            return -1;
+        }
+        return 0;
+    case ZIP_SOURCE_READ: {
+        if (reader->isFolder)
+            return 0;
+        const size_t wanted = static_cast<size_t>(std::min<zip_uint64_t>(length, BackupArchive::chunkSize));
+        ssize_t got;
+        do {
+            got = ::read(reader->fd, data, wanted);
+        } while (got < 0 && errno == EINTR);
+        if (got < 0) {
+            const int saved = errno;
+            *reader->failure = QStringLiteral("cannot read %1: %2").arg(reader->path, QString::fromLocal8Bit(strerror(saved)));
+            zip_error_set(&reader->error, ZIP_ER_READ, saved);
+            return -1;
+        }
+        return got;
+    }
+    case ZIP_SOURCE_CLOSE:
+        if (reader->fd >= 0)
+            ::close(reader->fd);
+        reader->fd = -1;
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto *stat = static_cast<zip_stat_t *>(data);
+        zip_stat_init(stat);
+        struct stat info {};
+        if (::lstat(QFile::encodeName(reader->path).constData(), &info) != 0) {
+            const int saved = errno;
+            *reader->failure = QStringLiteral("cannot read %1: %2").arg(reader->path, QString::fromLocal8Bit(strerror(saved)));
+            zip_error_set(&reader->error, ZIP_ER_READ, saved);
+            return -1;
+        }
+        stat->mtime = info.st_mtime;
+        stat->valid |= ZIP_STAT_MTIME;
+        if (!reader->isFolder) {
+            stat->size = static_cast<zip_uint64_t>(info.st_size);
+            stat->valid |= ZIP_STAT_SIZE;
+        } else {
+            stat->size = 0;
+            stat->valid |= ZIP_STAT_SIZE;
+        }
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&reader->error, data, length);
+    case ZIP_SOURCE_FREE:
+        if (reader->fd >= 0)
+            ::close(reader->fd);
+        zip_error_fini(&reader->error);
+        delete reader;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&reader->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+Expected<bool, QString> addEntry(zip_t *archive, const QString &name, const QString &source, bool isFolder,
+                                 qint64 index, qint64 total, const BackupArchive::Progress &progress, QString &failure)
+{
+    auto *reader = new EntryReader;
+    reader->path = source;
+    reader->isFolder = isFolder;
+    reader->index = index;
+    reader->total = total;
+    reader->progress = &progress;
+    reader->failure = &failure;
+    zip_error_init(&reader->error);
+    zip_source_t *zipSource = zip_source_function(archive, readEntry, reader);
+    if (!zipSource) {
+        zip_error_fini(&reader->error);
+        delete reader;
+        return unexpected(zipMessage(zip_get_error(archive)));
+    }
+    // libzip sets the UTF-8 flag only on names that need it: a plain ASCII
+    // name reads the same in code page 437. It also switches to ZIP64 by
+    // itself once an archive outgrows the classic limits.
+    const QByteArray entryName = (isFolder ? name + QLatin1Char('/') : name).toUtf8();
+    const zip_int64_t added = zip_file_add(archive, entryName.constData(), zipSource, ZIP_FL_ENC_UTF_8);
+    if (added < 0) {
+        zip_source_free(zipSource);
+        return unexpected(QStringLiteral("%1: %2").arg(name, zipMessage(zip_get_error(archive))));
+    }
+    const zip_uint32_t mode = isFolder ? (S_IFDIR | 0755) : (S_IFREG | 0644);
+    if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(added), ZIP_CM_STORE, 0) != 0
+        || zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(added), 0, ZIP_OPSYS_UNIX, mode << 16) != 0)
+        return unexpected(QStringLiteral("%1: %2").arg(name, zipMessage(zip_get_error(archive))));
+    return true;
+}
+
+// --- Reading ---
+
+QString entryName(zip_t *archive, zip_uint64_t index)
+{
+    // Strict: UTF-8 only where the entry says so, code page 437 otherwise.
+    const char *name = zip_get_name(archive, index, ZIP_FL_ENC_STRICT);
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+Expected<ArchivePtr, BackupError> openForReading(const QString &zipPath)
+{
+    int code = 0;
+    zip_t *archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &code);
+    if (!archive)
+        return unexpected(BackupError::file(openErrorMessage(code, zipPath)));
+    return ArchivePtr(archive);
+}
+
+qint64 freeBytes(const QString &folder)
+{
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return -1;
+    return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
+}
+
+BackupError refused(const char *reason, const QString &entry)
+{
+    return BackupError::invalid(QCoreApplication::translate("BackupError", reason).arg(entry));
+}
+
+Expected<bool, QString> makeFolders(const QString &staging, const QStringList &pieces, int count)
+{
+    QString path = staging;
+    for (int i = 0; i < count; ++i) {
+        path += QLatin1Char('/') + pieces.at(i);
+        const QByteArray native = QFile::encodeName(path);
+        if (::mkdir(native.constData(), 0755) == 0)
+            continue;
+        const int saved = errno;
+        struct stat info {};
+        if (saved == EEXIST && ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+            continue;
+        return unexpected(QStringLiteral("cannot create %1: %2").arg(path, QString::fromLocal8Bit(strerror(saved))));
+    }
+    return true;
+}
+
+struct PlannedEntry {
+    zip_uint64_t index = 0;
+    QString name;
+    QStringList pieces;
+    bool isFolder = false;
+    qint64 declaredSize = 0;
+};
+
+} // namespace
+
+BackupArchive::Collected BackupArchive::collect(const QString &libraryRoot)
+{
+    Collected collected;
+    for (const QString folder : {QStringLiteral("Archiv"), QStringLiteral("Collections")}) {
+        const QString path = libraryRoot + QLatin1Char('/') + folder;
+        if (LibraryFileOps::isFolder(path))
+            walk(path, folder + QLatin1Char('/'), collected);
+    }
+    QList<std::pair<QByteArray, Entry>> keyed;
+    keyed.reserve(collected.entries.size());
+    for (Entry &entry : collected.entries)
+        keyed.append({entry.path.normalized(QString::NormalizationForm_C).toUtf8(), std::move(entry)});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    collected.entries.clear();
+    for (auto &[key, entry] : keyed)
+        collected.entries.append(std::move(entry));
+    return collected;
+}
+
+Expected<bool, BackupError> BackupArchive::write(const QString &target, const QString &manifestFile,
+                                                 const QList<Entry> &entries, const Progress &progress)
+{
+    int code = 0;
+    zip_t *raw = zip_open(QFile::encodeName(target).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!raw)
+        return unexpected(BackupError::file(openErrorMessage(code, target)));
+    ArchivePtr archive(raw);
+    QString failure;
+    const Progress silent;
+    auto added = addEntry(archive.get(), BackupManifest::fileName(), manifestFile, false, -1, 0, silent, failure);
+    const qint64 total = entries.size();
+    for (qint64 i = 0; added && i < total; ++i) {
+        const Entry &entry = entries.at(i);
+        added = addEntry(archive.get(), entry.path, entry.source, entry.isFolder, i, total, progress, failure);
+    }
+    if (!added)
+        return unexpected(BackupError::file(added.error()));
+    // libzip reads and writes every entry here.
+    if (zip_close(archive.get()) != 0) {
+        const QString message = failure.isEmpty() ? zipMessage(zip_get_error(archive.get())) : failure;
+        return unexpected(BackupError::file(message));
+    }
+    archive.release();
+    if (progress)
+        progress(total, total);
+    return true;
+}
+
+Expected<BackupManifest, BackupError> BackupArchive::readManifest(const QString &zipPath)
+{
+    auto opened = openForReading(zipPath);
+    if (!opened)
+        return unexpected(opened.error());
+    zip_t *archive = opened->get();
+
+    const zip_int64_t manifestIndex = zip_name_locate(archive, BackupManifest::fileName().toUtf8().constData(), 0);
+    if (manifestIndex >= 0) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        const bool small = zip_stat_index(archive, manifestIndex, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
+            && stat.size <= static_cast<zip_uint64_t>(manifestLimit);
+        if (small) {
+            ZipFilePtr file(zip_fopen_index(archive, manifestIndex, 0));
+            if (!file)
+                return unexpected(BackupError::file(zipMessage(zip_get_error(archive))));
+            QByteArray bytes;
+            char buffer[chunkSize];
+            zip_int64_t got;
+            while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0) {
+                bytes.append(buffer, got);
+                if (bytes.size() > manifestLimit)
+                    break;
+            }
+            if (got < 0)
+                return unexpected(BackupError::file(zipMessage(zip_file_get_error(file.get()))));
+            if (bytes.size() <= manifestLimit) {
+                if (auto manifest = BackupManifest::decode(bytes))
+                    return *manifest;
+            }
+        }
+    }
+
+    bool hasArchiv = false;
+    qint64 itemCount = 0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString name = entryName(archive, i);
+        if (name.startsWith(QLatin1String("Archiv/")))
+            hasArchiv = true;
+        if (name.endsWith(QLatin1String("/meta.json")))
+            ++itemCount;
+    }
+    if (!hasArchiv)
+        return unexpected(BackupError::noArchiv());
+    BackupManifest manifest;
+    manifest.version = 1;
+    manifest.appVersion = QStringLiteral("?");
+    manifest.exportedAt = BackupManifest::distantPast();
+    manifest.itemCount = itemCount;
+    return manifest;
+}
+
+Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const QString &staging)
+{
+    auto opened = openForReading(zipPath);
+    if (!opened)
+        return unexpected(opened.error());
+    zip_t *archive = opened->get();
+    if (!QDir().mkpath(staging))
+        return unexpected(BackupError::file(QStringLiteral("cannot create %1").arg(staging)));
+
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count > maxEntries)
+        return unexpected(refused(QT_TRANSLATE_NOOP("BackupError", "too many entries: %1"), QString::number(count)));
+
+    // Everything is checked before the first byte is written, so a refused
+    // archive leaves nothing but an empty staging folder.
+    QList<PlannedEntry> plan;
+    plan.reserve(count);
+    QSet<QString> seen;
+    QSet<QString> folders;
+    const qint64 available = freeBytes(staging);
+    qint64 declared = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        PlannedEntry entry;
+        entry.index = static_cast<zip_uint64_t>(i);
+        entry.name = entryName(archive, entry.index);
+        const QString &name = entry.name;
+        if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
+            return unexpected(BackupError::unsafeEntry(name));
+        const QStringList raw = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (raw.contains(QStringLiteral("..")))
+            return unexpected(BackupError::unsafeEntry(name));
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(archive, entry.index, 0, &system, &attributes) != 0)
+            return unexpected(BackupError::file(zipMessage(zip_get_error(archive))));
+        const zip_uint32_t type = system == ZIP_OPSYS_UNIX ? ((attributes >> 16) & S_IFMT) : 0;
+        if (type != 0 && type != S_IFREG && type != S_IFDIR)
+            return unexpected(BackupError::unsafeEntry(name)); // links, FIFOs, devices, sockets
+        entry.isFolder = name.endsWith(QLatin1Char('/')) || type == S_IFDIR;
+        for (const QString &piece : raw) {
+            if (piece != QLatin1String("."))
+                entry.pieces.append(piece);
+        }
+        if (entry.pieces.isEmpty())
+            continue;
+        const QString path = entry.pieces.join(QLatin1Char('/'));
+        if (seen.contains(path))
+            return unexpected(BackupError::unsafeEntry(name));
+        seen.insert(path);
+        for (int depth = 1; depth < entry.pieces.size(); ++depth)
+            folders.insert(QStringList(entry.pieces.mid(0, depth)).join(QLatin1Char('/')));
+        if (entry.isFolder)
+            folders.insert(path);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, entry.index, 0, &stat) != 0)
+            return unexpected(BackupError::file(zipMessage(zip_get_error(archive))));
+        entry.declaredSize = (stat.valid & ZIP_STAT_SIZE) ? static_cast<qint64>(std::min<zip_uint64_t>(stat.size, INT64_MAX / 4)) : 0;
+        declared += entry.declaredSize;
+        if (available >= 0 && declared > available - freeSpaceMargin)
+            return unexpected(refused(QT_TRANSLATE_NOOP("BackupError", "not enough free space for %1"), name));
+        plan.append(std::move(entry));
+    }
+    for (const PlannedEntry &entry : std::as_const(plan)) {
+        if (!entry.isFolder && folders.contains(entry.pieces.join(QLatin1Char('/'))))
+            return unexpected(BackupError::unsafeEntry(entry.name));
+    }
+
+    char buffer[chunkSize];
+    for (const PlannedEntry &entry : std::as_const(plan)) {
+        const QString relative = entry.pieces.join(QLatin1Char('/'));
+        const auto target = SafePath::confine(staging, relative);
+        if (!target)
+            return unexpected(BackupError::unsafeEntry(entry.name));
+        auto made = makeFolders(staging, entry.pieces, entry.isFolder ? entry.pieces.size() : entry.pieces.size() - 1);
+        if (!made)
+            return unexpected(BackupError::file(made.error()));
+        if (entry.isFolder)
+            continue;
+        ZipFilePtr file(zip_fopen_index(archive, entry.index, 0));
+        if (!file)
+            return unexpected(BackupError::file(QStringLiteral("%1: %2").arg(entry.name, zipMessage(zip_get_error(archive)))));
+        const int fd = ::open(QFile::encodeName(*target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              0644);
+        if (fd < 0)
+            return unexpected(BackupError::file(
+                QStringLiteral("cannot create %1: %2").arg(*target, QString::fromLocal8Bit(strerror(errno)))));
+        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+        qint64 written = 0;
+        zip_int64_t got;
+        while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0) {
+            written += got;
+            // libzip compares the size only once the entry has ended.
+            if (written > entry.declaredSize)
+                return unexpected(
+                    refused(QT_TRANSLATE_NOOP("BackupError", "entry larger than it declares: %1"), entry.name));
+            const char *at = buffer;
+            zip_int64_t left = got;
+            while (left > 0) {
+                const ssize_t put = ::write(fd, at, static_cast<size_t>(left));
+                if (put < 0 && errno == EINTR)
+                    continue;
+                if (put <= 0)
+                    return unexpected(BackupError::file(
+                        QStringLiteral("cannot write %1: %2").arg(*target, QString::fromLocal8Bit(strerror(errno)))));
+                at += put;
+                left -= put;
+            }
+        }
+        if (got < 0)
+            return unexpected(BackupError::file(
+                QStringLiteral("%1: %2").arg(entry.name, zipMessage(zip_file_get_error(file.get())))));
+    }
+    return true;
+}

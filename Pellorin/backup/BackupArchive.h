@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "BackupError.h"
+#include "BackupManifest.h"
+
+#include "platform/core/Expected.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The ZIP side of a library backup. Every function stands alone, keeps no
+// state and may run on any thread.
+namespace BackupArchive {
+
+using Progress = std::function<void(qint64 done, qint64 total)>;
+
+// One entry to write: its path in the archive ("Archiv/…", "Collections/…",
+// no trailing "/") and the file or folder it comes from.
+struct Entry {
+    QString path;
+    QString source;
+    bool isFolder = false;
+};
+
+struct Collected {
+    QList<Entry> entries; // in archive order
+    qint64 itemCount = 0; // files named "meta.json"
+};
+
+// Walks <root>/Archiv and <root>/Collections: hidden entries (and all below a
+// hidden folder) are left out, symbolic links are left out with a warning
+// naming them, missing folders give nothing. Entries come sorted by the
+// UTF-8 bytes of their path's composed (NFC) form.
+Collected collect(const QString &libraryRoot);
+
+// Writes the manifest from `manifestFile` and every entry, uncompressed, to a
+// new ZIP at `target` (replacing a file there). `progress` hears (i, T) as
+// entry i is read, for i a multiple of 25, then (T, T).
+Expected<bool, BackupError> write(const QString &target, const QString &manifestFile, const QList<Entry> &entries,
+                                  const Progress &progress);
+
+// The manifest of a ZIP: its own when it decodes, else one made up from its
+// "Archiv/" entries; `invalidBackup` when there are none. Reads the directory
+// and at most the manifest entry (at most 1 MiB of it).
+Expected<BackupManifest, BackupError> readManifest(const QString &zipPath);
+
+// Unpacks the ZIP into `staging` (created), refusing the whole archive before
+// anything is written when an entry could leave the folder or is no plain
+// file or folder, when two entries name one path, a file's path is used as
+// a folder, or the declared sizes do not fit on the volume; an entry that
+// grows past its declared size stops the unpacking. The caller removes
+// `staging` after a failure.
+Expected<bool, BackupError> extract(const QString &zipPath, const QString &staging);
+
+// Sizes the extraction refuses: more entries than this, or declared bytes
+// beyond the free space less `freeSpaceMargin`.
+constexpr qint64 maxEntries = 2'000'000;
+constexpr qint64 freeSpaceMargin = 64 * 1024 * 1024;
+constexpr qint64 manifestLimit = 1024 * 1024;
+constexpr qint64 chunkSize = 16384;
+
+} // namespace BackupArchive

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+// Items imported, local items kept because they were newer or the same, and
+// item folders that could not be read or applied. A replacement gives zeros.
+struct BackupImportCounts {
+    qint64 imported = 0;
+    qint64 kept = 0;
+    qint64 failed = 0;
+
+    bool operator==(const BackupImportCounts &) const = default;
+};

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/library/disk/ItemMeta.h"
+#include "Tarvane/journal/SyncResults.h"
+#include "platform/core/Expected.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ModelContainer;
+
+// Brings one item or crawl manifest of a restore into the library the way a
+// change from another device is brought in: the newer copy wins, and nothing
+// it writes is recorded for sync. One applier serves one restore. Called on
+// the main thread; each apply may do its file work elsewhere and returns there.
+class BackupItemApplier
+{
+public:
+    virtual ~BackupItemApplier() = default;
+
+    // `itemFolder` holds the item's files (none: metadata only). The error
+    // names what could not be applied.
+    virtual QCoro::Task<Expected<SyncApplyResult, QString>> applyItem(ItemMeta meta,
+                                                                      std::optional<QString> itemFolder) = 0;
+    // A crawl.json for the crawl folder at `relativePath` below Archiv.
+    virtual QCoro::Task<Expected<SyncApplyResult, QString>> applyCrawlManifest(QString relativePath, QString sessionID,
+                                                                               QByteArray data) = 0;
+    // Saves what the applies changed in the store and hands their search-index
+    // work over as one batch.
+    virtual void flushPendingChanges() = 0;
+};
+
+using BackupItemApplierFactory =
+    std::function<std::unique_ptr<BackupItemApplier>(const std::shared_ptr<ModelContainer> &container)>;

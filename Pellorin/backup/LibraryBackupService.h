@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "BackupError.h"
+#include "BackupImportCounts.h"
+#include "BackupImportMode.h"
+#include "BackupItemApplier.h"
+#include "BackupManifest.h"
+
+#include "platform/core/Expected.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppState;
+class CollectionManager;
+class FileStructureManager;
+class ModelContainer;
+class SyncChangeRecorder;
+namespace Corlith {
+class SearchIndexManager;
+}
+
+// What a replacement needs of the program's store: its container, a way to
+// empty it and a way to load the library into it again. The program installs
+// it, since the backup cannot reach the application state itself.
+struct LibraryStoreControl {
+    std::shared_ptr<ModelContainer> container;
+    std::function<QCoro::Task<>()> clearStore;
+    std::function<QCoro::Task<>(QString libraryRoot)> reloadLibrary;
+};
+
+// The library's backup to one ZIP file and its restore, by merge or by
+// replacement. Keeps no state between calls. The ZIP handed to a restore is
+// outside input: nothing in it is trusted until checked.
+class LibraryBackupService
+{
+public:
+    using Progress = std::function<void(qint64 position, qint64 total)>;
+
+    struct Environment {
+        FileStructureManager *layout = nullptr;        // the process's when none
+        CollectionManager *collections = nullptr;      // the process's when none
+        SyncChangeRecorder *recorder = nullptr;        // the process's when none
+        Corlith::SearchIndexManager *searchIndex = nullptr; // the process's when none
+        // The applier of one merge; the library's own restore applier when empty.
+        BackupItemApplierFactory applierFactory;
+        // Offers the library to sync again after a restore (force: everything).
+        std::function<void(bool force)> reseed;
+        // The store behind the application state; nothing while there is none.
+        std::function<std::optional<LibraryStoreControl>(AppState &)> storeControl;
+        std::function<QDateTime()> clock;              // now, when empty
+        QString temporaryDirectory;                    // the system's when empty
+    };
+
+    LibraryBackupService();
+    explicit LibraryBackupService(Environment environment);
+    virtual ~LibraryBackupService() = default;
+
+    // The program's one service; the program fills its environment at start-up.
+    static std::shared_ptr<LibraryBackupService> shared();
+    Environment &environment() { return m_environment; }
+
+    // --- Export ---
+
+    // Writes "Archiv" and "Collections" of the open library into a new ZIP in
+    // the temporary folder and returns its path; the caller owns the file.
+    // `progress` is called on the worker thread.
+    QCoro::Task<Expected<QString, BackupError>> exportBackup(Progress progress);
+    // "Pellorin-Backup-<yyyy-MM-dd>.zip", the date in the user's locale.
+    static QString backupFileName(const QDate &date);
+
+    // --- Reading and restoring ---
+
+    virtual Expected<BackupManifest, BackupError> readManifest(const QString &zipPath);
+    // Merge: the counts; replace: zeros. `progress` is called on the main thread.
+    virtual QCoro::Task<Expected<BackupImportCounts, BackupError>> importBackup(
+        QString zipPath, BackupImportMode mode, AppState &appState, std::shared_ptr<ModelContainer> container,
+        Progress progress);
+
+    // --- The steps of a restore ---
+
+    static Expected<bool, BackupError> extractArchive(const QString &zipPath, const QString &staging);
+    QCoro::Task<BackupImportCounts> mergeBackup(QString staging, std::shared_ptr<ModelContainer> container,
+                                                Progress progress);
+    QCoro::Task<Expected<bool, BackupError>> replaceLibrary(QString staging, QString libraryRoot, AppState &appState);
+    // Folders below a staged Archiv without a meta.json, parents first, down
+    // to 12 levels; and the item folders, found the same way.
+    static QStringList collectFolders(const QString &archiv);
+    static QStringList collectItemFolders(const QString &archiv);
+    void importCollections(const QString &stagedCollections);
+    void importMemberships(const QString &collectionsFolder, const std::shared_ptr<ModelContainer> &container);
+    // `path` below `base` ("" for `base` itself), links resolved; nothing when outside.
+    static std::optional<QString> relativePath(const QString &path, const QString &base);
+    // A sidecar's collection path as the backup's library wrote it, made
+    // relative to its Collections folder; nothing when it names none.
+    static std::optional<QString> backupCollectionPath(const QString &path);
+    static void postImportNotifications();
+
+    // How deep below Archiv a restore looks for folders.
+    static constexpr int maxListedDepth = 11;
+
+private:
+    FileStructureManager &layout() const;
+    CollectionManager &collections() const;
+    SyncChangeRecorder &recorder() const;
+    QDateTime now() const;
+    QString temporaryDirectory() const;
+    void reseed(bool force) const;
+
+    Environment m_environment;
+};

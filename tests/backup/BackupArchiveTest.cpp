@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The backup ZIP as it is written and as its manifest is read, on libraries
+// and archives made in temporary folders.
+#include "BackupFixtures.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/backup/LibraryBackupService.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace BackupFixtures;
+
+namespace {
+
+class BackupExport : public ::testing::Test
+{
+protected:
+    LibraryBackupService service(FileStructureManager &layout)
+    {
+        LibraryBackupService::Environment environment;
+        environment.layout = &layout;
+        environment.temporaryDirectory = temporary.path();
+        environment.clock = [] { return QDateTime(QDate(2026, 4, 2), QTime(12, 30, 5), Qt::UTC); };
+        return LibraryBackupService(environment);
+    }
+
+    struct Run {
+        Expected<QString, BackupError> result = unexpected(BackupError(BackupError::Kind::libraryNotAvailable));
+        QList<std::pair<qint64, qint64>> progress;
+    };
+
+    Run exportFrom(LibraryBackupService &backup)
+    {
+        Run run;
+        QMutex lock;
+        run.result = await(backup.exportBackup([&](qint64 done, qint64 total) {
+            QMutexLocker locked(&lock);
+            run.progress.append({done, total});
+        }));
+        return run;
+    }
+
+    TempFolder library;
+    TempFolder temporary;
+};
+
+TEST_F(BackupExport, ALibraryIsWrittenSortedStoredAndWithoutHiddenFilesOrLinks)
+{
+    const Library fixture = buildLibrary(library.path());
+    // A link could lead a restore anywhere; the export leaves it out.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc/hostname"), library.filePath(QStringLiteral("Archiv/Inbox/link"))));
+    FileStructureManager layout;
+    layout.setLibraryRootURL(library.path());
+    LibraryBackupService backup = service(layout);
+
+    const Run run = exportFrom(backup);
+    ASSERT_TRUE(run.result.has_value()) << run.result.error().message().toStdString();
+    EXPECT_EQ(*run.result, temporary.filePath(LibraryBackupService::backupFileName(QDate(2026, 4, 2))));
+    EXPECT_TRUE(run.result->endsWith(QStringLiteral("/Pellorin-Backup-2026-04-02.zip")));
+
+    const QStringList names = entryNames(*run.result);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.first(), QStringLiteral("backup-manifest.json"));
+    QStringList entries = names.mid(1);
+    // Sorted by the bytes of the composed form, not by UTF-16 units.
+    QList<QByteArray> keys;
+    for (const QString &name : entries)
+        keys.append(name.normalized(QString::NormalizationForm_C).toUtf8());
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Archiv/Inbox/")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Archiv/Empty Folder/")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Archiv/Crawls/example.com/crawl.json")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Collections/Reading/Later/collection.json")));
+    EXPECT_TRUE(entries.contains(QStringLiteral("Archiv/") + fixture.nfdFolder + QLatin1Char('/')))
+        << "the decomposed name is kept as it is on disk";
+    EXPECT_FALSE(entries.contains(QStringLiteral("Archiv/")));
+    EXPECT_FALSE(entries.contains(QStringLiteral("Collections/")));
+    for (const QString &name : entries) {
+        EXPECT_FALSE(name.contains(QStringLiteral("/.")) ) << name.toStdString();
+        EXPECT_FALSE(name.endsWith(QStringLiteral("/link"))) << name.toStdString();
+    }
+    EXPECT_LT(entries.indexOf(QStringLiteral("Archiv/Reading/")), entries.indexOf(QStringLiteral("Archiv/Reading/Later/")));
+    EXPECT_TRUE(allStored(*run.result));
+    const QString sample = QStringLiteral("Archiv/Crawls/example.com/crawl.json");
+    EXPECT_EQ(entryData(*run.result, sample), readTestFile(library.filePath(sample)));
+
+    const auto manifest = BackupManifest::decode(entryData(*run.result, QStringLiteral("backup-manifest.json")));
+    ASSERT_TRUE(manifest.has_value()) << manifest.error().toStdString();
+    EXPECT_EQ(manifest->itemCount, 20);
+    EXPECT_EQ(manifest->version, 1);
+    EXPECT_EQ(manifest->exportedAt, QDateTime(QDate(2026, 4, 2), QTime(12, 30, 5), Qt::UTC));
+    EXPECT_EQ(manifest->appVersion, QCoreApplication::applicationVersion().isEmpty()
+                                        ? QStringLiteral("?")
+                                        : QCoreApplication::applicationVersion());
+
+    const qint64 total = entries.size();
+    QList<std::pair<qint64, qint64>> expected;
+    for (qint64 i = 0; i < total; i += 25)
+        expected.append({i, total});
+    expected.append({total, total});
+    EXPECT_EQ(run.progress, expected);
+    // The manifest's temporary file is gone; the ZIP is the only file left.
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::Files), QStringList{QFileInfo(*run.result).fileName()});
+
+    // A second export of the day replaces the first.
+    writeItem(library.path(), QStringLiteral("Inbox"), 21, stamp(121));
+    const Run again = exportFrom(backup);
+    ASSERT_TRUE(again.result.has_value());
+    EXPECT_EQ(*again.result, *run.result);
+    EXPECT_EQ(BackupManifest::decode(entryData(*again.result, QStringLiteral("backup-manifest.json")))->itemCount, 21);
+}
+
+TEST_F(BackupExport, AnEmptyLibraryGivesTheManifestAloneAndNoLibraryGivesAnError)
+{
+    FileStructureManager layout;
+    layout.setLibraryRootURL(library.path());
+    QDir().mkpath(library.filePath(QStringLiteral("Archiv")));
+    LibraryBackupService backup = service(layout);
+    const Run run = exportFrom(backup);
+    ASSERT_TRUE(run.result.has_value());
+    EXPECT_EQ(entryNames(*run.result), QStringList{QStringLiteral("backup-manifest.json")});
+    EXPECT_EQ((QList<std::pair<qint64, qint64>>{{0, 0}}), run.progress);
+    // Such a file is no backup to restore from.
+    const auto manifest = backup.readManifest(*run.result);
+    ASSERT_TRUE(manifest.has_value());
+    EXPECT_EQ(manifest->itemCount, 0);
+
+    FileStructureManager none;
+    LibraryBackupService without = service(none);
+    const Run refused = exportFrom(without);
+    ASSERT_FALSE(refused.result.has_value());
+    EXPECT_EQ(refused.result.error().message(), QStringLiteral("The library is not available."));
+    EXPECT_TRUE(refused.progress.isEmpty());
+}
+
+TEST(BackupManifestReading, TheManifestOrWhatTheEntriesSay)
+{
+    TempFolder folder;
+    const QByteArray valid = "{\"appVersion\": \"2.1\", \"exportedAt\": \"2026-01-02T03:04:05Z\", \"itemCount\": 7, "
+                             "\"version\": 1}";
+    const QByteArray fractional = "{\"appVersion\": \"2.1\", \"exportedAt\": \"2026-01-02T03:04:05.250Z\", "
+                                  "\"itemCount\": 7, \"version\": 1}";
+    const QByteArray offset = "{\"appVersion\": \"2.1\", \"exportedAt\": \"2026-01-02T03:04:05+01:00\", "
+                              "\"itemCount\": 7, \"version\": 1}";
+    const QByteArray noCount = "{\"appVersion\": \"2.1\", \"exportedAt\": \"2026-01-02T03:04:05Z\", \"version\": 1}";
+    const ZipEntry item{"Archiv/Inbox/a/meta.json", "{}"};
+    const ZipEntry collectionItem{"Collections/x/meta.json", "{}"};
+    const ZipEntry other{"Exports/a.pdf", "%PDF"};
+    const struct {
+        const char *name;
+        QList<ZipEntry> entries;
+        qint64 itemCount; // -1: refused
+        bool synthesised;
+    } cases[] = {
+        {"own manifest", {{"backup-manifest.json", valid}, item}, 7, false},
+        {"own manifest, no Archiv", {{"backup-manifest.json", valid}, other}, 7, false},
+        {"no manifest", {item, collectionItem, other}, 2, true},
+        {"fraction", {{"backup-manifest.json", fractional}, item}, 1, true},
+        {"offset", {{"backup-manifest.json", offset}, item}, 1, true},
+        {"no count", {{"backup-manifest.json", noCount}, item}, 1, true},
+        {"fraction, no Archiv", {{"backup-manifest.json", fractional}, other}, -1, false},
+        {"nothing", {other}, -1, false},
+    };
+    LibraryBackupService backup;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString zip = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".zip"));
+        writeZip(zip, c.entries);
+        const auto manifest = backup.readManifest(zip);
+        if (c.itemCount < 0) {
+            ASSERT_FALSE(manifest.has_value());
+            EXPECT_EQ(manifest.error().message(),
+                      QStringLiteral("This file is not a valid library backup: no Archiv folder inside"));
+            continue;
+        }
+        ASSERT_TRUE(manifest.has_value()) << manifest.error().message().toStdString();
+        EXPECT_EQ(manifest->itemCount, c.itemCount);
+        if (c.synthesised) {
+            EXPECT_EQ(manifest->appVersion, QStringLiteral("?"));
+            EXPECT_EQ(manifest->exportedAt, BackupManifest::distantPast());
+        } else {
+            EXPECT_EQ(manifest->appVersion, QStringLiteral("2.1"));
+            EXPECT_EQ(manifest->exportedAt, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
+        }
+    }
+
+    writeTestFile(folder.filePath(QStringLiteral("not.zip")), "plain text");
+    const auto broken = backup.readManifest(folder.filePath(QStringLiteral("not.zip")));
+    ASSERT_FALSE(broken.has_value());
+    EXPECT_EQ(broken.error().kind(), BackupError::Kind::fileError);
+    EXPECT_TRUE(broken.error().message().contains(QStringLiteral("not.zip")));
+}
+
+} // namespace
