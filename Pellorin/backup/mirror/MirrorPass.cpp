@@ -209,10 +209,11 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
 QString MirrorMaintainer::crawlFingerprint(qint64 byteSize, double modifiedAt)
 {
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, modifiedAt);
+    // Fixed notation: a time in seconds since 1970 would otherwise print with
+    // an exponent whenever that is shorter.
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, modifiedAt, std::chars_format::fixed);
     QString time = QString::fromLatin1(buffer, written.ptr - buffer);
-    if (!time.contains(QLatin1Char('.')) && !time.contains(QLatin1Char('e')) && !time.contains(QLatin1Char('n'))
-        && !time.contains(QLatin1Char('i')))
+    if (!time.contains(QLatin1Char('.')))
         time += QStringLiteral(".0");
     return QString::number(byteSize) + QLatin1Char('-') + time;
 }
