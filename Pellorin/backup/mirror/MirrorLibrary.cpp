@@ -168,6 +168,12 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
 
     std::unique_ptr<BackupItemApplier> applier
         = MirrorThreads::onMain([this] { return m_env.applierFactory(m_env.container); });
+    // Crawl folders are confined below Archiv, which a library that has
+    // never held an item does not have yet.
+    MirrorThreads::onMain([this] {
+        if (const auto root = libraryRoot())
+            QDir().mkpath(*root + QStringLiteral("/Archiv"));
+    });
     restoreCrawlManifests(*applier);
 
     std::sort(names.begin(), names.end());
@@ -236,12 +242,15 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
             fail(downloaded.error().message());
             continue;
         }
-        if (auto unpacked = ItemPackager::unpack(archiveFile, unpackFolder, sidecar->contentHash); !unpacked) {
+        // The applier keeps the name of the folder it is handed: the item's
+        // own folder name, not the staging one.
+        const QString folder = unpackFolder + QLatin1Char('/')
+            + FileStructureManager::itemDirectoryName(ItemFolderKey::from(sidecar->meta));
+        if (auto unpacked = ItemPackager::unpack(archiveFile, folder, sidecar->contentHash); !unpacked) {
             fail(unpacked.error().message());
             continue;
         }
         const ItemMeta meta = sidecar->meta;
-        const QString folder = unpackFolder;
         auto applied = applyOnMain(*applier, [&applier, meta, folder] { return applier->applyItem(meta, folder); });
         if (!applied) {
             fail(applied.error());
