@@ -11,6 +11,8 @@ LifecycleServices LifecycleServices::standard()
     CrawlMembershipRepair::setURLNormalizer(normalizeCrawlURL);
 
     LifecycleServices services;
+    services.recorder = std::make_shared<EngineChangeRecorder>();
+    SyncChangeRecorder::install(services.recorder.get());
     services.objectStore = ObjectStoreService::library();
     services.folderLayout = FolderLayout::library();
     services.libraryLocation = LibraryLocation::library();

@@ -11,6 +11,8 @@
 #include "SearchIndexService.h"
 #include "SyncService.h"
 
+#include "Pellorin/syncbridge/recorder/EngineChangeRecorder.h"
+
 #include <memory>
 
 // The services the start-up sequence brings into service, handed to the
@@ -25,6 +27,9 @@ struct LifecycleServices {
     std::shared_ptr<CaptureQueueRestorer> captureQueue;
     std::shared_ptr<SyncService> sync;
     std::shared_ptr<ItemListCache> itemListCache;
+    // The process's recorder of local changes, installed as the shared one;
+    // it records nothing until the sync set-up attaches an engine to it.
+    std::shared_ptr<EngineChangeRecorder> recorder;
 
     // The services of the program.
     static LifecycleServices standard();

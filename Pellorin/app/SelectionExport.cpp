@@ -40,29 +40,6 @@ QCoro::Task<std::optional<QString>> nothingToExport(ItemExportKind kind)
     co_return std::nullopt;
 }
 
-// The export of one item: its error's text, or nothing when it was written or cancelled.
-QCoro::Task<std::optional<QString>> exportItem(const std::shared_ptr<Item> &item, ItemExportKind kind)
-{
-    switch (kind) {
-    case ItemExportKind::pdf:
-        return failureOf(PDFExportService::shared().exportToPDF(item));
-    case ItemExportKind::warc:
-        return failureOf(WARCExportService::shared().exportToWARC(item));
-    case ItemExportKind::mhtml:
-        return failureOf(MHTMLExportService::shared().exportToMHTML(item));
-    case ItemExportKind::webarchive:
-        return failureOf(WebArchiveExportService::shared().exportToWebArchive(item));
-    case ItemExportKind::html:
-        return failureOf(HTMLExportService::shared().exportToHTML(item));
-    case ItemExportKind::markdown:
-        return failureOf(MarkdownExportService::shared().exportToMarkdown(item));
-    case ItemExportKind::crawlPDF:
-    case ItemExportKind::crawlWARC:
-        break;
-    }
-    return nothingToExport(kind);
-}
-
 } // namespace
 
 SelectionExport::SelectionExport(FailureReporter reportFailure, QObject *parent)
@@ -151,4 +128,26 @@ QCoro::Task<> SelectionExport::exportWholeCrawl(QString sessionID, QString title
     CrawlExportCoordinator &coordinator = m_coordinator ? *m_coordinator : CrawlExportCoordinator::shared();
     QCoro::Task<> exporting = coordinator.exportCrawl(format, sessionID, title, context);
     co_await std::move(exporting);
+}
+
+QCoro::Task<std::optional<QString>> SelectionExport::exportItem(std::shared_ptr<Item> item, ItemExportKind kind)
+{
+    switch (kind) {
+    case ItemExportKind::pdf:
+        return failureOf(PDFExportService::shared().exportToPDF(item));
+    case ItemExportKind::warc:
+        return failureOf(WARCExportService::shared().exportToWARC(item));
+    case ItemExportKind::mhtml:
+        return failureOf(MHTMLExportService::shared().exportToMHTML(item));
+    case ItemExportKind::webarchive:
+        return failureOf(WebArchiveExportService::shared().exportToWebArchive(item));
+    case ItemExportKind::html:
+        return failureOf(HTMLExportService::shared().exportToHTML(item));
+    case ItemExportKind::markdown:
+        return failureOf(MarkdownExportService::shared().exportToMarkdown(item));
+    case ItemExportKind::crawlPDF:
+    case ItemExportKind::crawlWARC:
+        break;
+    }
+    return nothingToExport(kind);
 }

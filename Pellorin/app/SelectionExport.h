@@ -52,6 +52,9 @@ public:
     };
     // One per crawl, titled after its first item, in the order the crawls first occur.
     static QList<CrawlTarget> crawlTargets(const Items &items);
+    // One item through the program's shared export service of `kind`: its
+    // error's text, or nothing when it was written or cancelled.
+    static QCoro::Task<std::optional<QString>> exportItem(std::shared_ptr<Item> item, ItemExportKind kind);
 
 private:
     TargetProvider m_targets;

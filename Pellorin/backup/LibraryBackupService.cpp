@@ -31,6 +31,7 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <filesystem>
@@ -325,8 +326,8 @@ QCoro::Task<Expected<bool, BackupError>> LibraryBackupService::replaceLibrary(QS
 
     RestoreCounters::Scope restoring;
     SyncChangeRecorder &quietRecorder = recorder();
-    quietRecorder.raiseSuppression();
-    const auto lowerSuppression = qScopeGuard([&quietRecorder] { quietRecorder.lowerSuppression(); });
+    quietRecorder.beginSuppression();
+    const auto lowerSuppression = qScopeGuard([&quietRecorder] { quietRecorder.endSuppression(); });
 
     const QString preRestore = libraryRoot + QStringLiteral("/.trash/pre-restore-")
         + QString::number(now().toSecsSinceEpoch());
@@ -386,11 +387,25 @@ QCoro::Task<Expected<bool, BackupError>> LibraryBackupService::replaceLibrary(QS
     const auto items = context.fetch(FetchDescriptor<Item>{});
     const QDateTime stamp = now();
     QSet<QString> present;
+    QList<std::pair<QString, QByteArray>> sidecars;
     for (const auto &item : items.value_or(std::vector<std::shared_ptr<Item>>{})) {
         item->setUpdatedAt(stamp);
-        layout().writeMetadata(*item);
         present.insert(item->uuid());
+        if (const std::optional<QString> folder = layout().itemDirectory(*item))
+            sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item).encode()});
     }
+    // Each atomic write waits for the disk; side by side the waits overlap.
+    // Sync hears nothing of these writes: the re-seed that follows offers
+    // every item anyway.
+    auto restamping = QtConcurrent::run([sidecars] {
+        QtConcurrent::blockingMap(sidecars, [](const std::pair<QString, QByteArray> &sidecar) {
+            if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
+                QFile::remove(sidecar.first);
+            if (auto written = writeFileAtomically(sidecar.first, sidecar.second); !written)
+                Log::warning(QStringLiteral("Restore: ") + written.error());
+        });
+    });
+    co_await restamping;
     context.save();
 
     // Rows of items the backup does not hold would otherwise stay findable.

@@ -370,7 +370,7 @@ QCoro::Task<> CrawlSessionController::runDownload(
     QPointer<CrawlSessionController> self(this);
     SyncChangeRecorder &recorder = m_services.library.syncRecorder();
     const QString sessionID = writer->manifest().sessionID;
-    recorder.openPostponedCrawlPages(sessionID);
+    recorder.beginCrawlPostponement(sessionID);
 
     if (config.engineMode == CrawlEngineMode::singleFile) {
         QCoro::Task<> pages = runBrowserPages(config, frontier, writer);
@@ -401,7 +401,7 @@ QCoro::Task<> CrawlSessionController::runDownload(
     writer->writeManifest();
     if (m_modelContext)
         CrawlPageAdder::recordCrawlForSync(rewritten, manifest, crawlFolder, *m_modelContext, m_services.library);
-    if (recorder.hasPostponedCrawlPages(sessionID))
+    if (recorder.isCrawlPostponed(sessionID))
         releaseHeldWithoutFolder(sessionID);
     setPhase({ m_cancelRequested ? CrawlPhase::Case::cancelled : CrawlPhase::Case::finished, {} });
 }
@@ -656,7 +656,7 @@ QCoro::Task<> CrawlSessionController::runBrowserReload(
     QPointer<CrawlSessionController> self(this);
     SyncChangeRecorder &recorder = m_services.library.syncRecorder();
     const QString sessionID = writer->manifest().sessionID;
-    recorder.openPostponedCrawlPages(sessionID);
+    recorder.beginCrawlPostponement(sessionID);
     const CaptureOptions options = CrawlCapture::options(config, false);
     QSet<QString> reloadedFolders;
 
@@ -735,7 +735,7 @@ QCoro::Task<> CrawlSessionController::runBrowserReload(
         if (m_modelContext)
             CrawlPageAdder::recordCrawlForSync(
                 QStringList(folders.begin(), folders.end()), manifest, crawlFolder, *m_modelContext, m_services.library);
-        if (recorder.hasPostponedCrawlPages(sessionID))
+        if (recorder.isCrawlPostponed(sessionID))
             releaseHeldWithoutFolder(sessionID);
     }
     setPhase({ m_cancelRequested ? CrawlPhase::Case::cancelled : CrawlPhase::Case::finished, {} });

@@ -7,9 +7,25 @@ void SyncChangeRecorder::recordCollectionUpsert(const QString &, const Collectio
 void SyncChangeRecorder::recordCollectionDeletion(const QString &) {}
 void SyncChangeRecorder::recordCollectionRename(const QString &, const QString &, const QString &) {}
 void SyncChangeRecorder::recordMembership(const QString &, const QString &, bool) {}
-void SyncChangeRecorder::recordCrawlManifest(const QString &, const std::optional<QByteArray> &) {}
+void SyncChangeRecorder::recordCrawlManifest(const QString &, const std::optional<QByteArray> &,
+                                             const std::function<bool(const QString &)> &)
+{
+}
 void SyncChangeRecorder::recordFolder(const QString &, bool, const std::function<bool(const QString &)> &) {}
 void SyncChangeRecorder::recordFolderDeletion(const QString &) {}
+void SyncChangeRecorder::recordContentRequest(const QString &) {}
+void SyncChangeRecorder::recordCrawlManifestRequest(const QString &) {}
+void SyncChangeRecorder::reofferItem(const QString &, ModelContext &) {}
+void SyncChangeRecorder::reofferCrawlManifest(const QString &, ModelContext &) {}
+void SyncChangeRecorder::seedItemDeletion(const QString &, const QDateTime &, bool) {}
+void SyncChangeRecorder::seedMembership(const QString &, const QString &, const QDateTime &, bool) {}
+void SyncChangeRecorder::beginBulk() {}
+void SyncChangeRecorder::endBulk() {}
+
+QFuture<void> SyncChangeRecorder::awaitQueuedRecords()
+{
+    return QtFuture::makeReadyFuture();
+}
 
 std::optional<QDateTime> SyncChangeRecorder::pendingLocalDeleteDate(const QString &)
 {
@@ -21,13 +37,13 @@ bool SyncChangeRecorder::isRecordingActive()
     return false;
 }
 
-void SyncChangeRecorder::raiseSuppression()
+void SyncChangeRecorder::beginSuppression()
 {
     QMutexLocker locker(&m_lock);
     ++m_suppressionDepth;
 }
 
-void SyncChangeRecorder::lowerSuppression()
+void SyncChangeRecorder::endSuppression()
 {
     QMutexLocker locker(&m_lock);
     if (m_suppressionDepth > 0)
@@ -40,7 +56,7 @@ int SyncChangeRecorder::suppressionDepth() const
     return m_suppressionDepth;
 }
 
-void SyncChangeRecorder::openPostponedCrawlPages(const QString &sessionID)
+void SyncChangeRecorder::beginCrawlPostponement(const QString &sessionID)
 {
     QMutexLocker locker(&m_lock);
     if (!m_postponedCrawlPages.contains(sessionID))
@@ -53,13 +69,13 @@ SyncChangeRecorder::PostponedCrawlPages SyncChangeRecorder::takePostponedCrawlPa
     return m_postponedCrawlPages.take(sessionID);
 }
 
-bool SyncChangeRecorder::hasPostponedCrawlPages(const QString &sessionID) const
+bool SyncChangeRecorder::isCrawlPostponed(const QString &sessionID) const
 {
     QMutexLocker locker(&m_lock);
     return m_postponedCrawlPages.contains(sessionID);
 }
 
-bool SyncChangeRecorder::holdPostponedCrawlPage(const ItemMeta &meta, bool includeFiles)
+bool SyncChangeRecorder::postponeCrawlPage(const ItemMeta &meta, bool withFolder)
 {
     if (!meta.crawlSessionID)
         return false;
@@ -68,7 +84,7 @@ bool SyncChangeRecorder::holdPostponedCrawlPage(const ItemMeta &meta, bool inclu
     if (entry == m_postponedCrawlPages.end())
         return false;
     bool &flag = (*entry)[meta.uuid];
-    flag = flag || includeFiles;
+    flag = flag || withFolder;
     return true;
 }
 

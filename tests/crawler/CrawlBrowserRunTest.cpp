@@ -307,7 +307,7 @@ TEST(CrawlBrowserRun, CapturesOnePageAtATimeFollowsLinksOneLevelAndRelinks)
     }
     EXPECT_EQ(depths, (QList<qint64> { 0, 1, 1 }));
     EXPECT_TRUE(crawl.snapshot(manifest.pages[0]).contains(CrawlLinkRewriter::localLink(manifest.pages[1].itemDirName)));
-    EXPECT_FALSE(crawl.library.recorder.hasPostponedCrawlPages(*controller.sessionID()));
+    EXPECT_FALSE(crawl.library.recorder.isCrawlPostponed(*controller.sessionID()));
 }
 
 TEST(CrawlBrowserRun, AFailedSecureConnectionIsTriedOnceOverHttpButNeverWithSavedCookies)
@@ -419,7 +419,7 @@ class HoldingRecorder : public CrawlRecorder {
 public:
     void recordItemUpsert(const ItemMeta &meta, const std::optional<QString> &folder, bool files) override
     {
-        if (holdPostponedCrawlPage(meta, files))
+        if (postponeCrawlPage(meta, files))
             return;
         records.append({ meta.uuid, folder.has_value() });
     }
@@ -439,7 +439,7 @@ TEST(CrawlPageAdder, TheSyncHandOverRecordsHeldPagesOnceWithTheirFolderOnlyWhenA
     services.layout = &layout;
 
     CrawlItemWriter writer(crawl.config(CrawlEngineMode::staticDownload, 0), u"S-1"_qs, crawl.library.context(), services);
-    recorder.openPostponedCrawlPages(u"S-1"_qs);
+    recorder.beginCrawlPostponement(u"S-1"_qs);
     const auto a = writer.savePage(crawl.server.url(u"/a.html"_qs), crawl.server.url(u"/a.html"_qs), u"A"_qs,
         u"<p>a</p>"_qs, {}, 0, std::nullopt);
     const auto b = writer.savePage(crawl.server.url(u"/b.html"_qs), crawl.server.url(u"/b.html"_qs), u"B"_qs,
@@ -447,16 +447,16 @@ TEST(CrawlPageAdder, TheSyncHandOverRecordsHeldPagesOnceWithTheirFolderOnlyWhenA
     ASSERT_TRUE(a && b);
     writer.finish({});
     recorder.takePostponedCrawlPages(u"S-1"_qs);
-    recorder.openPostponedCrawlPages(u"S-1"_qs);
-    recorder.holdPostponedCrawlPage(ItemMeta::from(*crawl.item(a->itemUUID)), true);
-    recorder.holdPostponedCrawlPage(ItemMeta::from(*crawl.item(b->itemUUID)), false);
+    recorder.beginCrawlPostponement(u"S-1"_qs);
+    recorder.postponeCrawlPage(ItemMeta::from(*crawl.item(a->itemUUID)), true);
+    recorder.postponeCrawlPage(ItemMeta::from(*crawl.item(b->itemUUID)), false);
     recorder.records.clear();
     recorder.manifests.clear();
 
     CrawlPageAdder::recordCrawlForSync(
         { a->itemDirName }, writer.manifest(), *writer.crawlFolderURL(), crawl.library.context(), services);
 
-    EXPECT_FALSE(recorder.hasPostponedCrawlPages(u"S-1"_qs));
+    EXPECT_FALSE(recorder.isCrawlPostponed(u"S-1"_qs));
     ASSERT_EQ(recorder.manifests.size(), 1);
     EXPECT_TRUE(recorder.manifests[0].data.isEmpty()); // read from the folder by the recorder
     QList<std::pair<QString, bool>> forA, forB;
@@ -646,6 +646,6 @@ TEST(CrawlBrowserRun, HeldPageRecordsOfARunWithoutACrawlFolderAreStillRecorded)
     auto items = crawl.library.context().fetch(FetchDescriptor<Item> { Item::Key::crawlSessionID == *controller.sessionID() });
     ASSERT_TRUE(items);
     ASSERT_EQ(items->size(), 1u);
-    EXPECT_FALSE(recorder.hasPostponedCrawlPages(*controller.sessionID()));
+    EXPECT_FALSE(recorder.isCrawlPostponed(*controller.sessionID()));
     EXPECT_EQ(recorder.records, (QList<std::pair<QString, bool>> { { items->front()->uuid(), false } }));
 }

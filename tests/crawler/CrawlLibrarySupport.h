@@ -34,7 +34,8 @@ public:
         upserts.append(meta.uuid);
     }
     void recordItemDeletion(const QString &) override { }
-    void recordCrawlManifest(const QString &folder, const std::optional<QByteArray> &data) override
+    void recordCrawlManifest(const QString &folder, const std::optional<QByteArray> &data,
+                             const std::function<bool(const QString &)> &) override
     {
         manifests.append({ folder, data.value_or(QByteArray()) });
     }

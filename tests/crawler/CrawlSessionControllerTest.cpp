@@ -246,7 +246,7 @@ TEST(CrawlSessionController, DownloadsTheChosenPagesInDiscoveryOrderAndRelinksTh
         FetchDescriptor<Item> { Item::Key::crawlSessionID == *controller.sessionID() });
     ASSERT_TRUE(items);
     EXPECT_EQ(items->size(), 2u);
-    EXPECT_FALSE(session.library.recorder.hasPostponedCrawlPages(*controller.sessionID()));
+    EXPECT_FALSE(session.library.recorder.isCrawlPostponed(*controller.sessionID()));
     EXPECT_EQ(session.library.recorder.manifests.last().folder, session.crawlFolder());
 }
 
@@ -271,7 +271,7 @@ TEST(CrawlSessionController, PauseThenStopEndsCancelledAfterTheRelink)
     const CrawlManifest manifest = session.manifest();
     EXPECT_TRUE(manifest.finishedAt);
     EXPECT_EQ(manifest.pages.size(), controller.stats().downloaded);
-    EXPECT_FALSE(session.library.recorder.hasPostponedCrawlPages(*controller.sessionID()));
+    EXPECT_FALSE(session.library.recorder.isCrawlPostponed(*controller.sessionID()));
 
     // Stopped work keeps what a retry needs; reset forgets it and touches no file.
     controller.reset();

@@ -13,6 +13,9 @@
 #include "platform/core/Log.h"
 #include "platform/objectstore/ModelContainer.h"
 
+#include <algorithm>
+#include <cmath>
+
 ItemOperationService::ItemOperationService(LibraryServices services, QObject *parent)
     : QObject(parent)
     , m_services(services)
@@ -24,6 +27,18 @@ ItemOperationService::ItemOperationService(LibraryServices services, QObject *pa
 // Deleting
 
 namespace {
+
+// Now, or one second past a deletion of `uuid` that sync still holds (compared
+// in whole seconds, as peers compare), whichever is later.
+QDateTime dateAfterPendingDeletion(SyncChangeRecorder &recorder, const QString &uuid)
+{
+    QDateTime updated = QDateTime::currentDateTimeUtc();
+    if (const auto deleted = recorder.pendingLocalDeleteDate(uuid)) {
+        const qint64 wholeSeconds = static_cast<qint64>(std::floor(deleted->toMSecsSinceEpoch() / 1000.0));
+        updated = std::max(updated, QDateTime::fromSecsSinceEpoch(wholeSeconds + 1, Qt::UTC));
+    }
+    return updated;
+}
 
 // What one item's trash move changed, so a later failure can take it back.
 struct TrashedItem {
@@ -57,8 +72,10 @@ void ItemOperationService::deleteItems(const std::vector<std::shared_ptr<Item>> 
         auto moved = layout().moveItemToTrash(*items[i]);
         if (!moved) {
             Log::error(QStringLiteral("Failed to delete items: ") + moved.error().message());
-            for (auto it = trashed.crbegin(); it != trashed.crend(); ++it) {
-                const ItemMeta &meta = it->snapshot->item;
+            for (qsizetype k = trashed.size() - 1; k >= 0; --k) {
+                const TrashedItem *it = &trashed.at(k);
+                Item &item = *items[size_t(k)];
+                ItemMeta meta = it->snapshot->item;
                 std::optional<QString> folder;
                 if (it->folderMoved) {
                     folder = it->snapshot->filePaths.first();
@@ -71,7 +88,14 @@ void ItemOperationService::deleteItems(const std::vector<std::shared_ptr<Item>> 
                     }
                 }
                 collections().replaceMemberships(meta.uuid, {}, it->memberships);
-                // The deletion was already handed to sync: the item lives on.
+                // The deletion was already handed to sync: the item lives on,
+                // and only a record dated after the deletion outweighs it on
+                // peers and ends the deletion still pending here.
+                meta.updatedAt = dateAfterPendingDeletion(recorder(), meta.uuid);
+                item.setUpdatedAt(meta.updatedAt);
+                (void)context.save(); // the row is unchanged otherwise; a later save carries the date
+                if (folder)
+                    (void)layout().writeMetadata(meta);
                 recorder().recordItemUpsert(meta, folder, false);
             }
             return;

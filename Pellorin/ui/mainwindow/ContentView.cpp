@@ -11,7 +11,7 @@
 #include "ItemDetailPlaceholder.h"
 #include "ItemRenameSheet.h"
 #include "ListSearchPrompt.h"
-#include "StandIns.h"
+#include "Pellorin/ui/crawlgraph/CrawlGraphView.h"
 #include "Pellorin/ui/itemdetail/ItemDetailView.h"
 #include "Pellorin/ui/itemdetail/TagEditorView.h"
 #include "Pellorin/library/operations/ItemOperationService.h"
@@ -579,10 +579,14 @@ void ContentView::updateDetailColumn()
                                                                       : std::nullopt;
         // Another folder gets a graph of its own, with fresh state.
         if (!m_graphView || m_graphView->crawlFolderURL() != folder) {
-            delete m_graphView;
-            m_graphView = new CrawlGraphViewStandIn(folder, current, m_detailStack);
-            connect(m_graphView, &CrawlGraphViewStandIn::openNode, this, &ContentView::openGraphNode);
-            connect(m_graphView, &CrawlGraphViewStandIn::closeRequested, this, [this] { setShowCrawlGraph(false); });
+            if (m_graphView) {
+                // Its own handlers may be running: let it go once they are done.
+                m_detailStack->removeWidget(m_graphView);
+                m_graphView->deleteLater();
+            }
+            m_graphView = new CrawlGraphView(
+                folder, current, [this](const CrawlGraphNode &node) { openGraphNode(node.uuid); },
+                [this] { setShowCrawlGraph(false); }, m_detailStack);
             m_detailStack->addWidget(m_graphView);
         }
         m_graphView->setCurrentItemUUID(current);

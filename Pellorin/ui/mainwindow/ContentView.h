@@ -20,7 +20,7 @@
 
 class AppState;
 class CaptureQueueStatusBar;
-class CrawlGraphViewStandIn;
+class CrawlGraphView;
 class FolderHierarchyService;
 class InitializationErrorView;
 class InitializationView;
@@ -206,7 +206,7 @@ private:
     QStackedWidget *m_detailStack = nullptr;
     ItemDetailPlaceholder *m_placeholder = nullptr;
     ItemDetailView *m_detailView = nullptr;
-    CrawlGraphViewStandIn *m_graphView = nullptr;
+    CrawlGraphView *m_graphView = nullptr;
     CaptureQueueStatusBar *m_queueBar = nullptr;
     SearchOptionsPanel *m_searchOptions = nullptr;
     QWidget *m_queueFullNotice = nullptr;

@@ -21,11 +21,11 @@
 class RecordingSyncRecorder : public SyncChangeRecorder
 {
 public:
-    void recordItemUpsert(const ItemMeta &meta, const std::optional<QString> &folderPath, bool includeFiles) override
+    void recordItemUpsert(const ItemMeta &meta, const std::optional<QString> &folderPath, bool force) override
     {
         upserts.append(meta);
         EXPECT_FALSE(folderPath);
-        EXPECT_FALSE(includeFiles);
+        EXPECT_FALSE(force);
     }
     void recordItemDeletion(const QString &uuid) override { deletions.append(uuid); }
 

@@ -294,7 +294,10 @@ TEST(ItemOperations, DeleteIsAllOrNothingWhenATrashMoveFails)
     EXPECT_TRUE(library.notifications.take().isEmpty());
     // Sync was told of the deletions; it hears the items live on.
     EXPECT_EQ(library.recorder.deletions, (QStringList{uuidA, uuidB}));
-    EXPECT_EQ(library.recorder.upserts.mid(library.recorder.upserts.size() - 2), (QStringList{uuidB, uuidA}));
+    // Each restored item's meta.json is written anew (dated after its
+    // deletion), then the item is offered with its folder.
+    EXPECT_EQ(library.recorder.upserts.mid(library.recorder.upserts.size() - 4),
+              (QStringList{uuidB, uuidB, uuidA, uuidA}));
 
     // One item: its own action, named after its title.
     for (qint64 s = now; s < now + 60; ++s)

@@ -13,7 +13,6 @@
 #include "Pellorin/ui/mainwindow/ListSearchPrompt.h"
 #include "Pellorin/ui/mainwindow/SearchOptionsPanel.h"
 #include "Pellorin/itemlist/SidebarSelection.h"
-#include "Pellorin/ui/mainwindow/StandIns.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 

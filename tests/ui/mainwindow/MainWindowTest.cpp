@@ -10,6 +10,7 @@
 #include "Pellorin/app/AppLifecycleManager.h"
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/ui/itemlist/ItemListModel.h"
@@ -20,8 +21,9 @@
 #include "Pellorin/ui/mainwindow/ItemDetailPlaceholder.h"
 #include "Pellorin/ui/mainwindow/ItemRenameSheet.h"
 #include "Pellorin/ui/crawler/CrawlerWindowView.h"
+#include "Pellorin/ui/crawlgraph/CrawlGraphCanvas.h"
+#include "Pellorin/ui/crawlgraph/CrawlGraphView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
-#include "Pellorin/ui/mainwindow/StandIns.h"
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/sidebar/LibrarySidebar.h"
 #include "Pellorin/ui/sidebar/SidebarModel.h"
@@ -32,6 +34,10 @@
 #include "platform/objectstore/ModelContext.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
 #include <QDir>
 #include <QFile>
 #include <QCheckBox>
@@ -126,6 +132,36 @@ protected:
         QFile manifest(folder + QStringLiteral("/crawl.json"));
         ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
         manifest.write("{\"version\":1}");
+    }
+
+    // A readable crawl.json naming the item folders below the crawl folder,
+    // each page under its item's address.
+    void writeCrawlManifest(const QString &crawl)
+    {
+        QJsonArray pages;
+        for (const QFileInfo &entry : QDir(crawl).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            QFile meta(entry.filePath() + QStringLiteral("/meta.json"));
+            ASSERT_TRUE(meta.open(QIODevice::ReadOnly));
+            const QJsonObject sidecar = QJsonDocument::fromJson(meta.readAll()).object();
+            pages.append(QJsonObject{{QStringLiteral("url"), sidecar.value(QStringLiteral("url"))},
+                                     {QStringLiteral("finalURL"), sidecar.value(QStringLiteral("url"))},
+                                     {QStringLiteral("itemUUID"), sidecar.value(QStringLiteral("uuid"))},
+                                     {QStringLiteral("itemDirName"), entry.fileName()},
+                                     {QStringLiteral("depth"), 0}});
+        }
+        CrawlManifest manifest;
+        manifest.sessionID = QStringLiteral("s");
+        manifest.startURL = QStringLiteral("https://example.org/1");
+        manifest.configuration.startURL = QUrl(manifest.startURL);
+        manifest.createdAt = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+        QJsonObject json = manifest.toJson();
+        json.insert(QStringLiteral("pages"), pages);
+        QFile file(crawl + QStringLiteral("/crawl.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(json).toJson());
+        file.close();
+        const auto readBack = CrawlManifest::read(crawl);
+        ASSERT_TRUE(readBack) << qPrintable(readBack.error());
     }
 
     ItemListView &list() { return *view->itemList(); }
@@ -596,6 +632,7 @@ TEST_F(MainWindowTest, GraphModeFollowsTheCrawlFolderOfTheSelection)
     const auto plain = add({3, QStringLiteral("Plain"), QStringLiteral("site")});
     add({4, QStringLiteral("Inbox item")});
     ASSERT_TRUE(listShows(3));
+    writeCrawlManifest(crawl);
     QAction *graph = view->graphAction();
 
     // Outside a crawl folder the command does nothing.
@@ -617,9 +654,10 @@ TEST_F(MainWindowTest, GraphModeFollowsTheCrawlFolderOfTheSelection)
     NotificationCenter::shared().post(QStringLiteral("ToggleCrawlGraph"));
     EXPECT_TRUE(view->showCrawlGraph());
     EXPECT_TRUE(graph->isChecked());
-    auto *shownGraph = qobject_cast<CrawlGraphViewStandIn *>(view->detailContent());
+    auto *shownGraph = qobject_cast<CrawlGraphView *>(view->detailContent());
     ASSERT_TRUE(shownGraph);
     EXPECT_EQ(shownGraph->crawlFolderURL(), QUrl::fromLocalFile(crawl));
+    EXPECT_FALSE(shownGraph->currentItemUUID());
 
     // Choosing an item leaves the graph.
     view->setSelectedItem(landing);
@@ -638,7 +676,26 @@ TEST_F(MainWindowTest, GraphModeFollowsTheCrawlFolderOfTheSelection)
             posted << QString::fromLatin1(name) + QLatin1Char(':') + info.value(QStringLiteral("object")).toString();
         });
     }
-    emit qobject_cast<CrawlGraphViewStandIn *>(view->detailContent())->openNode(uuidOf(2));
+    // The page is opened by a click on its dot.
+    auto *graphView = qobject_cast<CrawlGraphView *>(view->detailContent());
+    ASSERT_TRUE(graphView);
+    EXPECT_EQ(graphView->currentItemUUID(), uuidOf(1));
+    ASSERT_TRUE(waitUntil([&] { return graphView->state() != CrawlGraphView::State::loading; }, 10000));
+    ASSERT_EQ(graphView->state(), CrawlGraphView::State::shown);
+    EXPECT_EQ(graphView->currentIndex(), graphView->model()->nodes.indexOf(*std::find_if(
+        graphView->model()->nodes.begin(), graphView->model()->nodes.end(),
+        [](const CrawlGraphNode &node) { return node.uuid == uuidOf(1); })));
+    CrawlGraphCanvas *canvas = graphView->canvas();
+    ASSERT_TRUE(waitUntil([&] { return !canvas->graphicsEffect(); }, 5000)); // faded in
+    canvas->grab();
+    qsizetype second = -1;
+    for (qsizetype i = 0; i < graphView->model()->nodes.size(); ++i) {
+        if (graphView->model()->nodes[i].uuid == uuidOf(2))
+            second = i;
+    }
+    ASSERT_GE(second, 0);
+    ASSERT_EQ(canvas->scratch().screenPoints.size(), graphView->model()->nodes.size());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->scratch().screenPoints[second].toPoint());
     EXPECT_EQ(posted, (QStringList{QStringLiteral("NavigateToArchivFolder:") + crawl,
                                    QStringLiteral("SelectItemInList:") + uuidOf(2)}));
     EXPECT_FALSE(view->showCrawlGraph());

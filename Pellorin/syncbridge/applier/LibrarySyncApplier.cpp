@@ -1,0 +1,614 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/syncbridge/applier/LibrarySyncApplier.h"
+
+#include "Pellorin/library/SyncChangeRecorder.h"
+#include "Pellorin/library/collections/CollectionAliasStore.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/LibraryFileOps.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/ItemUuid.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
+#include "Pellorin/syncbridge/applier/MainThreadCall.h"
+#include "Pellorin/syncbridge/applier/StoredItemRefresh.h"
+#include "Pellorin/syncbridge/records/ItemSyncRecord.h"
+#include "Pellorin/syncbridge/records/LibrarySyncPaths.h"
+#include "Pellorin/syncbridge/records/SyncSubjects.h"
+#include "Tarvane/journal/JournalJson.h"
+#include "Tarvane/packaging/CanonicalTiebreak.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/SafePath.h"
+#include "platform/objectstore/ModelContainer.h"
+#include "platform/objectstore/StoredRow.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+qint64 wholeSeconds(const QDateTime &date)
+{
+    const qint64 ms = date.toMSecsSinceEpoch();
+    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+}
+
+// The record as every device compares it: journal bytes without the
+// collections, which each library keeps under its own root.
+std::optional<QByteArray> normalForm(ItemMeta meta)
+{
+    meta.collections.clear();
+    return JournalJson::encode(meta.toJson());
+}
+
+SyncApplyError applyError(const QString &description)
+{
+    return SyncApplyError{description, false};
+}
+
+} // namespace
+
+LibrarySyncApplier::LibrarySyncApplier(std::shared_ptr<ModelContainer> container, LibraryServices services,
+                                       CollectionAliasStore *aliases)
+    : m_container(std::move(container))
+    , m_services(services)
+    , m_aliases(aliases ? *aliases : CollectionAliasStore::shared())
+    , m_locator(m_services.fileStructure(), m_crawlIndex)
+    , m_crawl(m_services.fileStructure(), m_locator, m_crawlIndex)
+    , m_folders(m_services.fileStructure())
+    , m_collectionChanges(m_services.fileStructure(), m_services.collectionManager(), m_aliases,
+                          m_container->mainContext(), [this] { markStoreChanged(); })
+{
+    m_indexThread.setMaxThreadCount(1);
+}
+
+LibrarySyncApplier::~LibrarySyncApplier()
+{
+    m_indexThread.waitForDone();
+}
+
+template<typename Work>
+auto LibrarySyncApplier::onInterfaceThread(Work &&work)
+{
+    return callOnThreadOf(m_container.get(), std::forward<Work>(work));
+}
+
+template<typename Work>
+auto LibrarySyncApplier::suppressedOnInterfaceThread(Work &&work)
+{
+    return onInterfaceThread([&] {
+        SyncChangeRecorder::Suppression suppression(m_services.syncRecorder());
+        return work();
+    });
+}
+
+std::optional<QString> LibrarySyncApplier::archivFolder() const
+{
+    const auto root = m_services.fileStructure().libraryRootURL();
+    if (!root)
+        return std::nullopt;
+    return *root + QStringLiteral("/Archiv");
+}
+
+// --- The engine's three calls ---
+
+Expected<SyncApplyResult, SyncApplyError> LibrarySyncApplier::apply(const SyncOp &op,
+                                                                   const std::optional<QString> &payloadFolder)
+{
+    auto result = applyOperation(op, payloadFolder);
+    if (!result)
+        return unexpected(applyError(result.error()));
+    return *result;
+}
+
+Expected<SyncApplyResult, QString> LibrarySyncApplier::applyOperation(const SyncOp &op,
+                                                                      const std::optional<QString> &payloadFolder)
+{
+    using Kind = SyncOp::Kind;
+    switch (op.kind) {
+    case Kind::itemUpsert: {
+        auto meta = ItemSyncRecord::decode(op.metaJSON);
+        if (!meta)
+            return unexpected(meta.error());
+        // The subject decides what the engine orders and echo-checks; a record
+        // naming another item under it would overwrite that item.
+        if (!ItemUuid::isCanonical(meta->uuid) || meta->uuid != op.subjectID)
+            return unexpected(QStringLiteral("item record names \"%1\" under the subject %2").arg(meta->uuid, op.subjectID));
+        return applyItem(std::move(*meta), payloadFolder, successionOf(op));
+    }
+    case Kind::itemDelete:
+        return applyItemDelete(op);
+    case Kind::itemAddedToCollection:
+    case Kind::itemRemovedFromCollection:
+        return suppressedOnInterfaceThread([&] { return m_collectionChanges.applyMembership(op.metaJSON, op.subjectID); });
+    case Kind::collectionUpsert:
+        return suppressedOnInterfaceThread(
+            [&] { return m_collectionChanges.applyCollectionUpsert(op.metaJSON, successionOf(op)); });
+    case Kind::collectionDelete:
+        return suppressedOnInterfaceThread([&] { return m_collectionChanges.applyCollectionDelete(op.metaJSON); });
+    case Kind::collectionRename:
+        return suppressedOnInterfaceThread([&] { return m_collectionChanges.applyCollectionRename(op.metaJSON); });
+    case Kind::folderUpsert:
+        return m_folders.applyFolderUpsert(op.metaJSON);
+    case Kind::folderDelete: {
+        auto deletion = m_folders.applyFolderDelete(op.metaJSON);
+        if (!deletion)
+            return unexpected(deletion.error());
+        if (deletion->removedFolder) {
+            onInterfaceThread([&] {
+                if (FolderChangeApplier::removeFolderRows(m_container->mainContext(), deletion->removedFolder->first,
+                                                          deletion->removedFolder->second))
+                    markStoreChanged();
+            });
+        }
+        return deletion->result;
+    }
+    case Kind::contentRequest:
+        onInterfaceThread([&] { reofferContent(op); });
+        return SyncApplyResult::applied;
+    case Kind::crawlManifestUpsert:
+        return m_crawl.applyOperation(op.metaJSON, successionOf(op));
+    }
+    return SyncApplyResult::applied;
+}
+
+Succession LibrarySyncApplier::successionOf(const SyncOp &op)
+{
+    const auto digest = [](const QByteArray &form) { return QCryptographicHash::hash(form, QCryptographicHash::Sha256); };
+    Succession succession;
+    succession.supersedes = [this, op, digest](const QByteArray &localForm) {
+        QMutexLocker locker(&m_versionsLock);
+        const auto last = m_appliedVersions.constFind(op.subjectID);
+        // Only while the library still holds exactly what that device sent.
+        return last != m_appliedVersions.cend() && last->deviceID == op.deviceID && last->stamp < op.hlc
+            && last->formDigest == digest(localForm);
+    };
+    succession.taken = [this, op, digest](const QByteArray &form) {
+        QMutexLocker locker(&m_versionsLock);
+        m_appliedVersions.insert(op.subjectID, AppliedVersion{op.deviceID, op.hlc, digest(form)});
+    };
+    return succession;
+}
+
+bool LibrarySyncApplier::isUpToDate(const SyncOp &op)
+{
+    if (op.kind != SyncOp::Kind::itemUpsert || !isKnownItem(op.subjectID))
+        return false;
+    auto incoming = ItemSyncRecord::decode(op.metaJSON);
+    if (!incoming)
+        return false;
+    const QByteArray incomingForm = normalForm(*incoming).value_or(op.metaJSON);
+    const qint64 incomingSecond = wholeSeconds(incoming->updatedAt);
+
+    struct Local {
+        QDateTime updatedAt;
+        bool contentPending = false;
+        ItemMeta meta;
+    };
+    const std::optional<Local> local = onInterfaceThread([&]() -> std::optional<Local> {
+        auto item = StoredItemRefresh::fetchItem(op.subjectID, m_container->mainContext());
+        if (!item || !*item)
+            return std::nullopt;
+        return Local{(*item)->updatedAt(), (*item)->contentPending(), ItemMeta::from(**item)};
+    });
+    if (!local || local->contentPending || wholeSeconds(local->updatedAt) != incomingSecond)
+        return false;
+    const auto localForm = normalForm(local->meta);
+    if (!localForm || CanonicalTiebreak::prefers(*localForm, incomingForm).has_value())
+        return false;
+    return hasLocalContent(local->meta);
+}
+
+Expected<bool, QString> LibrarySyncApplier::writeItemMeta(const QString &itemFolder, const ItemMeta &meta)
+{
+    const QString path = itemFolder + QStringLiteral("/meta.json");
+    const QString temporary = itemFolder + QStringLiteral("/.meta.json.")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QByteArray bytes = meta.encode();
+    const int fd = ::open(QFile::encodeName(temporary).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    const int writeError = written == bytes.size() ? 0 : errno;
+    ::close(fd);
+    // rename() replaces a meta.json that is a link by a file, never its target.
+    if (writeError != 0
+        || ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = writeError != 0 ? writeError : errno;
+        ::unlink(QFile::encodeName(temporary).constData());
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    m_unsyncedFiles = true;
+    return true;
+}
+
+Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles()
+{
+    if (!m_unsyncedFiles.exchange(false))
+        return true;
+    const auto root = m_services.fileStructure().libraryRootURL();
+    if (!root)
+        return true;
+    const int fd = ::open(QFile::encodeName(*root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        m_unsyncedFiles = true;
+        return unexpected(QStringLiteral("cannot sync the library's files: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+    }
+    ::close(fd);
+    return true;
+}
+
+Expected<bool, QString> LibrarySyncApplier::flush()
+{
+    // Off the interface thread: a sync of the file system may take a while.
+    if (auto synced = syncWrittenFiles(); !synced)
+        return unexpected(synced.error());
+    return onInterfaceThread([&]() -> Expected<bool, QString> {
+        if (m_pendingDBChanges) {
+            auto saved = m_container->mainContext().save();
+            if (!saved)
+                return unexpected(saved.error().message());
+            m_pendingDBChanges = false;
+        }
+        if (m_pendingIndexWork.isEmpty())
+            return true;
+        IndexWorkQueue::Compacted compacted = IndexWorkQueue::compact(m_pendingIndexWork);
+        m_pendingIndexWork.clear();
+        Corlith::SearchIndexManager &index = m_services.searchIndexManager();
+        // Page text is read here, off the interface thread: a large page must
+        // not hold up the windows.
+        m_indexThread.start([compacted = std::move(compacted), &index] {
+            SearchIndexSupport::apply(IndexWorkQueue::batch(compacted), index);
+        });
+        return true;
+    });
+}
+
+void LibrarySyncApplier::waitForIndexing()
+{
+    m_indexThread.waitForDone();
+}
+
+void LibrarySyncApplier::queueIndexWork(IndexWorkQueue::Work work)
+{
+    m_pendingIndexWork.append(std::move(work));
+}
+
+// --- Known items ---
+
+bool LibrarySyncApplier::isKnownItem(const QString &uuid)
+{
+    {
+        QMutexLocker locker(&m_knownLock);
+        if (m_knownItemUUIDs)
+            return m_knownItemUUIDs->contains(uuid);
+    }
+    QSet<QString> loaded = onInterfaceThread([&] {
+        QSet<QString> uuids;
+        const auto read = m_container->mainContext().readValues(FetchDescriptor<Item>{}.request(),
+                                                                {QStringLiteral("uuid")},
+                                                                [&](const StoredRow &row) {
+                                                                    uuids.insert(row.value(0).toString());
+                                                                });
+        if (!read)
+            uuids.clear();
+        return uuids;
+    });
+    QMutexLocker locker(&m_knownLock);
+    if (!m_knownItemUUIDs)
+        m_knownItemUUIDs = std::move(loaded);
+    return m_knownItemUUIDs->contains(uuid);
+}
+
+void LibrarySyncApplier::rememberKnownItem(const QString &uuid)
+{
+    QMutexLocker locker(&m_knownLock);
+    if (m_knownItemUUIDs)
+        m_knownItemUUIDs->insert(uuid);
+}
+
+void LibrarySyncApplier::forgetKnownItem(const QString &uuid)
+{
+    QMutexLocker locker(&m_knownLock);
+    if (m_knownItemUUIDs)
+        m_knownItemUUIDs->remove(uuid);
+}
+
+// --- Content requests ---
+
+void LibrarySyncApplier::reofferContent(const SyncOp &op)
+{
+    ModelContext &context = m_container->mainContext();
+    if (const auto session = SyncSubjects::crawlSessionID(op.subjectID); session && !session->isEmpty())
+        m_services.syncRecorder().reofferCrawlManifest(*session, context);
+    else
+        m_services.syncRecorder().reofferItem(op.subjectID, context);
+}
+
+QStringList LibrarySyncApplier::drainContentRequests()
+{
+    ModelContext &context = m_container->mainContext();
+    QSet<QString> candidates = m_pendingContentUUIDs;
+    m_pendingContentUUIDs.clear();
+    if (!m_drainedStoredPending) {
+        m_drainedStoredPending = true;
+        (void)context.readValues(FetchDescriptor<Item>{Item::Key::contentPending == true}.request(),
+                                 {QStringLiteral("uuid")},
+                                 [&](const StoredRow &row) { candidates.insert(row.value(0).toString()); });
+    }
+    candidates.subtract(m_contentRequestedUUIDs);
+    QStringList requests;
+    for (const QString &uuid : std::as_const(candidates)) {
+        auto item = StoredItemRefresh::fetchItem(uuid, context);
+        if (item && *item && (*item)->contentPending())
+            requests.append(uuid);
+    }
+    for (const QString &uuid : std::as_const(requests))
+        m_contentRequestedUUIDs.insert(uuid);
+    return requests;
+}
+
+// --- Items ---
+
+Expected<LibrarySyncApplier::LocalItemState, QString> LibrarySyncApplier::localItemState(const QString &uuid)
+{
+    auto item = StoredItemRefresh::fetchItem(uuid, m_container->mainContext());
+    if (!item)
+        return unexpected(item.error().message());
+    if (!*item)
+        return LocalItemState{};
+    return LocalItemState{true, (*item)->updatedAt(), (*item)->contentPending(), ItemMeta::from(**item)};
+}
+
+bool LibrarySyncApplier::hasLocalContent(const ItemMeta &meta)
+{
+    const auto archiv = archivFolder();
+    if (!archiv)
+        return false;
+    const auto folder = m_locator.findItemFolder(meta.uuid, *archiv, false);
+    return folder && ItemFolderLocator::hasSnapshotFiles(meta, *folder);
+}
+
+Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incoming,
+                                                                 std::optional<QString> payloadFolder)
+{
+    return applyItem(std::move(incoming), std::move(payloadFolder), Succession{});
+}
+
+Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incoming,
+                                                                 std::optional<QString> payloadFolder,
+                                                                 const Succession &succession)
+{
+    if (!ItemUuid::isCanonical(incoming.uuid))
+        return unexpected(QStringLiteral("item record has no valid uuid: \"%1\"").arg(incoming.uuid));
+    const QString uuid = incoming.uuid;
+
+    // A snapshot path that leaves the item folder is never probed or stored.
+    for (qsizetype i = incoming.snapshots.size() - 1; i >= 0; --i) {
+        const QString path = incoming.snapshots.at(i).relativePath;
+        if (!Item::isSafeSnapshotPath(path)) {
+            Log::warning(QStringLiteral("Sync: item %1 lists a snapshot outside its folder (%2) — dropped").arg(uuid, path));
+            incoming.snapshots.removeAt(i);
+        }
+    }
+    const qint64 incomingSecond = wholeSeconds(incoming.updatedAt);
+    const std::optional<QByteArray> incomingForm = normalForm(incoming);
+
+    const auto root = m_services.fileStructure().libraryRootURL();
+    ItemMeta working = incoming;
+    working.collections.clear();
+    for (const QString &entry : incoming.collections) {
+        const auto normalized = normalizedRelativePath(entry);
+        const auto absolute = absolutePathInCollections(entry, root);
+        if (!root || !normalized || !absolute)
+            continue;
+        if (!SafePath::confine(*root + QStringLiteral("/Collections"), *normalized))
+            continue;
+        working.collections.append(*absolute);
+    }
+    if (!working.physicalFolderPath.isEmpty()) {
+        if (const auto normalized = normalizedRelativePath(working.physicalFolderPath)) {
+            working.physicalFolderPath = *normalized;
+        } else {
+            Log::warning(QStringLiteral("Sync: item %1 carries an unsafe folder path — placing it in Inbox").arg(uuid));
+            working.physicalFolderPath = QStringLiteral("Inbox");
+        }
+    }
+    if (payloadFolder && !ItemFolderLocator::hasSnapshotFiles(working, *payloadFolder)) {
+        Log::warning(QStringLiteral("Sync: payload for %1 carries no snapshot files — applying metadata only").arg(uuid));
+        payloadFolder.reset();
+    }
+
+    auto stateResult = onInterfaceThread([&] { return localItemState(uuid); });
+    if (!stateResult)
+        return unexpected(stateResult.error());
+    const LocalItemState state = *stateResult;
+
+    if (state.exists && state.localMeta)
+        working.collections = state.localMeta->collections;
+
+    if (!state.exists) {
+        if (const auto deletedAt = m_services.syncRecorder().pendingLocalDeleteDate(uuid);
+            deletedAt && incomingSecond <= wholeSeconds(*deletedAt))
+            return SyncApplyResult::skippedLocalNewer;
+    }
+
+    enum class Decision { incomingWins, localWins, identical };
+    Decision decision = Decision::incomingWins;
+    if (state.localMeta) {
+        const qint64 localSecond = wholeSeconds(state.updatedAt);
+        if (localSecond > incomingSecond) {
+            decision = Decision::localWins;
+        } else if (localSecond == incomingSecond) {
+            if (const auto localForm = normalForm(*state.localMeta)) {
+                const auto preferred = CanonicalTiebreak::prefers(*localForm, incomingForm.value_or(QByteArray()));
+                decision = !preferred                                   ? Decision::identical
+                    : (*preferred && !succession.wins(*localForm)) ? Decision::localWins
+                                                                   : Decision::incomingWins;
+            }
+        }
+    }
+
+    if (state.exists && decision == Decision::localWins) {
+        if (!payloadFolder || !state.localMeta)
+            return SyncApplyResult::skippedLocalNewer;
+        auto folder = m_locator.targetItemFolder(*state.localMeta, false);
+        if (!folder)
+            return unexpected(folder.error().message());
+        if (!state.contentPending && ItemFolderLocator::hasSnapshotFiles(*state.localMeta, *folder))
+            return SyncApplyResult::skippedLocalNewer;
+        // The local record wins, but its files are missing: the payload fills them.
+        auto placed = ItemFolderLocator::placeIncomingFolder(*folder, *payloadFolder);
+        if (!placed)
+            return unexpected(placed.error());
+        auto written = writeItemMeta(*folder, *state.localMeta);
+        if (!written)
+            return unexpected(written.error());
+        const bool present = ItemFolderLocator::hasSnapshotFiles(*state.localMeta, *folder);
+        auto filled = suppressedOnInterfaceThread([&]() -> Expected<bool, QString> {
+            auto item = StoredItemRefresh::fetchItem(uuid, m_container->mainContext());
+            if (!item)
+                return unexpected(item.error().message());
+            if (*item) {
+                (*item)->setContentPending(!present);
+                markStoreChanged();
+                queueIndexWork(IndexWorkQueue::Work::index(SearchIndexSupport::makeIndexEntry(**item), *folder, true));
+            }
+            return true;
+        });
+        if (!filled)
+            return unexpected(filled.error());
+        return SyncApplyResult::appliedPayloadOnly;
+    }
+
+    if (state.exists && decision == Decision::identical && !state.contentPending && state.localMeta
+        && hasLocalContent(*state.localMeta)) {
+        succession.take(*incomingForm);
+        return SyncApplyResult::unchanged;
+    }
+
+    auto folder = m_locator.targetItemFolder(working, !state.exists);
+    if (!folder)
+        return unexpected(folder.error().message());
+    if (payloadFolder) {
+        auto placed = ItemFolderLocator::placeIncomingFolder(*folder, *payloadFolder);
+        if (!placed)
+            return unexpected(placed.error());
+    } else {
+        auto made = LibraryFileOps::makeFolder(*folder);
+        if (!made)
+            return unexpected(made.error());
+    }
+    auto written = writeItemMeta(*folder, working);
+    if (!written)
+        return unexpected(written.error());
+
+    const bool present = ItemFolderLocator::hasSnapshotFiles(working, *folder);
+    const bool metadataOnly = !payloadFolder;
+    bool snapshotsUnchanged = true;
+    if (state.exists && present && metadataOnly && !state.contentPending && state.localMeta) {
+        QSet<QString> local;
+        for (const SnapshotMeta &entry : state.localMeta->snapshots)
+            local.insert(StoredItemRefresh::contentSignature(entry));
+        QSet<QString> arriving;
+        for (const SnapshotMeta &entry : working.snapshots)
+            arriving.insert(StoredItemRefresh::contentSignature(entry));
+        snapshotsUnchanged = local == arriving;
+    }
+
+    auto stored = suppressedOnInterfaceThread([&]() -> Expected<bool, QString> {
+        ModelContext &context = m_container->mainContext();
+        if (!state.exists)
+            m_collectionChanges.reconcileItemCollections(uuid, working.collections, working.updatedAt);
+        auto fetched = StoredItemRefresh::fetchItem(uuid, context);
+        if (!fetched)
+            return unexpected(fetched.error().message());
+        std::shared_ptr<Item> item = *fetched;
+        if (item) {
+            StoredItemRefresh::updateItem(item, working, context);
+        } else {
+            item = Item::fromMeta(working, context);
+            item->setPhysicalFolderPath(working.physicalFolderPath);
+            item->setCollections(working.collections);
+        }
+        rememberKnownItem(uuid);
+        const bool pending = payloadFolder ? false
+                                           : (present && snapshotsUnchanged ? state.contentPending : true);
+        item->setContentPending(pending);
+        if (pending)
+            m_pendingContentUUIDs.insert(uuid);
+        else
+            m_pendingContentUUIDs.remove(uuid);
+        markStoreChanged();
+        queueIndexWork(IndexWorkQueue::Work::index(SearchIndexSupport::makeIndexEntry(*item), *folder,
+                                                   !(metadataOnly && state.exists)));
+        return true;
+    });
+    if (!stored)
+        return unexpected(stored.error());
+    if (incomingForm)
+        succession.take(*incomingForm);
+    return SyncApplyResult::applied;
+}
+
+Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItemDelete(const SyncOp &op)
+{
+    // Located before the hop: finding a folder may walk Archiv.
+    const auto archiv = archivFolder();
+    const std::optional<QString> folder = archiv && ItemUuid::isCanonical(op.subjectID)
+        ? m_locator.findItemFolder(op.subjectID, *archiv, false)
+        : std::nullopt;
+    return suppressedOnInterfaceThread([&]() -> Expected<SyncApplyResult, QString> {
+        ModelContext &context = m_container->mainContext();
+        auto fetched = StoredItemRefresh::fetchItem(op.subjectID, context);
+        if (!fetched)
+            return unexpected(fetched.error().message());
+        const std::shared_ptr<Item> item = *fetched;
+        if (!item)
+            return SyncApplyResult::applied;
+        if (wholeSeconds(item->updatedAt()) > wholeSeconds(op.subjectUpdatedAt))
+            return SyncApplyResult::skippedLocalNewer;
+
+        FileStructureManager &layout = m_services.fileStructure();
+        if (folder && LibraryFileOps::isFolder(*folder))
+            (void)layout.moveToTrash(*folder, op.subjectID);
+        else
+            (void)layout.moveItemToTrash(*item);
+        m_locator.forget(op.subjectID);
+        forgetKnownItem(op.subjectID);
+        CollectionManager &collections = m_services.collectionManager();
+        for (const QString &path : collections.collectionURLs(op.subjectID))
+            (void)collections.removeItem(op.subjectID, path, true);
+
+        queueIndexWork(IndexWorkQueue::Work::remove(op.subjectID));
+        m_pendingContentUUIDs.remove(op.subjectID);
+        context.remove(item);
+        markStoreChanged();
+        return SyncApplyResult::applied;
+    });
+}
+
+Expected<SyncApplyResult, QString> LibrarySyncApplier::applyCrawlManifest(const QString &relativePath,
+                                                                          const QString &sessionID,
+                                                                          const QByteArray &bytes)
+{
+    return m_crawl.apply(relativePath, sessionID, bytes);
+}

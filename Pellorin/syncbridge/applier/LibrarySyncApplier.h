@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "Pellorin/library/LibraryServices.h"
+#include "Pellorin/library/disk/ItemMeta.h"
+#include "Pellorin/syncbridge/applier/CollectionChangeApplier.h"
+#include "Pellorin/syncbridge/applier/CrawlFolderIndex.h"
+#include "Pellorin/syncbridge/applier/CrawlManifestApplier.h"
+#include "Pellorin/syncbridge/applier/FolderChangeApplier.h"
+#include "Pellorin/syncbridge/applier/IndexWorkQueue.h"
+#include "Pellorin/syncbridge/applier/ItemFolderLocator.h"
+#include "Pellorin/syncbridge/applier/Succession.h"
+#include "Tarvane/journal/HLC.h"
+#include "Tarvane/journal/SyncApplier.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CollectionAliasStore;
+class ModelContainer;
+class ModelContext;
+
+// Brings the operations of other devices into this library: items with their
+// folders, collections, memberships, user folders and crawl manifests, with
+// fixed rules for which side wins so every device ends with the same state.
+//
+// The engine calls it from its own thread. Store, collection and index
+// bookkeeping hop to the interface thread (the thread of the store's main
+// context) by a blocking queued call, with the recorder's suppression raised
+// there so nothing applied is recorded again; file work stays on the calling
+// thread. The interface thread must therefore never wait for the engine.
+// Store changes are saved once per flush, and index work goes to the index in
+// one batch per flush, off the interface thread.
+class LibrarySyncApplier final : public SyncApplier
+{
+public:
+    // Empty services mean the process-wide ones; `aliases` defaults likewise.
+    LibrarySyncApplier(std::shared_ptr<ModelContainer> container, LibraryServices services = {},
+                       CollectionAliasStore *aliases = nullptr);
+    ~LibrarySyncApplier() override;
+
+    Expected<SyncApplyResult, SyncApplyError> apply(const SyncOp &op,
+                                                    const std::optional<QString> &payloadFolder) override;
+    bool isUpToDate(const SyncOp &op) override;
+    Expected<bool, QString> flush() override;
+
+    // Also for restores, which hand in items and crawl manifests directly.
+    Expected<SyncApplyResult, QString> applyItem(ItemMeta incoming, std::optional<QString> payloadFolder);
+    Expected<SyncApplyResult, QString> applyCrawlManifest(const QString &relativePath, const QString &sessionID,
+                                                          const QByteArray &bytes);
+
+    // Interface thread: the items whose files should now be asked of other
+    // devices, each at most once per applier. The first call also takes the
+    // stored items still waiting for their files, which a restart would
+    // otherwise never ask for again.
+    QStringList drainContentRequests();
+
+    // Waits until every index batch started so far has reached the index.
+    void waitForIndexing();
+
+    struct LocalItemState {
+        bool exists = false;
+        QDateTime updatedAt;
+        bool contentPending = false;
+        std::optional<ItemMeta> localMeta;
+    };
+
+    // The parts, for tests and restores.
+    ItemFolderLocator &folderLocator() { return m_locator; }
+    CrawlManifestApplier &crawlManifests() { return m_crawl; }
+
+private:
+    template<typename Work>
+    auto onInterfaceThread(Work &&work);
+    // On the interface thread with the recorder's suppression raised.
+    template<typename Work>
+    auto suppressedOnInterfaceThread(Work &&work);
+
+    Expected<SyncApplyResult, QString> applyOperation(const SyncOp &op, const std::optional<QString> &payloadFolder);
+    Expected<SyncApplyResult, QString> applyItem(ItemMeta incoming, std::optional<QString> payloadFolder,
+                                                 const Succession &succession);
+    // Ties between two records of one device: see Succession.
+    Succession successionOf(const SyncOp &op);
+    Expected<SyncApplyResult, QString> applyItemDelete(const SyncOp &op);
+    void reofferContent(const SyncOp &op);
+    Expected<LocalItemState, QString> localItemState(const QString &uuid);
+    bool hasLocalContent(const ItemMeta &meta);
+    std::optional<QString> archivFolder() const;
+
+    bool isKnownItem(const QString &uuid);
+    void rememberKnownItem(const QString &uuid);
+    void forgetKnownItem(const QString &uuid);
+
+    // Replaces an item's meta.json in one step. Not synced to disk one by one:
+    // flush syncs them all at once before the store is saved, and until a
+    // flush succeeds the engine applies the same operations again anyway.
+    Expected<bool, QString> writeItemMeta(const QString &itemFolder, const ItemMeta &meta);
+    Expected<bool, QString> syncWrittenFiles();
+
+    // Interface thread only.
+    void queueIndexWork(IndexWorkQueue::Work work);
+    void markStoreChanged() { m_pendingDBChanges = true; }
+
+    std::shared_ptr<ModelContainer> m_container;
+    LibraryServices m_services;
+    CollectionAliasStore &m_aliases;
+
+    CrawlFolderIndex m_crawlIndex;
+    ItemFolderLocator m_locator;
+    CrawlManifestApplier m_crawl;
+    FolderChangeApplier m_folders;
+    CollectionChangeApplier m_collectionChanges;
+
+    // Interface thread only.
+    bool m_pendingDBChanges = false;
+    QList<IndexWorkQueue::Work> m_pendingIndexWork;
+    QSet<QString> m_pendingContentUUIDs;
+    QSet<QString> m_contentRequestedUUIDs;
+    bool m_drainedStoredPending = false;
+
+    std::atomic<bool> m_unsyncedFiles{false};
+
+    struct AppliedVersion {
+        QString deviceID;
+        HLC stamp;
+        QByteArray formDigest;
+    };
+    QMutex m_versionsLock; // guards m_appliedVersions
+    QHash<QString, AppliedVersion> m_appliedVersions; // by subject
+
+    QMutex m_knownLock; // guards m_knownItemUUIDs
+    std::optional<QSet<QString>> m_knownItemUUIDs;
+
+    // One thread: batches reach the index one after another, in flush order.
+    QThreadPool m_indexThread;
+};

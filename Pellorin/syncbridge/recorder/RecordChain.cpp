@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "Pellorin/syncbridge/recorder/RecordChain.h"
+
+#include <QPromise>
+
+RecordChain::RecordChain() : m_thread([this] { run(); }) {}
+
+RecordChain::~RecordChain()
+{
+    {
+        std::lock_guard guard(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+quint64 RecordChain::enqueue(std::function<void()> step)
+{
+    quint64 place = 0;
+    {
+        std::lock_guard guard(m_mutex);
+        m_steps.push_back(std::move(step));
+        place = ++m_queued;
+    }
+    m_wake.notify_all();
+    return place;
+}
+
+quint64 RecordChain::tail() const
+{
+    std::lock_guard guard(m_mutex);
+    return m_queued;
+}
+
+QFuture<void> RecordChain::whenDone(quint64 place)
+{
+    std::lock_guard guard(m_mutex);
+    if (place <= m_done)
+        return QtFuture::makeReadyFuture();
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFuture<void> future = promise->future();
+    m_waiters.emplace(place, std::move(promise));
+    return future;
+}
+
+void RecordChain::run()
+{
+    for (;;) {
+        std::function<void()> step;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_steps.empty(); });
+            if (m_steps.empty())
+                return;
+            step = std::move(m_steps.front());
+            m_steps.pop_front();
+        }
+        step();
+        std::vector<std::shared_ptr<QPromise<void>>> finished;
+        {
+            std::lock_guard guard(m_mutex);
+            ++m_done;
+            auto end = m_waiters.upper_bound(m_done);
+            for (auto it = m_waiters.begin(); it != end; ++it)
+                finished.push_back(std::move(it->second));
+            m_waiters.erase(m_waiters.begin(), end);
+        }
+        for (const auto &promise : finished)
+            promise->finish();
+    }
+}
