@@ -16,6 +16,7 @@
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/ItemStore.h"
+#include "Tarvane/journal/JournalJson.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -64,11 +65,7 @@ protected:
         QCoro::waitFor(state->appStateCore().lifecycleManager().initialize());
         QThreadPool::globalInstance()->waitForDone();
         openFolder = folder;
-        MirrorMaintainer::Environment env;
-        env.transport = transport;
-        env.stateURL = folder + QStringLiteral("/Database/mirror-state-key.json");
-        env.stagingDirectory = staging();
-        env.container = container();
+        MirrorMaintainer::Environment env = MirrorMaintainer::programEnvironment(transport, QStringLiteral("key"), folder, container());
         env.clock = clock;
         env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
         env.hostName = [] { return QStringLiteral("host"); };
@@ -252,6 +249,36 @@ TEST_F(Mirror, FailuresLeaveThePassIncompleteAndRetryableSooner)
     EXPECT_FALSE(maintainer->lastPassIncomplete());
     EXPECT_FALSE(maintainer->manifestWritePending());
     EXPECT_NE(maintainer->state().itemMetaHash.value(uuid(6)), beforeHash);
+}
+
+TEST_F(Mirror, CrawlManifestsFollowTheirSessions)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass().kind, Kind::ran);
+    const QString crawl = libraryA() + QStringLiteral("/Archiv/Crawls/example.com/crawl.json");
+    const QString next = QStringLiteral(
+        R"({"sessionID": "session-2", "createdAt": "2026-03-02T09:00:00Z", "startURL": "https://example.com/", "pages": []})");
+    writeTestFile(crawl, next.toUtf8());
+    transport->clearCalls();
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_EQ(mirrored(QStringLiteral("crawls")),
+              QStringList { MirrorMaintainer::crawlManifestFileName(QStringLiteral("session-2")) });
+    const auto record = JournalJson::decodeObject(readTestFile(sync() + QStringLiteral("/backup/crawls/")
+                                                               + MirrorMaintainer::crawlManifestFileName(QStringLiteral("session-2"))));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->value(QStringLiteral("manifestJSON")).toString(), next);
+    EXPECT_EQ(record->value(QStringLiteral("relativePath")).toString(), QStringLiteral("Crawls/example.com"));
+
+    // Unchanged: nothing read or sent for it.
+    transport->clearCalls();
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_TRUE(transport->calls().filter(QStringLiteral("crawls")).isEmpty());
+
+    QFile::remove(crawl);
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_TRUE(mirrored(QStringLiteral("crawls")).isEmpty());
+    EXPECT_TRUE(maintainer->state().crawlManifests->isEmpty());
 }
 
 TEST_F(Mirror, ReturningItemLosesItsTombstoneInTheClosingMerge)

@@ -10,6 +10,7 @@
 #include "Tarvane/journal/JournalJson.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -281,6 +282,33 @@ TEST_F(Writer, GuardHoldsBackMassRemovalsUntilConfirmed)
     EXPECT_TRUE(maintainer->guardRemovals({}).isEmpty());
     EXPECT_EQ(maintainer->guardRemovals(present(21, 41)).size(), 21);
     EXPECT_FALSE(maintainer->state().massRemovalSuspicion.has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Writer, LayoutIsRequestedAgainUntilItSucceedsAndUploadsLeaveNoStagingFile)
+{
+    transport->setFault([](const QString &call) -> std::optional<TransportError> {
+        if (call == QStringLiteral("mkdir backup/collections"))
+            return TransportError::io(QStringLiteral("read-only"));
+        return std::nullopt;
+    });
+    const auto path = *MirrorMaintainer::backupPath().appending(QStringLiteral("folders.json"));
+    EXPECT_FALSE(maintainer->uploadData("[]", path).has_value());
+    EXPECT_FALSE(maintainer->layoutEnsured());
+    EXPECT_EQ(transport->calls(),
+              (QStringList { QStringLiteral("mkdir backup/items"), QStringLiteral("mkdir backup/collections") }));
+
+    transport->setFault({});
+    transport->clearCalls();
+    EXPECT_TRUE(maintainer->uploadData(QByteArray(), path).has_value());
+    EXPECT_EQ(transport->calls().value(0), QStringLiteral("mkdir backup/items"));
+    EXPECT_TRUE(maintainer->layoutEnsured());
+    EXPECT_TRUE(QFileInfo(sync() + QStringLiteral("/backup/folders.json")).exists());
+    EXPECT_EQ(QFileInfo(sync() + QStringLiteral("/backup/folders.json")).size(), 0);
+    EXPECT_TRUE(QDir(temporary.filePath(QStringLiteral("staging"))).isEmpty());
 }
 
 } // namespace

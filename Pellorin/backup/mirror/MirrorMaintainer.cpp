@@ -9,6 +9,7 @@
 #include "Tarvane/packaging/ItemPackager.h"
 #include "platform/core/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QCryptographicHash>
 #include <QDir>
@@ -71,6 +72,18 @@ bool collectFiles(const QString &folder, const QString &relative, QList<MirrorPo
 
 } // namespace
 
+MirrorMaintainer::Environment MirrorMaintainer::programEnvironment(std::shared_ptr<SyncTransport> transport,
+                                                                   const QString &stateKey, const QString &libraryRoot,
+                                                                   std::shared_ptr<ModelContainer> container)
+{
+    Environment environment;
+    environment.transport = std::move(transport);
+    environment.stateURL = libraryRoot + QStringLiteral("/Database/mirror-state-") + stateKey + QStringLiteral(".json");
+    environment.stagingDirectory = libraryRoot + QStringLiteral("/Database/sync-outbox");
+    environment.container = std::move(container);
+    return environment;
+}
+
 MirrorMaintainer::MirrorMaintainer(Environment environment)
     : m_env(std::move(environment))
 {
@@ -90,6 +103,12 @@ MirrorMaintainer::MirrorMaintainer(Environment environment)
 MirrorMaintainer::~MirrorMaintainer()
 {
     m_deleteRequested = true;
+    // A pass may be waiting for the main thread to read the library: keep
+    // serving it while waiting here, or neither side would move.
+    if (MirrorThreads::onMainThread() && QCoreApplication::instance()) {
+        while (!m_worker.waitForDone(20))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     m_worker.waitForDone();
 }
 

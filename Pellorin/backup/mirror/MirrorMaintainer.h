@@ -104,6 +104,13 @@ public:
     static constexpr qint64 archiveRetireGrace = 3600;
     static constexpr qint64 staleWriterLimit = 604800;
 
+    // The program's set-up for a library and a sync state key: the state file
+    // "mirror-state-<key>.json" and the staging folder "sync-outbox" (the
+    // one the sync engine stages in), both in the library's Database folder.
+    // The device identity is the caller's to fill in.
+    static Environment programEnvironment(std::shared_ptr<SyncTransport> transport, const QString &stateKey,
+                                          const QString &libraryRoot, std::shared_ptr<ModelContainer> container);
+
     explicit MirrorMaintainer(Environment environment);
     ~MirrorMaintainer();
     MirrorMaintainer(const MirrorMaintainer &) = delete;
