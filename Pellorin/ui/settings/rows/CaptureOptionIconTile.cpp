@@ -30,12 +30,29 @@ QIcon CaptureOptionIconTile::symbolIcon(const QString &symbol)
         {QStringLiteral("checkmark.circle.fill"), QStringLiteral("checkmark")},
         {QStringLiteral("crawler"), QStringLiteral("crawler")},
         {QStringLiteral("square.stack.3d.up"), QStringLiteral("new-collection")},
+        // Most desktops' themes have nothing for these, and the style's
+        // stand-ins tint into plain squares: the capture options, the
+        // settings rows and the welcome steps would show blank tiles.
+        {QStringLiteral("key.fill"), QStringLiteral("crawl-cookies")},
+        {QStringLiteral("curlybraces"), QStringLiteral("crawl-javascript")},
+        {QStringLiteral("photo.fill"), QStringLiteral("remove-images")},
+        {QStringLiteral("photo.on.rectangle.angled"), QStringLiteral("photo")},
+        {QStringLiteral("doc.plaintext.fill"), QStringLiteral("document")},
+        {QStringLiteral("doc.on.doc.fill"), QStringLiteral("duplicate")},
+        {QStringLiteral("list.bullet.rectangle.fill"), QStringLiteral("list")},
+        {QStringLiteral("square.stack.3d.down.right.fill"), QStringLiteral("stack")},
+        {QStringLiteral("checkmark.shield.fill"), QStringLiteral("checkmark")},
+        {QStringLiteral("folder.fill.badge.minus"), QStringLiteral("folder")},
+        {QStringLiteral("timer"), QStringLiteral("alarm")},
+        {QStringLiteral("ellipsis.circle"), QStringLiteral("options")},
+        {QStringLiteral("wifi.slash"), QStringLiteral("saved-copy")},
+        {QStringLiteral("icloud.fill"), QStringLiteral("wireless")},
+        {QStringLiteral("square.and.arrow.up.on.square.fill"), QStringLiteral("export")},
     };
     static const QHash<QString, QString> themeIcons = {
         {QStringLiteral("globe"), QStringLiteral("applications-internet")},
         {QStringLiteral("externaldrive"), QStringLiteral("drive-harddisk")},
         {QStringLiteral("externaldrive.fill"), QStringLiteral("drive-harddisk")},
-        {QStringLiteral("ellipsis.circle"), QStringLiteral("view-more")},
         {QStringLiteral("books.vertical"), QStringLiteral("accessories-dictionary")},
         {QStringLiteral("ladybug.fill"), QStringLiteral("tools-report-bug")},
         {QStringLiteral("paperplane.fill"), QStringLiteral("mail-send")},
@@ -49,7 +66,6 @@ QIcon CaptureOptionIconTile::symbolIcon(const QString &symbol)
         {QStringLiteral("globe"), QStyle::SP_DriveNetIcon},
         {QStringLiteral("externaldrive"), QStyle::SP_DriveHDIcon},
         {QStringLiteral("externaldrive.fill"), QStyle::SP_DriveHDIcon},
-        {QStringLiteral("ellipsis.circle"), QStyle::SP_TitleBarMenuButton},
         {QStringLiteral("books.vertical"), QStyle::SP_FileDialogListView},
         {QStringLiteral("ladybug.fill"), QStyle::SP_MessageBoxWarning},
         {QStringLiteral("paperplane.fill"), QStyle::SP_ArrowRight},
