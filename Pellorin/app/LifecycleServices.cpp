@@ -20,7 +20,7 @@ LifecycleServices LifecycleServices::standard()
     services.collections = std::make_shared<CollectionService>();
     services.libraryLoader = LibraryLoader::dataLoader();
     services.captureQueue = CaptureQueueRestorer::pipeline();
-    services.sync = std::make_shared<SyncService>();
+    services.sync = SyncService::manager();
     services.itemListCache = ItemListCache::fetchCache();
     return services;
 }

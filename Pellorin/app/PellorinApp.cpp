@@ -8,6 +8,7 @@
 #include "LocalizationManager.h"
 #include "ProgramBackup.h"
 #include "ProgramCapture.h"
+#include "ProgramSync.h"
 #include "ProgramExport.h"
 #include "Relaunch.h"
 #include "SingleInstance.h"
@@ -136,6 +137,8 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     // Before the start-up sequence, which restores the persisted capture queue into it.
     ProgramCapture capture;
     ProgramExport exports(std::move(exportSavePanel));
+    // Before the start-up sequence, which starts sync.
+    ProgramSync sync;
     PellorinApp pellorin({LifecycleServices::standard(), {}, LaunchTasks::initializationTimeout, nullptr, {}});
     if (locked) {
         if (auto listening = instance.listen(); !listening)

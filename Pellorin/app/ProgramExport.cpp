@@ -3,13 +3,38 @@
 
 #include "Pellorin/export/DestinationChooser.h"
 #include "Pellorin/export/ExportEnvironment.h"
+#include "Pellorin/export/MarkdownExportService.h"
+#include "Pellorin/viewer/markdown/MarkdownConversionService.h"
 #include "platform/desktop/UserNotifier.h"
+
+#include <QUrl>
+
+namespace {
+
+// The same conversion the viewers and Markdown captures use, so that an
+// exported page reads as the item's own Markdown version would.
+QCoro::Task<Expected<ConvertedMarkdown, QString>> convertSavedPage(QString pageHTML, QString itemDirectory)
+{
+    QCoro::Task<Expected<SavedPageMarkdown, MarkdownConversionError>> converting =
+        markdownFromSavedHTML(std::move(pageHTML), QUrl::fromLocalFile(itemDirectory));
+    const Expected<SavedPageMarkdown, MarkdownConversionError> converted = co_await std::move(converting);
+    if (!converted)
+        co_return unexpected(converted.error().message());
+    ConvertedMarkdown out;
+    out.markdown = converted->markdown;
+    for (const ImageExtractor::DownloadedImage &image : converted->images)
+        out.images.append({image.filename, image.data});
+    co_return out;
+}
+
+} // namespace
 
 ProgramExport::ProgramExport(std::shared_ptr<DestinationChooser> chooser)
 {
     const auto environment = ExportEnvironment::shared();
     environment->destinationChooser = std::move(chooser);
     environment->userNotifier = UserNotifier::shared();
+    MarkdownExportService::shared().setConversion(&convertSavedPage);
 }
 
 ProgramExport::~ProgramExport()
@@ -19,4 +44,5 @@ ProgramExport::~ProgramExport()
     const auto environment = ExportEnvironment::shared();
     environment->destinationChooser.reset();
     environment->userNotifier.reset();
+    MarkdownExportService::shared().setConversion({});
 }

@@ -7,9 +7,8 @@ class DestinationChooser;
 
 // The single-item exports of the running program: while it lives, the shared
 // export services ask for destinations through `chooser` and announce written
-// files through the desktop's notification service. Until the viewers' Markdown
-// conversion is part of the program, a page without stored Markdown cannot be
-// exported as Markdown (the export says so).
+// files through the desktop's notification service, and a page without stored
+// Markdown is exported as Markdown through the viewers' conversion.
 class ProgramExport
 {
 public:

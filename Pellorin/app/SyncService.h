@@ -5,12 +5,17 @@
 
 #include <QString>
 
-// (Re)starts sync for a library. The program has no sync engine yet, so the
-// default starts nothing.
+#include <memory>
+
+// (Re)starts sync for a library. The base starts nothing (for tests of the
+// start-up); the program's hands the library to the sync manager.
 class SyncService
 {
 public:
     virtual ~SyncService() = default;
 
     virtual void start(const QString &, const StoreContainerPtr &) {}
+
+    // The program's: SyncManager::shared().start.
+    static std::shared_ptr<SyncService> manager();
 };

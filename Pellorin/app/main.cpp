@@ -3,10 +3,12 @@
 #include "PellorinApp.h"
 
 #include "Pellorin/export/CrawlExportCoordinator.h"
+#include "Pellorin/syncbridge/manager/SyncManager.h"
 #include "Pellorin/ui/ExportSavePanel.h"
 #include "Pellorin/ui/crawler/CrawlerWindowView.h"
 #include "Pellorin/ui/export/CrawlExportSheets.h"
 #include "Pellorin/ui/folders/FolderSheetIcons.h"
+#include "Pellorin/ui/itemlist/FaviconStore.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
@@ -19,6 +21,8 @@ int main(int argc, char *argv[])
     // The folder sheets are built without the program's icon set; it is handed to them here.
     FolderSheetIcons::install(&AppIcons::icon);
     MainWindow::install();
+    // No favicon fetches while sync applies a backlog of remote changes.
+    FaviconStore::shared().setCatchingUpProvider([] { return SyncManager::shared().isCatchingUp(); });
     SettingsWindow::install();
     CrawlerWindowView::install();
     QuickCaptureView::install();

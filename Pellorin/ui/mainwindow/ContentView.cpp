@@ -875,6 +875,7 @@ void ContentView::presentOnboarding()
             appState->switchLibrary(folder);
     };
     services.extension = BrowserExtension::program();
+    services.cloudDetector = [](const QString &folder) { return CloudLocation::detect(folder); };
     auto *sheet = new OnboardingView(std::move(services), window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     // However the sheet goes away, onboarding counts as done.

@@ -50,6 +50,17 @@ void SettingsPane::addWidget(QWidget *widget)
     m_column->insertWidget(m_column->count() - 1, widget);
 }
 
+void SettingsPane::clearSections()
+{
+    // The closing stretch stays; it is the last item.
+    while (m_column->count() > 1) {
+        QLayoutItem *item = m_column->takeAt(0);
+        if (QWidget *widget = item->widget())
+            delete widget;
+        delete item;
+    }
+}
+
 int SettingsPane::contentHeight() const
 {
     // At the width the pane shows it: wrapped lines are only as many as that width makes.

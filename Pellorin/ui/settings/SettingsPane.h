@@ -18,6 +18,9 @@ public:
     QWidget *addSection(const QString &title, QWidget *card, const QString &footnote = {}, QWidget *accessory = nullptr);
     // Something of the owner's own between or under the sections.
     void addWidget(QWidget *widget);
+    // Removes every section and widget, for a pane that rebuilds its column
+    // from its state.
+    void clearSections();
     // The height the column needs, whatever the window shows of it.
     int contentHeight() const;
     QWidget *content() const { return m_content; }

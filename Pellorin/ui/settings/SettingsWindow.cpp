@@ -6,10 +6,13 @@
 #include "appearance/AppearanceSettingsView.h"
 #include "storage/StorageSettingsView.h"
 
+#include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/DebugLogger.h"
 #include "Pellorin/app/LocalizationManager.h"
 #include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/syncbridge/manager/SyncManager.h"
+#include "Pellorin/ui/settings/storage/CloudLocation.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 
@@ -18,23 +21,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
-
-namespace {
-
-QWidget *notePage(const QString &tag, const QString &note)
-{
-    auto *page = new QWidget;
-    page->setObjectName(tag);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(24, 20, 24, 20);
-    auto *label = new QLabel(note, page);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    return page;
-}
-
-} // namespace
 
 SettingsWindow::SettingsWindow(AppState &appState, DebugLogger &debugLog, Services services, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -54,10 +40,8 @@ SettingsWindow::SettingsWindow(AppState &appState, DebugLogger &debugLog, Servic
     m_tabs->addTab(new CaptureSettingsView(Settings::shared()), QIcon::fromTheme(QStringLiteral("list-add")), tr("Capture"));
     m_tabs->addTab(new StorageSettingsView(appState, std::move(services.storage)),
                    QIcon::fromTheme(QStringLiteral("drive-harddisk")), tr("Storage"));
-    const int sync = m_tabs->addTab(notePage(QStringLiteral("sync"), tr("Sync is not available in this version.")),
-                                    QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Sync"));
-    m_tabs->setTabEnabled(sync, false);
-    m_tabs->setTabToolTip(sync, tr("Sync is not available in this version."));
+    m_tabs->addTab(new SyncSettingsView(SyncManager::shared(), services.sync ? std::move(*services.sync) : SyncSettingsView::Services::standard()), AppIcons::icon(QStringLiteral("sync")),
+                   tr("Sync"));
     m_advanced = new AdvancedSettingsView(debugLog, Settings::shared(), LocalizationManager::shared(),
                                           std::move(services.extension), std::move(services.advanced));
     m_tabs->addTab(m_advanced, QIcon::fromTheme(QStringLiteral("configure")), tr("Advanced"));
@@ -79,6 +63,7 @@ void SettingsWindow::install()
 {
     PellorinApp::setSettingsWindowFactory([](AppState &appState, DebugLogger &debugLog) -> QWidget * {
         Services services;
+        services.storage.cloudDetector = [](const QString &folder) { return CloudLocation::detect(folder); };
         services.storage.backup = LibraryBackupService::shared();
         return new SettingsWindow(appState, debugLog, std::move(services));
     });

@@ -3,6 +3,7 @@
 
 #include "advanced/AdvancedSettingsView.h"
 #include "storage/StorageSettingsModel.h"
+#include "sync/SyncSettingsView.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -26,6 +27,8 @@ public:
         StorageSettingsModel::Services storage;
         std::shared_ptr<BrowserExtension> extension;
         AdvancedSettingsView::Hooks advanced;
+        // The program's when none.
+        std::optional<SyncSettingsView::Services> sync;
     };
 
     SettingsWindow(AppState &appState, DebugLogger &debugLog, Services services = {}, QWidget *parent = nullptr);

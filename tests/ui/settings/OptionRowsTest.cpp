@@ -5,6 +5,7 @@
 #include "Pellorin/ui/settings/rows/BoundedIntField.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionButtonRow.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionControlRow.h"
+#include "Pellorin/ui/settings/rows/CaptureOptionIconTile.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionRow.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionValueRow.h"
 #include "Pellorin/ui/settings/rows/OpenLoginBrowserRow.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Settings.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -214,6 +216,32 @@ TEST(OptionRows, ALongSubtitleWrapsAndMakesTheRowTaller)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_GT(longRow->height(), shortRow->height() + 30);
     EXPECT_EQ(longRow->subtitle(), sentences);
+}
+
+TEST(OptionRows, TheSymbolsOfTheCaptureFormSettingsAndWelcomeStepsDrawAGlyph)
+{
+    // Where no icon answers, a tile shows a bare square: each of these is
+    // named by the quick-capture form, a settings tab or a welcome step.
+    const char *symbols[] = {
+        "key.fill",        "curlybraces",       "photo.fill",          "doc.plaintext.fill",
+        "doc.on.doc.fill", "timer",             "ellipsis.circle",     "list.bullet.rectangle.fill",
+        "wifi.slash",      "icloud.fill",       "checkmark.shield.fill", "square.and.arrow.up.on.square.fill",
+        "photo.on.rectangle.angled", "square.stack.3d.down.right.fill", "folder.fill.badge.minus",
+        "magnifyingglass", "trash",
+    };
+    for (const char *symbol : symbols) {
+        const QImage glyph =
+            CaptureOptionIconTile::tintedSymbol(QString::fromLatin1(symbol), Qt::white, 16, 1.0).toImage();
+        ASSERT_FALSE(glyph.isNull()) << symbol;
+        int clear = 0;
+        int drawn = 0;
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x)
+                (qAlpha(glyph.pixel(x, y)) < 32 ? clear : drawn) += 1;
+        // A shape, not a filled square: some of the tile shows through.
+        EXPECT_GT(drawn, 0) << symbol;
+        EXPECT_GT(clear, glyph.width() * glyph.height() / 10) << symbol;
+    }
 }
 
 } // namespace

@@ -62,8 +62,8 @@ TEST_F(SettingsWindowTest, TheToolbarMenuOpensTheWindowOnAppearanceWithTheTabsIn
     EXPECT_EQ(labels, (QStringList{"Appearance", "Capture", "Storage", "Sync", "Advanced"}));
     EXPECT_EQ(window->selectedTab(), QStringLiteral("appearance"));
     EXPECT_EQ(window->tabs()->size(), QSize(600, 560));
-    // Sync comes with a later version; its tab says so and cannot be chosen.
-    EXPECT_FALSE(window->tabs()->isTabEnabled(3));
+    EXPECT_TRUE(window->tabs()->isTabEnabled(3));
+    EXPECT_EQ(window->tabs()->widget(3)->metaObject()->className(), QByteArray("SyncSettingsView"));
 }
 
 TEST_F(SettingsWindowTest, OpenSettingsTabSwitchesOnlyForATagString)

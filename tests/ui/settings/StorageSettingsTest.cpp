@@ -354,6 +354,12 @@ TEST_F(StorageTab, CloudFoldersAreRefusedOrAskedAboutBeforeTheFolderTest)
     EXPECT_EQ(m.pendingLibraryURL.value_or(QString()), synced);
     EXPECT_EQ(state->libraryRootURL().toLocalFile(), before);
 
+    // The library's own folder, once it lies in a synced place, is warned about; the sync folder never is.
+    pointLibraryAt(synced);
+    EXPECT_EQ(m.libraryCloudLocation(), cloud.value(synced));
+    pointLibraryAt(own);
+    EXPECT_FALSE(m.libraryCloudLocation());
+
     // A failed pick only says so on the terminal.
     testing::internal::CaptureStdout();
     QCoro::waitFor(m.handleLibraryFolderImport(std::nullopt, QStringLiteral("permission denied")));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "OnboardingView.h"
 
+#include "Pellorin/ui/settings/storage/CloudLibraryFolderPrompts.h"
+
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/ui/settings/advanced/BrowserExtension.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionIconTile.h"
@@ -179,7 +181,8 @@ FeatureTile::FeatureTile(const QString &icon, const QColor &tint, const QString 
     row->addLayout(text, 1);
 }
 
-OnboardingView::OnboardingView(Services services, QWidget *parent) : QDialog(parent), m_services(std::move(services))
+OnboardingView::OnboardingView(Services services, QWidget *parent)
+    : QDialog(parent), m_services(std::move(services)), m_prompts(new CloudLibraryFolderPrompts(this))
 {
     setObjectName(QStringLiteral("onboarding"));
     setWindowTitle(tr("Welcome to Pellorin"));
@@ -451,32 +454,13 @@ void OnboardingView::presentAlerts()
     if (m_alert)
         return;
     if (m_showingContainerRefusal) {
-        m_alert = new QMessageBox(QMessageBox::Warning, tr("Folder Not Usable"),
-                                  tr("This folder is Pellorin's own sync folder and cannot be used as the library."),
-                                  QMessageBox::Ok, this);
-        m_alert->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_alert, &QMessageBox::finished, this, [this] { m_showingContainerRefusal = false; });
-        m_alert->open();
+        m_alert = m_prompts->showRefusal([this] { m_showingContainerRefusal = false; });
     } else if (m_pendingPrompt) {
-        const CloudLibraryPrompt prompt = *m_pendingPrompt;
-        m_alert = new QMessageBox(QMessageBox::Warning, tr("Use a cloud-synced folder?"),
-                                  tr("This folder is synced by %1. Your archives will leave this computer, and the "
-                                     "database inside a synced folder can get corrupted or evicted.")
-                                      .arg(prompt.location.displayName()),
-                                  QMessageBox::NoButton, this);
-        m_alert->setAttribute(Qt::WA_DeleteOnClose);
-        m_alert->setTextFormat(Qt::PlainText);
-        QPushButton *use = m_alert->addButton(tr("Use This Folder"), QMessageBox::AcceptRole);
-        QPushButton *another = m_alert->addButton(tr("Choose Another Folder…"), QMessageBox::ActionRole);
-        m_alert->addButton(QMessageBox::Cancel);
-        connect(m_alert, &QMessageBox::finished, this, [this, box = m_alert.data(), use, another, prompt] {
-            m_pendingPrompt.reset();
-            if (box->clickedButton() == use)
-                useCloudFolder(prompt);
-            else if (box->clickedButton() == another)
-                QTimer::singleShot(reopenPickerDelayMs, this, &OnboardingView::openFolderPicker);
-        });
-        m_alert->open();
+        CloudLibraryFolderPrompts::Answers answers;
+        answers.onClosed = [this] { m_pendingPrompt.reset(); };
+        answers.onUse = [this](const CloudLibraryPrompt &prompt) { useCloudFolder(prompt); };
+        answers.onChooseAnother = [this] { openFolderPicker(); };
+        m_alert = m_prompts->showConfirmation(*m_pendingPrompt, std::move(answers));
     }
 }
 

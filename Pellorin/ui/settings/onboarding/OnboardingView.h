@@ -10,6 +10,7 @@
 #include <optional>
 
 class BrowserExtension;
+class CloudLibraryFolderPrompts;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -49,8 +50,6 @@ public:
     static constexpr int totalSteps = 4;
     static constexpr int fixedWidth = 620;
     static constexpr int fixedHeight = 720;
-    // How long after the cloud dialog closes the picker opens again, so that it does not open under it.
-    static constexpr int reopenPickerDelayMs = 400;
 
     struct Services {
         // Starts the switch to a folder; the sheet does not wait for it.
@@ -112,6 +111,7 @@ private:
     std::optional<CloudLibraryPrompt> m_pendingPrompt;
     bool m_showingContainerRefusal = false;
     QPointer<QMessageBox> m_alert;
+    CloudLibraryFolderPrompts *m_prompts;
 
     QWidget *m_progress;
     QStackedWidget *m_steps;

@@ -282,6 +282,17 @@ QCoro::Task<> StorageSettingsModel::handleLibraryFolderImport(std::optional<QStr
     co_await selectLibraryFolder(*chosenFolder);
 }
 
+std::optional<CloudLocation> StorageSettingsModel::libraryCloudLocation() const
+{
+    const std::optional<QString> root = libraryRoot();
+    if (!root || !m_services.cloudDetector)
+        return std::nullopt;
+    const std::optional<CloudLocation> location = m_services.cloudDetector(*root);
+    if (location && location->kind == CloudLocation::Kind::appSyncContainer)
+        return std::nullopt;
+    return location;
+}
+
 QCoro::Task<> StorageSettingsModel::useCloudFolder()
 {
     if (!pendingCloudPrompt)

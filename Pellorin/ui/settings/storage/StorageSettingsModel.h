@@ -48,6 +48,8 @@ public:
     AppState &appState() const { return m_appState; }
     bool hasBackupService() const { return m_services.backup != nullptr; }
     std::optional<QString> libraryRoot() const;
+    // Where the current library folder is synced, when it is.
+    std::optional<CloudLocation> libraryCloudLocation() const;
 
     // --- State ---
     std::optional<Corlith::IndexStats> indexStats;

@@ -12,6 +12,8 @@
 #include "Pellorin/ui/settings/rows/CaptureOptionValueRow.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionsCard.h"
 #include "Pellorin/ui/settings/rows/RowFonts.h"
+#include "CloudLibraryFolderPrompts.h"
+#include "CloudSyncedLibraryRow.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -43,7 +45,8 @@ void setCaptionColour(CaptureOptionInsetCaptionRow *row, const QColor &colour)
 } // namespace
 
 StorageSettingsView::StorageSettingsView(AppState &appState, StorageSettingsModel::Services services, QWidget *parent)
-    : SettingsPane(parent), m_model(new StorageSettingsModel(appState, std::move(services), this))
+    : SettingsPane(parent), m_model(new StorageSettingsModel(appState, std::move(services), this)),
+      m_prompts(new CloudLibraryFolderPrompts(this))
 {
     setObjectName(QStringLiteral("storage"));
 
@@ -194,6 +197,8 @@ void StorageSettingsView::buildLocationCard()
         path->setFont(RowFonts::monospacedDigits(RowFonts::caption(this)));
         pathLayout->addWidget(path, 1);
         card->addRow(pathRow);
+        if (const auto cloud = m_model->libraryCloudLocation())
+            card->addAttached(new CloudSyncedLibraryRow(*cloud, card));
         const QString folder = *root;
         auto *open = new CaptureOptionButtonRow({QStringLiteral("folder"), gray, tr("Open in File Manager"), {}, {}}, card);
         connect(open, &CaptureOptionButtonRow::activated, this,
@@ -331,35 +336,19 @@ void StorageSettingsView::presentDialogs()
         });
         box->open();
     } else if (m.showingContainerRefusal) {
-        QMessageBox *box = ask(tr("Folder Not Usable"),
-                               tr("This folder is Pellorin's own sync folder and cannot be used as the library."));
-        box->setIcon(QMessageBox::Warning);
-        box->addButton(QMessageBox::Ok);
-        connect(box, &QMessageBox::finished, this, [this] {
+        m_dialog = m_prompts->showRefusal([this] {
             m_model->showingContainerRefusal = false;
             refresh();
         });
-        box->open();
     } else if (m.pendingCloudPrompt) {
-        QMessageBox *box = ask(tr("Use a cloud-synced folder?"),
-                               tr("This folder is synced by %1. Your archives will leave this computer, and the "
-                                  "database inside a synced folder can get corrupted or evicted.")
-                                   .arg(m.pendingCloudPrompt->location.displayName()));
-        QPushButton *use = box->addButton(tr("Use This Folder"), QMessageBox::AcceptRole);
-        QPushButton *another = box->addButton(tr("Choose Another Folder…"), QMessageBox::ActionRole);
-        box->addButton(QMessageBox::Cancel);
-        connect(box, &QMessageBox::finished, this, [this, box, use, another] {
-            if (box->clickedButton() == use) {
-                m_model->useCloudFolder();
-            } else if (box->clickedButton() == another) {
-                m_model->chooseAnotherFolder();
-                // After the dialog has gone, or the picker would open under it.
-                QTimer::singleShot(400, this, &StorageSettingsView::presentPickers);
-            } else {
-                m_model->cancelCloudPrompt();
-            }
-        });
-        box->open();
+        CloudLibraryFolderPrompts::Answers answers;
+        answers.onClosed = [this] { m_model->cancelCloudPrompt(); };
+        answers.onUse = [this](const CloudLibraryPrompt &prompt) { m_model->selectLibraryFolder(prompt.folder); };
+        answers.onChooseAnother = [this] {
+            m_model->showingLibraryPicker = true;
+            presentPickers();
+        };
+        m_dialog = m_prompts->showConfirmation(*m.pendingCloudPrompt, std::move(answers));
     }
 }
 

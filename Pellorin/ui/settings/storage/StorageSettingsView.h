@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+class CloudLibraryFolderPrompts;
+
 #include "StorageSettingsModel.h"
 
 #include "Pellorin/ui/settings/SettingsPane.h"
@@ -42,6 +44,7 @@ private:
     QMessageBox *ask(const QString &title, const QString &message);
 
     StorageSettingsModel *m_model;
+    CloudLibraryFolderPrompts *m_prompts;
     CaptureOptionValueRow *m_sizeRow;
     CaptureOptionControlRow *m_indexRow;
     QLabel *m_indexCount;

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+// Sync in the running program: the sync manager's services and settings
+// defaults, the application's activation, and the item list's catch-up
+// pacing. Made once, before the start-up sequence starts sync.
+class ProgramSync : public QObject
+{
+    Q_OBJECT
+public:
+    ProgramSync();
+};

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "MirrorRecords.h"
+
+#include "Pellorin/backup/BackupItemApplier.h"
+#include "Pellorin/library/LibraryServices.h"
+#include "Tarvane/journal/HLCClock.h"
+#include "Tarvane/journal/SyncClock.h"
+#include "Tarvane/transport/RemotePath.h"
+#include "Tarvane/transport/SyncTransport.h"
+#include "platform/core/Expected.h"
+
+#include <QCoro/QCoroTask>
+#include <QFuture>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CollectionManager;
+class ModelContainer;
+struct CollectionNode;
+
+// Keeps a complete, restorable copy of the library in the sync folder: one
+// archive and one sidecar per item, the collections, the user folders, the
+// crawl manifests, the tombstones of removed items and a manifest naming the
+// one device that writes the copy.
+//
+// Its work runs in order on one worker thread of its own; the `update`,
+// `restore`, `deleteBackup` and `claimWriter` fronts queue it there and the
+// caller awaits the result. The worker reads the library on the main thread
+// (blocking on it); the main thread never waits for the worker. The `run...`
+// forms and the step operations do the work on the calling thread, which must
+// be that worker or the main thread.
+class MirrorMaintainer
+{
+public:
+    using State = MirrorRecords::State;
+    using Sidecar = MirrorRecords::Sidecar;
+    using Manifest = MirrorRecords::Manifest;
+    using MirrorCollection = MirrorRecords::MirrorCollection;
+    using MirroredArchive = MirrorRecords::MirroredArchive;
+    using MirroredCrawlManifest = MirrorRecords::MirroredCrawlManifest;
+    using Progress = std::function<void(const QString &)>;
+
+    struct Environment {
+        std::shared_ptr<SyncTransport> transport;
+        QString stateURL;
+        QString stagingDirectory;
+        std::shared_ptr<ModelContainer> container;
+        std::shared_ptr<SyncClock> clock = SyncClock::system();
+        // This device's sync identifier; none while it has none.
+        std::function<std::optional<QString>()> deviceID = [] { return std::optional<QString>(); };
+        std::function<QString()> hostName; // empty: the system's host name
+        LibraryServices library;
+        BackupItemApplierFactory applierFactory; // empty: the library's own restore applier
+        std::function<void(const QString &)> log; // empty: the console
+    };
+
+    struct LibraryItemSnapshot {
+        QString uuid; // as stored, not lower-cased
+        ItemMeta meta; // collections relative to Collections
+        QString metaHash;
+        QString directory;
+    };
+    struct LibrarySnapshot {
+        QList<LibraryItemSnapshot> items;
+        QSet<QString> presentUUIDs;
+        QList<MirrorCollection> collectionRecords;
+        QStringList folders;
+    };
+
+    struct PassOutcome {
+        enum class Kind { none, ran, blocked };
+        Kind kind = Kind::none;
+        QString deviceID; // the writer that blocks this device
+        std::optional<QString> deviceName;
+        friend bool operator==(const PassOutcome &, const PassOutcome &) = default;
+    };
+
+    struct WriterCheck {
+        enum class Kind { clear, blocked, undecided };
+        Kind kind = Kind::undecided;
+        QString deviceID;
+        std::optional<QString> deviceName;
+        friend bool operator==(const WriterCheck &, const WriterCheck &) = default;
+    };
+
+    struct RestoreCounts {
+        int restored = 0;
+        int skipped = 0;
+        int failed = 0;
+        friend bool operator==(const RestoreCounts &, const RestoreCounts &) = default;
+    };
+
+    static constexpr qint64 writerCheckInterval = 900;
+    static constexpr qint64 archiveRetireGrace = 3600;
+    static constexpr qint64 staleWriterLimit = 604800;
+
+    // The program's set-up for a library and a sync state key: the state file
+    // "mirror-state-<key>.json" and the staging folder "sync-outbox" (the
+    // one the sync engine stages in), both in the library's Database folder.
+    // The device identity is the caller's to fill in.
+    static Environment programEnvironment(std::shared_ptr<SyncTransport> transport, const QString &stateKey,
+                                          const QString &libraryRoot, std::shared_ptr<ModelContainer> container);
+
+    explicit MirrorMaintainer(Environment environment);
+    ~MirrorMaintainer();
+    MirrorMaintainer(const MirrorMaintainer &) = delete;
+    MirrorMaintainer &operator=(const MirrorMaintainer &) = delete;
+
+    // --- Queued on the worker ---
+
+    QCoro::Task<PassOutcome> update(bool force, std::optional<HLCClockState> journalClock, Progress progress = {});
+    QCoro::Task<RestoreCounts> restore(Progress progress = {});
+    // Sets `deleteRequested` at once, so a running pass stops at its next
+    // check; the deletion itself waits for that pass to return.
+    QCoro::Task<Expected<bool, QString>> deleteBackup();
+    // Blocks until the deletion has run; not from the main thread.
+    Expected<bool, QString> deleteBackupBlocking();
+    QFuture<void> claimWriter();
+
+    // --- The work, on the calling thread ---
+
+    PassOutcome runUpdate(bool force, std::optional<HLCClockState> journalClock, const Progress &progress);
+    RestoreCounts runRestore(const Progress &progress);
+    Expected<bool, QString> runDeleteBackup();
+    void runClaimWriter();
+
+    // Layout, records and state.
+    Expected<bool, QString> ensureLayout();
+    Expected<bool, QString> uploadData(const QByteArray &bytes, const RemotePath &path);
+    void saveState();
+
+    // Per-item archives.
+    Expected<bool, QString> mirrorItem(const LibraryItemSnapshot &item);
+    Expected<bool, QString> removeItem(const QString &uuid);
+    void retireArchive(const QString &name);
+    bool purgeRetiredArchives();
+    static std::optional<QString> itemFingerprint(const QString &folder);
+
+    // The library, read on the main thread.
+    struct SnapshotFailure {
+        bool paused = false; // a restore runs: nothing was read
+        QString message;
+    };
+    Expected<LibrarySnapshot, SnapshotFailure> librarySnapshot();
+    bool hasCurrentLocalCopy(const QString &uuid, const QDateTime &date);
+
+    // Writer election.
+    WriterCheck checkWriter();
+    Expected<bool, QString> writeManifest(qint64 itemCount);
+    void recordPassEnd(std::optional<HLCClockState> journalClock, bool incomplete, int pauseReleases);
+
+    Expected<bool, QString> mirrorCrawlManifests(const QStringList &folders);
+    static QString crawlFingerprint(qint64 byteSize, double modifiedAt);
+
+    QSet<QString> guardRemovals(const QSet<QString> &present);
+    std::optional<QMap<QString, QDateTime>> fetchRemoteTombstones();
+
+    // Text functions, usable anywhere.
+    static QString sha256Hex(const QByteArray &bytes);
+    static QString hexString(const QByteArray &digest);
+    static QString collectionFileStem(const QString &relativePath);
+    static QString crawlManifestFileName(const QString &sessionID);
+    static void removeItemIgnoringErrors(const QString &path);
+
+    static void collectMirrorCollections(const QList<CollectionNode> &nodes, const CollectionManager &manager,
+                                         QList<MirrorCollection> &into);
+    static void collectArchivFolders(const QString &folder, const QString &archiv, QStringList &into, int depth);
+
+    // --- Fields ---
+
+    State state() const;
+    void replaceState(State state);
+    const QString &stagingDirectory() const { return m_env.stagingDirectory; }
+    const std::shared_ptr<SyncTransport> &transport() const { return m_env.transport; }
+    static RemotePath backupPath();
+    static RemotePath itemsPath();
+    static RemotePath collectionsPath();
+    static RemotePath crawlsPath();
+
+    bool isUpdating() const { return m_isUpdating; }
+    bool deleteRequested() const { return m_deleteRequested; }
+    bool fullPassRequested() const { return m_fullPassRequested; }
+    void requestFullPass() { m_fullPassRequested = true; }
+    bool manifestWritePending() const { return m_manifestWritePending; }
+    bool lastPassIncomplete() const { return m_lastPassIncomplete; }
+    std::optional<QDateTime> lastFullPassAt() const { return m_lastFullPassAt; }
+    bool layoutEnsured() const { return m_layoutEnsured; }
+
+private:
+    template <typename Mutate> void changeState(Mutate mutate)
+    {
+        QMutexLocker lock(&m_stateLock);
+        mutate(m_state);
+    }
+    PassOutcome runClaimedUpdate(bool force, std::optional<HLCClockState> journalClock, const Progress &progress);
+    PassOutcome failPass(const QString &message, std::optional<HLCClockState> journalClock, int generation,
+                         const Progress &progress);
+    QDateTime now() const;
+    QString ownDeviceID() const;
+    void log(const QString &line) const;
+    QString stagingFile(const QString &name) const;
+    std::optional<QString> libraryRoot() const;
+    void restoreCrawlManifests(BackupItemApplier &applier);
+    void restoreFoldersAndCollections();
+    void applyMirroredCollection(const MirrorCollection &record);
+    void announceRestore();
+    Expected<SyncApplyResult, QString> applyOnMain(BackupItemApplier &applier,
+                                                   std::function<QCoro::Task<Expected<SyncApplyResult, QString>>()> call);
+
+    Environment m_env;
+    mutable QMutex m_stateLock;
+    State m_state;
+    std::atomic<bool> m_isUpdating = false;
+    std::atomic<bool> m_deleteRequested = false;
+    std::atomic<bool> m_fullPassRequested = false;
+    std::optional<QDateTime> m_lastWriterCheckAt;
+    std::optional<std::pair<QString, std::optional<QString>>> m_cachedBlock;
+    bool m_forceWriterOnce = false;
+    bool m_manifestWritePending = false;
+    std::optional<QDateTime> m_lastFullPassAt;
+    bool m_lastPassIncomplete = false;
+    std::optional<HLCClockState> m_lastPassJournalClock;
+    int m_lastPassPauseReleases = 0;
+    bool m_layoutEnsured = false;
+    QThreadPool m_worker;
+};

@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#pragma once
+
+#include "SyncManagerServices.h"
+
+#include "Tarvane/journal/SyncDevice.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class SharedFolderChangeMonitor;
+class ModelContainer;
+
+Q_DECLARE_METATYPE(SyncDevice)
+
+// Runs sync for the open library: decides from the setting "syncProvider"
+// whether it runs, connects the sync folder, configures the engine, drives
+// its cycles on timers and events, and publishes the status the sync
+// settings show. Lives on the main thread; everything that may wait (the
+// folder check, the device identity, cycles) runs on worker threads and
+// comes back as a queued call, dropped when the set-up changed meanwhile.
+// The main thread never waits for a worker: the applier's store work waits
+// for the main thread, so a blocking wait here would deadlock a cycle.
+class SyncManager : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY isEnabledChanged)
+    Q_PROPERTY(bool isSyncing READ isSyncing NOTIFY isSyncingChanged)
+    Q_PROPERTY(bool displayBusy READ displayBusy NOTIFY displayBusyChanged)
+    Q_PROPERTY(int consecutiveFailedCycles READ consecutiveFailedCycles NOTIFY consecutiveFailedCyclesChanged)
+    Q_PROPERTY(QDateTime lastSyncAt READ lastSyncAt NOTIFY lastSyncAtChanged)
+    Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
+    Q_PROPERTY(QStringList problems READ problems NOTIFY problemsChanged)
+    Q_PROPERTY(int pendingOpsCount READ pendingOpsCount NOTIFY pendingOpsCountChanged)
+    Q_PROPERTY(QString activeProviderName READ activeProviderName NOTIFY activeProviderNameChanged)
+    Q_PROPERTY(QString activityText READ activityText NOTIFY activityTextChanged)
+    Q_PROPERTY(bool isPreparingCloud READ isPreparingCloud NOTIFY isPreparingCloudChanged)
+    Q_PROPERTY(bool isCatchingUp READ isCatchingUp NOTIFY isCatchingUpChanged)
+    Q_PROPERTY(int catchUpRemaining READ catchUpRemaining NOTIFY catchUpRemainingChanged)
+    Q_PROPERTY(QList<SyncDevice> registeredDevices READ registeredDevices NOTIFY registeredDevicesChanged)
+    Q_PROPERTY(QString mirrorActivityText READ mirrorActivityText NOTIFY mirrorActivityTextChanged)
+    Q_PROPERTY(QDateTime lastMirrorAt READ lastMirrorAt NOTIFY lastMirrorAtChanged)
+    Q_PROPERTY(QVariantMap backupBlockedByDevice READ backupBlockedByDevice NOTIFY backupBlockedByDeviceChanged)
+    Q_PROPERTY(bool isRestoring READ isRestoring NOTIFY isRestoringChanged)
+    Q_PROPERTY(bool isErasing READ isErasing NOTIFY isErasingChanged)
+    Q_PROPERTY(bool remoteEraseDetected READ remoteEraseDetected NOTIFY remoteEraseDetectedChanged)
+
+public:
+    using ContainerPtr = std::shared_ptr<ModelContainer>;
+
+    explicit SyncManager(SyncManagerServices services, QObject *parent = nullptr);
+    ~SyncManager() override;
+
+    // The program's manager, made on first use with the standard services
+    // and those installed before that.
+    static SyncManager &shared();
+    // Services for shared() (the applier factory, the recorder hooks):
+    // call before its first use.
+    static void installSharedServices(SyncManagerServices services);
+
+    // Settings keys and texts.
+    static QString providerKey() { return QStringLiteral("syncProvider"); }
+    static QString folderPathKey() { return QStringLiteral("syncFolderPath"); }
+    static QString resetPendingKey(const QString &stateKey)
+    {
+        return QStringLiteral("syncEpochResetPending-") + stateKey;
+    }
+    static constexpr double busyShowDelay = 0.3;
+    static constexpr double busyMinVisible = 1.5;
+    static constexpr double gcInterval = 900;
+    static constexpr double firstCycleDelay = 12;
+    static constexpr double timerInterval = 30;
+    static constexpr double seedDelay = 8;
+    static constexpr double monitorDelay = 10;
+    // How long an unreachable folder may keep a new device "preparing"
+    // before its reason is shown.
+    static constexpr double preparingPatience = 600;
+
+    // (Re)starts sync for a library; never fails, the outcome shows in the
+    // properties. Waits (without blocking) for a running cycle to end first.
+    void start(const QString &libraryURL, const ContainerPtr &container);
+    void tearDown();
+    QString currentProvider() const;
+
+    // A cycle after `delaySeconds` (never before 12 s after configuration);
+    // a newer request replaces a waiting one.
+    void scheduleCycle(double delaySeconds);
+    // A cycle now, unless one runs or sync is not configured.
+    void runCycle();
+
+    // The application became active (a window of it took the focus).
+    void applicationBecameActive();
+
+    // After another device erased the journal: sync stays paused, across
+    // restarts, until reconnect().
+    void handleRemoteErase();
+    void reconnect();
+    // The user's erase of all sync data in the shared folder: waits for a
+    // running cycle to end, deletes the cloud backup, erases the journal and
+    // offers the library to the fresh one. Failures show in lastError.
+    void eraseSyncData();
+
+    // The journal's device records into registeredDevices.
+    void refreshDevices();
+    // Removes another device's record; this device's own is refused.
+    void removeDevice(const QString &deviceID);
+
+    // The mirror maintainer, made on first use while sync is configured.
+    std::shared_ptr<SyncMirrorMaintainer> mirrorMaintainer();
+    // A mirror pass in the "backup" mode, unless a library replacement runs.
+    void kickMirror(bool libraryChanged, bool force);
+    // Restores the library from the cloud backup; `done` gets the result
+    // text, or none without a maintainer or while a restore runs.
+    void restoreFromCloudBackup(std::function<void(std::optional<QString>)> done = {});
+    void deleteCloudBackup(std::function<void(std::optional<QString> error)> done = {});
+    // "Use This Device for Backups": a cycle follows 1 s later.
+    void claimBackupWriter();
+    void requestFullMirrorPass();
+    // The item count of the cloud backup's manifest, or none.
+    void peekCloudBackupItemCount(std::function<void(std::optional<qint64>)> done);
+
+    // Offers the whole library to the journal on a walk thread of its own;
+    // `done` gets true when the walk ran and sync is still on with the same
+    // engine, and a cycle follows 1 s later. False at once while sync is off.
+    void seed(bool force, bool forceContent, QSet<QString> skipMetaSubjects, QSet<QString> skipContentSubjects,
+        std::function<void(bool)> done = {});
+    // The seed with content forced and nothing skipped, for the settings'
+    // "upload existing items" and the backup import.
+    void runSeedTask(bool force);
+    QSet<QString> seedingPeerIDs() const { return m_seedingPeerIDs; }
+
+    // Progress text of one activity report.
+    static QString activityLabel(const SyncActivity &activity);
+
+    bool isEnabled() const { return m_isEnabled; }
+    bool isSyncing() const { return m_isSyncing; }
+    bool displayBusy() const { return m_displayBusy; }
+    int consecutiveFailedCycles() const { return m_consecutiveFailedCycles; }
+    QDateTime lastSyncAt() const { return m_lastSyncAt; }
+    QString lastError() const { return m_lastError; }
+    QStringList problems() const { return m_problems; }
+    int pendingOpsCount() const { return m_pendingOpsCount; }
+    QString activeProviderName() const { return m_activeProviderName; }
+    QString activityText() const { return m_activityText; }
+    bool isPreparingCloud() const { return m_isPreparingCloud; }
+    bool isCatchingUp() const { return m_isCatchingUp; }
+    int catchUpRemaining() const { return m_catchUpRemaining; }
+    QList<SyncDevice> registeredDevices() const { return m_registeredDevices; }
+    QString mirrorActivityText() const { return m_mirrorActivityText; }
+    QDateTime lastMirrorAt() const { return m_lastMirrorAt; }
+    QVariantMap backupBlockedByDevice() const { return m_backupBlockedByDevice; }
+    bool isRestoring() const { return m_isRestoring; }
+    bool isErasing() const { return m_isErasing; }
+    bool remoteEraseDetected() const { return m_remoteEraseDetected; }
+
+    // For tests and the settings pane.
+    std::optional<QString> libraryURL() const { return m_libraryURL; }
+    ContainerPtr modelContainer() const { return m_modelContainer; }
+    qint64 activationGeneration() const { return m_activationGeneration; }
+    std::shared_ptr<SyncManagerEngine> engine() const { return m_engine; }
+    std::optional<QDateTime> lastGCAt() const { return m_lastGCAt; }
+    bool isChangeMonitorRunning() const;
+
+signals:
+    void isEnabledChanged();
+    void isSyncingChanged();
+    void displayBusyChanged();
+    void consecutiveFailedCyclesChanged();
+    void lastSyncAtChanged();
+    void lastErrorChanged();
+    void problemsChanged();
+    void pendingOpsCountChanged();
+    void activeProviderNameChanged();
+    void activityTextChanged();
+    void isPreparingCloudChanged();
+    void isCatchingUpChanged();
+    void catchUpRemainingChanged();
+    void registeredDevicesChanged();
+    void mirrorActivityTextChanged();
+    void lastMirrorAtChanged();
+    void backupBlockedByDeviceChanged();
+    void isRestoringChanged();
+    void isErasingChanged();
+    void remoteEraseDetectedChanged();
+
+    // A cycle ended and its outcome is in the properties (tests wait on it).
+    void cycleEnded();
+    // A seed walk ended; `ran` as for seed()'s answer.
+    void seedEnded(bool ran);
+    // A metadata re-offer settled or gave up for now.
+    void metaReofferEnded(bool settled);
+    // A mirror pass's outcome was applied (or dropped as stale).
+    void mirrorPassEnded();
+
+private:
+    struct CycleRun;
+    struct Connection;
+    enum class ForegroundMode { none, scheduleCycle, retryStart };
+
+    void activate(const QString &libraryURL, const ContainerPtr &container, qint64 generation);
+    void connectFolder(const QString &libraryURL, const ContainerPtr &container, qint64 generation);
+    void connected(const Connection &connection, const QString &libraryURL, const ContainerPtr &container,
+        qint64 generation);
+    void configure(const QString &rootPath, const QString &deviceID, const QString &providerName,
+        const QString &stateKey, const QString &libraryURL, const ContainerPtr &container);
+    void installForegroundRetry();
+    void startSyncTimer();
+
+    void cycleReturned(const std::shared_ptr<SyncManagerEngine> &engine, const std::shared_ptr<CycleRun> &run,
+        bool runGC, const Expected<PullSummary, SyncEngineFailure> &result, const SyncState &state);
+    void finishCycle(const std::shared_ptr<SyncManagerEngine> &engine, bool runGC, const PullSummary &summary,
+        qint64 outboxCount);
+    void failCycle(const QString &message);
+    void performErase();
+    void eraseEnded(const std::optional<QString> &failure);
+
+    // Runs `work` on a thread of its own (it may wait on the shared folder)
+    // and hands its result to `then` on the main thread, unless this manager
+    // is gone by then.
+    template<typename T>
+    void offMain(std::function<T()> work, std::function<void(const T &)> then);
+
+    void seedNewPeers(const QStringList &peers);
+    void startMetaReofferIfNeeded();
+    void finishMetaReoffer(const std::shared_ptr<SyncManagerEngine> &engine, bool settled);
+    // Calls `then` on the main thread once every record queued so far has
+    // reached the engine.
+    void afterQueuedRecords(std::function<void()> then);
+    void mirrorProgress(qint64 generation, const QString &text);
+
+    void setIsSyncing(bool value);
+    void updateBusyDisplay();
+    double secondsSince(const QDateTime &then) const;
+    std::unique_ptr<SingleShotTimer> makeTimer() const;
+
+    template<typename T>
+    void assign(T &field, const T &value, void (SyncManager::*changed)())
+    {
+        if (field == value)
+            return;
+        field = value;
+        emit(this->*changed)();
+    }
+
+    SyncManagerServices m_services;
+
+    bool m_isEnabled = false;
+    bool m_isSyncing = false;
+    bool m_displayBusy = false;
+    int m_consecutiveFailedCycles = 0;
+    QDateTime m_lastSyncAt;
+    QString m_lastError;
+    QStringList m_problems;
+    int m_pendingOpsCount = 0;
+    QString m_activeProviderName;
+    QString m_activityText;
+    bool m_isPreparingCloud = false;
+    bool m_isCatchingUp = false;
+    int m_catchUpRemaining = 0;
+    QList<SyncDevice> m_registeredDevices;
+    QString m_mirrorActivityText;
+    QDateTime m_lastMirrorAt;
+    QVariantMap m_backupBlockedByDevice;
+    bool m_isRestoring = false;
+    bool m_isErasing = false;
+    bool m_remoteEraseDetected = false;
+
+    std::shared_ptr<SyncManagerEngine> m_engine;
+    std::optional<SyncManagerApplier> m_applier;
+    std::unique_ptr<SingleShotTimer> m_syncTimer;
+    std::unique_ptr<SingleShotTimer> m_debounceTimer;
+    std::shared_ptr<CycleRun> m_cycleTask;
+    ForegroundMode m_foreground = ForegroundMode::none;
+    std::unique_ptr<SharedFolderChangeMonitor> m_changeMonitor;
+    std::shared_ptr<SyncMirrorMaintainer> m_mirror;
+    std::unique_ptr<SingleShotTimer> m_monitorTimer;
+    std::unique_ptr<SingleShotTimer> m_seedTimer;
+    std::shared_ptr<SyncTransport> m_activeTransport;
+    std::optional<QString> m_activeStateKey;
+    qint64 m_activationGeneration = 0;
+    std::unique_ptr<SingleShotTimer> m_busyTransitionTimer;
+    std::optional<QDateTime> m_busyShownAt;
+    std::optional<QDateTime> m_minFirstCycleDate;
+    std::optional<QDateTime> m_lastGCAt;
+    std::optional<QDateTime> m_preparingSince;
+    std::optional<QString> m_libraryURL;
+    ContainerPtr m_modelContainer;
+    QSet<QString> m_seedingPeerIDs;
+    bool m_metaReofferInFlight = false;
+    const SyncManagerEngine *m_metaReofferSettledFor = nullptr;
+};

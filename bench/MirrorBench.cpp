@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The library's copy in the sync folder on a generated library of 2,000 items
+// with a page of about 20 KB each: the first pass into an empty sync folder
+// (goal: under 10 s), a forced pass over the unchanged library (goal: under
+// 1 s), a restore into a fresh library; and the snapshot of a 20,000-item
+// library, which holds the main thread (goal: under 0.5 s).
+#include "BenchWait.h"
+#include "GeneratedItem.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/ObjectStoreService.h"
+#include "Pellorin/backup/mirror/MirrorMaintainer.h"
+#include "Pellorin/library/disk/LibraryManager.h"
+#include "Tarvane/transport/DirectoryTransport.h"
+#include "platform/core/Settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct GeneratedLibrary {
+    QTemporaryDir root;
+    explicit GeneratedLibrary(int count, int pageBytes)
+    {
+        for (int n = 0; n < count; ++n) {
+            const QString meta = BenchLibrary::writeItem(root.path(), n);
+            if (pageBytes <= 0)
+                continue;
+            QFile file(QFileInfo(meta).absolutePath() + QStringLiteral("/snapshot.html"));
+            if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(pageBytes, 'x')) < 0)
+                std::abort();
+        }
+        QDir().mkpath(root.filePath(QStringLiteral("Collections")));
+    }
+};
+
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+std::unique_ptr<AppState> openLibrary(const QString &folder)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QDir().mkpath(folder);
+    if (!ObjectStoreService::library()->createModelContainer(folder))
+        std::abort();
+    Settings::shared().setValue(QStringLiteral("libraryBookmarkData"), folder);
+    LibraryManager::shared().restoreLibraryAccess();
+    auto state = std::make_unique<AppState>(std::make_unique<AppStateCore>(LifecycleServices::standard()));
+    QCoro::waitFor(state->appStateCore().lifecycleManager().initialize());
+    QThreadPool::globalInstance()->waitForDone();
+    return state;
+}
+
+std::unique_ptr<MirrorMaintainer> makeMaintainer(AppState &app, const QString &library, const QString &sync)
+{
+    QDir().mkpath(sync);
+    MirrorMaintainer::Environment env;
+    env.transport = std::make_shared<DirectoryTransport>(sync);
+    env.stateURL = library + QStringLiteral("/Database/mirror-state-bench.json");
+    env.stagingDirectory = library + QStringLiteral("/Database/sync-outbox");
+    env.container = app.appStateCore().lifecycleManager().modelContainer();
+    env.deviceID = [] { return std::optional<QString>(QStringLiteral("bench")); };
+    env.log = [](const QString &) {};
+    return std::make_unique<MirrorMaintainer>(env);
+}
+
+GeneratedLibrary &library2000()
+{
+    static GeneratedLibrary generated(2000, 20'000);
+    return generated;
+}
+
+void BM_MirrorFirstPass(benchmark::State &state)
+{
+    auto app = openLibrary(library2000().root.path());
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString sync = scratch().filePath(QStringLiteral("first-%1").arg(run++));
+        QFile::remove(library2000().root.filePath(QStringLiteral("Database/mirror-state-bench.json")));
+        auto maintainer = makeMaintainer(*app, library2000().root.path(), sync);
+        state.ResumeTiming();
+        if (maintainer->runUpdate(true, std::nullopt, {}).kind != MirrorMaintainer::PassOutcome::Kind::ran)
+            state.SkipWithError("pass did not run");
+    }
+    state.counters["items"] = 2000;
+}
+BENCHMARK(BM_MirrorFirstPass)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_MirrorUnchangedForcedPass(benchmark::State &state)
+{
+    auto app = openLibrary(library2000().root.path());
+    const QString sync = scratch().filePath(QStringLiteral("unchanged"));
+    auto maintainer = makeMaintainer(*app, library2000().root.path(), sync);
+    maintainer->runUpdate(true, std::nullopt, {});
+    for (auto _ : state)
+        maintainer->runUpdate(true, std::nullopt, {});
+}
+BENCHMARK(BM_MirrorUnchangedForcedPass)->Unit(benchmark::kMillisecond);
+
+void BM_MirrorRestoreIntoFreshLibrary(benchmark::State &state)
+{
+    const QString sync = scratch().filePath(QStringLiteral("restore-source"));
+    {
+        auto app = openLibrary(library2000().root.path());
+        makeMaintainer(*app, library2000().root.path(), sync)->runUpdate(true, std::nullopt, {});
+    }
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = scratch().filePath(QStringLiteral("restored-%1").arg(run++));
+        auto app = openLibrary(folder);
+        auto maintainer = makeMaintainer(*app, folder, sync);
+        state.ResumeTiming();
+        const auto counts = maintainer->runRestore({});
+        QThreadPool::globalInstance()->waitForDone();
+        if (counts.restored != 2000)
+            state.SkipWithError("restore missed items");
+    }
+}
+BENCHMARK(BM_MirrorRestoreIntoFreshLibrary)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MirrorSnapshotOf20000Items(benchmark::State &state)
+{
+    static GeneratedLibrary large(20'000, 0);
+    auto app = openLibrary(large.root.path());
+    auto maintainer = makeMaintainer(*app, large.root.path(), scratch().filePath(QStringLiteral("snapshot")));
+    for (auto _ : state) {
+        auto snapshot = maintainer->librarySnapshot();
+        if (!snapshot || snapshot->items.size() != 20'000)
+            state.SkipWithError("snapshot incomplete");
+    }
+}
+BENCHMARK(BM_MirrorSnapshotOf20000Items)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

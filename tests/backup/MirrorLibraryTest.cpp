@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The mirror against real libraries: the program's application state, store
+// and collection tree over folders in a temporary directory, and the shared
+// folder as a plain directory. Device A writes the copy, an empty device B
+// restores from it.
+#include "BackupFixtures.h"
+#include "MirrorTestSupport.h"
+#include "QtPrinters.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/ObjectStoreService.h"
+#include "Pellorin/backup/mirror/MirrorMaintainer.h"
+#include "Pellorin/library/collections/CollectionMetadata.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/LibraryManager.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/ItemStore.h"
+#include "Tarvane/journal/JournalJson.h"
+#include "platform/core/Settings.h"
+#include "platform/objectstore/FetchDescriptor.h"
+#include "platform/objectstore/ModelContainer.h"
+#include "platform/objectstore/ModelContext.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+using namespace BackupFixtures;
+
+namespace {
+
+using Kind = MirrorMaintainer::PassOutcome::Kind;
+
+class Mirror : public ::testing::Test
+{
+protected:
+    void SetUp() override { QDir().mkpath(sync()); }
+    void TearDown() override
+    {
+        maintainer.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        state.reset();
+    }
+
+    QString sync() const { return temporary.filePath(QStringLiteral("sync")); }
+    QString libraryA() const { return temporary.filePath(QStringLiteral("A")); }
+    QString libraryB() const { return temporary.filePath(QStringLiteral("B")); }
+    QString staging() const { return openFolder + QStringLiteral("/Database/sync-outbox"); }
+
+    void open(const QString &folder)
+    {
+        maintainer.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        state.reset();
+        QDir().mkpath(folder);
+        ASSERT_TRUE(ObjectStoreService::library()->createModelContainer(folder).has_value());
+        Settings::shared().setValue(QStringLiteral("libraryBookmarkData"), folder);
+        LibraryManager::shared().restoreLibraryAccess();
+        state = std::make_unique<AppState>(std::make_unique<AppStateCore>(LifecycleServices::standard()));
+        QCoro::waitFor(state->appStateCore().lifecycleManager().initialize());
+        QThreadPool::globalInstance()->waitForDone();
+        openFolder = folder;
+        MirrorMaintainer::Environment env = MirrorMaintainer::programEnvironment(transport, QStringLiteral("key"), folder, container());
+        env.clock = clock;
+        env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
+        env.hostName = [] { return QStringLiteral("host"); };
+        env.log = [this](const QString &line) { lines.append(line); };
+        maintainer = std::make_unique<MirrorMaintainer>(env);
+    }
+
+    std::shared_ptr<ModelContainer> container() { return state->appStateCore().lifecycleManager().modelContainer(); }
+
+    MirrorMaintainer::PassOutcome pass(bool force = true)
+    {
+        return maintainer->runUpdate(force, HLCClockState { 1, 0 }, {});
+    }
+
+    QStringList mirrored(const QString &folder) const
+    {
+        QStringList names = QDir(sync() + QStringLiteral("/backup/") + folder).entryList(QDir::Files);
+        names.sort();
+        return names;
+    }
+
+    std::shared_ptr<Item> item(int n)
+    {
+        auto fetched = ItemStore::fetch(uuid(n), container()->mainContext());
+        return fetched ? *fetched : nullptr;
+    }
+
+    void retitle(int n, const QString &title)
+    {
+        item(n)->setTitle(title);
+        ASSERT_TRUE(container()->mainContext().save().has_value());
+    }
+
+    QStringList uploads() const
+    {
+        QStringList found;
+        for (const QString &call : transport->calls()) {
+            if (call.startsWith(QStringLiteral("upload ")))
+                found.append(call.mid(7));
+        }
+        return found;
+    }
+
+    QTemporaryDir temporary;
+    std::shared_ptr<ChoosyTransport> transport = std::make_shared<ChoosyTransport>(temporary.filePath("sync"));
+    std::shared_ptr<ManualSyncClock> clock = std::make_shared<ManualSyncClock>();
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<MirrorMaintainer> maintainer;
+    QString openFolder;
+    QStringList lines;
+};
+
+TEST_F(Mirror, FirstPassWritesTheWholeCopyAndAnUnchangedLibraryIsNotDueFor900Seconds)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass(false).kind, Kind::ran) << lines.join('\n').toStdString();
+
+    const QStringList items = mirrored(QStringLiteral("items"));
+    EXPECT_EQ(items.filter(QStringLiteral(".meta.json")).size(), 20);
+    EXPECT_EQ(items.filter(QStringLiteral(".aar")).size(), 20);
+    EXPECT_TRUE(items.contains(uuid(1) + QStringLiteral(".meta.json")));
+    EXPECT_EQ(mirrored(QStringLiteral("collections")).size(), 2);
+    EXPECT_EQ(mirrored(QStringLiteral("crawls")),
+              QStringList { MirrorMaintainer::crawlManifestFileName(QStringLiteral("session-1")) });
+    const auto folders
+        = MirrorRecords::decodeTextList(readTestFile(sync() + QStringLiteral("/backup/folders.json")));
+    ASSERT_TRUE(folders.has_value());
+    EXPECT_TRUE(folders->contains(QStringLiteral("Crawls/example.com")));
+    EXPECT_TRUE(folders->contains(QStringLiteral("Empty Folder")));
+    EXPECT_TRUE(folders->contains(QStringLiteral("Reading/Later")));
+    EXPECT_FALSE(folders->contains(QStringLiteral(".staging")));
+    for (const QString &folder : *folders)
+        EXPECT_FALSE(QFileInfo::exists(libraryA() + QStringLiteral("/Archiv/") + folder + QStringLiteral("/meta.json")))
+            << folder.toStdString();
+    const auto manifest = MirrorMaintainer::Manifest::decode(readTestFile(sync() + QStringLiteral("/backup/library.json")));
+    ASSERT_TRUE(manifest.has_value());
+    EXPECT_EQ(manifest->deviceID, QStringLiteral("device-a"));
+    EXPECT_EQ(manifest->itemCount, 20);
+    EXPECT_EQ(readTestFile(sync() + QStringLiteral("/backup/tombstones.json")), QByteArray("{}"));
+    const auto sidecar = MirrorMaintainer::Sidecar::decode(
+        readTestFile(sync() + QStringLiteral("/backup/items/") + uuid(11) + QStringLiteral(".meta.json")));
+    ASSERT_TRUE(sidecar.has_value());
+    EXPECT_EQ(sidecar->meta.collections, QStringList { QStringLiteral("Reading") }) << "relative to Collections";
+    EXPECT_TRUE(QDir(staging()).isEmpty());
+
+    transport->clearCalls();
+    clock->advance(std::chrono::seconds(899));
+    EXPECT_EQ(pass(false).kind, Kind::none);
+    EXPECT_TRUE(transport->calls().isEmpty());
+    clock->advance(std::chrono::seconds(1));
+    EXPECT_EQ(pass(false).kind, Kind::ran);
+    EXPECT_TRUE(uploads().isEmpty()) << uploads().join(' ').toStdString();
+}
+
+TEST_F(Mirror, ChangedItemsUploadOnlyWhatChangedAndSupersededArchivesGoAfterAnHour)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass().kind, Kind::ran);
+    const QString oldArchive = maintainer->state().archives->value(uuid(2)).name;
+
+    transport->clearCalls();
+    retitle(1, QStringLiteral("Only the title"));
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_TRUE(uploads().contains(QStringLiteral("backup/items/") + uuid(1) + QStringLiteral(".meta.json")));
+    EXPECT_TRUE(uploads().filter(QStringLiteral(".aar")).isEmpty());
+
+    transport->clearCalls();
+    const auto folder = FileStructureManager::shared().itemDirectory(*item(2));
+    ASSERT_TRUE(folder.has_value());
+    writeTestFile(*folder + QStringLiteral("/extra.css"), "body{}");
+    retitle(2, QStringLiteral("With a new file"));
+    ASSERT_EQ(pass().kind, Kind::ran);
+    const QString newArchive = maintainer->state().archives->value(uuid(2)).name;
+    EXPECT_NE(newArchive, oldArchive);
+    EXPECT_EQ(uploads().filter(QStringLiteral(".aar")), QStringList { QStringLiteral("backup/items/") + newArchive });
+    EXPECT_TRUE(maintainer->state().retiredArchives->contains(oldArchive));
+
+    clock->advance(std::chrono::seconds(3599));
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_TRUE(mirrored(QStringLiteral("items")).contains(oldArchive));
+    clock->advance(std::chrono::seconds(1));
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_FALSE(mirrored(QStringLiteral("items")).contains(oldArchive));
+    EXPECT_TRUE(mirrored(QStringLiteral("items")).contains(newArchive));
+}
+
+TEST_F(Mirror, DeletedItemLeavesTheCopyWithATombstone)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass().kind, Kind::ran);
+    const QString archive = maintainer->state().archives->value(uuid(4)).name;
+    const auto folder = FileStructureManager::shared().itemDirectory(*item(4));
+    container()->mainContext().remove(item(4));
+    ASSERT_TRUE(container()->mainContext().save().has_value());
+    QDir(*folder).removeRecursively();
+
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_FALSE(mirrored(QStringLiteral("items")).contains(uuid(4) + QStringLiteral(".meta.json")));
+    EXPECT_FALSE(mirrored(QStringLiteral("items")).contains(archive));
+    const auto tombstones
+        = MirrorRecords::decodeTombstones(readTestFile(sync() + QStringLiteral("/backup/tombstones.json")));
+    ASSERT_TRUE(tombstones.has_value());
+    EXPECT_EQ(tombstones->keys(), QStringList { uuid(4) });
+}
+
+TEST_F(Mirror, FailuresLeaveThePassIncompleteAndRetryableSooner)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass().kind, Kind::ran);
+    const QString beforeHash = maintainer->state().itemMetaHash.value(uuid(6));
+    for (int n : { 5, 6, 7 })
+        retitle(n, QStringLiteral("Changed %1").arg(n));
+    const QString failing = QStringLiteral("upload backup/items/") + uuid(6) + QStringLiteral(".meta.json");
+    transport->setFault([&](const QString &call) -> std::optional<TransportError> {
+        if (call == failing)
+            return TransportError::io(QStringLiteral("disk full"));
+        if (call == QStringLiteral("download backup/tombstones.json"))
+            return TransportError::unavailable(QStringLiteral("timed out"));
+        return std::nullopt;
+    });
+    lines.clear();
+    ASSERT_EQ(maintainer->runUpdate(false, HLCClockState { 2, 0 }, {}).kind, Kind::ran);
+    const auto after = maintainer->state();
+    EXPECT_EQ(after.itemMetaHash.value(uuid(6)), beforeHash);
+    EXPECT_NE(after.itemMetaHash.value(uuid(5)), beforeHash);
+    EXPECT_TRUE(maintainer->lastPassIncomplete());
+    EXPECT_TRUE(maintainer->manifestWritePending());
+    EXPECT_TRUE(lines.filter(QStringLiteral("⚠️ Mirror: upload of ") + uuid(6)).size() == 1);
+    EXPECT_EQ(lines.filter(QStringLiteral("tombstones unreadable")).size(), 1);
+
+    // Incomplete: due again after 120 s, not 900.
+    transport->setFault({});
+    clock->advance(std::chrono::seconds(119));
+    EXPECT_EQ(maintainer->runUpdate(false, HLCClockState { 2, 0 }, {}).kind, Kind::none);
+    clock->advance(std::chrono::seconds(1));
+    EXPECT_EQ(maintainer->runUpdate(false, HLCClockState { 2, 0 }, {}).kind, Kind::ran);
+    EXPECT_FALSE(maintainer->lastPassIncomplete());
+    EXPECT_FALSE(maintainer->manifestWritePending());
+    EXPECT_NE(maintainer->state().itemMetaHash.value(uuid(6)), beforeHash);
+}
+
+TEST_F(Mirror, CrawlManifestsFollowTheirSessions)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass().kind, Kind::ran);
+    const QString crawl = libraryA() + QStringLiteral("/Archiv/Crawls/example.com/crawl.json");
+    const QString next = QStringLiteral(
+        R"({"sessionID": "session-2", "createdAt": "2026-03-02T09:00:00Z", "startURL": "https://example.com/", "pages": []})");
+    writeTestFile(crawl, next.toUtf8());
+    transport->clearCalls();
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_EQ(mirrored(QStringLiteral("crawls")),
+              QStringList { MirrorMaintainer::crawlManifestFileName(QStringLiteral("session-2")) });
+    const auto record = JournalJson::decodeObject(readTestFile(sync() + QStringLiteral("/backup/crawls/")
+                                                               + MirrorMaintainer::crawlManifestFileName(QStringLiteral("session-2"))));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->value(QStringLiteral("manifestJSON")).toString(), next);
+    EXPECT_EQ(record->value(QStringLiteral("relativePath")).toString(), QStringLiteral("Crawls/example.com"));
+
+    // Unchanged: nothing read or sent for it.
+    transport->clearCalls();
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_TRUE(transport->calls().filter(QStringLiteral("crawls")).isEmpty());
+
+    QFile::remove(crawl);
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_TRUE(mirrored(QStringLiteral("crawls")).isEmpty());
+    EXPECT_TRUE(maintainer->state().crawlManifests->isEmpty());
+}
+
+TEST_F(Mirror, ReturningItemLosesItsTombstoneInTheClosingMerge)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass().kind, Kind::ran);
+    // Another writer removed item 3 earlier, and a stranger B; this device
+    // still has item 3 with an older change time.
+    MirrorRecords::State local = maintainer->state();
+    local.itemMetaHash.remove(uuid(3));
+    maintainer->replaceState(local);
+    writeTestFile(sync() + QStringLiteral("/backup/tombstones.json"),
+                  MirrorRecords::encodeTombstones({ { uuid(3), clock->now() }, { QStringLiteral("B"), clock->now() } }));
+    ASSERT_EQ(pass().kind, Kind::ran);
+    const auto tombstones
+        = MirrorRecords::decodeTombstones(readTestFile(sync() + QStringLiteral("/backup/tombstones.json")));
+    ASSERT_TRUE(tombstones.has_value());
+    EXPECT_EQ(tombstones->keys(), QStringList { QStringLiteral("B") });
+}
+
+TEST_F(Mirror, DeletionDuringAPassWaitsForItAndRemovesTheCopy)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass().kind, Kind::ran);
+    for (int n = 1; n <= 5; ++n)
+        retitle(n, QStringLiteral("Again %1").arg(n));
+    const auto firstPassAt = maintainer->lastFullPassAt();
+    clock->advance(std::chrono::seconds(10));
+
+    std::optional<QCoro::Task<Expected<bool, QString>>> deletion;
+    int sidecars = 0;
+    transport->beforeCall = [&](const QString &call) {
+        if (!call.startsWith(QStringLiteral("upload backup/items/")) || !call.endsWith(QStringLiteral(".meta.json")))
+            return;
+        if (++sidecars == 3)
+            QMetaObject::invokeMethod(
+                qApp, [&] { deletion.emplace(maintainer->deleteBackup()); }, Qt::BlockingQueuedConnection);
+    };
+    const auto outcome = BackupFixtures::await(maintainer->update(true, HLCClockState { 2, 0 }, {}));
+    EXPECT_EQ(outcome.kind, Kind::none);
+    ASSERT_TRUE(deletion.has_value());
+    const auto deleted = BackupFixtures::await(std::move(*deletion));
+    transport->beforeCall = {};
+    EXPECT_TRUE(deleted.has_value());
+    EXPECT_EQ(sidecars, 3);
+    EXPECT_TRUE(mirrored(QStringLiteral("items")).isEmpty()) << mirrored(QStringLiteral("items")).join(' ').toStdString();
+    EXPECT_TRUE(mirrored(QString()).isEmpty());
+    EXPECT_EQ(readTestFile(openFolder + QStringLiteral("/Database/mirror-state-key.json")), MirrorRecords::State {}.encode());
+    EXPECT_FALSE(maintainer->deleteRequested());
+    EXPECT_EQ(maintainer->lastFullPassAt(), firstPassAt) << "an abandoned pass records nothing";
+}
+
+TEST_F(Mirror, APlantedLinkDeletesNothingOutsideTheSyncFolder)
+{
+    const QString outside = temporary.filePath(QStringLiteral("outside"));
+    writeTestFile(outside + QStringLiteral("/precious.txt"), "keep");
+    QDir().mkpath(sync() + QStringLiteral("/backup"));
+    ASSERT_TRUE(QFile::link(outside, sync() + QStringLiteral("/backup/items")));
+    open(libraryA());
+    EXPECT_TRUE(maintainer->runDeleteBackup().has_value());
+    EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/precious.txt")));
+}
+
+TEST_F(Mirror, AnEmptyDeviceRestoresTheLibraryFromTheCopy)
+{
+    const Library built = buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass().kind, Kind::ran);
+    const auto filesA = filesBelow(libraryA(), QStringLiteral("Archiv/Inbox"));
+
+    open(libraryB());
+    transport->clearCalls();
+    QStringList progress;
+    const auto counts = maintainer->runRestore([&](const QString &text) { progress.append(text); });
+    EXPECT_EQ(counts, (MirrorMaintainer::RestoreCounts { 20, 0, 0 })) << lines.join('\n').toStdString();
+    EXPECT_EQ(progress.value(0), QStringLiteral("Restoring 1 of 20…"));
+    EXPECT_EQ(progress.last(), QString());
+
+    auto rows = container()->mainContext().fetch(FetchDescriptor<Item> {});
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(rows->size(), 20u);
+    const auto filesB = filesBelow(libraryB(), QStringLiteral("Archiv/Inbox"));
+    for (auto it = filesA.cbegin(); it != filesA.cend(); ++it) {
+        if (it.key().endsWith(QStringLiteral("meta.json")))
+            continue;
+        EXPECT_EQ(filesB.value(it.key()), it.value()) << it.key().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(libraryB() + QStringLiteral("/Archiv/Empty Folder")));
+    EXPECT_TRUE(QFileInfo::exists(libraryB() + QStringLiteral("/Archiv/Crawls/example.com/crawl.json")));
+    const auto reading = CollectionMetadata::read(libraryB() + QStringLiteral("/Collections/Reading"));
+    ASSERT_TRUE(reading.has_value());
+    EXPECT_EQ(QSet<QString>(reading->items.begin(), reading->items.end()),
+              (QSet<QString> { uuid(1), uuid(2), uuid(11) }));
+    EXPECT_TRUE(item(11)->collections().contains(libraryB() + QStringLiteral("/Collections/Reading")));
+    EXPECT_TRUE(QDir(staging()).isEmpty());
+
+    transport->clearCalls();
+    const auto again = maintainer->runRestore({});
+    EXPECT_EQ(again, (MirrorMaintainer::RestoreCounts { 0, 20, 0 }));
+    EXPECT_TRUE(transport->calls().filter(QStringLiteral(".aar")).isEmpty());
+    (void)built;
+}
+
+TEST_F(Mirror, RestoreCountsSkipsAndFailuresAndRefusesHostileNames)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    ASSERT_EQ(pass().kind, Kind::ran);
+    const QString items = sync() + QStringLiteral("/backup/items/");
+    const QString outside = temporary.filePath(QStringLiteral("outside"));
+
+    // Removed after its last change: skipped without fetching its archive.
+    auto tombstoned = MirrorMaintainer::Sidecar::decode(readTestFile(items + uuid(5) + QStringLiteral(".meta.json")));
+    writeTestFile(sync() + QStringLiteral("/backup/tombstones.json"),
+                  MirrorRecords::encodeTombstones({ { uuid(5), tombstoned->meta.updatedAt.addSecs(1) } }));
+    // An archive that is not the one its sidecar names.
+    auto mismatched = MirrorMaintainer::Sidecar::decode(readTestFile(items + uuid(6) + QStringLiteral(".meta.json")));
+    mismatched->contentHash = QString(64, QLatin1Char('0'));
+    writeTestFile(items + uuid(6) + QStringLiteral(".meta.json"), mismatched->encode());
+    // A peer's sidecar whose id would name a path outside the staging folder.
+    auto hostile = *mismatched;
+    hostile.meta.uuid = QStringLiteral("../../../outside/evil");
+    writeTestFile(items + QStringLiteral("zz-hostile.meta.json"), hostile.encode());
+    writeTestFile(sync() + QStringLiteral("/backup/folders.json"),
+                  MirrorRecords::encodeTextList({ outside + QStringLiteral("/abs"), QStringLiteral("a/../b"),
+                                                  QStringLiteral("Kept") }));
+    MirrorMaintainer::MirrorCollection collection { outside + QStringLiteral("/col"),
+                                                    CollectionMetadata::fresh(QStringLiteral("Away")) };
+    writeTestFile(sync() + QStringLiteral("/backup/collections/away.json"), collection.encode());
+
+    open(libraryB());
+    transport->clearCalls();
+    const auto counts = maintainer->runRestore({});
+    EXPECT_EQ(counts, (MirrorMaintainer::RestoreCounts { 18, 1, 2 })) << lines.join('\n').toStdString();
+    EXPECT_TRUE(transport->calls().filter(uuid(5) + QStringLiteral("-")).isEmpty());
+    EXPECT_EQ(lines.filter(QStringLiteral("⚠️ Restore: zz-hostile.meta.json failed")).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_FALSE(QFileInfo::exists(libraryB() + QStringLiteral("/Archiv/b")));
+    EXPECT_TRUE(QFileInfo::exists(libraryB() + QStringLiteral("/Archiv/Kept")));
+    EXPECT_TRUE(QDir(staging()).isEmpty()) << QDir(staging()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// Two libraries, each with its own store, recorder, applier and sync
+// manager, sharing one sync folder. Nothing but the managers' own timers
+// (moved by a manual clock) carries a capture and a rename across.
+#include "ApplierTestLibrary.h"
+#include "ManagerTestSupport.h"
+
+#include "Pellorin/library/collections/CollectionMetadata.h"
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/operations/ItemOperationService.h"
+#include "Pellorin/syncbridge/recorder/EngineChangeRecorder.h"
+
+#include "platform/core/NotificationCenter.h"
+
+#include "Tarvane/journal/EpochFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint64 base = 1'750'000'000;
+
+struct LibraryDevice {
+    explicit LibraryDevice(const QString &settingsPath)
+        : library([](LibraryServices services) { return std::make_unique<EngineChangeRecorder>(services); })
+        , operations(library.services())
+        , settings(settingsPath)
+    {
+    }
+    EngineChangeRecorder &recorder() { return static_cast<EngineChangeRecorder &>(*library.recorder); }
+
+    ApplierTestLibrary library;
+    ItemOperationService operations;
+    Settings settings;
+    std::unique_ptr<SyncManager> manager;
+};
+
+class ManagerLibraries : public ::testing::Test {
+protected:
+    ManagerLibraries()
+    {
+        // A journal that already has its epoch, as after any first device.
+        EpochFile epoch;
+        epoch.epochID = QStringLiteral("test-epoch");
+        epoch.createdAt = QDateTime::currentDateTimeUtc();
+        epoch.createdBy = ids[0];
+        writeTestFile(h.syncFolder + QStringLiteral("/pellorin-sync/syncv1/epoch.json"), epoch.encoded());
+        for (int i = 0; i < 2; ++i)
+            devices.push_back(
+                std::make_unique<LibraryDevice>(h.temp.filePath(QStringLiteral("settings%1.ini").arg(i))));
+        NotificationCenter::shared().observe(QStringLiteral("SyncApplied"), &context,
+            [this](const QVariantMap &) { notices << QStringLiteral("applied"); });
+    }
+    ~ManagerLibraries() override
+    {
+        for (auto &d : devices) {
+            if (d->manager)
+                d->manager->tearDown();
+        }
+    }
+
+    void startDevice(int i)
+    {
+        LibraryDevice &d = *devices[size_t(i)];
+        d.settings.setValue(SyncManager::providerKey(), QStringLiteral("icloud"));
+        d.settings.setValue(SyncManager::folderPathKey(), h.syncFolder);
+
+        SyncManagerServices services = h.services();
+        services.settings = &d.settings;
+        services.seedOnConfigure = true;
+        services.library = d.library.services();
+        services.deviceIdentity = [id = ids[i]] { return std::optional<QString>(id); };
+        services.createEngine = SyncManagerServices::standard().createEngine;
+        services.createApplier = [&d](const QString &, const std::shared_ptr<ModelContainer> &) {
+            auto applier = d.library.applier;
+            return std::optional<SyncManagerApplier>(
+                SyncManagerApplier{ applier, [applier] { return applier->drainContentRequests(); } });
+        };
+        services.attachRecorder = [&d](const std::shared_ptr<SyncEngine> &engine, std::function<void(double)> cycle) {
+            if (!engine) {
+                d.recorder().detachEngine();
+                return;
+            }
+            d.recorder().setCycleScheduler(
+                [cycle](std::chrono::milliseconds delay) { cycle(double(delay.count()) / 1000.0); });
+            d.recorder().attachEngine(engine);
+        };
+        services.recordContentRequest = [&d](const QString &uuid) { d.recorder().recordContentRequest(uuid); };
+        services.reloadCollections = [&d](std::function<void()> done) {
+            d.library.collections.reloadCollections(std::move(done));
+        };
+        d.manager = std::make_unique<SyncManager>(std::move(services));
+        d.manager->start(d.library.root(), d.library.container);
+        ASSERT_TRUE(waitUntil([&] { return d.manager->isEnabled(); }));
+    }
+
+    // Moves the managers' clock a second at a time, letting each cycle and
+    // walk end, until `reached` holds.
+    bool runUntil(const std::function<bool()> &reached, int seconds)
+    {
+        for (int s = 0; s < seconds && !reached(); ++s) {
+            advanceSeconds(h.clock, 1);
+            const bool idle = waitUntil(
+                [&] {
+                    for (auto &d : devices) {
+                        if (d->manager && d->manager->isSyncing())
+                            return false;
+                    }
+                    return true;
+                },
+                30000);
+            if (!idle)
+                return false;
+        }
+        return reached();
+    }
+
+    LibraryDevice &a() { return *devices[0]; }
+    LibraryDevice &b() { return *devices[1]; }
+
+    ManagerHarness h;
+    const QStringList ids = { QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"),
+        QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7") };
+    std::vector<std::unique_ptr<LibraryDevice>> devices;
+    QStringList notices;
+    QObject context;
+};
+
+} // namespace
+
+TEST_F(ManagerLibraries, ACaptureAndARenameOnOneReachTheOtherByTheManagersAlone)
+{
+    startDevice(0);
+    startDevice(1);
+
+    // The capture on A: folder, row, meta.json, and the recorder's upsert.
+    ItemMeta meta = testItem(testUuid(1), base + 1);
+    auto item = a().library.addItem(meta, QStringLiteral("gannet"));
+    a().recorder().recordItemUpsert(ItemMeta::from(*item), a().library.itemFolderPath(meta), false);
+    ASSERT_TRUE(runUntil([&] { return b().library.item(testUuid(1)) != nullptr; }, 90));
+    b().library.applier->waitForIndexing();
+    EXPECT_FALSE(b().library.item(testUuid(1))->contentPending());
+    EXPECT_TRUE(b().library.searchFinds(QStringLiteral("gannet"), testUuid(1)));
+    EXPECT_FALSE(notices.isEmpty());
+
+    a().operations.renameItem(*item, QStringLiteral("Renamed on A"), *a().library.container);
+    ASSERT_TRUE(
+        runUntil([&] { return b().library.item(testUuid(1))->title() == QStringLiteral("Renamed on A"); }, 90));
+
+    for (LibraryDevice *d : { &a(), &b() }) {
+        EXPECT_EQ(d->manager->consecutiveFailedCycles(), 0) << d->manager->lastError().toStdString();
+        EXPECT_TRUE(d->manager->problems().isEmpty());
+    }
+}
+
+TEST_F(ManagerLibraries, AJoiningDeviceReceivesTheWholeLibrary)
+{
+    // A's library from before sync: nothing of it was ever recorded.
+    auto inbox = a().library.addItem(testItem(testUuid(1), base + 1), QStringLiteral("albatross"));
+    a().library.addItem(testItem(testUuid(2), base + 2, QStringLiteral("Projects/Birds")), QStringLiteral("bittern"));
+    ItemMeta bare = testItem(testUuid(3), base + 3);
+    bare.snapshots.clear();
+    a().library.addItem(bare);
+    QDir().mkpath(a().library.archiv() + QStringLiteral("/Empty/Nested"));
+    auto collection = a().library.collections.createCollection(QStringLiteral("Seabirds"));
+    ASSERT_TRUE(collection);
+    ASSERT_TRUE(a().library.collections.addItem(testUuid(1), collection->path, true));
+
+    startDevice(0);
+    // A offers its library to the journal on its own, then B joins.
+    ASSERT_TRUE(runUntil([&] { return a().manager->pendingOpsCount() == 0 && a().manager->lastSyncAt().isValid()
+                                   && h.clock.now() > std::chrono::seconds(20); },
+        120));
+    startDevice(1);
+    const auto holdsAll = [&] {
+        for (int n = 1; n <= 3; ++n) {
+            const auto item = b().library.item(testUuid(n));
+            if (!item || item->contentPending())
+                return false;
+        }
+        return QFileInfo::exists(b().library.archiv() + QStringLiteral("/Empty/Nested"))
+            && CollectionMetadata::read(b().library.collectionPath(QStringLiteral("Seabirds")))
+                   .value_or(CollectionMetadata{})
+                   .items.contains(testUuid(1));
+    };
+    ASSERT_TRUE(runUntil(holdsAll, 180));
+    b().library.applier->waitForIndexing();
+    EXPECT_TRUE(b().library.searchFinds(QStringLiteral("bittern"), testUuid(2)));
+    EXPECT_EQ(b().library.item(testUuid(2))->physicalFolderPath(), QStringLiteral("Projects/Birds"));
+    EXPECT_TRUE(b().manager->seedingPeerIDs().isEmpty());
+    EXPECT_TRUE(a().manager->seedingPeerIDs().isEmpty());
+}
