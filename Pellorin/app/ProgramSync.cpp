@@ -3,13 +3,79 @@
 
 #include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/backup/RestoreCounters.h"
+#include "Pellorin/backup/mirror/MirrorMaintainer.h"
 #include "Pellorin/itemlist/ItemListFetchCache.h"
 #include "Pellorin/syncbridge/applier/LibrarySyncApplier.h"
 #include "Pellorin/syncbridge/manager/SyncManager.h"
 
 #include "platform/core/Settings.h"
+#include "platform/identity/DeviceIdentity.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+
+namespace {
+
+// The library's cloud backup as the sync manager drives it: the manager calls
+// from its own worker and waits, so each call waits for the maintainer's
+// queued work in turn.
+class ProgramMirror final : public SyncMirrorMaintainer
+{
+public:
+    explicit ProgramMirror(MirrorMaintainer::Environment environment)
+        : m_transport(environment.transport), m_staging(environment.stagingDirectory),
+          m_maintainer(std::make_unique<MirrorMaintainer>(std::move(environment)))
+    {
+    }
+
+    MirrorPassOutcome update(bool libraryChanged, const std::optional<HLCClockState> &journalClock, bool force,
+                             const Progress &progress) override
+    {
+        if (force)
+            m_maintainer->requestFullPass();
+        const MirrorMaintainer::PassOutcome outcome = m_maintainer->updateBlocking(libraryChanged, journalClock, progress);
+        MirrorPassOutcome passed;
+        switch (outcome.kind) {
+        case MirrorMaintainer::PassOutcome::Kind::none:
+            passed.kind = MirrorPassOutcome::Kind::skipped;
+            break;
+        case MirrorMaintainer::PassOutcome::Kind::ran:
+            passed.kind = MirrorPassOutcome::Kind::completed;
+            break;
+        case MirrorMaintainer::PassOutcome::Kind::blocked:
+            passed.kind = MirrorPassOutcome::Kind::blocked;
+            passed.blockingDeviceID = outcome.deviceID;
+            passed.blockingDeviceName = outcome.deviceName;
+            break;
+        }
+        return passed;
+    }
+
+    QString restore(const Progress &progress) override
+    {
+        const MirrorMaintainer::RestoreCounts counts = m_maintainer->restoreBlocking(progress);
+        QString text = QCoreApplication::translate("SyncSettingsView", "Restored %1 item(s); %2 already current")
+                           .arg(counts.restored)
+                           .arg(counts.skipped);
+        if (counts.failed > 0)
+            text += QCoreApplication::translate("SyncSettingsView", ", %1 failed").arg(counts.failed);
+        return text + QStringLiteral(".");
+    }
+
+    Expected<bool, QString> deleteBackup() override { return m_maintainer->deleteBackupBlocking(); }
+    void claimWriter() override { m_maintainer->claimWriter().waitForFinished(); }
+    void requestFullPass() override { m_maintainer->requestFullPass(); }
+    QString stagingDirectory() const override { return m_staging; }
+    RemotePath backupPath() const override { return MirrorMaintainer::backupPath(); }
+    std::shared_ptr<SyncTransport> transport() const override { return m_transport; }
+
+private:
+    std::shared_ptr<SyncTransport> m_transport;
+    QString m_staging;
+    std::unique_ptr<MirrorMaintainer> m_maintainer;
+};
+
+} // namespace
 
 ProgramSync::ProgramSync()
 {
@@ -26,6 +92,18 @@ ProgramSync::ProgramSync()
         return std::optional<SyncManagerApplier>(
             SyncManagerApplier{applier, [applier] { return applier->drainContentRequests(); }});
     };
+    services.createMirror = [](const std::shared_ptr<SyncTransport> &transport, const QString &stateFile,
+                               const QString &stagingDirectory,
+                               const std::shared_ptr<ModelContainer> &container) -> std::shared_ptr<SyncMirrorMaintainer> {
+        MirrorMaintainer::Environment environment;
+        environment.transport = transport;
+        environment.stateURL = stateFile;
+        environment.stagingDirectory = stagingDirectory;
+        environment.container = container;
+        // Read on the maintainer's worker: a lookup may wait on the secret service.
+        environment.deviceID = [] { return DeviceIdentity::current(); };
+        return mirror(std::move(environment));
+    };
     // Library replacements (backup imports, cloud restores) hold mirror passes off.
     services.mirrorPause = MirrorPause{&RestoreCounters::restoreDepth, &RestoreCounters::raise, &RestoreCounters::lower};
     SyncManager::installSharedServices(std::move(services));
@@ -39,4 +117,9 @@ ProgramSync::ProgramSync()
     LibraryBackupService::shared()->environment().reseed = [&manager](bool force) { manager.runSeedTask(force); };
     // While sync applies a backlog, the list refreshes less often.
     ItemListFetchCache::shared().setCatchingUpProvider([&manager] { return manager.isCatchingUp(); });
+}
+
+std::shared_ptr<SyncMirrorMaintainer> ProgramSync::mirror(MirrorMaintainer::Environment environment)
+{
+    return std::make_shared<ProgramMirror>(std::move(environment));
 }

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/backup/mirror/MirrorMaintainer.h"
+
 #include <QObject>
+
+#include <memory>
+
+class SyncMirrorMaintainer;
 
 // Sync in the running program: the sync manager's services and settings
 // defaults, the application's activation, and the item list's catch-up
@@ -11,4 +17,7 @@ class ProgramSync : public QObject
     Q_OBJECT
 public:
     ProgramSync();
+
+    // The cloud backup the sync manager drives, kept by `environment`'s maintainer.
+    static std::shared_ptr<SyncMirrorMaintainer> mirror(MirrorMaintainer::Environment environment);
 };

@@ -10,7 +10,9 @@
 
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/ObjectStoreService.h"
+#include "Pellorin/app/ProgramSync.h"
 #include "Pellorin/backup/mirror/MirrorMaintainer.h"
+#include "Pellorin/syncbridge/manager/SyncMirrorMaintainer.h"
 #include "Pellorin/library/collections/CollectionMetadata.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/LibraryManager.h"
@@ -27,6 +29,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThreadPool>
+
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -421,6 +425,44 @@ TEST_F(Mirror, RestoreCountsSkipsAndFailuresAndRefusesHostileNames)
     EXPECT_FALSE(QFileInfo::exists(libraryB() + QStringLiteral("/Archiv/b")));
     EXPECT_TRUE(QFileInfo::exists(libraryB() + QStringLiteral("/Archiv/Kept")));
     EXPECT_TRUE(QDir(staging()).isEmpty()) << QDir(staging()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(' ').toStdString();
+}
+
+// The program hands the sync manager this maintainer behind the manager's
+// own interface, which it calls from a worker and waits on.
+TEST_F(Mirror, TheProgramsMirrorRunsAPassAndRestoresThroughTheManagersCalls)
+{
+    buildLibrary(libraryA());
+    open(libraryA());
+    const auto offMain = [](auto work) {
+        auto done = std::async(std::launch::async, work);
+        while (done.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done.get();
+    };
+    const auto environment = [this] {
+        MirrorMaintainer::Environment env
+            = MirrorMaintainer::programEnvironment(transport, QStringLiteral("key"), openFolder, container());
+        env.clock = clock;
+        env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
+        env.log = [this](const QString &line) { lines.append(line); };
+        return env;
+    };
+    maintainer.reset();
+    std::shared_ptr<SyncMirrorMaintainer> mirror = ProgramSync::mirror(environment());
+    const MirrorPassOutcome first = offMain([&] { return mirror->update(true, HLCClockState { 1, 0 }, false, {}); });
+    EXPECT_EQ(first.kind, MirrorPassOutcome::Kind::completed) << lines.join('\n').toStdString();
+    EXPECT_EQ(mirrored(QStringLiteral("items")).filter(QStringLiteral(".aar")).size(), 20);
+    EXPECT_EQ(offMain([&] { return mirror->update(false, HLCClockState { 1, 0 }, false, {}); }).kind,
+              MirrorPassOutcome::Kind::skipped);
+    mirror.reset();
+
+    open(libraryB());
+    maintainer.reset();
+    mirror = ProgramSync::mirror(environment());
+    EXPECT_EQ(offMain([&] { return mirror->restore({}); }), QStringLiteral("Restored 20 item(s); 0 already current."));
+    EXPECT_TRUE(item(1) != nullptr);
+    EXPECT_EQ(offMain([&] { return mirror->restore({}); }), QStringLiteral("Restored 0 item(s); 20 already current."));
+    mirror.reset();
 }
 
 } // namespace

@@ -120,20 +120,39 @@ QCoro::Task<MirrorMaintainer::PassOutcome> MirrorMaintainer::update(bool force,
 {
     if (m_deleteRequested || m_isUpdating.exchange(true))
         co_return PassOutcome {};
-    co_return co_await QtConcurrent::run(&m_worker, [this, force, journalClock, progress] {
+    // Named before it is awaited: g++ 12 mishandles a temporary future in a co_await.
+    QFuture<PassOutcome> running = QtConcurrent::run(&m_worker, [this, force, journalClock, progress] {
         return runClaimedUpdate(force, journalClock, progress);
     });
+    co_return co_await running;
+}
+
+MirrorMaintainer::PassOutcome MirrorMaintainer::updateBlocking(bool force, std::optional<HLCClockState> journalClock,
+                                                               const Progress &progress)
+{
+    if (m_deleteRequested || m_isUpdating.exchange(true))
+        return PassOutcome {};
+    return QtConcurrent::run(&m_worker, [this, force, journalClock, progress] {
+        return runClaimedUpdate(force, journalClock, progress);
+    }).result();
+}
+
+MirrorMaintainer::RestoreCounts MirrorMaintainer::restoreBlocking(const Progress &progress)
+{
+    return QtConcurrent::run(&m_worker, [this, progress] { return runRestore(progress); }).result();
 }
 
 QCoro::Task<MirrorMaintainer::RestoreCounts> MirrorMaintainer::restore(Progress progress)
 {
-    co_return co_await QtConcurrent::run(&m_worker, [this, progress] { return runRestore(progress); });
+    QFuture<RestoreCounts> restoring = QtConcurrent::run(&m_worker, [this, progress] { return runRestore(progress); });
+    co_return co_await restoring;
 }
 
 QCoro::Task<Expected<bool, QString>> MirrorMaintainer::deleteBackup()
 {
     m_deleteRequested = true;
-    co_return co_await QtConcurrent::run(&m_worker, [this] { return runDeleteBackup(); });
+    QFuture<Expected<bool, QString>> deleting = QtConcurrent::run(&m_worker, [this] { return runDeleteBackup(); });
+    co_return co_await deleting;
 }
 
 Expected<bool, QString> MirrorMaintainer::deleteBackupBlocking()

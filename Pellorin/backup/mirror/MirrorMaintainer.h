@@ -126,6 +126,9 @@ public:
     // Blocks until the deletion has run; not from the main thread.
     Expected<bool, QString> deleteBackupBlocking();
     QFuture<void> claimWriter();
+    // The same queued work for callers off the main thread that wait for it.
+    PassOutcome updateBlocking(bool force, std::optional<HLCClockState> journalClock, const Progress &progress);
+    RestoreCounts restoreBlocking(const Progress &progress);
 
     // --- The work, on the calling thread ---
 
