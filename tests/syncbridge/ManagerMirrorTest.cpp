@@ -71,6 +71,23 @@ private:
     bool m_hold = false;
 };
 
+// The next pass's end, counted from the spy: a pass may end while the cycle
+// that kicked it is still being waited for, before QSignalSpy::wait starts.
+bool nextPass(QSignalSpy &spy)
+{
+    const qlonglong seen = spy.property("seen").toLongLong();
+    const bool ended = waitUntil([&] { return spy.count() > seen; });
+    spy.setProperty("seen", seen + 1);
+    return ended;
+}
+
+// No pass beyond those already taken ends within `ms`.
+bool noFurtherPass(QSignalSpy &spy, int ms)
+{
+    spy.wait(ms);
+    return spy.count() == spy.property("seen").toLongLong();
+}
+
 PullSummary appliedOne()
 {
     PullSummary summary;
@@ -133,7 +150,7 @@ TEST_F(ManagerMirror, APassFollowsAnApplyingCycleOnlyInTheBackupMode)
     h.settings.setValue(QStringLiteral("syncMode"), QStringLiteral("backup"));
     QSignalSpy passes(manager.get(), &SyncManager::mirrorPassEnded);
     applyingCycle();
-    ASSERT_TRUE(passes.wait(5000));
+    ASSERT_TRUE(nextPass(passes));
     ASSERT_TRUE(mirror);
     EXPECT_EQ(stateFiles, QStringList({ h.library + QStringLiteral("/Database/mirror-state-icloud.json") }));
     EXPECT_EQ(mirror->stagingDirectory(), h.library + QStringLiteral("/Database/sync-outbox"));
@@ -147,14 +164,14 @@ TEST_F(ManagerMirror, APassFollowsAnApplyingCycleOnlyInTheBackupMode)
     advanceSeconds(h.clock, 5);
     h.engine()->queue(unexpected(SyncEngineFailure(TransportError::io(QStringLiteral("x")))));
     manager->runCycle();
-    ASSERT_TRUE(passes.wait(5000));
+    ASSERT_TRUE(nextPass(passes));
     EXPECT_EQ(mirror->passesSoFar(), std::vector<bool>({ true, false }));
     EXPECT_EQ(manager->lastMirrorAt(), h.now().addSecs(-5));
 
     // While a library replacement runs, no pass starts.
     pause.raise();
     applyingCycle();
-    EXPECT_FALSE(passes.wait(200));
+    EXPECT_TRUE(noFurtherPass(passes, 200));
     EXPECT_EQ(mirror->passesSoFar().size(), 2u);
     pause.lower();
 }
@@ -165,11 +182,11 @@ TEST_F(ManagerMirror, ABlockedBackupShowsItsWriterUntilThisDeviceClaimsIt)
     h.settings.setValue(QStringLiteral("syncMode"), QStringLiteral("backup"));
     QSignalSpy passes(manager.get(), &SyncManager::mirrorPassEnded);
     applyingCycle();
-    ASSERT_TRUE(passes.wait(5000));
+    ASSERT_TRUE(nextPass(passes));
     mirror->outcome = { MirrorPassOutcome::Kind::blocked, QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7"),
         QStringLiteral("Other Laptop") };
     applyingCycle();
-    ASSERT_TRUE(passes.wait(5000));
+    ASSERT_TRUE(nextPass(passes));
     EXPECT_EQ(manager->backupBlockedByDevice().value(QStringLiteral("name")).toString(), QStringLiteral("Other Laptop"));
 
     // Past the first cycle's floor, so the claim's cycle is not held back.
@@ -189,7 +206,7 @@ TEST_F(ManagerMirror, AStalePassChangesNothing)
     h.settings.setValue(QStringLiteral("syncMode"), QStringLiteral("backup"));
     QSignalSpy passes(manager.get(), &SyncManager::mirrorPassEnded);
     applyingCycle();
-    ASSERT_TRUE(passes.wait(5000));
+    ASSERT_TRUE(nextPass(passes));
     const QDateTime before = manager->lastMirrorAt();
     advanceSeconds(h.clock, 5);
 
@@ -201,7 +218,7 @@ TEST_F(ManagerMirror, AStalePassChangesNothing)
     // a set-up that is gone.
     manager->start(h.library, nullptr);
     held->release();
-    ASSERT_TRUE(passes.wait(5000));
+    ASSERT_TRUE(nextPass(passes));
     EXPECT_EQ(manager->lastMirrorAt(), before);
     QSignalSpy progress(manager.get(), &SyncManager::mirrorActivityTextChanged);
     EXPECT_FALSE(progress.wait(100));
