@@ -151,25 +151,30 @@ bool Item::isSafeSnapshotPath(const QString &relativePath)
     return std::all_of(components.cbegin(), components.cend(), SafePath::isSafeComponent);
 }
 
+void Item::setFlagsAndFormats(const ItemMeta &meta)
+{
+    setIsFavorite(meta.flags.favorite);
+    setIsPinned(meta.flags.pin);
+    setIsRead(meta.flags.read);
+    setOcrDone(meta.flags.ocrDone);
+    setHasScripts(meta.flags.hasScripts);
+    setScriptsEnabledInViewer(meta.flags.scriptsEnabledInViewer);
+    setHasArticleFormat(meta.formats.article);
+    setHasHtmlFormat(meta.formats.html);
+    setHasPdfFormat(meta.formats.pdf);
+    setHasScreenshotFormat(meta.formats.screenshot);
+    setHasMhtmlFormat(meta.formats.mhtml);
+    setHasWebarchiveFormat(meta.formats.webarchive);
+    setHasMarkdownFormat(meta.formats.markdown);
+}
+
 std::shared_ptr<Item> Item::fromMeta(const ItemMeta &meta, ModelContext &context)
 {
     auto item = std::make_shared<Item>(meta.uuid, meta.url, meta.canonicalUrl, meta.title, meta.authors, meta.domain,
                                        meta.capturedAt, meta.tags);
     item->setUpdatedAt(meta.updatedAt);
     item->setSizeBytes(meta.sizeBytes);
-    item->setIsFavorite(meta.flags.favorite);
-    item->setIsPinned(meta.flags.pin);
-    item->setIsRead(meta.flags.read);
-    item->setOcrDone(meta.flags.ocrDone);
-    item->setHasScripts(meta.flags.hasScripts);
-    item->setScriptsEnabledInViewer(meta.flags.scriptsEnabledInViewer);
-    item->setHasArticleFormat(meta.formats.article);
-    item->setHasHtmlFormat(meta.formats.html);
-    item->setHasPdfFormat(meta.formats.pdf);
-    item->setHasScreenshotFormat(meta.formats.screenshot);
-    item->setHasMhtmlFormat(meta.formats.mhtml);
-    item->setHasWebarchiveFormat(meta.formats.webarchive);
-    item->setHasMarkdownFormat(meta.formats.markdown);
+    item->setFlagsAndFormats(meta);
     item->setCrawlSessionID(meta.crawlSessionID);
     item->setIsCrawlLandingPage(meta.isCrawlLandingPage.value_or(false));
     item->setCollections(meta.collections);

@@ -75,19 +75,7 @@ void updateItem(const std::shared_ptr<Item> &item, const ItemMeta &meta, ModelCo
     item->setPhysicalFolderPath(meta.physicalFolderPath);
     item->setCrawlSessionID(meta.crawlSessionID);
     item->setIsCrawlLandingPage(meta.isCrawlLandingPage.value_or(false));
-    item->setIsFavorite(meta.flags.favorite);
-    item->setIsPinned(meta.flags.pin);
-    item->setIsRead(meta.flags.read);
-    item->setOcrDone(meta.flags.ocrDone);
-    item->setHasScripts(meta.flags.hasScripts);
-    item->setScriptsEnabledInViewer(meta.flags.scriptsEnabledInViewer);
-    item->setHasArticleFormat(meta.formats.article);
-    item->setHasHtmlFormat(meta.formats.html);
-    item->setHasPdfFormat(meta.formats.pdf);
-    item->setHasScreenshotFormat(meta.formats.screenshot);
-    item->setHasMhtmlFormat(meta.formats.mhtml);
-    item->setHasWebarchiveFormat(meta.formats.webarchive);
-    item->setHasMarkdownFormat(meta.formats.markdown);
+    item->setFlagsAndFormats(meta);
 
     const auto rows = item->snapshots();
     if (snapshotsMatch(rows, meta.snapshots))
