@@ -8,10 +8,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CrawlExportCoordinator", text);
-}
+// Texts of this file, under one translation context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CrawlExportCoordinator)
+};
 
 } // namespace
 
@@ -52,7 +52,7 @@ QCoro::Task<> CrawlExportCoordinator::exportCrawl(CrawlExportFormat format, QStr
     }
     // A second run would reset the first one's progress and cancel flag under it.
     if (m_service.isExporting()) {
-        dialogs->showExportFailed(tr("Another export is already in progress. Please wait."));
+        dialogs->showExportFailed(Texts::tr("Another export is already in progress. Please wait."));
         co_return;
     }
     closeProgressSheet();
@@ -73,11 +73,11 @@ QCoro::Task<> CrawlExportCoordinator::exportCrawl(CrawlExportFormat format, QStr
 
     SavePanelRequest request;
     if (format == CrawlExportFormat::pdf) {
-        request.title = tr("Export Combined PDF");
-        request.nameFilters = {tr("PDF documents (*.pdf)")};
+        request.title = Texts::tr("Export Combined PDF");
+        request.nameFilters = {Texts::tr("PDF documents (*.pdf)")};
     } else {
-        request.title = tr("Export Combined WARC");
-        request.nameFilters = {tr("WARC files (*.warc)"), tr("All files (*)")};
+        request.title = Texts::tr("Export Combined WARC");
+        request.nameFilters = {Texts::tr("WARC files (*.warc)"), Texts::tr("All files (*)")};
     }
     request.defaultName = defaultFileName(title, format);
     QCoro::Task<std::optional<QString>> choosing = dialogs->chooseDestination(request);
@@ -86,7 +86,7 @@ QCoro::Task<> CrawlExportCoordinator::exportCrawl(CrawlExportFormat format, QStr
         co_return;
     // The panel waited for the user: another export may have begun meanwhile.
     if (m_service.isExporting()) {
-        dialogs->showExportFailed(tr("Another export is already in progress. Please wait."));
+        dialogs->showExportFailed(Texts::tr("Another export is already in progress. Please wait."));
         co_return;
     }
 

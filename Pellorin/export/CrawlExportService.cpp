@@ -34,14 +34,14 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CrawlExportService", text);
-}
+// Texts of this file, under one translation context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CrawlExportService)
+};
 
 QString quotedTitle(const char *before, const QString &title, const char *after)
 {
-    return tr(before) + QLatin1Char('"') + title + QLatin1Char('"') + tr(after);
+    return Texts::tr(before) + QLatin1Char('"') + title + QLatin1Char('"') + Texts::tr(after);
 }
 
 // One page in the combined document's outline.
@@ -89,9 +89,9 @@ QString CrawlExportError::message() const
     case renderingFailed:
         return quotedTitle("Failed to render ", m_detail, " as PDF.");
     case noPagesExported:
-        return tr("None of the crawl's pages could be exported.");
+        return Texts::tr("None of the crawl's pages could be exported.");
     case writeFailed:
-        return tr("Failed to write the combined PDF file.");
+        return Texts::tr("Failed to write the combined PDF file.");
     case fileError:
         return m_detail;
     }
@@ -373,12 +373,12 @@ void CrawlExportService::notifyCrawlExportFinished(const QString &destination)
     const std::shared_ptr<UserNotifier> notifier = m_environment->userNotifier;
     if (!notifier)
         return;
-    const QString body = tr("Saved to %1").arg(QFileInfo(destination).fileName());
+    const QString body = Texts::tr("Saved to %1").arg(QFileInfo(destination).fileName());
     // Not awaited: a notification service that is slow or absent never holds up the export.
     [](std::shared_ptr<UserNotifier> notifier, QString title, QString body) -> QCoro::Task<> {
         QCoro::Task<Expected<quint32, QString>> shown = notifier->notify(title, body);
         co_await std::move(shown);
-    }(notifier, tr("Crawl Export Successful"), body);
+    }(notifier, Texts::tr("Crawl Export Successful"), body);
 }
 
 QString CrawlExportService::hoursAndMinutes(double seconds)
@@ -386,18 +386,18 @@ QString CrawlExportService::hoursAndMinutes(double seconds)
     const qint64 minutesTotal = qint64(std::floor(std::max(0.0, seconds) / 60.0));
     const qint64 hours = minutesTotal / 60;
     const qint64 minutes = minutesTotal % 60;
-    const QString hourText = hours == 1 ? tr("1 hour") : tr("%1 hours").arg(hours);
-    const QString minuteText = minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes);
+    const QString hourText = hours == 1 ? Texts::tr("1 hour") : Texts::tr("%1 hours").arg(hours);
+    const QString minuteText = minutes == 1 ? Texts::tr("1 minute") : Texts::tr("%1 minutes").arg(minutes);
     if (hours == 0)
         return minuteText;
     if (minutes == 0)
         return hourText;
-    return tr("%1, %2").arg(hourText, minuteText);
+    return Texts::tr("%1, %2").arg(hourText, minuteText);
 }
 
 QString CrawlExportService::largePDFConfirmationText(qint64 pageCount)
 {
-    return tr("This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined "
+    return Texts::tr("This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined "
               "live once the export starts.")
         .arg(pageCount)
         .arg(hoursAndMinutes(double(pageCount) * 2));

@@ -5,44 +5,44 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExportService", text);
-}
+// Texts of this file, under one translation context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ExportService)
+};
 
 QString allFiles()
 {
-    return tr("All files (*)");
+    return Texts::tr("All files (*)");
 }
 
 } // namespace
 
 ExportFormatRow exportFormatRow(ExportFormat format)
 {
-    const QString saveAs = tr("Save as:");
+    const QString saveAs = Texts::tr("Save as:");
     switch (format) {
     case ExportFormat::pdf:
         return {QStringLiteral("Export to PDF"), QStringLiteral("Save as:"), QStringLiteral(".pdf"),
                 {QStringLiteral("PDF documents (*.pdf)")}, false, {}, QStringLiteral("PDFExportSuccess"),
                 QStringLiteral("PDF Export Successful"), QStringLiteral("PDF saved to "), true};
     case ExportFormat::warc:
-        return {tr("Export as WARC"), saveAs, QStringLiteral(".warc"), {tr("WARC archives (*.warc)"), allFiles()},
-                true, QStringLiteral("warc"), QStringLiteral("WARCExportSuccess"), tr("WARC Export Successful"),
-                tr("WARC saved to "), true};
+        return {Texts::tr("Export as WARC"), saveAs, QStringLiteral(".warc"), {Texts::tr("WARC archives (*.warc)"), allFiles()},
+                true, QStringLiteral("warc"), QStringLiteral("WARCExportSuccess"), Texts::tr("WARC Export Successful"),
+                Texts::tr("WARC saved to "), true};
     case ExportFormat::webArchive:
-        return {tr("Export as Web Archive"), saveAs, QStringLiteral(".webarchive"),
-                {tr("Web archives (*.webarchive)")}, false, {}, QStringLiteral("WebArchiveExportSuccess"),
-                tr("Web Archive Export Successful"), tr("Saved to "), false};
+        return {Texts::tr("Export as Web Archive"), saveAs, QStringLiteral(".webarchive"),
+                {Texts::tr("Web archives (*.webarchive)")}, false, {}, QStringLiteral("WebArchiveExportSuccess"),
+                Texts::tr("Web Archive Export Successful"), Texts::tr("Saved to "), false};
     case ExportFormat::mhtml:
-        return {tr("Export as MHTML"), saveAs, QStringLiteral(".mhtml"), {tr("MHTML archives (*.mhtml)"), allFiles()},
-                true, QStringLiteral("mhtml"), QStringLiteral("MHTMLExportSuccess"), tr("MHTML Export Successful"),
-                tr("Saved to "), false};
+        return {Texts::tr("Export as MHTML"), saveAs, QStringLiteral(".mhtml"), {Texts::tr("MHTML archives (*.mhtml)"), allFiles()},
+                true, QStringLiteral("mhtml"), QStringLiteral("MHTMLExportSuccess"), Texts::tr("MHTML Export Successful"),
+                Texts::tr("Saved to "), false};
     case ExportFormat::html:
-        return {tr("Export as HTML"), saveAs, QStringLiteral(".html"), {tr("HTML files (*.html *.htm)")}, false, {},
-                QStringLiteral("HTMLExportSuccess"), tr("HTML Export Successful"), tr("Saved to "), false};
+        return {Texts::tr("Export as HTML"), saveAs, QStringLiteral(".html"), {Texts::tr("HTML files (*.html *.htm)")}, false, {},
+                QStringLiteral("HTMLExportSuccess"), Texts::tr("HTML Export Successful"), Texts::tr("Saved to "), false};
     case ExportFormat::markdown:
-        return {tr("Export as Markdown"), saveAs, QStringLiteral(".md"), {tr("Markdown files (*.md *.markdown)")},
-                false, {}, QStringLiteral("MarkdownExportSuccess"), tr("Markdown Export Successful"), tr("Saved to "),
+        return {Texts::tr("Export as Markdown"), saveAs, QStringLiteral(".md"), {Texts::tr("Markdown files (*.md *.markdown)")},
+                false, {}, QStringLiteral("MarkdownExportSuccess"), Texts::tr("Markdown Export Successful"), Texts::tr("Saved to "),
                 false};
     }
     return {};

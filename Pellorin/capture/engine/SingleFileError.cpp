@@ -7,7 +7,6 @@
 
 QString SingleFileError::errorDescription() const
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("SingleFileError", text); };
     switch (m_case) {
     case pageLoadFailed:
     case secureConnectionFailed:

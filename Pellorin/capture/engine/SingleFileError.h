@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -8,6 +9,8 @@
 // The browser capture's own failures, each with the text the user sees.
 class SingleFileError
 {
+    Q_DECLARE_TR_FUNCTIONS(SingleFileError)
+
 public:
     enum Case {
         pageLoadFailed,

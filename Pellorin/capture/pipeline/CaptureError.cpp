@@ -5,7 +5,6 @@
 
 QString CaptureError::errorDescription() const
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("CaptureError", text); };
     switch (m_case) {
     case duplicateURL:
         return tr("URL already archived: ") + m_title;

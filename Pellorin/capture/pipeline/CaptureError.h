@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The error the capture queue and its run report, one message per case.
 class CaptureError {
+    Q_DECLARE_TR_FUNCTIONS(CaptureError)
+
 public:
     enum Case {
         duplicateURL,

@@ -12,25 +12,25 @@ namespace {
 
 constexpr SettingKey<bool> saveDuplicatesWithoutAsking{"saveDuplicatesWithoutAsking", false};
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ConfirmDuplicateCapture", text);
-}
+// Texts of this file, under one translation context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ConfirmDuplicateCapture)
+};
 
 } // namespace
 
 bool confirmDuplicateCapture(const std::optional<QString> &existingTitle, QWidget *parent)
 {
-    QMessageBox alert(QMessageBox::Warning, tr("Duplicate URL"), tr("Duplicate URL"), QMessageBox::NoButton, parent);
+    QMessageBox alert(QMessageBox::Warning, Texts::tr("Duplicate URL"), Texts::tr("Duplicate URL"), QMessageBox::NoButton, parent);
     alert.setObjectName(QStringLiteral("duplicateCaptureAlert"));
     alert.setInformativeText(
         existingTitle
-            ? tr("This URL has already been saved as \"%1\". Do you want to save it again as a duplicate?").arg(*existingTitle)
-            : tr("This URL has already been saved. Do you want to save it again as a duplicate?"));
-    QPushButton *save = alert.addButton(tr("Save Duplicate"), QMessageBox::AcceptRole);
-    alert.addButton(tr("Cancel"), QMessageBox::RejectRole);
+            ? Texts::tr("This URL has already been saved as \"%1\". Do you want to save it again as a duplicate?").arg(*existingTitle)
+            : Texts::tr("This URL has already been saved. Do you want to save it again as a duplicate?"));
+    QPushButton *save = alert.addButton(Texts::tr("Save Duplicate"), QMessageBox::AcceptRole);
+    alert.addButton(Texts::tr("Cancel"), QMessageBox::RejectRole);
     alert.setDefaultButton(save);
-    auto *dontAsk = new QCheckBox(tr("Don't ask me again"), &alert);
+    auto *dontAsk = new QCheckBox(Texts::tr("Don't ask me again"), &alert);
     alert.setCheckBox(dontAsk);
     alert.exec();
     if (alert.clickedButton() != save)

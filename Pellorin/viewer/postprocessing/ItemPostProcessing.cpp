@@ -37,10 +37,10 @@ const QString readerCache = QStringLiteral(".reader_temp.html");
 const QString markdownReaderCache = QStringLiteral(".markdown_reader_temp.html");
 constexpr qint64 maxPageBytes = 512LL * 1024 * 1024;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ItemPostProcessing", text);
-}
+// Texts of this file, under one translation context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ItemPostProcessing)
+};
 
 // A link is removed as a link; a real folder with everything in it, links
 // inside removed as links (removeRecursively never descends into them).
@@ -477,14 +477,14 @@ QString markdownConversionConfirmation(const Items &items)
             live << item;
     QStringList sentences;
     if (live.size() == 1)
-        sentences << tr("Convert “%1” to Markdown and delete its saved HTML?").arg(live.first()->title());
+        sentences << Texts::tr("Convert “%1” to Markdown and delete its saved HTML?").arg(live.first()->title());
     else
-        sentences << tr("Convert %1 items to Markdown and delete their saved HTML?").arg(live.size());
-    sentences << tr("Only the article text and its images are kept.");
+        sentences << Texts::tr("Convert %1 items to Markdown and delete their saved HTML?").arg(live.size());
+    sentences << Texts::tr("Only the article text and its images are kept.");
     if (std::any_of(live.begin(), live.end(), [](const auto &item) { return item->crawlSessionID().has_value(); }))
-        sentences << tr("Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, "
+        sentences << Texts::tr("Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, "
                         "and images outside the article text are removed.");
-    sentences << tr("The saved HTML is moved to the library trash and can be restored with Undo.");
+    sentences << Texts::tr("The saved HTML is moved to the library trash and can be restored with Undo.");
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -492,8 +492,8 @@ QString removeImagesConfirmation(const Items &items)
 {
     const auto live = std::count_if(items.begin(), items.end(), [](const auto &item) { return item && isLive(*item); });
     if (live < 2)
-        return tr("This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.");
-    return tr("Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. "
+        return Texts::tr("This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.");
+    return Texts::tr("Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. "
               "This action cannot be undone.")
         .arg(live);
 }

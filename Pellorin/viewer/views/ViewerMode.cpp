@@ -6,18 +6,18 @@
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("ViewerMode", source);
-}
+// The modes' names, under one translation context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ViewerMode)
+};
 
-ViewerMode saved() { return {SnapshotType::html, QStringLiteral("archivebox"), text("Saved"), false}; }
+ViewerMode saved() { return {SnapshotType::html, QStringLiteral("archivebox"), Texts::tr("Saved"), false}; }
 ViewerMode savedReader(bool disclosure)
 {
-    return {SnapshotType::markdown, QStringLiteral("doc.plaintext"), text("Saved Reader"), disclosure};
+    return {SnapshotType::markdown, QStringLiteral("doc.plaintext"), Texts::tr("Saved Reader"), disclosure};
 }
-ViewerMode reader() { return {SnapshotType::article, QStringLiteral("doc.text"), text("Reader"), false}; }
-ViewerMode live() { return {SnapshotType::live, QStringLiteral("wifi"), text("Live"), false}; }
+ViewerMode reader() { return {SnapshotType::article, QStringLiteral("doc.text"), Texts::tr("Reader"), false}; }
+ViewerMode live() { return {SnapshotType::live, QStringLiteral("wifi"), Texts::tr("Live"), false}; }
 
 } // namespace
 
