@@ -2290,1496 +2290,1498 @@
         <name>ItemInfoView</name>
         <message>
             <source>Removed at capture</source>
-            <translation type="unfinished" />
+            <translation>Beim Erfassen entfernt</translation>
         </message>
         <message>
             <source>None on the page</source>
-            <translation type="unfinished" />
+            <translation>Keine auf der Seite</translation>
         </message>
         <message>
             <source>%1 of %2 saved</source>
-            <translation type="unfinished" />
+            <translation>%1 von %2 gespeichert</translation>
         </message>
         <message>
             <source>%1 could not be downloaded</source>
-            <translation type="unfinished" />
+            <translation>%1 konnten nicht geladen werden</translation>
         </message>
         <message>
             <source>Item Information</source>
-            <translation type="unfinished" />
+            <translation>Eintragsinformationen</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Fertig</translation>
         </message>
         <message>
             <source>Overview</source>
-            <translation type="unfinished" />
+            <translation>Übersicht</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Titel</translation>
         </message>
         <message>
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>URL</translation>
         </message>
         <message>
             <source>Copy URL</source>
-            <translation type="unfinished" />
+            <translation>URL kopieren</translation>
         </message>
         <message>
             <source>Domain</source>
-            <translation type="unfinished" />
+            <translation>Domäne</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>Zustand</translation>
         </message>
         <message>
             <source>Read</source>
-            <translation type="unfinished" />
+            <translation>Gelesen</translation>
         </message>
         <message>
             <source>Unread</source>
-            <translation type="unfinished" />
+            <translation>Ungelesen</translation>
         </message>
         <message>
             <source>Timeline</source>
-            <translation type="unfinished" />
+            <translation>Zeitleiste</translation>
         </message>
         <message>
             <source>Captured</source>
-            <translation type="unfinished" />
+            <translation>Erfasst</translation>
         </message>
         <message>
             <source>Storage &amp; Technical</source>
-            <translation type="unfinished" />
+            <translation>Speicher und Technik</translation>
         </message>
         <message>
             <source>File Size</source>
-            <translation type="unfinished" />
+            <translation>Dateigröße</translation>
         </message>
         <message>
             <source>UUID</source>
-            <translation type="unfinished" />
+            <translation>UUID</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>Speicherort</translation>
         </message>
         <message>
             <source>Snapshot</source>
-            <translation type="unfinished" />
+            <translation>Schnappschuss</translation>
         </message>
         <message>
             <source>Self-extracting archive (compressed)</source>
-            <translation type="unfinished" />
+            <translation>Selbstentpackendes Archiv (komprimiert)</translation>
         </message>
         <message>
             <source>Plain HTML</source>
-            <translation type="unfinished" />
+            <translation>Reines HTML</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Bilder</translation>
         </message>
         <message>
             <source>HTML</source>
-            <translation type="unfinished" />
+            <translation>HTML</translation>
         </message>
         <message>
             <source>Markdown</source>
-            <translation type="unfinished" />
+            <translation>Markdown</translation>
         </message>
         <message>
             <source>Tags</source>
-            <translation type="unfinished" />
+            <translation>Schlagwörter</translation>
         </message>
         <message>
             <source>Located In</source>
-            <translation type="unfinished" />
+            <translation>Enthalten in</translation>
         </message>
         <message>
             <source>Statistics</source>
-            <translation type="unfinished" />
+            <translation>Statistik</translation>
         </message>
         <message>
             <source>Total Size</source>
-            <translation type="unfinished" />
+            <translation>Gesamtgröße</translation>
         </message>
         <message>
             <source>Files</source>
-            <translation type="unfinished" />
+            <translation>Dateien</translation>
         </message>
     </context>
     <context>
         <name>ItemListModel</name>
         <message>
             <source>Start Page</source>
-            <translation type="unfinished" />
+            <translation>Startseite</translation>
         </message>
         <message>
             <source>%1 Pages</source>
-            <translation type="unfinished" />
+            <translation>%1 Seiten</translation>
         </message>
         <message>
             <source>Show More (%1 remaining)</source>
-            <translation type="unfinished" />
+            <translation>Mehr zeigen (%1 weitere)</translation>
         </message>
     </context>
     <context>
         <name>ItemListView</name>
         <message>
             <source>%1 items</source>
-            <translation type="unfinished" />
+            <translation>%1 Einträge</translation>
         </message>
         <message>
             <source>Clear Tag Filter</source>
-            <translation type="unfinished" />
+            <translation>Schlagwortfilter aufheben</translation>
         </message>
         <message>
             <source>Tag: </source>
-            <translation type="unfinished" />
+            <translation>Schlagwort: </translation>
         </message>
         <message>
             <source>Group Crawls</source>
-            <translation type="unfinished" />
+            <translation>Crawls gruppieren</translation>
         </message>
         <message>
             <source>Back to </source>
-            <translation type="unfinished" />
+            <translation>Zurück zu </translation>
         </message>
         <message>
             <source>Remove Images?</source>
-            <translation type="unfinished" />
+            <translation>Bilder entfernen?</translation>
         </message>
         <message>
             <source>Remove Images</source>
-            <translation type="unfinished" />
+            <translation>Bilder entfernen</translation>
         </message>
         <message>
             <source>Convert to Markdown Only?</source>
-            <translation type="unfinished" />
+            <translation>Nur in Markdown umwandeln?</translation>
         </message>
         <message>
             <source>Convert &amp; Delete HTML</source>
-            <translation type="unfinished" />
+            <translation>Umwandeln und HTML löschen</translation>
         </message>
         <message>
             <source>Delete Crawl (%1 pages)</source>
-            <translation type="unfinished" />
+            <translation>Crawl löschen (%1 Seiten)</translation>
         </message>
     </context>
     <context>
         <name>ItemMoveError</name>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>Dateisystemfehler: %1</translation>
         </message>
         <message>
             <source>Source file or directory not found</source>
-            <translation type="unfinished" />
+            <translation>Quelldatei oder -ordner nicht gefunden</translation>
         </message>
         <message>
             <source>Library root directory not found</source>
-            <translation type="unfinished" />
+            <translation>Stammordner der Bibliothek nicht gefunden</translation>
         </message>
         <message>
             <source>Target location already contains an item with this name</source>
-            <translation type="unfinished" />
+            <translation>Am Ziel gibt es bereits einen Eintrag mit diesem Namen</translation>
         </message>
         <message>
             <source>Insufficient permissions to move files</source>
-            <translation type="unfinished" />
+            <translation>Keine ausreichenden Rechte zum Verschieben der Dateien</translation>
         </message>
     </context>
     <context>
         <name>ItemPostProcessing</name>
         <message>
             <source>Convert “%1” to Markdown and delete its saved HTML?</source>
-            <translation type="unfinished" />
+            <translation>„%1“ in Markdown umwandeln und das gesicherte HTML löschen?</translation>
         </message>
         <message>
             <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-            <translation type="unfinished" />
+            <translation>%1 Einträge in Markdown umwandeln und ihr gesichertes HTML löschen?</translation>
         </message>
         <message>
             <source>Only the article text and its images are kept.</source>
-            <translation type="unfinished" />
+            <translation>Nur der Artikeltext und seine Bilder bleiben erhalten.</translation>
         </message>
         <message>
             <source>Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, and images outside the article text are removed.</source>
-            <translation type="unfinished" />
+            <translation>Einige dieser Seiten gehören zu einem Crawl: Andere Seiten des Crawls verlinken offline nicht mehr auf sie, und Bilder außerhalb des Artikeltexts werden entfernt.</translation>
         </message>
         <message>
             <source>The saved HTML is moved to the library trash and can be restored with Undo.</source>
-            <translation type="unfinished" />
+            <translation>Das gesicherte HTML wird in den Papierkorb der Bibliothek verschoben und lässt sich mit „Rückgängig“ wiederherstellen.</translation>
         </message>
         <message>
             <source>This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Dadurch werden alle Bilder aus der gesicherten Seite entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</translation>
         </message>
         <message>
             <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Bilder aus %1 Einträgen entfernen? Dadurch werden alle Bilder aus den gesicherten Seiten entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</translation>
         </message>
     </context>
     <context>
         <name>ItemPostProcessingError</name>
         <message>
             <source>No saved content found for this item.</source>
-            <translation type="unfinished" />
+            <translation>Für diesen Eintrag wurde kein gesicherter Inhalt gefunden.</translation>
         </message>
         <message>
             <source>The compressed snapshot could not be unpacked.</source>
-            <translation type="unfinished" />
+            <translation>Der komprimierte Schnappschuss konnte nicht entpackt werden.</translation>
         </message>
     </context>
     <context>
         <name>ItemRenameSheet</name>
         <message>
             <source>Rename Item</source>
-            <translation type="unfinished" />
+            <translation>Eintrag umbenennen</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Titel</translation>
         </message>
     </context>
     <context>
         <name>ItemRowDelegate</name>
         <message>
             <source>%1 Pages</source>
-            <translation type="unfinished" />
+            <translation>%1 Seiten</translation>
         </message>
         <message>
             <source>Show all pages of this crawl</source>
-            <translation type="unfinished" />
+            <translation>Alle Seiten dieses Crawls zeigen</translation>
         </message>
     </context>
     <context>
         <name>LibrarySidebar</name>
         <message>
             <source>Tags</source>
-            <translation type="unfinished" />
+            <translation>Schlagwörter</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Hide '%1'</source>
-            <translation type="unfinished" />
+            <translation>„%1“ ausblenden</translation>
         </message>
         <message>
             <source>Show Hidden</source>
-            <translation type="unfinished" />
+            <translation>Ausgeblendete zeigen</translation>
         </message>
         <message>
             <source>Show '%1'</source>
-            <translation type="unfinished" />
+            <translation>„%1“ einblenden</translation>
         </message>
         <message>
             <source>Show All Hidden</source>
-            <translation type="unfinished" />
+            <translation>Alle ausgeblendeten zeigen</translation>
         </message>
         <message>
             <source>Create Sub-Folder</source>
-            <translation type="unfinished" />
+            <translation>Unterordner erstellen</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Umbenennen</translation>
         </message>
         <message>
             <source>Delete Folder</source>
-            <translation type="unfinished" />
+            <translation>Ordner löschen</translation>
         </message>
         <message>
             <source>Hide Crawl Folders</source>
-            <translation type="unfinished" />
+            <translation>Crawl-Ordner ausblenden</translation>
         </message>
         <message>
             <source>Create Sub-Collection</source>
-            <translation type="unfinished" />
+            <translation>Untersammlung erstellen</translation>
         </message>
         <message>
             <source>Edit Collection</source>
-            <translation type="unfinished" />
+            <translation>Sammlung bearbeiten</translation>
         </message>
         <message>
             <source>Delete Collection</source>
-            <translation type="unfinished" />
+            <translation>Sammlung löschen</translation>
         </message>
         <message>
             <source>Action Failed</source>
-            <translation type="unfinished" />
+            <translation>Aktion fehlgeschlagen</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler</translation>
         </message>
         <message>
             <source>Delete "%1"?</source>
-            <translation type="unfinished" />
+            <translation>„%1“ löschen?</translation>
         </message>
         <message>
             <source>The folder is empty.</source>
-            <translation type="unfinished" />
+            <translation>Der Ordner ist leer.</translation>
         </message>
         <message>
             <source>What should happen to the items inside?</source>
-            <translation type="unfinished" />
+            <translation>Was soll mit den enthaltenen Einträgen geschehen?</translation>
         </message>
         <message>
             <source>Delete 1 Item &amp; Folder</source>
-            <translation type="unfinished" />
+            <translation>1 Eintrag und Ordner löschen</translation>
         </message>
         <message>
             <source>Delete %1 Items &amp; Folder</source>
-            <translation type="unfinished" />
+            <translation>%1 Einträge und Ordner löschen</translation>
         </message>
         <message>
             <source>Move Contents to Another Folder…</source>
-            <translation type="unfinished" />
+            <translation>Inhalt in anderen Ordner verschieben …</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the collection '%1'? This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie die Sammlung „%1“ wirklich löschen? Dies lässt sich nicht rückgängig machen.</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Löschen</translation>
         </message>
         <message>
             <source>Library</source>
-            <translation type="unfinished" />
+            <translation>Bibliothek</translation>
         </message>
         <message>
             <source>Archiv</source>
-            <translation type="unfinished" />
+            <translation>Archiv</translation>
         </message>
         <message>
             <source>Collections</source>
-            <translation type="unfinished" />
+            <translation>Sammlungen</translation>
         </message>
         <message>
             <source>No collections yet</source>
-            <translation type="unfinished" />
+            <translation>Noch keine Sammlungen</translation>
         </message>
         <message>
             <source>Create new folder</source>
-            <translation type="unfinished" />
+            <translation>Neuen Ordner erstellen</translation>
         </message>
         <message>
             <source>Create new collection</source>
-            <translation type="unfinished" />
+            <translation>Neue Sammlung erstellen</translation>
         </message>
     </context>
     <context>
         <name>LiveWebView</name>
         <message>
             <source>Loading live content...</source>
-            <translation type="unfinished" />
+            <translation>Online-Inhalt wird geladen …</translation>
         </message>
         <message>
             <source>Failed to Load Live Content</source>
-            <translation type="unfinished" />
+            <translation>Online-Inhalt konnte nicht geladen werden</translation>
         </message>
         <message>
             <source>Invalid URL</source>
-            <translation type="unfinished" />
+            <translation>Ungültige URL</translation>
         </message>
         <message>
             <source>The request timed out.</source>
-            <translation type="unfinished" />
+            <translation>Zeitüberschreitung der Anfrage.</translation>
         </message>
     </context>
     <context>
         <name>LoginBrowserView</name>
         <message>
             <source>Browser</source>
-            <translation type="unfinished" />
+            <translation>Webbrowser</translation>
         </message>
         <message>
             <source>Go back</source>
-            <translation type="unfinished" />
+            <translation>Zurück</translation>
         </message>
         <message>
             <source>Go forward</source>
-            <translation type="unfinished" />
+            <translation>Vorwärts</translation>
         </message>
         <message>
             <source>Enter URL...</source>
-            <translation type="unfinished" />
+            <translation>URL eingeben …</translation>
         </message>
         <message>
             <source>Reload</source>
-            <translation type="unfinished" />
+            <translation>Neu laden</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Fertig</translation>
         </message>
     </context>
     <context>
         <name>MainWindow</name>
         <message>
             <source>Toolbar</source>
-            <translation type="unfinished" />
+            <translation>Symbolleiste</translation>
         </message>
         <message>
             <source>About Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Über Pellorin</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Nach Updates suchen …</translation>
         </message>
         <message>
             <source>Settings…</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen …</translation>
         </message>
         <message>
             <source>Quit Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Pellorin beenden</translation>
         </message>
         <message>
             <source>File</source>
-            <translation type="unfinished" />
+            <translation>Datei</translation>
         </message>
         <message>
             <source>Close Window</source>
-            <translation type="unfinished" />
+            <translation>Fenster schließen</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportieren</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Bearbeiten</translation>
         </message>
         <message>
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Ansicht</translation>
         </message>
         <message>
             <source>Show Toolbar</source>
-            <translation type="unfinished" />
+            <translation>Symbolleiste zeigen</translation>
         </message>
         <message>
             <source>Window</source>
-            <translation type="unfinished" />
+            <translation>Fenster</translation>
         </message>
         <message>
             <source>New Window</source>
-            <translation type="unfinished" />
+            <translation>Neues Fenster</translation>
         </message>
         <message>
             <source>Minimize</source>
-            <translation type="unfinished" />
+            <translation>Minimieren</translation>
         </message>
         <message>
             <source>Sort</source>
-            <translation type="unfinished" />
+            <translation>Sortieren</translation>
         </message>
         <message>
             <source>Toolbar Settings…</source>
-            <translation type="unfinished" />
+            <translation>Symbolleiste anpassen …</translation>
         </message>
     </context>
     <context>
         <name>MarkdownConversionError</name>
         <message>
             <source>turndown.js could not be loaded from the app bundle.</source>
-            <translation type="unfinished" />
+            <translation>turndown.js konnte nicht aus dem Programmpaket geladen werden.</translation>
         </message>
         <message>
             <source>No saved HTML content found to convert.</source>
-            <translation type="unfinished" />
+            <translation>Kein gesicherter HTML-Inhalt zum Umwandeln gefunden.</translation>
         </message>
         <message>
             <source>Failed to convert HTML to Markdown: %1</source>
-            <translation type="unfinished" />
+            <translation>HTML konnte nicht in Markdown umgewandelt werden: %1</translation>
         </message>
     </context>
     <context>
         <name>MarkdownReaderView</name>
         <message>
             <source>Loading Markdown...</source>
-            <translation type="unfinished" />
+            <translation>Markdown wird geladen …</translation>
         </message>
         <message>
             <source>Failed to Load</source>
-            <translation type="unfinished" />
+            <translation>Laden fehlgeschlagen</translation>
         </message>
         <message>
             <source>Could not find saved content directory</source>
-            <translation type="unfinished" />
+            <translation>Ordner mit dem gesicherten Inhalt nicht gefunden</translation>
         </message>
         <message>
             <source>No saved Markdown content found</source>
-            <translation type="unfinished" />
+            <translation>Kein gesicherter Markdown-Inhalt gefunden</translation>
         </message>
     </context>
     <context>
         <name>MirrorMaintainer</name>
         <message>
             <source>Restoring %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>%1 von %2 wird wiederhergestellt …</translation>
         </message>
         <message>
             <source>Backing up item %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Eintrag %1 von %2 wird gesichert …</translation>
         </message>
     </context>
     <context>
         <name>NameEntrySheet</name>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Speichern</translation>
         </message>
     </context>
     <context>
         <name>NewSubfolderSheet</name>
         <message>
             <source>New Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Neuer Unterordner</translation>
         </message>
         <message>
             <source>Folder name</source>
-            <translation type="unfinished" />
+            <translation>Ordnername</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Erstellen</translation>
         </message>
         <message>
             <source>Create New Subfolder in '</source>
-            <translation type="unfinished" />
+            <translation>Neuen Unterordner erstellen in '</translation>
         </message>
     </context>
     <context>
         <name>ObjectStoreError</name>
         <message>
             <source>The store cannot be opened</source>
-            <translation type="unfinished" />
+            <translation>Der Datenspeicher kann nicht geöffnet werden</translation>
         </message>
         <message>
             <source>The store file is not a readable database</source>
-            <translation type="unfinished" />
+            <translation>Die Speicherdatei ist keine lesbare Datenbank</translation>
         </message>
         <message>
             <source>The store file does not match the expected schema</source>
-            <translation type="unfinished" />
+            <translation>Die Speicherdatei entspricht nicht dem erwarteten Schema</translation>
         </message>
         <message>
             <source>The store was written by a newer version of Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Der Datenspeicher wurde von einer neueren Version von Pellorin geschrieben</translation>
         </message>
         <message>
             <source>Fetching from the store failed</source>
-            <translation type="unfinished" />
+            <translation>Lesen aus dem Datenspeicher fehlgeschlagen</translation>
         </message>
         <message>
             <source>Saving to the store failed</source>
-            <translation type="unfinished" />
+            <translation>Speichern im Datenspeicher fehlgeschlagen</translation>
         </message>
         <message>
             <source>Invalid store request</source>
-            <translation type="unfinished" />
+            <translation>Ungültige Anfrage an den Datenspeicher</translation>
         </message>
         <message>
             <source>Store context used on the wrong thread</source>
-            <translation type="unfinished" />
+            <translation>Speicherkontext im falschen Thread verwendet</translation>
         </message>
     </context>
     <context>
         <name>OnboardingView</name>
         <message>
             <source>Welcome to Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Willkommen bei Pellorin</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Überspringen</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Zurück</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Weiter</translation>
         </message>
         <message>
             <source>Get Started</source>
-            <translation type="unfinished" />
+            <translation>Los geht's</translation>
         </message>
         <message>
             <source>Archive web pages for offline reading with powerful search and organization features.</source>
-            <translation type="unfinished" />
+            <translation>Archivieren Sie Webseiten zum Offline-Lesen – mit leistungsstarker Suche und Ordnungsfunktionen.</translation>
         </message>
         <message>
             <source>Offline First</source>
-            <translation type="unfinished" />
+            <translation>Offline zuerst</translation>
         </message>
         <message>
             <source>Read archived pages without internet</source>
-            <translation type="unfinished" />
+            <translation>Archivierte Seiten ohne Internet lesen</translation>
         </message>
         <message>
             <source>Website Crawler</source>
-            <translation type="unfinished" />
+            <translation>Webcrawler für Websites</translation>
         </message>
         <message>
             <source>Archive entire websites automatically</source>
-            <translation type="unfinished" />
+            <translation>Ganze Websites automatisch archivieren</translation>
         </message>
         <message>
             <source>Full-Text Search</source>
-            <translation type="unfinished" />
+            <translation>Volltextsuche</translation>
         </message>
         <message>
             <source>Find content across all your archives</source>
-            <translation type="unfinished" />
+            <translation>Inhalte in all Ihren Archiven finden</translation>
         </message>
         <message>
             <source>Reader</source>
-            <translation type="unfinished" />
+            <translation>Leseansicht</translation>
         </message>
         <message>
             <source>Distraction-free reading for archived pages</source>
-            <translation type="unfinished" />
+            <translation>Ablenkungsfreies Lesen archivierter Seiten</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportieren</translation>
         </message>
         <message>
             <source>Export as PDF, WARC, WebArchive or HTML from File → Export</source>
-            <translation type="unfinished" />
+            <translation>Als PDF, WARC, WebArchive oder HTML exportieren über Datei → Exportieren</translation>
         </message>
         <message>
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierung</translation>
         </message>
         <message>
             <source>Keep your library in sync across your devices</source>
-            <translation type="unfinished" />
+            <translation>Halten Sie Ihre Bibliothek auf all Ihren Geräten synchron</translation>
         </message>
         <message>
             <source>Choose Library Location</source>
-            <translation type="unfinished" />
+            <translation>Speicherort der Bibliothek wählen</translation>
         </message>
         <message>
             <source>Select where to store your archived websites. This folder will contain all your archives and be accessible from other apps.</source>
-            <translation type="unfinished" />
+            <translation>Wählen Sie, wo Ihre archivierten Websites gespeichert werden. Dieser Ordner enthält alle Ihre Archive und ist auch für andere Apps zugänglich.</translation>
         </message>
         <message>
             <source>Choose Custom Location</source>
-            <translation type="unfinished" />
+            <translation>Eigenen Speicherort wählen</translation>
         </message>
         <message>
             <source>Use Default Location</source>
-            <translation type="unfinished" />
+            <translation>Standardort verwenden</translation>
         </message>
         <message>
             <source>You can change this later in Settings → Storage.</source>
-            <translation type="unfinished" />
+            <translation>Sie können dies später unter Einstellungen → Speicher ändern.</translation>
         </message>
         <message>
             <source>Sync &amp; Backup</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierung und Sicherung</translation>
         </message>
         <message>
             <source>Pellorin can keep your library in sync across your computers via a sync folder.</source>
-            <translation type="unfinished" />
+            <translation>Pellorin kann Ihre Bibliothek über einen Synchronisierungsordner auf all Ihren Computern synchron halten.</translation>
         </message>
         <message>
             <source>Enable Extensions</source>
-            <translation type="unfinished" />
+            <translation>Erweiterungen aktivieren</translation>
         </message>
         <message>
             <source>Enable the Pellorin extension in your browser to save pages with one click.</source>
-            <translation type="unfinished" />
+            <translation>Aktivieren Sie die Pellorin-Erweiterung in Ihrem Browser, um Seiten mit einem Klick zu speichern.</translation>
         </message>
         <message>
             <source>Browser Extension</source>
-            <translation type="unfinished" />
+            <translation>Browsererweiterung</translation>
         </message>
         <message>
             <source>One-click archiving from your browser's toolbar</source>
-            <translation type="unfinished" />
+            <translation>Archivieren mit einem Klick aus der Symbolleiste Ihres Browsers</translation>
         </message>
         <message>
             <source>Open Browser Extension Settings</source>
-            <translation type="unfinished" />
+            <translation>Erweiterungseinstellungen des Browsers öffnen</translation>
         </message>
         <message>
             <source>Selected Location:</source>
-            <translation type="unfinished" />
+            <translation>Gewählter Speicherort:</translation>
         </message>
         <message>
             <source>Default location:</source>
-            <translation type="unfinished" />
+            <translation>Standardort:</translation>
         </message>
         <message>
             <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-            <translation type="unfinished" />
+            <translation>Synchronisiert von %1: Archive verlassen diesen Computer, und die Datenbank kann beschädigt werden.</translation>
         </message>
     </context>
     <context>
         <name>OpenLoginBrowserRow</name>
         <message>
             <source>Open Browser</source>
-            <translation type="unfinished" />
+            <translation>Browser öffnen</translation>
         </message>
         <message>
             <source>Open a browser to log in and save cookies - useful for sites that require a login or show cookie banners</source>
-            <translation type="unfinished" />
+            <translation>Einen Browser öffnen, um sich anzumelden und Cookies zu speichern – nützlich für Websites mit Anmeldung oder Cookie-Bannern</translation>
         </message>
         <message>
             <source>Log into the site first so its cookies are available when "Use saved cookies" is enabled.</source>
-            <translation type="unfinished" />
+            <translation>Melden Sie sich zuerst bei der Website an, damit ihre Cookies bereitstehen, wenn „Gespeicherte Cookies verwenden“ aktiviert ist.</translation>
         </message>
     </context>
     <context>
         <name>OverflowIndicatorView</name>
         <message>
             <source>... (+%1)</source>
-            <translation type="unfinished" />
+            <translation>… (+%1)</translation>
         </message>
         <message>
             <source>Click to edit tags</source>
-            <translation type="unfinished" />
+            <translation>Klicken, um Schlagwörter zu bearbeiten</translation>
         </message>
     </context>
     <context>
         <name>PageStatusIndicator</name>
         <message>
             <source>Viewing live web page - not saved</source>
-            <translation type="unfinished" />
+            <translation>Online-Webseite – nicht gespeichert</translation>
         </message>
         <message>
             <source>Already archived: %1</source>
-            <translation type="unfinished" />
+            <translation>Bereits archiviert: %1</translation>
         </message>
         <message>
             <source>Saved as a static snapshot - click to fix rendering issues</source>
-            <translation type="unfinished" />
+            <translation>Als statischer Schnappschuss gespeichert – klicken, um Darstellungsfehler zu beheben</translation>
         </message>
         <message>
             <source>Viewing the saved copy</source>
-            <translation type="unfinished" />
+            <translation>Gespeicherte Kopie wird angezeigt</translation>
         </message>
         <message>
             <source>Save Page…</source>
-            <translation type="unfinished" />
+            <translation>Seite speichern …</translation>
         </message>
         <message>
             <source>Save into Crawl "%1"</source>
-            <translation type="unfinished" />
+            <translation>In Crawl „%1“ speichern</translation>
         </message>
         <message>
             <source>Return to Saved Copy</source>
-            <translation type="unfinished" />
+            <translation>Zur gespeicherten Kopie</translation>
         </message>
         <message>
             <source>Couldn't Save Page into Crawl</source>
-            <translation type="unfinished" />
+            <translation>Seite konnte nicht im Crawl gespeichert werden</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>This page was saved as a static snapshot in crawl "%1".</source>
-            <translation type="unfinished" />
+            <translation>Diese Seite wurde im Crawl „%1“ als statischer Schnappschuss gespeichert.</translation>
         </message>
         <message>
             <source>This page was saved with the browser engine in crawl "%1".</source>
-            <translation type="unfinished" />
+            <translation>Diese Seite wurde im Crawl „%1“ mit der Browser-Engine gespeichert.</translation>
         </message>
         <message>
             <source>If the page looks broken or elements are missing, reload it with the browser engine for better compatibility.</source>
-            <translation type="unfinished" />
+            <translation>Wenn die Seite fehlerhaft aussieht oder Elemente fehlen, laden Sie sie für bessere Kompatibilität mit der Browser-Engine neu.</translation>
         </message>
         <message>
             <source>Reload as Browser Version</source>
-            <translation type="unfinished" />
+            <translation>Als Browser-Fassung neu laden</translation>
         </message>
     </context>
     <context>
         <name>PellorinApp</name>
         <message>
             <source>© %1 The Pellorin developers. Free software under the GNU AGPL, version 3 or later.</source>
-            <translation type="unfinished" />
+            <translation>© %1 Die Pellorin-Entwickler. Freie Software unter der GNU AGPL, Version 3 oder neuer.</translation>
         </message>
         <message>
             <source>Saves web pages and whole websites into your own offline library.</source>
-            <translation type="unfinished" />
+            <translation>Speichert Webseiten und ganze Websites in Ihrer eigenen Offline-Bibliothek.</translation>
         </message>
         <message>
             <source>About Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Über Pellorin</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Nach Updates suchen …</translation>
         </message>
         <message>
             <source>Pellorin is updated by your distribution's package manager.
 
 To get a newer version, update the system's packages with its software updater (for example "sudo apt update &amp;&amp; sudo apt upgrade").</source>
-            <translation type="unfinished" />
+            <translation>Pellorin wird über die Paketverwaltung Ihrer Distribution aktualisiert.
+
+Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Softwareaktualisierung (zum Beispiel „sudo apt update &amp;&amp; sudo apt upgrade“).</translation>
         </message>
     </context>
     <context>
         <name>PellorinCommands</name>
         <message>
             <source>Restart Required</source>
-            <translation type="unfinished" />
+            <translation>Neustart erforderlich</translation>
         </message>
         <message>
             <source>The app needs to restart to fully apply the language change.</source>
-            <translation type="unfinished" />
+            <translation>Die App muss neu gestartet werden, damit die neue Sprache vollständig übernommen wird.</translation>
         </message>
         <message>
             <source>Restart Now</source>
-            <translation type="unfinished" />
+            <translation>Jetzt neu starten</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Export Whole Crawl</source>
-            <translation type="unfinished" />
+            <translation>Gesamten Crawl exportieren</translation>
         </message>
         <message>
             <source>Item</source>
-            <translation type="unfinished" />
+            <translation>Eintrag</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Umbenennen</translation>
         </message>
         <message>
             <source>Edit Tags</source>
-            <translation type="unfinished" />
+            <translation>Schlagwörter bearbeiten</translation>
         </message>
         <message>
             <source>Toggle Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favorit ein/aus</translation>
         </message>
         <message>
             <source>Toggle Read Status</source>
-            <translation type="unfinished" />
+            <translation>Gelesen/Ungelesen umschalten</translation>
         </message>
         <message>
             <source>Remove Images</source>
-            <translation type="unfinished" />
+            <translation>Bilder entfernen</translation>
         </message>
         <message>
             <source>Save Markdown Version</source>
-            <translation type="unfinished" />
+            <translation>Markdown-Fassung speichern</translation>
         </message>
         <message>
             <source>Convert to Markdown Only</source>
-            <translation type="unfinished" />
+            <translation>Nur in Markdown umwandeln</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportieren</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Löschen</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Erfassen</translation>
         </message>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Schnellerfassung</translation>
         </message>
         <message>
             <source>Compact Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Kompakte Schnellerfassung</translation>
         </message>
         <message>
             <source>Quick Paste URL</source>
-            <translation type="unfinished" />
+            <translation>URL schnell einfügen</translation>
         </message>
         <message>
             <source>Crawler</source>
-            <translation type="unfinished" />
+            <translation>Webcrawler</translation>
         </message>
         <message>
             <source>Collection</source>
-            <translation type="unfinished" />
+            <translation>Sammlung</translation>
         </message>
         <message>
             <source>New Folder</source>
-            <translation type="unfinished" />
+            <translation>Neuer Ordner</translation>
         </message>
         <message>
             <source>New Collection</source>
-            <translation type="unfinished" />
+            <translation>Neue Sammlung</translation>
         </message>
         <message>
             <source>Expand All</source>
-            <translation type="unfinished" />
+            <translation>Alle ausklappen</translation>
         </message>
         <message>
             <source>Collapse All</source>
-            <translation type="unfinished" />
+            <translation>Alle einklappen</translation>
         </message>
         <message>
             <source>Graph View</source>
-            <translation type="unfinished" />
+            <translation>Linkgraph-Ansicht</translation>
         </message>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Hilfe</translation>
         </message>
         <message>
             <source>Change Language</source>
-            <translation type="unfinished" />
+            <translation>Sprache ändern</translation>
         </message>
         <message>
             <source>Send Feedback…</source>
-            <translation type="unfinished" />
+            <translation>Rückmeldung senden …</translation>
         </message>
     </context>
     <context>
         <name>QDialog</name>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Folder Name</source>
-            <translation type="unfinished" />
+            <translation>Ordnername</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Fehler: %1</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Pellorin is already running</source>
-            <translation type="unfinished" />
+            <translation>Pellorin läuft bereits</translation>
         </message>
         <message>
             <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-            <translation type="unfinished" />
+            <translation>Zwei Instanzen, die mit derselben Bibliothek arbeiten, können Daten beschädigen und abstürzen. Bitte beenden Sie eine davon.</translation>
         </message>
         <message>
             <source>Quit This Instance</source>
-            <translation type="unfinished" />
+            <translation>Diese Instanz beenden</translation>
         </message>
         <message>
             <source>Continue Anyway</source>
-            <translation type="unfinished" />
+            <translation>Trotzdem fortfahren</translation>
         </message>
         <message>
             <source>Export Combined PDF</source>
-            <translation type="unfinished" />
+            <translation>Kombiniertes PDF exportieren</translation>
         </message>
         <message>
             <source>Export Anyway</source>
-            <translation type="unfinished" />
+            <translation>Trotzdem exportieren</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Export Combined WARC</source>
-            <translation type="unfinished" />
+            <translation>Kombiniertes WARC exportieren</translation>
         </message>
         <message>
             <source>Export Failed</source>
-            <translation type="unfinished" />
+            <translation>Export fehlgeschlagen</translation>
         </message>
         <message>
             <source>Action Failed</source>
-            <translation type="unfinished" />
+            <translation>Aktion fehlgeschlagen</translation>
         </message>
         <message>
             <source>Capture Again in Browser</source>
-            <translation type="unfinished" />
+            <translation>Erneut im Browser erfassen</translation>
         </message>
         <message>
             <source>Add Page to Crawl…</source>
-            <translation type="unfinished" />
+            <translation>Seite zum Crawl hinzufügen …</translation>
         </message>
         <message>
             <source>Add Page to Crawl</source>
-            <translation type="unfinished" />
+            <translation>Seite zum Crawl hinzufügen</translation>
         </message>
         <message>
             <source>Address of the page to add:</source>
-            <translation type="unfinished" />
+            <translation>Adresse der hinzuzufügenden Seite:</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureCoreView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Schnellerfassung</translation>
         </message>
         <message>
             <source>Enter URL...</source>
-            <translation type="unfinished" />
+            <translation>URL eingeben …</translation>
         </message>
         <message>
             <source>Paste from clipboard</source>
-            <translation type="unfinished" />
+            <translation>Aus Zwischenablage einfügen</translation>
         </message>
         <message>
             <source>Please enter a valid URL</source>
-            <translation type="unfinished" />
+            <translation>Bitte geben Sie eine gültige URL ein</translation>
         </message>
         <message>
             <source>Custom title (optional)</source>
-            <translation type="unfinished" />
+            <translation>Eigener Titel (optional)</translation>
         </message>
         <message>
             <source>Tags (comma-separated)</source>
-            <translation type="unfinished" />
+            <translation>Schlagwörter (durch Kommas getrennt)</translation>
         </message>
         <message>
             <source>Collections</source>
-            <translation type="unfinished" />
+            <translation>Sammlungen</translation>
         </message>
         <message>
             <source>Select</source>
-            <translation type="unfinished" />
+            <translation>Auswählen</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>Optionen</translation>
         </message>
         <message>
             <source>Handle Cookie Consent</source>
-            <translation type="unfinished" />
+            <translation>Cookie-Einwilligung behandeln</translation>
         </message>
         <message>
             <source>Allow Duplicate URLs</source>
-            <translation type="unfinished" />
+            <translation>Doppelte URLs erlauben</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Erfassen</translation>
         </message>
         <message>
             <source>Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>Sammlungen: %1</translation>
         </message>
         <message>
             <source>Smart Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>Intelligente Sammlungen: %1</translation>
         </message>
         <message>
             <source>Duplicate URL Found</source>
-            <translation type="unfinished" />
+            <translation>Doppelte URL gefunden</translation>
         </message>
         <message>
             <source>This URL was already captured as '%1'. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>Diese URL wurde bereits als „%1“ erfasst. Möchten Sie sie erneut erfassen?</translation>
         </message>
         <message>
             <source>This URL has already been captured. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>Diese URL wurde bereits erfasst. Möchten Sie sie erneut erfassen?</translation>
         </message>
         <message>
             <source>Capture Anyway</source>
-            <translation type="unfinished" />
+            <translation>Trotzdem erfassen</translation>
         </message>
         <message>
             <source>View Existing</source>
-            <translation type="unfinished" />
+            <translation>Vorhandene zeigen</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureError</name>
         <message>
             <source>The page has no address to capture.</source>
-            <translation type="unfinished" />
+            <translation>Die Seite hat keine Adresse, die erfasst werden kann.</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureForm</name>
         <message>
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>URL</translation>
         </message>
         <message>
             <source>Enter website URL</source>
-            <translation type="unfinished" />
+            <translation>URL der Website eingeben</translation>
         </message>
         <message>
             <source>Paste from Clipboard</source>
-            <translation type="unfinished" />
+            <translation>Aus Zwischenablage einfügen</translation>
         </message>
         <message>
             <source>Paste URL from clipboard (⌘V)</source>
-            <translation type="unfinished" />
+            <translation>URL aus der Zwischenablage einfügen (Ctrl+V)</translation>
         </message>
         <message>
             <source>Invalid URL</source>
-            <translation type="unfinished" />
+            <translation>Ungültige URL</translation>
         </message>
         <message>
             <source>Use saved cookies</source>
-            <translation type="unfinished" />
+            <translation>Gespeicherte Cookies verwenden</translation>
         </message>
         <message>
             <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-            <translation type="unfinished" />
+            <translation>Cookies aus dem integrierten Browser verwenden – hilfreich, um Cookie-Banner zu umgehen oder Seiten mit Anmeldung zu erreichen</translation>
         </message>
         <message>
             <source>Save JavaScript</source>
-            <translation type="unfinished" />
+            <translation>JavaScript speichern</translation>
         </message>
         <message>
             <source>Keep the page's scripts in the archive. Larger file; features that need the original server won't work offline. The saved page displays without scripts unless enabled per item.</source>
-            <translation type="unfinished" />
+            <translation>Die Skripte der Seite im Archiv behalten. Größere Datei; Funktionen, die den ursprünglichen Server brauchen, funktionieren offline nicht. Die gespeicherte Seite wird ohne Skripte angezeigt, sofern sie nicht pro Eintrag aktiviert werden.</translation>
         </message>
         <message>
             <source>Open all Reddit comments</source>
-            <translation type="unfinished" />
+            <translation>Alle Reddit-Kommentare öffnen</translation>
         </message>
         <message>
             <source>Load all collapsed comment threads before saving</source>
-            <translation type="unfinished" />
+            <translation>Alle eingeklappten Kommentarstränge vor dem Speichern laden</translation>
         </message>
         <message>
             <source>Expands all collapsed comments and loads every "more replies" thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-            <translation type="unfinished" />
+            <translation>Klappt alle eingeklappten Kommentare aus und lädt vor dem Speichern jeden „more replies“-Strang, damit die gesamte Diskussion archiviert wird. Das Erfassen dauert länger.</translation>
         </message>
         <message>
             <source>Remove images</source>
-            <translation type="unfinished" />
+            <translation>Bilder entfernen</translation>
         </message>
         <message>
             <source>Don't inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-            <translation type="unfinished" />
+            <translation>Bilder nicht in die gespeicherte Seite einbetten. Kleinere Datei. Mit dem Schieberegler behalten Sie kleine Bilder und entfernen nur Bilder über einer Größengrenze.</translation>
         </message>
         <message>
             <source>Save as Markdown only</source>
-            <translation type="unfinished" />
+            <translation>Nur als Markdown speichern</translation>
         </message>
         <message>
             <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with "Remove images".</source>
-            <translation type="unfinished" />
+            <translation>Die Seite in Markdown umwandeln und nur die Markdown-Fassung speichern, ohne die HTML-Seite. Kombinierbar mit „Bilder entfernen“.</translation>
         </message>
         <message>
             <source>Destination</source>
-            <translation type="unfinished" />
+            <translation>Ziel</translation>
         </message>
         <message>
             <source>Custom Title</source>
-            <translation type="unfinished" />
+            <translation>Eigener Titel</translation>
         </message>
         <message>
             <source>Leave empty to use page title</source>
-            <translation type="unfinished" />
+            <translation>Leer lassen, um den Seitentitel zu verwenden</translation>
         </message>
         <message>
             <source>Separate with commas</source>
-            <translation type="unfinished" />
+            <translation>Durch Kommas trennen</translation>
         </message>
         <message>
             <source>URL length: %1/2000 characters</source>
-            <translation type="unfinished" />
+            <translation>URL-Länge: %1/2000 Zeichen</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Schnellerfassung</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Erfassen</translation>
         </message>
         <message>
             <source>Retry</source>
-            <translation type="unfinished" />
+            <translation>Wiederholen</translation>
         </message>
         <message>
             <source>Duplicate URL</source>
-            <translation type="unfinished" />
+            <translation>Doppelte URL</translation>
         </message>
         <message>
             <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>Diese URL wurde bereits gespeichert. Möchten Sie sie erneut als Duplikat speichern?</translation>
         </message>
         <message>
             <source>This URL has already been saved as "%1". Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>Diese URL wurde bereits als „%1“ gespeichert. Möchten Sie sie erneut als Duplikat speichern?</translation>
         </message>
         <message>
             <source>Save Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Duplikat speichern</translation>
         </message>
         <message>
             <source>Don't ask me again</source>
-            <translation type="unfinished" />
+            <translation>Nicht mehr fragen</translation>
         </message>
     </context>
     <context>
         <name>QuickURLBadge</name>
         <message>
             <source>Quick URL</source>
-            <translation type="unfinished" />
+            <translation>Schnell-URL</translation>
         </message>
     </context>
     <context>
         <name>ReaderDecompressionError</name>
         <message>
             <source>Timed out while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>Zeitüberschreitung beim Entpacken des komprimierten Archiv-HTML</translation>
         </message>
         <message>
             <source>Invalid response while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>Ungültige Antwort beim Entpacken des komprimierten Archiv-HTML</translation>
         </message>
     </context>
     <context>
         <name>ReaderExtractionError</name>
         <message>
             <source>This page doesn't contain an article that can be shown in Reader mode. Complex or app-like pages often can't be simplified.</source>
-            <translation type="unfinished" />
+            <translation>Diese Seite enthält keinen Artikel, der in der Leseansicht gezeigt werden kann. Komplexe oder App-artige Seiten lassen sich oft nicht vereinfachen.</translation>
         </message>
         <message>
             <source>Building the reader view took too long. Open the saved page instead.</source>
-            <translation type="unfinished" />
+            <translation>Das Erstellen der Leseansicht hat zu lange gedauert. Öffnen Sie stattdessen die gespeicherte Seite.</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyControls</name>
         <message>
             <source>Font</source>
-            <translation type="unfinished" />
+            <translation>Schrift</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>Systemschrift</translation>
         </message>
         <message>
             <source>Serif</source>
-            <translation type="unfinished" />
+            <translation>Serifen</translation>
         </message>
         <message>
             <source>Rounded</source>
-            <translation type="unfinished" />
+            <translation>Gerundet</translation>
         </message>
         <message>
             <source>Text Size</source>
-            <translation type="unfinished" />
+            <translation>Textgröße</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>Breite</translation>
         </message>
         <message>
             <source>Narrow</source>
-            <translation type="unfinished" />
+            <translation>Schmal</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Mittel</translation>
         </message>
         <message>
             <source>Wide</source>
-            <translation type="unfinished" />
+            <translation>Breit</translation>
         </message>
         <message>
             <source>Line Spacing</source>
-            <translation type="unfinished" />
+            <translation>Zeilenabstand</translation>
         </message>
         <message>
             <source>Compact</source>
-            <translation type="unfinished" />
+            <translation>Kompakt</translation>
         </message>
         <message>
             <source>Relaxed</source>
-            <translation type="unfinished" />
+            <translation>Luftig</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyToolbarButton</name>
         <message>
             <source>Reader typography</source>
-            <translation type="unfinished" />
+            <translation>Typografie der Leseansicht</translation>
         </message>
     </context>
     <context>
         <name>ReaderUnavailableView</name>
         <message>
             <source>Reader Mode Unavailable</source>
-            <translation type="unfinished" />
+            <translation>Leseansicht nicht verfügbar</translation>
         </message>
         <message>
             <source>Show Saved Page</source>
-            <translation type="unfinished" />
+            <translation>Gespeicherte Seite zeigen</translation>
         </message>
     </context>
     <context>
         <name>RelativeDateText</name>
         <message>
             <source>now</source>
-            <translation type="unfinished" />
+            <translation>jetzt</translation>
         </message>
         <message numerus="yes">
             <source>%n minute(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>vor %n Minute</numerusform>
+                <numerusform>vor %n Minuten</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n minute(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>in %n Minute</numerusform>
+                <numerusform>in %n Minuten</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n hour(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>vor %n Stunde</numerusform>
+                <numerusform>vor %n Stunden</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n hour(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>in %n Stunde</numerusform>
+                <numerusform>in %n Stunden</numerusform>
             </translation>
         </message>
         <message>
             <source>yesterday</source>
-            <translation type="unfinished" />
+            <translation>gestern</translation>
         </message>
         <message>
             <source>tomorrow</source>
-            <translation type="unfinished" />
+            <translation>morgen</translation>
         </message>
         <message numerus="yes">
             <source>%n day(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>vor %n Tag</numerusform>
+                <numerusform>vor %n Tagen</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n day(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>in %n Tag</numerusform>
+                <numerusform>in %n Tagen</numerusform>
             </translation>
         </message>
         <message>
             <source>last week</source>
-            <translation type="unfinished" />
+            <translation>letzte Woche</translation>
         </message>
         <message>
             <source>next week</source>
-            <translation type="unfinished" />
+            <translation>nächste Woche</translation>
         </message>
         <message numerus="yes">
             <source>%n week(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>vor %n Woche</numerusform>
+                <numerusform>vor %n Wochen</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n week(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>in %n Woche</numerusform>
+                <numerusform>in %n Wochen</numerusform>
             </translation>
         </message>
         <message>
             <source>last month</source>
-            <translation type="unfinished" />
+            <translation>letzten Monat</translation>
         </message>
         <message>
             <source>next month</source>
-            <translation type="unfinished" />
+            <translation>nächsten Monat</translation>
         </message>
         <message numerus="yes">
             <source>%n month(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>vor %n Monat</numerusform>
+                <numerusform>vor %n Monaten</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n month(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>in %n Monat</numerusform>
+                <numerusform>in %n Monaten</numerusform>
             </translation>
         </message>
         <message>
             <source>last year</source>
-            <translation type="unfinished" />
+            <translation>letztes Jahr</translation>
         </message>
         <message>
             <source>next year</source>
-            <translation type="unfinished" />
+            <translation>nächstes Jahr</translation>
         </message>
         <message numerus="yes">
             <source>%n year(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>vor %n Jahr</numerusform>
+                <numerusform>vor %n Jahren</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n year(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>in %n Jahr</numerusform>
+                <numerusform>in %n Jahren</numerusform>
             </translation>
         </message>
     </context>
@@ -3787,936 +3789,936 @@ To get a newer version, update the system's packages with its software updater (
         <name>RemoveImagesSliderRow</name>
         <message>
             <source>0 KB</source>
-            <translation type="unfinished" />
+            <translation>0 KB</translation>
         </message>
         <message>
             <source>5 MB</source>
-            <translation type="unfinished" />
+            <translation>5 MB</translation>
         </message>
         <message>
             <source>%1 KB</source>
-            <translation type="unfinished" />
+            <translation>%1 KB</translation>
         </message>
         <message>
             <source>All images are removed</source>
-            <translation type="unfinished" />
+            <translation>Alle Bilder werden entfernt</translation>
         </message>
         <message>
             <source>Only images larger than %1 are removed</source>
-            <translation type="unfinished" />
+            <translation>Nur Bilder über %1 werden entfernt</translation>
         </message>
     </context>
     <context>
         <name>SavedPageStyles</name>
         <message>
             <source>Video not archived</source>
-            <translation type="unfinished" />
+            <translation>Video nicht archiviert</translation>
         </message>
     </context>
     <context>
         <name>SavedWebView</name>
         <message>
             <source>Failed to Load</source>
-            <translation type="unfinished" />
+            <translation>Laden fehlgeschlagen</translation>
         </message>
         <message>
             <source>Could not find saved content directory - check library initialization</source>
-            <translation type="unfinished" />
+            <translation>Ordner mit dem gespeicherten Inhalt nicht gefunden – prüfen Sie die Initialisierung der Bibliothek</translation>
         </message>
         <message>
             <source>Saved HTML content not found - please try recapturing this item</source>
-            <translation type="unfinished" />
+            <translation>Gespeicherter HTML-Inhalt nicht gefunden – bitte erfassen Sie diesen Eintrag erneut</translation>
         </message>
     </context>
     <context>
         <name>SearchIndexStatus</name>
         <message>
             <source>Rebuilding the search index: page text is not searched in full yet.</source>
-            <translation type="unfinished" />
+            <translation>Der Suchindex wird neu aufgebaut: Seitentexte werden noch nicht vollständig durchsucht.</translation>
         </message>
         <message>
             <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-            <translation type="unfinished" />
+            <translation>Der Suchindex wird neu aufgebaut (%1 von %2 Einträgen): Die Seitentexte der übrigen werden noch nicht durchsucht.</translation>
         </message>
     </context>
     <context>
         <name>SearchOptionsPanel</name>
         <message>
             <source>Search entire library</source>
-            <translation type="unfinished" />
+            <translation>Gesamte Bibliothek durchsuchen</translation>
         </message>
         <message>
             <source>Search the entire library instead of only the current view</source>
-            <translation type="unfinished" />
+            <translation>Die gesamte Bibliothek statt nur der aktuellen Ansicht durchsuchen</translation>
         </message>
         <message>
             <source>Search page content</source>
-            <translation type="unfinished" />
+            <translation>Seiteninhalt durchsuchen</translation>
         </message>
         <message>
             <source>Also search the archived page content, not just titles, domains, and tags</source>
-            <translation type="unfinished" />
+            <translation>Auch den archivierten Seiteninhalt durchsuchen, nicht nur Titel, Domains und Schlagwörter</translation>
         </message>
     </context>
     <context>
         <name>SettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen</translation>
         </message>
         <message>
             <source>Appearance</source>
-            <translation type="unfinished" />
+            <translation>Darstellung</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Erfassung</translation>
         </message>
         <message>
             <source>Storage</source>
-            <translation type="unfinished" />
+            <translation>Speicher</translation>
         </message>
         <message>
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierung</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Erweitert</translation>
         </message>
     </context>
     <context>
         <name>SidebarCollectionCreationView</name>
         <message>
             <source>New Folder</source>
-            <translation type="unfinished" />
+            <translation>Neuer Ordner</translation>
         </message>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Erstellen</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Fehler</translation>
         </message>
         <message>
             <source>No library location set. Please configure in Settings.</source>
-            <translation type="unfinished" />
+            <translation>Kein Speicherort für die Bibliothek festgelegt. Bitte in den Einstellungen konfigurieren.</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>Speicherort</translation>
         </message>
         <message>
             <source>Folders will be created in:</source>
-            <translation type="unfinished" />
+            <translation>Ordner werden erstellt in:</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Fehler: %1</translation>
         </message>
         <message>
             <source>Failed to create folder: %1</source>
-            <translation type="unfinished" />
+            <translation>Ordner konnte nicht erstellt werden: %1</translation>
         </message>
     </context>
     <context>
         <name>SidebarFilter</name>
         <message>
             <source>Inbox</source>
-            <translation type="unfinished" />
+            <translation>Eingang</translation>
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>Zuletzt</translation>
         </message>
         <message>
             <source>All Items</source>
-            <translation type="unfinished" />
+            <translation>Alle Einträge</translation>
         </message>
         <message>
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>Favoriten</translation>
         </message>
         <message>
             <source>Unread</source>
-            <translation type="unfinished" />
+            <translation>Ungelesen</translation>
         </message>
     </context>
     <context>
         <name>SidebarSelection</name>
         <message>
             <source>Collection: %1</source>
-            <translation type="unfinished" />
+            <translation>Sammlung: %1</translation>
         </message>
     </context>
     <context>
         <name>SingleFileError</name>
         <message>
             <source>Failed to load page: %1</source>
-            <translation type="unfinished" />
+            <translation>Seite konnte nicht geladen werden: %1</translation>
         </message>
         <message>
             <source>JavaScript execution failed: %1</source>
-            <translation type="unfinished" />
+            <translation>JavaScript-Ausführung fehlgeschlagen: %1</translation>
         </message>
         <message>
             <source>Archive processing stalled (no progress for %1s)</source>
-            <translation type="unfinished" />
+            <translation>Archivverarbeitung stockt (seit %1 s kein Fortschritt)</translation>
         </message>
         <message>
             <source>Unsupported result type from JavaScript: %1</source>
-            <translation type="unfinished" />
+            <translation>Nicht unterstützter Ergebnistyp von JavaScript: %1</translation>
         </message>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>Dateisystemfehler: %1</translation>
         </message>
         <message>
             <source>Invalid URL provided</source>
-            <translation type="unfinished" />
+            <translation>Ungültige URL angegeben</translation>
         </message>
         <message>
             <source>loader.html not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>loader.html wurde in der Installation nicht gefunden</translation>
         </message>
         <message>
             <source>JavaScript resources not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>JavaScript-Ressourcen wurden in der Installation nicht gefunden</translation>
         </message>
         <message>
             <source>Operation timed out</source>
-            <translation type="unfinished" />
+            <translation>Zeitüberschreitung des Vorgangs</translation>
         </message>
         <message>
             <source>No content returned from archive processing</source>
-            <translation type="unfinished" />
+            <translation>Die Archivverarbeitung lieferte keinen Inhalt</translation>
         </message>
         <message>
             <source>Archive engine libraries not properly loaded</source>
-            <translation type="unfinished" />
+            <translation>Bibliotheken der Archiv-Engine nicht richtig geladen</translation>
         </message>
         <message>
             <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-            <translation type="unfinished" />
+            <translation>Einwilligungsbanner erkannt – akzeptieren Sie die Cookies im Browser und versuchen Sie es erneut.</translation>
         </message>
     </context>
     <context>
         <name>SingleFileRunError</name>
         <message>
             <source>The capture was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>Die Erfassung wurde abgebrochen.</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionCreationView</name>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Erstellen</translation>
         </message>
         <message>
             <source>Collection Name</source>
-            <translation type="unfinished" />
+            <translation>Name der Sammlung</translation>
         </message>
         <message>
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>Symbol</translation>
         </message>
         <message>
             <source>New Sub-Collection</source>
-            <translation type="unfinished" />
+            <translation>Neue Untersammlung</translation>
         </message>
         <message>
             <source>New Collection</source>
-            <translation type="unfinished" />
+            <translation>Neue Sammlung</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Fehler: %1</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionRow</name>
         <message>
             <source>%1 explicit items</source>
-            <translation type="unfinished" />
+            <translation>%1 direkt zugeordnete Einträge</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsModel</name>
         <message>
             <source>Calculating...</source>
-            <translation type="unfinished" />
+            <translation>Wird berechnet …</translation>
         </message>
         <message>
             <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-            <translation type="unfinished" />
+            <translation>Die Sicherung enthält %1 Einträge. „Zusammenführen“ behält alles und importiert, was fehlt oder neuer ist. „Ersetzen“ initialisiert die Bibliothek neu aus der Sicherung.</translation>
         </message>
         <message>
             <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-            <translation type="unfinished" />
+            <translation>%1 Eintrag/Einträge importiert; %2 lokale(r) Eintrag/Einträge war(en) neuer und wurde(n) behalten.</translation>
         </message>
         <message>
             <source>%1 failed.</source>
-            <translation type="unfinished" />
+            <translation>%1 fehlgeschlagen.</translation>
         </message>
         <message>
             <source>Importing %1 of %2 items…</source>
-            <translation type="unfinished" />
+            <translation>Eintrag %1 von %2 wird importiert …</translation>
         </message>
         <message>
             <source>Indexed %1 items.</source>
-            <translation type="unfinished" />
+            <translation>%1 Einträge indexiert.</translation>
         </message>
         <message>
             <source>Could not copy %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 konnte nicht kopiert werden: %2</translation>
         </message>
         <message>
             <source>Library replaced from backup. The previous content is in the internal trash.</source>
-            <translation type="unfinished" />
+            <translation>Bibliothek aus der Sicherung ersetzt. Der bisherige Inhalt liegt im internen Papierkorb.</translation>
         </message>
         <message>
             <source>Creating database...</source>
-            <translation type="unfinished" />
+            <translation>Datenbank wird erstellt …</translation>
         </message>
         <message>
             <source>Failed to create database: %1</source>
-            <translation type="unfinished" />
+            <translation>Datenbank konnte nicht erstellt werden: %1</translation>
         </message>
         <message>
             <source>Could not create the folder %1</source>
-            <translation type="unfinished" />
+            <translation>Der Ordner %1 konnte nicht erstellt werden</translation>
         </message>
         <message>
             <source>The library's database could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>Die Datenbank der Bibliothek konnte nicht geöffnet werden.</translation>
         </message>
         <message>
             <source>Database created successfully. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>Datenbank erfolgreich erstellt. Einsatzbereit.</translation>
         </message>
         <message>
             <source>Error: No library location set</source>
-            <translation type="unfinished" />
+            <translation>Fehler: Kein Speicherort für die Bibliothek festgelegt</translation>
         </message>
         <message>
             <source>Found existing library with %1 items. Loading...</source>
-            <translation type="unfinished" />
+            <translation>Vorhandene Bibliothek mit %1 Einträgen gefunden. Wird geladen …</translation>
         </message>
         <message>
             <source>Library loaded successfully with %1 existing items.</source>
-            <translation type="unfinished" />
+            <translation>Bibliothek mit %1 vorhandenen Einträgen erfolgreich geladen.</translation>
         </message>
         <message>
             <source>Database missing. Please confirm creation.</source>
-            <translation type="unfinished" />
+            <translation>Datenbank fehlt. Bitte bestätigen Sie das Erstellen.</translation>
         </message>
         <message>
             <source>Partial library found. Completing initialization...</source>
-            <translation type="unfinished" />
+            <translation>Unvollständige Bibliothek gefunden. Initialisierung wird abgeschlossen …</translation>
         </message>
         <message>
             <source>Library structure completed. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>Bibliotheksstruktur vervollständigt. Einsatzbereit.</translation>
         </message>
         <message>
             <source>Creating new library...</source>
-            <translation type="unfinished" />
+            <translation>Neue Bibliothek wird erstellt …</translation>
         </message>
         <message>
             <source>New library created successfully.</source>
-            <translation type="unfinished" />
+            <translation>Neue Bibliothek erfolgreich erstellt.</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Fehler: %1</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsView</name>
         <message>
             <source>Library Size</source>
-            <translation type="unfinished" />
+            <translation>Bibliotheksgröße</translation>
         </message>
         <message>
             <source>Storage Usage</source>
-            <translation type="unfinished" />
+            <translation>Speichernutzung</translation>
         </message>
         <message>
             <source>Rebuild Index</source>
-            <translation type="unfinished" />
+            <translation>Index neu aufbauen</translation>
         </message>
         <message>
             <source>Items indexed</source>
-            <translation type="unfinished" />
+            <translation>Indexierte Einträge</translation>
         </message>
         <message>
             <source>Rebuilding search index...</source>
-            <translation type="unfinished" />
+            <translation>Suchindex wird neu aufgebaut …</translation>
         </message>
         <message>
             <source>Search Index</source>
-            <translation type="unfinished" />
+            <translation>Suchindex</translation>
         </message>
         <message>
             <source>Import Backup…</source>
-            <translation type="unfinished" />
+            <translation>Sicherung importieren …</translation>
         </message>
         <message>
             <source>Merges a backup into the library or replaces it.</source>
-            <translation type="unfinished" />
+            <translation>Führt eine Sicherung mit der Bibliothek zusammen oder ersetzt sie.</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>Sicherung</translation>
         </message>
         <message>
             <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-            <translation type="unfinished" />
+            <translation>Die Sicherung ist ein einfaches .zip Ihres Archivs – die gespeicherten Seiten darin bleiben in jeder Dateiverwaltung lesbar. Beim Import können Sie zusammenführen (nichts geht verloren, neuere Fassungen gewinnen) oder die Bibliothek ersetzen.</translation>
         </message>
         <message>
             <source>Library Location</source>
-            <translation type="unfinished" />
+            <translation>Speicherort der Bibliothek</translation>
         </message>
         <message>
             <source>Initialize/Restore Library</source>
-            <translation type="unfinished" />
+            <translation>Bibliothek initialisieren/wiederherstellen</translation>
         </message>
         <message>
             <source>Initialize or restore library from backup</source>
-            <translation type="unfinished" />
+            <translation>Bibliothek initialisieren oder aus einer Sicherung wiederherstellen</translation>
         </message>
         <message>
             <source>Initializing...</source>
-            <translation type="unfinished" />
+            <translation>Wird initialisiert …</translation>
         </message>
         <message>
             <source>Detects existing backups automatically</source>
-            <translation type="unfinished" />
+            <translation>Erkennt vorhandene Sicherungen automatisch</translation>
         </message>
         <message>
             <source>Preserves existing items if found</source>
-            <translation type="unfinished" />
+            <translation>Behält vorhandene Einträge bei</translation>
         </message>
         <message>
             <source>Creates new library if folder is empty</source>
-            <translation type="unfinished" />
+            <translation>Erstellt eine neue Bibliothek, wenn der Ordner leer ist</translation>
         </message>
         <message>
             <source>Library Management</source>
-            <translation type="unfinished" />
+            <translation>Bibliotheksverwaltung</translation>
         </message>
         <message>
             <source>Open in File Manager</source>
-            <translation type="unfinished" />
+            <translation>In Dateiverwaltung öffnen</translation>
         </message>
         <message>
             <source>Change Location</source>
-            <translation type="unfinished" />
+            <translation>Speicherort ändern</translation>
         </message>
         <message>
             <source>No library location set</source>
-            <translation type="unfinished" />
+            <translation>Kein Speicherort für die Bibliothek festgelegt</translation>
         </message>
         <message>
             <source>Choose where to store your archived websites:</source>
-            <translation type="unfinished" />
+            <translation>Wählen Sie, wo Ihre archivierten Websites gespeichert werden:</translation>
         </message>
         <message>
             <source>Use Default Location</source>
-            <translation type="unfinished" />
+            <translation>Standardort verwenden</translation>
         </message>
         <message>
             <source>Default: %1 (local)</source>
-            <translation type="unfinished" />
+            <translation>Standard: %1 (lokal)</translation>
         </message>
         <message>
             <source>Choose Custom Location</source>
-            <translation type="unfinished" />
+            <translation>Eigenen Speicherort wählen</translation>
         </message>
         <message>
             <source>Index not yet built</source>
-            <translation type="unfinished" />
+            <translation>Index noch nicht erstellt</translation>
         </message>
         <message>
             <source>Database Missing</source>
-            <translation type="unfinished" />
+            <translation>Datenbank fehlt</translation>
         </message>
         <message>
             <source>The selected library location doesn't have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-            <translation type="unfinished" />
+            <translation>Am gewählten Speicherort der Bibliothek gibt es keine Datenbank. Möchten Sie eine neue Datenbank erstellen? Damit können Sie Archive und Sammlungen speichern.</translation>
         </message>
         <message>
             <source>Create New Database</source>
-            <translation type="unfinished" />
+            <translation>Neue Datenbank erstellen</translation>
         </message>
         <message>
             <source>Import Backup</source>
-            <translation type="unfinished" />
+            <translation>Sicherung importieren</translation>
         </message>
         <message>
             <source>Merge into Library</source>
-            <translation type="unfinished" />
+            <translation>Zusammenführen</translation>
         </message>
         <message>
             <source>Replace Library…</source>
-            <translation type="unfinished" />
+            <translation>Bibliothek ersetzen …</translation>
         </message>
         <message>
             <source>Replace Library?</source>
-            <translation type="unfinished" />
+            <translation>Bibliothek ersetzen?</translation>
         </message>
         <message>
             <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-            <translation type="unfinished" />
+            <translation>Ihre aktuelle Bibliothek wird in den internen Papierkorb verschoben (wiederherstellbar) und durch die Sicherung ersetzt. Ist die Synchronisierung aktiv, wird der wiederhergestellte Stand an Ihre anderen Geräte verteilt.</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>Ersetzen</translation>
         </message>
         <message>
             <source>Choose Library Location</source>
-            <translation type="unfinished" />
+            <translation>Speicherort der Bibliothek wählen</translation>
         </message>
         <message>
             <source>ZIP archives (*.zip)</source>
-            <translation type="unfinished" />
+            <translation>ZIP-Archive (*.zip)</translation>
         </message>
     </context>
     <context>
         <name>SyncFolderChoice</name>
         <message>
             <source>The folder “%1” does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Der Ordner „%1“ existiert nicht.</translation>
         </message>
         <message>
             <source>The folder “%1” cannot be written to.</source>
-            <translation type="unfinished" />
+            <translation>In den Ordner „%1“ kann nicht geschrieben werden.</translation>
         </message>
         <message>
             <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>Der Synchronisierungsordner darf nicht in der Bibliothek liegen. Wählen Sie einen Ordner außerhalb.</translation>
         </message>
         <message>
             <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>Der Synchronisierungsordner darf die Bibliothek nicht enthalten. Wählen Sie einen Ordner außerhalb der Bibliothek.</translation>
         </message>
         <message>
             <source>“%1” in that folder is not a folder of its own.</source>
-            <translation type="unfinished" />
+            <translation>„%1“ in diesem Ordner ist kein eigener Ordner.</translation>
         </message>
     </context>
     <context>
         <name>SyncManager</name>
         <message>
             <source>Uploading %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>%1 von %2 wird hochgeladen …</translation>
         </message>
         <message>
             <source>Receiving %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>%1 von %2 wird empfangen …</translation>
         </message>
     </context>
     <context>
         <name>SyncSettingsView</name>
         <message>
             <source>Restored %1 item(s); %2 already current</source>
-            <translation type="unfinished" />
+            <translation>%1 Eintrag/Einträge wiederhergestellt; %2 bereits aktuell</translation>
         </message>
         <message>
             <source>, %1 failed</source>
-            <translation type="unfinished" />
+            <translation>, %1 fehlgeschlagen</translation>
         </message>
         <message>
             <source>Choose Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierungsordner wählen</translation>
         </message>
         <message>
             <source>Sync is off</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierung ist aus</translation>
         </message>
         <message>
             <source>Preparing the sync folder…</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierungsordner wird vorbereitet …</translation>
         </message>
         <message>
             <source>Receiving library…</source>
-            <translation type="unfinished" />
+            <translation>Bibliothek wird empfangen …</translation>
         </message>
         <message>
             <source>Syncing…</source>
-            <translation type="unfinished" />
+            <translation>Wird synchronisiert …</translation>
         </message>
         <message>
             <source>Active via %1</source>
-            <translation type="unfinished" />
+            <translation>Aktiv über %1</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>Aktiv</translation>
         </message>
         <message>
             <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-            <translation type="unfinished" />
+            <translation>Die Cloud-Sicherung enthält %1 Eintrag/Einträge. Fehlende Einträge werden wiederhergestellt; neuere lokale Fassungen bleiben erhalten.</translation>
         </message>
         <message>
             <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-            <translation type="unfinished" />
+            <translation>Noch kein Manifest der Cloud-Sicherung gefunden – die Wiederherstellung verwendet, was der Sicherungsbereich enthält.</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>Aus Cloud-Sicherung wiederherstellen?</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>Wiederherstellen</translation>
         </message>
         <message>
             <source>Restore is not available right now.</source>
-            <translation type="unfinished" />
+            <translation>Wiederherstellen ist derzeit nicht möglich.</translation>
         </message>
         <message>
             <source>Delete Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>Cloud-Sicherung löschen?</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-            <translation type="unfinished" />
+            <translation>Entfernt die vollständige Kopie der Bibliothek aus dem Synchronisierungsordner. Ihre Geräte behalten ihre lokalen Bibliotheken; die Synchronisierung läuft im Übertragungsmodus weiter.</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Löschen</translation>
         </message>
         <message>
             <source>Cloud backup deleted.</source>
-            <translation type="unfinished" />
+            <translation>Cloud-Sicherung gelöscht.</translation>
         </message>
         <message>
             <source>Erase Sync Data?</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierungsdaten löschen?</translation>
         </message>
         <message>
             <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>Entfernt ALLE Synchronisierungsdaten aus dem Synchronisierungsordner – das Synchronisierungsjournal, das Geräteverzeichnis und eine etwaige Cloud-Sicherung. Andere Geräte pausieren die Synchronisierung, bis Sie sie dort neu verbinden. Die Bibliothek auf diesem Gerät bleibt erhalten und wird zur neuen Ausgangsbasis.</translation>
         </message>
         <message>
             <source>Erase</source>
-            <translation type="unfinished" />
+            <translation>Löschen</translation>
         </message>
         <message>
             <source>Remove Device?</source>
-            <translation type="unfinished" />
+            <translation>Gerät entfernen?</translation>
         </message>
         <message>
             <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>Entfernt „%1“ aus dem Geräteverzeichnis. Tun Sie dies nur bei einem Gerät, das nicht mehr existiert – ein Gerät, das noch synchronisiert, meldet sich automatisch wieder an.</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Entfernen</translation>
         </message>
         <message>
             <source>Sync through a shared folder</source>
-            <translation type="unfinished" />
+            <translation>Über einen gemeinsamen Ordner synchronisieren</translation>
         </message>
         <message>
             <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-            <translation type="unfinished" />
+            <translation>Hält Ihre Bibliothek auf mehreren Computern synchron – über einen Ordner, den Ihr eigenes Synchronisierungsprogramm abgleicht.</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>Wählen …</translation>
         </message>
         <message>
             <source>Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierungsordner</translation>
         </message>
         <message>
             <source>No folder chosen</source>
-            <translation type="unfinished" />
+            <translation>Kein Ordner gewählt</translation>
         </message>
         <message>
             <source>Synchronization</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierung</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>Neu verbinden</translation>
         </message>
         <message>
             <source>Sync data was erased in the sync folder</source>
-            <translation type="unfinished" />
+            <translation>Die Synchronisierungsdaten im Synchronisierungsordner wurden gelöscht</translation>
         </message>
         <message>
             <source>Another device erased the sync data. Syncing is paused on this device.</source>
-            <translation type="unfinished" />
+            <translation>Ein anderes Gerät hat die Synchronisierungsdaten gelöscht. Die Synchronisierung ist auf diesem Gerät pausiert.</translation>
         </message>
         <message>
             <source>Reconnecting merges this device's library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-            <translation type="unfinished" />
+            <translation>Beim Neuverbinden wird die Bibliothek dieses Geräts mit den neuen Synchronisierungsdaten zusammengeführt. Soll dieses Gerät stattdessen leer beginnen, setzen Sie seine Bibliothek zuerst zurück oder räumen Sie sie auf.</translation>
         </message>
         <message>
             <source>Transfer</source>
-            <translation type="unfinished" />
+            <translation>Übertragung</translation>
         </message>
         <message>
             <source>Full Backup</source>
-            <translation type="unfinished" />
+            <translation>Vollständige Sicherung</translation>
         </message>
         <message>
             <source>Mode: %1</source>
-            <translation type="unfinished" />
+            <translation>Modus: %1</translation>
         </message>
         <message>
             <source>Sync Mode</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierungsmodus</translation>
         </message>
         <message>
             <source>Backup up to date</source>
-            <translation type="unfinished" />
+            <translation>Sicherung ist aktuell</translation>
         </message>
         <message>
             <source>Backup is maintained by another device</source>
-            <translation type="unfinished" />
+            <translation>Die Sicherung wird von einem anderen Gerät gepflegt</translation>
         </message>
         <message>
             <source>Use This Device for Backups</source>
-            <translation type="unfinished" />
+            <translation>Dieses Gerät für Sicherungen verwenden</translation>
         </message>
         <message>
             <source>The other device pauses; this device re-uploads the full backup</source>
-            <translation type="unfinished" />
+            <translation>Das andere Gerät pausiert; dieses Gerät lädt die vollständige Sicherung erneut hoch</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>Aus Cloud-Sicherung wiederherstellen …</translation>
         </message>
         <message>
             <source>Missing items are restored; newer local versions are kept</source>
-            <translation type="unfinished" />
+            <translation>Fehlende Einträge werden wiederhergestellt; neuere lokale Fassungen bleiben erhalten</translation>
         </message>
         <message>
             <source>Delete Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>Cloud-Sicherung löschen …</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder</source>
-            <translation type="unfinished" />
+            <translation>Entfernt die vollständige Kopie der Bibliothek aus dem Synchronisierungsordner</translation>
         </message>
         <message>
             <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-            <translation type="unfinished" />
+            <translation>Der Synchronisierungsordner enthält zusätzlich eine vollständige Kopie Ihrer Bibliothek, sodass ein neues Gerät alles selbstständig wiederherstellen kann. Belegt dauerhaft Speicher im Synchronisierungsordner. Genau ein Gerät pflegt die Sicherung.</translation>
         </message>
         <message>
             <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-            <translation type="unfinished" />
+            <translation>Der Synchronisierungsordner enthält nur temporäre Übertragungsdaten, die sich selbst entfernen, sobald alle Geräte synchronisiert haben. Eine vorhandene Cloud-Sicherung bleibt, bis Sie sie löschen.</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>Modus</translation>
         </message>
         <message>
             <source>Last sync %1</source>
-            <translation type="unfinished" />
+            <translation>Letzte Synchronisierung %1</translation>
         </message>
         <message>
             <source>Sync Now</source>
-            <translation type="unfinished" />
+            <translation>Jetzt synchronisieren</translation>
         </message>
         <message>
             <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-            <translation type="unfinished" />
+            <translation>Der Synchronisierungsordner wird auf diesem Gerät vorbereitet – die erste Synchronisierung startet automatisch.</translation>
         </message>
         <message>
             <source>“%1” hasn't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>„%1“ hat seit einiger Zeit nicht synchronisiert</translation>
         </message>
         <message>
             <source>%1 devices haven't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>%1 Geräte haben seit einiger Zeit nicht synchronisiert</translation>
         </message>
         <message>
             <source>Changes can't reach it until the app runs there — and journal cleanup stays paused.</source>
-            <translation type="unfinished" />
+            <translation>Änderungen erreichen es erst, wenn die App dort läuft – und die Bereinigung des Journals bleibt pausiert.</translation>
         </message>
         <message>
             <source>Erase &amp; Restart…</source>
-            <translation type="unfinished" />
+            <translation>Löschen und neu starten …</translation>
         </message>
         <message>
             <source>Sync keeps failing</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierung schlägt wiederholt fehl</translation>
         </message>
         <message>
             <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-            <translation type="unfinished" />
+            <translation>Wenn der Fehler bestehen bleibt, hilft meist das Löschen der Synchronisierungsdaten. Andere Geräte fragen dann einmal nach, ob sie sich neu verbinden sollen.</translation>
         </message>
         <message>
             <source>Pending Changes</source>
-            <translation type="unfinished" />
+            <translation>Ausstehende Änderungen</translation>
         </message>
         <message>
             <source>Upload Existing Items</source>
-            <translation type="unfinished" />
+            <translation>Vorhandene Einträge hochladen</translation>
         </message>
         <message>
             <source>Re-offers the whole library - normally automatic when a new device joins</source>
-            <translation type="unfinished" />
+            <translation>Bietet die gesamte Bibliothek erneut an – geschieht normalerweise automatisch, wenn ein neues Gerät hinzukommt</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>Zustand</translation>
         </message>
         <message>
             <source>Exporting the library to a backup file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>Das Exportieren der Bibliothek in eine Sicherungsdatei ist in dieser Version nicht verfügbar.</translation>
         </message>
         <message>
             <source>Local Backup</source>
-            <translation type="unfinished" />
+            <translation>Lokale Sicherung</translation>
         </message>
         <message>
             <source>Could not be applied yet</source>
-            <translation type="unfinished" />
+            <translation>Konnte noch nicht übernommen werden</translation>
         </message>
         <message>
             <source>Retried automatically - other changes are never blocked</source>
-            <translation type="unfinished" />
+            <translation>Wird automatisch wiederholt – andere Änderungen werden nie blockiert</translation>
         </message>
         <message>
             <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-            <translation type="unfinished" />
+            <translation>… und %1 weitere – meist Daten, die noch unterwegs sind und sich bei der nächsten Synchronisierung erledigen.</translation>
         </message>
         <message>
             <source>Sync Problems</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierungsprobleme</translation>
         </message>
         <message>
             <source>Not available (device locked?)</source>
-            <translation type="unfinished" />
+            <translation>Nicht verfügbar (Gerät gesperrt?)</translation>
         </message>
         <message>
             <source>This Device</source>
-            <translation type="unfinished" />
+            <translation>Dieses Gerät</translation>
         </message>
         <message>
             <source>Last seen %1</source>
-            <translation type="unfinished" />
+            <translation>Zuletzt gesehen %1</translation>
         </message>
         <message>
             <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-            <translation type="unfinished" />
+            <translation>Dieses Gerät hält die Bereinigung auf – jede Änderung seit seiner letzten Synchronisierung bleibt im Synchronisierungsordner, bis es wieder synchronisiert oder entfernt wird.</translation>
         </message>
         <message>
             <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-            <translation type="unfinished" />
+            <translation>Kürzlich nicht synchronisiert – die Bereinigung des Journals pausiert, bis dieses Gerät synchronisiert oder entfernt wird.</translation>
         </message>
         <message>
             <source>Remove this device from the sync registry</source>
-            <translation type="unfinished" />
+            <translation>Dieses Gerät aus dem Geräteverzeichnis entfernen</translation>
         </message>
         <message>
             <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>Entfernen Sie nur Geräte, die nicht mehr existieren – ein Gerät, das noch synchronisiert, meldet sich automatisch wieder an.</translation>
         </message>
         <message>
             <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-            <translation type="unfinished" />
+            <translation>Jedes Gerät synchronisiert unter seiner eigenen Identität. Die Geräteliste erscheint, sobald die Synchronisierung aktiv ist.</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Geräte</translation>
         </message>
         <message>
             <source>Erase Sync Data…</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierungsdaten löschen …</translation>
         </message>
         <message>
             <source>Deletes the sync journal, device registry and cloud backup</source>
-            <translation type="unfinished" />
+            <translation>Löscht das Synchronisierungsjournal, das Geräteverzeichnis und die Cloud-Sicherung</translation>
         </message>
         <message>
             <source>Erasing sync data…</source>
-            <translation type="unfinished" />
+            <translation>Synchronisierungsdaten werden gelöscht …</translation>
         </message>
         <message>
             <source>Maintenance</source>
-            <translation type="unfinished" />
+            <translation>Wartung</translation>
         </message>
         <message>
             <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>Der saubere Neustart: Entfernt alles, was die App zum Synchronisieren im Synchronisierungsordner abgelegt hat. Ihre Geräte behalten ihre lokalen Bibliotheken; dieses Gerät synchronisiert weiter und bietet seine Bibliothek als neue Ausgangsbasis an.</translation>
         </message>
     </context>
     <context>
         <name>TagChipDelegate</name>
         <message>
             <source>(%1)</source>
-            <translation type="unfinished" />
+            <translation>(%1)</translation>
         </message>
     </context>
     <context>
         <name>TagCloudView</name>
         <message>
             <source>No tags yet</source>
-            <translation type="unfinished" />
+            <translation>Noch keine Schlagwörter</translation>
         </message>
     </context>
     <context>
         <name>TagEditorView</name>
         <message>
             <source>Edit Tags</source>
-            <translation type="unfinished" />
+            <translation>Schlagwörter bearbeiten</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Speichern</translation>
         </message>
         <message>
             <source>Add Tag</source>
-            <translation type="unfinished" />
+            <translation>Schlagwort hinzufügen</translation>
         </message>
         <message>
             <source>Type a tag and press Enter</source>
-            <translation type="unfinished" />
+            <translation>Schlagwort eingeben und Eingabetaste drücken</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Hinzufügen</translation>
         </message>
         <message>
             <source>Tip: Press Enter to quickly add a tag</source>
-            <translation type="unfinished" />
+            <translation>Tipp: Mit der Eingabetaste fügen Sie schnell ein Schlagwort hinzu</translation>
         </message>
         <message>
             <source>Current Tags</source>
-            <translation type="unfinished" />
+            <translation>Aktuelle Schlagwörter</translation>
         </message>
         <message>
             <source>No tags yet. Add your first tag above!</source>
-            <translation type="unfinished" />
+            <translation>Noch keine Schlagwörter. Fügen Sie oben Ihr erstes hinzu!</translation>
         </message>
         <message>
             <source>Suggested Tags</source>
-            <translation type="unfinished" />
+            <translation>Vorgeschlagene Schlagwörter</translation>
         </message>
         <message numerus="yes">
             <source>%n tag</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n Schlagwort</numerusform>
+                <numerusform>%n Schlagwörter</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n tags</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n Schlagwort</numerusform>
+                <numerusform>%n Schlagwörter</numerusform>
             </translation>
         </message>
     </context>
@@ -4724,52 +4726,52 @@ To get a newer version, update the system's packages with its software updater (
         <name>TagSuggestionField</name>
         <message>
             <source>Search or add tags...</source>
-            <translation type="unfinished" />
+            <translation>Schlagwörter suchen oder hinzufügen …</translation>
         </message>
     </context>
     <context>
         <name>UndoRedoCommands</name>
         <message>
             <source>Undo %1</source>
-            <translation type="unfinished" />
+            <translation>Rückgängig: %1</translation>
         </message>
         <message>
             <source>Redo %1</source>
-            <translation type="unfinished" />
+            <translation>Wiederholen: %1</translation>
         </message>
     </context>
     <context>
         <name>ViewerMode</name>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Gespeichert</translation>
         </message>
         <message>
             <source>Saved Reader</source>
-            <translation type="unfinished" />
+            <translation>Gespeicherte Leseansicht</translation>
         </message>
         <message>
             <source>Reader</source>
-            <translation type="unfinished" />
+            <translation>Leseansicht</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>Online</translation>
         </message>
     </context>
     <context>
         <name>ViewerModeSwitcher</name>
         <message>
             <source>Viewer</source>
-            <translation type="unfinished" />
+            <translation>Anzeige</translation>
         </message>
         <message>
             <source>Hide Reader</source>
-            <translation type="unfinished" />
+            <translation>Leseansicht ausblenden</translation>
         </message>
         <message>
             <source>Show Reader</source>
-            <translation type="unfinished" />
+            <translation>Leseansicht zeigen</translation>
         </message>
     </context>
 </TS>

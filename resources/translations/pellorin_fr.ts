@@ -2290,1496 +2290,1498 @@
         <name>ItemInfoView</name>
         <message>
             <source>Removed at capture</source>
-            <translation type="unfinished" />
+            <translation>Supprimées à la capture</translation>
         </message>
         <message>
             <source>None on the page</source>
-            <translation type="unfinished" />
+            <translation>Aucune sur la page</translation>
         </message>
         <message>
             <source>%1 of %2 saved</source>
-            <translation type="unfinished" />
+            <translation>%1 sur %2 enregistrées</translation>
         </message>
         <message>
             <source>%1 could not be downloaded</source>
-            <translation type="unfinished" />
+            <translation>%1 n’ont pas pu être téléchargées</translation>
         </message>
         <message>
             <source>Item Information</source>
-            <translation type="unfinished" />
+            <translation>Informations sur l’élément</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Terminé</translation>
         </message>
         <message>
             <source>Overview</source>
-            <translation type="unfinished" />
+            <translation>Vue d’ensemble</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Titre</translation>
         </message>
         <message>
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>URL</translation>
         </message>
         <message>
             <source>Copy URL</source>
-            <translation type="unfinished" />
+            <translation>Copier l’URL</translation>
         </message>
         <message>
             <source>Domain</source>
-            <translation type="unfinished" />
+            <translation>Domaine</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>Statut</translation>
         </message>
         <message>
             <source>Read</source>
-            <translation type="unfinished" />
+            <translation>Lu</translation>
         </message>
         <message>
             <source>Unread</source>
-            <translation type="unfinished" />
+            <translation>Non lu</translation>
         </message>
         <message>
             <source>Timeline</source>
-            <translation type="unfinished" />
+            <translation>Chronologie</translation>
         </message>
         <message>
             <source>Captured</source>
-            <translation type="unfinished" />
+            <translation>Capturé le</translation>
         </message>
         <message>
             <source>Storage &amp; Technical</source>
-            <translation type="unfinished" />
+            <translation>Stockage et technique</translation>
         </message>
         <message>
             <source>File Size</source>
-            <translation type="unfinished" />
+            <translation>Taille du fichier</translation>
         </message>
         <message>
             <source>UUID</source>
-            <translation type="unfinished" />
+            <translation>UUID</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>Emplacement</translation>
         </message>
         <message>
             <source>Snapshot</source>
-            <translation type="unfinished" />
+            <translation>Instantané</translation>
         </message>
         <message>
             <source>Self-extracting archive (compressed)</source>
-            <translation type="unfinished" />
+            <translation>Archive auto-extractible (compressée)</translation>
         </message>
         <message>
             <source>Plain HTML</source>
-            <translation type="unfinished" />
+            <translation>HTML brut</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Images</translation>
         </message>
         <message>
             <source>HTML</source>
-            <translation type="unfinished" />
+            <translation>HTML</translation>
         </message>
         <message>
             <source>Markdown</source>
-            <translation type="unfinished" />
+            <translation>Markdown</translation>
         </message>
         <message>
             <source>Tags</source>
-            <translation type="unfinished" />
+            <translation>Étiquettes</translation>
         </message>
         <message>
             <source>Located In</source>
-            <translation type="unfinished" />
+            <translation>Situé dans</translation>
         </message>
         <message>
             <source>Statistics</source>
-            <translation type="unfinished" />
+            <translation>Statistiques</translation>
         </message>
         <message>
             <source>Total Size</source>
-            <translation type="unfinished" />
+            <translation>Taille totale</translation>
         </message>
         <message>
             <source>Files</source>
-            <translation type="unfinished" />
+            <translation>Fichiers</translation>
         </message>
     </context>
     <context>
         <name>ItemListModel</name>
         <message>
             <source>Start Page</source>
-            <translation type="unfinished" />
+            <translation>Page de départ</translation>
         </message>
         <message>
             <source>%1 Pages</source>
-            <translation type="unfinished" />
+            <translation>%1 pages</translation>
         </message>
         <message>
             <source>Show More (%1 remaining)</source>
-            <translation type="unfinished" />
+            <translation>Afficher plus (%1 restants)</translation>
         </message>
     </context>
     <context>
         <name>ItemListView</name>
         <message>
             <source>%1 items</source>
-            <translation type="unfinished" />
+            <translation>%1 éléments</translation>
         </message>
         <message>
             <source>Clear Tag Filter</source>
-            <translation type="unfinished" />
+            <translation>Effacer le filtre d’étiquette</translation>
         </message>
         <message>
             <source>Tag: </source>
-            <translation type="unfinished" />
+            <translation>Étiquette : </translation>
         </message>
         <message>
             <source>Group Crawls</source>
-            <translation type="unfinished" />
+            <translation>Regrouper les explorations</translation>
         </message>
         <message>
             <source>Back to </source>
-            <translation type="unfinished" />
+            <translation>Retour à </translation>
         </message>
         <message>
             <source>Remove Images?</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les images ?</translation>
         </message>
         <message>
             <source>Remove Images</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les images</translation>
         </message>
         <message>
             <source>Convert to Markdown Only?</source>
-            <translation type="unfinished" />
+            <translation>Convertir en Markdown uniquement ?</translation>
         </message>
         <message>
             <source>Convert &amp; Delete HTML</source>
-            <translation type="unfinished" />
+            <translation>Convertir et supprimer le HTML</translation>
         </message>
         <message>
             <source>Delete Crawl (%1 pages)</source>
-            <translation type="unfinished" />
+            <translation>Supprimer l’exploration (%1 pages)</translation>
         </message>
     </context>
     <context>
         <name>ItemMoveError</name>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erreur du système de fichiers : %1</translation>
         </message>
         <message>
             <source>Source file or directory not found</source>
-            <translation type="unfinished" />
+            <translation>Fichier ou dossier source introuvable</translation>
         </message>
         <message>
             <source>Library root directory not found</source>
-            <translation type="unfinished" />
+            <translation>Dossier racine de la bibliothèque introuvable</translation>
         </message>
         <message>
             <source>Target location already contains an item with this name</source>
-            <translation type="unfinished" />
+            <translation>L’emplacement cible contient déjà un élément portant ce nom</translation>
         </message>
         <message>
             <source>Insufficient permissions to move files</source>
-            <translation type="unfinished" />
+            <translation>Autorisations insuffisantes pour déplacer les fichiers</translation>
         </message>
     </context>
     <context>
         <name>ItemPostProcessing</name>
         <message>
             <source>Convert “%1” to Markdown and delete its saved HTML?</source>
-            <translation type="unfinished" />
+            <translation>Convertir « %1 » en Markdown et supprimer son HTML enregistré ?</translation>
         </message>
         <message>
             <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-            <translation type="unfinished" />
+            <translation>Convertir %1 éléments en Markdown et supprimer leur HTML enregistré ?</translation>
         </message>
         <message>
             <source>Only the article text and its images are kept.</source>
-            <translation type="unfinished" />
+            <translation>Seuls le texte de l’article et ses images sont conservés.</translation>
         </message>
         <message>
             <source>Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, and images outside the article text are removed.</source>
-            <translation type="unfinished" />
+            <translation>Certaines de ces pages font partie d’une exploration : les autres pages de l’exploration ne pointeront plus vers elles hors ligne, et les images hors du texte de l’article seront supprimées.</translation>
         </message>
         <message>
             <source>The saved HTML is moved to the library trash and can be restored with Undo.</source>
-            <translation type="unfinished" />
+            <translation>Le HTML enregistré est placé dans la corbeille de la bibliothèque et peut être restauré avec Annuler.</translation>
         </message>
         <message>
             <source>This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Toutes les images seront retirées de la page enregistrée et les fichiers image extraits supprimés. Cette action est irréversible.</translation>
         </message>
         <message>
             <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les images de %1 éléments ? Toutes les images seront retirées des pages enregistrées et les fichiers image extraits supprimés. Cette action est irréversible.</translation>
         </message>
     </context>
     <context>
         <name>ItemPostProcessingError</name>
         <message>
             <source>No saved content found for this item.</source>
-            <translation type="unfinished" />
+            <translation>Aucun contenu enregistré pour cet élément.</translation>
         </message>
         <message>
             <source>The compressed snapshot could not be unpacked.</source>
-            <translation type="unfinished" />
+            <translation>L’instantané compressé n’a pas pu être décompressé.</translation>
         </message>
     </context>
     <context>
         <name>ItemRenameSheet</name>
         <message>
             <source>Rename Item</source>
-            <translation type="unfinished" />
+            <translation>Renommer l’élément</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Titre</translation>
         </message>
     </context>
     <context>
         <name>ItemRowDelegate</name>
         <message>
             <source>%1 Pages</source>
-            <translation type="unfinished" />
+            <translation>%1 pages</translation>
         </message>
         <message>
             <source>Show all pages of this crawl</source>
-            <translation type="unfinished" />
+            <translation>Afficher toutes les pages de cette exploration</translation>
         </message>
     </context>
     <context>
         <name>LibrarySidebar</name>
         <message>
             <source>Tags</source>
-            <translation type="unfinished" />
+            <translation>Étiquettes</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Hide '%1'</source>
-            <translation type="unfinished" />
+            <translation>Masquer « %1 »</translation>
         </message>
         <message>
             <source>Show Hidden</source>
-            <translation type="unfinished" />
+            <translation>Afficher les masqués</translation>
         </message>
         <message>
             <source>Show '%1'</source>
-            <translation type="unfinished" />
+            <translation>Afficher « %1 »</translation>
         </message>
         <message>
             <source>Show All Hidden</source>
-            <translation type="unfinished" />
+            <translation>Afficher tous les masqués</translation>
         </message>
         <message>
             <source>Create Sub-Folder</source>
-            <translation type="unfinished" />
+            <translation>Créer un sous-dossier</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renommer</translation>
         </message>
         <message>
             <source>Delete Folder</source>
-            <translation type="unfinished" />
+            <translation>Supprimer le dossier</translation>
         </message>
         <message>
             <source>Hide Crawl Folders</source>
-            <translation type="unfinished" />
+            <translation>Masquer les dossiers d’exploration</translation>
         </message>
         <message>
             <source>Create Sub-Collection</source>
-            <translation type="unfinished" />
+            <translation>Créer une sous-collection</translation>
         </message>
         <message>
             <source>Edit Collection</source>
-            <translation type="unfinished" />
+            <translation>Modifier la collection</translation>
         </message>
         <message>
             <source>Delete Collection</source>
-            <translation type="unfinished" />
+            <translation>Supprimer la collection</translation>
         </message>
         <message>
             <source>Action Failed</source>
-            <translation type="unfinished" />
+            <translation>Échec de l’action</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Erreur</translation>
         </message>
         <message>
             <source>Delete "%1"?</source>
-            <translation type="unfinished" />
+            <translation>Supprimer « %1 » ?</translation>
         </message>
         <message>
             <source>The folder is empty.</source>
-            <translation type="unfinished" />
+            <translation>Le dossier est vide.</translation>
         </message>
         <message>
             <source>What should happen to the items inside?</source>
-            <translation type="unfinished" />
+            <translation>Que faire des éléments qu’il contient ?</translation>
         </message>
         <message>
             <source>Delete 1 Item &amp; Folder</source>
-            <translation type="unfinished" />
+            <translation>Supprimer 1 élément et le dossier</translation>
         </message>
         <message>
             <source>Delete %1 Items &amp; Folder</source>
-            <translation type="unfinished" />
+            <translation>Supprimer %1 éléments et le dossier</translation>
         </message>
         <message>
             <source>Move Contents to Another Folder…</source>
-            <translation type="unfinished" />
+            <translation>Déplacer le contenu vers un autre dossier…</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the collection '%1'? This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Voulez-vous vraiment supprimer la collection « %1 » ? Cette action est irréversible.</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Supprimer</translation>
         </message>
         <message>
             <source>Library</source>
-            <translation type="unfinished" />
+            <translation>Bibliothèque</translation>
         </message>
         <message>
             <source>Archiv</source>
-            <translation type="unfinished" />
+            <translation>Archiv</translation>
         </message>
         <message>
             <source>Collections</source>
-            <translation type="unfinished" />
+            <translation>Collections</translation>
         </message>
         <message>
             <source>No collections yet</source>
-            <translation type="unfinished" />
+            <translation>Aucune collection pour l’instant</translation>
         </message>
         <message>
             <source>Create new folder</source>
-            <translation type="unfinished" />
+            <translation>Créer un dossier</translation>
         </message>
         <message>
             <source>Create new collection</source>
-            <translation type="unfinished" />
+            <translation>Créer une collection</translation>
         </message>
     </context>
     <context>
         <name>LiveWebView</name>
         <message>
             <source>Loading live content...</source>
-            <translation type="unfinished" />
+            <translation>Chargement du contenu en ligne…</translation>
         </message>
         <message>
             <source>Failed to Load Live Content</source>
-            <translation type="unfinished" />
+            <translation>Impossible de charger le contenu en ligne</translation>
         </message>
         <message>
             <source>Invalid URL</source>
-            <translation type="unfinished" />
+            <translation>URL non valide</translation>
         </message>
         <message>
             <source>The request timed out.</source>
-            <translation type="unfinished" />
+            <translation>Le délai de la requête a expiré.</translation>
         </message>
     </context>
     <context>
         <name>LoginBrowserView</name>
         <message>
             <source>Browser</source>
-            <translation type="unfinished" />
+            <translation>Navigateur</translation>
         </message>
         <message>
             <source>Go back</source>
-            <translation type="unfinished" />
+            <translation>Page précédente</translation>
         </message>
         <message>
             <source>Go forward</source>
-            <translation type="unfinished" />
+            <translation>Page suivante</translation>
         </message>
         <message>
             <source>Enter URL...</source>
-            <translation type="unfinished" />
+            <translation>Saisir une URL…</translation>
         </message>
         <message>
             <source>Reload</source>
-            <translation type="unfinished" />
+            <translation>Actualiser</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Terminé</translation>
         </message>
     </context>
     <context>
         <name>MainWindow</name>
         <message>
             <source>Toolbar</source>
-            <translation type="unfinished" />
+            <translation>Barre d’outils</translation>
         </message>
         <message>
             <source>About Pellorin</source>
-            <translation type="unfinished" />
+            <translation>À propos de Pellorin</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Rechercher des mises à jour…</translation>
         </message>
         <message>
             <source>Settings…</source>
-            <translation type="unfinished" />
+            <translation>Paramètres…</translation>
         </message>
         <message>
             <source>Quit Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Quitter Pellorin</translation>
         </message>
         <message>
             <source>File</source>
-            <translation type="unfinished" />
+            <translation>Fichier</translation>
         </message>
         <message>
             <source>Close Window</source>
-            <translation type="unfinished" />
+            <translation>Fermer la fenêtre</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exporter</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Édition</translation>
         </message>
         <message>
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Affichage</translation>
         </message>
         <message>
             <source>Show Toolbar</source>
-            <translation type="unfinished" />
+            <translation>Afficher la barre d’outils</translation>
         </message>
         <message>
             <source>Window</source>
-            <translation type="unfinished" />
+            <translation>Fenêtre</translation>
         </message>
         <message>
             <source>New Window</source>
-            <translation type="unfinished" />
+            <translation>Nouvelle fenêtre</translation>
         </message>
         <message>
             <source>Minimize</source>
-            <translation type="unfinished" />
+            <translation>Réduire</translation>
         </message>
         <message>
             <source>Sort</source>
-            <translation type="unfinished" />
+            <translation>Trier</translation>
         </message>
         <message>
             <source>Toolbar Settings…</source>
-            <translation type="unfinished" />
+            <translation>Personnaliser la barre d’outils…</translation>
         </message>
     </context>
     <context>
         <name>MarkdownConversionError</name>
         <message>
             <source>turndown.js could not be loaded from the app bundle.</source>
-            <translation type="unfinished" />
+            <translation>turndown.js n’a pas pu être chargé depuis le paquet de l’application.</translation>
         </message>
         <message>
             <source>No saved HTML content found to convert.</source>
-            <translation type="unfinished" />
+            <translation>Aucun contenu HTML enregistré à convertir.</translation>
         </message>
         <message>
             <source>Failed to convert HTML to Markdown: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible de convertir le HTML en Markdown : %1</translation>
         </message>
     </context>
     <context>
         <name>MarkdownReaderView</name>
         <message>
             <source>Loading Markdown...</source>
-            <translation type="unfinished" />
+            <translation>Chargement du Markdown…</translation>
         </message>
         <message>
             <source>Failed to Load</source>
-            <translation type="unfinished" />
+            <translation>Échec du chargement</translation>
         </message>
         <message>
             <source>Could not find saved content directory</source>
-            <translation type="unfinished" />
+            <translation>Dossier du contenu enregistré introuvable</translation>
         </message>
         <message>
             <source>No saved Markdown content found</source>
-            <translation type="unfinished" />
+            <translation>Aucun contenu Markdown enregistré</translation>
         </message>
     </context>
     <context>
         <name>MirrorMaintainer</name>
         <message>
             <source>Restoring %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Restauration de %1 sur %2…</translation>
         </message>
         <message>
             <source>Backing up item %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Sauvegarde de l’élément %1 sur %2…</translation>
         </message>
     </context>
     <context>
         <name>NameEntrySheet</name>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer</translation>
         </message>
     </context>
     <context>
         <name>NewSubfolderSheet</name>
         <message>
             <source>New Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Nouveau sous-dossier</translation>
         </message>
         <message>
             <source>Folder name</source>
-            <translation type="unfinished" />
+            <translation>Nom du dossier</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Créer</translation>
         </message>
         <message>
             <source>Create New Subfolder in '</source>
-            <translation type="unfinished" />
+            <translation>Créer un sous-dossier dans ’</translation>
         </message>
     </context>
     <context>
         <name>ObjectStoreError</name>
         <message>
             <source>The store cannot be opened</source>
-            <translation type="unfinished" />
+            <translation>Le magasin de données ne peut pas être ouvert</translation>
         </message>
         <message>
             <source>The store file is not a readable database</source>
-            <translation type="unfinished" />
+            <translation>Le fichier du magasin n’est pas une base de données lisible</translation>
         </message>
         <message>
             <source>The store file does not match the expected schema</source>
-            <translation type="unfinished" />
+            <translation>Le fichier du magasin ne correspond pas au schéma attendu</translation>
         </message>
         <message>
             <source>The store was written by a newer version of Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Le magasin a été écrit par une version plus récente de Pellorin</translation>
         </message>
         <message>
             <source>Fetching from the store failed</source>
-            <translation type="unfinished" />
+            <translation>Échec de la lecture depuis le magasin</translation>
         </message>
         <message>
             <source>Saving to the store failed</source>
-            <translation type="unfinished" />
+            <translation>Échec de l’enregistrement dans le magasin</translation>
         </message>
         <message>
             <source>Invalid store request</source>
-            <translation type="unfinished" />
+            <translation>Requête au magasin non valide</translation>
         </message>
         <message>
             <source>Store context used on the wrong thread</source>
-            <translation type="unfinished" />
+            <translation>Contexte du magasin utilisé dans le mauvais thread</translation>
         </message>
     </context>
     <context>
         <name>OnboardingView</name>
         <message>
             <source>Welcome to Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Bienvenue dans Pellorin</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Passer</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Retour</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Suivant</translation>
         </message>
         <message>
             <source>Get Started</source>
-            <translation type="unfinished" />
+            <translation>Commencer</translation>
         </message>
         <message>
             <source>Archive web pages for offline reading with powerful search and organization features.</source>
-            <translation type="unfinished" />
+            <translation>Archivez des pages web pour les lire hors ligne, avec des fonctions puissantes de recherche et d’organisation.</translation>
         </message>
         <message>
             <source>Offline First</source>
-            <translation type="unfinished" />
+            <translation>Hors ligne d’abord</translation>
         </message>
         <message>
             <source>Read archived pages without internet</source>
-            <translation type="unfinished" />
+            <translation>Lisez les pages archivées sans Internet</translation>
         </message>
         <message>
             <source>Website Crawler</source>
-            <translation type="unfinished" />
+            <translation>Robot d’exploration de sites</translation>
         </message>
         <message>
             <source>Archive entire websites automatically</source>
-            <translation type="unfinished" />
+            <translation>Archivez automatiquement des sites entiers</translation>
         </message>
         <message>
             <source>Full-Text Search</source>
-            <translation type="unfinished" />
+            <translation>Recherche en texte intégral</translation>
         </message>
         <message>
             <source>Find content across all your archives</source>
-            <translation type="unfinished" />
+            <translation>Trouvez du contenu dans toutes vos archives</translation>
         </message>
         <message>
             <source>Reader</source>
-            <translation type="unfinished" />
+            <translation>Lecture</translation>
         </message>
         <message>
             <source>Distraction-free reading for archived pages</source>
-            <translation type="unfinished" />
+            <translation>Lecture sans distraction des pages archivées</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportation</translation>
         </message>
         <message>
             <source>Export as PDF, WARC, WebArchive or HTML from File → Export</source>
-            <translation type="unfinished" />
+            <translation>Exportez en PDF, WARC, WebArchive ou HTML depuis Fichier → Exporter</translation>
         </message>
         <message>
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>Synchronisation</translation>
         </message>
         <message>
             <source>Keep your library in sync across your devices</source>
-            <translation type="unfinished" />
+            <translation>Gardez votre bibliothèque synchronisée sur tous vos appareils</translation>
         </message>
         <message>
             <source>Choose Library Location</source>
-            <translation type="unfinished" />
+            <translation>Choisir l’emplacement de la bibliothèque</translation>
         </message>
         <message>
             <source>Select where to store your archived websites. This folder will contain all your archives and be accessible from other apps.</source>
-            <translation type="unfinished" />
+            <translation>Choisissez où stocker vos sites archivés. Ce dossier contiendra toutes vos archives et sera accessible depuis d’autres applications.</translation>
         </message>
         <message>
             <source>Choose Custom Location</source>
-            <translation type="unfinished" />
+            <translation>Choisir un autre emplacement</translation>
         </message>
         <message>
             <source>Use Default Location</source>
-            <translation type="unfinished" />
+            <translation>Utiliser l’emplacement par défaut</translation>
         </message>
         <message>
             <source>You can change this later in Settings → Storage.</source>
-            <translation type="unfinished" />
+            <translation>Vous pourrez le modifier plus tard dans Paramètres → Stockage.</translation>
         </message>
         <message>
             <source>Sync &amp; Backup</source>
-            <translation type="unfinished" />
+            <translation>Synchronisation et sauvegarde</translation>
         </message>
         <message>
             <source>Pellorin can keep your library in sync across your computers via a sync folder.</source>
-            <translation type="unfinished" />
+            <translation>Pellorin peut garder votre bibliothèque synchronisée entre vos ordinateurs grâce à un dossier de synchronisation.</translation>
         </message>
         <message>
             <source>Enable Extensions</source>
-            <translation type="unfinished" />
+            <translation>Activer les extensions</translation>
         </message>
         <message>
             <source>Enable the Pellorin extension in your browser to save pages with one click.</source>
-            <translation type="unfinished" />
+            <translation>Activez l’extension Pellorin dans votre navigateur pour enregistrer des pages en un clic.</translation>
         </message>
         <message>
             <source>Browser Extension</source>
-            <translation type="unfinished" />
+            <translation>Extension de navigateur</translation>
         </message>
         <message>
             <source>One-click archiving from your browser's toolbar</source>
-            <translation type="unfinished" />
+            <translation>Archivage en un clic depuis la barre d’outils de votre navigateur</translation>
         </message>
         <message>
             <source>Open Browser Extension Settings</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir les paramètres d’extensions du navigateur</translation>
         </message>
         <message>
             <source>Selected Location:</source>
-            <translation type="unfinished" />
+            <translation>Emplacement choisi :</translation>
         </message>
         <message>
             <source>Default location:</source>
-            <translation type="unfinished" />
+            <translation>Emplacement par défaut :</translation>
         </message>
         <message>
             <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-            <translation type="unfinished" />
+            <translation>Synchronisé par %1 : les archives quittent cet ordinateur et la base de données peut être corrompue.</translation>
         </message>
     </context>
     <context>
         <name>OpenLoginBrowserRow</name>
         <message>
             <source>Open Browser</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir le navigateur</translation>
         </message>
         <message>
             <source>Open a browser to log in and save cookies - useful for sites that require a login or show cookie banners</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir un navigateur pour se connecter et enregistrer les cookies – utile pour les sites qui exigent une connexion ou affichent des bannières de cookies</translation>
         </message>
         <message>
             <source>Log into the site first so its cookies are available when "Use saved cookies" is enabled.</source>
-            <translation type="unfinished" />
+            <translation>Connectez-vous d’abord au site pour que ses cookies soient disponibles quand « Utiliser les cookies enregistrés » est activé.</translation>
         </message>
     </context>
     <context>
         <name>OverflowIndicatorView</name>
         <message>
             <source>... (+%1)</source>
-            <translation type="unfinished" />
+            <translation>… (+%1)</translation>
         </message>
         <message>
             <source>Click to edit tags</source>
-            <translation type="unfinished" />
+            <translation>Cliquer pour modifier les étiquettes</translation>
         </message>
     </context>
     <context>
         <name>PageStatusIndicator</name>
         <message>
             <source>Viewing live web page - not saved</source>
-            <translation type="unfinished" />
+            <translation>Page web en ligne – non enregistrée</translation>
         </message>
         <message>
             <source>Already archived: %1</source>
-            <translation type="unfinished" />
+            <translation>Déjà archivée : %1</translation>
         </message>
         <message>
             <source>Saved as a static snapshot - click to fix rendering issues</source>
-            <translation type="unfinished" />
+            <translation>Enregistrée comme instantané statique – cliquez pour corriger les problèmes d’affichage</translation>
         </message>
         <message>
             <source>Viewing the saved copy</source>
-            <translation type="unfinished" />
+            <translation>Affichage de la copie enregistrée</translation>
         </message>
         <message>
             <source>Save Page…</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer la page…</translation>
         </message>
         <message>
             <source>Save into Crawl "%1"</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer dans l’exploration « %1 »</translation>
         </message>
         <message>
             <source>Return to Saved Copy</source>
-            <translation type="unfinished" />
+            <translation>Revenir à la copie enregistrée</translation>
         </message>
         <message>
             <source>Couldn't Save Page into Crawl</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’enregistrer la page dans l’exploration</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>This page was saved as a static snapshot in crawl "%1".</source>
-            <translation type="unfinished" />
+            <translation>Cette page a été enregistrée comme instantané statique dans l’exploration « %1 ».</translation>
         </message>
         <message>
             <source>This page was saved with the browser engine in crawl "%1".</source>
-            <translation type="unfinished" />
+            <translation>Cette page a été enregistrée avec le moteur navigateur dans l’exploration « %1 ».</translation>
         </message>
         <message>
             <source>If the page looks broken or elements are missing, reload it with the browser engine for better compatibility.</source>
-            <translation type="unfinished" />
+            <translation>Si la page semble cassée ou que des éléments manquent, rechargez-la avec le moteur navigateur pour une meilleure compatibilité.</translation>
         </message>
         <message>
             <source>Reload as Browser Version</source>
-            <translation type="unfinished" />
+            <translation>Recharger en version navigateur</translation>
         </message>
     </context>
     <context>
         <name>PellorinApp</name>
         <message>
             <source>© %1 The Pellorin developers. Free software under the GNU AGPL, version 3 or later.</source>
-            <translation type="unfinished" />
+            <translation>© %1 Les développeurs de Pellorin. Logiciel libre sous licence GNU AGPL, version 3 ou ultérieure.</translation>
         </message>
         <message>
             <source>Saves web pages and whole websites into your own offline library.</source>
-            <translation type="unfinished" />
+            <translation>Enregistre des pages web et des sites entiers dans votre propre bibliothèque hors ligne.</translation>
         </message>
         <message>
             <source>About Pellorin</source>
-            <translation type="unfinished" />
+            <translation>À propos de Pellorin</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Rechercher des mises à jour…</translation>
         </message>
         <message>
             <source>Pellorin is updated by your distribution's package manager.
 
 To get a newer version, update the system's packages with its software updater (for example "sudo apt update &amp;&amp; sudo apt upgrade").</source>
-            <translation type="unfinished" />
+            <translation>Pellorin est mis à jour par le gestionnaire de paquets de votre distribution.
+
+Pour obtenir une version plus récente, mettez à jour les paquets du système avec son outil de mise à jour (par exemple « sudo apt update &amp;&amp; sudo apt upgrade »).</translation>
         </message>
     </context>
     <context>
         <name>PellorinCommands</name>
         <message>
             <source>Restart Required</source>
-            <translation type="unfinished" />
+            <translation>Redémarrage nécessaire</translation>
         </message>
         <message>
             <source>The app needs to restart to fully apply the language change.</source>
-            <translation type="unfinished" />
+            <translation>L’application doit redémarrer pour appliquer entièrement le changement de langue.</translation>
         </message>
         <message>
             <source>Restart Now</source>
-            <translation type="unfinished" />
+            <translation>Redémarrer</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Export Whole Crawl</source>
-            <translation type="unfinished" />
+            <translation>Exporter toute l’exploration</translation>
         </message>
         <message>
             <source>Item</source>
-            <translation type="unfinished" />
+            <translation>Élément</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renommer</translation>
         </message>
         <message>
             <source>Edit Tags</source>
-            <translation type="unfinished" />
+            <translation>Modifier les étiquettes</translation>
         </message>
         <message>
             <source>Toggle Favorite</source>
-            <translation type="unfinished" />
+            <translation>Ajouter/retirer des favoris</translation>
         </message>
         <message>
             <source>Toggle Read Status</source>
-            <translation type="unfinished" />
+            <translation>Marquer comme lu/non lu</translation>
         </message>
         <message>
             <source>Remove Images</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les images</translation>
         </message>
         <message>
             <source>Save Markdown Version</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer une version Markdown</translation>
         </message>
         <message>
             <source>Convert to Markdown Only</source>
-            <translation type="unfinished" />
+            <translation>Convertir en Markdown uniquement</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exporter</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Supprimer</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Capturer</translation>
         </message>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Capture rapide</translation>
         </message>
         <message>
             <source>Compact Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Capture rapide compacte</translation>
         </message>
         <message>
             <source>Quick Paste URL</source>
-            <translation type="unfinished" />
+            <translation>Collage rapide d’URL</translation>
         </message>
         <message>
             <source>Crawler</source>
-            <translation type="unfinished" />
+            <translation>Robot d’exploration</translation>
         </message>
         <message>
             <source>Collection</source>
-            <translation type="unfinished" />
+            <translation>Collection</translation>
         </message>
         <message>
             <source>New Folder</source>
-            <translation type="unfinished" />
+            <translation>Nouveau dossier</translation>
         </message>
         <message>
             <source>New Collection</source>
-            <translation type="unfinished" />
+            <translation>Nouvelle collection</translation>
         </message>
         <message>
             <source>Expand All</source>
-            <translation type="unfinished" />
+            <translation>Tout déplier</translation>
         </message>
         <message>
             <source>Collapse All</source>
-            <translation type="unfinished" />
+            <translation>Tout replier</translation>
         </message>
         <message>
             <source>Graph View</source>
-            <translation type="unfinished" />
+            <translation>Vue en graphe</translation>
         </message>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Aide</translation>
         </message>
         <message>
             <source>Change Language</source>
-            <translation type="unfinished" />
+            <translation>Changer de langue</translation>
         </message>
         <message>
             <source>Send Feedback…</source>
-            <translation type="unfinished" />
+            <translation>Envoyer des commentaires…</translation>
         </message>
     </context>
     <context>
         <name>QDialog</name>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Folder Name</source>
-            <translation type="unfinished" />
+            <translation>Nom du dossier</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erreur : %1</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Pellorin is already running</source>
-            <translation type="unfinished" />
+            <translation>Pellorin est déjà en cours d’exécution</translation>
         </message>
         <message>
             <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-            <translation type="unfinished" />
+            <translation>Deux instances travaillant sur la même bibliothèque peuvent corrompre les données et planter. Veuillez en quitter une.</translation>
         </message>
         <message>
             <source>Quit This Instance</source>
-            <translation type="unfinished" />
+            <translation>Quitter cette instance</translation>
         </message>
         <message>
             <source>Continue Anyway</source>
-            <translation type="unfinished" />
+            <translation>Continuer quand même</translation>
         </message>
         <message>
             <source>Export Combined PDF</source>
-            <translation type="unfinished" />
+            <translation>Exporter un PDF combiné</translation>
         </message>
         <message>
             <source>Export Anyway</source>
-            <translation type="unfinished" />
+            <translation>Exporter quand même</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Export Combined WARC</source>
-            <translation type="unfinished" />
+            <translation>Exporter un WARC combiné</translation>
         </message>
         <message>
             <source>Export Failed</source>
-            <translation type="unfinished" />
+            <translation>Échec de l’exportation</translation>
         </message>
         <message>
             <source>Action Failed</source>
-            <translation type="unfinished" />
+            <translation>Échec de l’action</translation>
         </message>
         <message>
             <source>Capture Again in Browser</source>
-            <translation type="unfinished" />
+            <translation>Recapturer dans le navigateur</translation>
         </message>
         <message>
             <source>Add Page to Crawl…</source>
-            <translation type="unfinished" />
+            <translation>Ajouter une page à l’exploration…</translation>
         </message>
         <message>
             <source>Add Page to Crawl</source>
-            <translation type="unfinished" />
+            <translation>Ajouter une page à l’exploration</translation>
         </message>
         <message>
             <source>Address of the page to add:</source>
-            <translation type="unfinished" />
+            <translation>Adresse de la page à ajouter :</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureCoreView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Capture rapide</translation>
         </message>
         <message>
             <source>Enter URL...</source>
-            <translation type="unfinished" />
+            <translation>Saisir une URL…</translation>
         </message>
         <message>
             <source>Paste from clipboard</source>
-            <translation type="unfinished" />
+            <translation>Coller depuis le presse-papiers</translation>
         </message>
         <message>
             <source>Please enter a valid URL</source>
-            <translation type="unfinished" />
+            <translation>Veuillez saisir une URL valide</translation>
         </message>
         <message>
             <source>Custom title (optional)</source>
-            <translation type="unfinished" />
+            <translation>Titre personnalisé (facultatif)</translation>
         </message>
         <message>
             <source>Tags (comma-separated)</source>
-            <translation type="unfinished" />
+            <translation>Étiquettes (séparées par des virgules)</translation>
         </message>
         <message>
             <source>Collections</source>
-            <translation type="unfinished" />
+            <translation>Collections</translation>
         </message>
         <message>
             <source>Select</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>Options de capture</translation>
         </message>
         <message>
             <source>Handle Cookie Consent</source>
-            <translation type="unfinished" />
+            <translation>Gérer le consentement aux cookies</translation>
         </message>
         <message>
             <source>Allow Duplicate URLs</source>
-            <translation type="unfinished" />
+            <translation>Autoriser les URL en double</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Capturer</translation>
         </message>
         <message>
             <source>Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>Collections : %1</translation>
         </message>
         <message>
             <source>Smart Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>Collections intelligentes : %1</translation>
         </message>
         <message>
             <source>Duplicate URL Found</source>
-            <translation type="unfinished" />
+            <translation>URL en double détectée</translation>
         </message>
         <message>
             <source>This URL was already captured as '%1'. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>Cette URL a déjà été capturée sous le nom « %1 ». Voulez-vous la capturer à nouveau ?</translation>
         </message>
         <message>
             <source>This URL has already been captured. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>Cette URL a déjà été capturée. Voulez-vous la capturer à nouveau ?</translation>
         </message>
         <message>
             <source>Capture Anyway</source>
-            <translation type="unfinished" />
+            <translation>Capturer quand même</translation>
         </message>
         <message>
             <source>View Existing</source>
-            <translation type="unfinished" />
+            <translation>Voir l’existante</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureError</name>
         <message>
             <source>The page has no address to capture.</source>
-            <translation type="unfinished" />
+            <translation>La page n’a pas d’adresse à capturer.</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureForm</name>
         <message>
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>URL</translation>
         </message>
         <message>
             <source>Enter website URL</source>
-            <translation type="unfinished" />
+            <translation>Saisir l’URL du site web</translation>
         </message>
         <message>
             <source>Paste from Clipboard</source>
-            <translation type="unfinished" />
+            <translation>Coller depuis le presse-papiers</translation>
         </message>
         <message>
             <source>Paste URL from clipboard (⌘V)</source>
-            <translation type="unfinished" />
+            <translation>Coller l’URL depuis le presse-papiers (Ctrl+V)</translation>
         </message>
         <message>
             <source>Invalid URL</source>
-            <translation type="unfinished" />
+            <translation>URL non valide</translation>
         </message>
         <message>
             <source>Use saved cookies</source>
-            <translation type="unfinished" />
+            <translation>Utiliser les cookies enregistrés</translation>
         </message>
         <message>
             <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-            <translation type="unfinished" />
+            <translation>Utiliser les cookies enregistrés depuis le navigateur intégré – utile pour passer les bannières de cookies ou accéder aux pages nécessitant une connexion</translation>
         </message>
         <message>
             <source>Save JavaScript</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer le JavaScript</translation>
         </message>
         <message>
             <source>Keep the page's scripts in the archive. Larger file; features that need the original server won't work offline. The saved page displays without scripts unless enabled per item.</source>
-            <translation type="unfinished" />
+            <translation>Conserver les scripts de la page dans l’archive. Fichier plus volumineux ; les fonctions qui ont besoin du serveur d’origine ne marchent pas hors ligne. La page enregistrée s’affiche sans scripts, sauf activation par élément.</translation>
         </message>
         <message>
             <source>Open all Reddit comments</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir tous les commentaires Reddit</translation>
         </message>
         <message>
             <source>Load all collapsed comment threads before saving</source>
-            <translation type="unfinished" />
+            <translation>Charger toutes les discussions repliées avant l’enregistrement</translation>
         </message>
         <message>
             <source>Expands all collapsed comments and loads every "more replies" thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-            <translation type="unfinished" />
+            <translation>Déplie tous les commentaires repliés et charge chaque fil « more replies » avant l’enregistrement, afin d’archiver toute la discussion. La capture prend plus de temps.</translation>
         </message>
         <message>
             <source>Remove images</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les images</translation>
         </message>
         <message>
             <source>Don't inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-            <translation type="unfinished" />
+            <translation>Ne pas intégrer les images dans la page enregistrée. Fichier plus petit. Utilisez le curseur pour conserver les petites images et ne supprimer que celles au-delà d’une limite de taille.</translation>
         </message>
         <message>
             <source>Save as Markdown only</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer en Markdown uniquement</translation>
         </message>
         <message>
             <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with "Remove images".</source>
-            <translation type="unfinished" />
+            <translation>Convertir la page en Markdown et ne stocker que la version Markdown, sans la page HTML enregistrée. Combinable avec « Supprimer les images ».</translation>
         </message>
         <message>
             <source>Destination</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer dans</translation>
         </message>
         <message>
             <source>Custom Title</source>
-            <translation type="unfinished" />
+            <translation>Titre personnalisé</translation>
         </message>
         <message>
             <source>Leave empty to use page title</source>
-            <translation type="unfinished" />
+            <translation>Laisser vide pour utiliser le titre de la page</translation>
         </message>
         <message>
             <source>Separate with commas</source>
-            <translation type="unfinished" />
+            <translation>Séparer par des virgules</translation>
         </message>
         <message>
             <source>URL length: %1/2000 characters</source>
-            <translation type="unfinished" />
+            <translation>Longueur de l’URL : %1/2000 caractères</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Capture rapide</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Capturer</translation>
         </message>
         <message>
             <source>Retry</source>
-            <translation type="unfinished" />
+            <translation>Réessayer</translation>
         </message>
         <message>
             <source>Duplicate URL</source>
-            <translation type="unfinished" />
+            <translation>URL en double</translation>
         </message>
         <message>
             <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>Cette URL a déjà été enregistrée. Voulez-vous l’enregistrer à nouveau en double ?</translation>
         </message>
         <message>
             <source>This URL has already been saved as "%1". Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>Cette URL a déjà été enregistrée sous le nom « %1 ». Voulez-vous l’enregistrer à nouveau en double ?</translation>
         </message>
         <message>
             <source>Save Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer le doublon</translation>
         </message>
         <message>
             <source>Don't ask me again</source>
-            <translation type="unfinished" />
+            <translation>Ne plus me demander</translation>
         </message>
     </context>
     <context>
         <name>QuickURLBadge</name>
         <message>
             <source>Quick URL</source>
-            <translation type="unfinished" />
+            <translation>URL rapide</translation>
         </message>
     </context>
     <context>
         <name>ReaderDecompressionError</name>
         <message>
             <source>Timed out while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>Délai dépassé lors de la décompression du HTML de l’archive compressée</translation>
         </message>
         <message>
             <source>Invalid response while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>Réponse non valide lors de la décompression du HTML de l’archive compressée</translation>
         </message>
     </context>
     <context>
         <name>ReaderExtractionError</name>
         <message>
             <source>This page doesn't contain an article that can be shown in Reader mode. Complex or app-like pages often can't be simplified.</source>
-            <translation type="unfinished" />
+            <translation>Cette page ne contient pas d’article pouvant être affiché en mode Lecture. Les pages complexes ou de type application ne peuvent souvent pas être simplifiées.</translation>
         </message>
         <message>
             <source>Building the reader view took too long. Open the saved page instead.</source>
-            <translation type="unfinished" />
+            <translation>La création du mode Lecture a pris trop de temps. Ouvrez plutôt la page enregistrée.</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyControls</name>
         <message>
             <source>Font</source>
-            <translation type="unfinished" />
+            <translation>Police</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>Système</translation>
         </message>
         <message>
             <source>Serif</source>
-            <translation type="unfinished" />
+            <translation>Empattements</translation>
         </message>
         <message>
             <source>Rounded</source>
-            <translation type="unfinished" />
+            <translation>Arrondie</translation>
         </message>
         <message>
             <source>Text Size</source>
-            <translation type="unfinished" />
+            <translation>Taille du texte</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>Largeur</translation>
         </message>
         <message>
             <source>Narrow</source>
-            <translation type="unfinished" />
+            <translation>Étroite</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Moyenne</translation>
         </message>
         <message>
             <source>Wide</source>
-            <translation type="unfinished" />
+            <translation>Large</translation>
         </message>
         <message>
             <source>Line Spacing</source>
-            <translation type="unfinished" />
+            <translation>Interligne</translation>
         </message>
         <message>
             <source>Compact</source>
-            <translation type="unfinished" />
+            <translation>Serré</translation>
         </message>
         <message>
             <source>Relaxed</source>
-            <translation type="unfinished" />
+            <translation>Aéré</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyToolbarButton</name>
         <message>
             <source>Reader typography</source>
-            <translation type="unfinished" />
+            <translation>Typographie du mode Lecture</translation>
         </message>
     </context>
     <context>
         <name>ReaderUnavailableView</name>
         <message>
             <source>Reader Mode Unavailable</source>
-            <translation type="unfinished" />
+            <translation>Mode Lecture indisponible</translation>
         </message>
         <message>
             <source>Show Saved Page</source>
-            <translation type="unfinished" />
+            <translation>Afficher la page enregistrée</translation>
         </message>
     </context>
     <context>
         <name>RelativeDateText</name>
         <message>
             <source>now</source>
-            <translation type="unfinished" />
+            <translation>maintenant</translation>
         </message>
         <message numerus="yes">
             <source>%n minute(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>il y a %n minute</numerusform>
+                <numerusform>il y a %n minutes</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n minute(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dans %n minute</numerusform>
+                <numerusform>dans %n minutes</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n hour(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>il y a %n heure</numerusform>
+                <numerusform>il y a %n heures</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n hour(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dans %n heure</numerusform>
+                <numerusform>dans %n heures</numerusform>
             </translation>
         </message>
         <message>
             <source>yesterday</source>
-            <translation type="unfinished" />
+            <translation>hier</translation>
         </message>
         <message>
             <source>tomorrow</source>
-            <translation type="unfinished" />
+            <translation>demain</translation>
         </message>
         <message numerus="yes">
             <source>%n day(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>il y a %n jour</numerusform>
+                <numerusform>il y a %n jours</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n day(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dans %n jour</numerusform>
+                <numerusform>dans %n jours</numerusform>
             </translation>
         </message>
         <message>
             <source>last week</source>
-            <translation type="unfinished" />
+            <translation>la semaine dernière</translation>
         </message>
         <message>
             <source>next week</source>
-            <translation type="unfinished" />
+            <translation>la semaine prochaine</translation>
         </message>
         <message numerus="yes">
             <source>%n week(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>il y a %n semaine</numerusform>
+                <numerusform>il y a %n semaines</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n week(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dans %n semaine</numerusform>
+                <numerusform>dans %n semaines</numerusform>
             </translation>
         </message>
         <message>
             <source>last month</source>
-            <translation type="unfinished" />
+            <translation>le mois dernier</translation>
         </message>
         <message>
             <source>next month</source>
-            <translation type="unfinished" />
+            <translation>le mois prochain</translation>
         </message>
         <message numerus="yes">
             <source>%n month(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>il y a %n mois</numerusform>
+                <numerusform>il y a %n mois</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n month(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dans %n mois</numerusform>
+                <numerusform>dans %n mois</numerusform>
             </translation>
         </message>
         <message>
             <source>last year</source>
-            <translation type="unfinished" />
+            <translation>l’an dernier</translation>
         </message>
         <message>
             <source>next year</source>
-            <translation type="unfinished" />
+            <translation>l’an prochain</translation>
         </message>
         <message numerus="yes">
             <source>%n year(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>il y a %n an</numerusform>
+                <numerusform>il y a %n ans</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n year(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dans %n an</numerusform>
+                <numerusform>dans %n ans</numerusform>
             </translation>
         </message>
     </context>
@@ -3787,936 +3789,936 @@ To get a newer version, update the system's packages with its software updater (
         <name>RemoveImagesSliderRow</name>
         <message>
             <source>0 KB</source>
-            <translation type="unfinished" />
+            <translation>0 Ko</translation>
         </message>
         <message>
             <source>5 MB</source>
-            <translation type="unfinished" />
+            <translation>5 Mo</translation>
         </message>
         <message>
             <source>%1 KB</source>
-            <translation type="unfinished" />
+            <translation>%1 Ko</translation>
         </message>
         <message>
             <source>All images are removed</source>
-            <translation type="unfinished" />
+            <translation>Toutes les images sont supprimées</translation>
         </message>
         <message>
             <source>Only images larger than %1 are removed</source>
-            <translation type="unfinished" />
+            <translation>Seules les images de plus de %1 sont supprimées</translation>
         </message>
     </context>
     <context>
         <name>SavedPageStyles</name>
         <message>
             <source>Video not archived</source>
-            <translation type="unfinished" />
+            <translation>Vidéo non archivée</translation>
         </message>
     </context>
     <context>
         <name>SavedWebView</name>
         <message>
             <source>Failed to Load</source>
-            <translation type="unfinished" />
+            <translation>Échec du chargement</translation>
         </message>
         <message>
             <source>Could not find saved content directory - check library initialization</source>
-            <translation type="unfinished" />
+            <translation>Dossier du contenu enregistré introuvable – vérifiez l’initialisation de la bibliothèque</translation>
         </message>
         <message>
             <source>Saved HTML content not found - please try recapturing this item</source>
-            <translation type="unfinished" />
+            <translation>Contenu HTML enregistré introuvable – essayez de capturer à nouveau cet élément</translation>
         </message>
     </context>
     <context>
         <name>SearchIndexStatus</name>
         <message>
             <source>Rebuilding the search index: page text is not searched in full yet.</source>
-            <translation type="unfinished" />
+            <translation>Reconstruction de l’index de recherche : le texte des pages n’est pas encore entièrement consultable.</translation>
         </message>
         <message>
             <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-            <translation type="unfinished" />
+            <translation>Reconstruction de l’index de recherche (%1 éléments sur %2) : le texte des autres pages n’est pas encore consultable.</translation>
         </message>
     </context>
     <context>
         <name>SearchOptionsPanel</name>
         <message>
             <source>Search entire library</source>
-            <translation type="unfinished" />
+            <translation>Rechercher dans toute la bibliothèque</translation>
         </message>
         <message>
             <source>Search the entire library instead of only the current view</source>
-            <translation type="unfinished" />
+            <translation>Rechercher dans toute la bibliothèque plutôt que dans la vue actuelle</translation>
         </message>
         <message>
             <source>Search page content</source>
-            <translation type="unfinished" />
+            <translation>Rechercher dans le contenu des pages</translation>
         </message>
         <message>
             <source>Also search the archived page content, not just titles, domains, and tags</source>
-            <translation type="unfinished" />
+            <translation>Rechercher aussi dans le contenu archivé des pages, pas seulement dans les titres, domaines et étiquettes</translation>
         </message>
     </context>
     <context>
         <name>SettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Paramètres</translation>
         </message>
         <message>
             <source>Appearance</source>
-            <translation type="unfinished" />
+            <translation>Apparence</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Captures</translation>
         </message>
         <message>
             <source>Storage</source>
-            <translation type="unfinished" />
+            <translation>Stockage</translation>
         </message>
         <message>
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>Synchronisation</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Avancé</translation>
         </message>
     </context>
     <context>
         <name>SidebarCollectionCreationView</name>
         <message>
             <source>New Folder</source>
-            <translation type="unfinished" />
+            <translation>Nouveau dossier</translation>
         </message>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Créer</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Erreur</translation>
         </message>
         <message>
             <source>No library location set. Please configure in Settings.</source>
-            <translation type="unfinished" />
+            <translation>Aucun emplacement de bibliothèque défini. Configurez-le dans les Paramètres.</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>Emplacement</translation>
         </message>
         <message>
             <source>Folders will be created in:</source>
-            <translation type="unfinished" />
+            <translation>Les dossiers seront créés dans :</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erreur : %1</translation>
         </message>
         <message>
             <source>Failed to create folder: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible de créer le dossier : %1</translation>
         </message>
     </context>
     <context>
         <name>SidebarFilter</name>
         <message>
             <source>Inbox</source>
-            <translation type="unfinished" />
+            <translation>Réception</translation>
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>Récents</translation>
         </message>
         <message>
             <source>All Items</source>
-            <translation type="unfinished" />
+            <translation>Tous les éléments</translation>
         </message>
         <message>
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>Favoris</translation>
         </message>
         <message>
             <source>Unread</source>
-            <translation type="unfinished" />
+            <translation>Non lus</translation>
         </message>
     </context>
     <context>
         <name>SidebarSelection</name>
         <message>
             <source>Collection: %1</source>
-            <translation type="unfinished" />
+            <translation>Collection : %1</translation>
         </message>
     </context>
     <context>
         <name>SingleFileError</name>
         <message>
             <source>Failed to load page: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible de charger la page : %1</translation>
         </message>
         <message>
             <source>JavaScript execution failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Échec de l’exécution du JavaScript : %1</translation>
         </message>
         <message>
             <source>Archive processing stalled (no progress for %1s)</source>
-            <translation type="unfinished" />
+            <translation>Le traitement de l’archive est bloqué (aucune progression depuis %1 s)</translation>
         </message>
         <message>
             <source>Unsupported result type from JavaScript: %1</source>
-            <translation type="unfinished" />
+            <translation>Type de résultat JavaScript non pris en charge : %1</translation>
         </message>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erreur du système de fichiers : %1</translation>
         </message>
         <message>
             <source>Invalid URL provided</source>
-            <translation type="unfinished" />
+            <translation>URL fournie non valide</translation>
         </message>
         <message>
             <source>loader.html not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>loader.html introuvable dans l’installation</translation>
         </message>
         <message>
             <source>JavaScript resources not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>Ressources JavaScript introuvables dans l’installation</translation>
         </message>
         <message>
             <source>Operation timed out</source>
-            <translation type="unfinished" />
+            <translation>Délai de l’opération dépassé</translation>
         </message>
         <message>
             <source>No content returned from archive processing</source>
-            <translation type="unfinished" />
+            <translation>Le traitement de l’archive n’a renvoyé aucun contenu</translation>
         </message>
         <message>
             <source>Archive engine libraries not properly loaded</source>
-            <translation type="unfinished" />
+            <translation>Les bibliothèques du moteur d’archivage ne sont pas chargées correctement</translation>
         </message>
         <message>
             <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-            <translation type="unfinished" />
+            <translation>Mur de consentement détecté – acceptez les cookies dans le navigateur, puis réessayez.</translation>
         </message>
     </context>
     <context>
         <name>SingleFileRunError</name>
         <message>
             <source>The capture was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>La capture a été annulée.</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionCreationView</name>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Créer</translation>
         </message>
         <message>
             <source>Collection Name</source>
-            <translation type="unfinished" />
+            <translation>Nom de la collection</translation>
         </message>
         <message>
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>Icône</translation>
         </message>
         <message>
             <source>New Sub-Collection</source>
-            <translation type="unfinished" />
+            <translation>Nouvelle sous-collection</translation>
         </message>
         <message>
             <source>New Collection</source>
-            <translation type="unfinished" />
+            <translation>Nouvelle collection</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erreur : %1</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionRow</name>
         <message>
             <source>%1 explicit items</source>
-            <translation type="unfinished" />
+            <translation>%1 éléments ajoutés explicitement</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsModel</name>
         <message>
             <source>Calculating...</source>
-            <translation type="unfinished" />
+            <translation>Calcul en cours…</translation>
         </message>
         <message>
             <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-            <translation type="unfinished" />
+            <translation>La sauvegarde contient %1 éléments. Fusionner conserve tout et importe ce qui manque ou est plus récent. Remplacer réinitialise la bibliothèque à partir de la sauvegarde.</translation>
         </message>
         <message>
             <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-            <translation type="unfinished" />
+            <translation>%1 élément(s) importé(s) ; %2 élément(s) local(aux) plus récent(s) conservé(s).</translation>
         </message>
         <message>
             <source>%1 failed.</source>
-            <translation type="unfinished" />
+            <translation>%1 en échec.</translation>
         </message>
         <message>
             <source>Importing %1 of %2 items…</source>
-            <translation type="unfinished" />
+            <translation>Importation de l’élément %1 sur %2…</translation>
         </message>
         <message>
             <source>Indexed %1 items.</source>
-            <translation type="unfinished" />
+            <translation>%1 éléments indexés.</translation>
         </message>
         <message>
             <source>Could not copy %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Impossible de copier %1 : %2</translation>
         </message>
         <message>
             <source>Library replaced from backup. The previous content is in the internal trash.</source>
-            <translation type="unfinished" />
+            <translation>Bibliothèque remplacée par la sauvegarde. L’ancien contenu se trouve dans la corbeille interne.</translation>
         </message>
         <message>
             <source>Creating database...</source>
-            <translation type="unfinished" />
+            <translation>Création de la base de données…</translation>
         </message>
         <message>
             <source>Failed to create database: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible de créer la base de données : %1</translation>
         </message>
         <message>
             <source>Could not create the folder %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible de créer le dossier %1</translation>
         </message>
         <message>
             <source>The library's database could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>La base de données de la bibliothèque n’a pas pu être ouverte.</translation>
         </message>
         <message>
             <source>Database created successfully. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>Base de données créée. Prête à l’emploi.</translation>
         </message>
         <message>
             <source>Error: No library location set</source>
-            <translation type="unfinished" />
+            <translation>Erreur : aucun emplacement de bibliothèque défini</translation>
         </message>
         <message>
             <source>Found existing library with %1 items. Loading...</source>
-            <translation type="unfinished" />
+            <translation>Bibliothèque existante de %1 éléments trouvée. Chargement…</translation>
         </message>
         <message>
             <source>Library loaded successfully with %1 existing items.</source>
-            <translation type="unfinished" />
+            <translation>Bibliothèque chargée avec %1 éléments existants.</translation>
         </message>
         <message>
             <source>Database missing. Please confirm creation.</source>
-            <translation type="unfinished" />
+            <translation>Base de données manquante. Veuillez confirmer sa création.</translation>
         </message>
         <message>
             <source>Partial library found. Completing initialization...</source>
-            <translation type="unfinished" />
+            <translation>Bibliothèque incomplète trouvée. Finalisation de l’initialisation…</translation>
         </message>
         <message>
             <source>Library structure completed. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>Structure de la bibliothèque complétée. Prête à l’emploi.</translation>
         </message>
         <message>
             <source>Creating new library...</source>
-            <translation type="unfinished" />
+            <translation>Création d’une nouvelle bibliothèque…</translation>
         </message>
         <message>
             <source>New library created successfully.</source>
-            <translation type="unfinished" />
+            <translation>Nouvelle bibliothèque créée.</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erreur : %1</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsView</name>
         <message>
             <source>Library Size</source>
-            <translation type="unfinished" />
+            <translation>Taille de la bibliothèque</translation>
         </message>
         <message>
             <source>Storage Usage</source>
-            <translation type="unfinished" />
+            <translation>Espace utilisé</translation>
         </message>
         <message>
             <source>Rebuild Index</source>
-            <translation type="unfinished" />
+            <translation>Reconstruire l’index</translation>
         </message>
         <message>
             <source>Items indexed</source>
-            <translation type="unfinished" />
+            <translation>Éléments indexés</translation>
         </message>
         <message>
             <source>Rebuilding search index...</source>
-            <translation type="unfinished" />
+            <translation>Reconstruction de l’index de recherche…</translation>
         </message>
         <message>
             <source>Search Index</source>
-            <translation type="unfinished" />
+            <translation>Index de recherche</translation>
         </message>
         <message>
             <source>Import Backup…</source>
-            <translation type="unfinished" />
+            <translation>Importer une sauvegarde…</translation>
         </message>
         <message>
             <source>Merges a backup into the library or replaces it.</source>
-            <translation type="unfinished" />
+            <translation>Fusionne une sauvegarde avec la bibliothèque ou la remplace.</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>Sauvegarde</translation>
         </message>
         <message>
             <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-            <translation type="unfinished" />
+            <translation>La sauvegarde est un simple .zip de votre archive – les pages enregistrées qu’il contient restent lisibles dans n’importe quel gestionnaire de fichiers. L’importation propose de fusionner (rien n’est perdu, les versions les plus récentes l’emportent) ou de remplacer la bibliothèque.</translation>
         </message>
         <message>
             <source>Library Location</source>
-            <translation type="unfinished" />
+            <translation>Emplacement de la bibliothèque</translation>
         </message>
         <message>
             <source>Initialize/Restore Library</source>
-            <translation type="unfinished" />
+            <translation>Initialiser/restaurer la bibliothèque</translation>
         </message>
         <message>
             <source>Initialize or restore library from backup</source>
-            <translation type="unfinished" />
+            <translation>Initialiser la bibliothèque ou la restaurer depuis une sauvegarde</translation>
         </message>
         <message>
             <source>Initializing...</source>
-            <translation type="unfinished" />
+            <translation>Initialisation…</translation>
         </message>
         <message>
             <source>Detects existing backups automatically</source>
-            <translation type="unfinished" />
+            <translation>Détecte automatiquement les sauvegardes existantes</translation>
         </message>
         <message>
             <source>Preserves existing items if found</source>
-            <translation type="unfinished" />
+            <translation>Conserve les éléments existants le cas échéant</translation>
         </message>
         <message>
             <source>Creates new library if folder is empty</source>
-            <translation type="unfinished" />
+            <translation>Crée une nouvelle bibliothèque si le dossier est vide</translation>
         </message>
         <message>
             <source>Library Management</source>
-            <translation type="unfinished" />
+            <translation>Gestion de la bibliothèque</translation>
         </message>
         <message>
             <source>Open in File Manager</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir dans le gestionnaire de fichiers</translation>
         </message>
         <message>
             <source>Change Location</source>
-            <translation type="unfinished" />
+            <translation>Changer d’emplacement</translation>
         </message>
         <message>
             <source>No library location set</source>
-            <translation type="unfinished" />
+            <translation>Aucun emplacement de bibliothèque défini</translation>
         </message>
         <message>
             <source>Choose where to store your archived websites:</source>
-            <translation type="unfinished" />
+            <translation>Choisissez où stocker vos sites archivés :</translation>
         </message>
         <message>
             <source>Use Default Location</source>
-            <translation type="unfinished" />
+            <translation>Utiliser l’emplacement par défaut</translation>
         </message>
         <message>
             <source>Default: %1 (local)</source>
-            <translation type="unfinished" />
+            <translation>Par défaut : %1 (local)</translation>
         </message>
         <message>
             <source>Choose Custom Location</source>
-            <translation type="unfinished" />
+            <translation>Choisir un autre emplacement</translation>
         </message>
         <message>
             <source>Index not yet built</source>
-            <translation type="unfinished" />
+            <translation>Index pas encore créé</translation>
         </message>
         <message>
             <source>Database Missing</source>
-            <translation type="unfinished" />
+            <translation>Base de données manquante</translation>
         </message>
         <message>
             <source>The selected library location doesn't have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-            <translation type="unfinished" />
+            <translation>L’emplacement de bibliothèque choisi ne contient pas de base de données. Voulez-vous en créer une ? Vous pourrez ainsi stocker des archives et des collections.</translation>
         </message>
         <message>
             <source>Create New Database</source>
-            <translation type="unfinished" />
+            <translation>Créer une base de données</translation>
         </message>
         <message>
             <source>Import Backup</source>
-            <translation type="unfinished" />
+            <translation>Importer une sauvegarde</translation>
         </message>
         <message>
             <source>Merge into Library</source>
-            <translation type="unfinished" />
+            <translation>Fusionner</translation>
         </message>
         <message>
             <source>Replace Library…</source>
-            <translation type="unfinished" />
+            <translation>Remplacer la bibliothèque…</translation>
         </message>
         <message>
             <source>Replace Library?</source>
-            <translation type="unfinished" />
+            <translation>Remplacer la bibliothèque ?</translation>
         </message>
         <message>
             <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-            <translation type="unfinished" />
+            <translation>Votre bibliothèque actuelle est placée dans la corbeille interne (récupérable) et remplacée par la sauvegarde. Si la synchronisation est active, l’état restauré est transmis à vos autres appareils.</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>Remplacer</translation>
         </message>
         <message>
             <source>Choose Library Location</source>
-            <translation type="unfinished" />
+            <translation>Choisir l’emplacement de la bibliothèque</translation>
         </message>
         <message>
             <source>ZIP archives (*.zip)</source>
-            <translation type="unfinished" />
+            <translation>Archives ZIP (*.zip)</translation>
         </message>
     </context>
     <context>
         <name>SyncFolderChoice</name>
         <message>
             <source>The folder “%1” does not exist.</source>
-            <translation type="unfinished" />
+            <translation>Le dossier « %1 » n’existe pas.</translation>
         </message>
         <message>
             <source>The folder “%1” cannot be written to.</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’écrire dans le dossier « %1 ».</translation>
         </message>
         <message>
             <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>Le dossier de synchronisation ne peut pas se trouver dans la bibliothèque. Choisissez un dossier en dehors de celle-ci.</translation>
         </message>
         <message>
             <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>Le dossier de synchronisation ne peut pas contenir la bibliothèque. Choisissez un dossier en dehors de celle-ci.</translation>
         </message>
         <message>
             <source>“%1” in that folder is not a folder of its own.</source>
-            <translation type="unfinished" />
+            <translation>« %1 » dans ce dossier n’est pas lui-même un dossier.</translation>
         </message>
     </context>
     <context>
         <name>SyncManager</name>
         <message>
             <source>Uploading %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Envoi de %1 sur %2…</translation>
         </message>
         <message>
             <source>Receiving %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Réception de %1 sur %2…</translation>
         </message>
     </context>
     <context>
         <name>SyncSettingsView</name>
         <message>
             <source>Restored %1 item(s); %2 already current</source>
-            <translation type="unfinished" />
+            <translation>%1 élément(s) restauré(s) ; %2 déjà à jour</translation>
         </message>
         <message>
             <source>, %1 failed</source>
-            <translation type="unfinished" />
+            <translation>, %1 en échec</translation>
         </message>
         <message>
             <source>Choose Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>Choisir le dossier de synchronisation</translation>
         </message>
         <message>
             <source>Sync is off</source>
-            <translation type="unfinished" />
+            <translation>La synchronisation est désactivée</translation>
         </message>
         <message>
             <source>Preparing the sync folder…</source>
-            <translation type="unfinished" />
+            <translation>Préparation du dossier de synchronisation…</translation>
         </message>
         <message>
             <source>Receiving library…</source>
-            <translation type="unfinished" />
+            <translation>Réception de la bibliothèque…</translation>
         </message>
         <message>
             <source>Syncing…</source>
-            <translation type="unfinished" />
+            <translation>Synchronisation…</translation>
         </message>
         <message>
             <source>Active via %1</source>
-            <translation type="unfinished" />
+            <translation>Activée via %1</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>Activée</translation>
         </message>
         <message>
             <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-            <translation type="unfinished" />
+            <translation>La sauvegarde cloud propose %1 élément(s). Les éléments manquants sont restaurés ; les versions locales plus récentes sont conservées.</translation>
         </message>
         <message>
             <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-            <translation type="unfinished" />
+            <translation>Aucun manifeste de sauvegarde cloud trouvé pour l’instant – la restauration utilisera le contenu actuel de l’espace de sauvegarde.</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>Restaurer depuis la sauvegarde cloud ?</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>Restaurer</translation>
         </message>
         <message>
             <source>Restore is not available right now.</source>
-            <translation type="unfinished" />
+            <translation>La restauration n’est pas disponible pour le moment.</translation>
         </message>
         <message>
             <source>Delete Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>Supprimer la sauvegarde cloud ?</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-            <translation type="unfinished" />
+            <translation>Supprime la copie complète de la bibliothèque du dossier de synchronisation. Vos appareils conservent leurs bibliothèques locales ; la synchronisation continue en mode transfert.</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Supprimer</translation>
         </message>
         <message>
             <source>Cloud backup deleted.</source>
-            <translation type="unfinished" />
+            <translation>Sauvegarde cloud supprimée.</translation>
         </message>
         <message>
             <source>Erase Sync Data?</source>
-            <translation type="unfinished" />
+            <translation>Effacer les données de synchronisation ?</translation>
         </message>
         <message>
             <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>Supprime TOUTES les données de synchronisation du dossier de synchronisation – le journal de synchronisation, le registre des appareils et toute sauvegarde cloud. Les autres appareils suspendent la synchronisation jusqu’à ce que vous les y reconnectiez. La bibliothèque de cet appareil est conservée et devient la nouvelle référence.</translation>
         </message>
         <message>
             <source>Erase</source>
-            <translation type="unfinished" />
+            <translation>Effacer</translation>
         </message>
         <message>
             <source>Remove Device?</source>
-            <translation type="unfinished" />
+            <translation>Retirer l’appareil ?</translation>
         </message>
         <message>
             <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>Retire « %1 » du registre de synchronisation. Ne le faites que pour un appareil qui n’existe plus – un appareil qui se synchronise encore se réinscrit automatiquement.</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Retirer</translation>
         </message>
         <message>
             <source>Sync through a shared folder</source>
-            <translation type="unfinished" />
+            <translation>Synchroniser via un dossier partagé</translation>
         </message>
         <message>
             <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-            <translation type="unfinished" />
+            <translation>Garde votre bibliothèque synchronisée entre vos ordinateurs grâce à un dossier que votre propre outil de synchronisation maintient à jour.</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>Choisir…</translation>
         </message>
         <message>
             <source>Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>Dossier de synchronisation</translation>
         </message>
         <message>
             <source>No folder chosen</source>
-            <translation type="unfinished" />
+            <translation>Aucun dossier choisi</translation>
         </message>
         <message>
             <source>Synchronization</source>
-            <translation type="unfinished" />
+            <translation>Synchronisation</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>Reconnecter</translation>
         </message>
         <message>
             <source>Sync data was erased in the sync folder</source>
-            <translation type="unfinished" />
+            <translation>Les données de synchronisation ont été effacées dans le dossier de synchronisation</translation>
         </message>
         <message>
             <source>Another device erased the sync data. Syncing is paused on this device.</source>
-            <translation type="unfinished" />
+            <translation>Un autre appareil a effacé les données de synchronisation. La synchronisation est suspendue sur cet appareil.</translation>
         </message>
         <message>
             <source>Reconnecting merges this device's library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-            <translation type="unfinished" />
+            <translation>La reconnexion fusionne la bibliothèque de cet appareil avec les nouvelles données de synchronisation. Pour repartir de zéro sur cet appareil, réinitialisez ou videz d’abord sa bibliothèque.</translation>
         </message>
         <message>
             <source>Transfer</source>
-            <translation type="unfinished" />
+            <translation>Transfert</translation>
         </message>
         <message>
             <source>Full Backup</source>
-            <translation type="unfinished" />
+            <translation>Sauvegarde complète</translation>
         </message>
         <message>
             <source>Mode: %1</source>
-            <translation type="unfinished" />
+            <translation>Mode : %1</translation>
         </message>
         <message>
             <source>Sync Mode</source>
-            <translation type="unfinished" />
+            <translation>Mode de synchronisation</translation>
         </message>
         <message>
             <source>Backup up to date</source>
-            <translation type="unfinished" />
+            <translation>Sauvegarde à jour</translation>
         </message>
         <message>
             <source>Backup is maintained by another device</source>
-            <translation type="unfinished" />
+            <translation>La sauvegarde est gérée par un autre appareil</translation>
         </message>
         <message>
             <source>Use This Device for Backups</source>
-            <translation type="unfinished" />
+            <translation>Utiliser cet appareil pour les sauvegardes</translation>
         </message>
         <message>
             <source>The other device pauses; this device re-uploads the full backup</source>
-            <translation type="unfinished" />
+            <translation>L’autre appareil se met en pause ; cet appareil renvoie la sauvegarde complète</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>Restaurer depuis la sauvegarde cloud…</translation>
         </message>
         <message>
             <source>Missing items are restored; newer local versions are kept</source>
-            <translation type="unfinished" />
+            <translation>Les éléments manquants sont restaurés ; les versions locales plus récentes sont conservées</translation>
         </message>
         <message>
             <source>Delete Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>Supprimer la sauvegarde cloud…</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder</source>
-            <translation type="unfinished" />
+            <translation>Supprime la copie complète de la bibliothèque du dossier de synchronisation</translation>
         </message>
         <message>
             <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-            <translation type="unfinished" />
+            <translation>Le dossier de synchronisation conserve en plus une copie complète de votre bibliothèque, pour qu’un nouvel appareil puisse tout restaurer par lui-même. Occupe durablement de l’espace dans le dossier de synchronisation. Un seul appareil gère la sauvegarde.</translation>
         </message>
         <message>
             <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-            <translation type="unfinished" />
+            <translation>Le dossier de synchronisation ne contient que des données de transfert temporaires, effacées automatiquement une fois que tous les appareils se sont synchronisés. Une sauvegarde cloud existante reste en place jusqu’à ce que vous la supprimiez.</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>Fonctionnement</translation>
         </message>
         <message>
             <source>Last sync %1</source>
-            <translation type="unfinished" />
+            <translation>Dernière synchronisation %1</translation>
         </message>
         <message>
             <source>Sync Now</source>
-            <translation type="unfinished" />
+            <translation>Synchroniser</translation>
         </message>
         <message>
             <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-            <translation type="unfinished" />
+            <translation>Le dossier de synchronisation est en cours de préparation sur cet appareil — la première synchronisation démarrera automatiquement.</translation>
         </message>
         <message>
             <source>“%1” hasn't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>« %1 » ne s’est pas synchronisé depuis un moment</translation>
         </message>
         <message>
             <source>%1 devices haven't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>%1 appareils ne se sont pas synchronisés depuis un moment</translation>
         </message>
         <message>
             <source>Changes can't reach it until the app runs there — and journal cleanup stays paused.</source>
-            <translation type="unfinished" />
+            <translation>Les modifications ne peuvent pas l’atteindre tant que l’application n’y est pas lancée — et le nettoyage du journal reste suspendu.</translation>
         </message>
         <message>
             <source>Erase &amp; Restart…</source>
-            <translation type="unfinished" />
+            <translation>Effacer et redémarrer…</translation>
         </message>
         <message>
             <source>Sync keeps failing</source>
-            <translation type="unfinished" />
+            <translation>La synchronisation échoue sans cesse</translation>
         </message>
         <message>
             <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-            <translation type="unfinished" />
+            <translation>Si l’erreur persiste, effacer les données de synchronisation la résout généralement. Les autres appareils demanderont alors une fois à se reconnecter.</translation>
         </message>
         <message>
             <source>Pending Changes</source>
-            <translation type="unfinished" />
+            <translation>Modifications en attente</translation>
         </message>
         <message>
             <source>Upload Existing Items</source>
-            <translation type="unfinished" />
+            <translation>Envoyer les éléments existants</translation>
         </message>
         <message>
             <source>Re-offers the whole library - normally automatic when a new device joins</source>
-            <translation type="unfinished" />
+            <translation>Propose à nouveau toute la bibliothèque – normalement automatique lorsqu’un nouvel appareil rejoint la synchronisation</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>Statut</translation>
         </message>
         <message>
             <source>Exporting the library to a backup file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>L’exportation de la bibliothèque vers un fichier de sauvegarde n’est pas disponible dans cette version.</translation>
         </message>
         <message>
             <source>Local Backup</source>
-            <translation type="unfinished" />
+            <translation>Sauvegarde locale</translation>
         </message>
         <message>
             <source>Could not be applied yet</source>
-            <translation type="unfinished" />
+            <translation>N’a pas encore pu être appliqué</translation>
         </message>
         <message>
             <source>Retried automatically - other changes are never blocked</source>
-            <translation type="unfinished" />
+            <translation>Nouvel essai automatique – les autres modifications ne sont jamais bloquées</translation>
         </message>
         <message>
             <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-            <translation type="unfinished" />
+            <translation>… et %1 de plus – pour la plupart des données encore en transit, qui se résoudront à la prochaine synchronisation.</translation>
         </message>
         <message>
             <source>Sync Problems</source>
-            <translation type="unfinished" />
+            <translation>Problèmes de synchronisation</translation>
         </message>
         <message>
             <source>Not available (device locked?)</source>
-            <translation type="unfinished" />
+            <translation>Indisponible (appareil verrouillé ?)</translation>
         </message>
         <message>
             <source>This Device</source>
-            <translation type="unfinished" />
+            <translation>Cet appareil</translation>
         </message>
         <message>
             <source>Last seen %1</source>
-            <translation type="unfinished" />
+            <translation>Vu pour la dernière fois %1</translation>
         </message>
         <message>
             <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-            <translation type="unfinished" />
+            <translation>Cet appareil retient le nettoyage de la synchronisation – chaque modification depuis sa dernière synchronisation reste dans le dossier de synchronisation jusqu’à ce qu’il se synchronise à nouveau ou soit retiré.</translation>
         </message>
         <message>
             <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-            <translation type="unfinished" />
+            <translation>Pas synchronisé récemment – le nettoyage du journal est suspendu jusqu’à ce que cet appareil se synchronise ou soit retiré.</translation>
         </message>
         <message>
             <source>Remove this device from the sync registry</source>
-            <translation type="unfinished" />
+            <translation>Retirer cet appareil du registre de synchronisation</translation>
         </message>
         <message>
             <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>Ne retirez que les appareils qui n’existent plus – un appareil qui se synchronise encore se réinscrit automatiquement.</translation>
         </message>
         <message>
             <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-            <translation type="unfinished" />
+            <translation>Chaque appareil se synchronise sous sa propre identité. La liste des appareils apparaît dès que la synchronisation est active.</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Appareils</translation>
         </message>
         <message>
             <source>Erase Sync Data…</source>
-            <translation type="unfinished" />
+            <translation>Effacer les données de synchronisation…</translation>
         </message>
         <message>
             <source>Deletes the sync journal, device registry and cloud backup</source>
-            <translation type="unfinished" />
+            <translation>Supprime le journal de synchronisation, le registre des appareils et la sauvegarde cloud</translation>
         </message>
         <message>
             <source>Erasing sync data…</source>
-            <translation type="unfinished" />
+            <translation>Effacement des données de synchronisation…</translation>
         </message>
         <message>
             <source>Maintenance</source>
-            <translation type="unfinished" />
+            <translation>Entretien</translation>
         </message>
         <message>
             <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>Le redémarrage propre : supprime tout ce que l’application a stocké dans le dossier de synchronisation pour la synchronisation. Vos appareils conservent leurs bibliothèques locales ; cet appareil continue de se synchroniser et propose à nouveau sa bibliothèque comme nouvelle référence.</translation>
         </message>
     </context>
     <context>
         <name>TagChipDelegate</name>
         <message>
             <source>(%1)</source>
-            <translation type="unfinished" />
+            <translation>(%1)</translation>
         </message>
     </context>
     <context>
         <name>TagCloudView</name>
         <message>
             <source>No tags yet</source>
-            <translation type="unfinished" />
+            <translation>Aucune étiquette pour l’instant</translation>
         </message>
     </context>
     <context>
         <name>TagEditorView</name>
         <message>
             <source>Edit Tags</source>
-            <translation type="unfinished" />
+            <translation>Modifier les étiquettes</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer</translation>
         </message>
         <message>
             <source>Add Tag</source>
-            <translation type="unfinished" />
+            <translation>Ajouter une étiquette</translation>
         </message>
         <message>
             <source>Type a tag and press Enter</source>
-            <translation type="unfinished" />
+            <translation>Saisissez une étiquette et appuyez sur Entrée</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Ajouter</translation>
         </message>
         <message>
             <source>Tip: Press Enter to quickly add a tag</source>
-            <translation type="unfinished" />
+            <translation>Astuce : appuyez sur Entrée pour ajouter rapidement une étiquette</translation>
         </message>
         <message>
             <source>Current Tags</source>
-            <translation type="unfinished" />
+            <translation>Étiquettes actuelles</translation>
         </message>
         <message>
             <source>No tags yet. Add your first tag above!</source>
-            <translation type="unfinished" />
+            <translation>Aucune étiquette pour l’instant. Ajoutez votre première étiquette ci-dessus !</translation>
         </message>
         <message>
             <source>Suggested Tags</source>
-            <translation type="unfinished" />
+            <translation>Étiquettes suggérées</translation>
         </message>
         <message numerus="yes">
             <source>%n tag</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n étiquette</numerusform>
+                <numerusform>%n étiquettes</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n tags</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n étiquette</numerusform>
+                <numerusform>%n étiquettes</numerusform>
             </translation>
         </message>
     </context>
@@ -4724,52 +4726,52 @@ To get a newer version, update the system's packages with its software updater (
         <name>TagSuggestionField</name>
         <message>
             <source>Search or add tags...</source>
-            <translation type="unfinished" />
+            <translation>Rechercher ou ajouter des étiquettes…</translation>
         </message>
     </context>
     <context>
         <name>UndoRedoCommands</name>
         <message>
             <source>Undo %1</source>
-            <translation type="unfinished" />
+            <translation>Annuler : %1</translation>
         </message>
         <message>
             <source>Redo %1</source>
-            <translation type="unfinished" />
+            <translation>Rétablir : %1</translation>
         </message>
     </context>
     <context>
         <name>ViewerMode</name>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Enregistrée</translation>
         </message>
         <message>
             <source>Saved Reader</source>
-            <translation type="unfinished" />
+            <translation>Lecture enregistrée</translation>
         </message>
         <message>
             <source>Reader</source>
-            <translation type="unfinished" />
+            <translation>Lecture</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>En ligne</translation>
         </message>
     </context>
     <context>
         <name>ViewerModeSwitcher</name>
         <message>
             <source>Viewer</source>
-            <translation type="unfinished" />
+            <translation>Affichage</translation>
         </message>
         <message>
             <source>Hide Reader</source>
-            <translation type="unfinished" />
+            <translation>Masquer le mode Lecture</translation>
         </message>
         <message>
             <source>Show Reader</source>
-            <translation type="unfinished" />
+            <translation>Afficher le mode Lecture</translation>
         </message>
     </context>
 </TS>
