@@ -360,11 +360,11 @@
         </message>
         <message>
             <source>The saved content for this page could not be found.</source>
-            <translation>Der gesicherte Inhalt dieser Seite wurde nicht gefunden.</translation>
+            <translation>Der gespeicherte Inhalt dieser Seite wurde nicht gefunden.</translation>
         </message>
         <message>
             <source>There is no saved content to build the reader view from.</source>
-            <translation>Es gibt keinen gesicherten Inhalt, aus dem die Leseansicht erstellt werden kann.</translation>
+            <translation>Es gibt keinen gespeicherten Inhalt, aus dem die Leseansicht erstellt werden kann.</translation>
         </message>
         <message>
             <source>This page is an overview rather than an article, so Reader mode can't simplify it.</source>
@@ -579,7 +579,7 @@
         </message>
         <message>
             <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-            <translation>Die gesicherte Seite wird als selbstentpackendes Archiv (gzip + fflate) gespeichert. Sie öffnet sich normal in der App und in Browsern, ist in einem Texteditor aber nicht als reines HTML lesbar. Schalten Sie dies aus oder verwenden Sie Datei → Als HTML exportieren, um eine einfache Datei zu erhalten.</translation>
+            <translation>Die gespeicherte Seite wird als selbstentpackendes Archiv (gzip + fflate) gespeichert. Sie öffnet sich normal in der App und in Browsern, ist in einem Texteditor aber nicht als reines HTML lesbar. Schalten Sie dies aus oder verwenden Sie Datei → Als HTML exportieren, um eine einfache Datei zu erhalten.</translation>
         </message>
         <message>
             <source>Archive Format</source>
@@ -603,11 +603,11 @@
         </message>
         <message>
             <source>Blank ad boxes are hidden in the saved page</source>
-            <translation>Leere Werbekästen werden in der gesicherten Seite ausgeblendet</translation>
+            <translation>Leere Werbekästen werden in der gespeicherten Seite ausgeblendet</translation>
         </message>
         <message>
             <source>Hides advertising containers that stay empty in the saved page (they otherwise appear as blank boxes).</source>
-            <translation>Blendet Werbecontainer aus, die in der gesicherten Seite leer bleiben (sie erscheinen sonst als leere Kästen).</translation>
+            <translation>Blendet Werbecontainer aus, die in der gespeicherten Seite leer bleiben (sie erscheinen sonst als leere Kästen).</translation>
         </message>
         <message>
             <source>Skip hidden page elements</source>
@@ -659,7 +659,7 @@
         </message>
         <message>
             <source>For Quick URL captures into the inbox: keeps the page's scripts in the archive and reveals scroll-animated content while capturing, so animation-heavy pages are saved completely. Archives get larger; features that need the original server won't work offline. Saved pages still display without scripts unless enabled per item.</source>
-            <translation>Für Schnell-URL-Erfassungen in den Eingang: behält die Skripte der Seite im Archiv und zeigt beim Erfassen Inhalte, die beim Scrollen animiert werden, damit animationsreiche Seiten vollständig gesichert werden. Archive werden größer; Funktionen, die den ursprünglichen Server brauchen, funktionieren offline nicht. Gesicherte Seiten werden weiterhin ohne Skripte angezeigt, sofern sie nicht pro Eintrag aktiviert werden.</translation>
+            <translation>Für Schnell-URL-Erfassungen in den Eingang: behält die Skripte der Seite im Archiv und zeigt beim Erfassen Inhalte, die beim Scrollen animiert werden, damit animationsreiche Seiten vollständig gespeichert werden. Archive werden größer; Funktionen, die den ursprünglichen Server brauchen, funktionieren offline nicht. Gesicherte Seiten werden weiterhin ohne Skripte angezeigt, sofern sie nicht pro Eintrag aktiviert werden.</translation>
         </message>
         <message>
             <source>Open all Reddit comments</source>
@@ -687,7 +687,7 @@
         </message>
         <message>
             <source>Stores only a Markdown version of the article text and its images; the saved HTML page is not kept. Saved pages can be converted later from their context menu. Combinable with "Remove images".</source>
-            <translation>Speichert nur eine Markdown-Fassung des Artikeltexts und seiner Bilder; die gesicherte HTML-Seite wird nicht behalten. Gesicherte Seiten lassen sich später über ihr Kontextmenü umwandeln. Kombinierbar mit „Bilder entfernen“.</translation>
+            <translation>Speichert nur eine Markdown-Fassung des Artikeltexts und seiner Bilder; die gespeicherte HTML-Seite wird nicht behalten. Gesicherte Seiten lassen sich später über ihr Kontextmenü umwandeln. Kombinierbar mit „Bilder entfernen“.</translation>
         </message>
         <message>
             <source>Quick URL Captures</source>
@@ -1311,7 +1311,7 @@
         </message>
         <message>
             <source>%1, %2</source>
-            <translation>%1, %2</translation>
+            <translation>%1 und %2</translation>
         </message>
         <message>
             <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
@@ -1454,7 +1454,7 @@
         </message>
         <message>
             <source>Downloading pages…</source>
-            <translation>Seiten werden geladen …</translation>
+            <translation>Seiten werden heruntergeladen …</translation>
         </message>
         <message>
             <source>Paused</source>
@@ -1573,7 +1573,7 @@
         </message>
         <message>
             <source>Download All (%1)</source>
-            <translation>Alle laden (%1)</translation>
+            <translation>Alle herunterladen (%1)</translation>
         </message>
         <message>
             <source>%1 of %2 selected</source>
@@ -1646,7 +1646,7 @@
         </message>
         <message>
             <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
-            <translation>„Crawl starten“ durchsucht die Website zuerst bis zur gewählten Tiefe nach Links. Danach wählen Sie aus, welche Seiten geladen werden.</translation>
+            <translation>„Crawl starten“ durchsucht die Website zuerst bis zur gewählten Tiefe nach Links. Danach wählen Sie aus, welche Seiten heruntergeladen werden.</translation>
         </message>
         <message>
             <source>Scope</source>
@@ -1718,7 +1718,7 @@
         </message>
         <message>
             <source>Don't inline images into the saved page. Smaller file size. Keep small images by setting a size limit.</source>
-            <translation>Bilder nicht in die gesicherte Seite einbetten. Kleinere Datei. Mit einer Größengrenze behalten Sie kleine Bilder.</translation>
+            <translation>Bilder nicht in die gespeicherte Seite einbetten. Kleinere Datei. Mit einer Größengrenze behalten Sie kleine Bilder.</translation>
         </message>
         <message>
             <source>Save as Markdown only</source>
@@ -1738,7 +1738,7 @@
         </message>
         <message>
             <source>Markdown-only pages have no saved HTML, so links between crawled pages won't work offline.</source>
-            <translation>Reine Markdown-Seiten haben kein gesichertes HTML, daher funktionieren Links zwischen gecrawlten Seiten offline nicht.</translation>
+            <translation>Reine Markdown-Seiten haben kein gespeichertes HTML, daher funktionieren Links zwischen gecrawlten Seiten offline nicht.</translation>
         </message>
         <message>
             <source>Destination</source>
@@ -1816,7 +1816,7 @@
         </message>
         <message>
             <source>Mark Read</source>
-            <translation>Gelesen</translation>
+            <translation>Als gelesen</translation>
         </message>
         <message>
             <source>Options</source>
@@ -1915,7 +1915,7 @@
         </message>
         <message>
             <source>No saved HTML content found. Please ensure the item has been captured.</source>
-            <translation>Kein gesicherter HTML-Inhalt gefunden. Bitte stellen Sie sicher, dass der Eintrag erfasst wurde.</translation>
+            <translation>Kein gespeicherter HTML-Inhalt gefunden. Bitte stellen Sie sicher, dass der Eintrag erfasst wurde.</translation>
         </message>
         <message>
             <source>This item is saved as Markdown only and has no HTML version to export.</source>
@@ -1923,7 +1923,7 @@
         </message>
         <message>
             <source>The saved page is stored in a compressed format that cannot be unpacked for export.</source>
-            <translation>Die gesicherte Seite liegt in einem komprimierten Format vor, das sich für den Export nicht entpacken lässt.</translation>
+            <translation>Die gespeicherte Seite liegt in einem komprimierten Format vor, das sich für den Export nicht entpacken lässt.</translation>
         </message>
         <message>
             <source>Another export is already in progress. Please wait.</source>
@@ -1931,11 +1931,11 @@
         </message>
         <message>
             <source>No saved content found to export. Please ensure the item has been captured.</source>
-            <translation>Kein gesicherter Inhalt zum Exportieren gefunden. Bitte stellen Sie sicher, dass der Eintrag erfasst wurde.</translation>
+            <translation>Kein gespeicherter Inhalt zum Exportieren gefunden. Bitte stellen Sie sicher, dass der Eintrag erfasst wurde.</translation>
         </message>
         <message>
             <source>Converting a saved page to Markdown is not available.</source>
-            <translation>Das Umwandeln einer gesicherten Seite in Markdown ist nicht verfügbar.</translation>
+            <translation>Das Umwandeln einer gespeicherten Seite in Markdown ist nicht verfügbar.</translation>
         </message>
         <message>
             <source>Failed to encode the MHTML document.</source>
@@ -1947,7 +1947,7 @@
         </message>
         <message>
             <source>No saved HTML content found. Please ensure the item has been captured with HTML format.</source>
-            <translation>Kein gesicherter HTML-Inhalt gefunden. Bitte stellen Sie sicher, dass der Eintrag im HTML-Format erfasst wurde.</translation>
+            <translation>Kein gespeicherter HTML-Inhalt gefunden. Bitte stellen Sie sicher, dass der Eintrag im HTML-Format erfasst wurde.</translation>
         </message>
         <message>
             <source>Library location not initialized. Please check your storage settings.</source>
@@ -1959,7 +1959,7 @@
         </message>
         <message>
             <source>The saved page did not finish loading.</source>
-            <translation>Die gesicherte Seite wurde nicht fertig geladen.</translation>
+            <translation>Die gespeicherte Seite wurde nicht fertig geladen.</translation>
         </message>
         <message>
             <source>A part of the page could not be rendered.</source>
@@ -2141,15 +2141,15 @@
         </message>
         <message>
             <source>Disable JavaScript for this saved page</source>
-            <translation>JavaScript für diese gesicherte Seite deaktivieren</translation>
+            <translation>JavaScript für diese gespeicherte Seite deaktivieren</translation>
         </message>
         <message>
             <source>Run the saved page's JavaScript offline - features that need the original server won't work</source>
-            <translation>JavaScript der gesicherten Seite offline ausführen – Funktionen, die den ursprünglichen Server brauchen, funktionieren nicht</translation>
+            <translation>JavaScript der gespeicherten Seite offline ausführen – Funktionen, die den ursprünglichen Server brauchen, funktionieren nicht</translation>
         </message>
         <message>
             <source>Unfavorite</source>
-            <translation>Kein Favorit</translation>
+            <translation>Favorit entfernen</translation>
         </message>
         <message>
             <source>Favorite</source>
@@ -2165,11 +2165,11 @@
         </message>
         <message>
             <source>Mark Unread</source>
-            <translation>Ungelesen</translation>
+            <translation>Als ungelesen</translation>
         </message>
         <message>
             <source>Mark Read</source>
-            <translation>Gelesen</translation>
+            <translation>Als gelesen</translation>
         </message>
         <message>
             <source>Mark as unread</source>
@@ -2302,7 +2302,7 @@
         </message>
         <message>
             <source>%1 could not be downloaded</source>
-            <translation>%1 konnten nicht geladen werden</translation>
+            <translation>%1 konnten nicht heruntergeladen werden</translation>
         </message>
         <message>
             <source>Item Information</source>
@@ -2498,11 +2498,11 @@
         <name>ItemPostProcessing</name>
         <message>
             <source>Convert “%1” to Markdown and delete its saved HTML?</source>
-            <translation>„%1“ in Markdown umwandeln und das gesicherte HTML löschen?</translation>
+            <translation>„%1“ in Markdown umwandeln und das gespeicherte HTML löschen?</translation>
         </message>
         <message>
             <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-            <translation>%1 Einträge in Markdown umwandeln und ihr gesichertes HTML löschen?</translation>
+            <translation>%1 Einträge in Markdown umwandeln und ihr gespeichertes HTML löschen?</translation>
         </message>
         <message>
             <source>Only the article text and its images are kept.</source>
@@ -2514,22 +2514,22 @@
         </message>
         <message>
             <source>The saved HTML is moved to the library trash and can be restored with Undo.</source>
-            <translation>Das gesicherte HTML wird in den Papierkorb der Bibliothek verschoben und lässt sich mit „Rückgängig“ wiederherstellen.</translation>
+            <translation>Das gespeicherte HTML wird in den Papierkorb der Bibliothek verschoben und lässt sich mit „Rückgängig“ wiederherstellen.</translation>
         </message>
         <message>
             <source>This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.</source>
-            <translation>Dadurch werden alle Bilder aus der gesicherten Seite entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</translation>
+            <translation>Dadurch werden alle Bilder aus der gespeicherten Seite entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</translation>
         </message>
         <message>
             <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-            <translation>Bilder aus %1 Einträgen entfernen? Dadurch werden alle Bilder aus den gesicherten Seiten entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</translation>
+            <translation>Bilder aus %1 Einträgen entfernen? Dadurch werden alle Bilder aus den gespeicherten Seiten entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</translation>
         </message>
     </context>
     <context>
         <name>ItemPostProcessingError</name>
         <message>
             <source>No saved content found for this item.</source>
-            <translation>Für diesen Eintrag wurde kein gesicherter Inhalt gefunden.</translation>
+            <translation>Für diesen Eintrag wurde kein gespeicherter Inhalt gefunden.</translation>
         </message>
         <message>
             <source>The compressed snapshot could not be unpacked.</source>
@@ -2802,7 +2802,7 @@
         </message>
         <message>
             <source>No saved HTML content found to convert.</source>
-            <translation>Kein gesicherter HTML-Inhalt zum Umwandeln gefunden.</translation>
+            <translation>Kein gespeicherter HTML-Inhalt zum Umwandeln gefunden.</translation>
         </message>
         <message>
             <source>Failed to convert HTML to Markdown: %1</source>
@@ -2821,11 +2821,11 @@
         </message>
         <message>
             <source>Could not find saved content directory</source>
-            <translation>Ordner mit dem gesicherten Inhalt nicht gefunden</translation>
+            <translation>Ordner mit dem gespeicherten Inhalt nicht gefunden</translation>
         </message>
         <message>
             <source>No saved Markdown content found</source>
-            <translation>Kein gesicherter Markdown-Inhalt gefunden</translation>
+            <translation>Kein gespeicherter Markdown-Inhalt gefunden</translation>
         </message>
     </context>
     <context>
@@ -2936,7 +2936,7 @@
         </message>
         <message>
             <source>Offline First</source>
-            <translation>Offline zuerst</translation>
+            <translation>Offline verfügbar</translation>
         </message>
         <message>
             <source>Read archived pages without internet</source>
@@ -2944,7 +2944,7 @@
         </message>
         <message>
             <source>Website Crawler</source>
-            <translation>Webcrawler für Websites</translation>
+            <translation>Webcrawler</translation>
         </message>
         <message>
             <source>Archive entire websites automatically</source>

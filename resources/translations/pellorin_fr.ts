@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>Shows the extension's folder, to load it in your browser's extension settings</source>
-            <translation>Affiche le dossier de l’extension, pour la charger dans les réglages d’extensions de votre navigateur</translation>
+            <translation>Affiche le dossier de l’extension, pour la charger dans les paramètres d’extensions de votre navigateur</translation>
         </message>
         <message>
             <source>Language</source>
@@ -73,7 +73,7 @@
         </message>
         <message>
             <source>Set up the extension in your browser's extension settings</source>
-            <translation>Configurez l’extension dans les réglages d’extensions de votre navigateur</translation>
+            <translation>Configurez l’extension dans les paramètres d’extensions de votre navigateur</translation>
         </message>
         <message>
             <source>Extension is set up for your browser</source>
@@ -81,7 +81,7 @@
         </message>
         <message>
             <source>Extension is not set up - load it in your browser's extension settings</source>
-            <translation>L’extension n’est pas configurée – chargez-la dans les réglages d’extensions de votre navigateur</translation>
+            <translation>L’extension n’est pas configurée – chargez-la dans les paramètres d’extensions de votre navigateur</translation>
         </message>
     </context>
     <context>
@@ -1252,7 +1252,7 @@
         </message>
         <message>
             <source>about %1 left</source>
-            <translation>environ %1 restant(es)</translation>
+            <translation>encore environ %1</translation>
         </message>
         <message>
             <source>Export Cancelled</source>
@@ -1353,7 +1353,7 @@
         </message>
         <message>
             <source>Graph Settings</source>
-            <translation>Réglages du graphe</translation>
+            <translation>Paramètres du graphe</translation>
         </message>
     </context>
     <context>
@@ -1603,7 +1603,7 @@
         <name>CrawlSessionController</name>
         <message>
             <source>No pages found - check the URL and the scope settings.</source>
-            <translation>Aucune page trouvée – vérifiez l’URL et les réglages de portée.</translation>
+            <translation>Aucune page trouvée – vérifiez l’URL et les paramètres de portée.</translation>
         </message>
     </context>
     <context>
@@ -1782,7 +1782,7 @@
         </message>
         <message>
             <source>The crawler stays on the start page's domain. Unlock external domains in Settings → Capture → Crawler.</source>
-            <translation>Le robot d’exploration reste sur le domaine de la page de départ. Débloquez les domaines externes dans Réglages → Capture → Robot d’exploration.</translation>
+            <translation>Le robot d’exploration reste sur le domaine de la page de départ. Débloquez les domaines externes dans Paramètres → Captures → Robot d’exploration.</translation>
         </message>
         <message>
             <source>Caution: following external links can make crawls very large.</source>
@@ -1951,7 +1951,7 @@
         </message>
         <message>
             <source>Library location not initialized. Please check your storage settings.</source>
-            <translation>Emplacement de la bibliothèque non initialisé. Vérifiez vos réglages de stockage.</translation>
+            <translation>Emplacement de la bibliothèque non initialisé. Vérifiez vos paramètres de stockage.</translation>
         </message>
         <message>
             <source>Another export is already in progress. Please wait for it to complete.</source>
@@ -2425,7 +2425,7 @@
         </message>
         <message>
             <source>Show More (%1 remaining)</source>
-            <translation>Afficher plus (%1 restants)</translation>
+            <translation>Afficher plus (%1 de plus)</translation>
         </message>
     </context>
     <context>
@@ -2870,7 +2870,7 @@
         </message>
         <message>
             <source>Create New Subfolder in '</source>
-            <translation>Créer un sous-dossier dans ’</translation>
+            <translation>Créer un sous-dossier dans '</translation>
         </message>
     </context>
     <context>
@@ -2936,7 +2936,7 @@
         </message>
         <message>
             <source>Offline First</source>
-            <translation>Hors ligne d’abord</translation>
+            <translation>Priorité au hors-ligne</translation>
         </message>
         <message>
             <source>Read archived pages without internet</source>
