@@ -3349,6 +3349,21 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         </message>
     </context>
     <context>
+        <name>QPlatformTheme</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
         <name>QuickCaptureCoreView</name>
         <message>
             <source>Quick Capture</source>

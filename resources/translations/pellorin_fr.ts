@@ -3349,6 +3349,21 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         </message>
     </context>
     <context>
+        <name>QPlatformTheme</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
         <name>QuickCaptureCoreView</name>
         <message>
             <source>Quick Capture</source>
