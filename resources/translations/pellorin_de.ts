@@ -61,7 +61,7 @@
         </message>
         <message>
             <source>Feedback / Report Issue</source>
-            <translation>Feedback / Problem melden</translation>
+            <translation>Rückmeldung / Problem melden</translation>
         </message>
         <message>
             <source>Opens an email with app and system info prefilled</source>
