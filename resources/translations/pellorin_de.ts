@@ -987,16 +987,8 @@
     <context>
         <name>ContentView</name>
         <message>
-            <source>Sidebar</source>
-            <translation>Seitenleiste</translation>
-        </message>
-        <message>
             <source>Toggle sidebar visibility</source>
             <translation>Seitenleiste ein-/ausblenden</translation>
-        </message>
-        <message>
-            <source>List</source>
-            <translation>Liste</translation>
         </message>
         <message>
             <source>Toggle item list visibility</source>
@@ -1051,46 +1043,6 @@
             <translation>Abbrechen</translation>
         </message>
         <message>
-            <source>Rename</source>
-            <translation>Umbenennen</translation>
-        </message>
-        <message>
-            <source>Edit Tags</source>
-            <translation>Schlagwörter bearbeiten</translation>
-        </message>
-        <message>
-            <source>Remove Images</source>
-            <translation>Bilder entfernen</translation>
-        </message>
-        <message>
-            <source>Save Markdown Version</source>
-            <translation>Markdown-Fassung speichern</translation>
-        </message>
-        <message>
-            <source>Convert to Markdown Only</source>
-            <translation>Nur in Markdown umwandeln</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exportieren</translation>
-        </message>
-        <message>
-            <source>Export Whole Crawl</source>
-            <translation>Gesamten Crawl exportieren</translation>
-        </message>
-        <message>
-            <source>Show All Pages</source>
-            <translation>Alle Seiten zeigen</translation>
-        </message>
-        <message>
-            <source>Rename Folder</source>
-            <translation>Ordner umbenennen</translation>
-        </message>
-        <message>
-            <source>Move To</source>
-            <translation>Verschieben nach</translation>
-        </message>
-        <message>
             <source>The folder is not inside the library's Archiv folder.</source>
             <translation>Der Ordner liegt nicht im Archiv-Ordner der Bibliothek.</translation>
         </message>
@@ -1105,6 +1057,58 @@
         <message>
             <source>Search %1</source>
             <translation>%1 durchsuchen</translation>
+        </message>
+        <message>
+            <source>&amp;Sidebar</source>
+            <translation>&amp;Seitenleiste</translation>
+        </message>
+        <message>
+            <source>&amp;List</source>
+            <translation>&amp;Liste</translation>
+        </message>
+        <message>
+            <source>&amp;Rename</source>
+            <translation>&amp;Umbenennen</translation>
+        </message>
+        <message>
+            <source>Edit &amp;Tags</source>
+            <translation>Schlag&amp;wörter bearbeiten</translation>
+        </message>
+        <message>
+            <source>Remove &amp;Images</source>
+            <translation>&amp;Bilder entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Save Markdown Version</source>
+            <translation>Markdown-Fassung &amp;speichern</translation>
+        </message>
+        <message>
+            <source>Con&amp;vert to Markdown Only</source>
+            <translation>&amp;Nur in Markdown umwandeln</translation>
+        </message>
+        <message>
+            <source>E&amp;xport</source>
+            <translation>&amp;Exportieren</translation>
+        </message>
+        <message>
+            <source>Export Whole &amp;Crawl</source>
+            <translation>Gesamten &amp;Crawl exportieren</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Show All Pages</source>
+            <translation>Alle Seiten &amp;zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Rename Folder</source>
+            <translation>Ordner &amp;umbenennen</translation>
+        </message>
+        <message>
+            <source>&amp;Move To</source>
+            <translation>&amp;Verschieben nach</translation>
         </message>
     </context>
     <context>
@@ -1162,8 +1166,8 @@
             <translation>Alle Cookies für %1 löschen</translation>
         </message>
         <message>
-            <source>Delete All for %1</source>
-            <translation>Alle für %1 löschen</translation>
+            <source>&amp;Delete All for %1</source>
+            <translation>Alle für %1 &amp;löschen</translation>
         </message>
     </context>
     <context>
@@ -1185,8 +1189,8 @@
             <translation>Sitzung</translation>
         </message>
         <message>
-            <source>Delete Cookie</source>
-            <translation>Cookie löschen</translation>
+            <source>&amp;Delete Cookie</source>
+            <translation>Cookie &amp;löschen</translation>
         </message>
     </context>
     <context>
@@ -1481,10 +1485,6 @@
             <translation>Crawl fehlgeschlagen</translation>
         </message>
         <message>
-            <source>Stop &amp; Review</source>
-            <translation>Stoppen und prüfen</translation>
-        </message>
-        <message>
             <source>Stop</source>
             <translation>Stoppen</translation>
         </message>
@@ -1543,6 +1543,10 @@
         <message>
             <source> pages use JavaScript-driven layouts</source>
             <translation> Seiten verwenden JavaScript-gesteuerte Layouts</translation>
+        </message>
+        <message>
+            <source>Stop &amp;&amp; Review</source>
+            <translation>Stoppen und prüfen</translation>
         </message>
     </context>
     <context>
@@ -1823,8 +1827,8 @@
             <translation>Optionen</translation>
         </message>
         <message>
-            <source>No item selected</source>
-            <translation>Kein Eintrag ausgewählt</translation>
+            <source>&amp;No item selected</source>
+            <translation>&amp;Kein Eintrag ausgewählt</translation>
         </message>
     </context>
     <context>
@@ -2104,30 +2108,6 @@
     <context>
         <name>ItemDetailView</name>
         <message>
-            <source>Export as PDF</source>
-            <translation>Als PDF exportieren</translation>
-        </message>
-        <message>
-            <source>Export as WARC</source>
-            <translation>Als WARC exportieren</translation>
-        </message>
-        <message>
-            <source>Export as .webarchive</source>
-            <translation>Als .webarchive exportieren</translation>
-        </message>
-        <message>
-            <source>Export as MHTML</source>
-            <translation>Als MHTML exportieren</translation>
-        </message>
-        <message>
-            <source>Export as HTML</source>
-            <translation>Als HTML exportieren</translation>
-        </message>
-        <message>
-            <source>Export as Markdown</source>
-            <translation>Als Markdown exportieren</translation>
-        </message>
-        <message>
             <source>Item Removed</source>
             <translation>Eintrag entfernt</translation>
         </message>
@@ -2188,26 +2168,6 @@
             <translation>Exportieren, URL kopieren, In Dateiverwaltung zeigen, Löschen</translation>
         </message>
         <message>
-            <source>Copy URL</source>
-            <translation>URL kopieren</translation>
-        </message>
-        <message>
-            <source>Export Whole Crawl</source>
-            <translation>Gesamten Crawl exportieren</translation>
-        </message>
-        <message>
-            <source>Export as Combined PDF</source>
-            <translation>Als kombiniertes PDF exportieren</translation>
-        </message>
-        <message>
-            <source>Export as Combined WARC</source>
-            <translation>Als kombiniertes WARC exportieren</translation>
-        </message>
-        <message>
-            <source>Show in File Manager</source>
-            <translation>In Dateiverwaltung zeigen</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>Löschen</translation>
         </message>
@@ -2231,40 +2191,88 @@
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Export as &amp;PDF</source>
+            <translation>Als &amp;PDF exportieren</translation>
+        </message>
+        <message>
+            <source>Export as &amp;WARC</source>
+            <translation>Als &amp;WARC exportieren</translation>
+        </message>
+        <message>
+            <source>Export as .web&amp;archive</source>
+            <translation>Als .web&amp;archive exportieren</translation>
+        </message>
+        <message>
+            <source>Export as &amp;MHTML</source>
+            <translation>Als &amp;MHTML exportieren</translation>
+        </message>
+        <message>
+            <source>Export as &amp;HTML</source>
+            <translation>Als &amp;HTML exportieren</translation>
+        </message>
+        <message>
+            <source>Export as Mar&amp;kdown</source>
+            <translation>Als Mar&amp;kdown exportieren</translation>
+        </message>
+        <message>
+            <source>Copy &amp;URL</source>
+            <translation>&amp;URL kopieren</translation>
+        </message>
+        <message>
+            <source>Export Whole &amp;Crawl</source>
+            <translation>Gesamten &amp;Crawl exportieren</translation>
+        </message>
+        <message>
+            <source>Export as Combined &amp;PDF</source>
+            <translation>Als kombiniertes &amp;PDF exportieren</translation>
+        </message>
+        <message>
+            <source>Export as Combined &amp;WARC</source>
+            <translation>Als kombiniertes &amp;WARC exportieren</translation>
+        </message>
+        <message>
+            <source>&amp;Show in File Manager</source>
+            <translation>In Datei&amp;verwaltung zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
     </context>
     <context>
         <name>ItemExportKind</name>
         <message>
-            <source>Export as PDF</source>
-            <translation>Als PDF exportieren</translation>
+            <source>Export as &amp;PDF</source>
+            <translation>Als &amp;PDF exportieren</translation>
         </message>
         <message>
-            <source>Export as WARC</source>
-            <translation>Als WARC exportieren</translation>
+            <source>Export as &amp;WARC</source>
+            <translation>Als &amp;WARC exportieren</translation>
         </message>
         <message>
-            <source>Export as WebArchive</source>
-            <translation>Als WebArchive exportieren</translation>
+            <source>Export as Web&amp;Archive</source>
+            <translation>Als Web&amp;Archive exportieren</translation>
         </message>
         <message>
-            <source>Export as MHTML</source>
-            <translation>Als MHTML exportieren</translation>
+            <source>Export as &amp;MHTML</source>
+            <translation>Als &amp;MHTML exportieren</translation>
         </message>
         <message>
-            <source>Export as HTML</source>
-            <translation>Als HTML exportieren</translation>
+            <source>Export as &amp;HTML</source>
+            <translation>Als &amp;HTML exportieren</translation>
         </message>
         <message>
-            <source>Export as Markdown</source>
-            <translation>Als Markdown exportieren</translation>
+            <source>Export as Mar&amp;kdown</source>
+            <translation>Als Mar&amp;kdown exportieren</translation>
         </message>
         <message>
-            <source>Combined PDF</source>
-            <translation>Kombiniertes PDF</translation>
+            <source>Combined &amp;PDF</source>
+            <translation>Kombiniertes &amp;PDF</translation>
         </message>
         <message>
-            <source>Combined WARC</source>
-            <translation>Kombiniertes WARC</translation>
+            <source>Combined &amp;WARC</source>
+            <translation>Kombiniertes &amp;WARC</translation>
         </message>
     </context>
     <context>
@@ -2443,10 +2451,6 @@
             <translation>Schlagwort: </translation>
         </message>
         <message>
-            <source>Group Crawls</source>
-            <translation>Crawls gruppieren</translation>
-        </message>
-        <message>
             <source>Back to </source>
             <translation>Zurück zu </translation>
         </message>
@@ -2463,12 +2467,48 @@
             <translation>Nur in Markdown umwandeln?</translation>
         </message>
         <message>
-            <source>Convert &amp; Delete HTML</source>
+            <source>Date (&amp;Newest)</source>
+            <translation>Datum (&amp;neueste zuerst)</translation>
+        </message>
+        <message>
+            <source>Date (&amp;Oldest)</source>
+            <translation>Datum (ält&amp;este zuerst)</translation>
+        </message>
+        <message>
+            <source>&amp;Title (A-Z)</source>
+            <translation>&amp;Titel (A-Z)</translation>
+        </message>
+        <message>
+            <source>T&amp;itle (Z-A)</source>
+            <translation>T&amp;itel (Z-A)</translation>
+        </message>
+        <message>
+            <source>&amp;Domain (A-Z)</source>
+            <translation>&amp;Domäne (A-Z)</translation>
+        </message>
+        <message>
+            <source>Do&amp;main (Z-A)</source>
+            <translation>Do&amp;mäne (Z-A)</translation>
+        </message>
+        <message>
+            <source>Size (&amp;Largest)</source>
+            <translation>Größe (&amp;größte zuerst)</translation>
+        </message>
+        <message>
+            <source>&amp;Size (Smallest)</source>
+            <translation>Größe (&amp;kleinste zuerst)</translation>
+        </message>
+        <message>
+            <source>&amp;Group Crawls</source>
+            <translation>&amp;Crawls gruppieren</translation>
+        </message>
+        <message>
+            <source>Convert &amp;&amp; Delete HTML</source>
             <translation>Umwandeln und HTML löschen</translation>
         </message>
         <message>
-            <source>Delete Crawl (%1 pages)</source>
-            <translation>Crawl löschen (%1 Seiten)</translation>
+            <source>&amp;Delete Crawl (%1 pages)</source>
+            <translation>Crawl &amp;löschen (%1 Seiten)</translation>
         </message>
     </context>
     <context>
@@ -2569,44 +2609,12 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Hide '%1'</source>
-            <translation>„%1“ ausblenden</translation>
-        </message>
-        <message>
-            <source>Show Hidden</source>
-            <translation>Ausgeblendete zeigen</translation>
-        </message>
-        <message>
             <source>Show '%1'</source>
             <translation>„%1“ einblenden</translation>
         </message>
         <message>
-            <source>Show All Hidden</source>
-            <translation>Alle ausgeblendeten zeigen</translation>
-        </message>
-        <message>
-            <source>Create Sub-Folder</source>
-            <translation>Unterordner erstellen</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Umbenennen</translation>
-        </message>
-        <message>
             <source>Delete Folder</source>
             <translation>Ordner löschen</translation>
-        </message>
-        <message>
-            <source>Hide Crawl Folders</source>
-            <translation>Crawl-Ordner ausblenden</translation>
-        </message>
-        <message>
-            <source>Create Sub-Collection</source>
-            <translation>Untersammlung erstellen</translation>
-        </message>
-        <message>
-            <source>Edit Collection</source>
-            <translation>Sammlung bearbeiten</translation>
         </message>
         <message>
             <source>Delete Collection</source>
@@ -2631,14 +2639,6 @@
         <message>
             <source>What should happen to the items inside?</source>
             <translation>Was soll mit den enthaltenen Einträgen geschehen?</translation>
-        </message>
-        <message>
-            <source>Delete 1 Item &amp; Folder</source>
-            <translation>1 Eintrag und Ordner löschen</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items &amp; Folder</source>
-            <translation>%1 Einträge und Ordner löschen</translation>
         </message>
         <message>
             <source>Move Contents to Another Folder…</source>
@@ -2679,6 +2679,54 @@
         <message>
             <source>Create new collection</source>
             <translation>Neue Sammlung erstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Hide '%1'</source>
+            <translation>„%1“ &amp;ausblenden</translation>
+        </message>
+        <message>
+            <source>&amp;Show Hidden</source>
+            <translation>Ausgeblendete &amp;zeigen</translation>
+        </message>
+        <message>
+            <source>Show &amp;All Hidden</source>
+            <translation>&amp;Alle ausgeblendeten zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Create Sub-Folder</source>
+            <translation>Unterordner &amp;erstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Rename</source>
+            <translation>&amp;Umbenennen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Folder</source>
+            <translation>Ordner &amp;löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Hide Crawl Folders</source>
+            <translation>Crawl-Ordner &amp;ausblenden</translation>
+        </message>
+        <message>
+            <source>&amp;Create Sub-Collection</source>
+            <translation>&amp;Untersammlung erstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Collection</source>
+            <translation>Sammlung &amp;bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Collection</source>
+            <translation>Sammlung &amp;löschen</translation>
+        </message>
+        <message>
+            <source>Delete 1 Item &amp;&amp; Folder</source>
+            <translation>1 Eintrag und Ordner löschen</translation>
+        </message>
+        <message>
+            <source>Delete %1 Items &amp;&amp; Folder</source>
+            <translation>%1 Einträge und Ordner löschen</translation>
         </message>
     </context>
     <context>
@@ -2734,64 +2782,64 @@
             <translation>Symbolleiste</translation>
         </message>
         <message>
-            <source>About Pellorin</source>
-            <translation>Über Pellorin</translation>
-        </message>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>Nach Updates suchen …</translation>
-        </message>
-        <message>
-            <source>Settings…</source>
-            <translation>Einstellungen …</translation>
-        </message>
-        <message>
-            <source>Quit Pellorin</source>
-            <translation>Pellorin beenden</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Datei</translation>
-        </message>
-        <message>
-            <source>Close Window</source>
-            <translation>Fenster schließen</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exportieren</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Bearbeiten</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Ansicht</translation>
-        </message>
-        <message>
-            <source>Show Toolbar</source>
-            <translation>Symbolleiste zeigen</translation>
-        </message>
-        <message>
-            <source>Window</source>
-            <translation>Fenster</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>Neues Fenster</translation>
-        </message>
-        <message>
-            <source>Minimize</source>
-            <translation>Minimieren</translation>
-        </message>
-        <message>
             <source>Sort</source>
             <translation>Sortieren</translation>
         </message>
         <message>
             <source>Toolbar Settings…</source>
             <translation>Symbolleiste anpassen …</translation>
+        </message>
+        <message>
+            <source>&amp;About Pellorin</source>
+            <translation>Übe&amp;r Pellorin</translation>
+        </message>
+        <message>
+            <source>Check for &amp;Updates…</source>
+            <translation>Nach &amp;Updates suchen …</translation>
+        </message>
+        <message>
+            <source>&amp;Settings…</source>
+            <translation>&amp;Einstellungen …</translation>
+        </message>
+        <message>
+            <source>&amp;Quit Pellorin</source>
+            <translation>Pellorin &amp;beenden</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;Close Window</source>
+            <translation>Fenster &amp;schließen</translation>
+        </message>
+        <message>
+            <source>&amp;Export</source>
+            <translation>&amp;Exportieren</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>Show &amp;Toolbar</source>
+            <translation>Sym&amp;bolleiste zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Window</source>
+            <translation>&amp;Fenster</translation>
+        </message>
+        <message>
+            <source>&amp;New Window</source>
+            <translation>&amp;Neues Fenster</translation>
+        </message>
+        <message>
+            <source>&amp;Minimize</source>
+            <translation>&amp;Minimieren</translation>
         </message>
     </context>
     <context>
@@ -3088,18 +3136,6 @@
             <translation>Gespeicherte Kopie wird angezeigt</translation>
         </message>
         <message>
-            <source>Save Page…</source>
-            <translation>Seite speichern …</translation>
-        </message>
-        <message>
-            <source>Save into Crawl "%1"</source>
-            <translation>In Crawl „%1“ speichern</translation>
-        </message>
-        <message>
-            <source>Return to Saved Copy</source>
-            <translation>Zur gespeicherten Kopie</translation>
-        </message>
-        <message>
             <source>Couldn't Save Page into Crawl</source>
             <translation>Seite konnte nicht im Crawl gespeichert werden</translation>
         </message>
@@ -3122,6 +3158,18 @@
         <message>
             <source>Reload as Browser Version</source>
             <translation>Als Browser-Fassung neu laden</translation>
+        </message>
+        <message>
+            <source>&amp;Save Page…</source>
+            <translation>Seite &amp;speichern …</translation>
+        </message>
+        <message>
+            <source>Save into &amp;Crawl "%1"</source>
+            <translation>In &amp;Crawl „%1“ speichern</translation>
+        </message>
+        <message>
+            <source>&amp;Return to Saved Copy</source>
+            <translation>&amp;Zur gespeicherten Kopie</translation>
         </message>
     </context>
     <context>
@@ -3174,104 +3222,104 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
             <translation>Abbrechen</translation>
         </message>
         <message>
-            <source>Export Whole Crawl</source>
-            <translation>Gesamten Crawl exportieren</translation>
+            <source>Export Whole &amp;Crawl</source>
+            <translation>Gesamten &amp;Crawl exportieren</translation>
         </message>
         <message>
-            <source>Item</source>
-            <translation>Eintrag</translation>
+            <source>&amp;Item</source>
+            <translation>&amp;Eintrag</translation>
         </message>
         <message>
-            <source>Rename</source>
-            <translation>Umbenennen</translation>
+            <source>&amp;Rename</source>
+            <translation>&amp;Umbenennen</translation>
         </message>
         <message>
-            <source>Edit Tags</source>
-            <translation>Schlagwörter bearbeiten</translation>
+            <source>Edit &amp;Tags</source>
+            <translation>Schlag&amp;wörter bearbeiten</translation>
         </message>
         <message>
-            <source>Toggle Favorite</source>
-            <translation>Favorit ein/aus</translation>
+            <source>Toggle &amp;Favorite</source>
+            <translation>&amp;Favorit ein/aus</translation>
         </message>
         <message>
-            <source>Toggle Read Status</source>
-            <translation>Gelesen/Ungelesen umschalten</translation>
+            <source>Toggle R&amp;ead Status</source>
+            <translation>&amp;Gelesen/Ungelesen umschalten</translation>
         </message>
         <message>
-            <source>Remove Images</source>
-            <translation>Bilder entfernen</translation>
+            <source>Remove &amp;Images</source>
+            <translation>&amp;Bilder entfernen</translation>
         </message>
         <message>
-            <source>Save Markdown Version</source>
-            <translation>Markdown-Fassung speichern</translation>
+            <source>&amp;Save Markdown Version</source>
+            <translation>Markdown-Fassung &amp;speichern</translation>
         </message>
         <message>
-            <source>Convert to Markdown Only</source>
-            <translation>Nur in Markdown umwandeln</translation>
+            <source>Con&amp;vert to Markdown Only</source>
+            <translation>&amp;Nur in Markdown umwandeln</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>Exportieren</translation>
+            <source>E&amp;xport</source>
+            <translation>&amp;Exportieren</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Löschen</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
         </message>
         <message>
-            <source>Capture</source>
-            <translation>Erfassen</translation>
+            <source>&amp;Capture</source>
+            <translation>E&amp;rfassen</translation>
         </message>
         <message>
-            <source>Quick Capture</source>
-            <translation>Schnellerfassung</translation>
+            <source>&amp;Quick Capture</source>
+            <translation>&amp;Schnellerfassung</translation>
         </message>
         <message>
-            <source>Compact Quick Capture</source>
-            <translation>Kompakte Schnellerfassung</translation>
+            <source>C&amp;ompact Quick Capture</source>
+            <translation>&amp;Kompakte Schnellerfassung</translation>
         </message>
         <message>
-            <source>Quick Paste URL</source>
-            <translation>URL schnell einfügen</translation>
+            <source>Quick &amp;Paste URL</source>
+            <translation>URL schnell &amp;einfügen</translation>
         </message>
         <message>
-            <source>Crawler</source>
-            <translation>Webcrawler</translation>
+            <source>&amp;Crawler</source>
+            <translation>&amp;Webcrawler</translation>
         </message>
         <message>
-            <source>Collection</source>
-            <translation>Sammlung</translation>
+            <source>C&amp;ollection</source>
+            <translation>&amp;Sammlung</translation>
         </message>
         <message>
-            <source>New Folder</source>
-            <translation>Neuer Ordner</translation>
+            <source>New &amp;Folder</source>
+            <translation>Neuer &amp;Ordner</translation>
         </message>
         <message>
-            <source>New Collection</source>
-            <translation>Neue Sammlung</translation>
+            <source>New &amp;Collection</source>
+            <translation>Neue &amp;Sammlung</translation>
         </message>
         <message>
-            <source>Expand All</source>
-            <translation>Alle ausklappen</translation>
+            <source>&amp;Expand All</source>
+            <translation>Alle &amp;ausklappen</translation>
         </message>
         <message>
-            <source>Collapse All</source>
-            <translation>Alle einklappen</translation>
+            <source>Co&amp;llapse All</source>
+            <translation>Alle &amp;einklappen</translation>
         </message>
         <message>
-            <source>Graph View</source>
-            <translation>Linkgraph-Ansicht</translation>
+            <source>&amp;Graph View</source>
+            <translation>Link&amp;graph-Ansicht</translation>
         </message>
         <message>
-            <source>Help</source>
-            <translation>Hilfe</translation>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
         </message>
         <message>
-            <source>Change Language</source>
-            <translation>Sprache ändern</translation>
+            <source>Change &amp;Language</source>
+            <translation>&amp;Sprache ändern</translation>
         </message>
         <message>
-            <source>Send Feedback…</source>
-            <translation>Rückmeldung senden …</translation>
+            <source>Send &amp;Feedback…</source>
+            <translation>&amp;Rückmeldung senden …</translation>
         </message>
     </context>
     <context>
@@ -3332,20 +3380,20 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
             <translation>Aktion fehlgeschlagen</translation>
         </message>
         <message>
-            <source>Capture Again in Browser</source>
-            <translation>Erneut im Browser erfassen</translation>
-        </message>
-        <message>
-            <source>Add Page to Crawl…</source>
-            <translation>Seite zum Crawl hinzufügen …</translation>
-        </message>
-        <message>
             <source>Add Page to Crawl</source>
             <translation>Seite zum Crawl hinzufügen</translation>
         </message>
         <message>
             <source>Address of the page to add:</source>
             <translation>Adresse der hinzuzufügenden Seite:</translation>
+        </message>
+        <message>
+            <source>&amp;Capture Again in Browser</source>
+            <translation>Erneut im Browser e&amp;rfassen</translation>
+        </message>
+        <message>
+            <source>&amp;Add Page to Crawl…</source>
+            <translation>Seite zum Crawl &amp;hinzufügen …</translation>
         </message>
     </context>
     <context>
@@ -4558,10 +4606,6 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
             <translation>Änderungen erreichen es erst, wenn die App dort läuft – und die Bereinigung des Journals bleibt pausiert.</translation>
         </message>
         <message>
-            <source>Erase &amp; Restart…</source>
-            <translation>Löschen und neu starten …</translation>
-        </message>
-        <message>
             <source>Sync keeps failing</source>
             <translation>Synchronisierung schlägt wiederholt fehl</translation>
         </message>
@@ -4665,6 +4709,10 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
             <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
             <translation>Der saubere Neustart: Entfernt alles, was die App zum Synchronisieren im Synchronisierungsordner abgelegt hat. Ihre Geräte behalten ihre lokalen Bibliotheken; dieses Gerät synchronisiert weiter und bietet seine Bibliothek als neue Ausgangsbasis an.</translation>
         </message>
+        <message>
+            <source>Erase &amp;&amp; Restart…</source>
+            <translation>Löschen und neu starten …</translation>
+        </message>
     </context>
     <context>
         <name>TagChipDelegate</name>
@@ -4747,12 +4795,12 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     <context>
         <name>UndoRedoCommands</name>
         <message>
-            <source>Undo %1</source>
-            <translation>Rückgängig: %1</translation>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Rückgängig: %1</translation>
         </message>
         <message>
-            <source>Redo %1</source>
-            <translation>Wiederholen: %1</translation>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Wiederholen: %1</translation>
         </message>
     </context>
     <context>

@@ -987,16 +987,8 @@
     <context>
         <name>ContentView</name>
         <message>
-            <source>Sidebar</source>
-            <translation>Barre latérale</translation>
-        </message>
-        <message>
             <source>Toggle sidebar visibility</source>
             <translation>Afficher/masquer la barre latérale</translation>
-        </message>
-        <message>
-            <source>List</source>
-            <translation>Liste</translation>
         </message>
         <message>
             <source>Toggle item list visibility</source>
@@ -1051,46 +1043,6 @@
             <translation>Annuler</translation>
         </message>
         <message>
-            <source>Rename</source>
-            <translation>Renommer</translation>
-        </message>
-        <message>
-            <source>Edit Tags</source>
-            <translation>Modifier les étiquettes</translation>
-        </message>
-        <message>
-            <source>Remove Images</source>
-            <translation>Supprimer les images</translation>
-        </message>
-        <message>
-            <source>Save Markdown Version</source>
-            <translation>Enregistrer une version Markdown</translation>
-        </message>
-        <message>
-            <source>Convert to Markdown Only</source>
-            <translation>Convertir en Markdown uniquement</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exporter</translation>
-        </message>
-        <message>
-            <source>Export Whole Crawl</source>
-            <translation>Exporter toute l’exploration</translation>
-        </message>
-        <message>
-            <source>Show All Pages</source>
-            <translation>Afficher toutes les pages</translation>
-        </message>
-        <message>
-            <source>Rename Folder</source>
-            <translation>Renommer le dossier</translation>
-        </message>
-        <message>
-            <source>Move To</source>
-            <translation>Déplacer vers</translation>
-        </message>
-        <message>
             <source>The folder is not inside the library's Archiv folder.</source>
             <translation>Le dossier ne se trouve pas dans le dossier Archiv de la bibliothèque.</translation>
         </message>
@@ -1105,6 +1057,58 @@
         <message>
             <source>Search %1</source>
             <translation>Rechercher dans %1</translation>
+        </message>
+        <message>
+            <source>&amp;Sidebar</source>
+            <translation>&amp;Barre latérale</translation>
+        </message>
+        <message>
+            <source>&amp;List</source>
+            <translation>&amp;Liste</translation>
+        </message>
+        <message>
+            <source>&amp;Rename</source>
+            <translation>&amp;Renommer</translation>
+        </message>
+        <message>
+            <source>Edit &amp;Tags</source>
+            <translation>Modifier les é&amp;tiquettes</translation>
+        </message>
+        <message>
+            <source>Remove &amp;Images</source>
+            <translation>Supprimer les &amp;images</translation>
+        </message>
+        <message>
+            <source>&amp;Save Markdown Version</source>
+            <translation>Enregistrer une version &amp;Markdown</translation>
+        </message>
+        <message>
+            <source>Con&amp;vert to Markdown Only</source>
+            <translation>&amp;Convertir en Markdown uniquement</translation>
+        </message>
+        <message>
+            <source>E&amp;xport</source>
+            <translation>E&amp;xporter</translation>
+        </message>
+        <message>
+            <source>Export Whole &amp;Crawl</source>
+            <translation>Exporter toute l’&amp;exploration</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Supprimer</translation>
+        </message>
+        <message>
+            <source>&amp;Show All Pages</source>
+            <translation>Afficher &amp;toutes les pages</translation>
+        </message>
+        <message>
+            <source>&amp;Rename Folder</source>
+            <translation>&amp;Renommer le dossier</translation>
+        </message>
+        <message>
+            <source>&amp;Move To</source>
+            <translation>&amp;Déplacer vers</translation>
         </message>
     </context>
     <context>
@@ -1162,8 +1166,8 @@
             <translation>Supprimer tous les cookies de %1</translation>
         </message>
         <message>
-            <source>Delete All for %1</source>
-            <translation>Tout supprimer pour %1</translation>
+            <source>&amp;Delete All for %1</source>
+            <translation>&amp;Tout supprimer pour %1</translation>
         </message>
     </context>
     <context>
@@ -1185,8 +1189,8 @@
             <translation>Fin de session</translation>
         </message>
         <message>
-            <source>Delete Cookie</source>
-            <translation>Supprimer le cookie</translation>
+            <source>&amp;Delete Cookie</source>
+            <translation>&amp;Supprimer le cookie</translation>
         </message>
     </context>
     <context>
@@ -1481,10 +1485,6 @@
             <translation>Échec de l’exploration</translation>
         </message>
         <message>
-            <source>Stop &amp; Review</source>
-            <translation>Arrêter et vérifier</translation>
-        </message>
-        <message>
             <source>Stop</source>
             <translation>Arrêter</translation>
         </message>
@@ -1543,6 +1543,10 @@
         <message>
             <source> pages use JavaScript-driven layouts</source>
             <translation> pages utilisent une mise en page pilotée par JavaScript</translation>
+        </message>
+        <message>
+            <source>Stop &amp;&amp; Review</source>
+            <translation>Arrêter et vérifier</translation>
         </message>
     </context>
     <context>
@@ -1823,8 +1827,8 @@
             <translation>Actions</translation>
         </message>
         <message>
-            <source>No item selected</source>
-            <translation>Aucun élément sélectionné</translation>
+            <source>&amp;No item selected</source>
+            <translation>&amp;Aucun élément sélectionné</translation>
         </message>
     </context>
     <context>
@@ -2104,30 +2108,6 @@
     <context>
         <name>ItemDetailView</name>
         <message>
-            <source>Export as PDF</source>
-            <translation>Exporter en PDF</translation>
-        </message>
-        <message>
-            <source>Export as WARC</source>
-            <translation>Exporter en WARC</translation>
-        </message>
-        <message>
-            <source>Export as .webarchive</source>
-            <translation>Exporter en .webarchive</translation>
-        </message>
-        <message>
-            <source>Export as MHTML</source>
-            <translation>Exporter en MHTML</translation>
-        </message>
-        <message>
-            <source>Export as HTML</source>
-            <translation>Exporter en HTML</translation>
-        </message>
-        <message>
-            <source>Export as Markdown</source>
-            <translation>Exporter en Markdown</translation>
-        </message>
-        <message>
             <source>Item Removed</source>
             <translation>Élément supprimé</translation>
         </message>
@@ -2188,26 +2168,6 @@
             <translation>Exporter, Copier l’URL, Afficher dans le gestionnaire de fichiers, Supprimer</translation>
         </message>
         <message>
-            <source>Copy URL</source>
-            <translation>Copier l’URL</translation>
-        </message>
-        <message>
-            <source>Export Whole Crawl</source>
-            <translation>Exporter toute l’exploration</translation>
-        </message>
-        <message>
-            <source>Export as Combined PDF</source>
-            <translation>Exporter en PDF combiné</translation>
-        </message>
-        <message>
-            <source>Export as Combined WARC</source>
-            <translation>Exporter en WARC combiné</translation>
-        </message>
-        <message>
-            <source>Show in File Manager</source>
-            <translation>Afficher dans le gestionnaire de fichiers</translation>
-        </message>
-        <message>
             <source>Delete</source>
             <translation>Supprimer</translation>
         </message>
@@ -2231,40 +2191,88 @@
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Export as &amp;PDF</source>
+            <translation>Exporter en &amp;PDF</translation>
+        </message>
+        <message>
+            <source>Export as &amp;WARC</source>
+            <translation>Exporter en &amp;WARC</translation>
+        </message>
+        <message>
+            <source>Export as .web&amp;archive</source>
+            <translation>Exporter en .web&amp;archive</translation>
+        </message>
+        <message>
+            <source>Export as &amp;MHTML</source>
+            <translation>Exporter en &amp;MHTML</translation>
+        </message>
+        <message>
+            <source>Export as &amp;HTML</source>
+            <translation>Exporter en &amp;HTML</translation>
+        </message>
+        <message>
+            <source>Export as Mar&amp;kdown</source>
+            <translation>Exporter en Mar&amp;kdown</translation>
+        </message>
+        <message>
+            <source>Copy &amp;URL</source>
+            <translation>Copier l’&amp;URL</translation>
+        </message>
+        <message>
+            <source>Export Whole &amp;Crawl</source>
+            <translation>Exporter toute l’&amp;exploration</translation>
+        </message>
+        <message>
+            <source>Export as Combined &amp;PDF</source>
+            <translation>Exporter en &amp;PDF combiné</translation>
+        </message>
+        <message>
+            <source>Export as Combined &amp;WARC</source>
+            <translation>Exporter en &amp;WARC combiné</translation>
+        </message>
+        <message>
+            <source>&amp;Show in File Manager</source>
+            <translation>Afficher dans le &amp;gestionnaire de fichiers</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Supprimer</translation>
+        </message>
     </context>
     <context>
         <name>ItemExportKind</name>
         <message>
-            <source>Export as PDF</source>
-            <translation>Exporter en PDF</translation>
+            <source>Export as &amp;PDF</source>
+            <translation>Exporter en &amp;PDF</translation>
         </message>
         <message>
-            <source>Export as WARC</source>
-            <translation>Exporter en WARC</translation>
+            <source>Export as &amp;WARC</source>
+            <translation>Exporter en &amp;WARC</translation>
         </message>
         <message>
-            <source>Export as WebArchive</source>
-            <translation>Exporter en WebArchive</translation>
+            <source>Export as Web&amp;Archive</source>
+            <translation>Exporter en Web&amp;Archive</translation>
         </message>
         <message>
-            <source>Export as MHTML</source>
-            <translation>Exporter en MHTML</translation>
+            <source>Export as &amp;MHTML</source>
+            <translation>Exporter en &amp;MHTML</translation>
         </message>
         <message>
-            <source>Export as HTML</source>
-            <translation>Exporter en HTML</translation>
+            <source>Export as &amp;HTML</source>
+            <translation>Exporter en &amp;HTML</translation>
         </message>
         <message>
-            <source>Export as Markdown</source>
-            <translation>Exporter en Markdown</translation>
+            <source>Export as Mar&amp;kdown</source>
+            <translation>Exporter en Mar&amp;kdown</translation>
         </message>
         <message>
-            <source>Combined PDF</source>
-            <translation>PDF combiné</translation>
+            <source>Combined &amp;PDF</source>
+            <translation>&amp;PDF combiné</translation>
         </message>
         <message>
-            <source>Combined WARC</source>
-            <translation>WARC combiné</translation>
+            <source>Combined &amp;WARC</source>
+            <translation>&amp;WARC combiné</translation>
         </message>
     </context>
     <context>
@@ -2443,10 +2451,6 @@
             <translation>Étiquette : </translation>
         </message>
         <message>
-            <source>Group Crawls</source>
-            <translation>Regrouper les explorations</translation>
-        </message>
-        <message>
             <source>Back to </source>
             <translation>Retour à </translation>
         </message>
@@ -2463,12 +2467,48 @@
             <translation>Convertir en Markdown uniquement ?</translation>
         </message>
         <message>
-            <source>Convert &amp; Delete HTML</source>
+            <source>Date (&amp;Newest)</source>
+            <translation>Date (plus &amp;récents)</translation>
+        </message>
+        <message>
+            <source>Date (&amp;Oldest)</source>
+            <translation>Date (plus &amp;anciens)</translation>
+        </message>
+        <message>
+            <source>&amp;Title (A-Z)</source>
+            <translation>&amp;Titre (A-Z)</translation>
+        </message>
+        <message>
+            <source>T&amp;itle (Z-A)</source>
+            <translation>T&amp;itre (Z-A)</translation>
+        </message>
+        <message>
+            <source>&amp;Domain (A-Z)</source>
+            <translation>&amp;Domaine (A-Z)</translation>
+        </message>
+        <message>
+            <source>Do&amp;main (Z-A)</source>
+            <translation>Do&amp;maine (Z-A)</translation>
+        </message>
+        <message>
+            <source>Size (&amp;Largest)</source>
+            <translation>Taille (plus &amp;grands)</translation>
+        </message>
+        <message>
+            <source>&amp;Size (Smallest)</source>
+            <translation>Taille (plus &amp;petits)</translation>
+        </message>
+        <message>
+            <source>&amp;Group Crawls</source>
+            <translation>Regrouper les &amp;explorations</translation>
+        </message>
+        <message>
+            <source>Convert &amp;&amp; Delete HTML</source>
             <translation>Convertir et supprimer le HTML</translation>
         </message>
         <message>
-            <source>Delete Crawl (%1 pages)</source>
-            <translation>Supprimer l’exploration (%1 pages)</translation>
+            <source>&amp;Delete Crawl (%1 pages)</source>
+            <translation>&amp;Supprimer l’exploration (%1 pages)</translation>
         </message>
     </context>
     <context>
@@ -2569,44 +2609,12 @@
             <translation>OK</translation>
         </message>
         <message>
-            <source>Hide '%1'</source>
-            <translation>Masquer « %1 »</translation>
-        </message>
-        <message>
-            <source>Show Hidden</source>
-            <translation>Afficher les masqués</translation>
-        </message>
-        <message>
             <source>Show '%1'</source>
             <translation>Afficher « %1 »</translation>
         </message>
         <message>
-            <source>Show All Hidden</source>
-            <translation>Afficher tous les masqués</translation>
-        </message>
-        <message>
-            <source>Create Sub-Folder</source>
-            <translation>Créer un sous-dossier</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Renommer</translation>
-        </message>
-        <message>
             <source>Delete Folder</source>
             <translation>Supprimer le dossier</translation>
-        </message>
-        <message>
-            <source>Hide Crawl Folders</source>
-            <translation>Masquer les dossiers d’exploration</translation>
-        </message>
-        <message>
-            <source>Create Sub-Collection</source>
-            <translation>Créer une sous-collection</translation>
-        </message>
-        <message>
-            <source>Edit Collection</source>
-            <translation>Modifier la collection</translation>
         </message>
         <message>
             <source>Delete Collection</source>
@@ -2631,14 +2639,6 @@
         <message>
             <source>What should happen to the items inside?</source>
             <translation>Que faire des éléments qu’il contient ?</translation>
-        </message>
-        <message>
-            <source>Delete 1 Item &amp; Folder</source>
-            <translation>Supprimer 1 élément et le dossier</translation>
-        </message>
-        <message>
-            <source>Delete %1 Items &amp; Folder</source>
-            <translation>Supprimer %1 éléments et le dossier</translation>
         </message>
         <message>
             <source>Move Contents to Another Folder…</source>
@@ -2679,6 +2679,54 @@
         <message>
             <source>Create new collection</source>
             <translation>Créer une collection</translation>
+        </message>
+        <message>
+            <source>&amp;Hide '%1'</source>
+            <translation>&amp;Masquer « %1 »</translation>
+        </message>
+        <message>
+            <source>&amp;Show Hidden</source>
+            <translation>&amp;Afficher les masqués</translation>
+        </message>
+        <message>
+            <source>Show &amp;All Hidden</source>
+            <translation>Afficher &amp;tous les masqués</translation>
+        </message>
+        <message>
+            <source>&amp;Create Sub-Folder</source>
+            <translation>&amp;Créer un sous-dossier</translation>
+        </message>
+        <message>
+            <source>&amp;Rename</source>
+            <translation>&amp;Renommer</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Folder</source>
+            <translation>&amp;Supprimer le dossier</translation>
+        </message>
+        <message>
+            <source>&amp;Hide Crawl Folders</source>
+            <translation>&amp;Masquer les dossiers d’exploration</translation>
+        </message>
+        <message>
+            <source>&amp;Create Sub-Collection</source>
+            <translation>&amp;Créer une sous-collection</translation>
+        </message>
+        <message>
+            <source>&amp;Edit Collection</source>
+            <translation>&amp;Modifier la collection</translation>
+        </message>
+        <message>
+            <source>&amp;Delete Collection</source>
+            <translation>&amp;Supprimer la collection</translation>
+        </message>
+        <message>
+            <source>Delete 1 Item &amp;&amp; Folder</source>
+            <translation>Supprimer 1 élément et le dossier</translation>
+        </message>
+        <message>
+            <source>Delete %1 Items &amp;&amp; Folder</source>
+            <translation>Supprimer %1 éléments et le dossier</translation>
         </message>
     </context>
     <context>
@@ -2734,64 +2782,64 @@
             <translation>Barre d’outils</translation>
         </message>
         <message>
-            <source>About Pellorin</source>
-            <translation>À propos de Pellorin</translation>
-        </message>
-        <message>
-            <source>Check for Updates…</source>
-            <translation>Rechercher des mises à jour…</translation>
-        </message>
-        <message>
-            <source>Settings…</source>
-            <translation>Paramètres…</translation>
-        </message>
-        <message>
-            <source>Quit Pellorin</source>
-            <translation>Quitter Pellorin</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Fichier</translation>
-        </message>
-        <message>
-            <source>Close Window</source>
-            <translation>Fermer la fenêtre</translation>
-        </message>
-        <message>
-            <source>Export</source>
-            <translation>Exporter</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Édition</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Affichage</translation>
-        </message>
-        <message>
-            <source>Show Toolbar</source>
-            <translation>Afficher la barre d’outils</translation>
-        </message>
-        <message>
-            <source>Window</source>
-            <translation>Fenêtre</translation>
-        </message>
-        <message>
-            <source>New Window</source>
-            <translation>Nouvelle fenêtre</translation>
-        </message>
-        <message>
-            <source>Minimize</source>
-            <translation>Réduire</translation>
-        </message>
-        <message>
             <source>Sort</source>
             <translation>Trier</translation>
         </message>
         <message>
             <source>Toolbar Settings…</source>
             <translation>Personnaliser la barre d’outils…</translation>
+        </message>
+        <message>
+            <source>&amp;About Pellorin</source>
+            <translation>À pr&amp;opos de Pellorin</translation>
+        </message>
+        <message>
+            <source>Check for &amp;Updates…</source>
+            <translation>Rechercher des mises à &amp;jour…</translation>
+        </message>
+        <message>
+            <source>&amp;Settings…</source>
+            <translation>&amp;Paramètres…</translation>
+        </message>
+        <message>
+            <source>&amp;Quit Pellorin</source>
+            <translation>&amp;Quitter Pellorin</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Close Window</source>
+            <translation>&amp;Fermer la fenêtre</translation>
+        </message>
+        <message>
+            <source>&amp;Export</source>
+            <translation>&amp;Exporter</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>É&amp;dition</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>Show &amp;Toolbar</source>
+            <translation>Afficher la barre d’&amp;outils</translation>
+        </message>
+        <message>
+            <source>&amp;Window</source>
+            <translation>Fe&amp;nêtre</translation>
+        </message>
+        <message>
+            <source>&amp;New Window</source>
+            <translation>&amp;Nouvelle fenêtre</translation>
+        </message>
+        <message>
+            <source>&amp;Minimize</source>
+            <translation>&amp;Réduire</translation>
         </message>
     </context>
     <context>
@@ -3088,18 +3136,6 @@
             <translation>Affichage de la copie enregistrée</translation>
         </message>
         <message>
-            <source>Save Page…</source>
-            <translation>Enregistrer la page…</translation>
-        </message>
-        <message>
-            <source>Save into Crawl "%1"</source>
-            <translation>Enregistrer dans l’exploration « %1 »</translation>
-        </message>
-        <message>
-            <source>Return to Saved Copy</source>
-            <translation>Revenir à la copie enregistrée</translation>
-        </message>
-        <message>
             <source>Couldn't Save Page into Crawl</source>
             <translation>Impossible d’enregistrer la page dans l’exploration</translation>
         </message>
@@ -3122,6 +3158,18 @@
         <message>
             <source>Reload as Browser Version</source>
             <translation>Recharger en version navigateur</translation>
+        </message>
+        <message>
+            <source>&amp;Save Page…</source>
+            <translation>&amp;Enregistrer la page…</translation>
+        </message>
+        <message>
+            <source>Save into &amp;Crawl "%1"</source>
+            <translation>Enregistrer dans l’e&amp;xploration « %1 »</translation>
+        </message>
+        <message>
+            <source>&amp;Return to Saved Copy</source>
+            <translation>&amp;Revenir à la copie enregistrée</translation>
         </message>
     </context>
     <context>
@@ -3174,104 +3222,104 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
             <translation>Annuler</translation>
         </message>
         <message>
-            <source>Export Whole Crawl</source>
-            <translation>Exporter toute l’exploration</translation>
+            <source>Export Whole &amp;Crawl</source>
+            <translation>Exporter toute l’&amp;exploration</translation>
         </message>
         <message>
-            <source>Item</source>
-            <translation>Élément</translation>
+            <source>&amp;Item</source>
+            <translation>É&amp;lément</translation>
         </message>
         <message>
-            <source>Rename</source>
-            <translation>Renommer</translation>
+            <source>&amp;Rename</source>
+            <translation>&amp;Renommer</translation>
         </message>
         <message>
-            <source>Edit Tags</source>
-            <translation>Modifier les étiquettes</translation>
+            <source>Edit &amp;Tags</source>
+            <translation>Modifier les é&amp;tiquettes</translation>
         </message>
         <message>
-            <source>Toggle Favorite</source>
-            <translation>Ajouter/retirer des favoris</translation>
+            <source>Toggle &amp;Favorite</source>
+            <translation>Ajouter/retirer des &amp;favoris</translation>
         </message>
         <message>
-            <source>Toggle Read Status</source>
-            <translation>Marquer comme lu/non lu</translation>
+            <source>Toggle R&amp;ead Status</source>
+            <translation>Marquer comme &amp;lu/non lu</translation>
         </message>
         <message>
-            <source>Remove Images</source>
-            <translation>Supprimer les images</translation>
+            <source>Remove &amp;Images</source>
+            <translation>Supprimer les &amp;images</translation>
         </message>
         <message>
-            <source>Save Markdown Version</source>
-            <translation>Enregistrer une version Markdown</translation>
+            <source>&amp;Save Markdown Version</source>
+            <translation>Enregistrer une version &amp;Markdown</translation>
         </message>
         <message>
-            <source>Convert to Markdown Only</source>
-            <translation>Convertir en Markdown uniquement</translation>
+            <source>Con&amp;vert to Markdown Only</source>
+            <translation>&amp;Convertir en Markdown uniquement</translation>
         </message>
         <message>
-            <source>Export</source>
-            <translation>Exporter</translation>
+            <source>E&amp;xport</source>
+            <translation>E&amp;xporter</translation>
         </message>
         <message>
-            <source>Delete</source>
-            <translation>Supprimer</translation>
+            <source>&amp;Delete</source>
+            <translation>&amp;Supprimer</translation>
         </message>
         <message>
-            <source>Capture</source>
-            <translation>Capturer</translation>
+            <source>&amp;Capture</source>
+            <translation>&amp;Capturer</translation>
         </message>
         <message>
-            <source>Quick Capture</source>
-            <translation>Capture rapide</translation>
+            <source>&amp;Quick Capture</source>
+            <translation>Capture &amp;rapide</translation>
         </message>
         <message>
-            <source>Compact Quick Capture</source>
-            <translation>Capture rapide compacte</translation>
+            <source>C&amp;ompact Quick Capture</source>
+            <translation>Capture rapide &amp;compacte</translation>
         </message>
         <message>
-            <source>Quick Paste URL</source>
-            <translation>Collage rapide d’URL</translation>
+            <source>Quick &amp;Paste URL</source>
+            <translation>Collage rapide d’&amp;URL</translation>
         </message>
         <message>
-            <source>Crawler</source>
-            <translation>Robot d’exploration</translation>
+            <source>&amp;Crawler</source>
+            <translation>Robot d’&amp;exploration</translation>
         </message>
         <message>
-            <source>Collection</source>
-            <translation>Collection</translation>
+            <source>C&amp;ollection</source>
+            <translation>C&amp;ollection</translation>
         </message>
         <message>
-            <source>New Folder</source>
-            <translation>Nouveau dossier</translation>
+            <source>New &amp;Folder</source>
+            <translation>Nouveau &amp;dossier</translation>
         </message>
         <message>
-            <source>New Collection</source>
-            <translation>Nouvelle collection</translation>
+            <source>New &amp;Collection</source>
+            <translation>Nouvelle &amp;collection</translation>
         </message>
         <message>
-            <source>Expand All</source>
-            <translation>Tout déplier</translation>
+            <source>&amp;Expand All</source>
+            <translation>Tout dé&amp;plier</translation>
         </message>
         <message>
-            <source>Collapse All</source>
-            <translation>Tout replier</translation>
+            <source>Co&amp;llapse All</source>
+            <translation>Tout &amp;replier</translation>
         </message>
         <message>
-            <source>Graph View</source>
-            <translation>Vue en graphe</translation>
+            <source>&amp;Graph View</source>
+            <translation>Vue en &amp;graphe</translation>
         </message>
         <message>
-            <source>Help</source>
-            <translation>Aide</translation>
+            <source>&amp;Help</source>
+            <translation>Aid&amp;e</translation>
         </message>
         <message>
-            <source>Change Language</source>
-            <translation>Changer de langue</translation>
+            <source>Change &amp;Language</source>
+            <translation>Changer de &amp;langue</translation>
         </message>
         <message>
-            <source>Send Feedback…</source>
-            <translation>Envoyer des commentaires…</translation>
+            <source>Send &amp;Feedback…</source>
+            <translation>Envoyer des &amp;commentaires…</translation>
         </message>
     </context>
     <context>
@@ -3332,20 +3380,20 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
             <translation>Échec de l’action</translation>
         </message>
         <message>
-            <source>Capture Again in Browser</source>
-            <translation>Recapturer dans le navigateur</translation>
-        </message>
-        <message>
-            <source>Add Page to Crawl…</source>
-            <translation>Ajouter une page à l’exploration…</translation>
-        </message>
-        <message>
             <source>Add Page to Crawl</source>
             <translation>Ajouter une page à l’exploration</translation>
         </message>
         <message>
             <source>Address of the page to add:</source>
             <translation>Adresse de la page à ajouter :</translation>
+        </message>
+        <message>
+            <source>&amp;Capture Again in Browser</source>
+            <translation>Recapturer dans le &amp;navigateur</translation>
+        </message>
+        <message>
+            <source>&amp;Add Page to Crawl…</source>
+            <translation>&amp;Ajouter une page à l’exploration…</translation>
         </message>
     </context>
     <context>
@@ -4558,10 +4606,6 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
             <translation>Les modifications ne peuvent pas l’atteindre tant que l’application n’y est pas lancée — et le nettoyage du journal reste suspendu.</translation>
         </message>
         <message>
-            <source>Erase &amp; Restart…</source>
-            <translation>Effacer et redémarrer…</translation>
-        </message>
-        <message>
             <source>Sync keeps failing</source>
             <translation>La synchronisation échoue sans cesse</translation>
         </message>
@@ -4665,6 +4709,10 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
             <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
             <translation>Le redémarrage propre : supprime tout ce que l’application a stocké dans le dossier de synchronisation pour la synchronisation. Vos appareils conservent leurs bibliothèques locales ; cet appareil continue de se synchroniser et propose à nouveau sa bibliothèque comme nouvelle référence.</translation>
         </message>
+        <message>
+            <source>Erase &amp;&amp; Restart…</source>
+            <translation>Effacer et redémarrer…</translation>
+        </message>
     </context>
     <context>
         <name>TagChipDelegate</name>
@@ -4747,12 +4795,12 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     <context>
         <name>UndoRedoCommands</name>
         <message>
-            <source>Undo %1</source>
-            <translation>Annuler : %1</translation>
+            <source>&amp;Undo %1</source>
+            <translation>&amp;Annuler : %1</translation>
         </message>
         <message>
-            <source>Redo %1</source>
-            <translation>Rétablir : %1</translation>
+            <source>&amp;Redo %1</source>
+            <translation>&amp;Rétablir : %1</translation>
         </message>
     </context>
     <context>
