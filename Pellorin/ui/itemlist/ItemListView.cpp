@@ -465,7 +465,7 @@ void ItemListView::fillSortMenu(QMenu &menu)
         {ContentSortOption::sizeLargest, ContentSortOption::sizeSmallest}};
     for (const auto &section : sections) {
         for (ContentSortOption option : section) {
-            QAction *action = menu.addAction(rawValue(option));
+            QAction *action = menu.addAction(displayTitle(option));
             action->setCheckable(true);
             action->setChecked(option == m_sortOption);
             action->setActionGroup(group);
