@@ -444,7 +444,7 @@ std::optional<ItemRowModel> ItemListView::crawlFolderLandingRow(const ItemListRo
 std::optional<QString> ItemListView::scopeTitle() const
 {
     if (m_scope.tag)
-        return tr("Tag: ") + *m_scope.tag;
+        return tr("Tag: %1").arg(*m_scope.tag);
     if (m_scope.collection)
         return ItemListSelection::lastPathComponent(*m_scope.collection);
     if (m_scope.smartCollectionName)
@@ -545,7 +545,7 @@ void ItemListView::updateBackBar()
     const QString description = m_env.backTargetDescription ? m_env.backTargetDescription() : QString();
     m_backBar->setVisible(!description.isEmpty());
     m_backButton->setText(QStringLiteral("‹  ") + description);
-    m_backButton->setToolTip(tr("Back to ") + description);
+    m_backButton->setToolTip(tr("Back to %1").arg(description));
 }
 
 // --- Selection ---

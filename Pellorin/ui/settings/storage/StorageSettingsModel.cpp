@@ -78,17 +78,19 @@ QString StorageSettingsModel::librarySizeText() const
 QString StorageSettingsModel::importDialogMessage() const
 {
     const qint64 count = pendingImportManifest ? pendingImportManifest->itemCount : 0;
-    return tr("The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace "
-              "re-initializes the library from the backup.")
-        .arg(count);
+    return tr("The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace "
+              "re-initializes the library from the backup.",
+              nullptr, int(count));
 }
 
 QString StorageSettingsModel::mergeResultMessage(const BackupImportCounts &counts)
 {
-    QString message = tr("Imported %1 item(s); %2 local item(s) were newer and kept.").arg(counts.imported).arg(counts.kept);
+    // Three counts need three plural forms: one sentence each.
+    QStringList sentences{tr("Imported %n item(s).", nullptr, int(counts.imported)),
+                          tr("%n local item(s) were newer and kept.", nullptr, int(counts.kept))};
     if (counts.failed > 0)
-        message += QLatin1Char(' ') + tr("%1 failed.").arg(counts.failed);
-    return message;
+        sentences.append(tr("%n failed.", nullptr, int(counts.failed)));
+    return sentences.join(QLatin1Char(' '));
 }
 
 QString StorageSettingsModel::importProgressText(qint64 current, qint64 total)
