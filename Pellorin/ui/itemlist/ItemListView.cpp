@@ -117,7 +117,7 @@ protected:
         if (listed) {
             const auto &items = listed->items;
             if (items.size() >= 2) {
-                headline = ItemListView::tr("%1 items").arg(items.size());
+                headline = ItemListView::tr("%n items", nullptr, int(items.size()));
             } else if (!items.isEmpty()) {
                 headline = items.first().title;
                 caption = items.first().domain;

@@ -95,7 +95,7 @@ QString StorageSettingsModel::mergeResultMessage(const BackupImportCounts &count
 
 QString StorageSettingsModel::importProgressText(qint64 current, qint64 total)
 {
-    return tr("Importing %1 of %2 items…").arg(current).arg(total);
+    return tr("Importing %1 of %n items…", nullptr, int(total)).arg(current);
 }
 
 QCoro::Task<> StorageSettingsModel::refreshLibrarySize()
@@ -144,7 +144,7 @@ QCoro::Task<> StorageSettingsModel::rebuildSearchIndex()
         co_return;
     loadIndexStats();
     isRebuildingIndex = false;
-    indexRebuildMessage = tr("Indexed %1 items.").arg(fetched);
+    indexRebuildMessage = tr("Indexed %n items.", nullptr, int(fetched));
     emit changed();
     emit runFinished();
 }
@@ -467,7 +467,7 @@ QCoro::Task<> StorageSettingsModel::performLibraryInitialization(QString folder)
 
     switch (inspection.kind) {
     case LibraryFolderInspection::Kind::existingLibrary: {
-        setInitializationMessage(tr("Found existing library with %1 items. Loading...").arg(inspection.itemCount));
+        setInitializationMessage(tr("Found existing library with %n items. Loading...", nullptr, int(inspection.itemCount)));
         if (!commonSetUp())
             co_return;
         co_await lifecycle.initialize();
@@ -481,7 +481,7 @@ QCoro::Task<> StorageSettingsModel::performLibraryInitialization(QString folder)
             if (!self)
                 co_return;
         }
-        finish(tr("Library loaded successfully with %1 existing items.").arg(inspection.itemCount));
+        finish(tr("Library loaded successfully with %n existing items.", nullptr, int(inspection.itemCount)));
         co_return;
     }
     case LibraryFolderInspection::Kind::partialLibrary:
