@@ -15,6 +15,9 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,30 @@ TEST(TextAudit, CataloguesTellUnfinishedFromKeptOnPurpose)
     EXPECT_FALSE(readCatalogue(QStringLiteral(PELLORIN_FIXTURES_DIR "/translations/none.ts")).read);
 }
 
+TEST(TextAudit, AcceleratorsClashOnlyWithinOneMenu)
+{
+    QMainWindow window;
+    QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Open"));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Other"));
+    file->addAction(QStringLiteral("Save && &Close"));
+    file->addAction(QStringLiteral("&Odd"))->setVisible(false); // not shown, so no clash
+    QMenu *recent = file->addMenu(QStringLiteral("&Recent"));
+    recent->addAction(QStringLiteral("&Close All"));
+    recent->addAction(QStringLiteral("&Clear"));
+    QMenu *edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(QStringLiteral("&Open Again")); // the same letter as in another menu is fine
+    edit->addAction(QStringLiteral("Copy")); // no accelerator at all
+    edit->addAction(QStringLiteral("Cut"));
+    window.menuBar()->addMenu(QStringLiteral("&Format"));
+
+    QStringList clashes = clashingAccelerators(&window);
+    clashes.sort();
+    EXPECT_EQ(clashes, (QStringList{QStringLiteral("File › &Open / &Other"), QStringLiteral("File › Recent › &Close All / &Clear"),
+                                    QStringLiteral("menu bar › &File / &Format")}));
+}
+
 TEST_F(Translations, EveryShownTextGoesWholeThroughTranslation)
 {
     QCoreApplication::installTranslator(&pseudo);
@@ -84,8 +111,13 @@ TEST_F(Translations, EveryShownTextGoesWholeThroughTranslation)
     ASSERT_TRUE(tour.run()) << qPrintable(tour.failure);
     const QList<VisibleText> untranslated = untranslatedTexts(tour.texts, tour.exemptions());
     EXPECT_TRUE(untranslated.isEmpty()) << qPrintable(listed(untranslated));
-    // The collector saw the windows: their menus, tabs and fields.
-    EXPECT_GT(tour.texts.size(), 200);
+    // The tour read every window, and within them menus, tabs, fields and the list.
+    for (const char *place : {"main window: menu", "main window: QListView#itemList row", "settings 4: QTabBar",
+                              "placeholder", "quickcapture:", "compactquickcapture:", "crawler:"}) {
+        EXPECT_TRUE(std::any_of(tour.texts.begin(), tour.texts.end(), [place](const VisibleText &shown) {
+            return shown.where.contains(QLatin1String(place));
+        })) << place;
+    }
 }
 
 TEST_F(Translations, AnEnglishTextLeftInALanguageIsFound)
