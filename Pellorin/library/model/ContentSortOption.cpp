@@ -5,7 +5,6 @@
 #include "Pellorin/library/model/RawValueEnum.h"
 #include "platform/objectstore/Predicate.h"
 
-#include <QCoreApplication>
 
 QString rawValue(ContentSortOption option)
 {
@@ -26,30 +25,6 @@ QString rawValue(ContentSortOption option)
         return QStringLiteral("Size (Largest)");
     case ContentSortOption::sizeSmallest:
         return QStringLiteral("Size (Smallest)");
-    }
-    return {};
-}
-
-QString displayTitle(ContentSortOption option)
-{
-    // The same words as the raw values, which settings store and must not change with the language.
-    switch (option) {
-    case ContentSortOption::dateNewest:
-        return QCoreApplication::translate("ContentSortOption", "Date (Newest)");
-    case ContentSortOption::dateOldest:
-        return QCoreApplication::translate("ContentSortOption", "Date (Oldest)");
-    case ContentSortOption::titleAZ:
-        return QCoreApplication::translate("ContentSortOption", "Title (A-Z)");
-    case ContentSortOption::titleZA:
-        return QCoreApplication::translate("ContentSortOption", "Title (Z-A)");
-    case ContentSortOption::domainAZ:
-        return QCoreApplication::translate("ContentSortOption", "Domain (A-Z)");
-    case ContentSortOption::domainZA:
-        return QCoreApplication::translate("ContentSortOption", "Domain (Z-A)");
-    case ContentSortOption::sizeLargest:
-        return QCoreApplication::translate("ContentSortOption", "Size (Largest)");
-    case ContentSortOption::sizeSmallest:
-        return QCoreApplication::translate("ContentSortOption", "Size (Smallest)");
     }
     return {};
 }
