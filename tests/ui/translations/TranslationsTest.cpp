@@ -128,6 +128,8 @@ TEST_F(Translations, AnEnglishTextLeftInALanguageIsFound)
     WindowTour english;
     ASSERT_TRUE(english.run()) << qPrintable(english.failure);
     const QList<VisibleText> englishTexts = english.texts;
+    // English is one of the languages: one accelerator per letter in each of its menus.
+    EXPECT_TRUE(english.clashes.isEmpty()) << qPrintable(english.clashes.join(QLatin1Char('\n')));
 
     installLanguage(QStringLiteral("de"), QStringLiteral(PELLORIN_PARTIAL_TRANSLATIONS));
     WindowTour german;
