@@ -424,10 +424,6 @@
             <translation>Exportiert alle archivierten Seiten und Sammlungen als .zip-Datei.</translation>
         </message>
         <message>
-            <source>Archiving %1 of %2 files…</source>
-            <translation>Datei %1 von %2 wird archiviert …</translation>
-        </message>
-        <message>
             <source>Export Library</source>
             <translation>Bibliothek exportieren</translation>
         </message>
@@ -442,6 +438,13 @@
         <message>
             <source>Could not save the backup to %1: %2</source>
             <translation>Die Sicherung konnte nicht unter %1 gespeichert werden: %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Archiving %1 of %n files…</source>
+            <translation>
+                <numerusform>Datei %1 von %n wird archiviert …</numerusform>
+                <numerusform>Datei %1 von %n wird archiviert …</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -906,9 +909,12 @@
     </context>
     <context>
         <name>CollectionRow</name>
-        <message>
-            <source>%1 items</source>
-            <translation>%1 Einträge</translation>
+        <message numerus="yes">
+            <source>%n items</source>
+            <translation>
+                <numerusform>%n Eintrag</numerusform>
+                <numerusform>%n Einträge</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1023,10 +1029,6 @@
             <translation>Pellorin konnte die Datenbank der Bibliothek nicht öffnen und arbeitet mit einer temporären. Jetzt vorgenommene Änderungen gehen beim Beenden von Pellorin verloren.</translation>
         </message>
         <message>
-            <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-            <translation>Möchten Sie %1 Einträge wirklich löschen? Dies lässt sich mit %2 rückgängig machen.</translation>
-        </message>
-        <message>
             <source>this item</source>
             <translation>diesen Eintrag</translation>
         </message>
@@ -1110,6 +1112,13 @@
             <source>&amp;Move To</source>
             <translation>&amp;Verschieben nach</translation>
         </message>
+        <message numerus="yes">
+            <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+            <translation>
+                <numerusform>Möchten Sie %n Eintrag wirklich löschen? Dies lässt sich mit %2 rückgängig machen.</numerusform>
+                <numerusform>Möchten Sie %n Einträge wirklich löschen? Dies lässt sich mit %2 rückgängig machen.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CookieManagerView</name>
@@ -1138,20 +1147,12 @@
             <translation>Fertig</translation>
         </message>
         <message>
-            <source>Delete all %1 cookies?</source>
-            <translation>Alle %1 Cookies löschen?</translation>
-        </message>
-        <message>
             <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
             <translation>Dadurch werden alle Cookies aus dem integrierten Browser entfernt. Sie werden von allen Websites abgemeldet.</translation>
         </message>
         <message>
             <source>Delete All</source>
             <translation>Alle löschen</translation>
-        </message>
-        <message>
-            <source>%1 cookies</source>
-            <translation>%1 Cookies</translation>
         </message>
         <message>
             <source>No cookies matching "%1"</source>
@@ -1168,6 +1169,20 @@
         <message>
             <source>&amp;Delete All for %1</source>
             <translation>Alle für %1 &amp;löschen</translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete all %n cookies?</source>
+            <translation>
+                <numerusform>%n Cookie löschen?</numerusform>
+                <numerusform>Alle %n Cookies löschen?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n cookies</source>
+            <translation>
+                <numerusform>%n Cookie</numerusform>
+                <numerusform>%n Cookies</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1537,16 +1552,22 @@
             <translation>Abbrechen</translation>
         </message>
         <message>
-            <source> failed pages</source>
-            <translation> fehlgeschlagene Seiten</translation>
-        </message>
-        <message>
-            <source> pages use JavaScript-driven layouts</source>
-            <translation> Seiten verwenden JavaScript-gesteuerte Layouts</translation>
-        </message>
-        <message>
             <source>Stop &amp;&amp; Review</source>
             <translation>Stoppen und prüfen</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed pages</source>
+            <translation>
+                <numerusform>%n fehlgeschlagene Seite</numerusform>
+                <numerusform>%n fehlgeschlagene Seiten</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages use JavaScript-driven layouts</source>
+            <translation>
+                <numerusform>%n Seite verwendet ein JavaScript-gesteuertes Layout</numerusform>
+                <numerusform>%n Seiten verwenden JavaScript-gesteuerte Layouts</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1572,10 +1593,6 @@
             <translation>Keine passenden Seiten</translation>
         </message>
         <message>
-            <source>%1 pages found</source>
-            <translation>%1 Seiten gefunden</translation>
-        </message>
-        <message>
             <source>Download All (%1)</source>
             <translation>Alle herunterladen (%1)</translation>
         </message>
@@ -1584,12 +1601,22 @@
             <translation>%1 von %2 ausgewählt</translation>
         </message>
         <message>
-            <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-            <translation>%1 Seiten konnten nicht untersucht werden – sie sind aufgeführt, aber ihren Links wurde nicht gefolgt.</translation>
-        </message>
-        <message>
             <source>%1 matches</source>
             <translation>%1 Treffer</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages found</source>
+            <translation>
+                <numerusform>%n Seite gefunden</numerusform>
+                <numerusform>%n Seiten gefunden</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+            <translation>
+                <numerusform>%n Seite konnte nicht untersucht werden – sie ist aufgeführt, aber ihren Links wurde nicht gefolgt.</numerusform>
+                <numerusform>%n Seiten konnten nicht untersucht werden – sie sind aufgeführt, aber ihren Links wurde nicht gefolgt.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2093,9 +2120,12 @@
             <source>Reading the library folder...</source>
             <translation>Bibliotheksordner wird gelesen …</translation>
         </message>
-        <message>
-            <source>Reading the library folder... %1 items</source>
-            <translation>Bibliotheksordner wird gelesen … %1 Einträge</translation>
+        <message numerus="yes">
+            <source>Reading the library folder... %n items</source>
+            <translation>
+                <numerusform>Bibliotheksordner wird gelesen … %n Eintrag</numerusform>
+                <numerusform>Bibliotheksordner wird gelesen … %n Einträge</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2309,10 +2339,6 @@
             <translation>%1 von %2 gespeichert</translation>
         </message>
         <message>
-            <source>%1 could not be downloaded</source>
-            <translation>%1 konnten nicht heruntergeladen werden</translation>
-        </message>
-        <message>
             <source>Item Information</source>
             <translation>Eintragsinformationen</translation>
         </message>
@@ -2420,6 +2446,13 @@
             <source>Files</source>
             <translation>Dateien</translation>
         </message>
+        <message numerus="yes">
+            <source>%1 of %2 saved · %n could not be downloaded</source>
+            <translation>
+                <numerusform>%1 von %2 gespeichert · %n konnte nicht heruntergeladen werden</numerusform>
+                <numerusform>%1 von %2 gespeichert · %n konnten nicht heruntergeladen werden</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ItemListModel</name>
@@ -2439,20 +2472,8 @@
     <context>
         <name>ItemListView</name>
         <message>
-            <source>%1 items</source>
-            <translation>%1 Einträge</translation>
-        </message>
-        <message>
             <source>Clear Tag Filter</source>
             <translation>Schlagwortfilter aufheben</translation>
-        </message>
-        <message>
-            <source>Tag: </source>
-            <translation>Schlagwort: </translation>
-        </message>
-        <message>
-            <source>Back to </source>
-            <translation>Zurück zu </translation>
         </message>
         <message>
             <source>Remove Images?</source>
@@ -2509,6 +2530,21 @@
         <message>
             <source>&amp;Delete Crawl (%1 pages)</source>
             <translation>Crawl &amp;löschen (%1 Seiten)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n items</source>
+            <translation>
+                <numerusform>%n Eintrag</numerusform>
+                <numerusform>%n Einträge</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Tag: %1</source>
+            <translation>Schlagwort: %1</translation>
+        </message>
+        <message>
+            <source>Back to %1</source>
+            <translation>Zurück zu %1</translation>
         </message>
     </context>
     <context>
@@ -2590,12 +2626,15 @@
     <context>
         <name>ItemRowDelegate</name>
         <message>
-            <source>%1 Pages</source>
-            <translation>%1 Seiten</translation>
-        </message>
-        <message>
             <source>Show all pages of this crawl</source>
             <translation>Alle Seiten dieses Crawls zeigen</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Pages</source>
+            <translation>
+                <numerusform>%n Seite</numerusform>
+                <numerusform>%n Seiten</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4102,9 +4141,12 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     </context>
     <context>
         <name>SmartCollectionRow</name>
-        <message>
-            <source>%1 explicit items</source>
-            <translation>%1 direkt zugeordnete Einträge</translation>
+        <message numerus="yes">
+            <source>%n explicit items</source>
+            <translation>
+                <numerusform>%n direkt zugeordneter Eintrag</numerusform>
+                <numerusform>%n direkt zugeordnete Einträge</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4112,26 +4154,6 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <message>
             <source>Calculating...</source>
             <translation>Wird berechnet …</translation>
-        </message>
-        <message>
-            <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-            <translation>Die Sicherung enthält %1 Einträge. „Zusammenführen“ behält alles und importiert, was fehlt oder neuer ist. „Ersetzen“ initialisiert die Bibliothek neu aus der Sicherung.</translation>
-        </message>
-        <message>
-            <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-            <translation>%1 Eintrag/Einträge importiert; %2 lokale(r) Eintrag/Einträge war(en) neuer und wurde(n) behalten.</translation>
-        </message>
-        <message>
-            <source>%1 failed.</source>
-            <translation>%1 fehlgeschlagen.</translation>
-        </message>
-        <message>
-            <source>Importing %1 of %2 items…</source>
-            <translation>Eintrag %1 von %2 wird importiert …</translation>
-        </message>
-        <message>
-            <source>Indexed %1 items.</source>
-            <translation>%1 Einträge indexiert.</translation>
         </message>
         <message>
             <source>Could not copy %1: %2</source>
@@ -4166,14 +4188,6 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
             <translation>Fehler: Kein Speicherort für die Bibliothek festgelegt</translation>
         </message>
         <message>
-            <source>Found existing library with %1 items. Loading...</source>
-            <translation>Vorhandene Bibliothek mit %1 Einträgen gefunden. Wird geladen …</translation>
-        </message>
-        <message>
-            <source>Library loaded successfully with %1 existing items.</source>
-            <translation>Bibliothek mit %1 vorhandenen Einträgen erfolgreich geladen.</translation>
-        </message>
-        <message>
             <source>Database missing. Please confirm creation.</source>
             <translation>Datenbank fehlt. Bitte bestätigen Sie das Erstellen.</translation>
         </message>
@@ -4196,6 +4210,62 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <message>
             <source>Error: %1</source>
             <translation>Fehler: %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+            <translation>
+                <numerusform>Die Sicherung enthält %n Eintrag. „Zusammenführen“ behält alles und importiert, was fehlt oder neuer ist. „Ersetzen“ initialisiert die Bibliothek neu aus der Sicherung.</numerusform>
+                <numerusform>Die Sicherung enthält %n Einträge. „Zusammenführen“ behält alles und importiert, was fehlt oder neuer ist. „Ersetzen“ initialisiert die Bibliothek neu aus der Sicherung.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Imported %n item(s).</source>
+            <translation>
+                <numerusform>%n Eintrag importiert.</numerusform>
+                <numerusform>%n Einträge importiert.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n local item(s) were newer and kept.</source>
+            <translation>
+                <numerusform>%n lokaler Eintrag war neuer und wurde behalten.</numerusform>
+                <numerusform>%n lokale Einträge waren neuer und wurden behalten.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed.</source>
+            <translation>
+                <numerusform>%n fehlgeschlagen.</numerusform>
+                <numerusform>%n fehlgeschlagen.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Importing %1 of %n items…</source>
+            <translation>
+                <numerusform>Eintrag %1 von %n wird importiert …</numerusform>
+                <numerusform>Eintrag %1 von %n wird importiert …</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Indexed %n items.</source>
+            <translation>
+                <numerusform>%n Eintrag indexiert.</numerusform>
+                <numerusform>%n Einträge indexiert.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Found existing library with %n items. Loading...</source>
+            <translation>
+                <numerusform>Vorhandene Bibliothek mit %n Eintrag gefunden. Wird geladen …</numerusform>
+                <numerusform>Vorhandene Bibliothek mit %n Einträgen gefunden. Wird geladen …</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Library loaded successfully with %n existing items.</source>
+            <translation>
+                <numerusform>Bibliothek mit %n vorhandenem Eintrag erfolgreich geladen.</numerusform>
+                <numerusform>Bibliothek mit %n vorhandenen Einträgen erfolgreich geladen.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4422,10 +4492,6 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
             <translation>Aktiv</translation>
         </message>
         <message>
-            <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-            <translation>Die Cloud-Sicherung enthält %1 Eintrag/Einträge. Fehlende Einträge werden wiederhergestellt; neuere lokale Fassungen bleiben erhalten.</translation>
-        </message>
-        <message>
             <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
             <translation>Noch kein Manifest der Cloud-Sicherung gefunden – die Wiederherstellung verwendet, was der Sicherungsbereich enthält.</translation>
         </message>
@@ -4598,10 +4664,6 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
             <translation>„%1“ hat seit einiger Zeit nicht synchronisiert</translation>
         </message>
         <message>
-            <source>%1 devices haven't synced in a while</source>
-            <translation>%1 Geräte haben seit einiger Zeit nicht synchronisiert</translation>
-        </message>
-        <message>
             <source>Changes can't reach it until the app runs there — and journal cleanup stays paused.</source>
             <translation>Änderungen erreichen es erst, wenn die App dort läuft – und die Bereinigung des Journals bleibt pausiert.</translation>
         </message>
@@ -4712,6 +4774,20 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <message>
             <source>Erase &amp;&amp; Restart…</source>
             <translation>Löschen und neu starten …</translation>
+        </message>
+        <message numerus="yes">
+            <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+            <translation>
+                <numerusform>Die Cloud-Sicherung enthält %n Eintrag. Fehlende Einträge werden wiederhergestellt; neuere lokale Fassungen bleiben erhalten.</numerusform>
+                <numerusform>Die Cloud-Sicherung enthält %n Einträge. Fehlende Einträge werden wiederhergestellt; neuere lokale Fassungen bleiben erhalten.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n devices haven't synced in a while</source>
+            <translation>
+                <numerusform>%n Gerät hat seit einiger Zeit nicht synchronisiert</numerusform>
+                <numerusform>%n Geräte haben seit einiger Zeit nicht synchronisiert</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4835,6 +4911,21 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <message>
             <source>Show Reader</source>
             <translation>Leseansicht zeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>WebViewShownPage</name>
+        <message>
+            <source>The page's content could not be read</source>
+            <translation>Der Inhalt der Seite konnte nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>The page is no longer shown</source>
+            <translation>Die Seite wird nicht mehr angezeigt</translation>
+        </message>
+        <message>
+            <source>The page could not be drawn</source>
+            <translation>Die Seite konnte nicht dargestellt werden</translation>
         </message>
     </context>
 </TS>

@@ -424,10 +424,6 @@
             <translation>Exporte toutes les pages archivées et les collections dans un fichier .zip.</translation>
         </message>
         <message>
-            <source>Archiving %1 of %2 files…</source>
-            <translation>Archivage du fichier %1 sur %2…</translation>
-        </message>
-        <message>
             <source>Export Library</source>
             <translation>Exporter la bibliothèque</translation>
         </message>
@@ -442,6 +438,13 @@
         <message>
             <source>Could not save the backup to %1: %2</source>
             <translation>Impossible d’enregistrer la sauvegarde dans %1 : %2</translation>
+        </message>
+        <message numerus="yes">
+            <source>Archiving %1 of %n files…</source>
+            <translation>
+                <numerusform>Archivage du fichier %1 sur %n…</numerusform>
+                <numerusform>Archivage du fichier %1 sur %n…</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -906,9 +909,12 @@
     </context>
     <context>
         <name>CollectionRow</name>
-        <message>
-            <source>%1 items</source>
-            <translation>%1 éléments</translation>
+        <message numerus="yes">
+            <source>%n items</source>
+            <translation>
+                <numerusform>%n élément</numerusform>
+                <numerusform>%n éléments</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1023,10 +1029,6 @@
             <translation>Pellorin n’a pas pu ouvrir la base de données de la bibliothèque et utilise une base temporaire. Les modifications effectuées maintenant seront perdues à la fermeture de Pellorin.</translation>
         </message>
         <message>
-            <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-            <translation>Voulez-vous vraiment supprimer %1 éléments ? Cette action peut être annulée avec %2.</translation>
-        </message>
-        <message>
             <source>this item</source>
             <translation>cet élément</translation>
         </message>
@@ -1110,6 +1112,13 @@
             <source>&amp;Move To</source>
             <translation>&amp;Déplacer vers</translation>
         </message>
+        <message numerus="yes">
+            <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+            <translation>
+                <numerusform>Voulez-vous vraiment supprimer %n élément ? Cette action peut être annulée avec %2.</numerusform>
+                <numerusform>Voulez-vous vraiment supprimer %n éléments ? Cette action peut être annulée avec %2.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>CookieManagerView</name>
@@ -1138,20 +1147,12 @@
             <translation>Terminé</translation>
         </message>
         <message>
-            <source>Delete all %1 cookies?</source>
-            <translation>Supprimer les %1 cookies ?</translation>
-        </message>
-        <message>
             <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
             <translation>Tous les cookies du navigateur intégré seront supprimés. Vous serez déconnecté de tous les sites web.</translation>
         </message>
         <message>
             <source>Delete All</source>
             <translation>Tout supprimer</translation>
-        </message>
-        <message>
-            <source>%1 cookies</source>
-            <translation>%1 cookies</translation>
         </message>
         <message>
             <source>No cookies matching "%1"</source>
@@ -1168,6 +1169,20 @@
         <message>
             <source>&amp;Delete All for %1</source>
             <translation>&amp;Tout supprimer pour %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>Delete all %n cookies?</source>
+            <translation>
+                <numerusform>Supprimer %n cookie ?</numerusform>
+                <numerusform>Supprimer les %n cookies ?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n cookies</source>
+            <translation>
+                <numerusform>%n cookie</numerusform>
+                <numerusform>%n cookies</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1537,16 +1552,22 @@
             <translation>Annuler</translation>
         </message>
         <message>
-            <source> failed pages</source>
-            <translation> pages en échec</translation>
-        </message>
-        <message>
-            <source> pages use JavaScript-driven layouts</source>
-            <translation> pages utilisent une mise en page pilotée par JavaScript</translation>
-        </message>
-        <message>
             <source>Stop &amp;&amp; Review</source>
             <translation>Arrêter et vérifier</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed pages</source>
+            <translation>
+                <numerusform>%n page en échec</numerusform>
+                <numerusform>%n pages en échec</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages use JavaScript-driven layouts</source>
+            <translation>
+                <numerusform>%n page utilise une mise en page pilotée par JavaScript</numerusform>
+                <numerusform>%n pages utilisent une mise en page pilotée par JavaScript</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1572,10 +1593,6 @@
             <translation>Aucune page correspondante</translation>
         </message>
         <message>
-            <source>%1 pages found</source>
-            <translation>%1 pages trouvées</translation>
-        </message>
-        <message>
             <source>Download All (%1)</source>
             <translation>Tout télécharger (%1)</translation>
         </message>
@@ -1584,12 +1601,22 @@
             <translation>%1 sur %2 sélectionnées</translation>
         </message>
         <message>
-            <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-            <translation>%1 pages n’ont pas pu être analysées – elles sont listées, mais leurs liens n’ont pas été suivis.</translation>
-        </message>
-        <message>
             <source>%1 matches</source>
             <translation>%1 résultats</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages found</source>
+            <translation>
+                <numerusform>%n page trouvée</numerusform>
+                <numerusform>%n pages trouvées</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+            <translation>
+                <numerusform>%n page n’a pas pu être analysée – elle est listée, mais ses liens n’ont pas été suivis.</numerusform>
+                <numerusform>%n pages n’ont pas pu être analysées – elles sont listées, mais leurs liens n’ont pas été suivis.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2093,9 +2120,12 @@
             <source>Reading the library folder...</source>
             <translation>Lecture du dossier de la bibliothèque…</translation>
         </message>
-        <message>
-            <source>Reading the library folder... %1 items</source>
-            <translation>Lecture du dossier de la bibliothèque… %1 éléments</translation>
+        <message numerus="yes">
+            <source>Reading the library folder... %n items</source>
+            <translation>
+                <numerusform>Lecture du dossier de la bibliothèque… %n élément</numerusform>
+                <numerusform>Lecture du dossier de la bibliothèque… %n éléments</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2309,10 +2339,6 @@
             <translation>%1 sur %2 enregistrées</translation>
         </message>
         <message>
-            <source>%1 could not be downloaded</source>
-            <translation>%1 n’ont pas pu être téléchargées</translation>
-        </message>
-        <message>
             <source>Item Information</source>
             <translation>Informations sur l’élément</translation>
         </message>
@@ -2420,6 +2446,13 @@
             <source>Files</source>
             <translation>Fichiers</translation>
         </message>
+        <message numerus="yes">
+            <source>%1 of %2 saved · %n could not be downloaded</source>
+            <translation>
+                <numerusform>%1 sur %2 enregistrées · %n n’a pas pu être téléchargée</numerusform>
+                <numerusform>%1 sur %2 enregistrées · %n n’ont pas pu être téléchargées</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ItemListModel</name>
@@ -2439,20 +2472,8 @@
     <context>
         <name>ItemListView</name>
         <message>
-            <source>%1 items</source>
-            <translation>%1 éléments</translation>
-        </message>
-        <message>
             <source>Clear Tag Filter</source>
             <translation>Effacer le filtre d’étiquette</translation>
-        </message>
-        <message>
-            <source>Tag: </source>
-            <translation>Étiquette : </translation>
-        </message>
-        <message>
-            <source>Back to </source>
-            <translation>Retour à </translation>
         </message>
         <message>
             <source>Remove Images?</source>
@@ -2509,6 +2530,21 @@
         <message>
             <source>&amp;Delete Crawl (%1 pages)</source>
             <translation>&amp;Supprimer l’exploration (%1 pages)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n items</source>
+            <translation>
+                <numerusform>%n élément</numerusform>
+                <numerusform>%n éléments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Tag: %1</source>
+            <translation>Étiquette : %1</translation>
+        </message>
+        <message>
+            <source>Back to %1</source>
+            <translation>Retour à %1</translation>
         </message>
     </context>
     <context>
@@ -2590,12 +2626,15 @@
     <context>
         <name>ItemRowDelegate</name>
         <message>
-            <source>%1 Pages</source>
-            <translation>%1 pages</translation>
-        </message>
-        <message>
             <source>Show all pages of this crawl</source>
             <translation>Afficher toutes les pages de cette exploration</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n Pages</source>
+            <translation>
+                <numerusform>%n page</numerusform>
+                <numerusform>%n pages</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4102,9 +4141,12 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     </context>
     <context>
         <name>SmartCollectionRow</name>
-        <message>
-            <source>%1 explicit items</source>
-            <translation>%1 éléments ajoutés explicitement</translation>
+        <message numerus="yes">
+            <source>%n explicit items</source>
+            <translation>
+                <numerusform>%n élément ajouté explicitement</numerusform>
+                <numerusform>%n éléments ajoutés explicitement</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4112,26 +4154,6 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <message>
             <source>Calculating...</source>
             <translation>Calcul en cours…</translation>
-        </message>
-        <message>
-            <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-            <translation>La sauvegarde contient %1 éléments. Fusionner conserve tout et importe ce qui manque ou est plus récent. Remplacer réinitialise la bibliothèque à partir de la sauvegarde.</translation>
-        </message>
-        <message>
-            <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-            <translation>%1 élément(s) importé(s) ; %2 élément(s) local(aux) plus récent(s) conservé(s).</translation>
-        </message>
-        <message>
-            <source>%1 failed.</source>
-            <translation>%1 en échec.</translation>
-        </message>
-        <message>
-            <source>Importing %1 of %2 items…</source>
-            <translation>Importation de l’élément %1 sur %2…</translation>
-        </message>
-        <message>
-            <source>Indexed %1 items.</source>
-            <translation>%1 éléments indexés.</translation>
         </message>
         <message>
             <source>Could not copy %1: %2</source>
@@ -4166,14 +4188,6 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
             <translation>Erreur : aucun emplacement de bibliothèque défini</translation>
         </message>
         <message>
-            <source>Found existing library with %1 items. Loading...</source>
-            <translation>Bibliothèque existante de %1 éléments trouvée. Chargement…</translation>
-        </message>
-        <message>
-            <source>Library loaded successfully with %1 existing items.</source>
-            <translation>Bibliothèque chargée avec %1 éléments existants.</translation>
-        </message>
-        <message>
             <source>Database missing. Please confirm creation.</source>
             <translation>Base de données manquante. Veuillez confirmer sa création.</translation>
         </message>
@@ -4196,6 +4210,62 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <message>
             <source>Error: %1</source>
             <translation>Erreur : %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+            <translation>
+                <numerusform>La sauvegarde contient %n élément. Fusionner conserve tout et importe ce qui manque ou est plus récent. Remplacer réinitialise la bibliothèque à partir de la sauvegarde.</numerusform>
+                <numerusform>La sauvegarde contient %n éléments. Fusionner conserve tout et importe ce qui manque ou est plus récent. Remplacer réinitialise la bibliothèque à partir de la sauvegarde.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Imported %n item(s).</source>
+            <translation>
+                <numerusform>%n élément importé.</numerusform>
+                <numerusform>%n éléments importés.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n local item(s) were newer and kept.</source>
+            <translation>
+                <numerusform>%n élément local plus récent a été conservé.</numerusform>
+                <numerusform>%n éléments locaux plus récents ont été conservés.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n failed.</source>
+            <translation>
+                <numerusform>%n en échec.</numerusform>
+                <numerusform>%n en échec.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Importing %1 of %n items…</source>
+            <translation>
+                <numerusform>Importation de l’élément %1 sur %n…</numerusform>
+                <numerusform>Importation de l’élément %1 sur %n…</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Indexed %n items.</source>
+            <translation>
+                <numerusform>%n élément indexé.</numerusform>
+                <numerusform>%n éléments indexés.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Found existing library with %n items. Loading...</source>
+            <translation>
+                <numerusform>Bibliothèque existante de %n élément trouvée. Chargement…</numerusform>
+                <numerusform>Bibliothèque existante de %n éléments trouvée. Chargement…</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Library loaded successfully with %n existing items.</source>
+            <translation>
+                <numerusform>Bibliothèque chargée avec %n élément existant.</numerusform>
+                <numerusform>Bibliothèque chargée avec %n éléments existants.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4422,10 +4492,6 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
             <translation>Activée</translation>
         </message>
         <message>
-            <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-            <translation>La sauvegarde cloud propose %1 élément(s). Les éléments manquants sont restaurés ; les versions locales plus récentes sont conservées.</translation>
-        </message>
-        <message>
             <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
             <translation>Aucun manifeste de sauvegarde cloud trouvé pour l’instant – la restauration utilisera le contenu actuel de l’espace de sauvegarde.</translation>
         </message>
@@ -4598,10 +4664,6 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
             <translation>« %1 » ne s’est pas synchronisé depuis un moment</translation>
         </message>
         <message>
-            <source>%1 devices haven't synced in a while</source>
-            <translation>%1 appareils ne se sont pas synchronisés depuis un moment</translation>
-        </message>
-        <message>
             <source>Changes can't reach it until the app runs there — and journal cleanup stays paused.</source>
             <translation>Les modifications ne peuvent pas l’atteindre tant que l’application n’y est pas lancée — et le nettoyage du journal reste suspendu.</translation>
         </message>
@@ -4712,6 +4774,20 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <message>
             <source>Erase &amp;&amp; Restart…</source>
             <translation>Effacer et redémarrer…</translation>
+        </message>
+        <message numerus="yes">
+            <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+            <translation>
+                <numerusform>La sauvegarde cloud propose %n élément. Les éléments manquants sont restaurés ; les versions locales plus récentes sont conservées.</numerusform>
+                <numerusform>La sauvegarde cloud propose %n éléments. Les éléments manquants sont restaurés ; les versions locales plus récentes sont conservées.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n devices haven't synced in a while</source>
+            <translation>
+                <numerusform>%n appareil ne s’est pas synchronisé depuis un moment</numerusform>
+                <numerusform>%n appareils ne se sont pas synchronisés depuis un moment</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -4835,6 +4911,21 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <message>
             <source>Show Reader</source>
             <translation>Afficher le mode Lecture</translation>
+        </message>
+    </context>
+    <context>
+        <name>WebViewShownPage</name>
+        <message>
+            <source>The page's content could not be read</source>
+            <translation>Le contenu de la page n’a pas pu être lu</translation>
+        </message>
+        <message>
+            <source>The page is no longer shown</source>
+            <translation>La page n’est plus affichée</translation>
+        </message>
+        <message>
+            <source>The page could not be drawn</source>
+            <translation>La page n’a pas pu être affichée</translation>
         </message>
     </context>
 </TS>
