@@ -1442,794 +1442,794 @@
         <name>CrawlProgressView</name>
         <message>
             <source>Crawler</source>
-            <translation type="unfinished" />
+            <translation>Rastreador</translation>
         </message>
         <message>
             <source>Scanning for links…</source>
-            <translation type="unfinished" />
+            <translation>Buscando enlaces…</translation>
         </message>
         <message>
             <source>Review pages</source>
-            <translation type="unfinished" />
+            <translation>Revisar páginas</translation>
         </message>
         <message>
             <source>Downloading pages…</source>
-            <translation type="unfinished" />
+            <translation>Descargando páginas…</translation>
         </message>
         <message>
             <source>Paused</source>
-            <translation type="unfinished" />
+            <translation>En pausa</translation>
         </message>
         <message>
             <source>Linking pages for offline use…</source>
-            <translation type="unfinished" />
+            <translation>Enlazando páginas para uso sin conexión…</translation>
         </message>
         <message>
             <source>Reloading pages with the browser engine…</source>
-            <translation type="unfinished" />
+            <translation>Recargando páginas con el motor de navegador…</translation>
         </message>
         <message>
             <source>Crawl finished</source>
-            <translation type="unfinished" />
+            <translation>Rastreo finalizado</translation>
         </message>
         <message>
             <source>Crawl cancelled</source>
-            <translation type="unfinished" />
+            <translation>Rastreo cancelado</translation>
         </message>
         <message>
             <source>Crawl failed</source>
-            <translation type="unfinished" />
+            <translation>Error en el rastreo</translation>
         </message>
         <message>
             <source>Stop &amp; Review</source>
-            <translation type="unfinished" />
+            <translation>Detener y revisar</translation>
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Detener</translation>
         </message>
         <message>
             <source>Pause</source>
-            <translation type="unfinished" />
+            <translation>Pausar</translation>
         </message>
         <message>
             <source>Resume</source>
-            <translation type="unfinished" />
+            <translation>Reanudar</translation>
         </message>
         <message>
             <source>New Crawl</source>
-            <translation type="unfinished" />
+            <translation>Nuevo rastreo</translation>
         </message>
         <message>
             <source>Found</source>
-            <translation type="unfinished" />
+            <translation>Encontradas</translation>
         </message>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Guardadas</translation>
         </message>
         <message>
             <source>Failed</source>
-            <translation type="unfinished" />
+            <translation>Fallidas</translation>
         </message>
         <message>
             <source>Skipped</source>
-            <translation type="unfinished" />
+            <translation>Omitidas</translation>
         </message>
         <message>
             <source>Reload with Browser Engine</source>
-            <translation type="unfinished" />
+            <translation>Recargar con motor de navegador</translation>
         </message>
         <message>
             <source>Reloading replaces their static snapshots with browser captures for better compatibility.</source>
-            <translation type="unfinished" />
+            <translation>Al recargarlas, sus instantáneas estáticas se sustituyen por capturas del navegador para una mejor compatibilidad.</translation>
         </message>
         <message>
             <source>Show pages</source>
-            <translation type="unfinished" />
+            <translation>Mostrar páginas</translation>
         </message>
         <message>
             <source>Retry Failed</source>
-            <translation type="unfinished" />
+            <translation>Reintentar fallidas</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source> failed pages</source>
-            <translation type="unfinished" />
+            <translation> páginas fallidas</translation>
         </message>
         <message>
             <source> pages use JavaScript-driven layouts</source>
-            <translation type="unfinished" />
+            <translation> páginas usan diseños basados en JavaScript</translation>
         </message>
     </context>
     <context>
         <name>CrawlReviewView</name>
         <message>
             <source>Filter pages</source>
-            <translation type="unfinished" />
+            <translation>Filtrar páginas</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Borrar</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar todas</translation>
         </message>
         <message>
             <source>Deselect All</source>
-            <translation type="unfinished" />
+            <translation>Deseleccionar todas</translation>
         </message>
         <message>
             <source>No pages match</source>
-            <translation type="unfinished" />
+            <translation>Ninguna página coincide</translation>
         </message>
         <message>
             <source>%1 pages found</source>
-            <translation type="unfinished" />
+            <translation>%1 páginas encontradas</translation>
         </message>
         <message>
             <source>Download All (%1)</source>
-            <translation type="unfinished" />
+            <translation>Descargar todas (%1)</translation>
         </message>
         <message>
             <source>%1 of %2 selected</source>
-            <translation type="unfinished" />
+            <translation>%1 de %2 seleccionadas</translation>
         </message>
         <message>
             <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-            <translation type="unfinished" />
+            <translation>No se pudieron analizar %1 páginas: aparecen en la lista, pero no se siguieron sus enlaces.</translation>
         </message>
         <message>
             <source>%1 matches</source>
-            <translation type="unfinished" />
+            <translation>%1 coincidencias</translation>
         </message>
     </context>
     <context>
         <name>CrawlSession</name>
         <message>
             <source>Too many redirects.</source>
-            <translation type="unfinished" />
+            <translation>Demasiadas redirecciones.</translation>
         </message>
         <message>
             <source>The crawl's session has ended.</source>
-            <translation type="unfinished" />
+            <translation>La sesión del rastreo ha terminado.</translation>
         </message>
     </context>
     <context>
         <name>CrawlSessionController</name>
         <message>
             <source>No pages found - check the URL and the scope settings.</source>
-            <translation type="unfinished" />
+            <translation>No se encontraron páginas: revisa la URL y los ajustes de alcance.</translation>
         </message>
     </context>
     <context>
         <name>CrawlerWindowView</name>
         <message>
             <source>Crawler</source>
-            <translation type="unfinished" />
+            <translation>Rastreador</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Start Crawl</source>
-            <translation type="unfinished" />
+            <translation>Iniciar rastreo</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Atrás</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Listo</translation>
         </message>
         <message>
             <source>Website</source>
-            <translation type="unfinished" />
+            <translation>Sitio web</translation>
         </message>
         <message>
             <source>Paste from Clipboard</source>
-            <translation type="unfinished" />
+            <translation>Pegar del portapapeles</translation>
         </message>
         <message>
             <source>Paste URL from clipboard</source>
-            <translation type="unfinished" />
+            <translation>Pegar la URL del portapapeles</translation>
         </message>
         <message>
             <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
-            <translation type="unfinished" />
+            <translation>«Iniciar rastreo» primero busca enlaces en el sitio dentro de la profundidad elegida. Después eliges qué páginas descargar.</translation>
         </message>
         <message>
             <source>Scope</source>
-            <translation type="unfinished" />
+            <translation>Alcance</translation>
         </message>
         <message>
             <source>How many link hops away from the start page the crawler follows</source>
-            <translation type="unfinished" />
+            <translation>Cuántos saltos de enlace desde la página inicial sigue el rastreador</translation>
         </message>
         <message>
             <source>Link depth</source>
-            <translation type="unfinished" />
+            <translation>Profundidad de enlaces</translation>
         </message>
         <message>
             <source>Stop the crawl after this many pages have been saved</source>
-            <translation type="unfinished" />
+            <translation>Detiene el rastreo cuando se han guardado estas páginas</translation>
         </message>
         <message>
             <source>Page limit</source>
-            <translation type="unfinished" />
+            <translation>Límite de páginas</translation>
         </message>
         <message>
             <source>Include subdomains</source>
-            <translation type="unfinished" />
+            <translation>Incluir subdominios</translation>
         </message>
         <message>
             <source>Also follow links to subdomains of the start domain, e.g. docs.example.org</source>
-            <translation type="unfinished" />
+            <translation>Sigue también los enlaces a subdominios del dominio inicial, p. ej., docs.example.org</translation>
         </message>
         <message>
             <source>Allow external domains</source>
-            <translation type="unfinished" />
+            <translation>Permitir dominios externos</translation>
         </message>
         <message>
             <source>Follow links to other websites beyond the start domain</source>
-            <translation type="unfinished" />
+            <translation>Sigue enlaces a otros sitios web fuera del dominio inicial</translation>
         </message>
         <message>
             <source>Engine</source>
-            <translation type="unfinished" />
+            <translation>Motor</translation>
         </message>
         <message>
             <source>Static Download</source>
-            <translation type="unfinished" />
+            <translation>Descarga estática</translation>
         </message>
         <message>
             <source>Browser</source>
-            <translation type="unfinished" />
+            <translation>Navegador</translation>
         </message>
         <message>
             <source>Use saved cookies</source>
-            <translation type="unfinished" />
+            <translation>Usar cookies guardadas</translation>
         </message>
         <message>
             <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-            <translation type="unfinished" />
+            <translation>Usa las cookies guardadas desde el navegador integrado: útil para cerrar avisos de cookies o acceder a páginas que requieren iniciar sesión</translation>
         </message>
         <message>
             <source>Save JavaScript</source>
-            <translation type="unfinished" />
+            <translation>Guardar JavaScript</translation>
         </message>
         <message>
             <source>Keep the page's scripts in the archive. Larger file; features that need the original server won't work offline.</source>
-            <translation type="unfinished" />
+            <translation>Conserva los scripts de la página en el archivo. El archivo es más grande y las funciones que necesitan el servidor original no funcionarán sin conexión.</translation>
         </message>
         <message>
             <source>Remove images</source>
-            <translation type="unfinished" />
+            <translation>Quitar imágenes</translation>
         </message>
         <message>
             <source>Don't inline images into the saved page. Smaller file size. Keep small images by setting a size limit.</source>
-            <translation type="unfinished" />
+            <translation>No incrusta las imágenes en la página guardada. El archivo ocupa menos. Conserva las imágenes pequeñas fijando un límite de tamaño.</translation>
         </message>
         <message>
             <source>Save as Markdown only</source>
-            <translation type="unfinished" />
+            <translation>Guardar solo como Markdown</translation>
         </message>
         <message>
             <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page.</source>
-            <translation type="unfinished" />
+            <translation>Convierte la página a Markdown y almacena solo la versión Markdown, sin la página HTML guardada.</translation>
         </message>
         <message>
             <source>Only images above </source>
-            <translation type="unfinished" />
+            <translation>Solo imágenes de más de </translation>
         </message>
         <message>
             <source> KB</source>
-            <translation type="unfinished" />
+            <translation> KB</translation>
         </message>
         <message>
             <source>Markdown-only pages have no saved HTML, so links between crawled pages won't work offline.</source>
-            <translation type="unfinished" />
+            <translation>Las páginas solo en Markdown no tienen HTML guardado, así que los enlaces entre páginas rastreadas no funcionarán sin conexión.</translation>
         </message>
         <message>
             <source>Destination</source>
-            <translation type="unfinished" />
+            <translation>Destino</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Carpeta</translation>
         </message>
         <message>
             <source>Leave empty to use page title</source>
-            <translation type="unfinished" />
+            <translation>Déjalo vacío para usar el título de la página</translation>
         </message>
         <message>
             <source>Crawl subfolder</source>
-            <translation type="unfinished" />
+            <translation>Subcarpeta del rastreo</translation>
         </message>
         <message>
             <source>Collection</source>
-            <translation type="unfinished" />
+            <translation>Colección</translation>
         </message>
         <message>
             <source>Separate with commas</source>
-            <translation type="unfinished" />
+            <translation>Separadas por comas</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Subcarpeta</translation>
         </message>
         <message>
             <source>Tags</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas</translation>
         </message>
         <message>
             <source>Renders each page in the hidden browser like a normal capture. Works on JavaScript-heavy sites, but saves one page at a time.</source>
-            <translation type="unfinished" />
+            <translation>Representa cada página en el navegador oculto como una captura normal. Funciona en sitios con mucho JavaScript, pero guarda una página cada vez.</translation>
         </message>
         <message>
             <source>Fast parallel downloads without a browser - best for static sites and self-hosted wikis. JavaScript is not executed.</source>
-            <translation type="unfinished" />
+            <translation>Descargas rápidas en paralelo sin navegador: ideal para sitios estáticos y wikis autoalojadas. No se ejecuta JavaScript.</translation>
         </message>
         <message>
             <source>The crawler stays on the start page's domain. Unlock external domains in Settings → Capture → Crawler.</source>
-            <translation type="unfinished" />
+            <translation>El rastreador se mantiene en el dominio de la página inicial. Habilita los dominios externos en Ajustes → Captura → Rastreador.</translation>
         </message>
         <message>
             <source>Caution: following external links can make crawls very large.</source>
-            <translation type="unfinished" />
+            <translation>Atención: seguir enlaces externos puede hacer que los rastreos sean muy grandes.</translation>
         </message>
     </context>
     <context>
         <name>DatabaseError</name>
         <message>
             <source>Database initialization failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Error al inicializar la base de datos: %1</translation>
         </message>
         <message>
             <source>Database migration failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Error al migrar la base de datos: %1</translation>
         </message>
         <message>
             <source>Using in-memory database due to initialization issues</source>
-            <translation type="unfinished" />
+            <translation>Se usa una base de datos en memoria por problemas de inicialización</translation>
         </message>
         <message>
             <source>Database integrity check failed</source>
-            <translation type="unfinished" />
+            <translation>Error en la comprobación de integridad de la base de datos</translation>
         </message>
     </context>
     <context>
         <name>DisabledDetailToolbarMirror</name>
         <message>
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favorito</translation>
         </message>
         <message>
             <source>Mark Read</source>
-            <translation type="unfinished" />
+            <translation>Marcar como leído</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>Opciones</translation>
         </message>
         <message>
             <source>No item selected</source>
-            <translation type="unfinished" />
+            <translation>Ningún elemento seleccionado</translation>
         </message>
     </context>
     <context>
         <name>ExportService</name>
         <message>
             <source>Cannot read “%1”: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede leer «%1»: %2</translation>
         </message>
         <message>
             <source>Cannot write “%1”: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede escribir «%1»: %2</translation>
         </message>
         <message>
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Todos los archivos (*)</translation>
         </message>
         <message>
             <source>Save as:</source>
-            <translation type="unfinished" />
+            <translation>Guardar como:</translation>
         </message>
         <message>
             <source>Export as WARC</source>
-            <translation type="unfinished" />
+            <translation>Exportar como WARC</translation>
         </message>
         <message>
             <source>WARC archives (*.warc)</source>
-            <translation type="unfinished" />
+            <translation>Archivos WARC (*.warc)</translation>
         </message>
         <message>
             <source>WARC Export Successful</source>
-            <translation type="unfinished" />
+            <translation>WARC exportado correctamente</translation>
         </message>
         <message>
             <source>WARC saved to </source>
-            <translation type="unfinished" />
+            <translation>WARC guardado en </translation>
         </message>
         <message>
             <source>Export as Web Archive</source>
-            <translation type="unfinished" />
+            <translation>Exportar como Web Archive</translation>
         </message>
         <message>
             <source>Web archives (*.webarchive)</source>
-            <translation type="unfinished" />
+            <translation>Archivos Web Archive (*.webarchive)</translation>
         </message>
         <message>
             <source>Web Archive Export Successful</source>
-            <translation type="unfinished" />
+            <translation>Web Archive exportado correctamente</translation>
         </message>
         <message>
             <source>Saved to </source>
-            <translation type="unfinished" />
+            <translation>Guardado en </translation>
         </message>
         <message>
             <source>Export as MHTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como MHTML</translation>
         </message>
         <message>
             <source>MHTML archives (*.mhtml)</source>
-            <translation type="unfinished" />
+            <translation>Archivos MHTML (*.mhtml)</translation>
         </message>
         <message>
             <source>MHTML Export Successful</source>
-            <translation type="unfinished" />
+            <translation>MHTML exportado correctamente</translation>
         </message>
         <message>
             <source>Export as HTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como HTML</translation>
         </message>
         <message>
             <source>HTML files (*.html *.htm)</source>
-            <translation type="unfinished" />
+            <translation>Archivos HTML (*.html *.htm)</translation>
         </message>
         <message>
             <source>HTML Export Successful</source>
-            <translation type="unfinished" />
+            <translation>HTML exportado correctamente</translation>
         </message>
         <message>
             <source>Export as Markdown</source>
-            <translation type="unfinished" />
+            <translation>Exportar como Markdown</translation>
         </message>
         <message>
             <source>Markdown files (*.md *.markdown)</source>
-            <translation type="unfinished" />
+            <translation>Archivos Markdown (*.md *.markdown)</translation>
         </message>
         <message>
             <source>Markdown Export Successful</source>
-            <translation type="unfinished" />
+            <translation>Markdown exportado correctamente</translation>
         </message>
         <message>
             <source>No saved HTML content found. Please ensure the item has been captured.</source>
-            <translation type="unfinished" />
+            <translation>No se encontró contenido HTML guardado. Asegúrate de que el elemento se haya capturado.</translation>
         </message>
         <message>
             <source>This item is saved as Markdown only and has no HTML version to export.</source>
-            <translation type="unfinished" />
+            <translation>Este elemento está guardado solo como Markdown y no tiene versión HTML que exportar.</translation>
         </message>
         <message>
             <source>The saved page is stored in a compressed format that cannot be unpacked for export.</source>
-            <translation type="unfinished" />
+            <translation>La página guardada está almacenada en un formato comprimido que no se puede descomprimir para exportarla.</translation>
         </message>
         <message>
             <source>Another export is already in progress. Please wait.</source>
-            <translation type="unfinished" />
+            <translation>Ya hay otra exportación en curso. Espera, por favor.</translation>
         </message>
         <message>
             <source>No saved content found to export. Please ensure the item has been captured.</source>
-            <translation type="unfinished" />
+            <translation>No se encontró contenido guardado que exportar. Asegúrate de que el elemento se haya capturado.</translation>
         </message>
         <message>
             <source>Converting a saved page to Markdown is not available.</source>
-            <translation type="unfinished" />
+            <translation>La conversión de páginas guardadas a Markdown no está disponible.</translation>
         </message>
         <message>
             <source>Failed to encode the MHTML document.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo codificar el documento MHTML.</translation>
         </message>
         <message>
             <source>Failed to render PDF: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo generar el PDF: %1</translation>
         </message>
         <message>
             <source>No saved HTML content found. Please ensure the item has been captured with HTML format.</source>
-            <translation type="unfinished" />
+            <translation>No se encontró contenido HTML guardado. Asegúrate de que el elemento se haya capturado en formato HTML.</translation>
         </message>
         <message>
             <source>Library location not initialized. Please check your storage settings.</source>
-            <translation type="unfinished" />
+            <translation>La ubicación de la biblioteca no está inicializada. Revisa los ajustes de almacenamiento.</translation>
         </message>
         <message>
             <source>Another export is already in progress. Please wait for it to complete.</source>
-            <translation type="unfinished" />
+            <translation>Ya hay otra exportación en curso. Espera a que termine.</translation>
         </message>
         <message>
             <source>The saved page did not finish loading.</source>
-            <translation type="unfinished" />
+            <translation>La página guardada no terminó de cargarse.</translation>
         </message>
         <message>
             <source>A part of the page could not be rendered.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo representar una parte de la página.</translation>
         </message>
         <message>
             <source>The page could not be assembled into a PDF.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo componer la página en un PDF.</translation>
         </message>
         <message>
             <source>The item's URL is invalid.</source>
-            <translation type="unfinished" />
+            <translation>La URL del elemento no es válida.</translation>
         </message>
         <message>
             <source>Cannot list “%1”: %2</source>
-            <translation type="unfinished" />
+            <translation>No se puede listar «%1»: %2</translation>
         </message>
         <message>
             <source>Failed to render the web archive: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo generar el Web Archive: %1</translation>
         </message>
     </context>
     <context>
         <name>FileStructureError</name>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>Error del sistema de archivos: %1</translation>
         </message>
         <message>
             <source>Invalid collection path: %1</source>
-            <translation type="unfinished" />
+            <translation>Ruta de colección no válida: %1</translation>
         </message>
         <message>
             <source>Library root URL not set</source>
-            <translation type="unfinished" />
+            <translation>No se ha definido la ubicación raíz de la biblioteca</translation>
         </message>
         <message>
             <source>Item directory not found</source>
-            <translation type="unfinished" />
+            <translation>No se encontró la carpeta del elemento</translation>
         </message>
         <message>
             <source>Invalid or corrupted metadata</source>
-            <translation type="unfinished" />
+            <translation>Metadatos no válidos o dañados</translation>
         </message>
         <message>
             <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-            <translation type="unfinished" />
+            <translation>El gestor de colecciones no se ha inicializado. Llama primero a initializeLibrary().</translation>
         </message>
     </context>
     <context>
         <name>FolderDestinationField</name>
         <message>
             <source>Search folders...</source>
-            <translation type="unfinished" />
+            <translation>Buscar carpetas…</translation>
         </message>
         <message>
             <source>No matching folders</source>
-            <translation type="unfinished" />
+            <translation>No hay carpetas que coincidan</translation>
         </message>
     </context>
     <context>
         <name>FolderDestinationModel</name>
         <message>
             <source>Inbox</source>
-            <translation type="unfinished" />
+            <translation>Recibidos</translation>
         </message>
     </context>
     <context>
         <name>FolderSearchField</name>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Borrar</translation>
         </message>
     </context>
     <context>
         <name>FolderTargetPickerSheet</name>
         <message>
             <source>Move Contents To…</source>
-            <translation type="unfinished" />
+            <translation>Mover contenido a…</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Cerrar</translation>
         </message>
         <message>
             <source>Search folders...</source>
-            <translation type="unfinished" />
+            <translation>Buscar carpetas…</translation>
         </message>
         <message>
             <source>Inbox</source>
-            <translation type="unfinished" />
+            <translation>Recibidos</translation>
         </message>
     </context>
     <context>
         <name>HtmlError</name>
         <message>
             <source>The HTML could not be parsed: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo analizar el HTML: %1</translation>
         </message>
         <message>
             <source>The selector "%1" is not valid.</source>
-            <translation type="unfinished" />
+            <translation>El selector «%1» no es válido.</translation>
         </message>
         <message>
             <source>The HTML document could not be changed: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo modificar el documento HTML: %1</translation>
         </message>
     </context>
     <context>
         <name>InitializationErrorView</name>
         <message>
             <source>Initialization Failed</source>
-            <translation type="unfinished" />
+            <translation>Error de inicialización</translation>
         </message>
         <message>
             <source>Retry</source>
-            <translation type="unfinished" />
+            <translation>Reintentar</translation>
         </message>
     </context>
     <context>
         <name>InitializationView</name>
         <message>
             <source>Initializing Pellorin...</source>
-            <translation type="unfinished" />
+            <translation>Iniciando Pellorin…</translation>
         </message>
         <message>
             <source>Reading the library folder...</source>
-            <translation type="unfinished" />
+            <translation>Leyendo la carpeta de la biblioteca…</translation>
         </message>
         <message>
             <source>Reading the library folder... %1 items</source>
-            <translation type="unfinished" />
+            <translation>Leyendo la carpeta de la biblioteca… %1 elementos</translation>
         </message>
     </context>
     <context>
         <name>ItemDetailPlaceholder</name>
         <message>
             <source>Select an item to view details</source>
-            <translation type="unfinished" />
+            <translation>Selecciona un elemento para ver sus detalles</translation>
         </message>
     </context>
     <context>
         <name>ItemDetailView</name>
         <message>
             <source>Export as PDF</source>
-            <translation type="unfinished" />
+            <translation>Exportar como PDF</translation>
         </message>
         <message>
             <source>Export as WARC</source>
-            <translation type="unfinished" />
+            <translation>Exportar como WARC</translation>
         </message>
         <message>
             <source>Export as .webarchive</source>
-            <translation type="unfinished" />
+            <translation>Exportar como .webarchive</translation>
         </message>
         <message>
             <source>Export as MHTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como MHTML</translation>
         </message>
         <message>
             <source>Export as HTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como HTML</translation>
         </message>
         <message>
             <source>Export as Markdown</source>
-            <translation type="unfinished" />
+            <translation>Exportar como Markdown</translation>
         </message>
         <message>
             <source>Item Removed</source>
-            <translation type="unfinished" />
+            <translation>Elemento eliminado</translation>
         </message>
         <message>
             <source>This item was deleted on another device.</source>
-            <translation type="unfinished" />
+            <translation>Este elemento se eliminó en otro dispositivo.</translation>
         </message>
         <message>
             <source>JavaScript</source>
-            <translation type="unfinished" />
+            <translation>JavaScript</translation>
         </message>
         <message>
             <source>Disable JavaScript for this saved page</source>
-            <translation type="unfinished" />
+            <translation>Desactivar JavaScript en esta página guardada</translation>
         </message>
         <message>
             <source>Run the saved page's JavaScript offline - features that need the original server won't work</source>
-            <translation type="unfinished" />
+            <translation>Ejecutar el JavaScript de la página guardada sin conexión: las funciones que necesitan el servidor original no funcionarán</translation>
         </message>
         <message>
             <source>Unfavorite</source>
-            <translation type="unfinished" />
+            <translation>Quitar favorito</translation>
         </message>
         <message>
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favorito</translation>
         </message>
         <message>
             <source>Remove from favorites</source>
-            <translation type="unfinished" />
+            <translation>Quitar de favoritos</translation>
         </message>
         <message>
             <source>Add to favorites</source>
-            <translation type="unfinished" />
+            <translation>Añadir a favoritos</translation>
         </message>
         <message>
             <source>Mark Unread</source>
-            <translation type="unfinished" />
+            <translation>Marcar como no leído</translation>
         </message>
         <message>
             <source>Mark Read</source>
-            <translation type="unfinished" />
+            <translation>Marcar como leído</translation>
         </message>
         <message>
             <source>Mark as unread</source>
-            <translation type="unfinished" />
+            <translation>Marcar como no leído</translation>
         </message>
         <message>
             <source>Mark as read</source>
-            <translation type="unfinished" />
+            <translation>Marcar como leído</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>Opciones</translation>
         </message>
         <message>
             <source>Export, Copy URL, Show in File Manager, Delete</source>
-            <translation type="unfinished" />
+            <translation>Exportar, copiar URL, mostrar en el gestor de archivos, eliminar</translation>
         </message>
         <message>
             <source>Copy URL</source>
-            <translation type="unfinished" />
+            <translation>Copiar URL</translation>
         </message>
         <message>
             <source>Export Whole Crawl</source>
-            <translation type="unfinished" />
+            <translation>Exportar rastreo completo</translation>
         </message>
         <message>
             <source>Export as Combined PDF</source>
-            <translation type="unfinished" />
+            <translation>Exportar como PDF combinado</translation>
         </message>
         <message>
             <source>Export as Combined WARC</source>
-            <translation type="unfinished" />
+            <translation>Exportar como WARC combinado</translation>
         </message>
         <message>
             <source>Show in File Manager</source>
-            <translation type="unfinished" />
+            <translation>Mostrar en el gestor de archivos</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>Are you sure you want to delete "%1"?</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que quieres eliminar «%1»?</translation>
         </message>
         <message>
             <source>Delete Item</source>
-            <translation type="unfinished" />
+            <translation>Eliminar elemento</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>PDF Export Error</source>
-            <translation type="unfinished" />
+            <translation>Error al exportar el PDF</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
     </context>
     <context>

@@ -115,7 +115,7 @@
         </message>
         <message>
             <source>Favorite</source>
-            <translation>Favorito</translation>
+            <translation>Favoritar</translation>
         </message>
         <message>
             <source>Read</source>
@@ -151,11 +151,11 @@
         </message>
         <message>
             <source>Favorite Button</source>
-            <translation>Botão Favorito</translation>
+            <translation>Botão Favoritar</translation>
         </message>
         <message>
             <source>Show/hide the favorite button in the toolbar</source>
-            <translation>Mostra ou oculta o botão Favorito na barra de ferramentas</translation>
+            <translation>Mostra ou oculta o botão Favoritar na barra de ferramentas</translation>
         </message>
         <message>
             <source>Mark Read Button</source>
@@ -1442,794 +1442,794 @@
         <name>CrawlProgressView</name>
         <message>
             <source>Crawler</source>
-            <translation type="unfinished" />
+            <translation>Rastreador</translation>
         </message>
         <message>
             <source>Scanning for links…</source>
-            <translation type="unfinished" />
+            <translation>Procurando links…</translation>
         </message>
         <message>
             <source>Review pages</source>
-            <translation type="unfinished" />
+            <translation>Revisar páginas</translation>
         </message>
         <message>
             <source>Downloading pages…</source>
-            <translation type="unfinished" />
+            <translation>Baixando páginas…</translation>
         </message>
         <message>
             <source>Paused</source>
-            <translation type="unfinished" />
+            <translation>Pausado</translation>
         </message>
         <message>
             <source>Linking pages for offline use…</source>
-            <translation type="unfinished" />
+            <translation>Vinculando páginas para uso offline…</translation>
         </message>
         <message>
             <source>Reloading pages with the browser engine…</source>
-            <translation type="unfinished" />
+            <translation>Recarregando páginas com o mecanismo de navegador…</translation>
         </message>
         <message>
             <source>Crawl finished</source>
-            <translation type="unfinished" />
+            <translation>Rastreamento concluído</translation>
         </message>
         <message>
             <source>Crawl cancelled</source>
-            <translation type="unfinished" />
+            <translation>Rastreamento cancelado</translation>
         </message>
         <message>
             <source>Crawl failed</source>
-            <translation type="unfinished" />
+            <translation>Falha no rastreamento</translation>
         </message>
         <message>
             <source>Stop &amp; Review</source>
-            <translation type="unfinished" />
+            <translation>Parar e revisar</translation>
         </message>
         <message>
             <source>Stop</source>
-            <translation type="unfinished" />
+            <translation>Parar</translation>
         </message>
         <message>
             <source>Pause</source>
-            <translation type="unfinished" />
+            <translation>Pausar</translation>
         </message>
         <message>
             <source>Resume</source>
-            <translation type="unfinished" />
+            <translation>Retomar</translation>
         </message>
         <message>
             <source>New Crawl</source>
-            <translation type="unfinished" />
+            <translation>Novo rastreamento</translation>
         </message>
         <message>
             <source>Found</source>
-            <translation type="unfinished" />
+            <translation>Encontradas</translation>
         </message>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Salvas</translation>
         </message>
         <message>
             <source>Failed</source>
-            <translation type="unfinished" />
+            <translation>Com falha</translation>
         </message>
         <message>
             <source>Skipped</source>
-            <translation type="unfinished" />
+            <translation>Ignoradas</translation>
         </message>
         <message>
             <source>Reload with Browser Engine</source>
-            <translation type="unfinished" />
+            <translation>Recarregar com navegador</translation>
         </message>
         <message>
             <source>Reloading replaces their static snapshots with browser captures for better compatibility.</source>
-            <translation type="unfinished" />
+            <translation>A recarga substitui os instantâneos estáticos dessas páginas por capturas do navegador, para melhor compatibilidade.</translation>
         </message>
         <message>
             <source>Show pages</source>
-            <translation type="unfinished" />
+            <translation>Mostrar páginas</translation>
         </message>
         <message>
             <source>Retry Failed</source>
-            <translation type="unfinished" />
+            <translation>Repetir falhas</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source> failed pages</source>
-            <translation type="unfinished" />
+            <translation> páginas com falha</translation>
         </message>
         <message>
             <source> pages use JavaScript-driven layouts</source>
-            <translation type="unfinished" />
+            <translation> páginas usam layouts baseados em JavaScript</translation>
         </message>
     </context>
     <context>
         <name>CrawlReviewView</name>
         <message>
             <source>Filter pages</source>
-            <translation type="unfinished" />
+            <translation>Filtrar páginas</translation>
         </message>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Limpar</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Selecionar todas</translation>
         </message>
         <message>
             <source>Deselect All</source>
-            <translation type="unfinished" />
+            <translation>Desmarcar todas</translation>
         </message>
         <message>
             <source>No pages match</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma página corresponde</translation>
         </message>
         <message>
             <source>%1 pages found</source>
-            <translation type="unfinished" />
+            <translation>%1 páginas encontradas</translation>
         </message>
         <message>
             <source>Download All (%1)</source>
-            <translation type="unfinished" />
+            <translation>Baixar todas (%1)</translation>
         </message>
         <message>
             <source>%1 of %2 selected</source>
-            <translation type="unfinished" />
+            <translation>%1 de %2 selecionadas</translation>
         </message>
         <message>
             <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível analisar %1 páginas: elas aparecem na lista, mas seus links não foram seguidos.</translation>
         </message>
         <message>
             <source>%1 matches</source>
-            <translation type="unfinished" />
+            <translation>%1 correspondências</translation>
         </message>
     </context>
     <context>
         <name>CrawlSession</name>
         <message>
             <source>Too many redirects.</source>
-            <translation type="unfinished" />
+            <translation>Redirecionamentos demais.</translation>
         </message>
         <message>
             <source>The crawl's session has ended.</source>
-            <translation type="unfinished" />
+            <translation>A sessão do rastreamento foi encerrada.</translation>
         </message>
     </context>
     <context>
         <name>CrawlSessionController</name>
         <message>
             <source>No pages found - check the URL and the scope settings.</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma página encontrada: verifique a URL e as configurações de escopo.</translation>
         </message>
     </context>
     <context>
         <name>CrawlerWindowView</name>
         <message>
             <source>Crawler</source>
-            <translation type="unfinished" />
+            <translation>Rastreador</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Start Crawl</source>
-            <translation type="unfinished" />
+            <translation>Iniciar rastreamento</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Voltar</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Concluído</translation>
         </message>
         <message>
             <source>Website</source>
-            <translation type="unfinished" />
+            <translation>Site</translation>
         </message>
         <message>
             <source>Paste from Clipboard</source>
-            <translation type="unfinished" />
+            <translation>Colar da área de transferência</translation>
         </message>
         <message>
             <source>Paste URL from clipboard</source>
-            <translation type="unfinished" />
+            <translation>Colar a URL da área de transferência</translation>
         </message>
         <message>
             <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
-            <translation type="unfinished" />
+            <translation>“Iniciar rastreamento” primeiro procura links no site dentro da profundidade escolhida. Depois você escolhe quais páginas baixar.</translation>
         </message>
         <message>
             <source>Scope</source>
-            <translation type="unfinished" />
+            <translation>Escopo</translation>
         </message>
         <message>
             <source>How many link hops away from the start page the crawler follows</source>
-            <translation type="unfinished" />
+            <translation>Quantos saltos de link a partir da página inicial o rastreador segue</translation>
         </message>
         <message>
             <source>Link depth</source>
-            <translation type="unfinished" />
+            <translation>Profundidade de links</translation>
         </message>
         <message>
             <source>Stop the crawl after this many pages have been saved</source>
-            <translation type="unfinished" />
+            <translation>Para o rastreamento depois que esta quantidade de páginas for salva</translation>
         </message>
         <message>
             <source>Page limit</source>
-            <translation type="unfinished" />
+            <translation>Limite de páginas</translation>
         </message>
         <message>
             <source>Include subdomains</source>
-            <translation type="unfinished" />
+            <translation>Incluir subdomínios</translation>
         </message>
         <message>
             <source>Also follow links to subdomains of the start domain, e.g. docs.example.org</source>
-            <translation type="unfinished" />
+            <translation>Também segue links para subdomínios do domínio inicial, por exemplo, docs.example.org</translation>
         </message>
         <message>
             <source>Allow external domains</source>
-            <translation type="unfinished" />
+            <translation>Permitir domínios externos</translation>
         </message>
         <message>
             <source>Follow links to other websites beyond the start domain</source>
-            <translation type="unfinished" />
+            <translation>Segue links para outros sites além do domínio inicial</translation>
         </message>
         <message>
             <source>Engine</source>
-            <translation type="unfinished" />
+            <translation>Mecanismo</translation>
         </message>
         <message>
             <source>Static Download</source>
-            <translation type="unfinished" />
+            <translation>Download estático</translation>
         </message>
         <message>
             <source>Browser</source>
-            <translation type="unfinished" />
+            <translation>Navegador</translation>
         </message>
         <message>
             <source>Use saved cookies</source>
-            <translation type="unfinished" />
+            <translation>Usar cookies salvos</translation>
         </message>
         <message>
             <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-            <translation type="unfinished" />
+            <translation>Usa os cookies salvos no navegador do aplicativo: útil para dispensar avisos de cookies ou acessar páginas que exigem login</translation>
         </message>
         <message>
             <source>Save JavaScript</source>
-            <translation type="unfinished" />
+            <translation>Salvar JavaScript</translation>
         </message>
         <message>
             <source>Keep the page's scripts in the archive. Larger file; features that need the original server won't work offline.</source>
-            <translation type="unfinished" />
+            <translation>Mantém os scripts da página no arquivo. O arquivo fica maior, e recursos que dependem do servidor original não funcionarão offline.</translation>
         </message>
         <message>
             <source>Remove images</source>
-            <translation type="unfinished" />
+            <translation>Remover imagens</translation>
         </message>
         <message>
             <source>Don't inline images into the saved page. Smaller file size. Keep small images by setting a size limit.</source>
-            <translation type="unfinished" />
+            <translation>Não incorpora as imagens à página salva. O arquivo fica menor. Mantenha imagens pequenas definindo um limite de tamanho.</translation>
         </message>
         <message>
             <source>Save as Markdown only</source>
-            <translation type="unfinished" />
+            <translation>Salvar apenas como Markdown</translation>
         </message>
         <message>
             <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page.</source>
-            <translation type="unfinished" />
+            <translation>Converte a página para Markdown e armazena apenas a versão Markdown, sem a página HTML salva.</translation>
         </message>
         <message>
             <source>Only images above </source>
-            <translation type="unfinished" />
+            <translation>Só imagens acima de </translation>
         </message>
         <message>
             <source> KB</source>
-            <translation type="unfinished" />
+            <translation> KB</translation>
         </message>
         <message>
             <source>Markdown-only pages have no saved HTML, so links between crawled pages won't work offline.</source>
-            <translation type="unfinished" />
+            <translation>Páginas só em Markdown não têm HTML salvo, então os links entre páginas rastreadas não funcionarão offline.</translation>
         </message>
         <message>
             <source>Destination</source>
-            <translation type="unfinished" />
+            <translation>Destino</translation>
         </message>
         <message>
             <source>Folder</source>
-            <translation type="unfinished" />
+            <translation>Pasta</translation>
         </message>
         <message>
             <source>Leave empty to use page title</source>
-            <translation type="unfinished" />
+            <translation>Deixe vazio para usar o título da página</translation>
         </message>
         <message>
             <source>Crawl subfolder</source>
-            <translation type="unfinished" />
+            <translation>Subpasta do rastreamento</translation>
         </message>
         <message>
             <source>Collection</source>
-            <translation type="unfinished" />
+            <translation>Coleção</translation>
         </message>
         <message>
             <source>Separate with commas</source>
-            <translation type="unfinished" />
+            <translation>Separadas por vírgulas</translation>
         </message>
         <message>
             <source>Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Subpasta</translation>
         </message>
         <message>
             <source>Tags</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas</translation>
         </message>
         <message>
             <source>Renders each page in the hidden browser like a normal capture. Works on JavaScript-heavy sites, but saves one page at a time.</source>
-            <translation type="unfinished" />
+            <translation>Renderiza cada página no navegador oculto como uma captura normal. Funciona em sites com muito JavaScript, mas salva uma página por vez.</translation>
         </message>
         <message>
             <source>Fast parallel downloads without a browser - best for static sites and self-hosted wikis. JavaScript is not executed.</source>
-            <translation type="unfinished" />
+            <translation>Downloads rápidos e paralelos sem navegador: ideal para sites estáticos e wikis auto-hospedadas. O JavaScript não é executado.</translation>
         </message>
         <message>
             <source>The crawler stays on the start page's domain. Unlock external domains in Settings → Capture → Crawler.</source>
-            <translation type="unfinished" />
+            <translation>O rastreador fica no domínio da página inicial. Libere domínios externos em Configurações → Captura → Rastreador.</translation>
         </message>
         <message>
             <source>Caution: following external links can make crawls very large.</source>
-            <translation type="unfinished" />
+            <translation>Atenção: seguir links externos pode deixar os rastreamentos muito grandes.</translation>
         </message>
     </context>
     <context>
         <name>DatabaseError</name>
         <message>
             <source>Database initialization failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Falha ao inicializar o banco de dados: %1</translation>
         </message>
         <message>
             <source>Database migration failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Falha na migração do banco de dados: %1</translation>
         </message>
         <message>
             <source>Using in-memory database due to initialization issues</source>
-            <translation type="unfinished" />
+            <translation>Usando um banco de dados em memória devido a problemas de inicialização</translation>
         </message>
         <message>
             <source>Database integrity check failed</source>
-            <translation type="unfinished" />
+            <translation>Falha na verificação de integridade do banco de dados</translation>
         </message>
     </context>
     <context>
         <name>DisabledDetailToolbarMirror</name>
         <message>
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favoritar</translation>
         </message>
         <message>
             <source>Mark Read</source>
-            <translation type="unfinished" />
+            <translation>Marcar como lido</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>Opções</translation>
         </message>
         <message>
             <source>No item selected</source>
-            <translation type="unfinished" />
+            <translation>Nenhum item selecionado</translation>
         </message>
     </context>
     <context>
         <name>ExportService</name>
         <message>
             <source>Cannot read “%1”: %2</source>
-            <translation type="unfinished" />
+            <translation>Não é possível ler “%1”: %2</translation>
         </message>
         <message>
             <source>Cannot write “%1”: %2</source>
-            <translation type="unfinished" />
+            <translation>Não é possível gravar “%1”: %2</translation>
         </message>
         <message>
             <source>All files (*)</source>
-            <translation type="unfinished" />
+            <translation>Todos os arquivos (*)</translation>
         </message>
         <message>
             <source>Save as:</source>
-            <translation type="unfinished" />
+            <translation>Salvar como:</translation>
         </message>
         <message>
             <source>Export as WARC</source>
-            <translation type="unfinished" />
+            <translation>Exportar como WARC</translation>
         </message>
         <message>
             <source>WARC archives (*.warc)</source>
-            <translation type="unfinished" />
+            <translation>Arquivos WARC (*.warc)</translation>
         </message>
         <message>
             <source>WARC Export Successful</source>
-            <translation type="unfinished" />
+            <translation>WARC exportado com sucesso</translation>
         </message>
         <message>
             <source>WARC saved to </source>
-            <translation type="unfinished" />
+            <translation>WARC salvo em </translation>
         </message>
         <message>
             <source>Export as Web Archive</source>
-            <translation type="unfinished" />
+            <translation>Exportar como Web Archive</translation>
         </message>
         <message>
             <source>Web archives (*.webarchive)</source>
-            <translation type="unfinished" />
+            <translation>Arquivos Web Archive (*.webarchive)</translation>
         </message>
         <message>
             <source>Web Archive Export Successful</source>
-            <translation type="unfinished" />
+            <translation>Web Archive exportado com sucesso</translation>
         </message>
         <message>
             <source>Saved to </source>
-            <translation type="unfinished" />
+            <translation>Salvo em </translation>
         </message>
         <message>
             <source>Export as MHTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como MHTML</translation>
         </message>
         <message>
             <source>MHTML archives (*.mhtml)</source>
-            <translation type="unfinished" />
+            <translation>Arquivos MHTML (*.mhtml)</translation>
         </message>
         <message>
             <source>MHTML Export Successful</source>
-            <translation type="unfinished" />
+            <translation>MHTML exportado com sucesso</translation>
         </message>
         <message>
             <source>Export as HTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como HTML</translation>
         </message>
         <message>
             <source>HTML files (*.html *.htm)</source>
-            <translation type="unfinished" />
+            <translation>Arquivos HTML (*.html *.htm)</translation>
         </message>
         <message>
             <source>HTML Export Successful</source>
-            <translation type="unfinished" />
+            <translation>HTML exportado com sucesso</translation>
         </message>
         <message>
             <source>Export as Markdown</source>
-            <translation type="unfinished" />
+            <translation>Exportar como Markdown</translation>
         </message>
         <message>
             <source>Markdown files (*.md *.markdown)</source>
-            <translation type="unfinished" />
+            <translation>Arquivos Markdown (*.md *.markdown)</translation>
         </message>
         <message>
             <source>Markdown Export Successful</source>
-            <translation type="unfinished" />
+            <translation>Markdown exportado com sucesso</translation>
         </message>
         <message>
             <source>No saved HTML content found. Please ensure the item has been captured.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum conteúdo HTML salvo foi encontrado. Verifique se o item foi capturado.</translation>
         </message>
         <message>
             <source>This item is saved as Markdown only and has no HTML version to export.</source>
-            <translation type="unfinished" />
+            <translation>Este item está salvo apenas como Markdown e não tem versão HTML para exportar.</translation>
         </message>
         <message>
             <source>The saved page is stored in a compressed format that cannot be unpacked for export.</source>
-            <translation type="unfinished" />
+            <translation>A página salva está armazenada em um formato compactado que não pode ser descompactado para exportação.</translation>
         </message>
         <message>
             <source>Another export is already in progress. Please wait.</source>
-            <translation type="unfinished" />
+            <translation>Já há outra exportação em andamento. Aguarde.</translation>
         </message>
         <message>
             <source>No saved content found to export. Please ensure the item has been captured.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum conteúdo salvo foi encontrado para exportar. Verifique se o item foi capturado.</translation>
         </message>
         <message>
             <source>Converting a saved page to Markdown is not available.</source>
-            <translation type="unfinished" />
+            <translation>A conversão de páginas salvas para Markdown não está disponível.</translation>
         </message>
         <message>
             <source>Failed to encode the MHTML document.</source>
-            <translation type="unfinished" />
+            <translation>Falha ao codificar o documento MHTML.</translation>
         </message>
         <message>
             <source>Failed to render PDF: %1</source>
-            <translation type="unfinished" />
+            <translation>Falha ao renderizar o PDF: %1</translation>
         </message>
         <message>
             <source>No saved HTML content found. Please ensure the item has been captured with HTML format.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum conteúdo HTML salvo foi encontrado. Verifique se o item foi capturado no formato HTML.</translation>
         </message>
         <message>
             <source>Library location not initialized. Please check your storage settings.</source>
-            <translation type="unfinished" />
+            <translation>O local da biblioteca não foi inicializado. Verifique as configurações de armazenamento.</translation>
         </message>
         <message>
             <source>Another export is already in progress. Please wait for it to complete.</source>
-            <translation type="unfinished" />
+            <translation>Já há outra exportação em andamento. Aguarde a conclusão.</translation>
         </message>
         <message>
             <source>The saved page did not finish loading.</source>
-            <translation type="unfinished" />
+            <translation>A página salva não terminou de carregar.</translation>
         </message>
         <message>
             <source>A part of the page could not be rendered.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível renderizar uma parte da página.</translation>
         </message>
         <message>
             <source>The page could not be assembled into a PDF.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível montar a página em um PDF.</translation>
         </message>
         <message>
             <source>The item's URL is invalid.</source>
-            <translation type="unfinished" />
+            <translation>A URL do item é inválida.</translation>
         </message>
         <message>
             <source>Cannot list “%1”: %2</source>
-            <translation type="unfinished" />
+            <translation>Não é possível listar “%1”: %2</translation>
         </message>
         <message>
             <source>Failed to render the web archive: %1</source>
-            <translation type="unfinished" />
+            <translation>Falha ao renderizar o Web Archive: %1</translation>
         </message>
     </context>
     <context>
         <name>FileStructureError</name>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erro do sistema de arquivos: %1</translation>
         </message>
         <message>
             <source>Invalid collection path: %1</source>
-            <translation type="unfinished" />
+            <translation>Caminho de coleção inválido: %1</translation>
         </message>
         <message>
             <source>Library root URL not set</source>
-            <translation type="unfinished" />
+            <translation>O local raiz da biblioteca não foi definido</translation>
         </message>
         <message>
             <source>Item directory not found</source>
-            <translation type="unfinished" />
+            <translation>Pasta do item não encontrada</translation>
         </message>
         <message>
             <source>Invalid or corrupted metadata</source>
-            <translation type="unfinished" />
+            <translation>Metadados inválidos ou corrompidos</translation>
         </message>
         <message>
             <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-            <translation type="unfinished" />
+            <translation>O gerenciador de coleções não foi inicializado. Chame initializeLibrary() primeiro.</translation>
         </message>
     </context>
     <context>
         <name>FolderDestinationField</name>
         <message>
             <source>Search folders...</source>
-            <translation type="unfinished" />
+            <translation>Buscar pastas…</translation>
         </message>
         <message>
             <source>No matching folders</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma pasta correspondente</translation>
         </message>
     </context>
     <context>
         <name>FolderDestinationModel</name>
         <message>
             <source>Inbox</source>
-            <translation type="unfinished" />
+            <translation>Caixa de entrada</translation>
         </message>
     </context>
     <context>
         <name>FolderSearchField</name>
         <message>
             <source>Clear</source>
-            <translation type="unfinished" />
+            <translation>Limpar</translation>
         </message>
     </context>
     <context>
         <name>FolderTargetPickerSheet</name>
         <message>
             <source>Move Contents To…</source>
-            <translation type="unfinished" />
+            <translation>Mover conteúdo para…</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Fechar</translation>
         </message>
         <message>
             <source>Search folders...</source>
-            <translation type="unfinished" />
+            <translation>Buscar pastas…</translation>
         </message>
         <message>
             <source>Inbox</source>
-            <translation type="unfinished" />
+            <translation>Caixa de entrada</translation>
         </message>
     </context>
     <context>
         <name>HtmlError</name>
         <message>
             <source>The HTML could not be parsed: %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível analisar o HTML: %1</translation>
         </message>
         <message>
             <source>The selector "%1" is not valid.</source>
-            <translation type="unfinished" />
+            <translation>O seletor “%1” não é válido.</translation>
         </message>
         <message>
             <source>The HTML document could not be changed: %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível alterar o documento HTML: %1</translation>
         </message>
     </context>
     <context>
         <name>InitializationErrorView</name>
         <message>
             <source>Initialization Failed</source>
-            <translation type="unfinished" />
+            <translation>Falha na inicialização</translation>
         </message>
         <message>
             <source>Retry</source>
-            <translation type="unfinished" />
+            <translation>Tentar novamente</translation>
         </message>
     </context>
     <context>
         <name>InitializationView</name>
         <message>
             <source>Initializing Pellorin...</source>
-            <translation type="unfinished" />
+            <translation>Inicializando o Pellorin…</translation>
         </message>
         <message>
             <source>Reading the library folder...</source>
-            <translation type="unfinished" />
+            <translation>Lendo a pasta da biblioteca…</translation>
         </message>
         <message>
             <source>Reading the library folder... %1 items</source>
-            <translation type="unfinished" />
+            <translation>Lendo a pasta da biblioteca… %1 itens</translation>
         </message>
     </context>
     <context>
         <name>ItemDetailPlaceholder</name>
         <message>
             <source>Select an item to view details</source>
-            <translation type="unfinished" />
+            <translation>Selecione um item para ver os detalhes</translation>
         </message>
     </context>
     <context>
         <name>ItemDetailView</name>
         <message>
             <source>Export as PDF</source>
-            <translation type="unfinished" />
+            <translation>Exportar como PDF</translation>
         </message>
         <message>
             <source>Export as WARC</source>
-            <translation type="unfinished" />
+            <translation>Exportar como WARC</translation>
         </message>
         <message>
             <source>Export as .webarchive</source>
-            <translation type="unfinished" />
+            <translation>Exportar como .webarchive</translation>
         </message>
         <message>
             <source>Export as MHTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como MHTML</translation>
         </message>
         <message>
             <source>Export as HTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como HTML</translation>
         </message>
         <message>
             <source>Export as Markdown</source>
-            <translation type="unfinished" />
+            <translation>Exportar como Markdown</translation>
         </message>
         <message>
             <source>Item Removed</source>
-            <translation type="unfinished" />
+            <translation>Item excluído</translation>
         </message>
         <message>
             <source>This item was deleted on another device.</source>
-            <translation type="unfinished" />
+            <translation>Este item foi excluído em outro dispositivo.</translation>
         </message>
         <message>
             <source>JavaScript</source>
-            <translation type="unfinished" />
+            <translation>JavaScript</translation>
         </message>
         <message>
             <source>Disable JavaScript for this saved page</source>
-            <translation type="unfinished" />
+            <translation>Desativar o JavaScript nesta página salva</translation>
         </message>
         <message>
             <source>Run the saved page's JavaScript offline - features that need the original server won't work</source>
-            <translation type="unfinished" />
+            <translation>Executar o JavaScript da página salva offline: recursos que dependem do servidor original não funcionarão</translation>
         </message>
         <message>
             <source>Unfavorite</source>
-            <translation type="unfinished" />
+            <translation>Desfavoritar</translation>
         </message>
         <message>
             <source>Favorite</source>
-            <translation type="unfinished" />
+            <translation>Favoritar</translation>
         </message>
         <message>
             <source>Remove from favorites</source>
-            <translation type="unfinished" />
+            <translation>Remover dos favoritos</translation>
         </message>
         <message>
             <source>Add to favorites</source>
-            <translation type="unfinished" />
+            <translation>Adicionar aos favoritos</translation>
         </message>
         <message>
             <source>Mark Unread</source>
-            <translation type="unfinished" />
+            <translation>Marcar como não lido</translation>
         </message>
         <message>
             <source>Mark Read</source>
-            <translation type="unfinished" />
+            <translation>Marcar como lido</translation>
         </message>
         <message>
             <source>Mark as unread</source>
-            <translation type="unfinished" />
+            <translation>Marcar como não lido</translation>
         </message>
         <message>
             <source>Mark as read</source>
-            <translation type="unfinished" />
+            <translation>Marcar como lido</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>Opções</translation>
         </message>
         <message>
             <source>Export, Copy URL, Show in File Manager, Delete</source>
-            <translation type="unfinished" />
+            <translation>Exportar, copiar URL, mostrar no gerenciador de arquivos, excluir</translation>
         </message>
         <message>
             <source>Copy URL</source>
-            <translation type="unfinished" />
+            <translation>Copiar URL</translation>
         </message>
         <message>
             <source>Export Whole Crawl</source>
-            <translation type="unfinished" />
+            <translation>Exportar rastreamento inteiro</translation>
         </message>
         <message>
             <source>Export as Combined PDF</source>
-            <translation type="unfinished" />
+            <translation>Exportar como PDF combinado</translation>
         </message>
         <message>
             <source>Export as Combined WARC</source>
-            <translation type="unfinished" />
+            <translation>Exportar como WARC combinado</translation>
         </message>
         <message>
             <source>Show in File Manager</source>
-            <translation type="unfinished" />
+            <translation>Mostrar no gerenciador de arquivos</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Excluir</translation>
         </message>
         <message>
             <source>Are you sure you want to delete "%1"?</source>
-            <translation type="unfinished" />
+            <translation>Tem certeza de que deseja excluir “%1”?</translation>
         </message>
         <message>
             <source>Delete Item</source>
-            <translation type="unfinished" />
+            <translation>Excluir item</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>PDF Export Error</source>
-            <translation type="unfinished" />
+            <translation>Erro na exportação do PDF</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
