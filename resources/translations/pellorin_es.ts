@@ -2236,811 +2236,811 @@
         <name>ItemExportKind</name>
         <message>
             <source>Export as PDF</source>
-            <translation type="unfinished" />
+            <translation>Exportar como PDF</translation>
         </message>
         <message>
             <source>Export as WARC</source>
-            <translation type="unfinished" />
+            <translation>Exportar como WARC</translation>
         </message>
         <message>
             <source>Export as WebArchive</source>
-            <translation type="unfinished" />
+            <translation>Exportar como WebArchive</translation>
         </message>
         <message>
             <source>Export as MHTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como MHTML</translation>
         </message>
         <message>
             <source>Export as HTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como HTML</translation>
         </message>
         <message>
             <source>Export as Markdown</source>
-            <translation type="unfinished" />
+            <translation>Exportar como Markdown</translation>
         </message>
         <message>
             <source>Combined PDF</source>
-            <translation type="unfinished" />
+            <translation>PDF combinado</translation>
         </message>
         <message>
             <source>Combined WARC</source>
-            <translation type="unfinished" />
+            <translation>WARC combinado</translation>
         </message>
     </context>
     <context>
         <name>ItemHeaderView</name>
         <message>
             <source>Open in browser</source>
-            <translation type="unfinished" />
+            <translation>Abrir en el navegador</translation>
         </message>
         <message>
             <source>Copy link</source>
-            <translation type="unfinished" />
+            <translation>Copiar enlace</translation>
         </message>
         <message>
             <source>Link copied!</source>
-            <translation type="unfinished" />
+            <translation>¡Enlace copiado!</translation>
         </message>
         <message>
             <source>Edit tags</source>
-            <translation type="unfinished" />
+            <translation>Editar etiquetas</translation>
         </message>
     </context>
     <context>
         <name>ItemInfoView</name>
         <message>
             <source>Removed at capture</source>
-            <translation type="unfinished" />
+            <translation>Quitadas al capturar</translation>
         </message>
         <message>
             <source>None on the page</source>
-            <translation type="unfinished" />
+            <translation>Ninguna en la página</translation>
         </message>
         <message>
             <source>%1 of %2 saved</source>
-            <translation type="unfinished" />
+            <translation>%1 de %2 guardadas</translation>
         </message>
         <message>
             <source>%1 could not be downloaded</source>
-            <translation type="unfinished" />
+            <translation>sin descargar: %1</translation>
         </message>
         <message>
             <source>Item Information</source>
-            <translation type="unfinished" />
+            <translation>Información del elemento</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Listo</translation>
         </message>
         <message>
             <source>Overview</source>
-            <translation type="unfinished" />
+            <translation>Resumen</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Título</translation>
         </message>
         <message>
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>URL</translation>
         </message>
         <message>
             <source>Copy URL</source>
-            <translation type="unfinished" />
+            <translation>Copiar URL</translation>
         </message>
         <message>
             <source>Domain</source>
-            <translation type="unfinished" />
+            <translation>Dominio</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>Estado</translation>
         </message>
         <message>
             <source>Read</source>
-            <translation type="unfinished" />
+            <translation>Leído</translation>
         </message>
         <message>
             <source>Unread</source>
-            <translation type="unfinished" />
+            <translation>No leído</translation>
         </message>
         <message>
             <source>Timeline</source>
-            <translation type="unfinished" />
+            <translation>Cronología</translation>
         </message>
         <message>
             <source>Captured</source>
-            <translation type="unfinished" />
+            <translation>Capturado</translation>
         </message>
         <message>
             <source>Storage &amp; Technical</source>
-            <translation type="unfinished" />
+            <translation>Almacenamiento y datos técnicos</translation>
         </message>
         <message>
             <source>File Size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño del archivo</translation>
         </message>
         <message>
             <source>UUID</source>
-            <translation type="unfinished" />
+            <translation>UUID</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>Ubicación</translation>
         </message>
         <message>
             <source>Snapshot</source>
-            <translation type="unfinished" />
+            <translation>Instantánea</translation>
         </message>
         <message>
             <source>Self-extracting archive (compressed)</source>
-            <translation type="unfinished" />
+            <translation>Archivo autoextraíble (comprimido)</translation>
         </message>
         <message>
             <source>Plain HTML</source>
-            <translation type="unfinished" />
+            <translation>HTML simple</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Imágenes</translation>
         </message>
         <message>
             <source>HTML</source>
-            <translation type="unfinished" />
+            <translation>HTML</translation>
         </message>
         <message>
             <source>Markdown</source>
-            <translation type="unfinished" />
+            <translation>Markdown</translation>
         </message>
         <message>
             <source>Tags</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas</translation>
         </message>
         <message>
             <source>Located In</source>
-            <translation type="unfinished" />
+            <translation>Ubicado en</translation>
         </message>
         <message>
             <source>Statistics</source>
-            <translation type="unfinished" />
+            <translation>Estadísticas</translation>
         </message>
         <message>
             <source>Total Size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño total</translation>
         </message>
         <message>
             <source>Files</source>
-            <translation type="unfinished" />
+            <translation>Archivos</translation>
         </message>
     </context>
     <context>
         <name>ItemListModel</name>
         <message>
             <source>Start Page</source>
-            <translation type="unfinished" />
+            <translation>Página inicial</translation>
         </message>
         <message>
             <source>%1 Pages</source>
-            <translation type="unfinished" />
+            <translation>%1 páginas</translation>
         </message>
         <message>
             <source>Show More (%1 remaining)</source>
-            <translation type="unfinished" />
+            <translation>Mostrar más (quedan %1)</translation>
         </message>
     </context>
     <context>
         <name>ItemListView</name>
         <message>
             <source>%1 items</source>
-            <translation type="unfinished" />
+            <translation>%1 elementos</translation>
         </message>
         <message>
             <source>Clear Tag Filter</source>
-            <translation type="unfinished" />
+            <translation>Quitar filtro de etiqueta</translation>
         </message>
         <message>
             <source>Tag: </source>
-            <translation type="unfinished" />
+            <translation>Etiqueta: </translation>
         </message>
         <message>
             <source>Group Crawls</source>
-            <translation type="unfinished" />
+            <translation>Agrupar rastreos</translation>
         </message>
         <message>
             <source>Back to </source>
-            <translation type="unfinished" />
+            <translation>Volver a </translation>
         </message>
         <message>
             <source>Remove Images?</source>
-            <translation type="unfinished" />
+            <translation>¿Quitar imágenes?</translation>
         </message>
         <message>
             <source>Remove Images</source>
-            <translation type="unfinished" />
+            <translation>Quitar imágenes</translation>
         </message>
         <message>
             <source>Convert to Markdown Only?</source>
-            <translation type="unfinished" />
+            <translation>¿Convertir solo a Markdown?</translation>
         </message>
         <message>
             <source>Convert &amp; Delete HTML</source>
-            <translation type="unfinished" />
+            <translation>Convertir y eliminar HTML</translation>
         </message>
         <message>
             <source>Delete Crawl (%1 pages)</source>
-            <translation type="unfinished" />
+            <translation>Eliminar rastreo (%1 páginas)</translation>
         </message>
     </context>
     <context>
         <name>ItemMoveError</name>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>Error del sistema de archivos: %1</translation>
         </message>
         <message>
             <source>Source file or directory not found</source>
-            <translation type="unfinished" />
+            <translation>No se encontró el archivo o la carpeta de origen</translation>
         </message>
         <message>
             <source>Library root directory not found</source>
-            <translation type="unfinished" />
+            <translation>No se encontró la carpeta raíz de la biblioteca</translation>
         </message>
         <message>
             <source>Target location already contains an item with this name</source>
-            <translation type="unfinished" />
+            <translation>El destino ya contiene un elemento con este nombre</translation>
         </message>
         <message>
             <source>Insufficient permissions to move files</source>
-            <translation type="unfinished" />
+            <translation>No tienes permisos suficientes para mover archivos</translation>
         </message>
     </context>
     <context>
         <name>ItemPostProcessing</name>
         <message>
             <source>Convert “%1” to Markdown and delete its saved HTML?</source>
-            <translation type="unfinished" />
+            <translation>¿Convertir «%1» a Markdown y eliminar su HTML guardado?</translation>
         </message>
         <message>
             <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-            <translation type="unfinished" />
+            <translation>¿Convertir %1 elementos a Markdown y eliminar su HTML guardado?</translation>
         </message>
         <message>
             <source>Only the article text and its images are kept.</source>
-            <translation type="unfinished" />
+            <translation>Solo se conservan el texto del artículo y sus imágenes.</translation>
         </message>
         <message>
             <source>Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, and images outside the article text are removed.</source>
-            <translation type="unfinished" />
+            <translation>Algunas de estas páginas pertenecen a un rastreo: las demás páginas del rastreo dejarán de enlazarlas sin conexión y se quitarán las imágenes que no formen parte del texto del artículo.</translation>
         </message>
         <message>
             <source>The saved HTML is moved to the library trash and can be restored with Undo.</source>
-            <translation type="unfinished" />
+            <translation>El HTML guardado se mueve a la papelera de la biblioteca y se puede restaurar con Deshacer.</translation>
         </message>
         <message>
             <source>This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Se quitarán todas las imágenes de la página guardada y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</translation>
         </message>
         <message>
             <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>¿Quitar las imágenes de %1 elementos? Se quitarán todas las imágenes de las páginas guardadas y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</translation>
         </message>
     </context>
     <context>
         <name>ItemPostProcessingError</name>
         <message>
             <source>No saved content found for this item.</source>
-            <translation type="unfinished" />
+            <translation>No se encontró contenido guardado de este elemento.</translation>
         </message>
         <message>
             <source>The compressed snapshot could not be unpacked.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo descomprimir la instantánea comprimida.</translation>
         </message>
     </context>
     <context>
         <name>ItemRenameSheet</name>
         <message>
             <source>Rename Item</source>
-            <translation type="unfinished" />
+            <translation>Renombrar elemento</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Título</translation>
         </message>
     </context>
     <context>
         <name>ItemRowDelegate</name>
         <message>
             <source>%1 Pages</source>
-            <translation type="unfinished" />
+            <translation>%1 páginas</translation>
         </message>
         <message>
             <source>Show all pages of this crawl</source>
-            <translation type="unfinished" />
+            <translation>Mostrar todas las páginas de este rastreo</translation>
         </message>
     </context>
     <context>
         <name>LibrarySidebar</name>
         <message>
             <source>Tags</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>Hide '%1'</source>
-            <translation type="unfinished" />
+            <translation>Ocultar «%1»</translation>
         </message>
         <message>
             <source>Show Hidden</source>
-            <translation type="unfinished" />
+            <translation>Mostrar ocultos</translation>
         </message>
         <message>
             <source>Show '%1'</source>
-            <translation type="unfinished" />
+            <translation>Mostrar «%1»</translation>
         </message>
         <message>
             <source>Show All Hidden</source>
-            <translation type="unfinished" />
+            <translation>Mostrar todos los ocultos</translation>
         </message>
         <message>
             <source>Create Sub-Folder</source>
-            <translation type="unfinished" />
+            <translation>Crear subcarpeta</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renombrar</translation>
         </message>
         <message>
             <source>Delete Folder</source>
-            <translation type="unfinished" />
+            <translation>Eliminar carpeta</translation>
         </message>
         <message>
             <source>Hide Crawl Folders</source>
-            <translation type="unfinished" />
+            <translation>Ocultar carpetas de rastreo</translation>
         </message>
         <message>
             <source>Create Sub-Collection</source>
-            <translation type="unfinished" />
+            <translation>Crear subcolección</translation>
         </message>
         <message>
             <source>Edit Collection</source>
-            <translation type="unfinished" />
+            <translation>Editar colección</translation>
         </message>
         <message>
             <source>Delete Collection</source>
-            <translation type="unfinished" />
+            <translation>Eliminar colección</translation>
         </message>
         <message>
             <source>Action Failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo completar la acción</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error</translation>
         </message>
         <message>
             <source>Delete "%1"?</source>
-            <translation type="unfinished" />
+            <translation>¿Eliminar «%1»?</translation>
         </message>
         <message>
             <source>The folder is empty.</source>
-            <translation type="unfinished" />
+            <translation>La carpeta está vacía.</translation>
         </message>
         <message>
             <source>What should happen to the items inside?</source>
-            <translation type="unfinished" />
+            <translation>¿Qué quieres hacer con los elementos que contiene?</translation>
         </message>
         <message>
             <source>Delete 1 Item &amp; Folder</source>
-            <translation type="unfinished" />
+            <translation>Eliminar 1 elemento y la carpeta</translation>
         </message>
         <message>
             <source>Delete %1 Items &amp; Folder</source>
-            <translation type="unfinished" />
+            <translation>Eliminar %1 elementos y la carpeta</translation>
         </message>
         <message>
             <source>Move Contents to Another Folder…</source>
-            <translation type="unfinished" />
+            <translation>Mover contenido a otra carpeta…</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the collection '%1'? This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>¿Seguro que quieres eliminar la colección «%1»? Esta acción no se puede deshacer.</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>Library</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca</translation>
         </message>
         <message>
             <source>Archiv</source>
-            <translation type="unfinished" />
+            <translation>Archiv</translation>
         </message>
         <message>
             <source>Collections</source>
-            <translation type="unfinished" />
+            <translation>Colecciones</translation>
         </message>
         <message>
             <source>No collections yet</source>
-            <translation type="unfinished" />
+            <translation>Aún no hay colecciones</translation>
         </message>
         <message>
             <source>Create new folder</source>
-            <translation type="unfinished" />
+            <translation>Crear carpeta nueva</translation>
         </message>
         <message>
             <source>Create new collection</source>
-            <translation type="unfinished" />
+            <translation>Crear colección nueva</translation>
         </message>
     </context>
     <context>
         <name>LiveWebView</name>
         <message>
             <source>Loading live content...</source>
-            <translation type="unfinished" />
+            <translation>Cargando contenido en línea…</translation>
         </message>
         <message>
             <source>Failed to Load Live Content</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cargar el contenido en línea</translation>
         </message>
         <message>
             <source>Invalid URL</source>
-            <translation type="unfinished" />
+            <translation>URL no válida</translation>
         </message>
         <message>
             <source>The request timed out.</source>
-            <translation type="unfinished" />
+            <translation>Se agotó el tiempo de espera de la solicitud.</translation>
         </message>
     </context>
     <context>
         <name>LoginBrowserView</name>
         <message>
             <source>Browser</source>
-            <translation type="unfinished" />
+            <translation>Navegador</translation>
         </message>
         <message>
             <source>Go back</source>
-            <translation type="unfinished" />
+            <translation>Atrás</translation>
         </message>
         <message>
             <source>Go forward</source>
-            <translation type="unfinished" />
+            <translation>Adelante</translation>
         </message>
         <message>
             <source>Enter URL...</source>
-            <translation type="unfinished" />
+            <translation>Introduce una URL…</translation>
         </message>
         <message>
             <source>Reload</source>
-            <translation type="unfinished" />
+            <translation>Recargar</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Listo</translation>
         </message>
     </context>
     <context>
         <name>MainWindow</name>
         <message>
             <source>Toolbar</source>
-            <translation type="unfinished" />
+            <translation>Barra de herramientas</translation>
         </message>
         <message>
             <source>About Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Acerca de Pellorin</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Buscar actualizaciones…</translation>
         </message>
         <message>
             <source>Settings…</source>
-            <translation type="unfinished" />
+            <translation>Ajustes…</translation>
         </message>
         <message>
             <source>Quit Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Salir de Pellorin</translation>
         </message>
         <message>
             <source>File</source>
-            <translation type="unfinished" />
+            <translation>Archivo</translation>
         </message>
         <message>
             <source>Close Window</source>
-            <translation type="unfinished" />
+            <translation>Cerrar ventana</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Edición</translation>
         </message>
         <message>
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Ver</translation>
         </message>
         <message>
             <source>Show Toolbar</source>
-            <translation type="unfinished" />
+            <translation>Mostrar barra de herramientas</translation>
         </message>
         <message>
             <source>Window</source>
-            <translation type="unfinished" />
+            <translation>Ventana</translation>
         </message>
         <message>
             <source>New Window</source>
-            <translation type="unfinished" />
+            <translation>Nueva ventana</translation>
         </message>
         <message>
             <source>Minimize</source>
-            <translation type="unfinished" />
+            <translation>Minimizar</translation>
         </message>
         <message>
             <source>Sort</source>
-            <translation type="unfinished" />
+            <translation>Ordenar</translation>
         </message>
         <message>
             <source>Toolbar Settings…</source>
-            <translation type="unfinished" />
+            <translation>Ajustes de la barra de herramientas…</translation>
         </message>
     </context>
     <context>
         <name>MarkdownConversionError</name>
         <message>
             <source>turndown.js could not be loaded from the app bundle.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cargar turndown.js desde los recursos de la aplicación.</translation>
         </message>
         <message>
             <source>No saved HTML content found to convert.</source>
-            <translation type="unfinished" />
+            <translation>No se encontró contenido HTML guardado que convertir.</translation>
         </message>
         <message>
             <source>Failed to convert HTML to Markdown: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo convertir el HTML a Markdown: %1</translation>
         </message>
     </context>
     <context>
         <name>MarkdownReaderView</name>
         <message>
             <source>Loading Markdown...</source>
-            <translation type="unfinished" />
+            <translation>Cargando Markdown…</translation>
         </message>
         <message>
             <source>Failed to Load</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cargar</translation>
         </message>
         <message>
             <source>Could not find saved content directory</source>
-            <translation type="unfinished" />
+            <translation>No se encontró la carpeta del contenido guardado</translation>
         </message>
         <message>
             <source>No saved Markdown content found</source>
-            <translation type="unfinished" />
+            <translation>No se encontró contenido Markdown guardado</translation>
         </message>
     </context>
     <context>
         <name>MirrorMaintainer</name>
         <message>
             <source>Restoring %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Restaurando %1 de %2…</translation>
         </message>
         <message>
             <source>Backing up item %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Copiando el elemento %1 de %2 a la copia de seguridad…</translation>
         </message>
     </context>
     <context>
         <name>NameEntrySheet</name>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Guardar</translation>
         </message>
     </context>
     <context>
         <name>NewSubfolderSheet</name>
         <message>
             <source>New Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Nueva subcarpeta</translation>
         </message>
         <message>
             <source>Folder name</source>
-            <translation type="unfinished" />
+            <translation>Nombre de la carpeta</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Crear</translation>
         </message>
         <message>
             <source>Create New Subfolder in '</source>
-            <translation type="unfinished" />
+            <translation>Crear una subcarpeta nueva en '</translation>
         </message>
     </context>
     <context>
         <name>ObjectStoreError</name>
         <message>
             <source>The store cannot be opened</source>
-            <translation type="unfinished" />
+            <translation>No se puede abrir el almacén</translation>
         </message>
         <message>
             <source>The store file is not a readable database</source>
-            <translation type="unfinished" />
+            <translation>El archivo del almacén no es una base de datos legible</translation>
         </message>
         <message>
             <source>The store file does not match the expected schema</source>
-            <translation type="unfinished" />
+            <translation>El archivo del almacén no coincide con el esquema esperado</translation>
         </message>
         <message>
             <source>The store was written by a newer version of Pellorin</source>
-            <translation type="unfinished" />
+            <translation>El almacén lo escribió una versión más reciente de Pellorin</translation>
         </message>
         <message>
             <source>Fetching from the store failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo leer del almacén</translation>
         </message>
         <message>
             <source>Saving to the store failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar en el almacén</translation>
         </message>
         <message>
             <source>Invalid store request</source>
-            <translation type="unfinished" />
+            <translation>Solicitud al almacén no válida</translation>
         </message>
         <message>
             <source>Store context used on the wrong thread</source>
-            <translation type="unfinished" />
+            <translation>Contexto del almacén usado en un hilo incorrecto</translation>
         </message>
     </context>
     <context>
         <name>OnboardingView</name>
         <message>
             <source>Welcome to Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Te damos la bienvenida a Pellorin</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Omitir</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Atrás</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Siguiente</translation>
         </message>
         <message>
             <source>Get Started</source>
-            <translation type="unfinished" />
+            <translation>Empezar</translation>
         </message>
         <message>
             <source>Archive web pages for offline reading with powerful search and organization features.</source>
-            <translation type="unfinished" />
+            <translation>Archiva páginas web para leerlas sin conexión, con potentes funciones de búsqueda y organización.</translation>
         </message>
         <message>
             <source>Offline First</source>
-            <translation type="unfinished" />
+            <translation>Pensado para usar sin conexión</translation>
         </message>
         <message>
             <source>Read archived pages without internet</source>
-            <translation type="unfinished" />
+            <translation>Lee las páginas archivadas sin internet</translation>
         </message>
         <message>
             <source>Website Crawler</source>
-            <translation type="unfinished" />
+            <translation>Rastreador de sitios web</translation>
         </message>
         <message>
             <source>Archive entire websites automatically</source>
-            <translation type="unfinished" />
+            <translation>Archiva sitios web completos automáticamente</translation>
         </message>
         <message>
             <source>Full-Text Search</source>
-            <translation type="unfinished" />
+            <translation>Búsqueda de texto completo</translation>
         </message>
         <message>
             <source>Find content across all your archives</source>
-            <translation type="unfinished" />
+            <translation>Encuentra contenido en todas tus páginas archivadas</translation>
         </message>
         <message>
             <source>Reader</source>
-            <translation type="unfinished" />
+            <translation>Lector</translation>
         </message>
         <message>
             <source>Distraction-free reading for archived pages</source>
-            <translation type="unfinished" />
+            <translation>Lectura sin distracciones de las páginas archivadas</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportación</translation>
         </message>
         <message>
             <source>Export as PDF, WARC, WebArchive or HTML from File → Export</source>
-            <translation type="unfinished" />
+            <translation>Exporta como PDF, WARC, WebArchive o HTML desde Archivo → Exportar</translation>
         </message>
         <message>
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>Sincronización</translation>
         </message>
         <message>
             <source>Keep your library in sync across your devices</source>
-            <translation type="unfinished" />
+            <translation>Mantén tu biblioteca sincronizada entre tus dispositivos</translation>
         </message>
         <message>
             <source>Choose Library Location</source>
-            <translation type="unfinished" />
+            <translation>Elegir ubicación de la biblioteca</translation>
         </message>
         <message>
             <source>Select where to store your archived websites. This folder will contain all your archives and be accessible from other apps.</source>
-            <translation type="unfinished" />
+            <translation>Selecciona dónde guardar tus sitios web archivados. Esta carpeta contendrá todas tus páginas archivadas y será accesible desde otras aplicaciones.</translation>
         </message>
         <message>
             <source>Choose Custom Location</source>
-            <translation type="unfinished" />
+            <translation>Elegir otra ubicación</translation>
         </message>
         <message>
             <source>Use Default Location</source>
-            <translation type="unfinished" />
+            <translation>Usar ubicación predeterminada</translation>
         </message>
         <message>
             <source>You can change this later in Settings → Storage.</source>
-            <translation type="unfinished" />
+            <translation>Puedes cambiarlo más tarde en Ajustes → Almacenamiento.</translation>
         </message>
         <message>
             <source>Sync &amp; Backup</source>
-            <translation type="unfinished" />
+            <translation>Sincronización y copia de seguridad</translation>
         </message>
         <message>
             <source>Pellorin can keep your library in sync across your computers via a sync folder.</source>
-            <translation type="unfinished" />
+            <translation>Pellorin puede mantener tu biblioteca sincronizada entre tus equipos mediante una carpeta de sincronización.</translation>
         </message>
         <message>
             <source>Enable Extensions</source>
-            <translation type="unfinished" />
+            <translation>Activar extensiones</translation>
         </message>
         <message>
             <source>Enable the Pellorin extension in your browser to save pages with one click.</source>
-            <translation type="unfinished" />
+            <translation>Activa la extensión de Pellorin en tu navegador para guardar páginas con un clic.</translation>
         </message>
         <message>
             <source>Browser Extension</source>
-            <translation type="unfinished" />
+            <translation>Extensión del navegador</translation>
         </message>
         <message>
             <source>One-click archiving from your browser's toolbar</source>
-            <translation type="unfinished" />
+            <translation>Archiva con un clic desde la barra de herramientas del navegador</translation>
         </message>
         <message>
             <source>Open Browser Extension Settings</source>
-            <translation type="unfinished" />
+            <translation>Abrir ajustes de extensiones del navegador</translation>
         </message>
         <message>
             <source>Selected Location:</source>
-            <translation type="unfinished" />
+            <translation>Ubicación seleccionada:</translation>
         </message>
         <message>
             <source>Default location:</source>
-            <translation type="unfinished" />
+            <translation>Ubicación predeterminada:</translation>
         </message>
         <message>
             <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-            <translation type="unfinished" />
+            <translation>Sincronizada por %1: los archivos salen de este equipo y la base de datos puede dañarse.</translation>
         </message>
     </context>
     <context>

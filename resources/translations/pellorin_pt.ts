@@ -2236,811 +2236,811 @@
         <name>ItemExportKind</name>
         <message>
             <source>Export as PDF</source>
-            <translation type="unfinished" />
+            <translation>Exportar como PDF</translation>
         </message>
         <message>
             <source>Export as WARC</source>
-            <translation type="unfinished" />
+            <translation>Exportar como WARC</translation>
         </message>
         <message>
             <source>Export as WebArchive</source>
-            <translation type="unfinished" />
+            <translation>Exportar como WebArchive</translation>
         </message>
         <message>
             <source>Export as MHTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como MHTML</translation>
         </message>
         <message>
             <source>Export as HTML</source>
-            <translation type="unfinished" />
+            <translation>Exportar como HTML</translation>
         </message>
         <message>
             <source>Export as Markdown</source>
-            <translation type="unfinished" />
+            <translation>Exportar como Markdown</translation>
         </message>
         <message>
             <source>Combined PDF</source>
-            <translation type="unfinished" />
+            <translation>PDF combinado</translation>
         </message>
         <message>
             <source>Combined WARC</source>
-            <translation type="unfinished" />
+            <translation>WARC combinado</translation>
         </message>
     </context>
     <context>
         <name>ItemHeaderView</name>
         <message>
             <source>Open in browser</source>
-            <translation type="unfinished" />
+            <translation>Abrir no navegador</translation>
         </message>
         <message>
             <source>Copy link</source>
-            <translation type="unfinished" />
+            <translation>Copiar link</translation>
         </message>
         <message>
             <source>Link copied!</source>
-            <translation type="unfinished" />
+            <translation>Link copiado!</translation>
         </message>
         <message>
             <source>Edit tags</source>
-            <translation type="unfinished" />
+            <translation>Editar etiquetas</translation>
         </message>
     </context>
     <context>
         <name>ItemInfoView</name>
         <message>
             <source>Removed at capture</source>
-            <translation type="unfinished" />
+            <translation>Removidas na captura</translation>
         </message>
         <message>
             <source>None on the page</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma na página</translation>
         </message>
         <message>
             <source>%1 of %2 saved</source>
-            <translation type="unfinished" />
+            <translation>%1 de %2 salvas</translation>
         </message>
         <message>
             <source>%1 could not be downloaded</source>
-            <translation type="unfinished" />
+            <translation>não baixadas: %1</translation>
         </message>
         <message>
             <source>Item Information</source>
-            <translation type="unfinished" />
+            <translation>Informações do item</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Concluído</translation>
         </message>
         <message>
             <source>Overview</source>
-            <translation type="unfinished" />
+            <translation>Visão geral</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Título</translation>
         </message>
         <message>
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>URL</translation>
         </message>
         <message>
             <source>Copy URL</source>
-            <translation type="unfinished" />
+            <translation>Copiar URL</translation>
         </message>
         <message>
             <source>Domain</source>
-            <translation type="unfinished" />
+            <translation>Domínio</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>Estado</translation>
         </message>
         <message>
             <source>Read</source>
-            <translation type="unfinished" />
+            <translation>Lido</translation>
         </message>
         <message>
             <source>Unread</source>
-            <translation type="unfinished" />
+            <translation>Não lido</translation>
         </message>
         <message>
             <source>Timeline</source>
-            <translation type="unfinished" />
+            <translation>Linha do tempo</translation>
         </message>
         <message>
             <source>Captured</source>
-            <translation type="unfinished" />
+            <translation>Capturado</translation>
         </message>
         <message>
             <source>Storage &amp; Technical</source>
-            <translation type="unfinished" />
+            <translation>Armazenamento e dados técnicos</translation>
         </message>
         <message>
             <source>File Size</source>
-            <translation type="unfinished" />
+            <translation>Tamanho do arquivo</translation>
         </message>
         <message>
             <source>UUID</source>
-            <translation type="unfinished" />
+            <translation>UUID</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>Local</translation>
         </message>
         <message>
             <source>Snapshot</source>
-            <translation type="unfinished" />
+            <translation>Instantâneo</translation>
         </message>
         <message>
             <source>Self-extracting archive (compressed)</source>
-            <translation type="unfinished" />
+            <translation>Arquivo autoextraível (compactado)</translation>
         </message>
         <message>
             <source>Plain HTML</source>
-            <translation type="unfinished" />
+            <translation>HTML simples</translation>
         </message>
         <message>
             <source>Images</source>
-            <translation type="unfinished" />
+            <translation>Imagens</translation>
         </message>
         <message>
             <source>HTML</source>
-            <translation type="unfinished" />
+            <translation>HTML</translation>
         </message>
         <message>
             <source>Markdown</source>
-            <translation type="unfinished" />
+            <translation>Markdown</translation>
         </message>
         <message>
             <source>Tags</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas</translation>
         </message>
         <message>
             <source>Located In</source>
-            <translation type="unfinished" />
+            <translation>Localizado em</translation>
         </message>
         <message>
             <source>Statistics</source>
-            <translation type="unfinished" />
+            <translation>Estatísticas</translation>
         </message>
         <message>
             <source>Total Size</source>
-            <translation type="unfinished" />
+            <translation>Tamanho total</translation>
         </message>
         <message>
             <source>Files</source>
-            <translation type="unfinished" />
+            <translation>Arquivos</translation>
         </message>
     </context>
     <context>
         <name>ItemListModel</name>
         <message>
             <source>Start Page</source>
-            <translation type="unfinished" />
+            <translation>Página inicial</translation>
         </message>
         <message>
             <source>%1 Pages</source>
-            <translation type="unfinished" />
+            <translation>%1 páginas</translation>
         </message>
         <message>
             <source>Show More (%1 remaining)</source>
-            <translation type="unfinished" />
+            <translation>Mostrar mais (%1 restantes)</translation>
         </message>
     </context>
     <context>
         <name>ItemListView</name>
         <message>
             <source>%1 items</source>
-            <translation type="unfinished" />
+            <translation>%1 itens</translation>
         </message>
         <message>
             <source>Clear Tag Filter</source>
-            <translation type="unfinished" />
+            <translation>Limpar filtro de etiqueta</translation>
         </message>
         <message>
             <source>Tag: </source>
-            <translation type="unfinished" />
+            <translation>Etiqueta: </translation>
         </message>
         <message>
             <source>Group Crawls</source>
-            <translation type="unfinished" />
+            <translation>Agrupar rastreamentos</translation>
         </message>
         <message>
             <source>Back to </source>
-            <translation type="unfinished" />
+            <translation>Voltar para </translation>
         </message>
         <message>
             <source>Remove Images?</source>
-            <translation type="unfinished" />
+            <translation>Remover imagens?</translation>
         </message>
         <message>
             <source>Remove Images</source>
-            <translation type="unfinished" />
+            <translation>Remover imagens</translation>
         </message>
         <message>
             <source>Convert to Markdown Only?</source>
-            <translation type="unfinished" />
+            <translation>Converter só para Markdown?</translation>
         </message>
         <message>
             <source>Convert &amp; Delete HTML</source>
-            <translation type="unfinished" />
+            <translation>Converter e excluir HTML</translation>
         </message>
         <message>
             <source>Delete Crawl (%1 pages)</source>
-            <translation type="unfinished" />
+            <translation>Excluir rastreamento (%1 páginas)</translation>
         </message>
     </context>
     <context>
         <name>ItemMoveError</name>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erro do sistema de arquivos: %1</translation>
         </message>
         <message>
             <source>Source file or directory not found</source>
-            <translation type="unfinished" />
+            <translation>Arquivo ou pasta de origem não encontrado</translation>
         </message>
         <message>
             <source>Library root directory not found</source>
-            <translation type="unfinished" />
+            <translation>Pasta raiz da biblioteca não encontrada</translation>
         </message>
         <message>
             <source>Target location already contains an item with this name</source>
-            <translation type="unfinished" />
+            <translation>O destino já contém um item com este nome</translation>
         </message>
         <message>
             <source>Insufficient permissions to move files</source>
-            <translation type="unfinished" />
+            <translation>Permissões insuficientes para mover arquivos</translation>
         </message>
     </context>
     <context>
         <name>ItemPostProcessing</name>
         <message>
             <source>Convert “%1” to Markdown and delete its saved HTML?</source>
-            <translation type="unfinished" />
+            <translation>Converter “%1” para Markdown e excluir o HTML salvo?</translation>
         </message>
         <message>
             <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-            <translation type="unfinished" />
+            <translation>Converter %1 itens para Markdown e excluir o HTML salvo deles?</translation>
         </message>
         <message>
             <source>Only the article text and its images are kept.</source>
-            <translation type="unfinished" />
+            <translation>Apenas o texto do artigo e suas imagens são mantidos.</translation>
         </message>
         <message>
             <source>Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, and images outside the article text are removed.</source>
-            <translation type="unfinished" />
+            <translation>Algumas destas páginas pertencem a um rastreamento: as outras páginas do rastreamento deixarão de apontar para elas offline, e as imagens fora do texto do artigo serão removidas.</translation>
         </message>
         <message>
             <source>The saved HTML is moved to the library trash and can be restored with Undo.</source>
-            <translation type="unfinished" />
+            <translation>O HTML salvo é movido para a lixeira da biblioteca e pode ser restaurado com Desfazer.</translation>
         </message>
         <message>
             <source>This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Isso remove todas as imagens da página salva e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</translation>
         </message>
         <message>
             <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Remover as imagens de %1 itens? Isso remove todas as imagens das páginas salvas e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</translation>
         </message>
     </context>
     <context>
         <name>ItemPostProcessingError</name>
         <message>
             <source>No saved content found for this item.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum conteúdo salvo foi encontrado para este item.</translation>
         </message>
         <message>
             <source>The compressed snapshot could not be unpacked.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível descompactar o instantâneo compactado.</translation>
         </message>
     </context>
     <context>
         <name>ItemRenameSheet</name>
         <message>
             <source>Rename Item</source>
-            <translation type="unfinished" />
+            <translation>Renomear item</translation>
         </message>
         <message>
             <source>Title</source>
-            <translation type="unfinished" />
+            <translation>Título</translation>
         </message>
     </context>
     <context>
         <name>ItemRowDelegate</name>
         <message>
             <source>%1 Pages</source>
-            <translation type="unfinished" />
+            <translation>%1 páginas</translation>
         </message>
         <message>
             <source>Show all pages of this crawl</source>
-            <translation type="unfinished" />
+            <translation>Mostrar todas as páginas deste rastreamento</translation>
         </message>
     </context>
     <context>
         <name>LibrarySidebar</name>
         <message>
             <source>Tags</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Hide '%1'</source>
-            <translation type="unfinished" />
+            <translation>Ocultar “%1”</translation>
         </message>
         <message>
             <source>Show Hidden</source>
-            <translation type="unfinished" />
+            <translation>Mostrar ocultos</translation>
         </message>
         <message>
             <source>Show '%1'</source>
-            <translation type="unfinished" />
+            <translation>Mostrar “%1”</translation>
         </message>
         <message>
             <source>Show All Hidden</source>
-            <translation type="unfinished" />
+            <translation>Mostrar todos os ocultos</translation>
         </message>
         <message>
             <source>Create Sub-Folder</source>
-            <translation type="unfinished" />
+            <translation>Criar subpasta</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renomear</translation>
         </message>
         <message>
             <source>Delete Folder</source>
-            <translation type="unfinished" />
+            <translation>Excluir pasta</translation>
         </message>
         <message>
             <source>Hide Crawl Folders</source>
-            <translation type="unfinished" />
+            <translation>Ocultar pastas de rastreamento</translation>
         </message>
         <message>
             <source>Create Sub-Collection</source>
-            <translation type="unfinished" />
+            <translation>Criar subcoleção</translation>
         </message>
         <message>
             <source>Edit Collection</source>
-            <translation type="unfinished" />
+            <translation>Editar coleção</translation>
         </message>
         <message>
             <source>Delete Collection</source>
-            <translation type="unfinished" />
+            <translation>Excluir coleção</translation>
         </message>
         <message>
             <source>Action Failed</source>
-            <translation type="unfinished" />
+            <translation>Falha na ação</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Erro</translation>
         </message>
         <message>
             <source>Delete "%1"?</source>
-            <translation type="unfinished" />
+            <translation>Excluir “%1”?</translation>
         </message>
         <message>
             <source>The folder is empty.</source>
-            <translation type="unfinished" />
+            <translation>A pasta está vazia.</translation>
         </message>
         <message>
             <source>What should happen to the items inside?</source>
-            <translation type="unfinished" />
+            <translation>O que deve acontecer com os itens que ela contém?</translation>
         </message>
         <message>
             <source>Delete 1 Item &amp; Folder</source>
-            <translation type="unfinished" />
+            <translation>Excluir 1 item e a pasta</translation>
         </message>
         <message>
             <source>Delete %1 Items &amp; Folder</source>
-            <translation type="unfinished" />
+            <translation>Excluir %1 itens e a pasta</translation>
         </message>
         <message>
             <source>Move Contents to Another Folder…</source>
-            <translation type="unfinished" />
+            <translation>Mover conteúdo para outra pasta…</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Are you sure you want to delete the collection '%1'? This action cannot be undone.</source>
-            <translation type="unfinished" />
+            <translation>Tem certeza de que deseja excluir a coleção “%1”? Esta ação não pode ser desfeita.</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Excluir</translation>
         </message>
         <message>
             <source>Library</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca</translation>
         </message>
         <message>
             <source>Archiv</source>
-            <translation type="unfinished" />
+            <translation>Archiv</translation>
         </message>
         <message>
             <source>Collections</source>
-            <translation type="unfinished" />
+            <translation>Coleções</translation>
         </message>
         <message>
             <source>No collections yet</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma coleção ainda</translation>
         </message>
         <message>
             <source>Create new folder</source>
-            <translation type="unfinished" />
+            <translation>Criar nova pasta</translation>
         </message>
         <message>
             <source>Create new collection</source>
-            <translation type="unfinished" />
+            <translation>Criar nova coleção</translation>
         </message>
     </context>
     <context>
         <name>LiveWebView</name>
         <message>
             <source>Loading live content...</source>
-            <translation type="unfinished" />
+            <translation>Carregando conteúdo online…</translation>
         </message>
         <message>
             <source>Failed to Load Live Content</source>
-            <translation type="unfinished" />
+            <translation>Falha ao carregar o conteúdo online</translation>
         </message>
         <message>
             <source>Invalid URL</source>
-            <translation type="unfinished" />
+            <translation>URL inválida</translation>
         </message>
         <message>
             <source>The request timed out.</source>
-            <translation type="unfinished" />
+            <translation>A solicitação excedeu o tempo limite.</translation>
         </message>
     </context>
     <context>
         <name>LoginBrowserView</name>
         <message>
             <source>Browser</source>
-            <translation type="unfinished" />
+            <translation>Navegador</translation>
         </message>
         <message>
             <source>Go back</source>
-            <translation type="unfinished" />
+            <translation>Voltar</translation>
         </message>
         <message>
             <source>Go forward</source>
-            <translation type="unfinished" />
+            <translation>Avançar</translation>
         </message>
         <message>
             <source>Enter URL...</source>
-            <translation type="unfinished" />
+            <translation>Digite uma URL…</translation>
         </message>
         <message>
             <source>Reload</source>
-            <translation type="unfinished" />
+            <translation>Recarregar</translation>
         </message>
         <message>
             <source>Done</source>
-            <translation type="unfinished" />
+            <translation>Concluído</translation>
         </message>
     </context>
     <context>
         <name>MainWindow</name>
         <message>
             <source>Toolbar</source>
-            <translation type="unfinished" />
+            <translation>Barra de ferramentas</translation>
         </message>
         <message>
             <source>About Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Sobre o Pellorin</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Verificar atualizações…</translation>
         </message>
         <message>
             <source>Settings…</source>
-            <translation type="unfinished" />
+            <translation>Configurações…</translation>
         </message>
         <message>
             <source>Quit Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Sair do Pellorin</translation>
         </message>
         <message>
             <source>File</source>
-            <translation type="unfinished" />
+            <translation>Arquivo</translation>
         </message>
         <message>
             <source>Close Window</source>
-            <translation type="unfinished" />
+            <translation>Fechar janela</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Editar</translation>
         </message>
         <message>
             <source>View</source>
-            <translation type="unfinished" />
+            <translation>Exibir</translation>
         </message>
         <message>
             <source>Show Toolbar</source>
-            <translation type="unfinished" />
+            <translation>Mostrar barra de ferramentas</translation>
         </message>
         <message>
             <source>Window</source>
-            <translation type="unfinished" />
+            <translation>Janela</translation>
         </message>
         <message>
             <source>New Window</source>
-            <translation type="unfinished" />
+            <translation>Nova janela</translation>
         </message>
         <message>
             <source>Minimize</source>
-            <translation type="unfinished" />
+            <translation>Minimizar</translation>
         </message>
         <message>
             <source>Sort</source>
-            <translation type="unfinished" />
+            <translation>Ordenar</translation>
         </message>
         <message>
             <source>Toolbar Settings…</source>
-            <translation type="unfinished" />
+            <translation>Configurações da barra de ferramentas…</translation>
         </message>
     </context>
     <context>
         <name>MarkdownConversionError</name>
         <message>
             <source>turndown.js could not be loaded from the app bundle.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível carregar o turndown.js dos recursos do aplicativo.</translation>
         </message>
         <message>
             <source>No saved HTML content found to convert.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum conteúdo HTML salvo foi encontrado para converter.</translation>
         </message>
         <message>
             <source>Failed to convert HTML to Markdown: %1</source>
-            <translation type="unfinished" />
+            <translation>Falha ao converter o HTML para Markdown: %1</translation>
         </message>
     </context>
     <context>
         <name>MarkdownReaderView</name>
         <message>
             <source>Loading Markdown...</source>
-            <translation type="unfinished" />
+            <translation>Carregando Markdown…</translation>
         </message>
         <message>
             <source>Failed to Load</source>
-            <translation type="unfinished" />
+            <translation>Falha ao carregar</translation>
         </message>
         <message>
             <source>Could not find saved content directory</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível encontrar a pasta do conteúdo salvo</translation>
         </message>
         <message>
             <source>No saved Markdown content found</source>
-            <translation type="unfinished" />
+            <translation>Nenhum conteúdo Markdown salvo foi encontrado</translation>
         </message>
     </context>
     <context>
         <name>MirrorMaintainer</name>
         <message>
             <source>Restoring %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Restaurando %1 de %2…</translation>
         </message>
         <message>
             <source>Backing up item %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Fazendo backup do item %1 de %2…</translation>
         </message>
     </context>
     <context>
         <name>NameEntrySheet</name>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Salvar</translation>
         </message>
     </context>
     <context>
         <name>NewSubfolderSheet</name>
         <message>
             <source>New Subfolder</source>
-            <translation type="unfinished" />
+            <translation>Nova subpasta</translation>
         </message>
         <message>
             <source>Folder name</source>
-            <translation type="unfinished" />
+            <translation>Nome da pasta</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Criar</translation>
         </message>
         <message>
             <source>Create New Subfolder in '</source>
-            <translation type="unfinished" />
+            <translation>Criar nova subpasta em '</translation>
         </message>
     </context>
     <context>
         <name>ObjectStoreError</name>
         <message>
             <source>The store cannot be opened</source>
-            <translation type="unfinished" />
+            <translation>Não é possível abrir o repositório</translation>
         </message>
         <message>
             <source>The store file is not a readable database</source>
-            <translation type="unfinished" />
+            <translation>O arquivo do repositório não é um banco de dados legível</translation>
         </message>
         <message>
             <source>The store file does not match the expected schema</source>
-            <translation type="unfinished" />
+            <translation>O arquivo do repositório não corresponde ao esquema esperado</translation>
         </message>
         <message>
             <source>The store was written by a newer version of Pellorin</source>
-            <translation type="unfinished" />
+            <translation>O repositório foi gravado por uma versão mais recente do Pellorin</translation>
         </message>
         <message>
             <source>Fetching from the store failed</source>
-            <translation type="unfinished" />
+            <translation>Falha ao buscar no repositório</translation>
         </message>
         <message>
             <source>Saving to the store failed</source>
-            <translation type="unfinished" />
+            <translation>Falha ao salvar no repositório</translation>
         </message>
         <message>
             <source>Invalid store request</source>
-            <translation type="unfinished" />
+            <translation>Solicitação inválida ao repositório</translation>
         </message>
         <message>
             <source>Store context used on the wrong thread</source>
-            <translation type="unfinished" />
+            <translation>Contexto do repositório usado na thread errada</translation>
         </message>
     </context>
     <context>
         <name>OnboardingView</name>
         <message>
             <source>Welcome to Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Boas-vindas ao Pellorin</translation>
         </message>
         <message>
             <source>Skip</source>
-            <translation type="unfinished" />
+            <translation>Pular</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation type="unfinished" />
+            <translation>Voltar</translation>
         </message>
         <message>
             <source>Next</source>
-            <translation type="unfinished" />
+            <translation>Próximo</translation>
         </message>
         <message>
             <source>Get Started</source>
-            <translation type="unfinished" />
+            <translation>Começar</translation>
         </message>
         <message>
             <source>Archive web pages for offline reading with powerful search and organization features.</source>
-            <translation type="unfinished" />
+            <translation>Arquive páginas da web para ler offline, com recursos avançados de busca e organização.</translation>
         </message>
         <message>
             <source>Offline First</source>
-            <translation type="unfinished" />
+            <translation>Feito para uso offline</translation>
         </message>
         <message>
             <source>Read archived pages without internet</source>
-            <translation type="unfinished" />
+            <translation>Leia as páginas arquivadas sem internet</translation>
         </message>
         <message>
             <source>Website Crawler</source>
-            <translation type="unfinished" />
+            <translation>Rastreador de sites</translation>
         </message>
         <message>
             <source>Archive entire websites automatically</source>
-            <translation type="unfinished" />
+            <translation>Arquive sites inteiros automaticamente</translation>
         </message>
         <message>
             <source>Full-Text Search</source>
-            <translation type="unfinished" />
+            <translation>Busca em texto completo</translation>
         </message>
         <message>
             <source>Find content across all your archives</source>
-            <translation type="unfinished" />
+            <translation>Encontre conteúdo em todas as suas páginas arquivadas</translation>
         </message>
         <message>
             <source>Reader</source>
-            <translation type="unfinished" />
+            <translation>Leitor</translation>
         </message>
         <message>
             <source>Distraction-free reading for archived pages</source>
-            <translation type="unfinished" />
+            <translation>Leitura sem distrações das páginas arquivadas</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportação</translation>
         </message>
         <message>
             <source>Export as PDF, WARC, WebArchive or HTML from File → Export</source>
-            <translation type="unfinished" />
+            <translation>Exporte como PDF, WARC, WebArchive ou HTML em Arquivo → Exportar</translation>
         </message>
         <message>
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>Sincronização</translation>
         </message>
         <message>
             <source>Keep your library in sync across your devices</source>
-            <translation type="unfinished" />
+            <translation>Mantenha sua biblioteca sincronizada entre seus dispositivos</translation>
         </message>
         <message>
             <source>Choose Library Location</source>
-            <translation type="unfinished" />
+            <translation>Escolher local da biblioteca</translation>
         </message>
         <message>
             <source>Select where to store your archived websites. This folder will contain all your archives and be accessible from other apps.</source>
-            <translation type="unfinished" />
+            <translation>Selecione onde armazenar seus sites arquivados. Esta pasta conterá todas as suas páginas arquivadas e poderá ser acessada por outros aplicativos.</translation>
         </message>
         <message>
             <source>Choose Custom Location</source>
-            <translation type="unfinished" />
+            <translation>Escolher outro local</translation>
         </message>
         <message>
             <source>Use Default Location</source>
-            <translation type="unfinished" />
+            <translation>Usar local padrão</translation>
         </message>
         <message>
             <source>You can change this later in Settings → Storage.</source>
-            <translation type="unfinished" />
+            <translation>Você pode alterar isso depois em Configurações → Armazenamento.</translation>
         </message>
         <message>
             <source>Sync &amp; Backup</source>
-            <translation type="unfinished" />
+            <translation>Sincronização e backup</translation>
         </message>
         <message>
             <source>Pellorin can keep your library in sync across your computers via a sync folder.</source>
-            <translation type="unfinished" />
+            <translation>O Pellorin pode manter sua biblioteca sincronizada entre seus computadores por meio de uma pasta de sincronização.</translation>
         </message>
         <message>
             <source>Enable Extensions</source>
-            <translation type="unfinished" />
+            <translation>Ativar extensões</translation>
         </message>
         <message>
             <source>Enable the Pellorin extension in your browser to save pages with one click.</source>
-            <translation type="unfinished" />
+            <translation>Ative a extensão do Pellorin no seu navegador para salvar páginas com um clique.</translation>
         </message>
         <message>
             <source>Browser Extension</source>
-            <translation type="unfinished" />
+            <translation>Extensão do navegador</translation>
         </message>
         <message>
             <source>One-click archiving from your browser's toolbar</source>
-            <translation type="unfinished" />
+            <translation>Arquivamento com um clique na barra de ferramentas do navegador</translation>
         </message>
         <message>
             <source>Open Browser Extension Settings</source>
-            <translation type="unfinished" />
+            <translation>Abrir configurações de extensões do navegador</translation>
         </message>
         <message>
             <source>Selected Location:</source>
-            <translation type="unfinished" />
+            <translation>Local selecionado:</translation>
         </message>
         <message>
             <source>Default location:</source>
-            <translation type="unfinished" />
+            <translation>Local padrão:</translation>
         </message>
         <message>
             <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-            <translation type="unfinished" />
+            <translation>Sincronizada pelo %1: os arquivos saem deste computador e o banco de dados pode ser corrompido.</translation>
         </message>
     </context>
     <context>
