@@ -3047,739 +3047,741 @@
         <name>OpenLoginBrowserRow</name>
         <message>
             <source>Open Browser</source>
-            <translation type="unfinished" />
+            <translation>Abrir navegador</translation>
         </message>
         <message>
             <source>Open a browser to log in and save cookies - useful for sites that require a login or show cookie banners</source>
-            <translation type="unfinished" />
+            <translation>Abre un navegador para iniciar sesión y guardar cookies: útil en sitios que requieren iniciar sesión o muestran avisos de cookies</translation>
         </message>
         <message>
             <source>Log into the site first so its cookies are available when "Use saved cookies" is enabled.</source>
-            <translation type="unfinished" />
+            <translation>Inicia sesión primero en el sitio para que sus cookies estén disponibles cuando «Usar cookies guardadas» esté activado.</translation>
         </message>
     </context>
     <context>
         <name>OverflowIndicatorView</name>
         <message>
             <source>... (+%1)</source>
-            <translation type="unfinished" />
+            <translation>… (+%1)</translation>
         </message>
         <message>
             <source>Click to edit tags</source>
-            <translation type="unfinished" />
+            <translation>Haz clic para editar las etiquetas</translation>
         </message>
     </context>
     <context>
         <name>PageStatusIndicator</name>
         <message>
             <source>Viewing live web page - not saved</source>
-            <translation type="unfinished" />
+            <translation>Viendo la página web en línea: no está guardada</translation>
         </message>
         <message>
             <source>Already archived: %1</source>
-            <translation type="unfinished" />
+            <translation>Ya archivada: %1</translation>
         </message>
         <message>
             <source>Saved as a static snapshot - click to fix rendering issues</source>
-            <translation type="unfinished" />
+            <translation>Guardada como instantánea estática: haz clic para corregir problemas de visualización</translation>
         </message>
         <message>
             <source>Viewing the saved copy</source>
-            <translation type="unfinished" />
+            <translation>Viendo la copia guardada</translation>
         </message>
         <message>
             <source>Save Page…</source>
-            <translation type="unfinished" />
+            <translation>Guardar página…</translation>
         </message>
         <message>
             <source>Save into Crawl "%1"</source>
-            <translation type="unfinished" />
+            <translation>Guardar en el rastreo «%1»</translation>
         </message>
         <message>
             <source>Return to Saved Copy</source>
-            <translation type="unfinished" />
+            <translation>Volver a la copia guardada</translation>
         </message>
         <message>
             <source>Couldn't Save Page into Crawl</source>
-            <translation type="unfinished" />
+            <translation>No se pudo guardar la página en el rastreo</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>This page was saved as a static snapshot in crawl "%1".</source>
-            <translation type="unfinished" />
+            <translation>Esta página se guardó como instantánea estática en el rastreo «%1».</translation>
         </message>
         <message>
             <source>This page was saved with the browser engine in crawl "%1".</source>
-            <translation type="unfinished" />
+            <translation>Esta página se guardó con el motor de navegador en el rastreo «%1».</translation>
         </message>
         <message>
             <source>If the page looks broken or elements are missing, reload it with the browser engine for better compatibility.</source>
-            <translation type="unfinished" />
+            <translation>Si la página se ve rota o faltan elementos, recárgala con el motor de navegador para una mejor compatibilidad.</translation>
         </message>
         <message>
             <source>Reload as Browser Version</source>
-            <translation type="unfinished" />
+            <translation>Recargar con el navegador</translation>
         </message>
     </context>
     <context>
         <name>PellorinApp</name>
         <message>
             <source>© %1 The Pellorin developers. Free software under the GNU AGPL, version 3 or later.</source>
-            <translation type="unfinished" />
+            <translation>© %1 Los desarrolladores de Pellorin. Software libre bajo la GNU AGPL, versión 3 o posterior.</translation>
         </message>
         <message>
             <source>Saves web pages and whole websites into your own offline library.</source>
-            <translation type="unfinished" />
+            <translation>Guarda páginas web y sitios web completos en tu propia biblioteca sin conexión.</translation>
         </message>
         <message>
             <source>About Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Acerca de Pellorin</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versión %1</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Buscar actualizaciones…</translation>
         </message>
         <message>
             <source>Pellorin is updated by your distribution's package manager.
 
 To get a newer version, update the system's packages with its software updater (for example "sudo apt update &amp;&amp; sudo apt upgrade").</source>
-            <translation type="unfinished" />
+            <translation>Pellorin se actualiza mediante el gestor de paquetes de tu distribución.
+
+Para obtener una versión más reciente, actualiza los paquetes del sistema con su actualizador de software (por ejemplo, «sudo apt update &amp;&amp; sudo apt upgrade»).</translation>
         </message>
     </context>
     <context>
         <name>PellorinCommands</name>
         <message>
             <source>Restart Required</source>
-            <translation type="unfinished" />
+            <translation>Reinicio necesario</translation>
         </message>
         <message>
             <source>The app needs to restart to fully apply the language change.</source>
-            <translation type="unfinished" />
+            <translation>La aplicación debe reiniciarse para aplicar por completo el cambio de idioma.</translation>
         </message>
         <message>
             <source>Restart Now</source>
-            <translation type="unfinished" />
+            <translation>Reiniciar ahora</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Export Whole Crawl</source>
-            <translation type="unfinished" />
+            <translation>Exportar rastreo completo</translation>
         </message>
         <message>
             <source>Item</source>
-            <translation type="unfinished" />
+            <translation>Elemento</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renombrar</translation>
         </message>
         <message>
             <source>Edit Tags</source>
-            <translation type="unfinished" />
+            <translation>Editar etiquetas</translation>
         </message>
         <message>
             <source>Toggle Favorite</source>
-            <translation type="unfinished" />
+            <translation>Alternar favorito</translation>
         </message>
         <message>
             <source>Toggle Read Status</source>
-            <translation type="unfinished" />
+            <translation>Alternar leído/no leído</translation>
         </message>
         <message>
             <source>Remove Images</source>
-            <translation type="unfinished" />
+            <translation>Quitar imágenes</translation>
         </message>
         <message>
             <source>Save Markdown Version</source>
-            <translation type="unfinished" />
+            <translation>Guardar versión Markdown</translation>
         </message>
         <message>
             <source>Convert to Markdown Only</source>
-            <translation type="unfinished" />
+            <translation>Convertir solo a Markdown</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura</translation>
         </message>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura rápida</translation>
         </message>
         <message>
             <source>Compact Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura rápida compacta</translation>
         </message>
         <message>
             <source>Quick Paste URL</source>
-            <translation type="unfinished" />
+            <translation>Pegado rápido de URL</translation>
         </message>
         <message>
             <source>Crawler</source>
-            <translation type="unfinished" />
+            <translation>Rastreador</translation>
         </message>
         <message>
             <source>Collection</source>
-            <translation type="unfinished" />
+            <translation>Colección</translation>
         </message>
         <message>
             <source>New Folder</source>
-            <translation type="unfinished" />
+            <translation>Nueva carpeta</translation>
         </message>
         <message>
             <source>New Collection</source>
-            <translation type="unfinished" />
+            <translation>Nueva colección</translation>
         </message>
         <message>
             <source>Expand All</source>
-            <translation type="unfinished" />
+            <translation>Expandir todo</translation>
         </message>
         <message>
             <source>Collapse All</source>
-            <translation type="unfinished" />
+            <translation>Contraer todo</translation>
         </message>
         <message>
             <source>Graph View</source>
-            <translation type="unfinished" />
+            <translation>Vista de grafo</translation>
         </message>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Ayuda</translation>
         </message>
         <message>
             <source>Change Language</source>
-            <translation type="unfinished" />
+            <translation>Cambiar idioma</translation>
         </message>
         <message>
             <source>Send Feedback…</source>
-            <translation type="unfinished" />
+            <translation>Enviar comentarios…</translation>
         </message>
     </context>
     <context>
         <name>QDialog</name>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Folder Name</source>
-            <translation type="unfinished" />
+            <translation>Nombre de la carpeta</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error: %1</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Pellorin is already running</source>
-            <translation type="unfinished" />
+            <translation>Pellorin ya se está ejecutando</translation>
         </message>
         <message>
             <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-            <translation type="unfinished" />
+            <translation>Dos instancias que trabajan con la misma biblioteca pueden dañar los datos y bloquearse. Cierra una de ellas.</translation>
         </message>
         <message>
             <source>Quit This Instance</source>
-            <translation type="unfinished" />
+            <translation>Cerrar esta instancia</translation>
         </message>
         <message>
             <source>Continue Anyway</source>
-            <translation type="unfinished" />
+            <translation>Continuar de todos modos</translation>
         </message>
         <message>
             <source>Export Combined PDF</source>
-            <translation type="unfinished" />
+            <translation>Exportar PDF combinado</translation>
         </message>
         <message>
             <source>Export Anyway</source>
-            <translation type="unfinished" />
+            <translation>Exportar de todos modos</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Export Combined WARC</source>
-            <translation type="unfinished" />
+            <translation>Exportar WARC combinado</translation>
         </message>
         <message>
             <source>Export Failed</source>
-            <translation type="unfinished" />
+            <translation>Error al exportar</translation>
         </message>
         <message>
             <source>Action Failed</source>
-            <translation type="unfinished" />
+            <translation>No se pudo completar la acción</translation>
         </message>
         <message>
             <source>Capture Again in Browser</source>
-            <translation type="unfinished" />
+            <translation>Volver a capturar en el navegador</translation>
         </message>
         <message>
             <source>Add Page to Crawl…</source>
-            <translation type="unfinished" />
+            <translation>Añadir página al rastreo…</translation>
         </message>
         <message>
             <source>Add Page to Crawl</source>
-            <translation type="unfinished" />
+            <translation>Añadir página al rastreo</translation>
         </message>
         <message>
             <source>Address of the page to add:</source>
-            <translation type="unfinished" />
+            <translation>Dirección de la página que se añadirá:</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureCoreView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura rápida</translation>
         </message>
         <message>
             <source>Enter URL...</source>
-            <translation type="unfinished" />
+            <translation>Introduce una URL…</translation>
         </message>
         <message>
             <source>Paste from clipboard</source>
-            <translation type="unfinished" />
+            <translation>Pegar del portapapeles</translation>
         </message>
         <message>
             <source>Please enter a valid URL</source>
-            <translation type="unfinished" />
+            <translation>Introduce una URL válida</translation>
         </message>
         <message>
             <source>Custom title (optional)</source>
-            <translation type="unfinished" />
+            <translation>Título personalizado (opcional)</translation>
         </message>
         <message>
             <source>Tags (comma-separated)</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas (separadas por comas)</translation>
         </message>
         <message>
             <source>Collections</source>
-            <translation type="unfinished" />
+            <translation>Colecciones</translation>
         </message>
         <message>
             <source>Select</source>
-            <translation type="unfinished" />
+            <translation>Seleccionar</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>Opciones</translation>
         </message>
         <message>
             <source>Handle Cookie Consent</source>
-            <translation type="unfinished" />
+            <translation>Gestionar el consentimiento de cookies</translation>
         </message>
         <message>
             <source>Allow Duplicate URLs</source>
-            <translation type="unfinished" />
+            <translation>Permitir URL duplicadas</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Capturar</translation>
         </message>
         <message>
             <source>Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>Colecciones: %1</translation>
         </message>
         <message>
             <source>Smart Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>Colecciones inteligentes: %1</translation>
         </message>
         <message>
             <source>Duplicate URL Found</source>
-            <translation type="unfinished" />
+            <translation>URL duplicada encontrada</translation>
         </message>
         <message>
             <source>This URL was already captured as '%1'. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>Esta URL ya se capturó como «%1». ¿Quieres capturarla de nuevo?</translation>
         </message>
         <message>
             <source>This URL has already been captured. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>Esta URL ya se capturó. ¿Quieres capturarla de nuevo?</translation>
         </message>
         <message>
             <source>Capture Anyway</source>
-            <translation type="unfinished" />
+            <translation>Capturar de todos modos</translation>
         </message>
         <message>
             <source>View Existing</source>
-            <translation type="unfinished" />
+            <translation>Ver existente</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureError</name>
         <message>
             <source>The page has no address to capture.</source>
-            <translation type="unfinished" />
+            <translation>La página no tiene una dirección que capturar.</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureForm</name>
         <message>
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>URL</translation>
         </message>
         <message>
             <source>Enter website URL</source>
-            <translation type="unfinished" />
+            <translation>Introduce la URL del sitio web</translation>
         </message>
         <message>
             <source>Paste from Clipboard</source>
-            <translation type="unfinished" />
+            <translation>Pegar del portapapeles</translation>
         </message>
         <message>
             <source>Paste URL from clipboard (⌘V)</source>
-            <translation type="unfinished" />
+            <translation>Pegar la URL del portapapeles (Ctrl+V)</translation>
         </message>
         <message>
             <source>Invalid URL</source>
-            <translation type="unfinished" />
+            <translation>URL no válida</translation>
         </message>
         <message>
             <source>Use saved cookies</source>
-            <translation type="unfinished" />
+            <translation>Usar cookies guardadas</translation>
         </message>
         <message>
             <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-            <translation type="unfinished" />
+            <translation>Usa las cookies guardadas desde el navegador integrado: útil para cerrar avisos de cookies o acceder a páginas que requieren iniciar sesión</translation>
         </message>
         <message>
             <source>Save JavaScript</source>
-            <translation type="unfinished" />
+            <translation>Guardar JavaScript</translation>
         </message>
         <message>
             <source>Keep the page's scripts in the archive. Larger file; features that need the original server won't work offline. The saved page displays without scripts unless enabled per item.</source>
-            <translation type="unfinished" />
+            <translation>Conserva los scripts de la página en el archivo. El archivo es más grande y las funciones que necesitan el servidor original no funcionarán sin conexión. La página guardada se muestra sin scripts salvo que se activen para cada elemento.</translation>
         </message>
         <message>
             <source>Open all Reddit comments</source>
-            <translation type="unfinished" />
+            <translation>Abrir todos los comentarios de Reddit</translation>
         </message>
         <message>
             <source>Load all collapsed comment threads before saving</source>
-            <translation type="unfinished" />
+            <translation>Cargar todos los hilos de comentarios contraídos antes de guardar</translation>
         </message>
         <message>
             <source>Expands all collapsed comments and loads every "more replies" thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-            <translation type="unfinished" />
+            <translation>Expande todos los comentarios contraídos y carga cada hilo de «more replies» antes de guardar, para archivar la conversación completa. La captura tarda más.</translation>
         </message>
         <message>
             <source>Remove images</source>
-            <translation type="unfinished" />
+            <translation>Quitar imágenes</translation>
         </message>
         <message>
             <source>Don't inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-            <translation type="unfinished" />
+            <translation>No incrusta las imágenes en la página guardada. El archivo ocupa menos. Usa el control deslizante para conservar las imágenes pequeñas y quitar solo las que superen un límite de tamaño.</translation>
         </message>
         <message>
             <source>Save as Markdown only</source>
-            <translation type="unfinished" />
+            <translation>Guardar solo como Markdown</translation>
         </message>
         <message>
             <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with "Remove images".</source>
-            <translation type="unfinished" />
+            <translation>Convierte la página a Markdown y almacena solo la versión Markdown, sin la página HTML guardada. Se puede combinar con «Quitar imágenes».</translation>
         </message>
         <message>
             <source>Destination</source>
-            <translation type="unfinished" />
+            <translation>Destino</translation>
         </message>
         <message>
             <source>Custom Title</source>
-            <translation type="unfinished" />
+            <translation>Título personalizado</translation>
         </message>
         <message>
             <source>Leave empty to use page title</source>
-            <translation type="unfinished" />
+            <translation>Déjalo vacío para usar el título de la página</translation>
         </message>
         <message>
             <source>Separate with commas</source>
-            <translation type="unfinished" />
+            <translation>Separadas por comas</translation>
         </message>
         <message>
             <source>URL length: %1/2000 characters</source>
-            <translation type="unfinished" />
+            <translation>Longitud de la URL: %1/2000 caracteres</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura rápida</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Capturar</translation>
         </message>
         <message>
             <source>Retry</source>
-            <translation type="unfinished" />
+            <translation>Reintentar</translation>
         </message>
         <message>
             <source>Duplicate URL</source>
-            <translation type="unfinished" />
+            <translation>URL duplicada</translation>
         </message>
         <message>
             <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>Esta URL ya se guardó. ¿Quieres guardarla de nuevo como duplicado?</translation>
         </message>
         <message>
             <source>This URL has already been saved as "%1". Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>Esta URL ya se guardó como «%1». ¿Quieres guardarla de nuevo como duplicado?</translation>
         </message>
         <message>
             <source>Save Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Guardar duplicado</translation>
         </message>
         <message>
             <source>Don't ask me again</source>
-            <translation type="unfinished" />
+            <translation>No volver a preguntar</translation>
         </message>
     </context>
     <context>
         <name>QuickURLBadge</name>
         <message>
             <source>Quick URL</source>
-            <translation type="unfinished" />
+            <translation>URL rápida</translation>
         </message>
     </context>
     <context>
         <name>ReaderDecompressionError</name>
         <message>
             <source>Timed out while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>Se agotó el tiempo al descomprimir el HTML del archivo comprimido</translation>
         </message>
         <message>
             <source>Invalid response while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>Respuesta no válida al descomprimir el HTML del archivo comprimido</translation>
         </message>
     </context>
     <context>
         <name>ReaderExtractionError</name>
         <message>
             <source>This page doesn't contain an article that can be shown in Reader mode. Complex or app-like pages often can't be simplified.</source>
-            <translation type="unfinished" />
+            <translation>Esta página no contiene un artículo que se pueda mostrar en el modo lector. Las páginas complejas o que funcionan como aplicaciones a menudo no se pueden simplificar.</translation>
         </message>
         <message>
             <source>Building the reader view took too long. Open the saved page instead.</source>
-            <translation type="unfinished" />
+            <translation>El modo lector tardó demasiado en prepararse. Abre la página guardada en su lugar.</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyControls</name>
         <message>
             <source>Font</source>
-            <translation type="unfinished" />
+            <translation>Fuente</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>Sistema</translation>
         </message>
         <message>
             <source>Serif</source>
-            <translation type="unfinished" />
+            <translation>Serifa</translation>
         </message>
         <message>
             <source>Rounded</source>
-            <translation type="unfinished" />
+            <translation>Redondeada</translation>
         </message>
         <message>
             <source>Text Size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño del texto</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>Anchura</translation>
         </message>
         <message>
             <source>Narrow</source>
-            <translation type="unfinished" />
+            <translation>Estrecha</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Estándar</translation>
         </message>
         <message>
             <source>Wide</source>
-            <translation type="unfinished" />
+            <translation>Ancha</translation>
         </message>
         <message>
             <source>Line Spacing</source>
-            <translation type="unfinished" />
+            <translation>Interlineado</translation>
         </message>
         <message>
             <source>Compact</source>
-            <translation type="unfinished" />
+            <translation>Compacto</translation>
         </message>
         <message>
             <source>Relaxed</source>
-            <translation type="unfinished" />
+            <translation>Amplio</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyToolbarButton</name>
         <message>
             <source>Reader typography</source>
-            <translation type="unfinished" />
+            <translation>Tipografía del lector</translation>
         </message>
     </context>
     <context>
         <name>ReaderUnavailableView</name>
         <message>
             <source>Reader Mode Unavailable</source>
-            <translation type="unfinished" />
+            <translation>Modo lector no disponible</translation>
         </message>
         <message>
             <source>Show Saved Page</source>
-            <translation type="unfinished" />
+            <translation>Mostrar página guardada</translation>
         </message>
     </context>
     <context>
         <name>RelativeDateText</name>
         <message>
             <source>now</source>
-            <translation type="unfinished" />
+            <translation>ahora</translation>
         </message>
         <message numerus="yes">
             <source>%n minute(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>hace %n minuto</numerusform>
+                <numerusform>hace %n minutos</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n minute(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dentro de %n minuto</numerusform>
+                <numerusform>dentro de %n minutos</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n hour(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>hace %n hora</numerusform>
+                <numerusform>hace %n horas</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n hour(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dentro de %n hora</numerusform>
+                <numerusform>dentro de %n horas</numerusform>
             </translation>
         </message>
         <message>
             <source>yesterday</source>
-            <translation type="unfinished" />
+            <translation>ayer</translation>
         </message>
         <message>
             <source>tomorrow</source>
-            <translation type="unfinished" />
+            <translation>mañana</translation>
         </message>
         <message numerus="yes">
             <source>%n day(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>hace %n día</numerusform>
+                <numerusform>hace %n días</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n day(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dentro de %n día</numerusform>
+                <numerusform>dentro de %n días</numerusform>
             </translation>
         </message>
         <message>
             <source>last week</source>
-            <translation type="unfinished" />
+            <translation>la semana pasada</translation>
         </message>
         <message>
             <source>next week</source>
-            <translation type="unfinished" />
+            <translation>la próxima semana</translation>
         </message>
         <message numerus="yes">
             <source>%n week(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>hace %n semana</numerusform>
+                <numerusform>hace %n semanas</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n week(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dentro de %n semana</numerusform>
+                <numerusform>dentro de %n semanas</numerusform>
             </translation>
         </message>
         <message>
             <source>last month</source>
-            <translation type="unfinished" />
+            <translation>el mes pasado</translation>
         </message>
         <message>
             <source>next month</source>
-            <translation type="unfinished" />
+            <translation>el próximo mes</translation>
         </message>
         <message numerus="yes">
             <source>%n month(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>hace %n mes</numerusform>
+                <numerusform>hace %n meses</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n month(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dentro de %n mes</numerusform>
+                <numerusform>dentro de %n meses</numerusform>
             </translation>
         </message>
         <message>
             <source>last year</source>
-            <translation type="unfinished" />
+            <translation>el año pasado</translation>
         </message>
         <message>
             <source>next year</source>
-            <translation type="unfinished" />
+            <translation>el próximo año</translation>
         </message>
         <message numerus="yes">
             <source>%n year(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>hace %n año</numerusform>
+                <numerusform>hace %n años</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n year(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>dentro de %n año</numerusform>
+                <numerusform>dentro de %n años</numerusform>
             </translation>
         </message>
     </context>
@@ -3787,167 +3789,167 @@ To get a newer version, update the system's packages with its software updater (
         <name>RemoveImagesSliderRow</name>
         <message>
             <source>0 KB</source>
-            <translation type="unfinished" />
+            <translation>0 KB</translation>
         </message>
         <message>
             <source>5 MB</source>
-            <translation type="unfinished" />
+            <translation>5 MB</translation>
         </message>
         <message>
             <source>%1 KB</source>
-            <translation type="unfinished" />
+            <translation>%1 KB</translation>
         </message>
         <message>
             <source>All images are removed</source>
-            <translation type="unfinished" />
+            <translation>Se quitan todas las imágenes</translation>
         </message>
         <message>
             <source>Only images larger than %1 are removed</source>
-            <translation type="unfinished" />
+            <translation>Solo se quitan las imágenes de más de %1</translation>
         </message>
     </context>
     <context>
         <name>SavedPageStyles</name>
         <message>
             <source>Video not archived</source>
-            <translation type="unfinished" />
+            <translation>Vídeo no archivado</translation>
         </message>
     </context>
     <context>
         <name>SavedWebView</name>
         <message>
             <source>Failed to Load</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cargar</translation>
         </message>
         <message>
             <source>Could not find saved content directory - check library initialization</source>
-            <translation type="unfinished" />
+            <translation>No se encontró la carpeta del contenido guardado: revisa la inicialización de la biblioteca</translation>
         </message>
         <message>
             <source>Saved HTML content not found - please try recapturing this item</source>
-            <translation type="unfinished" />
+            <translation>No se encontró el contenido HTML guardado: intenta capturar de nuevo este elemento</translation>
         </message>
     </context>
     <context>
         <name>SearchIndexStatus</name>
         <message>
             <source>Rebuilding the search index: page text is not searched in full yet.</source>
-            <translation type="unfinished" />
+            <translation>Reconstruyendo el índice de búsqueda: todavía no se busca en todo el texto de las páginas.</translation>
         </message>
         <message>
             <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-            <translation type="unfinished" />
+            <translation>Reconstruyendo el índice de búsqueda (%1 de %2 elementos): todavía no se busca en el texto de las páginas restantes.</translation>
         </message>
     </context>
     <context>
         <name>SearchOptionsPanel</name>
         <message>
             <source>Search entire library</source>
-            <translation type="unfinished" />
+            <translation>Buscar en toda la biblioteca</translation>
         </message>
         <message>
             <source>Search the entire library instead of only the current view</source>
-            <translation type="unfinished" />
+            <translation>Busca en toda la biblioteca y no solo en la vista actual</translation>
         </message>
         <message>
             <source>Search page content</source>
-            <translation type="unfinished" />
+            <translation>Buscar en el contenido de las páginas</translation>
         </message>
         <message>
             <source>Also search the archived page content, not just titles, domains, and tags</source>
-            <translation type="unfinished" />
+            <translation>Busca también en el contenido de las páginas archivadas, no solo en títulos, dominios y etiquetas</translation>
         </message>
     </context>
     <context>
         <name>SettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Ajustes</translation>
         </message>
         <message>
             <source>Appearance</source>
-            <translation type="unfinished" />
+            <translation>Apariencia</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura</translation>
         </message>
         <message>
             <source>Storage</source>
-            <translation type="unfinished" />
+            <translation>Almacenamiento</translation>
         </message>
         <message>
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>Sincronización</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Avanzado</translation>
         </message>
     </context>
     <context>
         <name>SidebarCollectionCreationView</name>
         <message>
             <source>New Folder</source>
-            <translation type="unfinished" />
+            <translation>Nueva carpeta</translation>
         </message>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Crear</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error</translation>
         </message>
         <message>
             <source>No library location set. Please configure in Settings.</source>
-            <translation type="unfinished" />
+            <translation>No se ha definido la ubicación de la biblioteca. Configúrala en Ajustes.</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>Ubicación</translation>
         </message>
         <message>
             <source>Folders will be created in:</source>
-            <translation type="unfinished" />
+            <translation>Las carpetas se crearán en:</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error: %1</translation>
         </message>
         <message>
             <source>Failed to create folder: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo crear la carpeta: %1</translation>
         </message>
     </context>
     <context>
         <name>SidebarFilter</name>
         <message>
             <source>Inbox</source>
-            <translation type="unfinished" />
+            <translation>Recibidos</translation>
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>Recientes</translation>
         </message>
         <message>
             <source>All Items</source>
-            <translation type="unfinished" />
+            <translation>Todos los elementos</translation>
         </message>
         <message>
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>Favoritos</translation>
         </message>
         <message>
             <source>Unread</source>
-            <translation type="unfinished" />
+            <translation>No leídos</translation>
         </message>
     </context>
     <context>
         <name>SidebarSelection</name>
         <message>
             <source>Collection: %1</source>
-            <translation type="unfinished" />
+            <translation>Colección: %1</translation>
         </message>
     </context>
     <context>

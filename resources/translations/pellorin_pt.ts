@@ -3047,739 +3047,741 @@
         <name>OpenLoginBrowserRow</name>
         <message>
             <source>Open Browser</source>
-            <translation type="unfinished" />
+            <translation>Abrir navegador</translation>
         </message>
         <message>
             <source>Open a browser to log in and save cookies - useful for sites that require a login or show cookie banners</source>
-            <translation type="unfinished" />
+            <translation>Abre um navegador para fazer login e salvar cookies: útil para sites que exigem login ou mostram avisos de cookies</translation>
         </message>
         <message>
             <source>Log into the site first so its cookies are available when "Use saved cookies" is enabled.</source>
-            <translation type="unfinished" />
+            <translation>Faça login no site primeiro para que os cookies dele fiquem disponíveis quando “Usar cookies salvos” estiver ativado.</translation>
         </message>
     </context>
     <context>
         <name>OverflowIndicatorView</name>
         <message>
             <source>... (+%1)</source>
-            <translation type="unfinished" />
+            <translation>… (+%1)</translation>
         </message>
         <message>
             <source>Click to edit tags</source>
-            <translation type="unfinished" />
+            <translation>Clique para editar as etiquetas</translation>
         </message>
     </context>
     <context>
         <name>PageStatusIndicator</name>
         <message>
             <source>Viewing live web page - not saved</source>
-            <translation type="unfinished" />
+            <translation>Exibindo a página online: não salva</translation>
         </message>
         <message>
             <source>Already archived: %1</source>
-            <translation type="unfinished" />
+            <translation>Já arquivada: %1</translation>
         </message>
         <message>
             <source>Saved as a static snapshot - click to fix rendering issues</source>
-            <translation type="unfinished" />
+            <translation>Salva como instantâneo estático: clique para corrigir problemas de exibição</translation>
         </message>
         <message>
             <source>Viewing the saved copy</source>
-            <translation type="unfinished" />
+            <translation>Exibindo a cópia salva</translation>
         </message>
         <message>
             <source>Save Page…</source>
-            <translation type="unfinished" />
+            <translation>Salvar página…</translation>
         </message>
         <message>
             <source>Save into Crawl "%1"</source>
-            <translation type="unfinished" />
+            <translation>Salvar no rastreamento “%1”</translation>
         </message>
         <message>
             <source>Return to Saved Copy</source>
-            <translation type="unfinished" />
+            <translation>Voltar à cópia salva</translation>
         </message>
         <message>
             <source>Couldn't Save Page into Crawl</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível salvar a página no rastreamento</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>This page was saved as a static snapshot in crawl "%1".</source>
-            <translation type="unfinished" />
+            <translation>Esta página foi salva como instantâneo estático no rastreamento “%1”.</translation>
         </message>
         <message>
             <source>This page was saved with the browser engine in crawl "%1".</source>
-            <translation type="unfinished" />
+            <translation>Esta página foi salva com o mecanismo de navegador no rastreamento “%1”.</translation>
         </message>
         <message>
             <source>If the page looks broken or elements are missing, reload it with the browser engine for better compatibility.</source>
-            <translation type="unfinished" />
+            <translation>Se a página parecer quebrada ou faltarem elementos, recarregue-a com o mecanismo de navegador para melhor compatibilidade.</translation>
         </message>
         <message>
             <source>Reload as Browser Version</source>
-            <translation type="unfinished" />
+            <translation>Recarregar com o navegador</translation>
         </message>
     </context>
     <context>
         <name>PellorinApp</name>
         <message>
             <source>© %1 The Pellorin developers. Free software under the GNU AGPL, version 3 or later.</source>
-            <translation type="unfinished" />
+            <translation>© %1 Os desenvolvedores do Pellorin. Software livre sob a GNU AGPL, versão 3 ou posterior.</translation>
         </message>
         <message>
             <source>Saves web pages and whole websites into your own offline library.</source>
-            <translation type="unfinished" />
+            <translation>Salva páginas da web e sites inteiros na sua própria biblioteca offline.</translation>
         </message>
         <message>
             <source>About Pellorin</source>
-            <translation type="unfinished" />
+            <translation>Sobre o Pellorin</translation>
         </message>
         <message>
             <source>Version %1</source>
-            <translation type="unfinished" />
+            <translation>Versão %1</translation>
         </message>
         <message>
             <source>Check for Updates…</source>
-            <translation type="unfinished" />
+            <translation>Verificar atualizações…</translation>
         </message>
         <message>
             <source>Pellorin is updated by your distribution's package manager.
 
 To get a newer version, update the system's packages with its software updater (for example "sudo apt update &amp;&amp; sudo apt upgrade").</source>
-            <translation type="unfinished" />
+            <translation>O Pellorin é atualizado pelo gerenciador de pacotes da sua distribuição.
+
+Para obter uma versão mais recente, atualize os pacotes do sistema com o atualizador de software dele (por exemplo, “sudo apt update &amp;&amp; sudo apt upgrade”).</translation>
         </message>
     </context>
     <context>
         <name>PellorinCommands</name>
         <message>
             <source>Restart Required</source>
-            <translation type="unfinished" />
+            <translation>Reinício necessário</translation>
         </message>
         <message>
             <source>The app needs to restart to fully apply the language change.</source>
-            <translation type="unfinished" />
+            <translation>O aplicativo precisa ser reiniciado para aplicar totalmente a mudança de idioma.</translation>
         </message>
         <message>
             <source>Restart Now</source>
-            <translation type="unfinished" />
+            <translation>Reiniciar agora</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Export Whole Crawl</source>
-            <translation type="unfinished" />
+            <translation>Exportar rastreamento inteiro</translation>
         </message>
         <message>
             <source>Item</source>
-            <translation type="unfinished" />
+            <translation>Itens</translation>
         </message>
         <message>
             <source>Rename</source>
-            <translation type="unfinished" />
+            <translation>Renomear</translation>
         </message>
         <message>
             <source>Edit Tags</source>
-            <translation type="unfinished" />
+            <translation>Editar etiquetas</translation>
         </message>
         <message>
             <source>Toggle Favorite</source>
-            <translation type="unfinished" />
+            <translation>Alternar favorito</translation>
         </message>
         <message>
             <source>Toggle Read Status</source>
-            <translation type="unfinished" />
+            <translation>Alternar lido/não lido</translation>
         </message>
         <message>
             <source>Remove Images</source>
-            <translation type="unfinished" />
+            <translation>Remover imagens</translation>
         </message>
         <message>
             <source>Save Markdown Version</source>
-            <translation type="unfinished" />
+            <translation>Salvar versão Markdown</translation>
         </message>
         <message>
             <source>Convert to Markdown Only</source>
-            <translation type="unfinished" />
+            <translation>Converter só para Markdown</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportar</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Excluir</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura</translation>
         </message>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura rápida</translation>
         </message>
         <message>
             <source>Compact Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura rápida compacta</translation>
         </message>
         <message>
             <source>Quick Paste URL</source>
-            <translation type="unfinished" />
+            <translation>Colagem rápida de URL</translation>
         </message>
         <message>
             <source>Crawler</source>
-            <translation type="unfinished" />
+            <translation>Rastreador</translation>
         </message>
         <message>
             <source>Collection</source>
-            <translation type="unfinished" />
+            <translation>Coleção</translation>
         </message>
         <message>
             <source>New Folder</source>
-            <translation type="unfinished" />
+            <translation>Nova pasta</translation>
         </message>
         <message>
             <source>New Collection</source>
-            <translation type="unfinished" />
+            <translation>Nova coleção</translation>
         </message>
         <message>
             <source>Expand All</source>
-            <translation type="unfinished" />
+            <translation>Expandir tudo</translation>
         </message>
         <message>
             <source>Collapse All</source>
-            <translation type="unfinished" />
+            <translation>Recolher tudo</translation>
         </message>
         <message>
             <source>Graph View</source>
-            <translation type="unfinished" />
+            <translation>Visualização em grafo</translation>
         </message>
         <message>
             <source>Help</source>
-            <translation type="unfinished" />
+            <translation>Ajuda</translation>
         </message>
         <message>
             <source>Change Language</source>
-            <translation type="unfinished" />
+            <translation>Alterar idioma</translation>
         </message>
         <message>
             <source>Send Feedback…</source>
-            <translation type="unfinished" />
+            <translation>Enviar comentários…</translation>
         </message>
     </context>
     <context>
         <name>QDialog</name>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Folder Name</source>
-            <translation type="unfinished" />
+            <translation>Nome da pasta</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erro: %1</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Pellorin is already running</source>
-            <translation type="unfinished" />
+            <translation>O Pellorin já está em execução</translation>
         </message>
         <message>
             <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-            <translation type="unfinished" />
+            <translation>Duas instâncias trabalhando na mesma biblioteca podem corromper dados e travar. Encerre uma delas.</translation>
         </message>
         <message>
             <source>Quit This Instance</source>
-            <translation type="unfinished" />
+            <translation>Encerrar esta instância</translation>
         </message>
         <message>
             <source>Continue Anyway</source>
-            <translation type="unfinished" />
+            <translation>Continuar mesmo assim</translation>
         </message>
         <message>
             <source>Export Combined PDF</source>
-            <translation type="unfinished" />
+            <translation>Exportar PDF combinado</translation>
         </message>
         <message>
             <source>Export Anyway</source>
-            <translation type="unfinished" />
+            <translation>Exportar mesmo assim</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Export Combined WARC</source>
-            <translation type="unfinished" />
+            <translation>Exportar WARC combinado</translation>
         </message>
         <message>
             <source>Export Failed</source>
-            <translation type="unfinished" />
+            <translation>Falha na exportação</translation>
         </message>
         <message>
             <source>Action Failed</source>
-            <translation type="unfinished" />
+            <translation>Falha na ação</translation>
         </message>
         <message>
             <source>Capture Again in Browser</source>
-            <translation type="unfinished" />
+            <translation>Capturar de novo no navegador</translation>
         </message>
         <message>
             <source>Add Page to Crawl…</source>
-            <translation type="unfinished" />
+            <translation>Adicionar página ao rastreamento…</translation>
         </message>
         <message>
             <source>Add Page to Crawl</source>
-            <translation type="unfinished" />
+            <translation>Adicionar página ao rastreamento</translation>
         </message>
         <message>
             <source>Address of the page to add:</source>
-            <translation type="unfinished" />
+            <translation>Endereço da página a adicionar:</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureCoreView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura rápida</translation>
         </message>
         <message>
             <source>Enter URL...</source>
-            <translation type="unfinished" />
+            <translation>Digite uma URL…</translation>
         </message>
         <message>
             <source>Paste from clipboard</source>
-            <translation type="unfinished" />
+            <translation>Colar da área de transferência</translation>
         </message>
         <message>
             <source>Please enter a valid URL</source>
-            <translation type="unfinished" />
+            <translation>Digite uma URL válida</translation>
         </message>
         <message>
             <source>Custom title (optional)</source>
-            <translation type="unfinished" />
+            <translation>Título personalizado (opcional)</translation>
         </message>
         <message>
             <source>Tags (comma-separated)</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas (separadas por vírgulas)</translation>
         </message>
         <message>
             <source>Collections</source>
-            <translation type="unfinished" />
+            <translation>Coleções</translation>
         </message>
         <message>
             <source>Select</source>
-            <translation type="unfinished" />
+            <translation>Selecionar</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>Opções</translation>
         </message>
         <message>
             <source>Handle Cookie Consent</source>
-            <translation type="unfinished" />
+            <translation>Tratar o consentimento de cookies</translation>
         </message>
         <message>
             <source>Allow Duplicate URLs</source>
-            <translation type="unfinished" />
+            <translation>Permitir URLs duplicadas</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Capturar</translation>
         </message>
         <message>
             <source>Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>Coleções: %1</translation>
         </message>
         <message>
             <source>Smart Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>Coleções inteligentes: %1</translation>
         </message>
         <message>
             <source>Duplicate URL Found</source>
-            <translation type="unfinished" />
+            <translation>URL duplicada encontrada</translation>
         </message>
         <message>
             <source>This URL was already captured as '%1'. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>Esta URL já foi capturada como “%1”. Deseja capturá-la de novo?</translation>
         </message>
         <message>
             <source>This URL has already been captured. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>Esta URL já foi capturada. Deseja capturá-la de novo?</translation>
         </message>
         <message>
             <source>Capture Anyway</source>
-            <translation type="unfinished" />
+            <translation>Capturar mesmo assim</translation>
         </message>
         <message>
             <source>View Existing</source>
-            <translation type="unfinished" />
+            <translation>Ver existente</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureError</name>
         <message>
             <source>The page has no address to capture.</source>
-            <translation type="unfinished" />
+            <translation>A página não tem endereço para capturar.</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureForm</name>
         <message>
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>URL</translation>
         </message>
         <message>
             <source>Enter website URL</source>
-            <translation type="unfinished" />
+            <translation>Digite a URL do site</translation>
         </message>
         <message>
             <source>Paste from Clipboard</source>
-            <translation type="unfinished" />
+            <translation>Colar da área de transferência</translation>
         </message>
         <message>
             <source>Paste URL from clipboard (⌘V)</source>
-            <translation type="unfinished" />
+            <translation>Colar a URL da área de transferência (Ctrl+V)</translation>
         </message>
         <message>
             <source>Invalid URL</source>
-            <translation type="unfinished" />
+            <translation>URL inválida</translation>
         </message>
         <message>
             <source>Use saved cookies</source>
-            <translation type="unfinished" />
+            <translation>Usar cookies salvos</translation>
         </message>
         <message>
             <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-            <translation type="unfinished" />
+            <translation>Usa os cookies salvos no navegador do aplicativo: útil para dispensar avisos de cookies ou acessar páginas que exigem login</translation>
         </message>
         <message>
             <source>Save JavaScript</source>
-            <translation type="unfinished" />
+            <translation>Salvar JavaScript</translation>
         </message>
         <message>
             <source>Keep the page's scripts in the archive. Larger file; features that need the original server won't work offline. The saved page displays without scripts unless enabled per item.</source>
-            <translation type="unfinished" />
+            <translation>Mantém os scripts da página no arquivo. O arquivo fica maior, e recursos que dependem do servidor original não funcionarão offline. A página salva é exibida sem scripts, a menos que sejam ativados por item.</translation>
         </message>
         <message>
             <source>Open all Reddit comments</source>
-            <translation type="unfinished" />
+            <translation>Abrir todos os comentários do Reddit</translation>
         </message>
         <message>
             <source>Load all collapsed comment threads before saving</source>
-            <translation type="unfinished" />
+            <translation>Carregar todas as conversas de comentários recolhidas antes de salvar</translation>
         </message>
         <message>
             <source>Expands all collapsed comments and loads every "more replies" thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-            <translation type="unfinished" />
+            <translation>Expande todos os comentários recolhidos e carrega cada conversa de “more replies” antes de salvar, para que a discussão completa seja arquivada. A captura demora mais.</translation>
         </message>
         <message>
             <source>Remove images</source>
-            <translation type="unfinished" />
+            <translation>Remover imagens</translation>
         </message>
         <message>
             <source>Don't inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-            <translation type="unfinished" />
+            <translation>Não incorpora as imagens à página salva. O arquivo fica menor. Use o controle deslizante para manter imagens pequenas e remover só as que passarem de um limite de tamanho.</translation>
         </message>
         <message>
             <source>Save as Markdown only</source>
-            <translation type="unfinished" />
+            <translation>Salvar apenas como Markdown</translation>
         </message>
         <message>
             <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with "Remove images".</source>
-            <translation type="unfinished" />
+            <translation>Converte a página para Markdown e armazena apenas a versão Markdown, sem a página HTML salva. Pode ser combinado com “Remover imagens”.</translation>
         </message>
         <message>
             <source>Destination</source>
-            <translation type="unfinished" />
+            <translation>Destino</translation>
         </message>
         <message>
             <source>Custom Title</source>
-            <translation type="unfinished" />
+            <translation>Título personalizado</translation>
         </message>
         <message>
             <source>Leave empty to use page title</source>
-            <translation type="unfinished" />
+            <translation>Deixe vazio para usar o título da página</translation>
         </message>
         <message>
             <source>Separate with commas</source>
-            <translation type="unfinished" />
+            <translation>Separadas por vírgulas</translation>
         </message>
         <message>
             <source>URL length: %1/2000 characters</source>
-            <translation type="unfinished" />
+            <translation>Tamanho da URL: %1/2000 caracteres</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura rápida</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Capturar</translation>
         </message>
         <message>
             <source>Retry</source>
-            <translation type="unfinished" />
+            <translation>Tentar novamente</translation>
         </message>
         <message>
             <source>Duplicate URL</source>
-            <translation type="unfinished" />
+            <translation>URL duplicada</translation>
         </message>
         <message>
             <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>Esta URL já foi salva. Deseja salvá-la de novo como duplicata?</translation>
         </message>
         <message>
             <source>This URL has already been saved as "%1". Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>Esta URL já foi salva como “%1”. Deseja salvá-la de novo como duplicata?</translation>
         </message>
         <message>
             <source>Save Duplicate</source>
-            <translation type="unfinished" />
+            <translation>Salvar duplicata</translation>
         </message>
         <message>
             <source>Don't ask me again</source>
-            <translation type="unfinished" />
+            <translation>Não perguntar novamente</translation>
         </message>
     </context>
     <context>
         <name>QuickURLBadge</name>
         <message>
             <source>Quick URL</source>
-            <translation type="unfinished" />
+            <translation>URL rápida</translation>
         </message>
     </context>
     <context>
         <name>ReaderDecompressionError</name>
         <message>
             <source>Timed out while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>Tempo esgotado ao descompactar o HTML do arquivo compactado</translation>
         </message>
         <message>
             <source>Invalid response while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>Resposta inválida ao descompactar o HTML do arquivo compactado</translation>
         </message>
     </context>
     <context>
         <name>ReaderExtractionError</name>
         <message>
             <source>This page doesn't contain an article that can be shown in Reader mode. Complex or app-like pages often can't be simplified.</source>
-            <translation type="unfinished" />
+            <translation>Esta página não contém um artigo que possa ser exibido no modo leitor. Páginas complexas ou que funcionam como aplicativos muitas vezes não podem ser simplificadas.</translation>
         </message>
         <message>
             <source>Building the reader view took too long. Open the saved page instead.</source>
-            <translation type="unfinished" />
+            <translation>O modo leitor demorou demais para ser preparado. Abra a página salva em vez disso.</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyControls</name>
         <message>
             <source>Font</source>
-            <translation type="unfinished" />
+            <translation>Fonte</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>Sistema</translation>
         </message>
         <message>
             <source>Serif</source>
-            <translation type="unfinished" />
+            <translation>Serifa</translation>
         </message>
         <message>
             <source>Rounded</source>
-            <translation type="unfinished" />
+            <translation>Arredondada</translation>
         </message>
         <message>
             <source>Text Size</source>
-            <translation type="unfinished" />
+            <translation>Tamanho do texto</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>Largura</translation>
         </message>
         <message>
             <source>Narrow</source>
-            <translation type="unfinished" />
+            <translation>Estreita</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Padrão</translation>
         </message>
         <message>
             <source>Wide</source>
-            <translation type="unfinished" />
+            <translation>Larga</translation>
         </message>
         <message>
             <source>Line Spacing</source>
-            <translation type="unfinished" />
+            <translation>Espaçamento entre linhas</translation>
         </message>
         <message>
             <source>Compact</source>
-            <translation type="unfinished" />
+            <translation>Compacto</translation>
         </message>
         <message>
             <source>Relaxed</source>
-            <translation type="unfinished" />
+            <translation>Amplo</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyToolbarButton</name>
         <message>
             <source>Reader typography</source>
-            <translation type="unfinished" />
+            <translation>Tipografia do leitor</translation>
         </message>
     </context>
     <context>
         <name>ReaderUnavailableView</name>
         <message>
             <source>Reader Mode Unavailable</source>
-            <translation type="unfinished" />
+            <translation>Modo leitor indisponível</translation>
         </message>
         <message>
             <source>Show Saved Page</source>
-            <translation type="unfinished" />
+            <translation>Mostrar página salva</translation>
         </message>
     </context>
     <context>
         <name>RelativeDateText</name>
         <message>
             <source>now</source>
-            <translation type="unfinished" />
+            <translation>agora</translation>
         </message>
         <message numerus="yes">
             <source>%n minute(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>há %n minuto</numerusform>
+                <numerusform>há %n minutos</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n minute(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>em %n minuto</numerusform>
+                <numerusform>em %n minutos</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n hour(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>há %n hora</numerusform>
+                <numerusform>há %n horas</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n hour(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>em %n hora</numerusform>
+                <numerusform>em %n horas</numerusform>
             </translation>
         </message>
         <message>
             <source>yesterday</source>
-            <translation type="unfinished" />
+            <translation>ontem</translation>
         </message>
         <message>
             <source>tomorrow</source>
-            <translation type="unfinished" />
+            <translation>amanhã</translation>
         </message>
         <message numerus="yes">
             <source>%n day(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>há %n dia</numerusform>
+                <numerusform>há %n dias</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n day(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>em %n dia</numerusform>
+                <numerusform>em %n dias</numerusform>
             </translation>
         </message>
         <message>
             <source>last week</source>
-            <translation type="unfinished" />
+            <translation>semana passada</translation>
         </message>
         <message>
             <source>next week</source>
-            <translation type="unfinished" />
+            <translation>próxima semana</translation>
         </message>
         <message numerus="yes">
             <source>%n week(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>há %n semana</numerusform>
+                <numerusform>há %n semanas</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n week(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>em %n semana</numerusform>
+                <numerusform>em %n semanas</numerusform>
             </translation>
         </message>
         <message>
             <source>last month</source>
-            <translation type="unfinished" />
+            <translation>mês passado</translation>
         </message>
         <message>
             <source>next month</source>
-            <translation type="unfinished" />
+            <translation>próximo mês</translation>
         </message>
         <message numerus="yes">
             <source>%n month(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>há %n mês</numerusform>
+                <numerusform>há %n meses</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n month(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>em %n mês</numerusform>
+                <numerusform>em %n meses</numerusform>
             </translation>
         </message>
         <message>
             <source>last year</source>
-            <translation type="unfinished" />
+            <translation>ano passado</translation>
         </message>
         <message>
             <source>next year</source>
-            <translation type="unfinished" />
+            <translation>próximo ano</translation>
         </message>
         <message numerus="yes">
             <source>%n year(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>há %n ano</numerusform>
+                <numerusform>há %n anos</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n year(s)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>em %n ano</numerusform>
+                <numerusform>em %n anos</numerusform>
             </translation>
         </message>
     </context>
@@ -3787,167 +3789,167 @@ To get a newer version, update the system's packages with its software updater (
         <name>RemoveImagesSliderRow</name>
         <message>
             <source>0 KB</source>
-            <translation type="unfinished" />
+            <translation>0 KB</translation>
         </message>
         <message>
             <source>5 MB</source>
-            <translation type="unfinished" />
+            <translation>5 MB</translation>
         </message>
         <message>
             <source>%1 KB</source>
-            <translation type="unfinished" />
+            <translation>%1 KB</translation>
         </message>
         <message>
             <source>All images are removed</source>
-            <translation type="unfinished" />
+            <translation>Todas as imagens são removidas</translation>
         </message>
         <message>
             <source>Only images larger than %1 are removed</source>
-            <translation type="unfinished" />
+            <translation>Só as imagens maiores que %1 são removidas</translation>
         </message>
     </context>
     <context>
         <name>SavedPageStyles</name>
         <message>
             <source>Video not archived</source>
-            <translation type="unfinished" />
+            <translation>Vídeo não arquivado</translation>
         </message>
     </context>
     <context>
         <name>SavedWebView</name>
         <message>
             <source>Failed to Load</source>
-            <translation type="unfinished" />
+            <translation>Falha ao carregar</translation>
         </message>
         <message>
             <source>Could not find saved content directory - check library initialization</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível encontrar a pasta do conteúdo salvo: verifique a inicialização da biblioteca</translation>
         </message>
         <message>
             <source>Saved HTML content not found - please try recapturing this item</source>
-            <translation type="unfinished" />
+            <translation>Conteúdo HTML salvo não encontrado: tente capturar este item de novo</translation>
         </message>
     </context>
     <context>
         <name>SearchIndexStatus</name>
         <message>
             <source>Rebuilding the search index: page text is not searched in full yet.</source>
-            <translation type="unfinished" />
+            <translation>Reconstruindo o índice de busca: o texto das páginas ainda não é pesquisado por completo.</translation>
         </message>
         <message>
             <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-            <translation type="unfinished" />
+            <translation>Reconstruindo o índice de busca (%1 de %2 itens): o texto das páginas restantes ainda não é pesquisado.</translation>
         </message>
     </context>
     <context>
         <name>SearchOptionsPanel</name>
         <message>
             <source>Search entire library</source>
-            <translation type="unfinished" />
+            <translation>Buscar em toda a biblioteca</translation>
         </message>
         <message>
             <source>Search the entire library instead of only the current view</source>
-            <translation type="unfinished" />
+            <translation>Busca em toda a biblioteca, e não só na visualização atual</translation>
         </message>
         <message>
             <source>Search page content</source>
-            <translation type="unfinished" />
+            <translation>Buscar no conteúdo das páginas</translation>
         </message>
         <message>
             <source>Also search the archived page content, not just titles, domains, and tags</source>
-            <translation type="unfinished" />
+            <translation>Busca também no conteúdo das páginas arquivadas, não só em títulos, domínios e etiquetas</translation>
         </message>
     </context>
     <context>
         <name>SettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>Configurações</translation>
         </message>
         <message>
             <source>Appearance</source>
-            <translation type="unfinished" />
+            <translation>Aparência</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>Captura</translation>
         </message>
         <message>
             <source>Storage</source>
-            <translation type="unfinished" />
+            <translation>Armazenamento</translation>
         </message>
         <message>
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>Sincronização</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>Avançado</translation>
         </message>
     </context>
     <context>
         <name>SidebarCollectionCreationView</name>
         <message>
             <source>New Folder</source>
-            <translation type="unfinished" />
+            <translation>Nova pasta</translation>
         </message>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Criar</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>Erro</translation>
         </message>
         <message>
             <source>No library location set. Please configure in Settings.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum local de biblioteca definido. Configure-o em Configurações.</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>Local</translation>
         </message>
         <message>
             <source>Folders will be created in:</source>
-            <translation type="unfinished" />
+            <translation>As pastas serão criadas em:</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erro: %1</translation>
         </message>
         <message>
             <source>Failed to create folder: %1</source>
-            <translation type="unfinished" />
+            <translation>Falha ao criar a pasta: %1</translation>
         </message>
     </context>
     <context>
         <name>SidebarFilter</name>
         <message>
             <source>Inbox</source>
-            <translation type="unfinished" />
+            <translation>Caixa de entrada</translation>
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>Recentes</translation>
         </message>
         <message>
             <source>All Items</source>
-            <translation type="unfinished" />
+            <translation>Todos os itens</translation>
         </message>
         <message>
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>Favoritos</translation>
         </message>
         <message>
             <source>Unread</source>
-            <translation type="unfinished" />
+            <translation>Não lidos</translation>
         </message>
     </context>
     <context>
         <name>SidebarSelection</name>
         <message>
             <source>Collection: %1</source>
-            <translation type="unfinished" />
+            <translation>Coleção: %1</translation>
         </message>
     </context>
     <context>
