@@ -3956,769 +3956,769 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <name>SingleFileError</name>
         <message>
             <source>Failed to load page: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo cargar la página: %1</translation>
         </message>
         <message>
             <source>JavaScript execution failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Error al ejecutar JavaScript: %1</translation>
         </message>
         <message>
             <source>Archive processing stalled (no progress for %1s)</source>
-            <translation type="unfinished" />
+            <translation>El procesamiento del archivo se detuvo (sin avances durante %1 s)</translation>
         </message>
         <message>
             <source>Unsupported result type from JavaScript: %1</source>
-            <translation type="unfinished" />
+            <translation>Tipo de resultado de JavaScript no admitido: %1</translation>
         </message>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>Error del sistema de archivos: %1</translation>
         </message>
         <message>
             <source>Invalid URL provided</source>
-            <translation type="unfinished" />
+            <translation>La URL no es válida</translation>
         </message>
         <message>
             <source>loader.html not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>No se encontró loader.html en la instalación</translation>
         </message>
         <message>
             <source>JavaScript resources not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>No se encontraron los recursos JavaScript en la instalación</translation>
         </message>
         <message>
             <source>Operation timed out</source>
-            <translation type="unfinished" />
+            <translation>Se agotó el tiempo de la operación</translation>
         </message>
         <message>
             <source>No content returned from archive processing</source>
-            <translation type="unfinished" />
+            <translation>El procesamiento del archivo no devolvió contenido</translation>
         </message>
         <message>
             <source>Archive engine libraries not properly loaded</source>
-            <translation type="unfinished" />
+            <translation>Los componentes del motor de archivado no se cargaron correctamente</translation>
         </message>
         <message>
             <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-            <translation type="unfinished" />
+            <translation>Muro de consentimiento detectado: acepta las cookies en el navegador y vuelve a intentarlo.</translation>
         </message>
     </context>
     <context>
         <name>SingleFileRunError</name>
         <message>
             <source>The capture was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>Se canceló la captura.</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionCreationView</name>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Crear</translation>
         </message>
         <message>
             <source>Collection Name</source>
-            <translation type="unfinished" />
+            <translation>Nombre de la colección</translation>
         </message>
         <message>
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>Icono</translation>
         </message>
         <message>
             <source>New Sub-Collection</source>
-            <translation type="unfinished" />
+            <translation>Nueva subcolección</translation>
         </message>
         <message>
             <source>New Collection</source>
-            <translation type="unfinished" />
+            <translation>Nueva colección</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error: %1</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionRow</name>
         <message>
             <source>%1 explicit items</source>
-            <translation type="unfinished" />
+            <translation>%1 elementos añadidos a mano</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsModel</name>
         <message>
             <source>Calculating...</source>
-            <translation type="unfinished" />
+            <translation>Calculando…</translation>
         </message>
         <message>
             <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-            <translation type="unfinished" />
+            <translation>La copia de seguridad contiene %1 elementos. «Combinar» lo conserva todo e importa lo que falta o es más reciente. «Reemplazar» vuelve a inicializar la biblioteca a partir de la copia.</translation>
         </message>
         <message>
             <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-            <translation type="unfinished" />
+            <translation>Elementos importados: %1; elementos locales más recientes conservados: %2.</translation>
         </message>
         <message>
             <source>%1 failed.</source>
-            <translation type="unfinished" />
+            <translation>Con errores: %1.</translation>
         </message>
         <message>
             <source>Importing %1 of %2 items…</source>
-            <translation type="unfinished" />
+            <translation>Importando %1 de %2 elementos…</translation>
         </message>
         <message>
             <source>Indexed %1 items.</source>
-            <translation type="unfinished" />
+            <translation>Elementos indexados: %1.</translation>
         </message>
         <message>
             <source>Could not copy %1: %2</source>
-            <translation type="unfinished" />
+            <translation>No se pudo copiar %1: %2</translation>
         </message>
         <message>
             <source>Library replaced from backup. The previous content is in the internal trash.</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca reemplazada con la copia de seguridad. El contenido anterior está en la papelera interna.</translation>
         </message>
         <message>
             <source>Creating database...</source>
-            <translation type="unfinished" />
+            <translation>Creando la base de datos…</translation>
         </message>
         <message>
             <source>Failed to create database: %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo crear la base de datos: %1</translation>
         </message>
         <message>
             <source>Could not create the folder %1</source>
-            <translation type="unfinished" />
+            <translation>No se pudo crear la carpeta %1</translation>
         </message>
         <message>
             <source>The library's database could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>No se pudo abrir la base de datos de la biblioteca.</translation>
         </message>
         <message>
             <source>Database created successfully. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>Base de datos creada correctamente. Lista para usar.</translation>
         </message>
         <message>
             <source>Error: No library location set</source>
-            <translation type="unfinished" />
+            <translation>Error: no se ha definido la ubicación de la biblioteca</translation>
         </message>
         <message>
             <source>Found existing library with %1 items. Loading...</source>
-            <translation type="unfinished" />
+            <translation>Se encontró una biblioteca existente con %1 elementos. Cargando…</translation>
         </message>
         <message>
             <source>Library loaded successfully with %1 existing items.</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca cargada correctamente con %1 elementos existentes.</translation>
         </message>
         <message>
             <source>Database missing. Please confirm creation.</source>
-            <translation type="unfinished" />
+            <translation>Falta la base de datos. Confirma su creación.</translation>
         </message>
         <message>
             <source>Partial library found. Completing initialization...</source>
-            <translation type="unfinished" />
+            <translation>Se encontró una biblioteca incompleta. Completando la inicialización…</translation>
         </message>
         <message>
             <source>Library structure completed. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>Estructura de la biblioteca completada. Lista para usar.</translation>
         </message>
         <message>
             <source>Creating new library...</source>
-            <translation type="unfinished" />
+            <translation>Creando una biblioteca nueva…</translation>
         </message>
         <message>
             <source>New library created successfully.</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca nueva creada correctamente.</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Se produjo un error: %1</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsView</name>
         <message>
             <source>Library Size</source>
-            <translation type="unfinished" />
+            <translation>Tamaño de la biblioteca</translation>
         </message>
         <message>
             <source>Storage Usage</source>
-            <translation type="unfinished" />
+            <translation>Uso del almacenamiento</translation>
         </message>
         <message>
             <source>Rebuild Index</source>
-            <translation type="unfinished" />
+            <translation>Reconstruir índice</translation>
         </message>
         <message>
             <source>Items indexed</source>
-            <translation type="unfinished" />
+            <translation>Elementos indexados</translation>
         </message>
         <message>
             <source>Rebuilding search index...</source>
-            <translation type="unfinished" />
+            <translation>Reconstruyendo el índice de búsqueda…</translation>
         </message>
         <message>
             <source>Search Index</source>
-            <translation type="unfinished" />
+            <translation>Índice de búsqueda</translation>
         </message>
         <message>
             <source>Import Backup…</source>
-            <translation type="unfinished" />
+            <translation>Importar copia de seguridad…</translation>
         </message>
         <message>
             <source>Merges a backup into the library or replaces it.</source>
-            <translation type="unfinished" />
+            <translation>Combina una copia de seguridad con la biblioteca o la reemplaza.</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>Copia de seguridad</translation>
         </message>
         <message>
             <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-            <translation type="unfinished" />
+            <translation>La copia de seguridad es un simple .zip de lo que has archivado: las páginas guardadas que contiene siguen siendo legibles en cualquier gestor de archivos. Al importarla puedes combinarla (no se pierde nada y prevalecen las versiones más recientes) o reemplazar la biblioteca.</translation>
         </message>
         <message>
             <source>Library Location</source>
-            <translation type="unfinished" />
+            <translation>Ubicación de la biblioteca</translation>
         </message>
         <message>
             <source>Initialize/Restore Library</source>
-            <translation type="unfinished" />
+            <translation>Inicializar o restaurar biblioteca</translation>
         </message>
         <message>
             <source>Initialize or restore library from backup</source>
-            <translation type="unfinished" />
+            <translation>Inicializa o restaura la biblioteca desde una copia de seguridad</translation>
         </message>
         <message>
             <source>Initializing...</source>
-            <translation type="unfinished" />
+            <translation>Inicializando…</translation>
         </message>
         <message>
             <source>Detects existing backups automatically</source>
-            <translation type="unfinished" />
+            <translation>Detecta automáticamente las copias de seguridad existentes</translation>
         </message>
         <message>
             <source>Preserves existing items if found</source>
-            <translation type="unfinished" />
+            <translation>Conserva los elementos existentes si los encuentra</translation>
         </message>
         <message>
             <source>Creates new library if folder is empty</source>
-            <translation type="unfinished" />
+            <translation>Crea una biblioteca nueva si la carpeta está vacía</translation>
         </message>
         <message>
             <source>Library Management</source>
-            <translation type="unfinished" />
+            <translation>Gestión de la biblioteca</translation>
         </message>
         <message>
             <source>Open in File Manager</source>
-            <translation type="unfinished" />
+            <translation>Abrir en el gestor de archivos</translation>
         </message>
         <message>
             <source>Change Location</source>
-            <translation type="unfinished" />
+            <translation>Cambiar ubicación</translation>
         </message>
         <message>
             <source>No library location set</source>
-            <translation type="unfinished" />
+            <translation>No se ha definido la ubicación de la biblioteca</translation>
         </message>
         <message>
             <source>Choose where to store your archived websites:</source>
-            <translation type="unfinished" />
+            <translation>Elige dónde guardar tus sitios web archivados:</translation>
         </message>
         <message>
             <source>Use Default Location</source>
-            <translation type="unfinished" />
+            <translation>Usar ubicación predeterminada</translation>
         </message>
         <message>
             <source>Default: %1 (local)</source>
-            <translation type="unfinished" />
+            <translation>Predeterminada: %1 (local)</translation>
         </message>
         <message>
             <source>Choose Custom Location</source>
-            <translation type="unfinished" />
+            <translation>Elegir otra ubicación</translation>
         </message>
         <message>
             <source>Index not yet built</source>
-            <translation type="unfinished" />
+            <translation>El índice aún no se ha creado</translation>
         </message>
         <message>
             <source>Database Missing</source>
-            <translation type="unfinished" />
+            <translation>Falta la base de datos</translation>
         </message>
         <message>
             <source>The selected library location doesn't have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-            <translation type="unfinished" />
+            <translation>La ubicación de biblioteca seleccionada no tiene base de datos. ¿Quieres crear una base de datos nueva? Así podrás guardar páginas archivadas y colecciones.</translation>
         </message>
         <message>
             <source>Create New Database</source>
-            <translation type="unfinished" />
+            <translation>Crear base de datos</translation>
         </message>
         <message>
             <source>Import Backup</source>
-            <translation type="unfinished" />
+            <translation>Importar copia de seguridad</translation>
         </message>
         <message>
             <source>Merge into Library</source>
-            <translation type="unfinished" />
+            <translation>Combinar con la biblioteca</translation>
         </message>
         <message>
             <source>Replace Library…</source>
-            <translation type="unfinished" />
+            <translation>Reemplazar biblioteca…</translation>
         </message>
         <message>
             <source>Replace Library?</source>
-            <translation type="unfinished" />
+            <translation>¿Reemplazar la biblioteca?</translation>
         </message>
         <message>
             <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-            <translation type="unfinished" />
+            <translation>Tu biblioteca actual se moverá a la papelera interna (recuperable) y se reemplazará por la copia de seguridad. Si la sincronización está activa, el estado restaurado se distribuirá a tus otros dispositivos.</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>Reemplazar</translation>
         </message>
         <message>
             <source>Choose Library Location</source>
-            <translation type="unfinished" />
+            <translation>Elegir ubicación de la biblioteca</translation>
         </message>
         <message>
             <source>ZIP archives (*.zip)</source>
-            <translation type="unfinished" />
+            <translation>Archivos ZIP (*.zip)</translation>
         </message>
     </context>
     <context>
         <name>SyncFolderChoice</name>
         <message>
             <source>The folder “%1” does not exist.</source>
-            <translation type="unfinished" />
+            <translation>La carpeta «%1» no existe.</translation>
         </message>
         <message>
             <source>The folder “%1” cannot be written to.</source>
-            <translation type="unfinished" />
+            <translation>No se puede escribir en la carpeta «%1».</translation>
         </message>
         <message>
             <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>La carpeta de sincronización no puede estar dentro de la biblioteca. Elige una carpeta fuera de ella.</translation>
         </message>
         <message>
             <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>La carpeta de sincronización no puede contener la biblioteca. Elige una carpeta fuera de ella.</translation>
         </message>
         <message>
             <source>“%1” in that folder is not a folder of its own.</source>
-            <translation type="unfinished" />
+            <translation>En esa carpeta, «%1» no es una carpeta.</translation>
         </message>
     </context>
     <context>
         <name>SyncManager</name>
         <message>
             <source>Uploading %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Subiendo %1 de %2…</translation>
         </message>
         <message>
             <source>Receiving %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Recibiendo %1 de %2…</translation>
         </message>
     </context>
     <context>
         <name>SyncSettingsView</name>
         <message>
             <source>Restored %1 item(s); %2 already current</source>
-            <translation type="unfinished" />
+            <translation>Elementos restaurados: %1; ya actualizados: %2</translation>
         </message>
         <message>
             <source>, %1 failed</source>
-            <translation type="unfinished" />
+            <translation>; con errores: %1</translation>
         </message>
         <message>
             <source>Choose Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>Elegir carpeta de sincronización</translation>
         </message>
         <message>
             <source>Sync is off</source>
-            <translation type="unfinished" />
+            <translation>La sincronización está desactivada</translation>
         </message>
         <message>
             <source>Preparing the sync folder…</source>
-            <translation type="unfinished" />
+            <translation>Preparando la carpeta de sincronización…</translation>
         </message>
         <message>
             <source>Receiving library…</source>
-            <translation type="unfinished" />
+            <translation>Recibiendo la biblioteca…</translation>
         </message>
         <message>
             <source>Syncing…</source>
-            <translation type="unfinished" />
+            <translation>Sincronizando…</translation>
         </message>
         <message>
             <source>Active via %1</source>
-            <translation type="unfinished" />
+            <translation>Activa mediante %1</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>Activa</translation>
         </message>
         <message>
             <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-            <translation type="unfinished" />
+            <translation>La copia de seguridad en la nube contiene %1 elemento(s). Se restauran los que faltan y se conservan las versiones locales más recientes.</translation>
         </message>
         <message>
             <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-            <translation type="unfinished" />
+            <translation>Aún no se encontró el manifiesto de la copia de seguridad en la nube: la restauración usará lo que contenga el área de copias de seguridad.</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>¿Restaurar desde la copia de seguridad en la nube?</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>Restaurar</translation>
         </message>
         <message>
             <source>Restore is not available right now.</source>
-            <translation type="unfinished" />
+            <translation>La restauración no está disponible en este momento.</translation>
         </message>
         <message>
             <source>Delete Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>¿Eliminar la copia de seguridad en la nube?</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-            <translation type="unfinished" />
+            <translation>Quita la copia completa de la biblioteca de la carpeta de sincronización. Tus dispositivos conservan sus bibliotecas locales y la sincronización sigue funcionando en modo Transferencia.</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Eliminar</translation>
         </message>
         <message>
             <source>Cloud backup deleted.</source>
-            <translation type="unfinished" />
+            <translation>Copia de seguridad en la nube eliminada.</translation>
         </message>
         <message>
             <source>Erase Sync Data?</source>
-            <translation type="unfinished" />
+            <translation>¿Borrar los datos de sincronización?</translation>
         </message>
         <message>
             <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>Quita TODOS los datos de sincronización de la carpeta de sincronización: el diario de sincronización, el registro de dispositivos y cualquier copia de seguridad en la nube. Los demás dispositivos pausan la sincronización hasta que los vuelvas a conectar allí. La biblioteca de este dispositivo se conserva y pasa a ser la nueva base.</translation>
         </message>
         <message>
             <source>Erase</source>
-            <translation type="unfinished" />
+            <translation>Borrar</translation>
         </message>
         <message>
             <source>Remove Device?</source>
-            <translation type="unfinished" />
+            <translation>¿Quitar el dispositivo?</translation>
         </message>
         <message>
             <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>Quita «%1» del registro de sincronización. Hazlo solo con un dispositivo que ya no exista: un dispositivo que sigue sincronizando se vuelve a registrar automáticamente.</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Quitar</translation>
         </message>
         <message>
             <source>Sync through a shared folder</source>
-            <translation type="unfinished" />
+            <translation>Sincronizar mediante una carpeta compartida</translation>
         </message>
         <message>
             <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-            <translation type="unfinished" />
+            <translation>Mantiene tu biblioteca sincronizada entre equipos mediante una carpeta que tu propia herramienta de sincronización mantiene al día.</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>Elegir…</translation>
         </message>
         <message>
             <source>Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>Carpeta de sincronización</translation>
         </message>
         <message>
             <source>No folder chosen</source>
-            <translation type="unfinished" />
+            <translation>No se ha elegido ninguna carpeta</translation>
         </message>
         <message>
             <source>Synchronization</source>
-            <translation type="unfinished" />
+            <translation>Sincronización</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>Volver a conectar</translation>
         </message>
         <message>
             <source>Sync data was erased in the sync folder</source>
-            <translation type="unfinished" />
+            <translation>Se borraron los datos de sincronización de la carpeta de sincronización</translation>
         </message>
         <message>
             <source>Another device erased the sync data. Syncing is paused on this device.</source>
-            <translation type="unfinished" />
+            <translation>Otro dispositivo borró los datos de sincronización. La sincronización está en pausa en este dispositivo.</translation>
         </message>
         <message>
             <source>Reconnecting merges this device's library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-            <translation type="unfinished" />
+            <translation>Al volver a conectar, la biblioteca de este dispositivo se combina con los nuevos datos de sincronización. Para empezar con este dispositivo vacío, restablece o vacía primero su biblioteca.</translation>
         </message>
         <message>
             <source>Transfer</source>
-            <translation type="unfinished" />
+            <translation>Transferencia</translation>
         </message>
         <message>
             <source>Full Backup</source>
-            <translation type="unfinished" />
+            <translation>Copia completa</translation>
         </message>
         <message>
             <source>Mode: %1</source>
-            <translation type="unfinished" />
+            <translation>Modo: %1</translation>
         </message>
         <message>
             <source>Sync Mode</source>
-            <translation type="unfinished" />
+            <translation>Modo de sincronización</translation>
         </message>
         <message>
             <source>Backup up to date</source>
-            <translation type="unfinished" />
+            <translation>Copia de seguridad al día</translation>
         </message>
         <message>
             <source>Backup is maintained by another device</source>
-            <translation type="unfinished" />
+            <translation>Otro dispositivo mantiene la copia de seguridad</translation>
         </message>
         <message>
             <source>Use This Device for Backups</source>
-            <translation type="unfinished" />
+            <translation>Usar este dispositivo para copias de seguridad</translation>
         </message>
         <message>
             <source>The other device pauses; this device re-uploads the full backup</source>
-            <translation type="unfinished" />
+            <translation>El otro dispositivo se pausa y este vuelve a subir la copia de seguridad completa</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>Restaurar copia de seguridad de la nube…</translation>
         </message>
         <message>
             <source>Missing items are restored; newer local versions are kept</source>
-            <translation type="unfinished" />
+            <translation>Se restauran los elementos que faltan y se conservan las versiones locales más recientes</translation>
         </message>
         <message>
             <source>Delete Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>Eliminar copia de seguridad de la nube…</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder</source>
-            <translation type="unfinished" />
+            <translation>Quita la copia completa de la biblioteca de la carpeta de sincronización</translation>
         </message>
         <message>
             <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-            <translation type="unfinished" />
+            <translation>La carpeta de sincronización guarda además una copia completa de tu biblioteca, para que un dispositivo nuevo pueda restaurarlo todo por sí solo. Ocupa espacio de forma permanente en la carpeta de sincronización. Un único dispositivo mantiene la copia de seguridad.</translation>
         </message>
         <message>
             <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-            <translation type="unfinished" />
+            <translation>La carpeta de sincronización solo contiene datos de transferencia temporales que se borran solos cuando todos los dispositivos se han sincronizado. Una copia de seguridad en la nube existente se conserva hasta que la elimines.</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>Modo</translation>
         </message>
         <message>
             <source>Last sync %1</source>
-            <translation type="unfinished" />
+            <translation>Última sincronización: %1</translation>
         </message>
         <message>
             <source>Sync Now</source>
-            <translation type="unfinished" />
+            <translation>Sincronizar ahora</translation>
         </message>
         <message>
             <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-            <translation type="unfinished" />
+            <translation>Se está preparando la carpeta de sincronización en este dispositivo; la primera sincronización empezará automáticamente.</translation>
         </message>
         <message>
             <source>“%1” hasn't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>«%1» lleva tiempo sin sincronizar</translation>
         </message>
         <message>
             <source>%1 devices haven't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>%1 dispositivos llevan tiempo sin sincronizar</translation>
         </message>
         <message>
             <source>Changes can't reach it until the app runs there — and journal cleanup stays paused.</source>
-            <translation type="unfinished" />
+            <translation>Los cambios no le llegarán hasta que la aplicación se ejecute allí, y la limpieza del diario seguirá en pausa.</translation>
         </message>
         <message>
             <source>Erase &amp; Restart…</source>
-            <translation type="unfinished" />
+            <translation>Borrar y reiniciar…</translation>
         </message>
         <message>
             <source>Sync keeps failing</source>
-            <translation type="unfinished" />
+            <translation>La sincronización sigue fallando</translation>
         </message>
         <message>
             <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-            <translation type="unfinished" />
+            <translation>Si el error persiste, borrar los datos de sincronización suele resolverlo. Después, los demás dispositivos pedirán una vez volver a conectarse.</translation>
         </message>
         <message>
             <source>Pending Changes</source>
-            <translation type="unfinished" />
+            <translation>Cambios pendientes</translation>
         </message>
         <message>
             <source>Upload Existing Items</source>
-            <translation type="unfinished" />
+            <translation>Subir elementos existentes</translation>
         </message>
         <message>
             <source>Re-offers the whole library - normally automatic when a new device joins</source>
-            <translation type="unfinished" />
+            <translation>Vuelve a ofrecer toda la biblioteca; normalmente es automático cuando se une un dispositivo nuevo</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>Estado</translation>
         </message>
         <message>
             <source>Exporting the library to a backup file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>Exportar la biblioteca a un archivo de copia de seguridad no está disponible en esta versión.</translation>
         </message>
         <message>
             <source>Local Backup</source>
-            <translation type="unfinished" />
+            <translation>Copia de seguridad local</translation>
         </message>
         <message>
             <source>Could not be applied yet</source>
-            <translation type="unfinished" />
+            <translation>Aún no se pudieron aplicar</translation>
         </message>
         <message>
             <source>Retried automatically - other changes are never blocked</source>
-            <translation type="unfinished" />
+            <translation>Se reintentan automáticamente; los demás cambios nunca se bloquean</translation>
         </message>
         <message>
             <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-            <translation type="unfinished" />
+            <translation>…y %1 más; la mayoría son datos aún en tránsito que se resolverán en la próxima sincronización.</translation>
         </message>
         <message>
             <source>Sync Problems</source>
-            <translation type="unfinished" />
+            <translation>Problemas de sincronización</translation>
         </message>
         <message>
             <source>Not available (device locked?)</source>
-            <translation type="unfinished" />
+            <translation>No disponible (¿dispositivo bloqueado?)</translation>
         </message>
         <message>
             <source>This Device</source>
-            <translation type="unfinished" />
+            <translation>Este dispositivo</translation>
         </message>
         <message>
             <source>Last seen %1</source>
-            <translation type="unfinished" />
+            <translation>Visto por última vez %1</translation>
         </message>
         <message>
             <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-            <translation type="unfinished" />
+            <translation>Este dispositivo está retrasando la limpieza de la sincronización: todos los cambios desde su última sincronización permanecen en la carpeta de sincronización hasta que vuelva a sincronizar o se quite.</translation>
         </message>
         <message>
             <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-            <translation type="unfinished" />
+            <translation>Sin sincronizar recientemente: la limpieza del diario está en pausa hasta que este dispositivo sincronice o se quite.</translation>
         </message>
         <message>
             <source>Remove this device from the sync registry</source>
-            <translation type="unfinished" />
+            <translation>Quitar este dispositivo del registro de sincronización</translation>
         </message>
         <message>
             <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>Quita solo dispositivos que ya no existan: un dispositivo que sigue sincronizando se vuelve a registrar automáticamente.</translation>
         </message>
         <message>
             <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-            <translation type="unfinished" />
+            <translation>Cada dispositivo se sincroniza con su propia identidad. La lista de dispositivos aparece cuando la sincronización está activa.</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Dispositivos</translation>
         </message>
         <message>
             <source>Erase Sync Data…</source>
-            <translation type="unfinished" />
+            <translation>Borrar datos de sincronización…</translation>
         </message>
         <message>
             <source>Deletes the sync journal, device registry and cloud backup</source>
-            <translation type="unfinished" />
+            <translation>Elimina el diario de sincronización, el registro de dispositivos y la copia de seguridad en la nube</translation>
         </message>
         <message>
             <source>Erasing sync data…</source>
-            <translation type="unfinished" />
+            <translation>Borrando datos de sincronización…</translation>
         </message>
         <message>
             <source>Maintenance</source>
-            <translation type="unfinished" />
+            <translation>Mantenimiento</translation>
         </message>
         <message>
             <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>El reinicio limpio: quita todo lo que la aplicación guardó en la carpeta de sincronización para sincronizar. Tus dispositivos conservan sus bibliotecas locales; este dispositivo sigue sincronizando y vuelve a ofrecer su biblioteca como nueva base.</translation>
         </message>
     </context>
     <context>
         <name>TagChipDelegate</name>
         <message>
             <source>(%1)</source>
-            <translation type="unfinished" />
+            <translation>(%1)</translation>
         </message>
     </context>
     <context>
         <name>TagCloudView</name>
         <message>
             <source>No tags yet</source>
-            <translation type="unfinished" />
+            <translation>Aún no hay etiquetas</translation>
         </message>
     </context>
     <context>
         <name>TagEditorView</name>
         <message>
             <source>Edit Tags</source>
-            <translation type="unfinished" />
+            <translation>Editar etiquetas</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Guardar</translation>
         </message>
         <message>
             <source>Add Tag</source>
-            <translation type="unfinished" />
+            <translation>Añadir etiqueta</translation>
         </message>
         <message>
             <source>Type a tag and press Enter</source>
-            <translation type="unfinished" />
+            <translation>Escribe una etiqueta y pulsa Intro</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Añadir</translation>
         </message>
         <message>
             <source>Tip: Press Enter to quickly add a tag</source>
-            <translation type="unfinished" />
+            <translation>Consejo: pulsa Intro para añadir rápidamente una etiqueta</translation>
         </message>
         <message>
             <source>Current Tags</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas actuales</translation>
         </message>
         <message>
             <source>No tags yet. Add your first tag above!</source>
-            <translation type="unfinished" />
+            <translation>Aún no hay etiquetas. ¡Añade tu primera etiqueta arriba!</translation>
         </message>
         <message>
             <source>Suggested Tags</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas sugeridas</translation>
         </message>
         <message numerus="yes">
             <source>%n tag</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n etiqueta</numerusform>
+                <numerusform>%n etiquetas</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n tags</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n etiqueta</numerusform>
+                <numerusform>%n etiquetas</numerusform>
             </translation>
         </message>
     </context>
@@ -4726,52 +4726,52 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <name>TagSuggestionField</name>
         <message>
             <source>Search or add tags...</source>
-            <translation type="unfinished" />
+            <translation>Buscar o añadir etiquetas…</translation>
         </message>
     </context>
     <context>
         <name>UndoRedoCommands</name>
         <message>
             <source>Undo %1</source>
-            <translation type="unfinished" />
+            <translation>Deshacer %1</translation>
         </message>
         <message>
             <source>Redo %1</source>
-            <translation type="unfinished" />
+            <translation>Rehacer %1</translation>
         </message>
     </context>
     <context>
         <name>ViewerMode</name>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Guardada</translation>
         </message>
         <message>
             <source>Saved Reader</source>
-            <translation type="unfinished" />
+            <translation>Lector guardado</translation>
         </message>
         <message>
             <source>Reader</source>
-            <translation type="unfinished" />
+            <translation>Lector</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>En línea</translation>
         </message>
     </context>
     <context>
         <name>ViewerModeSwitcher</name>
         <message>
             <source>Viewer</source>
-            <translation type="unfinished" />
+            <translation>Visor</translation>
         </message>
         <message>
             <source>Hide Reader</source>
-            <translation type="unfinished" />
+            <translation>Ocultar lector</translation>
         </message>
         <message>
             <source>Show Reader</source>
-            <translation type="unfinished" />
+            <translation>Mostrar lector</translation>
         </message>
     </context>
 </TS>

@@ -3956,769 +3956,769 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <name>SingleFileError</name>
         <message>
             <source>Failed to load page: %1</source>
-            <translation type="unfinished" />
+            <translation>Falha ao carregar a página: %1</translation>
         </message>
         <message>
             <source>JavaScript execution failed: %1</source>
-            <translation type="unfinished" />
+            <translation>Falha na execução do JavaScript: %1</translation>
         </message>
         <message>
             <source>Archive processing stalled (no progress for %1s)</source>
-            <translation type="unfinished" />
+            <translation>O processamento do arquivo travou (sem progresso por %1 s)</translation>
         </message>
         <message>
             <source>Unsupported result type from JavaScript: %1</source>
-            <translation type="unfinished" />
+            <translation>Tipo de resultado do JavaScript não suportado: %1</translation>
         </message>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erro do sistema de arquivos: %1</translation>
         </message>
         <message>
             <source>Invalid URL provided</source>
-            <translation type="unfinished" />
+            <translation>A URL informada é inválida</translation>
         </message>
         <message>
             <source>loader.html not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>loader.html não encontrado na instalação</translation>
         </message>
         <message>
             <source>JavaScript resources not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>Recursos JavaScript não encontrados na instalação</translation>
         </message>
         <message>
             <source>Operation timed out</source>
-            <translation type="unfinished" />
+            <translation>A operação excedeu o tempo limite</translation>
         </message>
         <message>
             <source>No content returned from archive processing</source>
-            <translation type="unfinished" />
+            <translation>O processamento do arquivo não retornou conteúdo</translation>
         </message>
         <message>
             <source>Archive engine libraries not properly loaded</source>
-            <translation type="unfinished" />
+            <translation>Os componentes do mecanismo de arquivamento não foram carregados corretamente</translation>
         </message>
         <message>
             <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-            <translation type="unfinished" />
+            <translation>Tela de consentimento detectada: aceite os cookies no navegador e tente novamente.</translation>
         </message>
     </context>
     <context>
         <name>SingleFileRunError</name>
         <message>
             <source>The capture was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>A captura foi cancelada.</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionCreationView</name>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>Criar</translation>
         </message>
         <message>
             <source>Collection Name</source>
-            <translation type="unfinished" />
+            <translation>Nome da coleção</translation>
         </message>
         <message>
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>Ícone</translation>
         </message>
         <message>
             <source>New Sub-Collection</source>
-            <translation type="unfinished" />
+            <translation>Nova subcoleção</translation>
         </message>
         <message>
             <source>New Collection</source>
-            <translation type="unfinished" />
+            <translation>Nova coleção</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erro: %1</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionRow</name>
         <message>
             <source>%1 explicit items</source>
-            <translation type="unfinished" />
+            <translation>%1 itens adicionados manualmente</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsModel</name>
         <message>
             <source>Calculating...</source>
-            <translation type="unfinished" />
+            <translation>Calculando…</translation>
         </message>
         <message>
             <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-            <translation type="unfinished" />
+            <translation>O backup contém %1 itens. “Mesclar” mantém tudo e importa o que estiver faltando ou for mais recente. “Substituir” reinicializa a biblioteca a partir do backup.</translation>
         </message>
         <message>
             <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-            <translation type="unfinished" />
+            <translation>Itens importados: %1; itens locais mais recentes mantidos: %2.</translation>
         </message>
         <message>
             <source>%1 failed.</source>
-            <translation type="unfinished" />
+            <translation>Com falha: %1.</translation>
         </message>
         <message>
             <source>Importing %1 of %2 items…</source>
-            <translation type="unfinished" />
+            <translation>Importando %1 de %2 itens…</translation>
         </message>
         <message>
             <source>Indexed %1 items.</source>
-            <translation type="unfinished" />
+            <translation>Itens indexados: %1.</translation>
         </message>
         <message>
             <source>Could not copy %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível copiar %1: %2</translation>
         </message>
         <message>
             <source>Library replaced from backup. The previous content is in the internal trash.</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca substituída pelo backup. O conteúdo anterior está na lixeira interna.</translation>
         </message>
         <message>
             <source>Creating database...</source>
-            <translation type="unfinished" />
+            <translation>Criando o banco de dados…</translation>
         </message>
         <message>
             <source>Failed to create database: %1</source>
-            <translation type="unfinished" />
+            <translation>Falha ao criar o banco de dados: %1</translation>
         </message>
         <message>
             <source>Could not create the folder %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível criar a pasta %1</translation>
         </message>
         <message>
             <source>The library's database could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível abrir o banco de dados da biblioteca.</translation>
         </message>
         <message>
             <source>Database created successfully. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>Banco de dados criado com sucesso. Pronto para uso.</translation>
         </message>
         <message>
             <source>Error: No library location set</source>
-            <translation type="unfinished" />
+            <translation>Erro: nenhum local de biblioteca definido</translation>
         </message>
         <message>
             <source>Found existing library with %1 items. Loading...</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca existente encontrada com %1 itens. Carregando…</translation>
         </message>
         <message>
             <source>Library loaded successfully with %1 existing items.</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca carregada com sucesso com %1 itens existentes.</translation>
         </message>
         <message>
             <source>Database missing. Please confirm creation.</source>
-            <translation type="unfinished" />
+            <translation>Banco de dados ausente. Confirme a criação.</translation>
         </message>
         <message>
             <source>Partial library found. Completing initialization...</source>
-            <translation type="unfinished" />
+            <translation>Biblioteca parcial encontrada. Concluindo a inicialização…</translation>
         </message>
         <message>
             <source>Library structure completed. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>Estrutura da biblioteca concluída. Pronta para uso.</translation>
         </message>
         <message>
             <source>Creating new library...</source>
-            <translation type="unfinished" />
+            <translation>Criando nova biblioteca…</translation>
         </message>
         <message>
             <source>New library created successfully.</source>
-            <translation type="unfinished" />
+            <translation>Nova biblioteca criada com sucesso.</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>Erro: %1</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsView</name>
         <message>
             <source>Library Size</source>
-            <translation type="unfinished" />
+            <translation>Tamanho da biblioteca</translation>
         </message>
         <message>
             <source>Storage Usage</source>
-            <translation type="unfinished" />
+            <translation>Uso do armazenamento</translation>
         </message>
         <message>
             <source>Rebuild Index</source>
-            <translation type="unfinished" />
+            <translation>Reconstruir índice</translation>
         </message>
         <message>
             <source>Items indexed</source>
-            <translation type="unfinished" />
+            <translation>Itens indexados</translation>
         </message>
         <message>
             <source>Rebuilding search index...</source>
-            <translation type="unfinished" />
+            <translation>Reconstruindo o índice de busca…</translation>
         </message>
         <message>
             <source>Search Index</source>
-            <translation type="unfinished" />
+            <translation>Índice de busca</translation>
         </message>
         <message>
             <source>Import Backup…</source>
-            <translation type="unfinished" />
+            <translation>Importar backup…</translation>
         </message>
         <message>
             <source>Merges a backup into the library or replaces it.</source>
-            <translation type="unfinished" />
+            <translation>Mescla um backup na biblioteca ou a substitui.</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>Backup da biblioteca</translation>
         </message>
         <message>
             <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-            <translation type="unfinished" />
+            <translation>O backup é um simples .zip do que você arquivou: as páginas salvas dentro dele continuam legíveis em qualquer gerenciador de arquivos. Ao importar, você pode mesclar (nada se perde e as versões mais recentes prevalecem) ou substituir a biblioteca.</translation>
         </message>
         <message>
             <source>Library Location</source>
-            <translation type="unfinished" />
+            <translation>Local da biblioteca</translation>
         </message>
         <message>
             <source>Initialize/Restore Library</source>
-            <translation type="unfinished" />
+            <translation>Inicializar/restaurar biblioteca</translation>
         </message>
         <message>
             <source>Initialize or restore library from backup</source>
-            <translation type="unfinished" />
+            <translation>Inicializa ou restaura a biblioteca a partir de um backup</translation>
         </message>
         <message>
             <source>Initializing...</source>
-            <translation type="unfinished" />
+            <translation>Inicializando…</translation>
         </message>
         <message>
             <source>Detects existing backups automatically</source>
-            <translation type="unfinished" />
+            <translation>Detecta backups existentes automaticamente</translation>
         </message>
         <message>
             <source>Preserves existing items if found</source>
-            <translation type="unfinished" />
+            <translation>Preserva os itens existentes, se houver</translation>
         </message>
         <message>
             <source>Creates new library if folder is empty</source>
-            <translation type="unfinished" />
+            <translation>Cria uma nova biblioteca se a pasta estiver vazia</translation>
         </message>
         <message>
             <source>Library Management</source>
-            <translation type="unfinished" />
+            <translation>Gerenciamento da biblioteca</translation>
         </message>
         <message>
             <source>Open in File Manager</source>
-            <translation type="unfinished" />
+            <translation>Abrir no gerenciador de arquivos</translation>
         </message>
         <message>
             <source>Change Location</source>
-            <translation type="unfinished" />
+            <translation>Alterar local</translation>
         </message>
         <message>
             <source>No library location set</source>
-            <translation type="unfinished" />
+            <translation>Nenhum local de biblioteca definido</translation>
         </message>
         <message>
             <source>Choose where to store your archived websites:</source>
-            <translation type="unfinished" />
+            <translation>Escolha onde armazenar seus sites arquivados:</translation>
         </message>
         <message>
             <source>Use Default Location</source>
-            <translation type="unfinished" />
+            <translation>Usar local padrão</translation>
         </message>
         <message>
             <source>Default: %1 (local)</source>
-            <translation type="unfinished" />
+            <translation>Padrão: %1 (local)</translation>
         </message>
         <message>
             <source>Choose Custom Location</source>
-            <translation type="unfinished" />
+            <translation>Escolher outro local</translation>
         </message>
         <message>
             <source>Index not yet built</source>
-            <translation type="unfinished" />
+            <translation>Índice ainda não criado</translation>
         </message>
         <message>
             <source>Database Missing</source>
-            <translation type="unfinished" />
+            <translation>Banco de dados ausente</translation>
         </message>
         <message>
             <source>The selected library location doesn't have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-            <translation type="unfinished" />
+            <translation>O local de biblioteca selecionado não tem banco de dados. Deseja criar um novo banco de dados? Isso permitirá armazenar páginas arquivadas e coleções.</translation>
         </message>
         <message>
             <source>Create New Database</source>
-            <translation type="unfinished" />
+            <translation>Criar banco de dados</translation>
         </message>
         <message>
             <source>Import Backup</source>
-            <translation type="unfinished" />
+            <translation>Importar backup</translation>
         </message>
         <message>
             <source>Merge into Library</source>
-            <translation type="unfinished" />
+            <translation>Mesclar na biblioteca</translation>
         </message>
         <message>
             <source>Replace Library…</source>
-            <translation type="unfinished" />
+            <translation>Substituir biblioteca…</translation>
         </message>
         <message>
             <source>Replace Library?</source>
-            <translation type="unfinished" />
+            <translation>Substituir a biblioteca?</translation>
         </message>
         <message>
             <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-            <translation type="unfinished" />
+            <translation>Sua biblioteca atual será movida para a lixeira interna (recuperável) e substituída pelo backup. Se a sincronização estiver ativa, o estado restaurado será distribuído para seus outros dispositivos.</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>Substituir</translation>
         </message>
         <message>
             <source>Choose Library Location</source>
-            <translation type="unfinished" />
+            <translation>Escolher local da biblioteca</translation>
         </message>
         <message>
             <source>ZIP archives (*.zip)</source>
-            <translation type="unfinished" />
+            <translation>Arquivos ZIP (*.zip)</translation>
         </message>
     </context>
     <context>
         <name>SyncFolderChoice</name>
         <message>
             <source>The folder “%1” does not exist.</source>
-            <translation type="unfinished" />
+            <translation>A pasta “%1” não existe.</translation>
         </message>
         <message>
             <source>The folder “%1” cannot be written to.</source>
-            <translation type="unfinished" />
+            <translation>Não é possível gravar na pasta “%1”.</translation>
         </message>
         <message>
             <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>A pasta de sincronização não pode ficar dentro da biblioteca. Escolha uma pasta fora dela.</translation>
         </message>
         <message>
             <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>A pasta de sincronização não pode conter a biblioteca. Escolha uma pasta fora dela.</translation>
         </message>
         <message>
             <source>“%1” in that folder is not a folder of its own.</source>
-            <translation type="unfinished" />
+            <translation>Nessa pasta, “%1” não é uma pasta.</translation>
         </message>
     </context>
     <context>
         <name>SyncManager</name>
         <message>
             <source>Uploading %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Enviando %1 de %2…</translation>
         </message>
         <message>
             <source>Receiving %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>Recebendo %1 de %2…</translation>
         </message>
     </context>
     <context>
         <name>SyncSettingsView</name>
         <message>
             <source>Restored %1 item(s); %2 already current</source>
-            <translation type="unfinished" />
+            <translation>Itens restaurados: %1; já atualizados: %2</translation>
         </message>
         <message>
             <source>, %1 failed</source>
-            <translation type="unfinished" />
+            <translation>; com falha: %1</translation>
         </message>
         <message>
             <source>Choose Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>Escolher pasta de sincronização</translation>
         </message>
         <message>
             <source>Sync is off</source>
-            <translation type="unfinished" />
+            <translation>A sincronização está desativada</translation>
         </message>
         <message>
             <source>Preparing the sync folder…</source>
-            <translation type="unfinished" />
+            <translation>Preparando a pasta de sincronização…</translation>
         </message>
         <message>
             <source>Receiving library…</source>
-            <translation type="unfinished" />
+            <translation>Recebendo a biblioteca…</translation>
         </message>
         <message>
             <source>Syncing…</source>
-            <translation type="unfinished" />
+            <translation>Sincronizando…</translation>
         </message>
         <message>
             <source>Active via %1</source>
-            <translation type="unfinished" />
+            <translation>Ativa via %1</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>Ativa</translation>
         </message>
         <message>
             <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-            <translation type="unfinished" />
+            <translation>O backup na nuvem contém %1 item(ns). Os itens ausentes são restaurados; as versões locais mais recentes são mantidas.</translation>
         </message>
         <message>
             <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-            <translation type="unfinished" />
+            <translation>Nenhum manifesto do backup na nuvem foi encontrado ainda: a restauração usará o que houver na área de backup.</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>Restaurar do backup na nuvem?</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>Restaurar</translation>
         </message>
         <message>
             <source>Restore is not available right now.</source>
-            <translation type="unfinished" />
+            <translation>A restauração não está disponível no momento.</translation>
         </message>
         <message>
             <source>Delete Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>Excluir o backup na nuvem?</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-            <translation type="unfinished" />
+            <translation>Remove a cópia completa da biblioteca da pasta de sincronização. Seus dispositivos mantêm as bibliotecas locais, e a sincronização continua funcionando no modo Transferência.</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Excluir</translation>
         </message>
         <message>
             <source>Cloud backup deleted.</source>
-            <translation type="unfinished" />
+            <translation>Backup na nuvem excluído.</translation>
         </message>
         <message>
             <source>Erase Sync Data?</source>
-            <translation type="unfinished" />
+            <translation>Apagar os dados de sincronização?</translation>
         </message>
         <message>
             <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>Remove TODOS os dados de sincronização da pasta de sincronização: o diário de sincronização, o registro de dispositivos e qualquer backup na nuvem. Os outros dispositivos pausam a sincronização até você reconectá-los lá. A biblioteca deste dispositivo é mantida e se torna a nova base.</translation>
         </message>
         <message>
             <source>Erase</source>
-            <translation type="unfinished" />
+            <translation>Apagar</translation>
         </message>
         <message>
             <source>Remove Device?</source>
-            <translation type="unfinished" />
+            <translation>Remover o dispositivo?</translation>
         </message>
         <message>
             <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>Remove “%1” do registro de sincronização. Faça isso apenas para um dispositivo que não existe mais: um dispositivo que ainda sincroniza se registra de novo automaticamente.</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Remover</translation>
         </message>
         <message>
             <source>Sync through a shared folder</source>
-            <translation type="unfinished" />
+            <translation>Sincronizar por uma pasta compartilhada</translation>
         </message>
         <message>
             <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-            <translation type="unfinished" />
+            <translation>Mantém sua biblioteca sincronizada entre computadores por meio de uma pasta que sua própria ferramenta de sincronização mantém em dia.</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>Escolher…</translation>
         </message>
         <message>
             <source>Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>Pasta de sincronização</translation>
         </message>
         <message>
             <source>No folder chosen</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma pasta escolhida</translation>
         </message>
         <message>
             <source>Synchronization</source>
-            <translation type="unfinished" />
+            <translation>Sincronização</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>Reconectar</translation>
         </message>
         <message>
             <source>Sync data was erased in the sync folder</source>
-            <translation type="unfinished" />
+            <translation>Os dados de sincronização foram apagados na pasta de sincronização</translation>
         </message>
         <message>
             <source>Another device erased the sync data. Syncing is paused on this device.</source>
-            <translation type="unfinished" />
+            <translation>Outro dispositivo apagou os dados de sincronização. A sincronização está pausada neste dispositivo.</translation>
         </message>
         <message>
             <source>Reconnecting merges this device's library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-            <translation type="unfinished" />
+            <translation>Ao reconectar, a biblioteca deste dispositivo é mesclada com os novos dados de sincronização. Para começar com este dispositivo vazio, redefina ou limpe a biblioteca dele primeiro.</translation>
         </message>
         <message>
             <source>Transfer</source>
-            <translation type="unfinished" />
+            <translation>Transferência</translation>
         </message>
         <message>
             <source>Full Backup</source>
-            <translation type="unfinished" />
+            <translation>Backup completo</translation>
         </message>
         <message>
             <source>Mode: %1</source>
-            <translation type="unfinished" />
+            <translation>Modo: %1</translation>
         </message>
         <message>
             <source>Sync Mode</source>
-            <translation type="unfinished" />
+            <translation>Modo de sincronização</translation>
         </message>
         <message>
             <source>Backup up to date</source>
-            <translation type="unfinished" />
+            <translation>Backup em dia</translation>
         </message>
         <message>
             <source>Backup is maintained by another device</source>
-            <translation type="unfinished" />
+            <translation>O backup é mantido por outro dispositivo</translation>
         </message>
         <message>
             <source>Use This Device for Backups</source>
-            <translation type="unfinished" />
+            <translation>Usar este dispositivo para backups</translation>
         </message>
         <message>
             <source>The other device pauses; this device re-uploads the full backup</source>
-            <translation type="unfinished" />
+            <translation>O outro dispositivo pausa, e este envia de novo o backup completo</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>Restaurar do backup na nuvem…</translation>
         </message>
         <message>
             <source>Missing items are restored; newer local versions are kept</source>
-            <translation type="unfinished" />
+            <translation>Os itens ausentes são restaurados; as versões locais mais recentes são mantidas</translation>
         </message>
         <message>
             <source>Delete Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>Excluir backup na nuvem…</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder</source>
-            <translation type="unfinished" />
+            <translation>Remove a cópia completa da biblioteca da pasta de sincronização</translation>
         </message>
         <message>
             <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-            <translation type="unfinished" />
+            <translation>A pasta de sincronização também guarda uma cópia completa da sua biblioteca, para que um novo dispositivo possa restaurar tudo sozinho. Ocupa espaço na pasta de sincronização de forma permanente. Apenas um dispositivo mantém o backup.</translation>
         </message>
         <message>
             <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-            <translation type="unfinished" />
+            <translation>A pasta de sincronização guarda apenas dados temporários de transferência, que se apagam sozinhos quando todos os dispositivos sincronizam. Um backup na nuvem existente permanece até você excluí-lo.</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>Modo</translation>
         </message>
         <message>
             <source>Last sync %1</source>
-            <translation type="unfinished" />
+            <translation>Última sincronização: %1</translation>
         </message>
         <message>
             <source>Sync Now</source>
-            <translation type="unfinished" />
+            <translation>Sincronizar agora</translation>
         </message>
         <message>
             <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-            <translation type="unfinished" />
+            <translation>A pasta de sincronização está sendo preparada neste dispositivo; a primeira sincronização começa automaticamente.</translation>
         </message>
         <message>
             <source>“%1” hasn't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>“%1” não sincroniza há algum tempo</translation>
         </message>
         <message>
             <source>%1 devices haven't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>%1 dispositivos não sincronizam há algum tempo</translation>
         </message>
         <message>
             <source>Changes can't reach it until the app runs there — and journal cleanup stays paused.</source>
-            <translation type="unfinished" />
+            <translation>As alterações não chegam até ele enquanto o aplicativo não for executado lá, e a limpeza do diário fica pausada.</translation>
         </message>
         <message>
             <source>Erase &amp; Restart…</source>
-            <translation type="unfinished" />
+            <translation>Apagar e reiniciar…</translation>
         </message>
         <message>
             <source>Sync keeps failing</source>
-            <translation type="unfinished" />
+            <translation>A sincronização continua falhando</translation>
         </message>
         <message>
             <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-            <translation type="unfinished" />
+            <translation>Se o erro persistir, apagar os dados de sincronização costuma resolvê-lo. Depois, os outros dispositivos pedem uma vez para reconectar.</translation>
         </message>
         <message>
             <source>Pending Changes</source>
-            <translation type="unfinished" />
+            <translation>Alterações pendentes</translation>
         </message>
         <message>
             <source>Upload Existing Items</source>
-            <translation type="unfinished" />
+            <translation>Enviar itens existentes</translation>
         </message>
         <message>
             <source>Re-offers the whole library - normally automatic when a new device joins</source>
-            <translation type="unfinished" />
+            <translation>Oferece de novo a biblioteca inteira; normalmente é automático quando um novo dispositivo entra</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>Estado</translation>
         </message>
         <message>
             <source>Exporting the library to a backup file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>Exportar a biblioteca para um arquivo de backup não está disponível nesta versão.</translation>
         </message>
         <message>
             <source>Local Backup</source>
-            <translation type="unfinished" />
+            <translation>Backup local</translation>
         </message>
         <message>
             <source>Could not be applied yet</source>
-            <translation type="unfinished" />
+            <translation>Ainda não puderam ser aplicadas</translation>
         </message>
         <message>
             <source>Retried automatically - other changes are never blocked</source>
-            <translation type="unfinished" />
+            <translation>Nova tentativa automática; as outras alterações nunca são bloqueadas</translation>
         </message>
         <message>
             <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-            <translation type="unfinished" />
+            <translation>…e mais %1; a maioria são dados ainda em trânsito que se resolvem na próxima sincronização.</translation>
         </message>
         <message>
             <source>Sync Problems</source>
-            <translation type="unfinished" />
+            <translation>Problemas de sincronização</translation>
         </message>
         <message>
             <source>Not available (device locked?)</source>
-            <translation type="unfinished" />
+            <translation>Indisponível (dispositivo bloqueado?)</translation>
         </message>
         <message>
             <source>This Device</source>
-            <translation type="unfinished" />
+            <translation>Este dispositivo</translation>
         </message>
         <message>
             <source>Last seen %1</source>
-            <translation type="unfinished" />
+            <translation>Visto pela última vez %1</translation>
         </message>
         <message>
             <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-            <translation type="unfinished" />
+            <translation>Este dispositivo está segurando a limpeza da sincronização: toda alteração desde a última sincronização dele fica na pasta de sincronização até que ele sincronize de novo ou seja removido.</translation>
         </message>
         <message>
             <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-            <translation type="unfinished" />
+            <translation>Sem sincronização recente: a limpeza do diário fica pausada até que este dispositivo sincronize ou seja removido.</translation>
         </message>
         <message>
             <source>Remove this device from the sync registry</source>
-            <translation type="unfinished" />
+            <translation>Remover este dispositivo do registro de sincronização</translation>
         </message>
         <message>
             <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>Remova apenas dispositivos que não existem mais: um dispositivo que ainda sincroniza se registra de novo automaticamente.</translation>
         </message>
         <message>
             <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-            <translation type="unfinished" />
+            <translation>Cada dispositivo sincroniza com sua própria identidade. A lista de dispositivos aparece quando a sincronização estiver ativa.</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>Dispositivos</translation>
         </message>
         <message>
             <source>Erase Sync Data…</source>
-            <translation type="unfinished" />
+            <translation>Apagar dados de sincronização…</translation>
         </message>
         <message>
             <source>Deletes the sync journal, device registry and cloud backup</source>
-            <translation type="unfinished" />
+            <translation>Exclui o diário de sincronização, o registro de dispositivos e o backup na nuvem</translation>
         </message>
         <message>
             <source>Erasing sync data…</source>
-            <translation type="unfinished" />
+            <translation>Apagando dados de sincronização…</translation>
         </message>
         <message>
             <source>Maintenance</source>
-            <translation type="unfinished" />
+            <translation>Manutenção</translation>
         </message>
         <message>
             <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>O recomeço limpo: remove tudo o que o aplicativo armazenou na pasta de sincronização para sincronizar. Seus dispositivos mantêm as bibliotecas locais; este dispositivo continua sincronizando e oferece de novo a biblioteca dele como a nova base.</translation>
         </message>
     </context>
     <context>
         <name>TagChipDelegate</name>
         <message>
             <source>(%1)</source>
-            <translation type="unfinished" />
+            <translation>(%1)</translation>
         </message>
     </context>
     <context>
         <name>TagCloudView</name>
         <message>
             <source>No tags yet</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma etiqueta ainda</translation>
         </message>
     </context>
     <context>
         <name>TagEditorView</name>
         <message>
             <source>Edit Tags</source>
-            <translation type="unfinished" />
+            <translation>Editar etiquetas</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Salvar</translation>
         </message>
         <message>
             <source>Add Tag</source>
-            <translation type="unfinished" />
+            <translation>Adicionar etiqueta</translation>
         </message>
         <message>
             <source>Type a tag and press Enter</source>
-            <translation type="unfinished" />
+            <translation>Digite uma etiqueta e pressione Enter</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>Adicionar</translation>
         </message>
         <message>
             <source>Tip: Press Enter to quickly add a tag</source>
-            <translation type="unfinished" />
+            <translation>Dica: pressione Enter para adicionar uma etiqueta rapidamente</translation>
         </message>
         <message>
             <source>Current Tags</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas atuais</translation>
         </message>
         <message>
             <source>No tags yet. Add your first tag above!</source>
-            <translation type="unfinished" />
+            <translation>Nenhuma etiqueta ainda. Adicione sua primeira etiqueta acima!</translation>
         </message>
         <message>
             <source>Suggested Tags</source>
-            <translation type="unfinished" />
+            <translation>Etiquetas sugeridas</translation>
         </message>
         <message numerus="yes">
             <source>%n tag</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n etiqueta</numerusform>
+                <numerusform>%n etiquetas</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n tags</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>%n etiqueta</numerusform>
+                <numerusform>%n etiquetas</numerusform>
             </translation>
         </message>
     </context>
@@ -4726,52 +4726,52 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <name>TagSuggestionField</name>
         <message>
             <source>Search or add tags...</source>
-            <translation type="unfinished" />
+            <translation>Buscar ou adicionar etiquetas…</translation>
         </message>
     </context>
     <context>
         <name>UndoRedoCommands</name>
         <message>
             <source>Undo %1</source>
-            <translation type="unfinished" />
+            <translation>Desfazer %1</translation>
         </message>
         <message>
             <source>Redo %1</source>
-            <translation type="unfinished" />
+            <translation>Refazer %1</translation>
         </message>
     </context>
     <context>
         <name>ViewerMode</name>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Salva</translation>
         </message>
         <message>
             <source>Saved Reader</source>
-            <translation type="unfinished" />
+            <translation>Leitor salvo</translation>
         </message>
         <message>
             <source>Reader</source>
-            <translation type="unfinished" />
+            <translation>Leitor</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>Online</translation>
         </message>
     </context>
     <context>
         <name>ViewerModeSwitcher</name>
         <message>
             <source>Viewer</source>
-            <translation type="unfinished" />
+            <translation>Visualizador</translation>
         </message>
         <message>
             <source>Hide Reader</source>
-            <translation type="unfinished" />
+            <translation>Ocultar leitor</translation>
         </message>
         <message>
             <source>Show Reader</source>
-            <translation type="unfinished" />
+            <translation>Mostrar leitor</translation>
         </message>
     </context>
 </TS>
