@@ -2836,7 +2836,7 @@
         </message>
         <message>
             <source>Backing up item %1 of %2…</source>
-            <translation>Copiando el elemento %1 de %2 a la copia de seguridad…</translation>
+            <translation>Guardando la copia de seguridad del elemento %1 de %2…</translation>
         </message>
     </context>
     <context>
