@@ -1248,11 +1248,11 @@
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation>menos de un minuto restante</translation>
+        <translation>queda menos de un minuto</translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation>quedan unos %1</translation>
+        <translation>quedan aproximadamente %1</translation>
     </message>
     <message>
         <source>Export Cancelled</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>Toggle Labels</source>
-        <translation>Mostrar u ocultar etiquetas</translation>
+        <translation>Mostrar u ocultar rótulos</translation>
     </message>
     <message>
         <source>Graph Settings</source>

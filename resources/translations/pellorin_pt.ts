@@ -821,7 +821,7 @@
     <name>CloudLibraryFolderPrompts</name>
     <message>
         <source>This folder is synced by %1. Your archives will leave this computer, and the database inside a synced folder can get corrupted or evicted.</source>
-        <translation>Esta pasta é sincronizada pelo %1. Seus arquivos sairão deste computador, e o banco de dados dentro de uma pasta sincronizada pode ser corrompido ou ficar só na nuvem.</translation>
+        <translation>Esta pasta é sincronizada via %1. Seus arquivos sairão deste computador, e o banco de dados dentro de uma pasta sincronizada pode ser corrompido ou ficar só na nuvem.</translation>
     </message>
     <message>
         <source>Folder Not Usable</source>
@@ -848,7 +848,7 @@
     <name>CloudSyncedLibraryRow</name>
     <message>
         <source>Synced by %1</source>
-        <translation>Sincronizada pelo %1</translation>
+        <translation>Sincronizada via %1</translation>
     </message>
     <message>
         <source>Archives leave this computer; the database may get corrupted.</source>
@@ -1248,11 +1248,11 @@
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation>menos de um minuto restante</translation>
+        <translation>falta menos de um minuto</translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation>cerca de %1 restantes</translation>
+        <translation>faltam aproximadamente %1</translation>
     </message>
     <message>
         <source>Export Cancelled</source>
@@ -3040,7 +3040,7 @@
     </message>
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-        <translation>Sincronizada pelo %1: os arquivos saem deste computador e o banco de dados pode ser corrompido.</translation>
+        <translation>Sincronizada via %1: os arquivos saem deste computador e o banco de dados pode ser corrompido.</translation>
     </message>
 </context>
 <context>
