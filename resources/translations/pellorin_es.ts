@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
-        <translation>Guarda snapshot.html como un archivo autoextraíble de aproximadamente la mitad de tamaño</translation>
+        <translation>Guarda snapshot.html como un archivo autoextraíble que ocupa aproximadamente la mitad</translation>
     </message>
     <message>
         <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Log into websites so their cookies are available for captures with &quot;Use saved cookies&quot; enabled.</source>
-        <translation>Inicia sesión en sitios web para que sus cookies estén disponibles en las capturas con «Usar cookies guardadas» activado.</translation>
+        <translation>Inicia sesión en sitios web para que sus cookies estén disponibles en las capturas con «Cookies guardadas» activado.</translation>
     </message>
     <message>
         <source>Allow crawling external domains</source>
@@ -1698,7 +1698,7 @@
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation>Usar cookies guardadas</translation>
+        <translation>Cookies guardadas</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
@@ -1722,7 +1722,7 @@
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation>Guardar solo como Markdown</translation>
+        <translation>Solo Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page.</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>Log into the site first so its cookies are available when &quot;Use saved cookies&quot; is enabled.</source>
-        <translation>Inicia sesión primero en el sitio para que sus cookies estén disponibles cuando «Usar cookies guardadas» esté activado.</translation>
+        <translation>Inicia sesión primero en el sitio para que sus cookies estén disponibles cuando «Cookies guardadas» esté activado.</translation>
     </message>
 </context>
 <context>
@@ -3477,7 +3477,7 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation>Usar cookies guardadas</translation>
+        <translation>Cookies guardadas</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
@@ -3513,7 +3513,7 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation>Guardar solo como Markdown</translation>
+        <translation>Solo Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>

@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Log into websites so their cookies are available for captures with &quot;Use saved cookies&quot; enabled.</source>
-        <translation>Entre em sites para que os cookies deles fiquem disponíveis nas capturas com “Usar cookies salvos” ativado.</translation>
+        <translation>Entre em sites para que os cookies deles fiquem disponíveis nas capturas com “Cookies salvos” ativado.</translation>
     </message>
     <message>
         <source>Allow crawling external domains</source>
@@ -1698,7 +1698,7 @@
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation>Usar cookies salvos</translation>
+        <translation>Cookies salvos</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
@@ -1722,7 +1722,7 @@
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation>Salvar apenas como Markdown</translation>
+        <translation>Só Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page.</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>Log into the site first so its cookies are available when &quot;Use saved cookies&quot; is enabled.</source>
-        <translation>Faça login no site primeiro para que os cookies dele fiquem disponíveis quando “Usar cookies salvos” estiver ativado.</translation>
+        <translation>Faça login no site primeiro para que os cookies dele fiquem disponíveis quando “Cookies salvos” estiver ativado.</translation>
     </message>
 </context>
 <context>
@@ -3477,7 +3477,7 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation>Usar cookies salvos</translation>
+        <translation>Cookies salvos</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
@@ -3513,7 +3513,7 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation>Salvar apenas como Markdown</translation>
+        <translation>Só Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>
