@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
-        <translation>Mostrar Captura rápida con la URL ya rellenada</translation>
+        <translation>Abrir Captura rápida con la URL</translation>
     </message>
     <message>
         <source>Save immediately to Inbox</source>

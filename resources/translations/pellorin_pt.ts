@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
-        <translation>Mostrar a Captura rápida com a URL preenchida</translation>
+        <translation>Abrir a Captura rápida com a URL</translation>
     </message>
     <message>
         <source>Save immediately to Inbox</source>
