@@ -1662,7 +1662,7 @@
     </message>
     <message>
         <source>Stop the crawl after this many pages have been saved</source>
-        <translation>Detiene el rastreo cuando se han guardado estas páginas</translation>
+        <translation>Detiene el rastreo tras guardar este número de páginas</translation>
     </message>
     <message>
         <source>Page limit</source>
