@@ -987,16 +987,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation>Barra lateral</translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
         <translation>Mostrar u ocultar la barra lateral</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Lista</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
@@ -1051,46 +1043,6 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Renombrar</translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation>Editar etiquetas</translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation>Quitar imágenes</translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation>Guardar versión Markdown</translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation>Convertir solo a Markdown</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>Exportar rastreo completo</translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation>Mostrar todas las páginas</translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation>Renombrar carpeta</translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation>Mover a</translation>
-    </message>
-    <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
         <translation>La carpeta no está dentro de la carpeta Archiv de la biblioteca.</translation>
     </message>
@@ -1105,6 +1057,58 @@
     <message>
         <source>Search %1</source>
         <translation>Buscar en %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>&amp;Barra lateral</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>Editar e&amp;tiquetas</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>&amp;Quitar imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Guardar versión Markdown</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>&amp;Convertir solo a Markdown</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreo &amp;completo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>Mostrar &amp;todas las páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>&amp;Renombrar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>&amp;Mover a</translation>
     </message>
 </context>
 <context>
@@ -1162,8 +1166,8 @@
         <translation>Eliminar todas las cookies de %1</translation>
     </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation>Eliminar todas de %1</translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>&amp;Eliminar todas de %1</translation>
     </message>
 </context>
 <context>
@@ -1185,8 +1189,8 @@
         <translation>Sesión</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation>Eliminar cookie</translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>&amp;Eliminar cookie</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1485,6 @@
         <translation>Error en el rastreo</translation>
     </message>
     <message>
-        <source>Stop &amp; Review</source>
-        <translation>Detener y revisar</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -1543,6 +1543,10 @@
     <message>
         <source> pages use JavaScript-driven layouts</source>
         <translation> páginas usan diseños basados en JavaScript</translation>
+    </message>
+    <message>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>Detener y revisar</translation>
     </message>
 </context>
 <context>
@@ -1823,8 +1827,8 @@
         <translation>Opciones</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation>Ningún elemento seleccionado</translation>
+        <source>&amp;No item selected</source>
+        <translation>&amp;Ningún elemento seleccionado</translation>
     </message>
 </context>
 <context>
@@ -2104,30 +2108,6 @@
 <context>
     <name>ItemDetailView</name>
     <message>
-        <source>Export as PDF</source>
-        <translation>Exportar como PDF</translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation>Exportar como WARC</translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation>Exportar como .webarchive</translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation>Exportar como MHTML</translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation>Exportar como HTML</translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation>Exportar como Markdown</translation>
-    </message>
-    <message>
         <source>Item Removed</source>
         <translation>Elemento eliminado</translation>
     </message>
@@ -2188,26 +2168,6 @@
         <translation>Exportar, copiar URL, mostrar en el gestor de archivos, eliminar</translation>
     </message>
     <message>
-        <source>Copy URL</source>
-        <translation>Copiar URL</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>Exportar rastreo completo</translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation>Exportar como PDF combinado</translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation>Exportar como WARC combinado</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>Mostrar en el gestor de archivos</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -2231,40 +2191,88 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>Exportar como &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>Exportar como &amp;WARC</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>Exportar como .web&amp;archive</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>Exportar como &amp;MHTML</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>Exportar como &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Exportar como Mar&amp;kdown</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>Copiar &amp;URL</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreo &amp;completo</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>Exportar como &amp;PDF combinado</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>Exportar como &amp;WARC combinado</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>Mostrar en el &amp;gestor de archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation>Exportar como PDF</translation>
+        <source>Export as &amp;PDF</source>
+        <translation>Exportar como &amp;PDF</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation>Exportar como WARC</translation>
+        <source>Export as &amp;WARC</source>
+        <translation>Exportar como &amp;WARC</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation>Exportar como WebArchive</translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>Exportar como Web&amp;Archive</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation>Exportar como MHTML</translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>Exportar como &amp;MHTML</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation>Exportar como HTML</translation>
+        <source>Export as &amp;HTML</source>
+        <translation>Exportar como &amp;HTML</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation>Exportar como Markdown</translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Exportar como Mar&amp;kdown</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>PDF combinado</translation>
+        <source>Combined &amp;PDF</source>
+        <translation>&amp;PDF combinado</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>WARC combinado</translation>
+        <source>Combined &amp;WARC</source>
+        <translation>&amp;WARC combinado</translation>
     </message>
 </context>
 <context>
@@ -2443,10 +2451,6 @@
         <translation>Etiqueta: </translation>
     </message>
     <message>
-        <source>Group Crawls</source>
-        <translation>Agrupar rastreos</translation>
-    </message>
-    <message>
         <source>Back to </source>
         <translation>Volver a </translation>
     </message>
@@ -2463,12 +2467,48 @@
         <translation>¿Convertir solo a Markdown?</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
+        <source>Date (&amp;Newest)</source>
+        <translation>Fecha (más &amp;reciente)</translation>
+    </message>
+    <message>
+        <source>Date (&amp;Oldest)</source>
+        <translation>Fecha (más a&amp;ntigua)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>&amp;Título (A-Z)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>Tít&amp;ulo (Z-A)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>&amp;Dominio (A-Z)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>Dom&amp;inio (Z-A)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>Tamaño (&amp;mayor)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>Tamaño (m&amp;enor)</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>&amp;Agrupar rastreos</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
         <translation>Convertir y eliminar HTML</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation>Eliminar rastreo (%1 páginas)</translation>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>&amp;Eliminar rastreo (%1 páginas)</translation>
     </message>
 </context>
 <context>
@@ -2569,44 +2609,12 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation>Ocultar «%1»</translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation>Mostrar ocultos</translation>
-    </message>
-    <message>
         <source>Show &apos;%1&apos;</source>
         <translation>Mostrar «%1»</translation>
     </message>
     <message>
-        <source>Show All Hidden</source>
-        <translation>Mostrar todos los ocultos</translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation>Crear subcarpeta</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Renombrar</translation>
-    </message>
-    <message>
         <source>Delete Folder</source>
         <translation>Eliminar carpeta</translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation>Ocultar carpetas de rastreo</translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation>Crear subcolección</translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation>Editar colección</translation>
     </message>
     <message>
         <source>Delete Collection</source>
@@ -2631,14 +2639,6 @@
     <message>
         <source>What should happen to the items inside?</source>
         <translation>¿Qué quieres hacer con los elementos que contiene?</translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation>Eliminar 1 elemento y la carpeta</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation>Eliminar %1 elementos y la carpeta</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
@@ -2679,6 +2679,54 @@
     <message>
         <source>Create new collection</source>
         <translation>Crear colección nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>&amp;Ocultar «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>&amp;Mostrar ocultos</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>Mostrar &amp;todos los ocultos</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>&amp;Crear subcarpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>&amp;Eliminar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>&amp;Ocultar carpetas de rastreo</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>&amp;Crear subcolección</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>E&amp;ditar colección</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>&amp;Eliminar colección</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>Eliminar 1 elemento y la carpeta</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>Eliminar %1 elementos y la carpeta</translation>
     </message>
 </context>
 <context>
@@ -2734,64 +2782,64 @@
         <translation>Barra de herramientas</translation>
     </message>
     <message>
-        <source>About Pellorin</source>
-        <translation>Acerca de Pellorin</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Buscar actualizaciones…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Ajustes…</translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation>Salir de Pellorin</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation>Cerrar ventana</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edición</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation>Mostrar barra de herramientas</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Ventana</translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation>Nueva ventana</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
         <source>Sort</source>
         <translation>Ordenar</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
         <translation>Ajustes de la barra de herramientas…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>&amp;Acerca de Pellorin</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>&amp;Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>A&amp;justes…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>&amp;Salir de Pellorin</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Cerrar ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Mostrar barra de &amp;herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nueva ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimizar</translation>
     </message>
 </context>
 <context>
@@ -3088,18 +3136,6 @@
         <translation>Viendo la copia guardada</translation>
     </message>
     <message>
-        <source>Save Page…</source>
-        <translation>Guardar página…</translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation>Guardar en el rastreo «%1»</translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation>Volver a la copia guardada</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
         <translation>No se pudo guardar la página en el rastreo</translation>
     </message>
@@ -3122,6 +3158,18 @@
     <message>
         <source>Reload as Browser Version</source>
         <translation>Recargar con el navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>&amp;Guardar página…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>Guardar en el &amp;rastreo «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>&amp;Volver a la copia guardada</translation>
     </message>
 </context>
 <context>
@@ -3174,104 +3222,104 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation>Exportar rastreo completo</translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreo &amp;completo</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation>Elemento</translation>
+        <source>&amp;Item</source>
+        <translation>E&amp;lemento</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Renombrar</translation>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation>Editar etiquetas</translation>
+        <source>Edit &amp;Tags</source>
+        <translation>Editar e&amp;tiquetas</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation>Alternar favorito</translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>Alternar &amp;favorito</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation>Alternar leído/no leído</translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>Alternar &amp;leído/no leído</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation>Quitar imágenes</translation>
+        <source>Remove &amp;Images</source>
+        <translation>&amp;Quitar imágenes</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation>Guardar versión Markdown</translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Guardar versión Markdown</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation>Convertir solo a Markdown</translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>&amp;Convertir solo a Markdown</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation>Captura</translation>
+        <source>&amp;Capture</source>
+        <translation>&amp;Captura</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation>Captura rápida</translation>
+        <source>&amp;Quick Capture</source>
+        <translation>Captura &amp;rápida</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation>Captura rápida compacta</translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>Captura rápida &amp;compacta</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation>Pegado rápido de URL</translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>&amp;Pegado rápido de URL</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation>Rastreador</translation>
+        <source>&amp;Crawler</source>
+        <translation>R&amp;astreador</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation>Colección</translation>
+        <source>C&amp;ollection</source>
+        <translation>C&amp;olección</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation>Nueva carpeta</translation>
+        <source>New &amp;Folder</source>
+        <translation>Nueva &amp;carpeta</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation>Nueva colección</translation>
+        <source>New &amp;Collection</source>
+        <translation>Nueva c&amp;olección</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation>Expandir todo</translation>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Expandir todo</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation>Contraer todo</translation>
+        <source>Co&amp;llapse All</source>
+        <translation>Con&amp;traer todo</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation>Vista de grafo</translation>
+        <source>&amp;Graph View</source>
+        <translation>Vista de &amp;grafo</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation>Cambiar idioma</translation>
+        <source>Change &amp;Language</source>
+        <translation>Cambiar &amp;idioma</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Enviar comentarios…</translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>Enviar &amp;comentarios…</translation>
     </message>
 </context>
 <context>
@@ -3332,20 +3380,20 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>No se pudo completar la acción</translation>
     </message>
     <message>
-        <source>Capture Again in Browser</source>
-        <translation>Volver a capturar en el navegador</translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation>Añadir página al rastreo…</translation>
-    </message>
-    <message>
         <source>Add Page to Crawl</source>
         <translation>Añadir página al rastreo</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
         <translation>Dirección de la página que se añadirá:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>&amp;Volver a capturar en el navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>&amp;Añadir página al rastreo…</translation>
     </message>
 </context>
 <context>
@@ -4558,10 +4606,6 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Los cambios no le llegarán hasta que la aplicación se ejecute allí, y la limpieza del diario seguirá en pausa.</translation>
     </message>
     <message>
-        <source>Erase &amp; Restart…</source>
-        <translation>Borrar y reiniciar…</translation>
-    </message>
-    <message>
         <source>Sync keeps failing</source>
         <translation>La sincronización sigue fallando</translation>
     </message>
@@ -4665,6 +4709,10 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
         <translation>El reinicio limpio: quita todo lo que la aplicación guardó en la carpeta de sincronización para sincronizar. Tus dispositivos conservan sus bibliotecas locales; este dispositivo sigue sincronizando y vuelve a ofrecer su biblioteca como nueva base.</translation>
     </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>Borrar y reiniciar…</translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -4747,12 +4795,12 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation>Deshacer %1</translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation>Rehacer %1</translation>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
     </message>
 </context>
 <context>

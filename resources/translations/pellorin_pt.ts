@@ -987,16 +987,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation>Barra lateral</translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
         <translation>Mostrar ou ocultar a barra lateral</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Lista</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
@@ -1051,46 +1043,6 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Renomear</translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation>Editar etiquetas</translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation>Remover imagens</translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation>Salvar versão Markdown</translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation>Converter só para Markdown</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>Exportar rastreamento inteiro</translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation>Mostrar todas as páginas</translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation>Renomear pasta</translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation>Mover para</translation>
-    </message>
-    <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
         <translation>A pasta não está dentro da pasta Archiv da biblioteca.</translation>
     </message>
@@ -1105,6 +1057,58 @@
     <message>
         <source>Search %1</source>
         <translation>Buscar em %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>&amp;Barra lateral</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>Editar e&amp;tiquetas</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>Remover &amp;imagens</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Salvar versão Markdown</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>&amp;Converter só para Markdown</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreamento &amp;inteiro</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>Mostrar &amp;todas as páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>&amp;Renomear pasta</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>&amp;Mover para</translation>
     </message>
 </context>
 <context>
@@ -1162,8 +1166,8 @@
         <translation>Excluir todos os cookies de %1</translation>
     </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation>Excluir todos de %1</translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>&amp;Excluir todos de %1</translation>
     </message>
 </context>
 <context>
@@ -1185,8 +1189,8 @@
         <translation>Sessão</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation>Excluir cookie</translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>&amp;Excluir cookie</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1485,6 @@
         <translation>Falha no rastreamento</translation>
     </message>
     <message>
-        <source>Stop &amp; Review</source>
-        <translation>Parar e revisar</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
@@ -1543,6 +1543,10 @@
     <message>
         <source> pages use JavaScript-driven layouts</source>
         <translation> páginas usam layouts baseados em JavaScript</translation>
+    </message>
+    <message>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>Parar e revisar</translation>
     </message>
 </context>
 <context>
@@ -1823,8 +1827,8 @@
         <translation>Opções</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation>Nenhum item selecionado</translation>
+        <source>&amp;No item selected</source>
+        <translation>&amp;Nenhum item selecionado</translation>
     </message>
 </context>
 <context>
@@ -2104,30 +2108,6 @@
 <context>
     <name>ItemDetailView</name>
     <message>
-        <source>Export as PDF</source>
-        <translation>Exportar como PDF</translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation>Exportar como WARC</translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation>Exportar como .webarchive</translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation>Exportar como MHTML</translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation>Exportar como HTML</translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation>Exportar como Markdown</translation>
-    </message>
-    <message>
         <source>Item Removed</source>
         <translation>Item excluído</translation>
     </message>
@@ -2188,26 +2168,6 @@
         <translation>Exportar, copiar URL, mostrar no gerenciador de arquivos, excluir</translation>
     </message>
     <message>
-        <source>Copy URL</source>
-        <translation>Copiar URL</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>Exportar rastreamento inteiro</translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation>Exportar como PDF combinado</translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation>Exportar como WARC combinado</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>Mostrar no gerenciador de arquivos</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -2231,40 +2191,88 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>Exportar como &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>Exportar como &amp;WARC</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>Exportar como .web&amp;archive</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>Exportar como &amp;MHTML</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>Exportar como &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Exportar como Mar&amp;kdown</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>Copiar &amp;URL</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreamento &amp;inteiro</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>Exportar como &amp;PDF combinado</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>Exportar como &amp;WARC combinado</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>Mostrar no &amp;gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation>Exportar como PDF</translation>
+        <source>Export as &amp;PDF</source>
+        <translation>Exportar como &amp;PDF</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation>Exportar como WARC</translation>
+        <source>Export as &amp;WARC</source>
+        <translation>Exportar como &amp;WARC</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation>Exportar como WebArchive</translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>Exportar como Web&amp;Archive</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation>Exportar como MHTML</translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>Exportar como &amp;MHTML</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation>Exportar como HTML</translation>
+        <source>Export as &amp;HTML</source>
+        <translation>Exportar como &amp;HTML</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation>Exportar como Markdown</translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Exportar como Mar&amp;kdown</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>PDF combinado</translation>
+        <source>Combined &amp;PDF</source>
+        <translation>&amp;PDF combinado</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>WARC combinado</translation>
+        <source>Combined &amp;WARC</source>
+        <translation>&amp;WARC combinado</translation>
     </message>
 </context>
 <context>
@@ -2443,10 +2451,6 @@
         <translation>Etiqueta: </translation>
     </message>
     <message>
-        <source>Group Crawls</source>
-        <translation>Agrupar rastreamentos</translation>
-    </message>
-    <message>
         <source>Back to </source>
         <translation>Voltar para </translation>
     </message>
@@ -2463,12 +2467,48 @@
         <translation>Converter só para Markdown?</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
+        <source>Date (&amp;Newest)</source>
+        <translation>Data (mais &amp;recente)</translation>
+    </message>
+    <message>
+        <source>Date (&amp;Oldest)</source>
+        <translation>Data (mais &amp;antiga)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>&amp;Título (A-Z)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>Tít&amp;ulo (Z-A)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>&amp;Domínio (A-Z)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>Do&amp;mínio (Z-A)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>Tamanho (ma&amp;ior)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>Tamanho (m&amp;enor)</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>A&amp;grupar rastreamentos</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
         <translation>Converter e excluir HTML</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation>Excluir rastreamento (%1 páginas)</translation>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>&amp;Excluir rastreamento (%1 páginas)</translation>
     </message>
 </context>
 <context>
@@ -2569,44 +2609,12 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation>Ocultar “%1”</translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation>Mostrar ocultos</translation>
-    </message>
-    <message>
         <source>Show &apos;%1&apos;</source>
         <translation>Mostrar “%1”</translation>
     </message>
     <message>
-        <source>Show All Hidden</source>
-        <translation>Mostrar todos os ocultos</translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation>Criar subpasta</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Renomear</translation>
-    </message>
-    <message>
         <source>Delete Folder</source>
         <translation>Excluir pasta</translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation>Ocultar pastas de rastreamento</translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation>Criar subcoleção</translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation>Editar coleção</translation>
     </message>
     <message>
         <source>Delete Collection</source>
@@ -2631,14 +2639,6 @@
     <message>
         <source>What should happen to the items inside?</source>
         <translation>O que deve acontecer com os itens que ela contém?</translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation>Excluir 1 item e a pasta</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation>Excluir %1 itens e a pasta</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
@@ -2679,6 +2679,54 @@
     <message>
         <source>Create new collection</source>
         <translation>Criar nova coleção</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>&amp;Ocultar “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>&amp;Mostrar ocultos</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>Mostrar &amp;todos os ocultos</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>&amp;Criar subpasta</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>&amp;Excluir pasta</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>&amp;Ocultar pastas de rastreamento</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>&amp;Criar subcoleção</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>E&amp;ditar coleção</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>&amp;Excluir coleção</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>Excluir 1 item e a pasta</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>Excluir %1 itens e a pasta</translation>
     </message>
 </context>
 <context>
@@ -2734,64 +2782,64 @@
         <translation>Barra de ferramentas</translation>
     </message>
     <message>
-        <source>About Pellorin</source>
-        <translation>Sobre o Pellorin</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Verificar atualizações…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Configurações…</translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation>Sair do Pellorin</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation>Fechar janela</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Exibir</translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation>Mostrar barra de ferramentas</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Janela</translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation>Nova janela</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
         <source>Sort</source>
         <translation>Ordenar</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
         <translation>Configurações da barra de ferramentas…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>S&amp;obre o Pellorin</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>&amp;Verificar atualizações…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>&amp;Configurações…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>&amp;Sair do Pellorin</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Fechar janela</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Mostrar barra de &amp;ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nova janela</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimizar</translation>
     </message>
 </context>
 <context>
@@ -3088,18 +3136,6 @@
         <translation>Exibindo a cópia salva</translation>
     </message>
     <message>
-        <source>Save Page…</source>
-        <translation>Salvar página…</translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation>Salvar no rastreamento “%1”</translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation>Voltar à cópia salva</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
         <translation>Não foi possível salvar a página no rastreamento</translation>
     </message>
@@ -3122,6 +3158,18 @@
     <message>
         <source>Reload as Browser Version</source>
         <translation>Recarregar com o navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>&amp;Salvar página…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>Salvar no &amp;rastreamento “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>&amp;Voltar à cópia salva</translation>
     </message>
 </context>
 <context>
@@ -3174,104 +3222,104 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation>Exportar rastreamento inteiro</translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreamento &amp;inteiro</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation>Itens</translation>
+        <source>&amp;Item</source>
+        <translation>&amp;Itens</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Renomear</translation>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation>Editar etiquetas</translation>
+        <source>Edit &amp;Tags</source>
+        <translation>Editar e&amp;tiquetas</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation>Alternar favorito</translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>Alternar &amp;favorito</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation>Alternar lido/não lido</translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>Alternar &amp;lido/não lido</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation>Remover imagens</translation>
+        <source>Remove &amp;Images</source>
+        <translation>Remover &amp;imagens</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation>Salvar versão Markdown</translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Salvar versão Markdown</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation>Converter só para Markdown</translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>&amp;Converter só para Markdown</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation>Captura</translation>
+        <source>&amp;Capture</source>
+        <translation>&amp;Captura</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation>Captura rápida</translation>
+        <source>&amp;Quick Capture</source>
+        <translation>Captura &amp;rápida</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation>Captura rápida compacta</translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>Captura rápida &amp;compacta</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation>Colagem rápida de URL</translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>Co&amp;lagem rápida de URL</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation>Rastreador</translation>
+        <source>&amp;Crawler</source>
+        <translation>R&amp;astreador</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation>Coleção</translation>
+        <source>C&amp;ollection</source>
+        <translation>C&amp;oleção</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation>Nova pasta</translation>
+        <source>New &amp;Folder</source>
+        <translation>Nova &amp;pasta</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation>Nova coleção</translation>
+        <source>New &amp;Collection</source>
+        <translation>Nova &amp;coleção</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation>Expandir tudo</translation>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Expandir tudo</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation>Recolher tudo</translation>
+        <source>Co&amp;llapse All</source>
+        <translation>&amp;Recolher tudo</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation>Visualização em grafo</translation>
+        <source>&amp;Graph View</source>
+        <translation>Visualização em &amp;grafo</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation>Alterar idioma</translation>
+        <source>Change &amp;Language</source>
+        <translation>Alterar &amp;idioma</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Enviar comentários…</translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>Enviar &amp;comentários…</translation>
     </message>
 </context>
 <context>
@@ -3332,20 +3380,20 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Falha na ação</translation>
     </message>
     <message>
-        <source>Capture Again in Browser</source>
-        <translation>Capturar de novo no navegador</translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation>Adicionar página ao rastreamento…</translation>
-    </message>
-    <message>
         <source>Add Page to Crawl</source>
         <translation>Adicionar página ao rastreamento</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
         <translation>Endereço da página a adicionar:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>Capturar de &amp;novo no navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>&amp;Adicionar página ao rastreamento…</translation>
     </message>
 </context>
 <context>
@@ -4558,10 +4606,6 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>As alterações não chegam até ele enquanto o aplicativo não for executado lá, e a limpeza do diário fica pausada.</translation>
     </message>
     <message>
-        <source>Erase &amp; Restart…</source>
-        <translation>Apagar e reiniciar…</translation>
-    </message>
-    <message>
         <source>Sync keeps failing</source>
         <translation>A sincronização continua falhando</translation>
     </message>
@@ -4665,6 +4709,10 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
         <translation>O recomeço limpo: remove tudo o que o aplicativo armazenou na pasta de sincronização para sincronizar. Seus dispositivos mantêm as bibliotecas locais; este dispositivo continua sincronizando e oferece de novo a biblioteca dele como a nova base.</translation>
     </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>Apagar e reiniciar…</translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -4747,12 +4795,12 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation>Desfazer %1</translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation>Refazer %1</translation>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
     </message>
 </context>
 <context>
