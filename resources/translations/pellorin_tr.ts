@@ -3349,6 +3349,21 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>QuickCaptureCoreView</name>
     <message>
         <source>Quick Capture</source>
