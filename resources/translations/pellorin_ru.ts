@@ -1100,7 +1100,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Search %1</source>
@@ -2229,7 +2229,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -2566,7 +2566,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Hide &apos;%1&apos;</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>Show Toolbar</source>
-        <translation>Панель инструментов</translation>
+        <translation>Показать панель инструментов</translation>
     </message>
     <message>
         <source>Window</source>
@@ -3105,7 +3105,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>This page was saved as a static snapshot in crawl &quot;%1&quot;.</source>
@@ -3352,7 +3352,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>Minimize</source>
-        <translation>Simge Durumuna Küçült</translation>
+        <translation>Küçült</translation>
     </message>
     <message>
         <source>Sort</source>
@@ -3219,7 +3219,7 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     </message>
     <message>
         <source>Capture</source>
-        <translation>Yakala</translation>
+        <translation>Yakalama</translation>
     </message>
     <message>
         <source>Quick Capture</source>
@@ -3620,7 +3620,7 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     </message>
     <message>
         <source>Serif</source>
-        <translation>Serif</translation>
+        <translation>Tırnaklı</translation>
     </message>
     <message>
         <source>Rounded</source>
@@ -3640,7 +3640,7 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>Wide</source>
