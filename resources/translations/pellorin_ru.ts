@@ -821,7 +821,7 @@
     <name>CloudLibraryFolderPrompts</name>
     <message>
         <source>This folder is synced by %1. Your archives will leave this computer, and the database inside a synced folder can get corrupted or evicted.</source>
-        <translation>Эта папка синхронизируется через %1. Ваши архивы покинут этот компьютер, а база данных в синхронизируемой папке может быть повреждена или вытеснена.</translation>
+        <translation>Эта папка синхронизируется через %1. Ваши архивы покинут этот компьютер, а база данных в синхронизируемой папке может быть повреждена или выгружена в облако.</translation>
     </message>
     <message>
         <source>Folder Not Usable</source>
@@ -1646,7 +1646,7 @@
     </message>
     <message>
         <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
-        <translation>Сначала обход ищет на сайте ссылки в пределах выбранной глубины. Затем вы выбираете, какие страницы загрузить.</translation>
+        <translation>«Начать обход» сначала ищет на сайте ссылки в пределах выбранной глубины. Затем вы выбираете, какие страницы загрузить.</translation>
     </message>
     <message>
         <source>Scope</source>
@@ -4559,7 +4559,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>“%1” hasn&apos;t synced in a while</source>
-        <translation>«%1» давно не синхронизировалось</translation>
+        <translation>Устройство «%1» давно не синхронизировалось</translation>
     </message>
     <message>
         <source>%1 devices haven&apos;t synced in a while</source>
