@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Favorite</source>
-        <translation>В избранное</translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Read</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Параметры</translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>Toolbar Display</source>
@@ -167,11 +167,11 @@
     </message>
     <message>
         <source>Options Menu</source>
-        <translation>Меню параметров</translation>
+        <translation>Меню «Ещё»</translation>
     </message>
     <message>
         <source>Show/hide the options menu button in the toolbar. Its export commands are also available under File → Export.</source>
-        <translation>Показывать кнопку меню параметров на панели инструментов. Команды экспорта из него есть также в меню «Файл → Экспорт».</translation>
+        <translation>Показывать кнопку меню «Ещё» на панели инструментов. Команды экспорта из него есть также в меню «Файл → Экспорт».</translation>
     </message>
     <message>
         <source>Toolbar Button Visibility</source>
@@ -988,7 +988,7 @@
     <name>ContentView</name>
     <message>
         <source>Sidebar</source>
-        <translation>Боковая панель</translation>
+        <translation>Панель</translation>
     </message>
     <message>
         <source>Toggle sidebar visibility</source>
@@ -1812,7 +1812,7 @@
     <name>DisabledDetailToolbarMirror</name>
     <message>
         <source>Favorite</source>
-        <translation>В избранное</translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Mark Read</source>
@@ -1820,7 +1820,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Параметры</translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>No item selected</source>
@@ -2153,7 +2153,7 @@
     </message>
     <message>
         <source>Favorite</source>
-        <translation>В избранное</translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
@@ -2181,7 +2181,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Параметры</translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>Export, Copy URL, Show in File Manager, Delete</source>
