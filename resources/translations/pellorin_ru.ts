@@ -1750,7 +1750,7 @@
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation>Оставьте пустым, чтобы взять заголовок страницы</translation>
+        <translation>Если пусто — заголовок страницы</translation>
     </message>
     <message>
         <source>Crawl subfolder</source>
@@ -3477,7 +3477,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation>Использовать сохранённые cookie</translation>
+        <translation>С cookie</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
@@ -3485,7 +3485,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation>Сохранять JavaScript</translation>
+        <translation>JavaScript</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline. The saved page displays without scripts unless enabled per item.</source>
@@ -3505,7 +3505,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Remove images</source>
-        <translation>Удалять изображения</translation>
+        <translation>Без изображений</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
@@ -3513,7 +3513,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation>Сохранять только Markdown</translation>
+        <translation>Только Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>
@@ -3529,7 +3529,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation>Оставьте пустым, чтобы взять заголовок страницы</translation>
+        <translation>Если пусто — заголовок страницы</translation>
     </message>
     <message>
         <source>Separate with commas</source>

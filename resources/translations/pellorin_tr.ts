@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
-        <translation>URL önceden doldurulmuş Hızlı Yakalama&apos;yı göster</translation>
+        <translation>Hızlı Yakalama&apos;yı URL ile aç</translation>
     </message>
     <message>
         <source>Save immediately to Inbox</source>
@@ -1646,7 +1646,7 @@
     </message>
     <message>
         <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
-        <translation>Taramayı Başlat, önce sitede seçilen derinlikteki bağlantıları tarar. Ardından hangi sayfaların indirileceğini siz seçersiniz.</translation>
+        <translation>&quot;Taramayı Başlat&quot; önce sitede seçilen derinlikteki bağlantıları tarar. Ardından hangi sayfaların indirileceğini siz seçersiniz.</translation>
     </message>
     <message>
         <source>Scope</source>
@@ -3513,7 +3513,7 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation>Yalnızca Markdown olarak kaydet</translation>
+        <translation>Yalnızca Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>
