@@ -424,10 +424,6 @@
         <translation>Экспортирует все сохранённые страницы и коллекции в файл .zip.</translation>
     </message>
     <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation>Архивация файлов: %1 из %2…</translation>
-    </message>
-    <message>
         <source>Export Library</source>
         <translation>Экспорт библиотеки</translation>
     </message>
@@ -442,6 +438,14 @@
     <message>
         <source>Could not save the backup to %1: %2</source>
         <translation>Не удалось сохранить резервную копию в %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>Архивация: %1 из %n файла…</numerusform>
+            <numerusform>Архивация: %1 из %n файлов…</numerusform>
+            <numerusform>Архивация: %1 из %n файлов…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,9 +910,13 @@
 </context>
 <context>
     <name>CollectionRow</name>
-    <message>
-        <source>%1 items</source>
-        <translation>Элементов: %1</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -987,16 +995,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation>Панель</translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
         <translation>Показать или скрыть боковую панель</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Список</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
@@ -1031,10 +1031,6 @@
         <translation>Pellorin не удалось открыть базу данных библиотеки, сейчас используется временная. Изменения, сделанные сейчас, не сохранятся после выхода из Pellorin.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation>Удалить выбранные элементы (%1)? Это действие можно отменить с помощью %2.</translation>
-    </message>
-    <message>
         <source>this item</source>
         <translation>этот элемент</translation>
     </message>
@@ -1051,46 +1047,6 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Переименовать</translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation>Изменить теги</translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation>Удалить изображения</translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation>Сохранить версию Markdown</translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation>Оставить только Markdown</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>Экспорт всего обхода</translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation>Показать все страницы</translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation>Переименовать папку</translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation>Переместить в</translation>
-    </message>
-    <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
         <translation>Папка находится вне папки Archiv библиотеки.</translation>
     </message>
@@ -1105,6 +1061,66 @@
     <message>
         <source>Search %1</source>
         <translation>Поиск: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>&amp;Панель</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Список</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>Удалить %n элемент? Это действие можно отменить с помощью %2.</numerusform>
+            <numerusform>Удалить %n элемента? Это действие можно отменить с помощью %2.</numerusform>
+            <numerusform>Удалить %n элементов? Это действие можно отменить с помощью %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>Изменить &amp;теги</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>Удалить &amp;изображения</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Сохранить версию Markdown</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>Оставить только &amp;Markdown</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Экспорт всего &amp;обхода</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>Показать &amp;все страницы</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>&amp;Переименовать папку</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>Пере&amp;местить в</translation>
     </message>
 </context>
 <context>
@@ -1134,20 +1150,12 @@
         <translation>Готово</translation>
     </message>
     <message>
-        <source>Delete all %1 cookies?</source>
-        <translation>Удалить все cookie (%1)?</translation>
-    </message>
-    <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
         <translation>Все cookie встроенного браузера будут удалены. Вы выйдете из всех сайтов.</translation>
     </message>
     <message>
         <source>Delete All</source>
         <translation>Удалить все</translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation>Cookie: %1</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
@@ -1161,9 +1169,25 @@
         <source>Delete all cookies for %1</source>
         <translation>Удалить все cookie для %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>Удалить %n файл cookie?</numerusform>
+            <numerusform>Удалить все %n файла cookie?</numerusform>
+            <numerusform>Удалить все %n файлов cookie?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>%n файл cookie</numerusform>
+            <numerusform>%n файла cookie</numerusform>
+            <numerusform>%n файлов cookie</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation>Удалить все для %1</translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>&amp;Удалить все для %1</translation>
     </message>
 </context>
 <context>
@@ -1185,8 +1209,8 @@
         <translation>Сеанс</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation>Удалить cookie</translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>&amp;Удалить cookie</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1505,6 @@
         <translation>Ошибка обхода</translation>
     </message>
     <message>
-        <source>Stop &amp; Review</source>
-        <translation>Стоп и просмотр</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -1537,12 +1557,24 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation> стр. с ошибками</translation>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>Стоп и просмотр</translation>
     </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation> стр. с макетом на JavaScript</translation>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n страница с ошибкой</numerusform>
+            <numerusform>%n страницы с ошибками</numerusform>
+            <numerusform>%n страниц с ошибками</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n страница использует макет на JavaScript</numerusform>
+            <numerusform>%n страницы используют макет на JavaScript</numerusform>
+            <numerusform>%n страниц используют макет на JavaScript</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1568,10 +1600,6 @@
         <translation>Нет подходящих страниц</translation>
     </message>
     <message>
-        <source>%1 pages found</source>
-        <translation>Найдено страниц: %1</translation>
-    </message>
-    <message>
         <source>Download All (%1)</source>
         <translation>Загрузить все (%1)</translation>
     </message>
@@ -1580,12 +1608,24 @@
         <translation>Выбрано: %1 из %2</translation>
     </message>
     <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation>Не удалось просканировать страниц: %1. Они есть в списке, но ссылки с них не отслеживались.</translation>
-    </message>
-    <message>
         <source>%1 matches</source>
         <translation>Совпадений: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>Найдена %n страница</numerusform>
+            <numerusform>Найдено %n страницы</numerusform>
+            <numerusform>Найдено %n страниц</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>Не удалось просканировать %n страницу — она есть в списке, но ссылки с неё не отслеживались.</numerusform>
+            <numerusform>Не удалось просканировать %n страницы — они есть в списке, но ссылки с них не отслеживались.</numerusform>
+            <numerusform>Не удалось просканировать %n страниц — они есть в списке, но ссылки с них не отслеживались.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,8 +1863,8 @@
         <translation>Ещё</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation>Элемент не выбран</translation>
+        <source>&amp;No item selected</source>
+        <translation>&amp;Элемент не выбран</translation>
     </message>
 </context>
 <context>
@@ -2089,9 +2129,13 @@
         <source>Reading the library folder...</source>
         <translation>Чтение папки библиотеки…</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation>Чтение папки библиотеки… Элементов: %1</translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>Чтение папки библиотеки… %n элемент</numerusform>
+            <numerusform>Чтение папки библиотеки… %n элемента</numerusform>
+            <numerusform>Чтение папки библиотеки… %n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2103,30 +2147,6 @@
 </context>
 <context>
     <name>ItemDetailView</name>
-    <message>
-        <source>Export as PDF</source>
-        <translation>Экспорт в PDF</translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation>Экспорт в WARC</translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation>Экспорт в .webarchive</translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation>Экспорт в MHTML</translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation>Экспорт в HTML</translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation>Экспорт в Markdown</translation>
-    </message>
     <message>
         <source>Item Removed</source>
         <translation>Элемент удалён</translation>
@@ -2188,26 +2208,6 @@
         <translation>Экспорт, копирование URL, показ в файловом менеджере, удаление</translation>
     </message>
     <message>
-        <source>Copy URL</source>
-        <translation>Копировать URL</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>Экспорт всего обхода</translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation>Экспорт в общий PDF</translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation>Экспорт в общий WARC</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>Показать в файловом менеджере</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -2231,40 +2231,88 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>Экспорт в &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>Экспорт в &amp;WARC</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>Экспорт в .web&amp;archive</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>Экспорт в &amp;MHTML</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>Экспорт в &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Экспорт в Mar&amp;kdown</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>Копировать &amp;URL</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Экспорт всего &amp;обхода</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>Экспорт в общий &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>Экспорт в общий &amp;WARC</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>Показать в &amp;файловом менеджере</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation>Экспорт в PDF</translation>
+        <source>Export as &amp;PDF</source>
+        <translation>Экспорт в &amp;PDF</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation>Экспорт в WARC</translation>
+        <source>Export as &amp;WARC</source>
+        <translation>Экспорт в &amp;WARC</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation>Экспорт в WebArchive</translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>Экспорт в Web&amp;Archive</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation>Экспорт в MHTML</translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>Экспорт в &amp;MHTML</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation>Экспорт в HTML</translation>
+        <source>Export as &amp;HTML</source>
+        <translation>Экспорт в &amp;HTML</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation>Экспорт в Markdown</translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Экспорт в Mar&amp;kdown</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>Общий PDF</translation>
+        <source>Combined &amp;PDF</source>
+        <translation>Общий &amp;PDF</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>Общий WARC</translation>
+        <source>Combined &amp;WARC</source>
+        <translation>Общий &amp;WARC</translation>
     </message>
 </context>
 <context>
@@ -2299,10 +2347,6 @@
     <message>
         <source>%1 of %2 saved</source>
         <translation>Сохранено %1 из %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded</source>
-        <translation>Не удалось загрузить: %1</translation>
     </message>
     <message>
         <source>Item Information</source>
@@ -2412,6 +2456,14 @@
         <source>Files</source>
         <translation>Файлы</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>Сохранено %1 из %2 · %n не загружено</numerusform>
+            <numerusform>Сохранено %1 из %2 · %n не загружены</numerusform>
+            <numerusform>Сохранено %1 из %2 · %n не загружено</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ItemListModel</name>
@@ -2431,24 +2483,8 @@
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation>Элементов: %1</translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
         <translation>Сбросить фильтр по тегу</translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation>Тег: </translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation>Группировать обходы</translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation>Назад: </translation>
     </message>
     <message>
         <source>Remove Images?</source>
@@ -2463,12 +2499,64 @@
         <translation>Оставить только Markdown?</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
+        <source>Date (&amp;Newest)</source>
+        <translation>Дата (&amp;новые)</translation>
+    </message>
+    <message>
+        <source>Date (&amp;Oldest)</source>
+        <translation>Дата (&amp;старые)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>&amp;Заголовок (А–Я)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>З&amp;аголовок (Я–А)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>&amp;Домен (А–Я)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>Д&amp;омен (Я–А)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>Размер (&amp;большие)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>Размер (&amp;маленькие)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Тег: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>&amp;Группировать обходы</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Назад: %1</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
         <translation>Преобразовать и удалить HTML</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation>Удалить обход (стр.: %1)</translation>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>&amp;Удалить обход (стр.: %1)</translation>
     </message>
 </context>
 <context>
@@ -2550,12 +2638,16 @@
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation>%1 стр.</translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
         <translation>Показать все страницы этого обхода</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n страница</numerusform>
+            <numerusform>%n страницы</numerusform>
+            <numerusform>%n страниц</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2569,44 +2661,12 @@
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation>Скрыть «%1»</translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation>Показать скрытые</translation>
-    </message>
-    <message>
         <source>Show &apos;%1&apos;</source>
         <translation>Показать «%1»</translation>
     </message>
     <message>
-        <source>Show All Hidden</source>
-        <translation>Показать все скрытые</translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation>Создать подпапку</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Переименовать</translation>
-    </message>
-    <message>
         <source>Delete Folder</source>
         <translation>Удалить папку</translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation>Скрыть папки обходов</translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation>Создать подколлекцию</translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation>Изменить коллекцию</translation>
     </message>
     <message>
         <source>Delete Collection</source>
@@ -2631,14 +2691,6 @@
     <message>
         <source>What should happen to the items inside?</source>
         <translation>Что сделать с элементами внутри?</translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation>Удалить 1 элемент и папку</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation>Удалить элементы (%1) и папку</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
@@ -2679,6 +2731,54 @@
     <message>
         <source>Create new collection</source>
         <translation>Создать коллекцию</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>&amp;Скрыть «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>&amp;Показать скрытые</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>Показать &amp;все скрытые</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>&amp;Создать подпапку</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>&amp;Удалить папку</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>С&amp;крыть папки обходов</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>&amp;Создать подколлекцию</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>&amp;Изменить коллекцию</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>&amp;Удалить коллекцию</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>Удалить 1 элемент и папку</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>Удалить элементы (%1) и папку</translation>
     </message>
 </context>
 <context>
@@ -2734,64 +2834,64 @@
         <translation>Панель инструментов</translation>
     </message>
     <message>
-        <source>About Pellorin</source>
-        <translation>О программе Pellorin</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Проверить обновления…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Настройки…</translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation>Выйти из Pellorin</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation>Закрыть окно</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Правка</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Вид</translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation>Показать панель инструментов</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Окно</translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation>Новое окно</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Свернуть</translation>
-    </message>
-    <message>
         <source>Sort</source>
         <translation>Сортировка</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
         <translation>Настройка панели инструментов…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>&amp;О программе Pellorin</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>Проверить о&amp;бновления…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>&amp;Настройки…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>&amp;Выйти из Pellorin</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Закрыть окно</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Показать панель &amp;инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Окно</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Новое окно</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Свернуть</translation>
     </message>
 </context>
 <context>
@@ -3088,18 +3188,6 @@
         <translation>Просмотр сохранённой копии</translation>
     </message>
     <message>
-        <source>Save Page…</source>
-        <translation>Сохранить страницу…</translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation>Сохранить в обход «%1»</translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation>Вернуться к сохранённой копии</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
         <translation>Не удалось сохранить страницу в обход</translation>
     </message>
@@ -3122,6 +3210,18 @@
     <message>
         <source>Reload as Browser Version</source>
         <translation>Перезагрузить браузером</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>&amp;Сохранить страницу…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>Сохранить в &amp;обход «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>&amp;Вернуться к сохранённой копии</translation>
     </message>
 </context>
 <context>
@@ -3174,104 +3274,104 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation>Экспорт всего обхода</translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Экспорт всего &amp;обхода</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation>Элемент</translation>
+        <source>&amp;Item</source>
+        <translation>&amp;Элемент</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Переименовать</translation>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation>Изменить теги</translation>
+        <source>Edit &amp;Tags</source>
+        <translation>Изменить &amp;теги</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation>Избранное вкл./выкл.</translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>Из&amp;бранное вкл./выкл.</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation>Прочитано / не прочитано</translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>Про&amp;читано / не прочитано</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation>Удалить изображения</translation>
+        <source>Remove &amp;Images</source>
+        <translation>Удалить &amp;изображения</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation>Сохранить версию Markdown</translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Сохранить версию Markdown</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation>Оставить только Markdown</translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>Оставить только &amp;Markdown</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Экспорт</translation>
+        <source>E&amp;xport</source>
+        <translation>&amp;Экспорт</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation>Захват</translation>
+        <source>&amp;Capture</source>
+        <translation>&amp;Захват</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation>Быстрый захват</translation>
+        <source>&amp;Quick Capture</source>
+        <translation>&amp;Быстрый захват</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation>Компактный быстрый захват</translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>&amp;Компактный быстрый захват</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation>Быстрая вставка URL</translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>Быстрая &amp;вставка URL</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation>Краулер</translation>
+        <source>&amp;Crawler</source>
+        <translation>К&amp;раулер</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation>Коллекция</translation>
+        <source>C&amp;ollection</source>
+        <translation>&amp;Коллекция</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation>Новая папка</translation>
+        <source>New &amp;Folder</source>
+        <translation>Новая &amp;папка</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation>Новая коллекция</translation>
+        <source>New &amp;Collection</source>
+        <translation>Новая &amp;коллекция</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation>Развернуть все</translation>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Развернуть все</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation>Свернуть все</translation>
+        <source>Co&amp;llapse All</source>
+        <translation>&amp;Свернуть все</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation>Граф</translation>
+        <source>&amp;Graph View</source>
+        <translation>&amp;Граф</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Справка</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation>Сменить язык</translation>
+        <source>Change &amp;Language</source>
+        <translation>Сменить &amp;язык</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Отправить отзыв…</translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>Отправить &amp;отзыв…</translation>
     </message>
 </context>
 <context>
@@ -3332,20 +3432,20 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Не удалось выполнить действие</translation>
     </message>
     <message>
-        <source>Capture Again in Browser</source>
-        <translation>Захватить снова в браузере</translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation>Добавить страницу в обход…</translation>
-    </message>
-    <message>
         <source>Add Page to Crawl</source>
         <translation>Добавить страницу в обход</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
         <translation>Адрес добавляемой страницы:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>&amp;Захватить снова в браузере</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>&amp;Добавить страницу в обход…</translation>
     </message>
 </context>
 <context>
@@ -4066,9 +4166,13 @@ To get a newer version, update the system&apos;s packages with its software upda
 </context>
 <context>
     <name>SmartCollectionRow</name>
-    <message>
-        <source>%1 explicit items</source>
-        <translation>Добавлено вручную: %1</translation>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>%n элемент добавлен вручную</numerusform>
+            <numerusform>%n элемента добавлены вручную</numerusform>
+            <numerusform>%n элементов добавлено вручную</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4076,26 +4180,6 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Calculating...</source>
         <translation>Вычисление…</translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation>В резервной копии элементов: %1. «Объединить» сохраняет всё и импортирует недостающее или более новое. «Заменить» заново инициализирует библиотеку из резервной копии.</translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation>Импортировано элементов: %1; более новых локальных элементов сохранено: %2.</translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation>Ошибок: %1.</translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation>Импорт элементов: %1 из %2…</translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation>Проиндексировано элементов: %1.</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
@@ -4130,14 +4214,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Ошибка: расположение библиотеки не задано</translation>
     </message>
     <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation>Найдена библиотека (элементов: %1). Загрузка…</translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation>Библиотека загружена (элементов: %1).</translation>
-    </message>
-    <message>
         <source>Database missing. Please confirm creation.</source>
         <translation>База данных отсутствует. Подтвердите её создание.</translation>
     </message>
@@ -4160,6 +4236,70 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>В резервной копии %n элемент. «Объединить» сохраняет всё и импортирует недостающее или более новое. «Заменить» заново инициализирует библиотеку из резервной копии.</numerusform>
+            <numerusform>В резервной копии %n элемента. «Объединить» сохраняет всё и импортирует недостающее или более новое. «Заменить» заново инициализирует библиотеку из резервной копии.</numerusform>
+            <numerusform>В резервной копии %n элементов. «Объединить» сохраняет всё и импортирует недостающее или более новое. «Заменить» заново инициализирует библиотеку из резервной копии.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>Импортирован %n элемент.</numerusform>
+            <numerusform>Импортировано %n элемента.</numerusform>
+            <numerusform>Импортировано %n элементов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>%n локальный элемент был новее и сохранён.</numerusform>
+            <numerusform>%n локальных элемента были новее и сохранены.</numerusform>
+            <numerusform>%n локальных элементов были новее и сохранены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>%n элемент не импортирован.</numerusform>
+            <numerusform>%n элемента не импортированы.</numerusform>
+            <numerusform>%n элементов не импортировано.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>Импорт: %1 из %n элемента…</numerusform>
+            <numerusform>Импорт: %1 из %n элементов…</numerusform>
+            <numerusform>Импорт: %1 из %n элементов…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>Проиндексирован %n элемент.</numerusform>
+            <numerusform>Проиндексировано %n элемента.</numerusform>
+            <numerusform>Проиндексировано %n элементов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>Найдена библиотека: %n элемент. Загрузка…</numerusform>
+            <numerusform>Найдена библиотека: %n элемента. Загрузка…</numerusform>
+            <numerusform>Найдена библиотека: %n элементов. Загрузка…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>Библиотека загружена: %n элемент.</numerusform>
+            <numerusform>Библиотека загружена: %n элемента.</numerusform>
+            <numerusform>Библиотека загружена: %n элементов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4386,10 +4526,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Включена</translation>
     </message>
     <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation>В облачной резервной копии элементов: %1. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</translation>
-    </message>
-    <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
         <translation>Манифест облачной резервной копии пока не найден — восстановление использует всё, что есть в области резервных копий.</translation>
     </message>
@@ -4562,16 +4698,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Устройство «%1» давно не синхронизировалось</translation>
     </message>
     <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation>Устройств, давно не синхронизировавшихся: %1</translation>
-    </message>
-    <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
         <translation>Изменения не дойдут до него, пока там не запустится приложение, — а очистка журнала остаётся приостановленной.</translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation>Стереть и начать заново…</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
@@ -4677,6 +4805,26 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
         <translation>Чистый перезапуск: удаляет всё, что приложение хранило в папке синхронизации для синхронизации. Устройства сохраняют свои локальные библиотеки; это устройство продолжает синхронизацию и предлагает свою библиотеку как новую отправную точку.</translation>
     </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>В облачной резервной копии %n элемент. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
+            <numerusform>В облачной резервной копии %n элемента. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
+            <numerusform>В облачной резервной копии %n элементов. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>%n устройство давно не синхронизировалось</numerusform>
+            <numerusform>%n устройства давно не синхронизировались</numerusform>
+            <numerusform>%n устройств давно не синхронизировались</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>Стереть и начать заново…</translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -4761,12 +4909,12 @@ To get a newer version, update the system&apos;s packages with its software upda
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation>Отменить %1</translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation>Повторить %1</translation>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить %1</translation>
     </message>
 </context>
 <context>
@@ -4801,6 +4949,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Show Reader</source>
         <translation>Показать режим чтения</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>Не удалось прочитать содержимое страницы</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>Страница больше не отображается</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>Не удалось отрисовать страницу</translation>
     </message>
 </context>
 </TS>

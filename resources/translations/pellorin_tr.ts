@@ -424,10 +424,6 @@
         <translation>Arşivlenmiş tüm sayfaları ve koleksiyonları bir .zip dosyası olarak dışa aktarır.</translation>
     </message>
     <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation>Dosyalar arşivleniyor: %1 / %2…</translation>
-    </message>
-    <message>
         <source>Export Library</source>
         <translation>Kitaplığı Dışa Aktar</translation>
     </message>
@@ -442,6 +438,12 @@
     <message>
         <source>Could not save the backup to %1: %2</source>
         <translation>Yedek kaydedilemedi (%1): %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>Dosyalar arşivleniyor: %1 / %n…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,9 +908,11 @@
 </context>
 <context>
     <name>CollectionRow</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 öğe</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n öğe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -987,16 +991,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation>Kenar Çubuğu</translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
         <translation>Kenar çubuğunu göster/gizle</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Liste</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
@@ -1031,10 +1027,6 @@
         <translation>Pellorin kitaplığın veritabanını açamadı ve geçici bir veritabanıyla çalışıyor. Şimdi yapılan değişiklikler Pellorin kapatıldığında kaydedilmeyecek.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation>%1 öğeyi silmek istediğinizden emin misiniz? Bu işlem %2 ile geri alınabilir.</translation>
-    </message>
-    <message>
         <source>this item</source>
         <translation>bu öğe</translation>
     </message>
@@ -1051,46 +1043,6 @@
         <translation>İptal</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Yeniden Adlandır</translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation>Etiketleri Düzenle</translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation>Görselleri Kaldır</translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation>Markdown Sürümünü Kaydet</translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation>Yalnızca Markdown&apos;a Dönüştür</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>Tüm Taramayı Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation>Tüm Sayfaları Göster</translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation>Klasörü Yeniden Adlandır</translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation>Taşı</translation>
-    </message>
-    <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
         <translation>Klasör, kitaplığın Archiv klasörünün içinde değil.</translation>
     </message>
@@ -1105,6 +1057,64 @@
     <message>
         <source>Search %1</source>
         <translation>Ara: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>&amp;Kenar Çubuğu</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>%n öğeyi silmek istediğinizden emin misiniz? Bu işlem %2 ile geri alınabilir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>&amp;Etiketleri Düzenle</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>&amp;Görselleri Kaldır</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>Markdown Sürümünü &amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>Yalnızca Markdown&apos;a &amp;Dönüştür</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>Dışa &amp;Aktar</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>&amp;Tüm Taramayı Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>Tüm Sayfaları &amp;Göster</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>Klasörü &amp;Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>Ta&amp;şı</translation>
     </message>
 </context>
 <context>
@@ -1134,20 +1144,12 @@
         <translation>Bitti</translation>
     </message>
     <message>
-        <source>Delete all %1 cookies?</source>
-        <translation>%1 çerezin tümü silinsin mi?</translation>
-    </message>
-    <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
         <translation>Bu işlem uygulama içi tarayıcıdaki tüm çerezleri kaldırır. Tüm web sitelerinde oturumunuz kapanır.</translation>
     </message>
     <message>
         <source>Delete All</source>
         <translation>Tümünü Sil</translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation>%1 çerez</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
@@ -1161,9 +1163,21 @@
         <source>Delete all cookies for %1</source>
         <translation>%1 için tüm çerezleri sil</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>%n çerezin tümü silinsin mi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>%n çerez</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation>%1 için Tümünü Sil</translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>%1 için &amp;Tümünü Sil</translation>
     </message>
 </context>
 <context>
@@ -1185,8 +1199,8 @@
         <translation>Oturum</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation>Çerezi Sil</translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>Çerezi &amp;Sil</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1495,6 @@
         <translation>Tarama başarısız oldu</translation>
     </message>
     <message>
-        <source>Stop &amp; Review</source>
-        <translation>Durdur ve İncele</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>Durdur</translation>
     </message>
@@ -1537,12 +1547,20 @@
         <translation>İptal</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation> başarısız sayfa</translation>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>Durdur ve İncele</translation>
     </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation> sayfa JavaScript tabanlı düzen kullanıyor</translation>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n başarısız sayfa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n sayfa JavaScript tabanlı düzen kullanıyor</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1568,10 +1586,6 @@
         <translation>Eşleşen sayfa yok</translation>
     </message>
     <message>
-        <source>%1 pages found</source>
-        <translation>%1 sayfa bulundu</translation>
-    </message>
-    <message>
         <source>Download All (%1)</source>
         <translation>Tümünü İndir (%1)</translation>
     </message>
@@ -1580,12 +1594,20 @@
         <translation>%1 / %2 seçili</translation>
     </message>
     <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation>%1 sayfa taranamadı - listede yer alıyorlar ancak bağlantıları izlenmedi.</translation>
-    </message>
-    <message>
         <source>%1 matches</source>
         <translation>%1 eşleşme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>%n sayfa bulundu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>%n sayfa taranamadı - listede yer alıyorlar ancak bağlantıları izlenmedi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,8 +1845,8 @@
         <translation>Seçenekler</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation>Seçili öğe yok</translation>
+        <source>&amp;No item selected</source>
+        <translation>&amp;Seçili öğe yok</translation>
     </message>
 </context>
 <context>
@@ -2089,9 +2111,11 @@
         <source>Reading the library folder...</source>
         <translation>Kitaplık klasörü okunuyor...</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation>Kitaplık klasörü okunuyor... %1 öğe</translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>Kitaplık klasörü okunuyor... %n öğe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2103,30 +2127,6 @@
 </context>
 <context>
     <name>ItemDetailView</name>
-    <message>
-        <source>Export as PDF</source>
-        <translation>PDF Olarak Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation>WARC Olarak Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation>.webarchive Olarak Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation>MHTML Olarak Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation>HTML Olarak Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation>Markdown Olarak Dışa Aktar</translation>
-    </message>
     <message>
         <source>Item Removed</source>
         <translation>Öğe Kaldırıldı</translation>
@@ -2188,26 +2188,6 @@
         <translation>Dışa Aktar, URL&apos;yi Kopyala, Dosya Yöneticisinde Göster, Sil</translation>
     </message>
     <message>
-        <source>Copy URL</source>
-        <translation>URL&apos;yi Kopyala</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>Tüm Taramayı Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation>Birleşik PDF Olarak Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation>Birleşik WARC Olarak Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>Dosya Yöneticisinde Göster</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Sil</translation>
     </message>
@@ -2231,40 +2211,88 @@
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>&amp;PDF Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>&amp;WARC Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>.web&amp;archive Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>&amp;MHTML Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>&amp;HTML Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Mar&amp;kdown Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>&amp;URL&apos;yi Kopyala</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>&amp;Tüm Taramayı Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>Birleşik &amp;PDF Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>Birleşik &amp;WARC Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>Dosya &amp;Yöneticisinde Göster</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation>PDF Olarak Dışa Aktar</translation>
+        <source>Export as &amp;PDF</source>
+        <translation>&amp;PDF Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation>WARC Olarak Dışa Aktar</translation>
+        <source>Export as &amp;WARC</source>
+        <translation>&amp;WARC Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation>WebArchive Olarak Dışa Aktar</translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>Web&amp;Archive Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation>MHTML Olarak Dışa Aktar</translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>&amp;MHTML Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation>HTML Olarak Dışa Aktar</translation>
+        <source>Export as &amp;HTML</source>
+        <translation>&amp;HTML Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation>Markdown Olarak Dışa Aktar</translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Mar&amp;kdown Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>Birleşik PDF</translation>
+        <source>Combined &amp;PDF</source>
+        <translation>Birleşik &amp;PDF</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>Birleşik WARC</translation>
+        <source>Combined &amp;WARC</source>
+        <translation>Birleşik &amp;WARC</translation>
     </message>
 </context>
 <context>
@@ -2299,10 +2327,6 @@
     <message>
         <source>%1 of %2 saved</source>
         <translation>%1 / %2 kaydedildi</translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded</source>
-        <translation>%1 indirilemedi</translation>
     </message>
     <message>
         <source>Item Information</source>
@@ -2412,6 +2436,12 @@
         <source>Files</source>
         <translation>Dosyalar</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>%1 / %2 kaydedildi · %n indirilemedi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ItemListModel</name>
@@ -2431,24 +2461,8 @@
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 öğe</translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
         <translation>Etiket Filtresini Temizle</translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation>Etiket: </translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation>Taramaları Grupla</translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation>Geri dön: </translation>
     </message>
     <message>
         <source>Remove Images?</source>
@@ -2463,12 +2477,62 @@
         <translation>Yalnızca Markdown&apos;a Dönüştürülsün mü?</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
+        <source>Date (&amp;Newest)</source>
+        <translation>Tarih (En &amp;Yeni)</translation>
+    </message>
+    <message>
+        <source>Date (&amp;Oldest)</source>
+        <translation>Tarih (En &amp;Eski)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>&amp;Başlık (A-Z)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>Baş&amp;lık (Z-A)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>&amp;Alan Adı (A-Z)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>Ala&amp;n Adı (Z-A)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>Boy&amp;ut (En Büyük)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>Boyut (En &amp;Küçük)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n öğe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Etiket: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>&amp;Taramaları Grupla</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Geri dön: %1</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
         <translation>Dönüştür ve HTML&apos;yi Sil</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation>Taramayı Sil (%1 sayfa)</translation>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>Taramayı &amp;Sil (%1 sayfa)</translation>
     </message>
 </context>
 <context>
@@ -2550,12 +2614,14 @@
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation>%1 Sayfa</translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
         <translation>Bu taramanın tüm sayfalarını göster</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n Sayfa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2569,44 +2635,12 @@
         <translation>Tamam</translation>
     </message>
     <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation>Gizle: &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation>Gizlenenleri Göster</translation>
-    </message>
-    <message>
         <source>Show &apos;%1&apos;</source>
         <translation>Göster: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Show All Hidden</source>
-        <translation>Tüm Gizlenenleri Göster</translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation>Alt Klasör Oluştur</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Yeniden Adlandır</translation>
-    </message>
-    <message>
         <source>Delete Folder</source>
         <translation>Klasörü Sil</translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation>Tarama Klasörlerini Gizle</translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation>Alt Koleksiyon Oluştur</translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation>Koleksiyonu Düzenle</translation>
     </message>
     <message>
         <source>Delete Collection</source>
@@ -2631,14 +2665,6 @@
     <message>
         <source>What should happen to the items inside?</source>
         <translation>İçindeki öğelere ne yapılsın?</translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation>1 Öğeyi ve Klasörü Sil</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation>%1 Öğeyi ve Klasörü Sil</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
@@ -2679,6 +2705,54 @@
     <message>
         <source>Create new collection</source>
         <translation>Yeni koleksiyon oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>Gi&amp;zle: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>&amp;Gizlenenleri Göster</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>&amp;Tüm Gizlenenleri Göster</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>&amp;Alt Klasör Oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>Klasörü &amp;Sil</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>&amp;Tarama Klasörlerini Gizle</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>&amp;Alt Koleksiyon Oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>Koleksiyonu &amp;Düzenle</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>Koleksiyonu &amp;Sil</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>1 Öğeyi ve Klasörü Sil</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>%1 Öğeyi ve Klasörü Sil</translation>
     </message>
 </context>
 <context>
@@ -2734,64 +2808,64 @@
         <translation>Araç Çubuğu</translation>
     </message>
     <message>
-        <source>About Pellorin</source>
-        <translation>Pellorin Hakkında</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>Güncellemeleri Denetle…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>Ayarlar…</translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation>Pellorin&apos;den Çık</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Dosya</translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation>Pencereyi Kapat</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Dışa Aktar</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Düzen</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Görünüm</translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation>Araç Çubuğunu Göster</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Pencere</translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation>Yeni Pencere</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Küçült</translation>
-    </message>
-    <message>
         <source>Sort</source>
         <translation>Sırala</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
         <translation>Araç Çubuğu Ayarları…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>Pellorin &amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>&amp;Güncellemeleri Denetle…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>&amp;Ayarlar…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>Pellorin&apos;den &amp;Çık</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Pencereyi &amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Dü&amp;zen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Görünüm</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>&amp;Araç Çubuğunu Göster</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Pe&amp;ncere</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Yeni Pencere</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Küçült</translation>
     </message>
 </context>
 <context>
@@ -3088,18 +3162,6 @@
         <translation>Kayıtlı kopya görüntüleniyor</translation>
     </message>
     <message>
-        <source>Save Page…</source>
-        <translation>Sayfayı Kaydet…</translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; Taramasına Kaydet</translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation>Kayıtlı Kopyaya Dön</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
         <translation>Sayfa Taramaya Kaydedilemedi</translation>
     </message>
@@ -3122,6 +3184,18 @@
     <message>
         <source>Reload as Browser Version</source>
         <translation>Tarayıcı Sürümü Olarak Yeniden Yükle</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>Sayfayı &amp;Kaydet…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; &amp;Taramasına Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>Kayıtlı Kopyaya &amp;Dön</translation>
     </message>
 </context>
 <context>
@@ -3174,104 +3248,104 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>İptal</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation>Tüm Taramayı Dışa Aktar</translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>&amp;Tüm Taramayı Dışa Aktar</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation>Öğe</translation>
+        <source>&amp;Item</source>
+        <translation>&amp;Öğe</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Yeniden Adlandır</translation>
+        <source>&amp;Rename</source>
+        <translation>&amp;Yeniden Adlandır</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation>Etiketleri Düzenle</translation>
+        <source>Edit &amp;Tags</source>
+        <translation>&amp;Etiketleri Düzenle</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation>Favori Durumunu Değiştir</translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>&amp;Favori Durumunu Değiştir</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation>Okunma Durumunu Değiştir</translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>&amp;Okunma Durumunu Değiştir</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation>Görselleri Kaldır</translation>
+        <source>Remove &amp;Images</source>
+        <translation>&amp;Görselleri Kaldır</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation>Markdown Sürümünü Kaydet</translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>Markdown Sürümünü &amp;Kaydet</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation>Yalnızca Markdown&apos;a Dönüştür</translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>Yalnızca Markdown&apos;a &amp;Dönüştür</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Dışa Aktar</translation>
+        <source>E&amp;xport</source>
+        <translation>Dışa &amp;Aktar</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation>Yakalama</translation>
+        <source>&amp;Capture</source>
+        <translation>&amp;Yakalama</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation>Hızlı Yakalama</translation>
+        <source>&amp;Quick Capture</source>
+        <translation>&amp;Hızlı Yakalama</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation>Kompakt Hızlı Yakalama</translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>&amp;Kompakt Hızlı Yakalama</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation>Hızlı URL Yapıştır</translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>Hızlı URL &amp;Yapıştır</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation>Tarama Aracı</translation>
+        <source>&amp;Crawler</source>
+        <translation>&amp;Tarama Aracı</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation>Koleksiyon</translation>
+        <source>C&amp;ollection</source>
+        <translation>&amp;Koleksiyon</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation>Yeni Klasör</translation>
+        <source>New &amp;Folder</source>
+        <translation>Yeni &amp;Klasör</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation>Yeni Koleksiyon</translation>
+        <source>New &amp;Collection</source>
+        <translation>Yeni K&amp;oleksiyon</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation>Tümünü Genişlet</translation>
+        <source>&amp;Expand All</source>
+        <translation>Tümünü &amp;Genişlet</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation>Tümünü Daralt</translation>
+        <source>Co&amp;llapse All</source>
+        <translation>Tümünü &amp;Daralt</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation>Grafik Görünümü</translation>
+        <source>&amp;Graph View</source>
+        <translation>&amp;Grafik Görünümü</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Yardım</translation>
+        <source>&amp;Help</source>
+        <translation>Ya&amp;rdım</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation>Dili Değiştir</translation>
+        <source>Change &amp;Language</source>
+        <translation>&amp;Dili Değiştir</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>Geri Bildirim Gönder…</translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>&amp;Geri Bildirim Gönder…</translation>
     </message>
 </context>
 <context>
@@ -3332,20 +3406,20 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>İşlem Başarısız</translation>
     </message>
     <message>
-        <source>Capture Again in Browser</source>
-        <translation>Tarayıcıda Yeniden Yakala</translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation>Taramaya Sayfa Ekle…</translation>
-    </message>
-    <message>
         <source>Add Page to Crawl</source>
         <translation>Taramaya Sayfa Ekle</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
         <translation>Eklenecek sayfanın adresi:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>&amp;Tarayıcıda Yeniden Yakala</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>Ta&amp;ramaya Sayfa Ekle…</translation>
     </message>
 </context>
 <context>
@@ -4042,9 +4116,11 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
 </context>
 <context>
     <name>SmartCollectionRow</name>
-    <message>
-        <source>%1 explicit items</source>
-        <translation>%1 doğrudan eklenmiş öğe</translation>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>%n doğrudan eklenmiş öğe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4052,26 +4128,6 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>Calculating...</source>
         <translation>Hesaplanıyor...</translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation>Yedekte %1 öğe var. Birleştir her şeyi korur ve eksik ya da daha yeni olanları içe aktarır. Değiştir, kitaplığı yedekten yeniden başlatır.</translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation>%1 öğe içe aktarıldı; %2 yerel öğe daha yeni olduğu için korundu.</translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation>%1 başarısız oldu.</translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation>Öğeler içe aktarılıyor: %1 / %2…</translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation>%1 öğe dizinlendi.</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
@@ -4106,14 +4162,6 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Hata: Kitaplık konumu belirlenmemiş</translation>
     </message>
     <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation>%1 öğeli mevcut bir kitaplık bulundu. Yükleniyor...</translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation>Kitaplık %1 mevcut öğeyle başarıyla yüklendi.</translation>
-    </message>
-    <message>
         <source>Database missing. Please confirm creation.</source>
         <translation>Veritabanı eksik. Lütfen oluşturmayı onaylayın.</translation>
     </message>
@@ -4136,6 +4184,54 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>Error: %1</source>
         <translation>Hata: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>Yedekte %n öğe var. Birleştir her şeyi korur ve eksik ya da daha yeni olanları içe aktarır. Değiştir, kitaplığı yedekten yeniden başlatır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>%n öğe içe aktarıldı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>%n yerel öğe daha yeni olduğu için korundu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>%n öğe başarısız oldu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>Öğeler içe aktarılıyor: %1 / %n…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>%n öğe dizinlendi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>%n öğeli mevcut bir kitaplık bulundu. Yükleniyor...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>Kitaplık %n mevcut öğeyle başarıyla yüklendi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4458,6 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Etkin</translation>
     </message>
     <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation>Bulut yedeği %1 öğe sunuyor. Eksik öğeler geri yüklenir; daha yeni yerel sürümler korunur.</translation>
-    </message>
-    <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
         <translation>Henüz bir bulut yedeği bildirim dosyası bulunamadı - geri yükleme, yedek alanında ne varsa onu kullanacak.</translation>
     </message>
@@ -4538,16 +4630,8 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>“%1” bir süredir eşitlenmedi</translation>
     </message>
     <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation>%1 cihaz bir süredir eşitlenmedi</translation>
-    </message>
-    <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
         <translation>Uygulama orada çalışana kadar değişiklikler ona ulaşamaz — ve günlük temizliği duraklatılmış kalır.</translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation>Sil ve Yeniden Başlat…</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
@@ -4653,6 +4737,22 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
         <translation>Temiz yeniden başlangıç: uygulamanın eşitleme için eşitleme klasöründe sakladığı her şeyi kaldırır. Cihazlarınız yerel kitaplıklarını korur; bu cihaz eşitlemeye devam eder ve kitaplığını yeni temel olarak sunar.</translation>
     </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>Bulut yedeği %n öğe sunuyor. Eksik öğeler geri yüklenir; daha yeni yerel sürümler korunur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>%n cihaz bir süredir eşitlenmedi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>Sil ve Yeniden Başlat…</translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -4733,12 +4833,12 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation>Geri Al: %1</translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Geri Al %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation>Yinele: %1</translation>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Yinele %1</translation>
     </message>
 </context>
 <context>
@@ -4773,6 +4873,21 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>Show Reader</source>
         <translation>Okuyucuyu Göster</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>Sayfanın içeriği okunamadı</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>Sayfa artık gösterilmiyor</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>Sayfa çizilemedi</translation>
     </message>
 </context>
 </TS>
