@@ -147,7 +147,7 @@
         </message>
         <message>
             <source>Show/hide the Crawler button in the main window toolbar</source>
-            <translation>メインウインドウのツールバーのクローラボタンを表示/非表示にします</translation>
+            <translation>メインウィンドウのツールバーのクローラボタンを表示/非表示にします</translation>
         </message>
         <message>
             <source>Favorite Button</source>
@@ -671,7 +671,7 @@
         </message>
         <message>
             <source>For Reddit links saved directly to the Inbox: expands all collapsed comments and loads every "more replies" thread before saving, so the full discussion is archived. Also sets the default for the checkbox in the Quick Capture window. Capturing takes longer.</source>
-            <translation>受信トレイに直接保存する Reddit のリンクに適用されます。保存する前に折りたたまれたコメントをすべて展開し、「more replies」のスレッドをすべて読み込むため、議論全体がアーカイブされます。クイックキャプチャウインドウのチェックボックスのデフォルトも設定します。キャプチャに時間がかかります。</translation>
+            <translation>受信トレイに直接保存する Reddit のリンクに適用されます。保存する前に折りたたまれたコメントをすべて展開し、「more replies」のスレッドをすべて読み込むため、議論全体がアーカイブされます。クイックキャプチャウィンドウのチェックボックスのデフォルトも設定します。キャプチャに時間がかかります。</translation>
         </message>
         <message>
             <source>Remove images</source>
@@ -695,7 +695,7 @@
         </message>
         <message>
             <source>Applies to pages captured straight to the Inbox via Ctrl+Shift+V. The Quick Capture window offers the same options per page.</source>
-            <translation>Ctrl+Shift+V で受信トレイに直接キャプチャするページに適用されます。クイックキャプチャウインドウでは、ページごとに同じオプションを指定できます。</translation>
+            <translation>Ctrl+Shift+V で受信トレイに直接キャプチャするページに適用されます。クイックキャプチャウィンドウでは、ページごとに同じオプションを指定できます。</translation>
         </message>
         <message>
             <source>Open Browser</source>
@@ -759,7 +759,7 @@
         </message>
         <message>
             <source>Prefills for new crawls; both can be changed in the Crawler window.</source>
-            <translation>新しいクロールの初期値です。どちらもクローラウインドウで変更できます。</translation>
+            <translation>新しいクロールの初期値です。どちらもクローラウィンドウで変更できます。</translation>
         </message>
         <message>
             <source>Delay between requests</source>
@@ -787,7 +787,7 @@
         </message>
         <message>
             <source>Delay and parallel downloads apply to the static download engine - the browser engine always captures one page at a time. Link depth and page limit are prefills for new crawls and can be changed in the Crawler window.</source>
-            <translation>リクエストの間隔と並列ダウンロード数は静的ダウンロードエンジンに適用されます。ブラウザエンジンは常に 1 ページずつキャプチャします。リンクの深さとページ数上限は新しいクロールの初期値で、クローラウインドウで変更できます。</translation>
+            <translation>リクエストの間隔と並列ダウンロード数は静的ダウンロードエンジンに適用されます。ブラウザエンジンは常に 1 ページずつキャプチャします。リンクの深さとページ数上限は新しいクロールの初期値で、クローラウィンドウで変更できます。</translation>
         </message>
         <message>
             <source>Images are kept as separate files in their original format</source>
@@ -2098,7 +2098,7 @@
         <name>ItemDetailPlaceholder</name>
         <message>
             <source>Select an item to view details</source>
-            <translation type="unfinished" />
+            <translation>項目を選択すると詳細が表示されます</translation>
         </message>
     </context>
     <context>
@@ -3278,498 +3278,498 @@ To get a newer version, update the system's packages with its software updater (
         <name>QDialog</name>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>Folder Name</source>
-            <translation type="unfinished" />
+            <translation>フォルダ名</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>エラー：%1</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Pellorin is already running</source>
-            <translation type="unfinished" />
+            <translation>Pellorin はすでに実行中です</translation>
         </message>
         <message>
             <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-            <translation type="unfinished" />
+            <translation>2 つのインスタンスが同じライブラリを操作すると、データが破損したりクラッシュしたりする可能性があります。どちらか一方を終了してください。</translation>
         </message>
         <message>
             <source>Quit This Instance</source>
-            <translation type="unfinished" />
+            <translation>このインスタンスを終了</translation>
         </message>
         <message>
             <source>Continue Anyway</source>
-            <translation type="unfinished" />
+            <translation>このまま続行</translation>
         </message>
         <message>
             <source>Export Combined PDF</source>
-            <translation type="unfinished" />
+            <translation>結合 PDF をエクスポート</translation>
         </message>
         <message>
             <source>Export Anyway</source>
-            <translation type="unfinished" />
+            <translation>このままエクスポート</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>Export Combined WARC</source>
-            <translation type="unfinished" />
+            <translation>結合 WARC をエクスポート</translation>
         </message>
         <message>
             <source>Export Failed</source>
-            <translation type="unfinished" />
+            <translation>エクスポートに失敗しました</translation>
         </message>
         <message>
             <source>Action Failed</source>
-            <translation type="unfinished" />
+            <translation>操作に失敗しました</translation>
         </message>
         <message>
             <source>Capture Again in Browser</source>
-            <translation type="unfinished" />
+            <translation>ブラウザで再キャプチャ</translation>
         </message>
         <message>
             <source>Add Page to Crawl…</source>
-            <translation type="unfinished" />
+            <translation>ページをクロールに追加…</translation>
         </message>
         <message>
             <source>Add Page to Crawl</source>
-            <translation type="unfinished" />
+            <translation>ページをクロールに追加</translation>
         </message>
         <message>
             <source>Address of the page to add:</source>
-            <translation type="unfinished" />
+            <translation>追加するページのアドレス：</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureCoreView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>クイックキャプチャ</translation>
         </message>
         <message>
             <source>Enter URL...</source>
-            <translation type="unfinished" />
+            <translation>URL を入力…</translation>
         </message>
         <message>
             <source>Paste from clipboard</source>
-            <translation type="unfinished" />
+            <translation>クリップボードからペースト</translation>
         </message>
         <message>
             <source>Please enter a valid URL</source>
-            <translation type="unfinished" />
+            <translation>有効な URL を入力してください</translation>
         </message>
         <message>
             <source>Custom title (optional)</source>
-            <translation type="unfinished" />
+            <translation>カスタムタイトル（省略可）</translation>
         </message>
         <message>
             <source>Tags (comma-separated)</source>
-            <translation type="unfinished" />
+            <translation>タグ（カンマ区切り）</translation>
         </message>
         <message>
             <source>Collections</source>
-            <translation type="unfinished" />
+            <translation>コレクション</translation>
         </message>
         <message>
             <source>Select</source>
-            <translation type="unfinished" />
+            <translation>選択</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>オプション</translation>
         </message>
         <message>
             <source>Handle Cookie Consent</source>
-            <translation type="unfinished" />
+            <translation>Cookie の同意画面を処理</translation>
         </message>
         <message>
             <source>Allow Duplicate URLs</source>
-            <translation type="unfinished" />
+            <translation>重複した URL を許可</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ</translation>
         </message>
         <message>
             <source>Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>コレクション：%1</translation>
         </message>
         <message>
             <source>Smart Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>スマートコレクション：%1</translation>
         </message>
         <message>
             <source>Duplicate URL Found</source>
-            <translation type="unfinished" />
+            <translation>重複した URL が見つかりました</translation>
         </message>
         <message>
             <source>This URL was already captured as '%1'. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>この URL はすでに「%1」としてキャプチャされています。もう一度キャプチャしますか？</translation>
         </message>
         <message>
             <source>This URL has already been captured. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>この URL はすでにキャプチャされています。もう一度キャプチャしますか？</translation>
         </message>
         <message>
             <source>Capture Anyway</source>
-            <translation type="unfinished" />
+            <translation>このままキャプチャ</translation>
         </message>
         <message>
             <source>View Existing</source>
-            <translation type="unfinished" />
+            <translation>既存の項目を表示</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureError</name>
         <message>
             <source>The page has no address to capture.</source>
-            <translation type="unfinished" />
+            <translation>このページにはキャプチャするアドレスがありません。</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureForm</name>
         <message>
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>URL</translation>
         </message>
         <message>
             <source>Enter website URL</source>
-            <translation type="unfinished" />
+            <translation>Web サイトの URL を入力</translation>
         </message>
         <message>
             <source>Paste from Clipboard</source>
-            <translation type="unfinished" />
+            <translation>クリップボードからペースト</translation>
         </message>
         <message>
             <source>Paste URL from clipboard (⌘V)</source>
-            <translation type="unfinished" />
+            <translation>クリップボードから URL をペースト（Ctrl+V）</translation>
         </message>
         <message>
             <source>Invalid URL</source>
-            <translation type="unfinished" />
+            <translation>無効な URL</translation>
         </message>
         <message>
             <source>Use saved cookies</source>
-            <translation type="unfinished" />
+            <translation>保存済みの Cookie を使用</translation>
         </message>
         <message>
             <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-            <translation type="unfinished" />
+            <translation>アプリ内ブラウザで保存した Cookie を使用します。Cookie バナーを閉じたり、ログインが必要なページにアクセスしたりするのに役立ちます</translation>
         </message>
         <message>
             <source>Save JavaScript</source>
-            <translation type="unfinished" />
+            <translation>JavaScript を保存</translation>
         </message>
         <message>
             <source>Keep the page's scripts in the archive. Larger file; features that need the original server won't work offline. The saved page displays without scripts unless enabled per item.</source>
-            <translation type="unfinished" />
+            <translation>ページのスクリプトをアーカイブに保持します。ファイルが大きくなり、元のサーバーを必要とする機能はオフラインでは動作しません。項目ごとに有効にしない限り、保存したページはスクリプトなしで表示されます。</translation>
         </message>
         <message>
             <source>Open all Reddit comments</source>
-            <translation type="unfinished" />
+            <translation>Reddit のコメントをすべて開く</translation>
         </message>
         <message>
             <source>Load all collapsed comment threads before saving</source>
-            <translation type="unfinished" />
+            <translation>保存する前に折りたたまれたコメントスレッドをすべて読み込みます</translation>
         </message>
         <message>
             <source>Expands all collapsed comments and loads every "more replies" thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-            <translation type="unfinished" />
+            <translation>保存する前に折りたたまれたコメントをすべて展開し、「more replies」のスレッドをすべて読み込むため、議論全体がアーカイブされます。キャプチャに時間がかかります。</translation>
         </message>
         <message>
             <source>Remove images</source>
-            <translation type="unfinished" />
+            <translation>画像を削除</translation>
         </message>
         <message>
             <source>Don't inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-            <translation type="unfinished" />
+            <translation>保存するページに画像を埋め込みません。ファイルサイズが小さくなります。スライダーを使うと、小さな画像は残してサイズの上限を超える画像だけを削除できます。</translation>
         </message>
         <message>
             <source>Save as Markdown only</source>
-            <translation type="unfinished" />
+            <translation>Markdown のみで保存</translation>
         </message>
         <message>
             <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with "Remove images".</source>
-            <translation type="unfinished" />
+            <translation>ページを Markdown に変換し、Markdown 版のみを保存します。HTML ページは保存しません。「画像を削除」と併用できます。</translation>
         </message>
         <message>
             <source>Destination</source>
-            <translation type="unfinished" />
+            <translation>保存先</translation>
         </message>
         <message>
             <source>Custom Title</source>
-            <translation type="unfinished" />
+            <translation>カスタムタイトル</translation>
         </message>
         <message>
             <source>Leave empty to use page title</source>
-            <translation type="unfinished" />
+            <translation>空欄の場合はページのタイトルを使用</translation>
         </message>
         <message>
             <source>Separate with commas</source>
-            <translation type="unfinished" />
+            <translation>カンマで区切る</translation>
         </message>
         <message>
             <source>URL length: %1/2000 characters</source>
-            <translation type="unfinished" />
+            <translation>URL の長さ：%1/2000 文字</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>クイックキャプチャ</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ</translation>
         </message>
         <message>
             <source>Retry</source>
-            <translation type="unfinished" />
+            <translation>再試行</translation>
         </message>
         <message>
             <source>Duplicate URL</source>
-            <translation type="unfinished" />
+            <translation>重複した URL</translation>
         </message>
         <message>
             <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>この URL はすでに保存されています。重複としてもう一度保存しますか？</translation>
         </message>
         <message>
             <source>This URL has already been saved as "%1". Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>この URL はすでに「%1」として保存されています。重複としてもう一度保存しますか？</translation>
         </message>
         <message>
             <source>Save Duplicate</source>
-            <translation type="unfinished" />
+            <translation>重複して保存</translation>
         </message>
         <message>
             <source>Don't ask me again</source>
-            <translation type="unfinished" />
+            <translation>今後確認しない</translation>
         </message>
     </context>
     <context>
         <name>QuickURLBadge</name>
         <message>
             <source>Quick URL</source>
-            <translation type="unfinished" />
+            <translation>クイック URL</translation>
         </message>
     </context>
     <context>
         <name>ReaderDecompressionError</name>
         <message>
             <source>Timed out while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>圧縮されたアーカイブ HTML の展開中にタイムアウトしました</translation>
         </message>
         <message>
             <source>Invalid response while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>圧縮されたアーカイブ HTML の展開中に無効な応答を受け取りました</translation>
         </message>
     </context>
     <context>
         <name>ReaderExtractionError</name>
         <message>
             <source>This page doesn't contain an article that can be shown in Reader mode. Complex or app-like pages often can't be simplified.</source>
-            <translation type="unfinished" />
+            <translation>このページにはリーダー表示で表示できる記事が含まれていません。複雑なページやアプリのようなページは簡略化できないことがよくあります。</translation>
         </message>
         <message>
             <source>Building the reader view took too long. Open the saved page instead.</source>
-            <translation type="unfinished" />
+            <translation>リーダー表示の作成に時間がかかりすぎました。代わりに保存済みのページを開いてください。</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyControls</name>
         <message>
             <source>Font</source>
-            <translation type="unfinished" />
+            <translation>フォント</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>システム</translation>
         </message>
         <message>
             <source>Serif</source>
-            <translation type="unfinished" />
+            <translation>明朝体</translation>
         </message>
         <message>
             <source>Rounded</source>
-            <translation type="unfinished" />
+            <translation>丸ゴシック</translation>
         </message>
         <message>
             <source>Text Size</source>
-            <translation type="unfinished" />
+            <translation>文字サイズ</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>幅</translation>
         </message>
         <message>
             <source>Narrow</source>
-            <translation type="unfinished" />
+            <translation>狭い</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>標準</translation>
         </message>
         <message>
             <source>Wide</source>
-            <translation type="unfinished" />
+            <translation>広い</translation>
         </message>
         <message>
             <source>Line Spacing</source>
-            <translation type="unfinished" />
+            <translation>行間</translation>
         </message>
         <message>
             <source>Compact</source>
-            <translation type="unfinished" />
+            <translation>狭め</translation>
         </message>
         <message>
             <source>Relaxed</source>
-            <translation type="unfinished" />
+            <translation>広め</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyToolbarButton</name>
         <message>
             <source>Reader typography</source>
-            <translation type="unfinished" />
+            <translation>リーダー表示の書式</translation>
         </message>
     </context>
     <context>
         <name>ReaderUnavailableView</name>
         <message>
             <source>Reader Mode Unavailable</source>
-            <translation type="unfinished" />
+            <translation>リーダー表示を利用できません</translation>
         </message>
         <message>
             <source>Show Saved Page</source>
-            <translation type="unfinished" />
+            <translation>保存済みのページを表示</translation>
         </message>
     </context>
     <context>
         <name>RelativeDateText</name>
         <message>
             <source>now</source>
-            <translation type="unfinished" />
+            <translation>たった今</translation>
         </message>
         <message numerus="yes">
             <source>%n minute(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 分前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n minute(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 分後</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n hour(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 時間前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n hour(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 時間後</numerusform>
             </translation>
         </message>
         <message>
             <source>yesterday</source>
-            <translation type="unfinished" />
+            <translation>昨日</translation>
         </message>
         <message>
             <source>tomorrow</source>
-            <translation type="unfinished" />
+            <translation>明日</translation>
         </message>
         <message numerus="yes">
             <source>%n day(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 日前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n day(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 日後</numerusform>
             </translation>
         </message>
         <message>
             <source>last week</source>
-            <translation type="unfinished" />
+            <translation>先週</translation>
         </message>
         <message>
             <source>next week</source>
-            <translation type="unfinished" />
+            <translation>来週</translation>
         </message>
         <message numerus="yes">
             <source>%n week(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 週間前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n week(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 週間後</numerusform>
             </translation>
         </message>
         <message>
             <source>last month</source>
-            <translation type="unfinished" />
+            <translation>先月</translation>
         </message>
         <message>
             <source>next month</source>
-            <translation type="unfinished" />
+            <translation>来月</translation>
         </message>
         <message numerus="yes">
             <source>%n month(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n か月前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n month(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n か月後</numerusform>
             </translation>
         </message>
         <message>
             <source>last year</source>
-            <translation type="unfinished" />
+            <translation>昨年</translation>
         </message>
         <message>
             <source>next year</source>
-            <translation type="unfinished" />
+            <translation>来年</translation>
         </message>
         <message numerus="yes">
             <source>%n year(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 年前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n year(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 年後</numerusform>
             </translation>
         </message>
     </context>
@@ -3777,934 +3777,934 @@ To get a newer version, update the system's packages with its software updater (
         <name>RemoveImagesSliderRow</name>
         <message>
             <source>0 KB</source>
-            <translation type="unfinished" />
+            <translation>0 KB</translation>
         </message>
         <message>
             <source>5 MB</source>
-            <translation type="unfinished" />
+            <translation>5 MB</translation>
         </message>
         <message>
             <source>%1 KB</source>
-            <translation type="unfinished" />
+            <translation>%1 KB</translation>
         </message>
         <message>
             <source>All images are removed</source>
-            <translation type="unfinished" />
+            <translation>すべての画像を削除します</translation>
         </message>
         <message>
             <source>Only images larger than %1 are removed</source>
-            <translation type="unfinished" />
+            <translation>%1 を超える画像のみを削除します</translation>
         </message>
     </context>
     <context>
         <name>SavedPageStyles</name>
         <message>
             <source>Video not archived</source>
-            <translation type="unfinished" />
+            <translation>動画はアーカイブされていません</translation>
         </message>
     </context>
     <context>
         <name>SavedWebView</name>
         <message>
             <source>Failed to Load</source>
-            <translation type="unfinished" />
+            <translation>読み込みに失敗しました</translation>
         </message>
         <message>
             <source>Could not find saved content directory - check library initialization</source>
-            <translation type="unfinished" />
+            <translation>保存済みコンテンツのディレクトリが見つかりません。ライブラリの初期化を確認してください</translation>
         </message>
         <message>
             <source>Saved HTML content not found - please try recapturing this item</source>
-            <translation type="unfinished" />
+            <translation>保存済みの HTML コンテンツが見つかりません。この項目をもう一度キャプチャしてください</translation>
         </message>
     </context>
     <context>
         <name>SearchIndexStatus</name>
         <message>
             <source>Rebuilding the search index: page text is not searched in full yet.</source>
-            <translation type="unfinished" />
+            <translation>検索インデックスを再構築しています。ページ本文はまだ完全には検索されません。</translation>
         </message>
         <message>
             <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-            <translation type="unfinished" />
+            <translation>検索インデックスを再構築しています（%2 個中 %1 個の項目）。残りの項目のページ本文はまだ検索されません。</translation>
         </message>
     </context>
     <context>
         <name>SearchOptionsPanel</name>
         <message>
             <source>Search entire library</source>
-            <translation type="unfinished" />
+            <translation>ライブラリ全体を検索</translation>
         </message>
         <message>
             <source>Search the entire library instead of only the current view</source>
-            <translation type="unfinished" />
+            <translation>現在の表示だけでなくライブラリ全体を検索します</translation>
         </message>
         <message>
             <source>Search page content</source>
-            <translation type="unfinished" />
+            <translation>ページの内容を検索</translation>
         </message>
         <message>
             <source>Also search the archived page content, not just titles, domains, and tags</source>
-            <translation type="unfinished" />
+            <translation>タイトル、ドメイン、タグだけでなく、アーカイブしたページの内容も検索します</translation>
         </message>
     </context>
     <context>
         <name>SettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>設定</translation>
         </message>
         <message>
             <source>Appearance</source>
-            <translation type="unfinished" />
+            <translation>外観</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ</translation>
         </message>
         <message>
             <source>Storage</source>
-            <translation type="unfinished" />
+            <translation>ストレージ</translation>
         </message>
         <message>
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>同期</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>詳細</translation>
         </message>
     </context>
     <context>
         <name>SidebarCollectionCreationView</name>
         <message>
             <source>New Folder</source>
-            <translation type="unfinished" />
+            <translation>新規フォルダ</translation>
         </message>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>作成</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>エラー</translation>
         </message>
         <message>
             <source>No library location set. Please configure in Settings.</source>
-            <translation type="unfinished" />
+            <translation>ライブラリの場所が設定されていません。設定で指定してください。</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>場所</translation>
         </message>
         <message>
             <source>Folders will be created in:</source>
-            <translation type="unfinished" />
+            <translation>フォルダの作成先：</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>エラー：%1</translation>
         </message>
         <message>
             <source>Failed to create folder: %1</source>
-            <translation type="unfinished" />
+            <translation>フォルダを作成できませんでした：%1</translation>
         </message>
     </context>
     <context>
         <name>SidebarFilter</name>
         <message>
             <source>Inbox</source>
-            <translation type="unfinished" />
+            <translation>受信トレイ</translation>
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>最近</translation>
         </message>
         <message>
             <source>All Items</source>
-            <translation type="unfinished" />
+            <translation>すべての項目</translation>
         </message>
         <message>
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>お気に入り</translation>
         </message>
         <message>
             <source>Unread</source>
-            <translation type="unfinished" />
+            <translation>未読</translation>
         </message>
     </context>
     <context>
         <name>SidebarSelection</name>
         <message>
             <source>Collection: %1</source>
-            <translation type="unfinished" />
+            <translation>コレクション：%1</translation>
         </message>
     </context>
     <context>
         <name>SingleFileError</name>
         <message>
             <source>Failed to load page: %1</source>
-            <translation type="unfinished" />
+            <translation>ページを読み込めませんでした：%1</translation>
         </message>
         <message>
             <source>JavaScript execution failed: %1</source>
-            <translation type="unfinished" />
+            <translation>JavaScript の実行に失敗しました：%1</translation>
         </message>
         <message>
             <source>Archive processing stalled (no progress for %1s)</source>
-            <translation type="unfinished" />
+            <translation>アーカイブ処理が停止しました（%1 秒間進行なし）</translation>
         </message>
         <message>
             <source>Unsupported result type from JavaScript: %1</source>
-            <translation type="unfinished" />
+            <translation>JavaScript から未対応の結果の型が返されました：%1</translation>
         </message>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>ファイルシステムエラー：%1</translation>
         </message>
         <message>
             <source>Invalid URL provided</source>
-            <translation type="unfinished" />
+            <translation>指定された URL は無効です</translation>
         </message>
         <message>
             <source>loader.html not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>インストール先に loader.html が見つかりません</translation>
         </message>
         <message>
             <source>JavaScript resources not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>インストール先に JavaScript リソースが見つかりません</translation>
         </message>
         <message>
             <source>Operation timed out</source>
-            <translation type="unfinished" />
+            <translation>操作がタイムアウトしました</translation>
         </message>
         <message>
             <source>No content returned from archive processing</source>
-            <translation type="unfinished" />
+            <translation>アーカイブ処理からコンテンツが返されませんでした</translation>
         </message>
         <message>
             <source>Archive engine libraries not properly loaded</source>
-            <translation type="unfinished" />
+            <translation>アーカイブエンジンのライブラリが正しく読み込まれていません</translation>
         </message>
         <message>
             <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-            <translation type="unfinished" />
+            <translation>Cookie 同意画面が検出されました。ブラウザで Cookie を承認してから再試行してください。</translation>
         </message>
     </context>
     <context>
         <name>SingleFileRunError</name>
         <message>
             <source>The capture was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>キャプチャはキャンセルされました。</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionCreationView</name>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>作成</translation>
         </message>
         <message>
             <source>Collection Name</source>
-            <translation type="unfinished" />
+            <translation>コレクション名</translation>
         </message>
         <message>
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>アイコン</translation>
         </message>
         <message>
             <source>New Sub-Collection</source>
-            <translation type="unfinished" />
+            <translation>新規サブコレクション</translation>
         </message>
         <message>
             <source>New Collection</source>
-            <translation type="unfinished" />
+            <translation>新規コレクション</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>エラー：%1</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionRow</name>
         <message>
             <source>%1 explicit items</source>
-            <translation type="unfinished" />
+            <translation>手動で追加した項目 %1 個</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsModel</name>
         <message>
             <source>Calculating...</source>
-            <translation type="unfinished" />
+            <translation>計算しています…</translation>
         </message>
         <message>
             <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-            <translation type="unfinished" />
+            <translation>このバックアップには %1 個の項目が含まれています。「結合」ではすべてを残したまま、足りない項目や新しい項目を読み込みます。「置き換え」ではバックアップからライブラリを初期化し直します。</translation>
         </message>
         <message>
             <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-            <translation type="unfinished" />
+            <translation>%1 個の項目を読み込みました。%2 個のローカルの項目はより新しいため、そのまま残しました。</translation>
         </message>
         <message>
             <source>%1 failed.</source>
-            <translation type="unfinished" />
+            <translation>%1 個は失敗しました。</translation>
         </message>
         <message>
             <source>Importing %1 of %2 items…</source>
-            <translation type="unfinished" />
+            <translation>項目を読み込んでいます（%1/%2）…</translation>
         </message>
         <message>
             <source>Indexed %1 items.</source>
-            <translation type="unfinished" />
+            <translation>%1 個の項目をインデックスに登録しました。</translation>
         </message>
         <message>
             <source>Could not copy %1: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 をコピーできませんでした：%2</translation>
         </message>
         <message>
             <source>Library replaced from backup. The previous content is in the internal trash.</source>
-            <translation type="unfinished" />
+            <translation>ライブラリをバックアップで置き換えました。以前の内容は内部のゴミ箱にあります。</translation>
         </message>
         <message>
             <source>Creating database...</source>
-            <translation type="unfinished" />
+            <translation>データベースを作成しています…</translation>
         </message>
         <message>
             <source>Failed to create database: %1</source>
-            <translation type="unfinished" />
+            <translation>データベースを作成できませんでした：%1</translation>
         </message>
         <message>
             <source>Could not create the folder %1</source>
-            <translation type="unfinished" />
+            <translation>フォルダ %1 を作成できませんでした</translation>
         </message>
         <message>
             <source>The library's database could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>ライブラリのデータベースを開けませんでした。</translation>
         </message>
         <message>
             <source>Database created successfully. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>データベースを作成しました。使用できます。</translation>
         </message>
         <message>
             <source>Error: No library location set</source>
-            <translation type="unfinished" />
+            <translation>エラー：ライブラリの場所が設定されていません</translation>
         </message>
         <message>
             <source>Found existing library with %1 items. Loading...</source>
-            <translation type="unfinished" />
+            <translation>%1 個の項目がある既存のライブラリが見つかりました。読み込んでいます…</translation>
         </message>
         <message>
             <source>Library loaded successfully with %1 existing items.</source>
-            <translation type="unfinished" />
+            <translation>ライブラリを読み込みました（既存の項目 %1 個）。</translation>
         </message>
         <message>
             <source>Database missing. Please confirm creation.</source>
-            <translation type="unfinished" />
+            <translation>データベースがありません。作成を確認してください。</translation>
         </message>
         <message>
             <source>Partial library found. Completing initialization...</source>
-            <translation type="unfinished" />
+            <translation>不完全なライブラリが見つかりました。初期化を完了しています…</translation>
         </message>
         <message>
             <source>Library structure completed. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>ライブラリの構成を完了しました。使用できます。</translation>
         </message>
         <message>
             <source>Creating new library...</source>
-            <translation type="unfinished" />
+            <translation>新しいライブラリを作成しています…</translation>
         </message>
         <message>
             <source>New library created successfully.</source>
-            <translation type="unfinished" />
+            <translation>新しいライブラリを作成しました。</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>エラー：%1</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsView</name>
         <message>
             <source>Library Size</source>
-            <translation type="unfinished" />
+            <translation>ライブラリのサイズ</translation>
         </message>
         <message>
             <source>Storage Usage</source>
-            <translation type="unfinished" />
+            <translation>ストレージ使用量</translation>
         </message>
         <message>
             <source>Rebuild Index</source>
-            <translation type="unfinished" />
+            <translation>インデックスを再構築</translation>
         </message>
         <message>
             <source>Items indexed</source>
-            <translation type="unfinished" />
+            <translation>インデックス済みの項目</translation>
         </message>
         <message>
             <source>Rebuilding search index...</source>
-            <translation type="unfinished" />
+            <translation>検索インデックスを再構築しています…</translation>
         </message>
         <message>
             <source>Search Index</source>
-            <translation type="unfinished" />
+            <translation>検索インデックス</translation>
         </message>
         <message>
             <source>Import Backup…</source>
-            <translation type="unfinished" />
+            <translation>バックアップを読み込む…</translation>
         </message>
         <message>
             <source>Merges a backup into the library or replaces it.</source>
-            <translation type="unfinished" />
+            <translation>バックアップをライブラリに結合するか、ライブラリを置き換えます。</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>バックアップ</translation>
         </message>
         <message>
             <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-            <translation type="unfinished" />
+            <translation>バックアップはアーカイブをそのまま .zip にしたもので、中の保存済みページはどのファイルマネージャでも読めます。読み込み時には、結合（何も失われず、新しいバージョンが優先）またはライブラリの置き換えを選べます。</translation>
         </message>
         <message>
             <source>Library Location</source>
-            <translation type="unfinished" />
+            <translation>ライブラリの場所</translation>
         </message>
         <message>
             <source>Initialize/Restore Library</source>
-            <translation type="unfinished" />
+            <translation>ライブラリを初期化/復元</translation>
         </message>
         <message>
             <source>Initialize or restore library from backup</source>
-            <translation type="unfinished" />
+            <translation>ライブラリを初期化するか、バックアップから復元します</translation>
         </message>
         <message>
             <source>Initializing...</source>
-            <translation type="unfinished" />
+            <translation>初期化しています…</translation>
         </message>
         <message>
             <source>Detects existing backups automatically</source>
-            <translation type="unfinished" />
+            <translation>既存のバックアップを自動で検出</translation>
         </message>
         <message>
             <source>Preserves existing items if found</source>
-            <translation type="unfinished" />
+            <translation>既存の項目があれば保持</translation>
         </message>
         <message>
             <source>Creates new library if folder is empty</source>
-            <translation type="unfinished" />
+            <translation>フォルダが空なら新しいライブラリを作成</translation>
         </message>
         <message>
             <source>Library Management</source>
-            <translation type="unfinished" />
+            <translation>ライブラリの管理</translation>
         </message>
         <message>
             <source>Open in File Manager</source>
-            <translation type="unfinished" />
+            <translation>ファイルマネージャで開く</translation>
         </message>
         <message>
             <source>Change Location</source>
-            <translation type="unfinished" />
+            <translation>場所を変更</translation>
         </message>
         <message>
             <source>No library location set</source>
-            <translation type="unfinished" />
+            <translation>ライブラリの場所が設定されていません</translation>
         </message>
         <message>
             <source>Choose where to store your archived websites:</source>
-            <translation type="unfinished" />
+            <translation>アーカイブした Web サイトの保存場所を選択：</translation>
         </message>
         <message>
             <source>Use Default Location</source>
-            <translation type="unfinished" />
+            <translation>デフォルトの場所を使用</translation>
         </message>
         <message>
             <source>Default: %1 (local)</source>
-            <translation type="unfinished" />
+            <translation>デフォルト：%1（ローカル）</translation>
         </message>
         <message>
             <source>Choose Custom Location</source>
-            <translation type="unfinished" />
+            <translation>場所を指定</translation>
         </message>
         <message>
             <source>Index not yet built</source>
-            <translation type="unfinished" />
+            <translation>インデックスはまだ作成されていません</translation>
         </message>
         <message>
             <source>Database Missing</source>
-            <translation type="unfinished" />
+            <translation>データベースがありません</translation>
         </message>
         <message>
             <source>The selected library location doesn't have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-            <translation type="unfinished" />
+            <translation>選択したライブラリの場所にはデータベースがありません。新しいデータベースを作成しますか？作成すると、アーカイブやコレクションを保存できるようになります。</translation>
         </message>
         <message>
             <source>Create New Database</source>
-            <translation type="unfinished" />
+            <translation>新しいデータベースを作成</translation>
         </message>
         <message>
             <source>Import Backup</source>
-            <translation type="unfinished" />
+            <translation>バックアップを読み込む</translation>
         </message>
         <message>
             <source>Merge into Library</source>
-            <translation type="unfinished" />
+            <translation>ライブラリに結合</translation>
         </message>
         <message>
             <source>Replace Library…</source>
-            <translation type="unfinished" />
+            <translation>ライブラリを置き換え…</translation>
         </message>
         <message>
             <source>Replace Library?</source>
-            <translation type="unfinished" />
+            <translation>ライブラリを置き換えますか？</translation>
         </message>
         <message>
             <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-            <translation type="unfinished" />
+            <translation>現在のライブラリは内部のゴミ箱に移動され（復元可能）、バックアップで置き換えられます。同期が有効な場合、復元した状態は他のデバイスにも反映されます。</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>置き換え</translation>
         </message>
         <message>
             <source>Choose Library Location</source>
-            <translation type="unfinished" />
+            <translation>ライブラリの場所を選択</translation>
         </message>
         <message>
             <source>ZIP archives (*.zip)</source>
-            <translation type="unfinished" />
+            <translation>ZIP アーカイブ (*.zip)</translation>
         </message>
     </context>
     <context>
         <name>SyncFolderChoice</name>
         <message>
             <source>The folder “%1” does not exist.</source>
-            <translation type="unfinished" />
+            <translation>フォルダ「%1」は存在しません。</translation>
         </message>
         <message>
             <source>The folder “%1” cannot be written to.</source>
-            <translation type="unfinished" />
+            <translation>フォルダ「%1」に書き込めません。</translation>
         </message>
         <message>
             <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダをライブラリ内に置くことはできません。ライブラリ外のフォルダを選択してください。</translation>
         </message>
         <message>
             <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダにライブラリを含めることはできません。ライブラリ外のフォルダを選択してください。</translation>
         </message>
         <message>
             <source>“%1” in that folder is not a folder of its own.</source>
-            <translation type="unfinished" />
+            <translation>そのフォルダ内の「%1」はフォルダではありません。</translation>
         </message>
     </context>
     <context>
         <name>SyncManager</name>
         <message>
             <source>Uploading %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>アップロードしています（%1/%2）…</translation>
         </message>
         <message>
             <source>Receiving %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>受信しています（%1/%2）…</translation>
         </message>
     </context>
     <context>
         <name>SyncSettingsView</name>
         <message>
             <source>Restored %1 item(s); %2 already current</source>
-            <translation type="unfinished" />
+            <translation>%1 個の項目を復元、%2 個は最新</translation>
         </message>
         <message>
             <source>, %1 failed</source>
-            <translation type="unfinished" />
+            <translation>、%1 個は失敗</translation>
         </message>
         <message>
             <source>Choose Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダを選択</translation>
         </message>
         <message>
             <source>Sync is off</source>
-            <translation type="unfinished" />
+            <translation>同期はオフです</translation>
         </message>
         <message>
             <source>Preparing the sync folder…</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダを準備しています…</translation>
         </message>
         <message>
             <source>Receiving library…</source>
-            <translation type="unfinished" />
+            <translation>ライブラリを受信しています…</translation>
         </message>
         <message>
             <source>Syncing…</source>
-            <translation type="unfinished" />
+            <translation>同期しています…</translation>
         </message>
         <message>
             <source>Active via %1</source>
-            <translation type="unfinished" />
+            <translation>有効（%1 経由）</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>有効</translation>
         </message>
         <message>
             <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-            <translation type="unfinished" />
+            <translation>クラウドバックアップには %1 個の項目があります。足りない項目は復元され、より新しいローカルのバージョンは保持されます。</translation>
         </message>
         <message>
             <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-            <translation type="unfinished" />
+            <translation>クラウドバックアップのマニフェストがまだ見つかりません。復元にはバックアップ領域にある内容がそのまま使用されます。</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>クラウドバックアップから復元しますか？</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>復元</translation>
         </message>
         <message>
             <source>Restore is not available right now.</source>
-            <translation type="unfinished" />
+            <translation>現在は復元できません。</translation>
         </message>
         <message>
             <source>Delete Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>クラウドバックアップを削除しますか？</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダからライブラリの完全なコピーを削除します。各デバイスのローカルのライブラリはそのまま残り、同期は「転送」モードで引き続き動作します。</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>削除</translation>
         </message>
         <message>
             <source>Cloud backup deleted.</source>
-            <translation type="unfinished" />
+            <translation>クラウドバックアップを削除しました。</translation>
         </message>
         <message>
             <source>Erase Sync Data?</source>
-            <translation type="unfinished" />
+            <translation>同期データを消去しますか？</translation>
         </message>
         <message>
             <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダから同期ジャーナル、デバイスの登録情報、クラウドバックアップなど、すべての同期データを削除します。他のデバイスは、そのデバイスで再接続するまで同期を一時停止します。このデバイスのライブラリは残り、新しい基準になります。</translation>
         </message>
         <message>
             <source>Erase</source>
-            <translation type="unfinished" />
+            <translation>消去</translation>
         </message>
         <message>
             <source>Remove Device?</source>
-            <translation type="unfinished" />
+            <translation>デバイスを削除しますか？</translation>
         </message>
         <message>
             <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>同期の登録情報から「%1」を削除します。この操作は、もう存在しないデバイスに対してのみ行ってください。同期を続けているデバイスは自動的に再登録されます。</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>削除</translation>
         </message>
         <message>
             <source>Sync through a shared folder</source>
-            <translation type="unfinished" />
+            <translation>共有フォルダで同期</translation>
         </message>
         <message>
             <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-            <translation type="unfinished" />
+            <translation>お使いの同期ツールで同期されているフォルダを介して、複数のコンピュータ間でライブラリを同期します。</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>選択…</translation>
         </message>
         <message>
             <source>Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダ</translation>
         </message>
         <message>
             <source>No folder chosen</source>
-            <translation type="unfinished" />
+            <translation>フォルダが選択されていません</translation>
         </message>
         <message>
             <source>Synchronization</source>
-            <translation type="unfinished" />
+            <translation>同期</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>再接続</translation>
         </message>
         <message>
             <source>Sync data was erased in the sync folder</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダの同期データが消去されました</translation>
         </message>
         <message>
             <source>Another device erased the sync data. Syncing is paused on this device.</source>
-            <translation type="unfinished" />
+            <translation>別のデバイスが同期データを消去しました。このデバイスでの同期は一時停止しています。</translation>
         </message>
         <message>
             <source>Reconnecting merges this device's library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-            <translation type="unfinished" />
+            <translation>再接続すると、このデバイスのライブラリが新しい同期データと結合されます。このデバイスを空の状態から始める場合は、先にライブラリをリセットまたは整理してください。</translation>
         </message>
         <message>
             <source>Transfer</source>
-            <translation type="unfinished" />
+            <translation>転送</translation>
         </message>
         <message>
             <source>Full Backup</source>
-            <translation type="unfinished" />
+            <translation>フルバックアップ</translation>
         </message>
         <message>
             <source>Mode: %1</source>
-            <translation type="unfinished" />
+            <translation>モード：%1</translation>
         </message>
         <message>
             <source>Sync Mode</source>
-            <translation type="unfinished" />
+            <translation>同期モード</translation>
         </message>
         <message>
             <source>Backup up to date</source>
-            <translation type="unfinished" />
+            <translation>バックアップは最新です</translation>
         </message>
         <message>
             <source>Backup is maintained by another device</source>
-            <translation type="unfinished" />
+            <translation>バックアップは別のデバイスが管理しています</translation>
         </message>
         <message>
             <source>Use This Device for Backups</source>
-            <translation type="unfinished" />
+            <translation>このデバイスでバックアップ</translation>
         </message>
         <message>
             <source>The other device pauses; this device re-uploads the full backup</source>
-            <translation type="unfinished" />
+            <translation>もう一方のデバイスは一時停止し、このデバイスがフルバックアップを再アップロードします</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>クラウドバックアップから復元…</translation>
         </message>
         <message>
             <source>Missing items are restored; newer local versions are kept</source>
-            <translation type="unfinished" />
+            <translation>足りない項目を復元し、より新しいローカルのバージョンは保持します</translation>
         </message>
         <message>
             <source>Delete Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>クラウドバックアップを削除…</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダからライブラリの完全なコピーを削除します</translation>
         </message>
         <message>
             <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダにライブラリの完全なコピーも保存するため、新しいデバイスは単独ですべてを復元できます。同期フォルダのストレージを常に使用します。バックアップを管理するデバイスは 1 台だけです。</translation>
         </message>
         <message>
             <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-            <translation type="unfinished" />
+            <translation>同期フォルダには一時的な転送データのみが保存され、すべてのデバイスが同期すると自動的に消去されます。既存のクラウドバックアップは、削除するまで残ります。</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>モード</translation>
         </message>
         <message>
             <source>Last sync %1</source>
-            <translation type="unfinished" />
+            <translation>最終同期：%1</translation>
         </message>
         <message>
             <source>Sync Now</source>
-            <translation type="unfinished" />
+            <translation>今すぐ同期</translation>
         </message>
         <message>
             <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-            <translation type="unfinished" />
+            <translation>このデバイスで同期フォルダを準備しています。最初の同期は自動的に始まります。</translation>
         </message>
         <message>
             <source>“%1” hasn't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>「%1」はしばらく同期していません</translation>
         </message>
         <message>
             <source>%1 devices haven't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>%1 台のデバイスがしばらく同期していません</translation>
         </message>
         <message>
             <source>Changes can't reach it until the app runs there — and journal cleanup stays paused.</source>
-            <translation type="unfinished" />
+            <translation>そのデバイスでアプリを起動するまで変更は届かず、ジャーナルの整理も一時停止したままになります。</translation>
         </message>
         <message>
             <source>Erase &amp; Restart…</source>
-            <translation type="unfinished" />
+            <translation>消去してやり直す…</translation>
         </message>
         <message>
             <source>Sync keeps failing</source>
-            <translation type="unfinished" />
+            <translation>同期の失敗が続いています</translation>
         </message>
         <message>
             <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-            <translation type="unfinished" />
+            <translation>エラーが解消しない場合は、同期データを消去すると通常は解決します。その後、他のデバイスで再接続を 1 回求められます。</translation>
         </message>
         <message>
             <source>Pending Changes</source>
-            <translation type="unfinished" />
+            <translation>保留中の変更</translation>
         </message>
         <message>
             <source>Upload Existing Items</source>
-            <translation type="unfinished" />
+            <translation>既存の項目をアップロード</translation>
         </message>
         <message>
             <source>Re-offers the whole library - normally automatic when a new device joins</source>
-            <translation type="unfinished" />
+            <translation>ライブラリ全体をもう一度提供します。通常は新しいデバイスが加わったときに自動で行われます</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>状態</translation>
         </message>
         <message>
             <source>Exporting the library to a backup file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>このバージョンでは、ライブラリをバックアップファイルにエクスポートする機能は利用できません。</translation>
         </message>
         <message>
             <source>Local Backup</source>
-            <translation type="unfinished" />
+            <translation>ローカルバックアップ</translation>
         </message>
         <message>
             <source>Could not be applied yet</source>
-            <translation type="unfinished" />
+            <translation>まだ適用できません</translation>
         </message>
         <message>
             <source>Retried automatically - other changes are never blocked</source>
-            <translation type="unfinished" />
+            <translation>自動的に再試行されます。他の変更が妨げられることはありません</translation>
         </message>
         <message>
             <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-            <translation type="unfinished" />
+            <translation>…ほか %1 件。ほとんどは転送中のデータで、次回の同期で解決します。</translation>
         </message>
         <message>
             <source>Sync Problems</source>
-            <translation type="unfinished" />
+            <translation>同期の問題</translation>
         </message>
         <message>
             <source>Not available (device locked?)</source>
-            <translation type="unfinished" />
+            <translation>利用不可（デバイスがロック中？）</translation>
         </message>
         <message>
             <source>This Device</source>
-            <translation type="unfinished" />
+            <translation>このデバイス</translation>
         </message>
         <message>
             <source>Last seen %1</source>
-            <translation type="unfinished" />
+            <translation>最終確認：%1</translation>
         </message>
         <message>
             <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-            <translation type="unfinished" />
+            <translation>このデバイスが同期の整理を妨げています。前回の同期以降のすべての変更は、このデバイスが再び同期するか削除されるまで同期フォルダに残ります。</translation>
         </message>
         <message>
             <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-            <translation type="unfinished" />
+            <translation>最近同期されていません。このデバイスが同期するか削除されるまで、ジャーナルの整理は一時停止します。</translation>
         </message>
         <message>
             <source>Remove this device from the sync registry</source>
-            <translation type="unfinished" />
+            <translation>このデバイスを同期の登録情報から削除</translation>
         </message>
         <message>
             <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>もう存在しないデバイスのみを削除してください。同期を続けているデバイスは自動的に再登録されます。</translation>
         </message>
         <message>
             <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-            <translation type="unfinished" />
+            <translation>各デバイスはそれぞれ固有の ID で同期します。同期が有効になるとデバイスの一覧が表示されます。</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>デバイス</translation>
         </message>
         <message>
             <source>Erase Sync Data…</source>
-            <translation type="unfinished" />
+            <translation>同期データを消去…</translation>
         </message>
         <message>
             <source>Deletes the sync journal, device registry and cloud backup</source>
-            <translation type="unfinished" />
+            <translation>同期ジャーナル、デバイスの登録情報、クラウドバックアップを削除します</translation>
         </message>
         <message>
             <source>Erasing sync data…</source>
-            <translation type="unfinished" />
+            <translation>同期データを消去しています…</translation>
         </message>
         <message>
             <source>Maintenance</source>
-            <translation type="unfinished" />
+            <translation>メンテナンス</translation>
         </message>
         <message>
             <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>クリーンな再スタート：アプリが同期のために同期フォルダに保存したものをすべて削除します。各デバイスのローカルのライブラリはそのまま残り、このデバイスは同期を続け、自身のライブラリを新しい基準としてもう一度提供します。</translation>
         </message>
     </context>
     <context>
         <name>TagChipDelegate</name>
         <message>
             <source>(%1)</source>
-            <translation type="unfinished" />
+            <translation>（%1）</translation>
         </message>
     </context>
     <context>
         <name>TagCloudView</name>
         <message>
             <source>No tags yet</source>
-            <translation type="unfinished" />
+            <translation>タグはまだありません</translation>
         </message>
     </context>
     <context>
         <name>TagEditorView</name>
         <message>
             <source>Edit Tags</source>
-            <translation type="unfinished" />
+            <translation>タグを編集</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <source>Add Tag</source>
-            <translation type="unfinished" />
+            <translation>タグを追加</translation>
         </message>
         <message>
             <source>Type a tag and press Enter</source>
-            <translation type="unfinished" />
+            <translation>タグを入力して Enter キーを押します</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>追加</translation>
         </message>
         <message>
             <source>Tip: Press Enter to quickly add a tag</source>
-            <translation type="unfinished" />
+            <translation>ヒント：Enter キーを押すとすばやくタグを追加できます</translation>
         </message>
         <message>
             <source>Current Tags</source>
-            <translation type="unfinished" />
+            <translation>現在のタグ</translation>
         </message>
         <message>
             <source>No tags yet. Add your first tag above!</source>
-            <translation type="unfinished" />
+            <translation>タグはまだありません。上で最初のタグを追加しましょう！</translation>
         </message>
         <message>
             <source>Suggested Tags</source>
-            <translation type="unfinished" />
+            <translation>おすすめのタグ</translation>
         </message>
         <message numerus="yes">
             <source>%n tag</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 個のタグ</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n tags</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 個のタグ</numerusform>
             </translation>
         </message>
     </context>
@@ -4712,52 +4712,52 @@ To get a newer version, update the system's packages with its software updater (
         <name>TagSuggestionField</name>
         <message>
             <source>Search or add tags...</source>
-            <translation type="unfinished" />
+            <translation>タグを検索または追加…</translation>
         </message>
     </context>
     <context>
         <name>UndoRedoCommands</name>
         <message>
             <source>Undo %1</source>
-            <translation type="unfinished" />
+            <translation>取り消す %1</translation>
         </message>
         <message>
             <source>Redo %1</source>
-            <translation type="unfinished" />
+            <translation>やり直す %1</translation>
         </message>
     </context>
     <context>
         <name>ViewerMode</name>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>保存済み</translation>
         </message>
         <message>
             <source>Saved Reader</source>
-            <translation type="unfinished" />
+            <translation>保存済みリーダー</translation>
         </message>
         <message>
             <source>Reader</source>
-            <translation type="unfinished" />
+            <translation>リーダー</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>ライブ</translation>
         </message>
     </context>
     <context>
         <name>ViewerModeSwitcher</name>
         <message>
             <source>Viewer</source>
-            <translation type="unfinished" />
+            <translation>ビューア</translation>
         </message>
         <message>
             <source>Hide Reader</source>
-            <translation type="unfinished" />
+            <translation>リーダーを隠す</translation>
         </message>
         <message>
             <source>Show Reader</source>
-            <translation type="unfinished" />
+            <translation>リーダーを表示</translation>
         </message>
     </context>
 </TS>

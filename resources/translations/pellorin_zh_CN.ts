@@ -2098,7 +2098,7 @@
         <name>ItemDetailPlaceholder</name>
         <message>
             <source>Select an item to view details</source>
-            <translation type="unfinished" />
+            <translation>选择一个条目以查看详情</translation>
         </message>
     </context>
     <context>
@@ -3066,7 +3066,7 @@
         </message>
         <message>
             <source>Click to edit tags</source>
-            <translation>点按以编辑标签</translation>
+            <translation>点击以编辑标签</translation>
         </message>
     </context>
     <context>
@@ -3081,7 +3081,7 @@
         </message>
         <message>
             <source>Saved as a static snapshot - click to fix rendering issues</source>
-            <translation>已保存为静态快照，点按以修复显示问题</translation>
+            <translation>已保存为静态快照，点击以修复显示问题</translation>
         </message>
         <message>
             <source>Viewing the saved copy</source>
@@ -3278,498 +3278,498 @@ To get a newer version, update the system's packages with its software updater (
         <name>QDialog</name>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>Folder Name</source>
-            <translation type="unfinished" />
+            <translation>文件夹名称</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>错误：%1</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Pellorin is already running</source>
-            <translation type="unfinished" />
+            <translation>Pellorin 已在运行</translation>
         </message>
         <message>
             <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-            <translation type="unfinished" />
+            <translation>两个实例同时操作同一个资料库可能会损坏数据并导致崩溃。请退出其中一个。</translation>
         </message>
         <message>
             <source>Quit This Instance</source>
-            <translation type="unfinished" />
+            <translation>退出此实例</translation>
         </message>
         <message>
             <source>Continue Anyway</source>
-            <translation type="unfinished" />
+            <translation>仍然继续</translation>
         </message>
         <message>
             <source>Export Combined PDF</source>
-            <translation type="unfinished" />
+            <translation>导出合并的 PDF</translation>
         </message>
         <message>
             <source>Export Anyway</source>
-            <translation type="unfinished" />
+            <translation>仍然导出</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>Export Combined WARC</source>
-            <translation type="unfinished" />
+            <translation>导出合并的 WARC</translation>
         </message>
         <message>
             <source>Export Failed</source>
-            <translation type="unfinished" />
+            <translation>导出失败</translation>
         </message>
         <message>
             <source>Action Failed</source>
-            <translation type="unfinished" />
+            <translation>操作失败</translation>
         </message>
         <message>
             <source>Capture Again in Browser</source>
-            <translation type="unfinished" />
+            <translation>在浏览器中重新捕获</translation>
         </message>
         <message>
             <source>Add Page to Crawl…</source>
-            <translation type="unfinished" />
+            <translation>将页面添加到爬取…</translation>
         </message>
         <message>
             <source>Add Page to Crawl</source>
-            <translation type="unfinished" />
+            <translation>将页面添加到爬取</translation>
         </message>
         <message>
             <source>Address of the page to add:</source>
-            <translation type="unfinished" />
+            <translation>要添加的页面地址：</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureCoreView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>快速捕获</translation>
         </message>
         <message>
             <source>Enter URL...</source>
-            <translation type="unfinished" />
+            <translation>输入网址…</translation>
         </message>
         <message>
             <source>Paste from clipboard</source>
-            <translation type="unfinished" />
+            <translation>从剪贴板粘贴</translation>
         </message>
         <message>
             <source>Please enter a valid URL</source>
-            <translation type="unfinished" />
+            <translation>请输入有效的网址</translation>
         </message>
         <message>
             <source>Custom title (optional)</source>
-            <translation type="unfinished" />
+            <translation>自定义标题（可选）</translation>
         </message>
         <message>
             <source>Tags (comma-separated)</source>
-            <translation type="unfinished" />
+            <translation>标签（以逗号分隔）</translation>
         </message>
         <message>
             <source>Collections</source>
-            <translation type="unfinished" />
+            <translation>合集</translation>
         </message>
         <message>
             <source>Select</source>
-            <translation type="unfinished" />
+            <translation>选择</translation>
         </message>
         <message>
             <source>Options</source>
-            <translation type="unfinished" />
+            <translation>选项</translation>
         </message>
         <message>
             <source>Handle Cookie Consent</source>
-            <translation type="unfinished" />
+            <translation>处理 Cookie 同意提示</translation>
         </message>
         <message>
             <source>Allow Duplicate URLs</source>
-            <translation type="unfinished" />
+            <translation>允许重复网址</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>捕获</translation>
         </message>
         <message>
             <source>Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>合集：%1</translation>
         </message>
         <message>
             <source>Smart Collections: %1</source>
-            <translation type="unfinished" />
+            <translation>智能合集：%1</translation>
         </message>
         <message>
             <source>Duplicate URL Found</source>
-            <translation type="unfinished" />
+            <translation>发现重复的网址</translation>
         </message>
         <message>
             <source>This URL was already captured as '%1'. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>此网址已捕获为“%1”。要再次捕获吗？</translation>
         </message>
         <message>
             <source>This URL has already been captured. Would you like to capture it again?</source>
-            <translation type="unfinished" />
+            <translation>此网址已捕获过。要再次捕获吗？</translation>
         </message>
         <message>
             <source>Capture Anyway</source>
-            <translation type="unfinished" />
+            <translation>仍然捕获</translation>
         </message>
         <message>
             <source>View Existing</source>
-            <translation type="unfinished" />
+            <translation>查看现有条目</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureError</name>
         <message>
             <source>The page has no address to capture.</source>
-            <translation type="unfinished" />
+            <translation>该页面没有可捕获的地址。</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureForm</name>
         <message>
             <source>URL</source>
-            <translation type="unfinished" />
+            <translation>网址</translation>
         </message>
         <message>
             <source>Enter website URL</source>
-            <translation type="unfinished" />
+            <translation>输入网站网址</translation>
         </message>
         <message>
             <source>Paste from Clipboard</source>
-            <translation type="unfinished" />
+            <translation>从剪贴板粘贴</translation>
         </message>
         <message>
             <source>Paste URL from clipboard (⌘V)</source>
-            <translation type="unfinished" />
+            <translation>从剪贴板粘贴网址 (Ctrl+V)</translation>
         </message>
         <message>
             <source>Invalid URL</source>
-            <translation type="unfinished" />
+            <translation>无效的网址</translation>
         </message>
         <message>
             <source>Use saved cookies</source>
-            <translation type="unfinished" />
+            <translation>使用已保存的 Cookie</translation>
         </message>
         <message>
             <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-            <translation type="unfinished" />
+            <translation>使用应用内浏览器中保存的 Cookie，有助于关闭 Cookie 横幅或访问需要登录的页面</translation>
         </message>
         <message>
             <source>Save JavaScript</source>
-            <translation type="unfinished" />
+            <translation>保存 JavaScript</translation>
         </message>
         <message>
             <source>Keep the page's scripts in the archive. Larger file; features that need the original server won't work offline. The saved page displays without scripts unless enabled per item.</source>
-            <translation type="unfinished" />
+            <translation>在存档中保留页面的脚本。文件会更大；需要原始服务器的功能在离线时无法使用。除非为单个条目启用脚本，否则保存的页面会在不运行脚本的情况下显示。</translation>
         </message>
         <message>
             <source>Open all Reddit comments</source>
-            <translation type="unfinished" />
+            <translation>展开所有 Reddit 评论</translation>
         </message>
         <message>
             <source>Load all collapsed comment threads before saving</source>
-            <translation type="unfinished" />
+            <translation>保存前加载所有折叠的评论串</translation>
         </message>
         <message>
             <source>Expands all collapsed comments and loads every "more replies" thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-            <translation type="unfinished" />
+            <translation>保存前展开所有折叠的评论并加载每个“more replies”评论串，从而存档完整的讨论。捕获耗时会更长。</translation>
         </message>
         <message>
             <source>Remove images</source>
-            <translation type="unfinished" />
+            <translation>移除图片</translation>
         </message>
         <message>
             <source>Don't inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-            <translation type="unfinished" />
+            <translation>不将图片内嵌到保存的页面中，文件更小。可使用滑块保留小图片，只移除超过大小限制的图片。</translation>
         </message>
         <message>
             <source>Save as Markdown only</source>
-            <translation type="unfinished" />
+            <translation>仅保存为 Markdown</translation>
         </message>
         <message>
             <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with "Remove images".</source>
-            <translation type="unfinished" />
+            <translation>将页面转换为 Markdown，并且只存储 Markdown 版本，不保留已保存的 HTML 页面。可与“移除图片”同时使用。</translation>
         </message>
         <message>
             <source>Destination</source>
-            <translation type="unfinished" />
+            <translation>目标位置</translation>
         </message>
         <message>
             <source>Custom Title</source>
-            <translation type="unfinished" />
+            <translation>自定义标题</translation>
         </message>
         <message>
             <source>Leave empty to use page title</source>
-            <translation type="unfinished" />
+            <translation>留空则使用页面标题</translation>
         </message>
         <message>
             <source>Separate with commas</source>
-            <translation type="unfinished" />
+            <translation>以逗号分隔</translation>
         </message>
         <message>
             <source>URL length: %1/2000 characters</source>
-            <translation type="unfinished" />
+            <translation>网址长度：%1/2000 个字符</translation>
         </message>
     </context>
     <context>
         <name>QuickCaptureView</name>
         <message>
             <source>Quick Capture</source>
-            <translation type="unfinished" />
+            <translation>快速捕获</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>捕获</translation>
         </message>
         <message>
             <source>Retry</source>
-            <translation type="unfinished" />
+            <translation>重试</translation>
         </message>
         <message>
             <source>Duplicate URL</source>
-            <translation type="unfinished" />
+            <translation>重复的网址</translation>
         </message>
         <message>
             <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>此网址已保存过。要再次保存为副本吗？</translation>
         </message>
         <message>
             <source>This URL has already been saved as "%1". Do you want to save it again as a duplicate?</source>
-            <translation type="unfinished" />
+            <translation>此网址已保存为“%1”。要再次保存为副本吗？</translation>
         </message>
         <message>
             <source>Save Duplicate</source>
-            <translation type="unfinished" />
+            <translation>保存副本</translation>
         </message>
         <message>
             <source>Don't ask me again</source>
-            <translation type="unfinished" />
+            <translation>不再询问</translation>
         </message>
     </context>
     <context>
         <name>QuickURLBadge</name>
         <message>
             <source>Quick URL</source>
-            <translation type="unfinished" />
+            <translation>快速网址</translation>
         </message>
     </context>
     <context>
         <name>ReaderDecompressionError</name>
         <message>
             <source>Timed out while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>解压存档 HTML 时超时</translation>
         </message>
         <message>
             <source>Invalid response while expanding compressed archive HTML</source>
-            <translation type="unfinished" />
+            <translation>解压存档 HTML 时收到无效的响应</translation>
         </message>
     </context>
     <context>
         <name>ReaderExtractionError</name>
         <message>
             <source>This page doesn't contain an article that can be shown in Reader mode. Complex or app-like pages often can't be simplified.</source>
-            <translation type="unfinished" />
+            <translation>此页面不包含可在阅读视图中显示的文章。结构复杂或类似应用的页面通常无法简化。</translation>
         </message>
         <message>
             <source>Building the reader view took too long. Open the saved page instead.</source>
-            <translation type="unfinished" />
+            <translation>生成阅读视图耗时过长。请改为打开已保存的页面。</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyControls</name>
         <message>
             <source>Font</source>
-            <translation type="unfinished" />
+            <translation>字体</translation>
         </message>
         <message>
             <source>System</source>
-            <translation type="unfinished" />
+            <translation>系统</translation>
         </message>
         <message>
             <source>Serif</source>
-            <translation type="unfinished" />
+            <translation>衬线</translation>
         </message>
         <message>
             <source>Rounded</source>
-            <translation type="unfinished" />
+            <translation>圆体</translation>
         </message>
         <message>
             <source>Text Size</source>
-            <translation type="unfinished" />
+            <translation>文字大小</translation>
         </message>
         <message>
             <source>Width</source>
-            <translation type="unfinished" />
+            <translation>宽度</translation>
         </message>
         <message>
             <source>Narrow</source>
-            <translation type="unfinished" />
+            <translation>窄</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>标准</translation>
         </message>
         <message>
             <source>Wide</source>
-            <translation type="unfinished" />
+            <translation>宽</translation>
         </message>
         <message>
             <source>Line Spacing</source>
-            <translation type="unfinished" />
+            <translation>行距</translation>
         </message>
         <message>
             <source>Compact</source>
-            <translation type="unfinished" />
+            <translation>紧凑</translation>
         </message>
         <message>
             <source>Relaxed</source>
-            <translation type="unfinished" />
+            <translation>宽松</translation>
         </message>
     </context>
     <context>
         <name>ReaderTypographyToolbarButton</name>
         <message>
             <source>Reader typography</source>
-            <translation type="unfinished" />
+            <translation>阅读视图排版</translation>
         </message>
     </context>
     <context>
         <name>ReaderUnavailableView</name>
         <message>
             <source>Reader Mode Unavailable</source>
-            <translation type="unfinished" />
+            <translation>阅读视图不可用</translation>
         </message>
         <message>
             <source>Show Saved Page</source>
-            <translation type="unfinished" />
+            <translation>显示已保存的页面</translation>
         </message>
     </context>
     <context>
         <name>RelativeDateText</name>
         <message>
             <source>now</source>
-            <translation type="unfinished" />
+            <translation>刚刚</translation>
         </message>
         <message numerus="yes">
             <source>%n minute(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 分钟前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n minute(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 分钟后</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n hour(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 小时前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n hour(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 小时后</numerusform>
             </translation>
         </message>
         <message>
             <source>yesterday</source>
-            <translation type="unfinished" />
+            <translation>昨天</translation>
         </message>
         <message>
             <source>tomorrow</source>
-            <translation type="unfinished" />
+            <translation>明天</translation>
         </message>
         <message numerus="yes">
             <source>%n day(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 天前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n day(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 天后</numerusform>
             </translation>
         </message>
         <message>
             <source>last week</source>
-            <translation type="unfinished" />
+            <translation>上周</translation>
         </message>
         <message>
             <source>next week</source>
-            <translation type="unfinished" />
+            <translation>下周</translation>
         </message>
         <message numerus="yes">
             <source>%n week(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 周前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n week(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 周后</numerusform>
             </translation>
         </message>
         <message>
             <source>last month</source>
-            <translation type="unfinished" />
+            <translation>上个月</translation>
         </message>
         <message>
             <source>next month</source>
-            <translation type="unfinished" />
+            <translation>下个月</translation>
         </message>
         <message numerus="yes">
             <source>%n month(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 个月前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n month(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 个月后</numerusform>
             </translation>
         </message>
         <message>
             <source>last year</source>
-            <translation type="unfinished" />
+            <translation>去年</translation>
         </message>
         <message>
             <source>next year</source>
-            <translation type="unfinished" />
+            <translation>明年</translation>
         </message>
         <message numerus="yes">
             <source>%n year(s) ago</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 年前</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>in %n year(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 年后</numerusform>
             </translation>
         </message>
     </context>
@@ -3777,934 +3777,934 @@ To get a newer version, update the system's packages with its software updater (
         <name>RemoveImagesSliderRow</name>
         <message>
             <source>0 KB</source>
-            <translation type="unfinished" />
+            <translation>0 KB</translation>
         </message>
         <message>
             <source>5 MB</source>
-            <translation type="unfinished" />
+            <translation>5 MB</translation>
         </message>
         <message>
             <source>%1 KB</source>
-            <translation type="unfinished" />
+            <translation>%1 KB</translation>
         </message>
         <message>
             <source>All images are removed</source>
-            <translation type="unfinished" />
+            <translation>将移除所有图片</translation>
         </message>
         <message>
             <source>Only images larger than %1 are removed</source>
-            <translation type="unfinished" />
+            <translation>仅移除大于 %1 的图片</translation>
         </message>
     </context>
     <context>
         <name>SavedPageStyles</name>
         <message>
             <source>Video not archived</source>
-            <translation type="unfinished" />
+            <translation>视频未存档</translation>
         </message>
     </context>
     <context>
         <name>SavedWebView</name>
         <message>
             <source>Failed to Load</source>
-            <translation type="unfinished" />
+            <translation>加载失败</translation>
         </message>
         <message>
             <source>Could not find saved content directory - check library initialization</source>
-            <translation type="unfinished" />
+            <translation>找不到已保存内容的目录，请检查资料库是否已初始化</translation>
         </message>
         <message>
             <source>Saved HTML content not found - please try recapturing this item</source>
-            <translation type="unfinished" />
+            <translation>未找到已保存的 HTML 内容，请尝试重新捕获此条目</translation>
         </message>
     </context>
     <context>
         <name>SearchIndexStatus</name>
         <message>
             <source>Rebuilding the search index: page text is not searched in full yet.</source>
-            <translation type="unfinished" />
+            <translation>正在重建搜索索引：暂时无法完整搜索页面文本。</translation>
         </message>
         <message>
             <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-            <translation type="unfinished" />
+            <translation>正在重建搜索索引（第 %1 个条目，共 %2 个）：暂时无法搜索其余条目的页面文本。</translation>
         </message>
     </context>
     <context>
         <name>SearchOptionsPanel</name>
         <message>
             <source>Search entire library</source>
-            <translation type="unfinished" />
+            <translation>搜索整个资料库</translation>
         </message>
         <message>
             <source>Search the entire library instead of only the current view</source>
-            <translation type="unfinished" />
+            <translation>搜索整个资料库，而不仅是当前视图</translation>
         </message>
         <message>
             <source>Search page content</source>
-            <translation type="unfinished" />
+            <translation>搜索页面内容</translation>
         </message>
         <message>
             <source>Also search the archived page content, not just titles, domains, and tags</source>
-            <translation type="unfinished" />
+            <translation>同时搜索已存档页面的内容，而不仅是标题、域名和标签</translation>
         </message>
     </context>
     <context>
         <name>SettingsWindow</name>
         <message>
             <source>Settings</source>
-            <translation type="unfinished" />
+            <translation>设置</translation>
         </message>
         <message>
             <source>Appearance</source>
-            <translation type="unfinished" />
+            <translation>外观</translation>
         </message>
         <message>
             <source>Capture</source>
-            <translation type="unfinished" />
+            <translation>捕获</translation>
         </message>
         <message>
             <source>Storage</source>
-            <translation type="unfinished" />
+            <translation>存储</translation>
         </message>
         <message>
             <source>Sync</source>
-            <translation type="unfinished" />
+            <translation>同步</translation>
         </message>
         <message>
             <source>Advanced</source>
-            <translation type="unfinished" />
+            <translation>高级</translation>
         </message>
     </context>
     <context>
         <name>SidebarCollectionCreationView</name>
         <message>
             <source>New Folder</source>
-            <translation type="unfinished" />
+            <translation>新建文件夹</translation>
         </message>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>创建</translation>
         </message>
         <message>
             <source>Error</source>
-            <translation type="unfinished" />
+            <translation>错误</translation>
         </message>
         <message>
             <source>No library location set. Please configure in Settings.</source>
-            <translation type="unfinished" />
+            <translation>未设置资料库位置。请在设置中进行配置。</translation>
         </message>
         <message>
             <source>Location</source>
-            <translation type="unfinished" />
+            <translation>位置</translation>
         </message>
         <message>
             <source>Folders will be created in:</source>
-            <translation type="unfinished" />
+            <translation>文件夹将创建在：</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>错误：%1</translation>
         </message>
         <message>
             <source>Failed to create folder: %1</source>
-            <translation type="unfinished" />
+            <translation>无法创建文件夹：%1</translation>
         </message>
     </context>
     <context>
         <name>SidebarFilter</name>
         <message>
             <source>Inbox</source>
-            <translation type="unfinished" />
+            <translation>收件箱</translation>
         </message>
         <message>
             <source>Recent</source>
-            <translation type="unfinished" />
+            <translation>最近</translation>
         </message>
         <message>
             <source>All Items</source>
-            <translation type="unfinished" />
+            <translation>全部条目</translation>
         </message>
         <message>
             <source>Favorites</source>
-            <translation type="unfinished" />
+            <translation>收藏</translation>
         </message>
         <message>
             <source>Unread</source>
-            <translation type="unfinished" />
+            <translation>未读</translation>
         </message>
     </context>
     <context>
         <name>SidebarSelection</name>
         <message>
             <source>Collection: %1</source>
-            <translation type="unfinished" />
+            <translation>合集：%1</translation>
         </message>
     </context>
     <context>
         <name>SingleFileError</name>
         <message>
             <source>Failed to load page: %1</source>
-            <translation type="unfinished" />
+            <translation>无法加载页面：%1</translation>
         </message>
         <message>
             <source>JavaScript execution failed: %1</source>
-            <translation type="unfinished" />
+            <translation>JavaScript 执行失败：%1</translation>
         </message>
         <message>
             <source>Archive processing stalled (no progress for %1s)</source>
-            <translation type="unfinished" />
+            <translation>存档处理停滞（%1 秒无进展）</translation>
         </message>
         <message>
             <source>Unsupported result type from JavaScript: %1</source>
-            <translation type="unfinished" />
+            <translation>JavaScript 返回了不受支持的结果类型：%1</translation>
         </message>
         <message>
             <source>File system error: %1</source>
-            <translation type="unfinished" />
+            <translation>文件系统错误：%1</translation>
         </message>
         <message>
             <source>Invalid URL provided</source>
-            <translation type="unfinished" />
+            <translation>提供的网址无效</translation>
         </message>
         <message>
             <source>loader.html not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>安装中未找到 loader.html</translation>
         </message>
         <message>
             <source>JavaScript resources not found in the installation</source>
-            <translation type="unfinished" />
+            <translation>安装中未找到 JavaScript 资源</translation>
         </message>
         <message>
             <source>Operation timed out</source>
-            <translation type="unfinished" />
+            <translation>操作超时</translation>
         </message>
         <message>
             <source>No content returned from archive processing</source>
-            <translation type="unfinished" />
+            <translation>存档处理未返回任何内容</translation>
         </message>
         <message>
             <source>Archive engine libraries not properly loaded</source>
-            <translation type="unfinished" />
+            <translation>存档引擎库未正确加载</translation>
         </message>
         <message>
             <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-            <translation type="unfinished" />
+            <translation>检测到 Cookie 同意页面。请在浏览器中接受 Cookie，然后重试。</translation>
         </message>
     </context>
     <context>
         <name>SingleFileRunError</name>
         <message>
             <source>The capture was cancelled.</source>
-            <translation type="unfinished" />
+            <translation>捕获已取消。</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionCreationView</name>
         <message>
             <source>Create</source>
-            <translation type="unfinished" />
+            <translation>创建</translation>
         </message>
         <message>
             <source>Collection Name</source>
-            <translation type="unfinished" />
+            <translation>合集名称</translation>
         </message>
         <message>
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>图标</translation>
         </message>
         <message>
             <source>New Sub-Collection</source>
-            <translation type="unfinished" />
+            <translation>新建子合集</translation>
         </message>
         <message>
             <source>New Collection</source>
-            <translation type="unfinished" />
+            <translation>新建合集</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>错误：%1</translation>
         </message>
     </context>
     <context>
         <name>SmartCollectionRow</name>
         <message>
             <source>%1 explicit items</source>
-            <translation type="unfinished" />
+            <translation>%1 个手动添加的条目</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsModel</name>
         <message>
             <source>Calculating...</source>
-            <translation type="unfinished" />
+            <translation>正在计算…</translation>
         </message>
         <message>
             <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-            <translation type="unfinished" />
+            <translation>此备份包含 %1 个条目。“合并”会保留所有内容，并导入缺少的或更新的条目。“替换”会用此备份重新初始化资料库。</translation>
         </message>
         <message>
             <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-            <translation type="unfinished" />
+            <translation>已导入 %1 个条目；%2 个本地条目较新，已保留。</translation>
         </message>
         <message>
             <source>%1 failed.</source>
-            <translation type="unfinished" />
+            <translation>%1 个失败。</translation>
         </message>
         <message>
             <source>Importing %1 of %2 items…</source>
-            <translation type="unfinished" />
+            <translation>正在导入第 %1 个条目，共 %2 个…</translation>
         </message>
         <message>
             <source>Indexed %1 items.</source>
-            <translation type="unfinished" />
+            <translation>已为 %1 个条目建立索引。</translation>
         </message>
         <message>
             <source>Could not copy %1: %2</source>
-            <translation type="unfinished" />
+            <translation>无法复制 %1：%2</translation>
         </message>
         <message>
             <source>Library replaced from backup. The previous content is in the internal trash.</source>
-            <translation type="unfinished" />
+            <translation>已用备份替换资料库。之前的内容位于内部废纸篓中。</translation>
         </message>
         <message>
             <source>Creating database...</source>
-            <translation type="unfinished" />
+            <translation>正在创建数据库…</translation>
         </message>
         <message>
             <source>Failed to create database: %1</source>
-            <translation type="unfinished" />
+            <translation>无法创建数据库：%1</translation>
         </message>
         <message>
             <source>Could not create the folder %1</source>
-            <translation type="unfinished" />
+            <translation>无法创建文件夹 %1</translation>
         </message>
         <message>
             <source>The library's database could not be opened.</source>
-            <translation type="unfinished" />
+            <translation>无法打开资料库的数据库。</translation>
         </message>
         <message>
             <source>Database created successfully. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>数据库已成功创建，可以使用了。</translation>
         </message>
         <message>
             <source>Error: No library location set</source>
-            <translation type="unfinished" />
+            <translation>错误：未设置资料库位置</translation>
         </message>
         <message>
             <source>Found existing library with %1 items. Loading...</source>
-            <translation type="unfinished" />
+            <translation>发现包含 %1 个条目的现有资料库。正在加载…</translation>
         </message>
         <message>
             <source>Library loaded successfully with %1 existing items.</source>
-            <translation type="unfinished" />
+            <translation>资料库已成功加载，包含 %1 个现有条目。</translation>
         </message>
         <message>
             <source>Database missing. Please confirm creation.</source>
-            <translation type="unfinished" />
+            <translation>缺少数据库。请确认创建。</translation>
         </message>
         <message>
             <source>Partial library found. Completing initialization...</source>
-            <translation type="unfinished" />
+            <translation>发现不完整的资料库。正在完成初始化…</translation>
         </message>
         <message>
             <source>Library structure completed. Ready to use.</source>
-            <translation type="unfinished" />
+            <translation>资料库结构已补全，可以使用了。</translation>
         </message>
         <message>
             <source>Creating new library...</source>
-            <translation type="unfinished" />
+            <translation>正在创建新资料库…</translation>
         </message>
         <message>
             <source>New library created successfully.</source>
-            <translation type="unfinished" />
+            <translation>已成功创建新资料库。</translation>
         </message>
         <message>
             <source>Error: %1</source>
-            <translation type="unfinished" />
+            <translation>错误：%1</translation>
         </message>
     </context>
     <context>
         <name>StorageSettingsView</name>
         <message>
             <source>Library Size</source>
-            <translation type="unfinished" />
+            <translation>资料库大小</translation>
         </message>
         <message>
             <source>Storage Usage</source>
-            <translation type="unfinished" />
+            <translation>存储空间使用情况</translation>
         </message>
         <message>
             <source>Rebuild Index</source>
-            <translation type="unfinished" />
+            <translation>重建索引</translation>
         </message>
         <message>
             <source>Items indexed</source>
-            <translation type="unfinished" />
+            <translation>已索引的条目</translation>
         </message>
         <message>
             <source>Rebuilding search index...</source>
-            <translation type="unfinished" />
+            <translation>正在重建搜索索引…</translation>
         </message>
         <message>
             <source>Search Index</source>
-            <translation type="unfinished" />
+            <translation>搜索索引</translation>
         </message>
         <message>
             <source>Import Backup…</source>
-            <translation type="unfinished" />
+            <translation>导入备份…</translation>
         </message>
         <message>
             <source>Merges a backup into the library or replaces it.</source>
-            <translation type="unfinished" />
+            <translation>将备份合并到资料库，或用备份替换资料库。</translation>
         </message>
         <message>
             <source>Backup</source>
-            <translation type="unfinished" />
+            <translation>备份</translation>
         </message>
         <message>
             <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-            <translation type="unfinished" />
+            <translation>备份是您的存档的普通 .zip 文件，其中保存的页面可以在任何文件管理器中阅读。导入时可以选择合并（不会丢失任何内容，以较新版本为准）或替换资料库。</translation>
         </message>
         <message>
             <source>Library Location</source>
-            <translation type="unfinished" />
+            <translation>资料库位置</translation>
         </message>
         <message>
             <source>Initialize/Restore Library</source>
-            <translation type="unfinished" />
+            <translation>初始化/恢复资料库</translation>
         </message>
         <message>
             <source>Initialize or restore library from backup</source>
-            <translation type="unfinished" />
+            <translation>初始化资料库或从备份恢复</translation>
         </message>
         <message>
             <source>Initializing...</source>
-            <translation type="unfinished" />
+            <translation>正在初始化…</translation>
         </message>
         <message>
             <source>Detects existing backups automatically</source>
-            <translation type="unfinished" />
+            <translation>自动检测现有备份</translation>
         </message>
         <message>
             <source>Preserves existing items if found</source>
-            <translation type="unfinished" />
+            <translation>保留找到的现有条目</translation>
         </message>
         <message>
             <source>Creates new library if folder is empty</source>
-            <translation type="unfinished" />
+            <translation>文件夹为空时创建新资料库</translation>
         </message>
         <message>
             <source>Library Management</source>
-            <translation type="unfinished" />
+            <translation>资料库管理</translation>
         </message>
         <message>
             <source>Open in File Manager</source>
-            <translation type="unfinished" />
+            <translation>在文件管理器中打开</translation>
         </message>
         <message>
             <source>Change Location</source>
-            <translation type="unfinished" />
+            <translation>更改位置</translation>
         </message>
         <message>
             <source>No library location set</source>
-            <translation type="unfinished" />
+            <translation>未设置资料库位置</translation>
         </message>
         <message>
             <source>Choose where to store your archived websites:</source>
-            <translation type="unfinished" />
+            <translation>选择存储已存档网站的位置：</translation>
         </message>
         <message>
             <source>Use Default Location</source>
-            <translation type="unfinished" />
+            <translation>使用默认位置</translation>
         </message>
         <message>
             <source>Default: %1 (local)</source>
-            <translation type="unfinished" />
+            <translation>默认：%1（本地）</translation>
         </message>
         <message>
             <source>Choose Custom Location</source>
-            <translation type="unfinished" />
+            <translation>选择自定义位置</translation>
         </message>
         <message>
             <source>Index not yet built</source>
-            <translation type="unfinished" />
+            <translation>尚未建立索引</translation>
         </message>
         <message>
             <source>Database Missing</source>
-            <translation type="unfinished" />
+            <translation>缺少数据库</translation>
         </message>
         <message>
             <source>The selected library location doesn't have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-            <translation type="unfinished" />
+            <translation>所选的资料库位置没有数据库。要创建新数据库吗？创建后即可存储存档和合集。</translation>
         </message>
         <message>
             <source>Create New Database</source>
-            <translation type="unfinished" />
+            <translation>创建新数据库</translation>
         </message>
         <message>
             <source>Import Backup</source>
-            <translation type="unfinished" />
+            <translation>导入备份</translation>
         </message>
         <message>
             <source>Merge into Library</source>
-            <translation type="unfinished" />
+            <translation>合并到资料库</translation>
         </message>
         <message>
             <source>Replace Library…</source>
-            <translation type="unfinished" />
+            <translation>替换资料库…</translation>
         </message>
         <message>
             <source>Replace Library?</source>
-            <translation type="unfinished" />
+            <translation>要替换资料库吗？</translation>
         </message>
         <message>
             <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-            <translation type="unfinished" />
+            <translation>您当前的资料库将被移到内部废纸篓（可恢复），并由此备份替换。如果同步已启用，恢复后的状态将分发到您的其他设备。</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>替换</translation>
         </message>
         <message>
             <source>Choose Library Location</source>
-            <translation type="unfinished" />
+            <translation>选择资料库位置</translation>
         </message>
         <message>
             <source>ZIP archives (*.zip)</source>
-            <translation type="unfinished" />
+            <translation>ZIP 压缩包 (*.zip)</translation>
         </message>
     </context>
     <context>
         <name>SyncFolderChoice</name>
         <message>
             <source>The folder “%1” does not exist.</source>
-            <translation type="unfinished" />
+            <translation>文件夹“%1”不存在。</translation>
         </message>
         <message>
             <source>The folder “%1” cannot be written to.</source>
-            <translation type="unfinished" />
+            <translation>无法写入文件夹“%1”。</translation>
         </message>
         <message>
             <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>同步文件夹不能位于资料库内。请选择资料库以外的文件夹。</translation>
         </message>
         <message>
             <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-            <translation type="unfinished" />
+            <translation>同步文件夹不能包含资料库。请选择资料库以外的文件夹。</translation>
         </message>
         <message>
             <source>“%1” in that folder is not a folder of its own.</source>
-            <translation type="unfinished" />
+            <translation>该文件夹中的“%1”不是一个文件夹。</translation>
         </message>
     </context>
     <context>
         <name>SyncManager</name>
         <message>
             <source>Uploading %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>正在上传第 %1 个，共 %2 个…</translation>
         </message>
         <message>
             <source>Receiving %1 of %2…</source>
-            <translation type="unfinished" />
+            <translation>正在接收第 %1 个，共 %2 个…</translation>
         </message>
     </context>
     <context>
         <name>SyncSettingsView</name>
         <message>
             <source>Restored %1 item(s); %2 already current</source>
-            <translation type="unfinished" />
+            <translation>已恢复 %1 个条目；%2 个已是最新</translation>
         </message>
         <message>
             <source>, %1 failed</source>
-            <translation type="unfinished" />
+            <translation>，%1 个失败</translation>
         </message>
         <message>
             <source>Choose Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>选择同步文件夹</translation>
         </message>
         <message>
             <source>Sync is off</source>
-            <translation type="unfinished" />
+            <translation>同步已关闭</translation>
         </message>
         <message>
             <source>Preparing the sync folder…</source>
-            <translation type="unfinished" />
+            <translation>正在准备同步文件夹…</translation>
         </message>
         <message>
             <source>Receiving library…</source>
-            <translation type="unfinished" />
+            <translation>正在接收资料库…</translation>
         </message>
         <message>
             <source>Syncing…</source>
-            <translation type="unfinished" />
+            <translation>正在同步…</translation>
         </message>
         <message>
             <source>Active via %1</source>
-            <translation type="unfinished" />
+            <translation>已启用（通过 %1）</translation>
         </message>
         <message>
             <source>Active</source>
-            <translation type="unfinished" />
+            <translation>已启用</translation>
         </message>
         <message>
             <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-            <translation type="unfinished" />
+            <translation>云备份中有 %1 个条目。将恢复缺少的条目；较新的本地版本会被保留。</translation>
         </message>
         <message>
             <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-            <translation type="unfinished" />
+            <translation>尚未找到云备份清单，恢复时将使用备份区域中现有的所有内容。</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>要从云备份恢复吗？</translation>
         </message>
         <message>
             <source>Restore</source>
-            <translation type="unfinished" />
+            <translation>恢复</translation>
         </message>
         <message>
             <source>Restore is not available right now.</source>
-            <translation type="unfinished" />
+            <translation>当前无法恢复。</translation>
         </message>
         <message>
             <source>Delete Cloud Backup?</source>
-            <translation type="unfinished" />
+            <translation>要删除云备份吗？</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-            <translation type="unfinished" />
+            <translation>从同步文件夹中移除资料库的完整副本。您的设备会保留各自的本地资料库；同步将继续以“传输”模式运行。</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>删除</translation>
         </message>
         <message>
             <source>Cloud backup deleted.</source>
-            <translation type="unfinished" />
+            <translation>云备份已删除。</translation>
         </message>
         <message>
             <source>Erase Sync Data?</source>
-            <translation type="unfinished" />
+            <translation>要清除同步数据吗？</translation>
         </message>
         <message>
             <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>将从同步文件夹中移除所有同步数据，包括同步日志、设备登记表和任何云备份。其他设备会暂停同步，直到您在这些设备上重新连接。此设备上的资料库将被保留，并成为新的基准。</translation>
         </message>
         <message>
             <source>Erase</source>
-            <translation type="unfinished" />
+            <translation>清除</translation>
         </message>
         <message>
             <source>Remove Device?</source>
-            <translation type="unfinished" />
+            <translation>要移除设备吗？</translation>
         </message>
         <message>
             <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>将“%1”从同步登记表中移除。请仅对已不存在的设备执行此操作；仍在同步的设备会自动重新登记。</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>移除</translation>
         </message>
         <message>
             <source>Sync through a shared folder</source>
-            <translation type="unfinished" />
+            <translation>通过共享文件夹同步</translation>
         </message>
         <message>
             <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-            <translation type="unfinished" />
+            <translation>通过由您自己的同步工具保持一致的文件夹，在多台计算机之间同步资料库。</translation>
         </message>
         <message>
             <source>Choose…</source>
-            <translation type="unfinished" />
+            <translation>选择…</translation>
         </message>
         <message>
             <source>Sync Folder</source>
-            <translation type="unfinished" />
+            <translation>同步文件夹</translation>
         </message>
         <message>
             <source>No folder chosen</source>
-            <translation type="unfinished" />
+            <translation>未选择文件夹</translation>
         </message>
         <message>
             <source>Synchronization</source>
-            <translation type="unfinished" />
+            <translation>同步</translation>
         </message>
         <message>
             <source>Reconnect</source>
-            <translation type="unfinished" />
+            <translation>重新连接</translation>
         </message>
         <message>
             <source>Sync data was erased in the sync folder</source>
-            <translation type="unfinished" />
+            <translation>同步文件夹中的同步数据已被清除</translation>
         </message>
         <message>
             <source>Another device erased the sync data. Syncing is paused on this device.</source>
-            <translation type="unfinished" />
+            <translation>另一台设备清除了同步数据。此设备上的同步已暂停。</translation>
         </message>
         <message>
             <source>Reconnecting merges this device's library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-            <translation type="unfinished" />
+            <translation>重新连接会将此设备的资料库与新的同步数据合并。如果想让此设备从空白开始，请先重置或清理其资料库。</translation>
         </message>
         <message>
             <source>Transfer</source>
-            <translation type="unfinished" />
+            <translation>传输</translation>
         </message>
         <message>
             <source>Full Backup</source>
-            <translation type="unfinished" />
+            <translation>完整备份</translation>
         </message>
         <message>
             <source>Mode: %1</source>
-            <translation type="unfinished" />
+            <translation>模式：%1</translation>
         </message>
         <message>
             <source>Sync Mode</source>
-            <translation type="unfinished" />
+            <translation>同步模式</translation>
         </message>
         <message>
             <source>Backup up to date</source>
-            <translation type="unfinished" />
+            <translation>备份已是最新</translation>
         </message>
         <message>
             <source>Backup is maintained by another device</source>
-            <translation type="unfinished" />
+            <translation>备份由另一台设备维护</translation>
         </message>
         <message>
             <source>Use This Device for Backups</source>
-            <translation type="unfinished" />
+            <translation>使用此设备进行备份</translation>
         </message>
         <message>
             <source>The other device pauses; this device re-uploads the full backup</source>
-            <translation type="unfinished" />
+            <translation>另一台设备将暂停；此设备会重新上传完整备份</translation>
         </message>
         <message>
             <source>Restore from Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>从云备份恢复…</translation>
         </message>
         <message>
             <source>Missing items are restored; newer local versions are kept</source>
-            <translation type="unfinished" />
+            <translation>将恢复缺少的条目；较新的本地版本会被保留</translation>
         </message>
         <message>
             <source>Delete Cloud Backup…</source>
-            <translation type="unfinished" />
+            <translation>删除云备份…</translation>
         </message>
         <message>
             <source>Removes the full library copy from the sync folder</source>
-            <translation type="unfinished" />
+            <translation>从同步文件夹中移除资料库的完整副本</translation>
         </message>
         <message>
             <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-            <translation type="unfinished" />
+            <translation>同步文件夹还会额外保存资料库的完整副本，使新设备可以自行恢复所有内容。这会长期占用同步文件夹中的存储空间。备份始终仅由一台设备维护。</translation>
         </message>
         <message>
             <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-            <translation type="unfinished" />
+            <translation>同步文件夹仅保存临时传输数据，所有设备同步后这些数据会自动清除。现有的云备份会一直保留，直到您将其删除。</translation>
         </message>
         <message>
             <source>Mode</source>
-            <translation type="unfinished" />
+            <translation>模式</translation>
         </message>
         <message>
             <source>Last sync %1</source>
-            <translation type="unfinished" />
+            <translation>上次同步：%1</translation>
         </message>
         <message>
             <source>Sync Now</source>
-            <translation type="unfinished" />
+            <translation>立即同步</translation>
         </message>
         <message>
             <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-            <translation type="unfinished" />
+            <translation>正在此设备上准备同步文件夹，首次同步将自动开始。</translation>
         </message>
         <message>
             <source>“%1” hasn't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>“%1”已有一段时间未同步</translation>
         </message>
         <message>
             <source>%1 devices haven't synced in a while</source>
-            <translation type="unfinished" />
+            <translation>%1 台设备已有一段时间未同步</translation>
         </message>
         <message>
             <source>Changes can't reach it until the app runs there — and journal cleanup stays paused.</source>
-            <translation type="unfinished" />
+            <translation>在该设备上运行本应用之前，更改无法同步到该设备，且日志清理会保持暂停。</translation>
         </message>
         <message>
             <source>Erase &amp; Restart…</source>
-            <translation type="unfinished" />
+            <translation>清除并重新开始…</translation>
         </message>
         <message>
             <source>Sync keeps failing</source>
-            <translation type="unfinished" />
+            <translation>同步持续失败</translation>
         </message>
         <message>
             <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-            <translation type="unfinished" />
+            <translation>如果错误仍然存在，清除同步数据通常可以解决问题。之后其他设备会提示一次重新连接。</translation>
         </message>
         <message>
             <source>Pending Changes</source>
-            <translation type="unfinished" />
+            <translation>待处理的更改</translation>
         </message>
         <message>
             <source>Upload Existing Items</source>
-            <translation type="unfinished" />
+            <translation>上传现有条目</translation>
         </message>
         <message>
             <source>Re-offers the whole library - normally automatic when a new device joins</source>
-            <translation type="unfinished" />
+            <translation>重新提供整个资料库；通常在有新设备加入时自动进行</translation>
         </message>
         <message>
             <source>Status</source>
-            <translation type="unfinished" />
+            <translation>状态</translation>
         </message>
         <message>
             <source>Exporting the library to a backup file is not available in this version.</source>
-            <translation type="unfinished" />
+            <translation>此版本不支持将资料库导出为备份文件。</translation>
         </message>
         <message>
             <source>Local Backup</source>
-            <translation type="unfinished" />
+            <translation>本地备份</translation>
         </message>
         <message>
             <source>Could not be applied yet</source>
-            <translation type="unfinished" />
+            <translation>尚无法应用</translation>
         </message>
         <message>
             <source>Retried automatically - other changes are never blocked</source>
-            <translation type="unfinished" />
+            <translation>会自动重试，不会阻塞其他更改</translation>
         </message>
         <message>
             <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-            <translation type="unfinished" />
+            <translation>……以及另外 %1 项。其中大多数是仍在传输中的数据，会在下次同步时解决。</translation>
         </message>
         <message>
             <source>Sync Problems</source>
-            <translation type="unfinished" />
+            <translation>同步问题</translation>
         </message>
         <message>
             <source>Not available (device locked?)</source>
-            <translation type="unfinished" />
+            <translation>不可用（设备已锁定？）</translation>
         </message>
         <message>
             <source>This Device</source>
-            <translation type="unfinished" />
+            <translation>此设备</translation>
         </message>
         <message>
             <source>Last seen %1</source>
-            <translation type="unfinished" />
+            <translation>上次在线：%1</translation>
         </message>
         <message>
             <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-            <translation type="unfinished" />
+            <translation>此设备正在阻止同步清理：自其上次同步以来的每项更改都会保留在同步文件夹中，直到它再次同步或被移除。</translation>
         </message>
         <message>
             <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-            <translation type="unfinished" />
+            <translation>最近未同步：在此设备同步或被移除之前，日志清理已暂停。</translation>
         </message>
         <message>
             <source>Remove this device from the sync registry</source>
-            <translation type="unfinished" />
+            <translation>将此设备从同步登记表中移除</translation>
         </message>
         <message>
             <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-            <translation type="unfinished" />
+            <translation>请仅移除已不存在的设备；仍在同步的设备会自动重新登记。</translation>
         </message>
         <message>
             <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-            <translation type="unfinished" />
+            <translation>每台设备都以各自的身份同步。同步启用后将显示设备列表。</translation>
         </message>
         <message>
             <source>Devices</source>
-            <translation type="unfinished" />
+            <translation>设备</translation>
         </message>
         <message>
             <source>Erase Sync Data…</source>
-            <translation type="unfinished" />
+            <translation>清除同步数据…</translation>
         </message>
         <message>
             <source>Deletes the sync journal, device registry and cloud backup</source>
-            <translation type="unfinished" />
+            <translation>删除同步日志、设备登记表和云备份</translation>
         </message>
         <message>
             <source>Erasing sync data…</source>
-            <translation type="unfinished" />
+            <translation>正在清除同步数据…</translation>
         </message>
         <message>
             <source>Maintenance</source>
-            <translation type="unfinished" />
+            <translation>维护</translation>
         </message>
         <message>
             <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-            <translation type="unfinished" />
+            <translation>彻底重新开始：移除本应用为同步而存储在同步文件夹中的所有内容。您的设备会保留各自的本地资料库；此设备将继续同步，并重新提供其资料库作为新的基准。</translation>
         </message>
     </context>
     <context>
         <name>TagChipDelegate</name>
         <message>
             <source>(%1)</source>
-            <translation type="unfinished" />
+            <translation>（%1）</translation>
         </message>
     </context>
     <context>
         <name>TagCloudView</name>
         <message>
             <source>No tags yet</source>
-            <translation type="unfinished" />
+            <translation>尚无标签</translation>
         </message>
     </context>
     <context>
         <name>TagEditorView</name>
         <message>
             <source>Edit Tags</source>
-            <translation type="unfinished" />
+            <translation>编辑标签</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>保存</translation>
         </message>
         <message>
             <source>Add Tag</source>
-            <translation type="unfinished" />
+            <translation>添加标签</translation>
         </message>
         <message>
             <source>Type a tag and press Enter</source>
-            <translation type="unfinished" />
+            <translation>输入标签并按 Enter 键</translation>
         </message>
         <message>
             <source>Add</source>
-            <translation type="unfinished" />
+            <translation>添加</translation>
         </message>
         <message>
             <source>Tip: Press Enter to quickly add a tag</source>
-            <translation type="unfinished" />
+            <translation>提示：按 Enter 键可快速添加标签</translation>
         </message>
         <message>
             <source>Current Tags</source>
-            <translation type="unfinished" />
+            <translation>当前标签</translation>
         </message>
         <message>
             <source>No tags yet. Add your first tag above!</source>
-            <translation type="unfinished" />
+            <translation>尚无标签。在上方添加第一个标签吧！</translation>
         </message>
         <message>
             <source>Suggested Tags</source>
-            <translation type="unfinished" />
+            <translation>建议的标签</translation>
         </message>
         <message numerus="yes">
             <source>%n tag</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 个标签</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>%n tags</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>%n 个标签</numerusform>
             </translation>
         </message>
     </context>
@@ -4712,52 +4712,52 @@ To get a newer version, update the system's packages with its software updater (
         <name>TagSuggestionField</name>
         <message>
             <source>Search or add tags...</source>
-            <translation type="unfinished" />
+            <translation>搜索或添加标签…</translation>
         </message>
     </context>
     <context>
         <name>UndoRedoCommands</name>
         <message>
             <source>Undo %1</source>
-            <translation type="unfinished" />
+            <translation>撤销 %1</translation>
         </message>
         <message>
             <source>Redo %1</source>
-            <translation type="unfinished" />
+            <translation>重做 %1</translation>
         </message>
     </context>
     <context>
         <name>ViewerMode</name>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>已保存</translation>
         </message>
         <message>
             <source>Saved Reader</source>
-            <translation type="unfinished" />
+            <translation>已保存阅读视图</translation>
         </message>
         <message>
             <source>Reader</source>
-            <translation type="unfinished" />
+            <translation>阅读视图</translation>
         </message>
         <message>
             <source>Live</source>
-            <translation type="unfinished" />
+            <translation>在线</translation>
         </message>
     </context>
     <context>
         <name>ViewerModeSwitcher</name>
         <message>
             <source>Viewer</source>
-            <translation type="unfinished" />
+            <translation>查看器</translation>
         </message>
         <message>
             <source>Hide Reader</source>
-            <translation type="unfinished" />
+            <translation>隐藏阅读视图</translation>
         </message>
         <message>
             <source>Show Reader</source>
-            <translation type="unfinished" />
+            <translation>显示阅读视图</translation>
         </message>
     </context>
 </TS>
