@@ -25,15 +25,15 @@
     </message>
     <message>
         <source>Show Browser Extension</source>
-        <translation>ブラウザ拡張機能を表示</translation>
+        <translation>ブラウザー拡張機能を表示</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation>ブラウザ拡張機能</translation>
+        <translation>ブラウザー拡張機能</translation>
     </message>
     <message>
         <source>Shows the extension&apos;s folder, to load it in your browser&apos;s extension settings</source>
-        <translation>拡張機能のフォルダを表示します。ブラウザの拡張機能設定から読み込んでください</translation>
+        <translation>拡張機能のフォルダーを表示します。ブラウザーの拡張機能設定から読み込んでください</translation>
     </message>
     <message>
         <source>Language</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Open Logs Folder</source>
-        <translation>ログフォルダを開く</translation>
+        <translation>ログフォルダーを開く</translation>
     </message>
     <message>
         <source>Packs all logs into a ZIP and attaches it to an email</source>
@@ -73,15 +73,15 @@
     </message>
     <message>
         <source>Set up the extension in your browser&apos;s extension settings</source>
-        <translation>ブラウザの拡張機能設定で拡張機能を設定してください</translation>
+        <translation>ブラウザーの拡張機能設定で拡張機能を設定してください</translation>
     </message>
     <message>
         <source>Extension is set up for your browser</source>
-        <translation>ブラウザに拡張機能が設定されています</translation>
+        <translation>ブラウザーに拡張機能が設定されています</translation>
     </message>
     <message>
         <source>Extension is not set up - load it in your browser&apos;s extension settings</source>
-        <translation>拡張機能が設定されていません。ブラウザの拡張機能設定から読み込んでください</translation>
+        <translation>拡張機能が設定されていません。ブラウザーの拡張機能設定から読み込んでください</translation>
     </message>
 </context>
 <context>
@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>Crawler Button</source>
-        <translation>クローラボタン</translation>
+        <translation>クローラーボタン</translation>
     </message>
     <message>
         <source>Show/hide the Crawler button in the main window toolbar</source>
-        <translation>メインウィンドウのツールバーのクローラボタンを表示/非表示にします</translation>
+        <translation>メインウィンドウのツールバーのクローラーボタンを表示/非表示にします</translation>
     </message>
     <message>
         <source>Favorite Button</source>
@@ -223,11 +223,11 @@
     </message>
     <message>
         <source>Show File Sizes in Header</source>
-        <translation>ヘッダにファイルサイズを表示</translation>
+        <translation>ヘッダーにファイルサイズを表示</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item detail header</source>
-        <translation>項目の詳細ヘッダのファイルサイズを表示/非表示にします</translation>
+        <translation>項目の詳細ヘッダーのファイルサイズを表示/非表示にします</translation>
     </message>
     <message>
         <source>Example Item Title</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Show/hide the Archiv folders section</source>
-        <translation>「Archiv」フォルダのセクションを表示/非表示にします</translation>
+        <translation>「Archiv」フォルダーのセクションを表示/非表示にします</translation>
     </message>
     <message>
         <source>Collections Section</source>
@@ -298,27 +298,27 @@
     </message>
     <message>
         <source>A folder with this name already exists</source>
-        <translation>この名前のフォルダはすでに存在します</translation>
+        <translation>この名前のフォルダーはすでに存在します</translation>
     </message>
     <message>
         <source>Invalid folder name provided</source>
-        <translation>フォルダ名が無効です</translation>
+        <translation>フォルダー名が無効です</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be renamed or moved</source>
-        <translation>「受信トレイ」フォルダは名前の変更や移動ができません</translation>
+        <translation>「受信トレイ」フォルダーは名前の変更や移動ができません</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be deleted</source>
-        <translation>「受信トレイ」フォルダは削除できません</translation>
+        <translation>「受信トレイ」フォルダーは削除できません</translation>
     </message>
     <message>
         <source>A folder cannot be moved into itself or one of its subfolders</source>
-        <translation>フォルダをそれ自身やそのサブフォルダの中に移動することはできません</translation>
+        <translation>フォルダーをそれ自身やそのサブフォルダーの中に移動することはできません</translation>
     </message>
     <message>
         <source>The folder is already in this location</source>
-        <translation>フォルダはすでにこの場所にあります</translation>
+        <translation>フォルダーはすでにこの場所にあります</translation>
     </message>
     <message>
         <source>No library is currently loaded</source>
@@ -326,18 +326,18 @@
     </message>
     <message>
         <source>Not a folder of the library&apos;s Archiv: %1</source>
-        <translation>ライブラリの Archiv 内のフォルダではありません：%1</translation>
+        <translation>ライブラリの Archiv 内のフォルダーではありません：%1</translation>
     </message>
     <message>
         <source>The items in %1 could not be deleted; the folder was kept</source>
-        <translation>%1 内の項目を削除できなかったため、フォルダは残されました</translation>
+        <translation>%1 内の項目を削除できなかったため、フォルダーは残されました</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation>フォルダ名を変更</translation>
+        <translation>フォルダー名を変更</translation>
     </message>
     <message>
         <source>Save</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Renaming folder...</source>
-        <translation>フォルダ名を変更しています…</translation>
+        <translation>フォルダー名を変更しています…</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>no Archiv folder inside</source>
-        <translation>Archiv フォルダが含まれていません</translation>
+        <translation>Archiv フォルダーが含まれていません</translation>
     </message>
     <message>
         <source>This file is not a valid library backup: %1</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>Consent wall detected - &quot;Fix&quot; uses saved cookies, &quot;Open Browser&quot; lets you accept them.</source>
-        <translation>Cookie 同意画面が検出されました。「修正」は保存済みの Cookie を使用し、「ブラウザを開く」では Cookie を承認できます。</translation>
+        <translation>Cookie 同意画面が検出されました。「修正」は保存済みの Cookie を使用し、「ブラウザーを開く」では Cookie を承認できます。</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>Open Browser</source>
-        <translation>ブラウザを開く</translation>
+        <translation>ブラウザーを開く</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -579,7 +579,7 @@
     </message>
     <message>
         <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>保存したページは自己展開アーカイブ（gzip + fflate）として格納されます。アプリやブラウザでは通常どおり開けますが、テキストエディタではプレーンな HTML として読めません。プレーンなファイルが必要な場合は、この設定をオフにするか、「ファイル → HTML としてエクスポート」を使用してください。</translation>
+        <translation>保存したページは自己展開アーカイブ（gzip + fflate）として格納されます。アプリやブラウザーでは通常どおり開けますが、テキストエディターではプレーンな HTML として読めません。プレーンなファイルが必要な場合は、この設定をオフにするか、「ファイル → HTML としてエクスポート」を使用してください。</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Hides advertising containers that stay empty in the saved page (they otherwise appear as blank boxes).</source>
-        <translation>保存したページで空のままの広告コンテナを非表示にします（非表示にしない場合は空白の枠として表示されます）。</translation>
+        <translation>保存したページで空のままの広告コンテナーを非表示にします（非表示にしない場合は空白の枠として表示されます）。</translation>
     </message>
     <message>
         <source>Skip hidden page elements</source>
@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>Leaves out elements the page hides (display:none) together with their images, as the SingleFile browser extension does by default. Pages archived with scripts keep everything, because their scripts may reveal hidden content offline.</source>
-        <translation>ページが非表示にしている要素（display:none）とその画像を除外します。SingleFile ブラウザ拡張機能のデフォルトと同じ動作です。スクリプトごとアーカイブしたページはすべてを保持します。スクリプトがオフラインで非表示のコンテンツを表示する場合があるためです。</translation>
+        <translation>ページが非表示にしている要素（display:none）とその画像を除外します。SingleFile ブラウザー拡張機能のデフォルトと同じ動作です。スクリプトごとアーカイブしたページはすべてを保持します。スクリプトがオフラインで非表示のコンテンツを表示する場合があるためです。</translation>
     </message>
     <message>
         <source>URL from Clipboard (Ctrl+Shift+V)</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Open Browser</source>
-        <translation>ブラウザを開く</translation>
+        <translation>ブラウザーを開く</translation>
     </message>
     <message>
         <source>Sign in to websites and store their cookies</source>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>Cookie Manager</source>
-        <translation>Cookie マネージャ</translation>
+        <translation>Cookie マネージャー</translation>
     </message>
     <message>
         <source>Review and delete saved cookies</source>
@@ -731,11 +731,11 @@
     </message>
     <message>
         <source>By default the crawler stays on the start page&apos;s domain. Unlock this to make an &quot;allow external domains&quot; option available per crawl. Use with care - following external links can make crawls very large.</source>
-        <translation>デフォルトでは、クローラは開始ページのドメイン内にとどまります。これを有効にすると、クロールごとに「外部ドメインを許可」オプションを使用できます。外部リンクをたどるとクロールが非常に大きくなる場合があるため、注意して使用してください。</translation>
+        <translation>デフォルトでは、クローラーは開始ページのドメイン内にとどまります。これを有効にすると、クロールごとに「外部ドメインを許可」オプションを使用できます。外部リンクをたどるとクロールが非常に大きくなる場合があるため、注意して使用してください。</translation>
     </message>
     <message>
         <source>Hide crawl folders in sidebar</source>
-        <translation>サイドバーでクロールフォルダを非表示</translation>
+        <translation>サイドバーでクロールフォルダーを非表示</translation>
     </message>
     <message>
         <source>The crawl still appears as a single row in the item list</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Each crawl stores its pages in its own subfolder. Hide these folders to keep the sidebar tidy - the crawl still appears as a single row in the item list.</source>
-        <translation>クロールはそれぞれ専用のサブフォルダにページを保存します。これらのフォルダを非表示にするとサイドバーがすっきりします。クロールは引き続き項目リストに 1 行で表示されます。</translation>
+        <translation>クロールはそれぞれ専用のサブフォルダーにページを保存します。これらのフォルダーを非表示にするとサイドバーがすっきりします。クロールは引き続き項目リストに 1 行で表示されます。</translation>
     </message>
     <message>
         <source>Respect robots.txt</source>
@@ -751,15 +751,15 @@
     </message>
     <message>
         <source>Skips pages that a site&apos;s robots.txt asks crawlers not to fetch.</source>
-        <translation>サイトの robots.txt がクローラに取得しないよう求めているページをスキップします。</translation>
+        <translation>サイトの robots.txt がクローラーに取得しないよう求めているページをスキップします。</translation>
     </message>
     <message>
         <source>Applies to the static download engine. The browser engine always captures one page at a time.</source>
-        <translation>静的ダウンロードエンジンに適用されます。ブラウザエンジンは常に 1 ページずつキャプチャします。</translation>
+        <translation>静的ダウンロードエンジンに適用されます。ブラウザーエンジンは常に 1 ページずつキャプチャします。</translation>
     </message>
     <message>
         <source>Prefills for new crawls; both can be changed in the Crawler window.</source>
-        <translation>新しいクロールの初期値です。どちらもクローラウィンドウで変更できます。</translation>
+        <translation>新しいクロールの初期値です。どちらもクローラーウィンドウで変更できます。</translation>
     </message>
     <message>
         <source>Delay between requests</source>
@@ -783,11 +783,11 @@
     </message>
     <message>
         <source>Crawler</source>
-        <translation>クローラ</translation>
+        <translation>クローラー</translation>
     </message>
     <message>
         <source>Delay and parallel downloads apply to the static download engine - the browser engine always captures one page at a time. Link depth and page limit are prefills for new crawls and can be changed in the Crawler window.</source>
-        <translation>リクエストの間隔と並列ダウンロード数は静的ダウンロードエンジンに適用されます。ブラウザエンジンは常に 1 ページずつキャプチャします。リンクの深さとページ数上限は新しいクロールの初期値で、クローラウィンドウで変更できます。</translation>
+        <translation>リクエストの間隔と並列ダウンロード数は静的ダウンロードエンジンに適用されます。ブラウザーエンジンは常に 1 ページずつキャプチャします。リンクの深さとページ数上限は新しいクロールの初期値で、クローラーウィンドウで変更できます。</translation>
     </message>
     <message>
         <source>Images are kept as separate files in their original format</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Images are saved in a separate folder in their original format (JPEG, PNG, WebP, …). Smaller HTML file, original image quality.</source>
-        <translation>画像は元の形式（JPEG、PNG、WebP など）のまま別のフォルダに保存されます。HTML ファイルが小さくなり、画質も元のままです。</translation>
+        <translation>画像は元の形式（JPEG、PNG、WebP など）のまま別のフォルダーに保存されます。HTML ファイルが小さくなり、画質も元のままです。</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 directly in the HTML. Single self-contained file, but larger and no original image files.</source>
@@ -821,27 +821,27 @@
     <name>CloudLibraryFolderPrompts</name>
     <message>
         <source>This folder is synced by %1. Your archives will leave this computer, and the database inside a synced folder can get corrupted or evicted.</source>
-        <translation>このフォルダは %1 で同期されています。アーカイブがこのコンピュータの外に送られ、同期フォルダ内のデータベースが破損したりローカルから削除されたりする可能性があります。</translation>
+        <translation>このフォルダーは %1 で同期されています。アーカイブがこのコンピューターの外に送られ、同期フォルダー内のデータベースが破損したりローカルから削除されたりする可能性があります。</translation>
     </message>
     <message>
         <source>Folder Not Usable</source>
-        <translation>このフォルダは使用できません</translation>
+        <translation>このフォルダーは使用できません</translation>
     </message>
     <message>
         <source>This folder is Pellorin&apos;s own sync folder and cannot be used as the library.</source>
-        <translation>このフォルダは Pellorin の同期フォルダのため、ライブラリとして使用できません。</translation>
+        <translation>このフォルダーは Pellorin の同期フォルダーのため、ライブラリとして使用できません。</translation>
     </message>
     <message>
         <source>Use a cloud-synced folder?</source>
-        <translation>クラウド同期フォルダを使用しますか？</translation>
+        <translation>クラウド同期フォルダーを使用しますか？</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation>このフォルダを使用</translation>
+        <translation>このフォルダーを使用</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation>別のフォルダを選択…</translation>
+        <translation>別のフォルダーを選択…</translation>
     </message>
 </context>
 <context>
@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>Archives leave this computer; the database may get corrupted.</source>
-        <translation>アーカイブがこのコンピュータの外に送られ、データベースが破損する可能性があります。</translation>
+        <translation>アーカイブがこのコンピューターの外に送られ、データベースが破損する可能性があります。</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Rename Folder</source>
-        <translation>フォルダ名を変更</translation>
+        <translation>フォルダー名を変更</translation>
     </message>
     <message>
         <source>Move To</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
-        <translation>このフォルダはライブラリの Archiv フォルダ内にありません。</translation>
+        <translation>このフォルダーはライブラリの Archiv フォルダー内にありません。</translation>
     </message>
     <message>
         <source>Action Failed</source>
@@ -1111,7 +1111,7 @@
     <name>CookieManagerView</name>
     <message>
         <source>Cookie Manager</source>
-        <translation>Cookie マネージャ</translation>
+        <translation>Cookie マネージャー</translation>
     </message>
     <message>
         <source>Search by domain or cookie name…</source>
@@ -1139,7 +1139,7 @@
     </message>
     <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
-        <translation>アプリ内ブラウザからすべての Cookie が削除されます。すべての Web サイトからログアウトされます。</translation>
+        <translation>アプリ内ブラウザーからすべての Cookie が削除されます。すべての Web サイトからログアウトされます。</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -1322,11 +1322,11 @@
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation>フォルダ名を変更</translation>
+        <translation>フォルダー名を変更</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation>フォルダ名</translation>
+        <translation>フォルダー名</translation>
     </message>
     <message>
         <source>Action Failed</source>
@@ -1415,7 +1415,7 @@
     </message>
     <message>
         <source>This crawl folder has no pages to show.</source>
-        <translation>このクロールフォルダには表示できるページがありません。</translation>
+        <translation>このクロールフォルダーには表示できるページがありません。</translation>
     </message>
     <message>
         <source>Crawl running — links may be incomplete</source>
@@ -1442,7 +1442,7 @@
     <name>CrawlProgressView</name>
     <message>
         <source>Crawler</source>
-        <translation>クローラ</translation>
+        <translation>クローラー</translation>
     </message>
     <message>
         <source>Scanning for links…</source>
@@ -1466,7 +1466,7 @@
     </message>
     <message>
         <source>Reloading pages with the browser engine…</source>
-        <translation>ブラウザエンジンでページを再読み込みしています…</translation>
+        <translation>ブラウザーエンジンでページを再読み込みしています…</translation>
     </message>
     <message>
         <source>Crawl finished</source>
@@ -1518,11 +1518,11 @@
     </message>
     <message>
         <source>Reload with Browser Engine</source>
-        <translation>ブラウザエンジンで再読み込み</translation>
+        <translation>ブラウザーエンジンで再読み込み</translation>
     </message>
     <message>
         <source>Reloading replaces their static snapshots with browser captures for better compatibility.</source>
-        <translation>再読み込みすると、静的スナップショットがブラウザでのキャプチャに置き換わり、互換性が向上します。</translation>
+        <translation>再読み込みすると、静的スナップショットがブラウザーでのキャプチャに置き換わり、互換性が向上します。</translation>
     </message>
     <message>
         <source>Show pages</source>
@@ -1610,7 +1610,7 @@
     <name>CrawlerWindowView</name>
     <message>
         <source>Crawler</source>
-        <translation>クローラ</translation>
+        <translation>クローラー</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1654,7 +1654,7 @@
     </message>
     <message>
         <source>How many link hops away from the start page the crawler follows</source>
-        <translation>クローラが開始ページから何段階先のリンクまでたどるか</translation>
+        <translation>クローラーが開始ページから何段階先のリンクまでたどるか</translation>
     </message>
     <message>
         <source>Link depth</source>
@@ -1694,7 +1694,7 @@
     </message>
     <message>
         <source>Browser</source>
-        <translation>ブラウザ</translation>
+        <translation>ブラウザー</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
@@ -1702,7 +1702,7 @@
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation>アプリ内ブラウザで保存した Cookie を使用します。Cookie バナーを閉じたり、ログインが必要なページにアクセスしたりするのに役立ちます</translation>
+        <translation>アプリ内ブラウザーで保存した Cookie を使用します。Cookie バナーを閉じたり、ログインが必要なページにアクセスしたりするのに役立ちます</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
@@ -1746,7 +1746,7 @@
     </message>
     <message>
         <source>Folder</source>
-        <translation>フォルダ</translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
@@ -1754,7 +1754,7 @@
     </message>
     <message>
         <source>Crawl subfolder</source>
-        <translation>クロールのサブフォルダ</translation>
+        <translation>クロールのサブフォルダー</translation>
     </message>
     <message>
         <source>Collection</source>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>Subfolder</source>
-        <translation>サブフォルダ</translation>
+        <translation>サブフォルダー</translation>
     </message>
     <message>
         <source>Tags</source>
@@ -1774,15 +1774,15 @@
     </message>
     <message>
         <source>Renders each page in the hidden browser like a normal capture. Works on JavaScript-heavy sites, but saves one page at a time.</source>
-        <translation>通常のキャプチャと同様に、非表示のブラウザで各ページをレンダリングします。JavaScript を多用するサイトにも対応しますが、1 ページずつ保存します。</translation>
+        <translation>通常のキャプチャと同様に、非表示のブラウザーで各ページをレンダリングします。JavaScript を多用するサイトにも対応しますが、1 ページずつ保存します。</translation>
     </message>
     <message>
         <source>Fast parallel downloads without a browser - best for static sites and self-hosted wikis. JavaScript is not executed.</source>
-        <translation>ブラウザを使わずに高速に並列ダウンロードします。静的なサイトや自前でホストしている Wiki に最適です。JavaScript は実行されません。</translation>
+        <translation>ブラウザーを使わずに高速に並列ダウンロードします。静的なサイトや自前でホストしている Wiki に最適です。JavaScript は実行されません。</translation>
     </message>
     <message>
         <source>The crawler stays on the start page&apos;s domain. Unlock external domains in Settings → Capture → Crawler.</source>
-        <translation>クローラは開始ページのドメイン内にとどまります。外部ドメインは「設定 → キャプチャ → クローラ」で有効にできます。</translation>
+        <translation>クローラーは開始ページのドメイン内にとどまります。外部ドメインは「設定 → キャプチャ → クローラー」で有効にできます。</translation>
     </message>
     <message>
         <source>Caution: following external links can make crawls very large.</source>
@@ -2006,18 +2006,18 @@
     </message>
     <message>
         <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>コレクションマネージャが初期化されていません。先に initializeLibrary() を呼び出してください。</translation>
+        <translation>コレクションマネージャーが初期化されていません。先に initializeLibrary() を呼び出してください。</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationField</name>
     <message>
         <source>Search folders...</source>
-        <translation>フォルダを検索…</translation>
+        <translation>フォルダーを検索…</translation>
     </message>
     <message>
         <source>No matching folders</source>
-        <translation>一致するフォルダはありません</translation>
+        <translation>一致するフォルダーはありません</translation>
     </message>
 </context>
 <context>
@@ -2046,7 +2046,7 @@
     </message>
     <message>
         <source>Search folders...</source>
-        <translation>フォルダを検索…</translation>
+        <translation>フォルダーを検索…</translation>
     </message>
     <message>
         <source>Inbox</source>
@@ -2061,7 +2061,7 @@
     </message>
     <message>
         <source>The selector &quot;%1&quot; is not valid.</source>
-        <translation>セレクタ「%1」は無効です。</translation>
+        <translation>セレクター「%1」は無効です。</translation>
     </message>
     <message>
         <source>The HTML document could not be changed: %1</source>
@@ -2087,11 +2087,11 @@
     </message>
     <message>
         <source>Reading the library folder...</source>
-        <translation>ライブラリフォルダを読み込んでいます…</translation>
+        <translation>ライブラリフォルダーを読み込んでいます…</translation>
     </message>
     <message>
         <source>Reading the library folder... %1 items</source>
-        <translation>ライブラリフォルダを読み込んでいます… %1 個の項目</translation>
+        <translation>ライブラリフォルダーを読み込んでいます… %1 個の項目</translation>
     </message>
 </context>
 <context>
@@ -2185,7 +2185,7 @@
     </message>
     <message>
         <source>Export, Copy URL, Show in File Manager, Delete</source>
-        <translation>エクスポート、URL をコピー、ファイルマネージャで表示、削除</translation>
+        <translation>エクスポート、URL をコピー、ファイルマネージャーで表示、削除</translation>
     </message>
     <message>
         <source>Copy URL</source>
@@ -2205,7 +2205,7 @@
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation>ファイルマネージャで表示</translation>
+        <translation>ファイルマネージャーで表示</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2271,7 +2271,7 @@
     <name>ItemHeaderView</name>
     <message>
         <source>Open in browser</source>
-        <translation>ブラウザで開く</translation>
+        <translation>ブラウザーで開く</translation>
     </message>
     <message>
         <source>Copy link</source>
@@ -2586,7 +2586,7 @@
     </message>
     <message>
         <source>Create Sub-Folder</source>
-        <translation>サブフォルダを作成</translation>
+        <translation>サブフォルダーを作成</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -2594,11 +2594,11 @@
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation>フォルダを削除</translation>
+        <translation>フォルダーを削除</translation>
     </message>
     <message>
         <source>Hide Crawl Folders</source>
-        <translation>クロールフォルダを非表示</translation>
+        <translation>クロールフォルダーを非表示</translation>
     </message>
     <message>
         <source>Create Sub-Collection</source>
@@ -2626,7 +2626,7 @@
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation>このフォルダは空です。</translation>
+        <translation>このフォルダーは空です。</translation>
     </message>
     <message>
         <source>What should happen to the items inside?</source>
@@ -2634,15 +2634,15 @@
     </message>
     <message>
         <source>Delete 1 Item &amp; Folder</source>
-        <translation>1 個の項目とフォルダを削除</translation>
+        <translation>1 個の項目とフォルダーを削除</translation>
     </message>
     <message>
         <source>Delete %1 Items &amp; Folder</source>
-        <translation>%1 個の項目とフォルダを削除</translation>
+        <translation>%1 個の項目とフォルダーを削除</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
-        <translation>内容を別のフォルダに移動…</translation>
+        <translation>内容を別のフォルダーに移動…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2674,7 +2674,7 @@
     </message>
     <message>
         <source>Create new folder</source>
-        <translation>新規フォルダを作成</translation>
+        <translation>新規フォルダーを作成</translation>
     </message>
     <message>
         <source>Create new collection</source>
@@ -2704,7 +2704,7 @@
     <name>LoginBrowserView</name>
     <message>
         <source>Browser</source>
-        <translation>ブラウザ</translation>
+        <translation>ブラウザー</translation>
     </message>
     <message>
         <source>Go back</source>
@@ -2854,11 +2854,11 @@
     <name>NewSubfolderSheet</name>
     <message>
         <source>New Subfolder</source>
-        <translation>新規サブフォルダ</translation>
+        <translation>新規サブフォルダー</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation>フォルダ名</translation>
+        <translation>フォルダー名</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2870,7 +2870,7 @@
     </message>
     <message>
         <source>Create New Subfolder in &apos;</source>
-        <translation>新規サブフォルダの作成先：&apos;</translation>
+        <translation>新規サブフォルダーの作成先：&apos;</translation>
     </message>
 </context>
 <context>
@@ -2944,7 +2944,7 @@
     </message>
     <message>
         <source>Website Crawler</source>
-        <translation>Web サイトクローラ</translation>
+        <translation>Web サイトクローラー</translation>
     </message>
     <message>
         <source>Archive entire websites automatically</source>
@@ -2988,7 +2988,7 @@
     </message>
     <message>
         <source>Select where to store your archived websites. This folder will contain all your archives and be accessible from other apps.</source>
-        <translation>アーカイブした Web サイトの保存場所を選択してください。このフォルダにすべてのアーカイブが保存され、他のアプリからもアクセスできます。</translation>
+        <translation>アーカイブした Web サイトの保存場所を選択してください。このフォルダーにすべてのアーカイブが保存され、他のアプリからもアクセスできます。</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
@@ -3008,7 +3008,7 @@
     </message>
     <message>
         <source>Pellorin can keep your library in sync across your computers via a sync folder.</source>
-        <translation>Pellorin は同期フォルダを介して、複数のコンピュータ間でライブラリを同期できます。</translation>
+        <translation>Pellorin は同期フォルダーを介して、複数のコンピューター間でライブラリを同期できます。</translation>
     </message>
     <message>
         <source>Enable Extensions</source>
@@ -3016,19 +3016,19 @@
     </message>
     <message>
         <source>Enable the Pellorin extension in your browser to save pages with one click.</source>
-        <translation>ブラウザで Pellorin 拡張機能を有効にすると、ワンクリックでページを保存できます。</translation>
+        <translation>ブラウザーで Pellorin 拡張機能を有効にすると、ワンクリックでページを保存できます。</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation>ブラウザ拡張機能</translation>
+        <translation>ブラウザー拡張機能</translation>
     </message>
     <message>
         <source>One-click archiving from your browser&apos;s toolbar</source>
-        <translation>ブラウザのツールバーからワンクリックでアーカイブ</translation>
+        <translation>ブラウザーのツールバーからワンクリックでアーカイブ</translation>
     </message>
     <message>
         <source>Open Browser Extension Settings</source>
-        <translation>ブラウザの拡張機能設定を開く</translation>
+        <translation>ブラウザーの拡張機能設定を開く</translation>
     </message>
     <message>
         <source>Selected Location:</source>
@@ -3040,18 +3040,18 @@
     </message>
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-        <translation>%1 で同期されています：アーカイブがこのコンピュータの外に送られ、データベースが破損する可能性があります。</translation>
+        <translation>%1 で同期されています：アーカイブがこのコンピューターの外に送られ、データベースが破損する可能性があります。</translation>
     </message>
 </context>
 <context>
     <name>OpenLoginBrowserRow</name>
     <message>
         <source>Open Browser</source>
-        <translation>ブラウザを開く</translation>
+        <translation>ブラウザーを開く</translation>
     </message>
     <message>
         <source>Open a browser to log in and save cookies - useful for sites that require a login or show cookie banners</source>
-        <translation>ブラウザを開いてログインし、Cookie を保存します。ログインが必要なサイトや Cookie バナーを表示するサイトで役立ちます</translation>
+        <translation>ブラウザーを開いてログインし、Cookie を保存します。ログインが必要なサイトや Cookie バナーを表示するサイトで役立ちます</translation>
     </message>
     <message>
         <source>Log into the site first so its cookies are available when &quot;Use saved cookies&quot; is enabled.</source>
@@ -3113,15 +3113,15 @@
     </message>
     <message>
         <source>This page was saved with the browser engine in crawl &quot;%1&quot;.</source>
-        <translation>このページはクロール「%1」でブラウザエンジンを使って保存されました。</translation>
+        <translation>このページはクロール「%1」でブラウザーエンジンを使って保存されました。</translation>
     </message>
     <message>
         <source>If the page looks broken or elements are missing, reload it with the browser engine for better compatibility.</source>
-        <translation>ページの表示が崩れていたり要素が欠けていたりする場合は、ブラウザエンジンで再読み込みすると互換性が向上します。</translation>
+        <translation>ページの表示が崩れていたり要素が欠けていたりする場合は、ブラウザーエンジンで再読み込みすると互換性が向上します。</translation>
     </message>
     <message>
         <source>Reload as Browser Version</source>
-        <translation>ブラウザ版として再読み込み</translation>
+        <translation>ブラウザー版として再読み込み</translation>
     </message>
 </context>
 <context>
@@ -3150,7 +3150,7 @@
         <source>Pellorin is updated by your distribution&apos;s package manager.
 
 To get a newer version, update the system&apos;s packages with its software updater (for example &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</source>
-        <translation>Pellorin はディストリビューションのパッケージマネージャによって更新されます。
+        <translation>Pellorin はディストリビューションのパッケージマネージャーによって更新されます。
 
 新しいバージョンを入手するには、システムのソフトウェアアップデータでパッケージを更新してください（例：「sudo apt update &amp;&amp; sudo apt upgrade」）。</translation>
     </message>
@@ -3235,7 +3235,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Crawler</source>
-        <translation>クローラ</translation>
+        <translation>クローラー</translation>
     </message>
     <message>
         <source>Collection</source>
@@ -3243,7 +3243,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>New Folder</source>
-        <translation>新規フォルダ</translation>
+        <translation>新規フォルダー</translation>
     </message>
     <message>
         <source>New Collection</source>
@@ -3282,7 +3282,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Folder Name</source>
-        <translation>フォルダ名</translation>
+        <translation>フォルダー名</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -3333,7 +3333,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Capture Again in Browser</source>
-        <translation>ブラウザで再キャプチャ</translation>
+        <translation>ブラウザーで再キャプチャ</translation>
     </message>
     <message>
         <source>Add Page to Crawl…</source>
@@ -3481,7 +3481,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation>アプリ内ブラウザで保存した Cookie を使用します。Cookie バナーを閉じたり、ログインが必要なページにアクセスしたりするのに役立ちます</translation>
+        <translation>アプリ内ブラウザーで保存した Cookie を使用します。Cookie バナーを閉じたり、ログインが必要なページにアクセスしたりするのに役立ちます</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
@@ -3894,7 +3894,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>SidebarCollectionCreationView</name>
     <message>
         <source>New Folder</source>
-        <translation>新規フォルダ</translation>
+        <translation>新規フォルダー</translation>
     </message>
     <message>
         <source>Create</source>
@@ -3914,7 +3914,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Folders will be created in:</source>
-        <translation>フォルダの作成先：</translation>
+        <translation>フォルダーの作成先：</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -3922,7 +3922,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Failed to create folder: %1</source>
-        <translation>フォルダを作成できませんでした：%1</translation>
+        <translation>フォルダーを作成できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -4003,7 +4003,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-        <translation>Cookie 同意画面が検出されました。ブラウザで Cookie を承認してから再試行してください。</translation>
+        <translation>Cookie 同意画面が検出されました。ブラウザーで Cookie を承認してから再試行してください。</translation>
     </message>
 </context>
 <context>
@@ -4091,7 +4091,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation>フォルダ %1 を作成できませんでした</translation>
+        <translation>フォルダー %1 を作成できませんでした</translation>
     </message>
     <message>
         <source>The library&apos;s database could not be opened.</source>
@@ -4178,7 +4178,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-        <translation>バックアップはアーカイブをそのまま .zip にしたもので、中の保存済みページはどのファイルマネージャでも読めます。読み込み時には、結合（何も失われず、新しいバージョンが優先）またはライブラリの置き換えを選べます。</translation>
+        <translation>バックアップはアーカイブをそのまま .zip にしたもので、中の保存済みページはどのファイルマネージャーでも読めます。読み込み時には、結合（何も失われず、新しいバージョンが優先）またはライブラリの置き換えを選べます。</translation>
     </message>
     <message>
         <source>Library Location</source>
@@ -4206,7 +4206,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Creates new library if folder is empty</source>
-        <translation>フォルダが空なら新しいライブラリを作成</translation>
+        <translation>フォルダーが空なら新しいライブラリを作成</translation>
     </message>
     <message>
         <source>Library Management</source>
@@ -4214,7 +4214,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation>ファイルマネージャで開く</translation>
+        <translation>ファイルマネージャーで開く</translation>
     </message>
     <message>
         <source>Change Location</source>
@@ -4293,23 +4293,23 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation>フォルダ「%1」は存在しません。</translation>
+        <translation>フォルダー「%1」は存在しません。</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation>フォルダ「%1」に書き込めません。</translation>
+        <translation>フォルダー「%1」に書き込めません。</translation>
     </message>
     <message>
         <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-        <translation>同期フォルダをライブラリ内に置くことはできません。ライブラリ外のフォルダを選択してください。</translation>
+        <translation>同期フォルダーをライブラリ内に置くことはできません。ライブラリ外のフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-        <translation>同期フォルダにライブラリを含めることはできません。ライブラリ外のフォルダを選択してください。</translation>
+        <translation>同期フォルダーにライブラリを含めることはできません。ライブラリ外のフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>“%1” in that folder is not a folder of its own.</source>
-        <translation>そのフォルダ内の「%1」はフォルダではありません。</translation>
+        <translation>そのフォルダー内の「%1」はフォルダーではありません。</translation>
     </message>
 </context>
 <context>
@@ -4335,7 +4335,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Choose Sync Folder</source>
-        <translation>同期フォルダを選択</translation>
+        <translation>同期フォルダーを選択</translation>
     </message>
     <message>
         <source>Sync is off</source>
@@ -4343,7 +4343,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Preparing the sync folder…</source>
-        <translation>同期フォルダを準備しています…</translation>
+        <translation>同期フォルダーを準備しています…</translation>
     </message>
     <message>
         <source>Receiving library…</source>
@@ -4387,7 +4387,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-        <translation>同期フォルダからライブラリの完全なコピーを削除します。各デバイスのローカルのライブラリはそのまま残り、同期は「転送」モードで引き続き動作します。</translation>
+        <translation>同期フォルダーからライブラリの完全なコピーを削除します。各デバイスのローカルのライブラリはそのまま残り、同期は「転送」モードで引き続き動作します。</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -4403,7 +4403,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>同期フォルダから同期ジャーナル、デバイスの登録情報、クラウドバックアップなど、すべての同期データを削除します。他のデバイスは、そのデバイスで再接続するまで同期を一時停止します。このデバイスのライブラリは残り、新しい基準になります。</translation>
+        <translation>同期フォルダーから同期ジャーナル、デバイスの登録情報、クラウドバックアップなど、すべての同期データを削除します。他のデバイスは、そのデバイスで再接続するまで同期を一時停止します。このデバイスのライブラリは残り、新しい基準になります。</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -4423,11 +4423,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Sync through a shared folder</source>
-        <translation>共有フォルダで同期</translation>
+        <translation>共有フォルダーで同期</translation>
     </message>
     <message>
         <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-        <translation>お使いの同期ツールで同期されているフォルダを介して、複数のコンピュータ間でライブラリを同期します。</translation>
+        <translation>お使いの同期ツールで同期されているフォルダーを介して、複数のコンピューター間でライブラリを同期します。</translation>
     </message>
     <message>
         <source>Choose…</source>
@@ -4435,11 +4435,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation>同期フォルダ</translation>
+        <translation>同期フォルダー</translation>
     </message>
     <message>
         <source>No folder chosen</source>
-        <translation>フォルダが選択されていません</translation>
+        <translation>フォルダーが選択されていません</translation>
     </message>
     <message>
         <source>Synchronization</source>
@@ -4451,7 +4451,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Sync data was erased in the sync folder</source>
-        <translation>同期フォルダの同期データが消去されました</translation>
+        <translation>同期フォルダーの同期データが消去されました</translation>
     </message>
     <message>
         <source>Another device erased the sync data. Syncing is paused on this device.</source>
@@ -4507,15 +4507,15 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
-        <translation>同期フォルダからライブラリの完全なコピーを削除します</translation>
+        <translation>同期フォルダーからライブラリの完全なコピーを削除します</translation>
     </message>
     <message>
         <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-        <translation>同期フォルダにライブラリの完全なコピーも保存するため、新しいデバイスは単独ですべてを復元できます。同期フォルダのストレージを常に使用します。バックアップを管理するデバイスは 1 台だけです。</translation>
+        <translation>同期フォルダーにライブラリの完全なコピーも保存するため、新しいデバイスは単独ですべてを復元できます。同期フォルダーのストレージを常に使用します。バックアップを管理するデバイスは 1 台だけです。</translation>
     </message>
     <message>
         <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>同期フォルダには一時的な転送データのみが保存され、すべてのデバイスが同期すると自動的に消去されます。既存のクラウドバックアップは、削除するまで残ります。</translation>
+        <translation>同期フォルダーには一時的な転送データのみが保存され、すべてのデバイスが同期すると自動的に消去されます。既存のクラウドバックアップは、削除するまで残ります。</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -4531,7 +4531,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-        <translation>このデバイスで同期フォルダを準備しています。最初の同期は自動的に始まります。</translation>
+        <translation>このデバイスで同期フォルダーを準備しています。最初の同期は自動的に始まります。</translation>
     </message>
     <message>
         <source>“%1” hasn&apos;t synced in a while</source>
@@ -4611,7 +4611,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-        <translation>このデバイスが同期の整理を妨げています。前回の同期以降のすべての変更は、このデバイスが再び同期するか削除されるまで同期フォルダに残ります。</translation>
+        <translation>このデバイスが同期の整理を妨げています。前回の同期以降のすべての変更は、このデバイスが再び同期するか削除されるまで同期フォルダーに残ります。</translation>
     </message>
     <message>
         <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
@@ -4651,7 +4651,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-        <translation>クリーンな再スタート：アプリが同期のために同期フォルダに保存したものをすべて削除します。各デバイスのローカルのライブラリはそのまま残り、このデバイスは同期を続け、自身のライブラリを新しい基準としてもう一度提供します。</translation>
+        <translation>クリーンな再スタート：アプリが同期のために同期フォルダーに保存したものをすべて削除します。各デバイスのローカルのライブラリはそのまま残り、このデバイスは同期を続け、自身のライブラリを新しい基準としてもう一度提供します。</translation>
     </message>
 </context>
 <context>
@@ -4764,7 +4764,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>ViewerModeSwitcher</name>
     <message>
         <source>Viewer</source>
-        <translation>ビューア</translation>
+        <translation>ビューアー</translation>
     </message>
     <message>
         <source>Hide Reader</source>

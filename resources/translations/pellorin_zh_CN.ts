@@ -623,7 +623,7 @@
     </message>
     <message>
         <source>URL from Clipboard (Ctrl+Shift+V)</source>
-        <translation>剪贴板中的网址 (Ctrl+Shift+V)</translation>
+        <translation>剪贴板中的网址（Ctrl+Shift+V）</translation>
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
@@ -1024,7 +1024,7 @@
     </message>
     <message>
         <source>Delete selected item (%1)</source>
-        <translation>删除所选条目 (%1)</translation>
+        <translation>删除所选条目（%1）</translation>
     </message>
     <message>
         <source>Pellorin could not open the library&apos;s database and is working with a temporary one. Changes made now will not be saved when Pellorin quits.</source>
@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>Download All (%1)</source>
-        <translation>全部下载 (%1)</translation>
+        <translation>全部下载（%1）</translation>
     </message>
     <message>
         <source>%1 of %2 selected</source>
@@ -3469,7 +3469,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Paste URL from clipboard (⌘V)</source>
-        <translation>从剪贴板粘贴网址 (Ctrl+V)</translation>
+        <translation>从剪贴板粘贴网址（Ctrl+V）</translation>
     </message>
     <message>
         <source>Invalid URL</source>
