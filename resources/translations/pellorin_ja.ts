@@ -3152,7 +3152,7 @@
 To get a newer version, update the system&apos;s packages with its software updater (for example &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</source>
         <translation>Pellorin はディストリビューションのパッケージマネージャーによって更新されます。
 
-新しいバージョンを入手するには、システムのソフトウェアアップデータでパッケージを更新してください（例：「sudo apt update &amp;&amp; sudo apt upgrade」）。</translation>
+新しいバージョンを入手するには、システムのソフトウェア更新ツールでパッケージを更新してください（例：「sudo apt update &amp;&amp; sudo apt upgrade」）。</translation>
     </message>
 </context>
 <context>
@@ -4055,11 +4055,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation>このバックアップには %1 個の項目が含まれています。「結合」ではすべてを残したまま、足りない項目や新しい項目を読み込みます。「置き換え」ではバックアップからライブラリを初期化し直します。</translation>
+        <translation>このバックアップには %1 個の項目が含まれています。「結合」ではすべてを残したまま、足りない項目や新しい項目をインポートします。「置き換え」ではバックアップからライブラリを初期化し直します。</translation>
     </message>
     <message>
         <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation>%1 個の項目を読み込みました。%2 個のローカルの項目はより新しいため、そのまま残しました。</translation>
+        <translation>%1 個の項目をインポートしました。%2 個のローカルの項目はより新しいため、そのまま残しました。</translation>
     </message>
     <message>
         <source>%1 failed.</source>
@@ -4067,7 +4067,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Importing %1 of %2 items…</source>
-        <translation>項目を読み込んでいます（%1/%2）…</translation>
+        <translation>項目をインポートしています（%1/%2）…</translation>
     </message>
     <message>
         <source>Indexed %1 items.</source>
@@ -4166,7 +4166,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Import Backup…</source>
-        <translation>バックアップを読み込む…</translation>
+        <translation>バックアップをインポート…</translation>
     </message>
     <message>
         <source>Merges a backup into the library or replaces it.</source>
@@ -4178,7 +4178,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-        <translation>バックアップはアーカイブをそのまま .zip にしたもので、中の保存済みページはどのファイルマネージャーでも読めます。読み込み時には、結合（何も失われず、新しいバージョンが優先）またはライブラリの置き換えを選べます。</translation>
+        <translation>バックアップはアーカイブをそのまま .zip にしたもので、中の保存済みページはどのファイルマネージャーでも読めます。インポート時には、結合（何も失われず、新しいバージョンが優先）またはライブラリの置き換えを選べます。</translation>
     </message>
     <message>
         <source>Library Location</source>
@@ -4258,7 +4258,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Import Backup</source>
-        <translation>バックアップを読み込む</translation>
+        <translation>バックアップをインポート</translation>
     </message>
     <message>
         <source>Merge into Library</source>
