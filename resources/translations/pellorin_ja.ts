@@ -1638,11 +1638,11 @@
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation>クリップボードからペースト</translation>
+        <translation>クリップボードから貼り付け</translation>
     </message>
     <message>
         <source>Paste URL from clipboard</source>
-        <translation>クリップボードから URL をペースト</translation>
+        <translation>クリップボードから URL を貼り付け</translation>
     </message>
     <message>
         <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
@@ -3375,7 +3375,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation>クリップボードからペースト</translation>
+        <translation>クリップボードから貼り付け</translation>
     </message>
     <message>
         <source>Please enter a valid URL</source>
@@ -3465,11 +3465,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation>クリップボードからペースト</translation>
+        <translation>クリップボードから貼り付け</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (⌘V)</source>
-        <translation>クリップボードから URL をペースト（Ctrl+V）</translation>
+        <translation>クリップボードから URL を貼り付け（Ctrl+V）</translation>
     </message>
     <message>
         <source>Invalid URL</source>
