@@ -424,10 +424,6 @@
         <translation>アーカイブしたすべてのページとコレクションを .zip ファイルとしてエクスポートします。</translation>
     </message>
     <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation>ファイルをアーカイブしています（%1/%2）…</translation>
-    </message>
-    <message>
         <source>Export Library</source>
         <translation>ライブラリをエクスポート</translation>
     </message>
@@ -442,6 +438,12 @@
     <message>
         <source>Could not save the backup to %1: %2</source>
         <translation>バックアップを %1 に保存できませんでした：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>ファイルをアーカイブしています（%1/%n）…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,9 +908,11 @@
 </context>
 <context>
     <name>CollectionRow</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 個の項目</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 個の項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -987,16 +991,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation>サイドバー</translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
         <translation>サイドバーの表示/非表示を切り替え</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>リスト</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
@@ -1031,10 +1027,6 @@
         <translation>Pellorin はライブラリのデータベースを開けなかったため、一時的なデータベースを使用しています。現在行った変更は、Pellorin を終了すると保存されません。</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation>%1 個の項目を削除してもよろしいですか？この操作は %2 で取り消せます。</translation>
-    </message>
-    <message>
         <source>this item</source>
         <translation>この項目</translation>
     </message>
@@ -1051,46 +1043,6 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>名前を変更</translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation>タグを編集</translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation>画像を削除</translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation>Markdown 版を保存</translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation>Markdown のみに変換</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>クロール全体をエクスポート</translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation>すべてのページを表示</translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation>フォルダー名を変更</translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation>移動先</translation>
-    </message>
-    <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
         <translation>このフォルダーはライブラリの Archiv フォルダー内にありません。</translation>
     </message>
@@ -1105,6 +1057,64 @@
     <message>
         <source>Search %1</source>
         <translation>「%1」を検索</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>サイドバー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>リスト(&amp;L)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>%n 個の項目を削除してもよろしいですか？この操作は %2 で取り消せます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前を変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>タグを編集(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>画像を削除(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>Markdown 版を保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>Markdown のみに変換(&amp;V)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>エクスポート(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>クロール全体をエクスポート(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>すべてのページを表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>フォルダー名を変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>移動先(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -1134,20 +1144,12 @@
         <translation>完了</translation>
     </message>
     <message>
-        <source>Delete all %1 cookies?</source>
-        <translation>%1 個の Cookie をすべて削除しますか？</translation>
-    </message>
-    <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
         <translation>アプリ内ブラウザーからすべての Cookie が削除されます。すべての Web サイトからログアウトされます。</translation>
     </message>
     <message>
         <source>Delete All</source>
         <translation>すべて削除</translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation>%1 個の Cookie</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
@@ -1161,9 +1163,21 @@
         <source>Delete all cookies for %1</source>
         <translation>%1 のすべての Cookie を削除</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>%n 個の Cookie をすべて削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>%n 個の Cookie</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation>%1 の Cookie をすべて削除</translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>%1 の Cookie をすべて削除(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -1185,8 +1199,8 @@
         <translation>セッション</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation>Cookie を削除</translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>Cookie を削除(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1495,6 @@
         <translation>クロールに失敗しました</translation>
     </message>
     <message>
-        <source>Stop &amp; Review</source>
-        <translation>停止して確認</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -1537,12 +1547,20 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation> ページが失敗</translation>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>停止して確認</translation>
     </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation> ページが JavaScript によるレイアウトを使用</translation>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n ページが失敗</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n ページが JavaScript によるレイアウトを使用</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1568,10 +1586,6 @@
         <translation>一致するページはありません</translation>
     </message>
     <message>
-        <source>%1 pages found</source>
-        <translation>%1 ページが見つかりました</translation>
-    </message>
-    <message>
         <source>Download All (%1)</source>
         <translation>すべてダウンロード（%1）</translation>
     </message>
@@ -1580,12 +1594,20 @@
         <translation>%2 件中 %1 件を選択</translation>
     </message>
     <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation>%1 ページをスキャンできませんでした。一覧には表示されますが、そのリンクはたどっていません。</translation>
-    </message>
-    <message>
         <source>%1 matches</source>
         <translation>%1 件一致</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>%n ページが見つかりました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>%n ページをスキャンできませんでした。一覧には表示されますが、そのリンクはたどっていません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,8 +1845,8 @@
         <translation>オプション</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation>項目が選択されていません</translation>
+        <source>&amp;No item selected</source>
+        <translation>項目が選択されていません(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -2089,9 +2111,11 @@
         <source>Reading the library folder...</source>
         <translation>ライブラリフォルダーを読み込んでいます…</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation>ライブラリフォルダーを読み込んでいます… %1 個の項目</translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>ライブラリフォルダーを読み込んでいます… %n 個の項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2103,30 +2127,6 @@
 </context>
 <context>
     <name>ItemDetailView</name>
-    <message>
-        <source>Export as PDF</source>
-        <translation>PDF としてエクスポート</translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation>WARC としてエクスポート</translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation>.webarchive としてエクスポート</translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation>MHTML としてエクスポート</translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation>HTML としてエクスポート</translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation>Markdown としてエクスポート</translation>
-    </message>
     <message>
         <source>Item Removed</source>
         <translation>項目が削除されました</translation>
@@ -2188,26 +2188,6 @@
         <translation>エクスポート、URL をコピー、ファイルマネージャーで表示、削除</translation>
     </message>
     <message>
-        <source>Copy URL</source>
-        <translation>URL をコピー</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>クロール全体をエクスポート</translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation>結合 PDF としてエクスポート</translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation>結合 WARC としてエクスポート</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>ファイルマネージャーで表示</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -2231,40 +2211,88 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>PDF としてエクスポート(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>WARC としてエクスポート(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>.webarchive としてエクスポート(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>MHTML としてエクスポート(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>HTML としてエクスポート(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Markdown としてエクスポート(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>URL をコピー(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>クロール全体をエクスポート(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>結合 PDF としてエクスポート(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>結合 WARC としてエクスポート(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>ファイルマネージャーで表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation>PDF としてエクスポート</translation>
+        <source>Export as &amp;PDF</source>
+        <translation>PDF としてエクスポート(&amp;P)</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation>WARC としてエクスポート</translation>
+        <source>Export as &amp;WARC</source>
+        <translation>WARC としてエクスポート(&amp;W)</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation>WebArchive としてエクスポート</translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>WebArchive としてエクスポート(&amp;A)</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation>MHTML としてエクスポート</translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>MHTML としてエクスポート(&amp;M)</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation>HTML としてエクスポート</translation>
+        <source>Export as &amp;HTML</source>
+        <translation>HTML としてエクスポート(&amp;H)</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation>Markdown としてエクスポート</translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Markdown としてエクスポート(&amp;K)</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>結合 PDF</translation>
+        <source>Combined &amp;PDF</source>
+        <translation>結合 PDF(&amp;P)</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>結合 WARC</translation>
+        <source>Combined &amp;WARC</source>
+        <translation>結合 WARC(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -2299,10 +2327,6 @@
     <message>
         <source>%1 of %2 saved</source>
         <translation>%2 個中 %1 個を保存</translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded</source>
-        <translation>%1 個をダウンロードできませんでした</translation>
     </message>
     <message>
         <source>Item Information</source>
@@ -2412,6 +2436,12 @@
         <source>Files</source>
         <translation>ファイル</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>%2 個中 %1 個を保存・%n 個をダウンロードできませんでした</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ItemListModel</name>
@@ -2431,24 +2461,8 @@
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 個の項目</translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
         <translation>タグの絞り込みを解除</translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation>タグ：</translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation>クロールをグループ化</translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation>戻る：</translation>
     </message>
     <message>
         <source>Remove Images?</source>
@@ -2463,12 +2477,62 @@
         <translation>Markdown のみに変換しますか？</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
+        <source>Date (&amp;Newest)</source>
+        <translation>日付（新しい順）(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Date (&amp;Oldest)</source>
+        <translation>日付（古い順）(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>タイトル（A-Z）(&amp;T)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>タイトル（Z-A）(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>ドメイン（A-Z）(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>ドメイン（Z-A）(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>サイズ（大きい順）(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>サイズ（小さい順）(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 個の項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>タグ：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>クロールをグループ化(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>「%1」に戻る</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
         <translation>変換して HTML を削除</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation>クロールを削除（%1 ページ）</translation>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>クロールを削除(&amp;D)（%1 ページ）</translation>
     </message>
 </context>
 <context>
@@ -2550,12 +2614,14 @@
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation>%1 ページ</translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
         <translation>このクロールのすべてのページを表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n ページ</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2569,44 +2635,12 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation>「%1」を非表示</translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation>非表示の項目を表示</translation>
-    </message>
-    <message>
         <source>Show &apos;%1&apos;</source>
         <translation>「%1」を表示</translation>
     </message>
     <message>
-        <source>Show All Hidden</source>
-        <translation>非表示の項目をすべて表示</translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation>サブフォルダーを作成</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>名前を変更</translation>
-    </message>
-    <message>
         <source>Delete Folder</source>
         <translation>フォルダーを削除</translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation>クロールフォルダーを非表示</translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation>サブコレクションを作成</translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation>コレクションを編集</translation>
     </message>
     <message>
         <source>Delete Collection</source>
@@ -2631,14 +2665,6 @@
     <message>
         <source>What should happen to the items inside?</source>
         <translation>中の項目をどうしますか？</translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation>1 個の項目とフォルダーを削除</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation>%1 個の項目とフォルダーを削除</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
@@ -2679,6 +2705,54 @@
     <message>
         <source>Create new collection</source>
         <translation>新規コレクションを作成</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>「%1」を非表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>非表示の項目を表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>非表示の項目をすべて表示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>サブフォルダーを作成(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前を変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>フォルダーを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>クロールフォルダーを非表示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>サブコレクションを作成(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>コレクションを編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>コレクションを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>1 個の項目とフォルダーを削除</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>%1 個の項目とフォルダーを削除</translation>
     </message>
 </context>
 <context>
@@ -2734,64 +2808,64 @@
         <translation>ツールバー</translation>
     </message>
     <message>
-        <source>About Pellorin</source>
-        <translation>Pellorin について</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>アップデートを確認…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>設定…</translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation>Pellorin を終了</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation>ウィンドウを閉じる</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation>ツールバーを表示</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>ウィンドウ</translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation>新規ウィンドウ</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
         <source>Sort</source>
         <translation>並べ替え</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
         <translation>ツールバーの設定…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>Pellorin について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>アップデートを確認(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>設定(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>Pellorin を終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>ウィンドウを閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>エクスポート(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>ツールバーを表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>ウィンドウ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>新規ウィンドウ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>最小化(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -3088,18 +3162,6 @@
         <translation>保存済みのコピーを表示中</translation>
     </message>
     <message>
-        <source>Save Page…</source>
-        <translation>ページを保存…</translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation>クロール「%1」に保存</translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation>保存済みのコピーに戻る</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
         <translation>ページをクロールに保存できませんでした</translation>
     </message>
@@ -3122,6 +3184,18 @@
     <message>
         <source>Reload as Browser Version</source>
         <translation>ブラウザー版として再読み込み</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>ページを保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>クロール「%1」に保存(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>保存済みのコピーに戻る(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -3174,104 +3248,104 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation>クロール全体をエクスポート</translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>クロール全体をエクスポート(&amp;C)</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation>項目</translation>
+        <source>&amp;Item</source>
+        <translation>項目(&amp;I)</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>名前を変更</translation>
+        <source>&amp;Rename</source>
+        <translation>名前を変更(&amp;R)</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation>タグを編集</translation>
+        <source>Edit &amp;Tags</source>
+        <translation>タグを編集(&amp;T)</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation>お気に入りを切り替え</translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>お気に入りを切り替え(&amp;F)</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation>既読/未読を切り替え</translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>既読/未読を切り替え(&amp;E)</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation>画像を削除</translation>
+        <source>Remove &amp;Images</source>
+        <translation>画像を削除(&amp;I)</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation>Markdown 版を保存</translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>Markdown 版を保存(&amp;S)</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation>Markdown のみに変換</translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>Markdown のみに変換(&amp;V)</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
+        <source>E&amp;xport</source>
+        <translation>エクスポート(&amp;X)</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>削除</translation>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation>キャプチャ</translation>
+        <source>&amp;Capture</source>
+        <translation>キャプチャ(&amp;C)</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation>クイックキャプチャ</translation>
+        <source>&amp;Quick Capture</source>
+        <translation>クイックキャプチャ(&amp;Q)</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation>コンパクトクイックキャプチャ</translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>コンパクトクイックキャプチャ(&amp;O)</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation>URL をクイックペースト</translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>URL をクイックペースト(&amp;P)</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation>クローラー</translation>
+        <source>&amp;Crawler</source>
+        <translation>クローラー(&amp;C)</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation>コレクション</translation>
+        <source>C&amp;ollection</source>
+        <translation>コレクション(&amp;O)</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation>新規フォルダー</translation>
+        <source>New &amp;Folder</source>
+        <translation>新規フォルダー(&amp;F)</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation>新規コレクション</translation>
+        <source>New &amp;Collection</source>
+        <translation>新規コレクション(&amp;C)</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation>すべて展開</translation>
+        <source>&amp;Expand All</source>
+        <translation>すべて展開(&amp;E)</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation>すべて折りたたむ</translation>
+        <source>Co&amp;llapse All</source>
+        <translation>すべて折りたたむ(&amp;L)</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation>グラフ表示</translation>
+        <source>&amp;Graph View</source>
+        <translation>グラフ表示(&amp;G)</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation>言語を変更</translation>
+        <source>Change &amp;Language</source>
+        <translation>言語を変更(&amp;L)</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>フィードバックを送信…</translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>フィードバックを送信(&amp;F)…</translation>
     </message>
 </context>
 <context>
@@ -3332,20 +3406,20 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>操作に失敗しました</translation>
     </message>
     <message>
-        <source>Capture Again in Browser</source>
-        <translation>ブラウザーで再キャプチャ</translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation>ページをクロールに追加…</translation>
-    </message>
-    <message>
         <source>Add Page to Crawl</source>
         <translation>ページをクロールに追加</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
         <translation>追加するページのアドレス：</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>ブラウザーで再キャプチャ(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>ページをクロールに追加(&amp;A)…</translation>
     </message>
 </context>
 <context>
@@ -4042,9 +4116,11 @@ To get a newer version, update the system&apos;s packages with its software upda
 </context>
 <context>
     <name>SmartCollectionRow</name>
-    <message>
-        <source>%1 explicit items</source>
-        <translation>手動で追加した項目 %1 個</translation>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>手動で追加した項目 %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4052,26 +4128,6 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Calculating...</source>
         <translation>計算しています…</translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation>このバックアップには %1 個の項目が含まれています。「結合」ではすべてを残したまま、足りない項目や新しい項目をインポートします。「置き換え」ではバックアップからライブラリを初期化し直します。</translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation>%1 個の項目をインポートしました。%2 個のローカルの項目はより新しいため、そのまま残しました。</translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation>%1 個は失敗しました。</translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation>項目をインポートしています（%1/%2）…</translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation>%1 個の項目をインデックスに登録しました。</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
@@ -4106,14 +4162,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>エラー：ライブラリの場所が設定されていません</translation>
     </message>
     <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation>%1 個の項目がある既存のライブラリが見つかりました。読み込んでいます…</translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation>ライブラリを読み込みました（既存の項目 %1 個）。</translation>
-    </message>
-    <message>
         <source>Database missing. Please confirm creation.</source>
         <translation>データベースがありません。作成を確認してください。</translation>
     </message>
@@ -4136,6 +4184,54 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Error: %1</source>
         <translation>エラー：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>このバックアップには %n 個の項目が含まれています。「結合」ではすべてを残したまま、足りない項目や新しい項目をインポートします。「置き換え」ではバックアップからライブラリを初期化し直します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>%n 個の項目をインポートしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>%n 個のローカルの項目はより新しいため、そのまま残しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>%n 個は失敗しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>項目をインポートしています（%1/%n）…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>%n 個の項目をインデックスに登録しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>%n 個の項目がある既存のライブラリが見つかりました。読み込んでいます…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>ライブラリを読み込みました（既存の項目 %n 個）。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4458,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>有効</translation>
     </message>
     <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation>クラウドバックアップには %1 個の項目があります。足りない項目は復元され、より新しいローカルのバージョンは保持されます。</translation>
-    </message>
-    <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
         <translation>クラウドバックアップのマニフェストがまだ見つかりません。復元にはバックアップ領域にある内容がそのまま使用されます。</translation>
     </message>
@@ -4538,16 +4630,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>「%1」はしばらく同期していません</translation>
     </message>
     <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation>%1 台のデバイスがしばらく同期していません</translation>
-    </message>
-    <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
         <translation>そのデバイスでアプリを起動するまで変更は届かず、ジャーナルの整理も一時停止したままになります。</translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation>消去してやり直す…</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
@@ -4653,6 +4737,22 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
         <translation>クリーンな再スタート：アプリが同期のために同期フォルダーに保存したものをすべて削除します。各デバイスのローカルのライブラリはそのまま残り、このデバイスは同期を続け、自身のライブラリを新しい基準としてもう一度提供します。</translation>
     </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>クラウドバックアップには %n 個の項目があります。足りない項目は復元され、より新しいローカルのバージョンは保持されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>%n 台のデバイスがしばらく同期していません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>消去してやり直す…</translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -4733,12 +4833,12 @@ To get a newer version, update the system&apos;s packages with its software upda
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation>取り消す %1</translation>
+        <source>&amp;Undo %1</source>
+        <translation>取り消す(&amp;U) %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation>やり直す %1</translation>
+        <source>&amp;Redo %1</source>
+        <translation>やり直す(&amp;R) %1</translation>
     </message>
 </context>
 <context>
@@ -4773,6 +4873,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Show Reader</source>
         <translation>リーダーを表示</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>ページの内容を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>このページはもう表示されていません</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>ページを描画できませんでした</translation>
     </message>
 </context>
 </TS>

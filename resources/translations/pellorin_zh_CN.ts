@@ -424,10 +424,6 @@
         <translation>将所有已存档的页面和合集导出为 .zip 文件。</translation>
     </message>
     <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation>正在打包第 %1 个文件，共 %2 个…</translation>
-    </message>
-    <message>
         <source>Export Library</source>
         <translation>导出资料库</translation>
     </message>
@@ -442,6 +438,12 @@
     <message>
         <source>Could not save the backup to %1: %2</source>
         <translation>无法将备份保存到 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>正在打包第 %1 个文件，共 %n 个…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,9 +908,11 @@
 </context>
 <context>
     <name>CollectionRow</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 个条目</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 个条目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -987,16 +991,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation>边栏</translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
         <translation>显示或隐藏边栏</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>列表</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
@@ -1031,10 +1027,6 @@
         <translation>Pellorin 无法打开资料库的数据库，当前正在使用临时数据库。现在所做的更改将不会在退出 Pellorin 时保存。</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation>确定要删除 %1 个条目吗？此操作可以使用 %2 撤销。</translation>
-    </message>
-    <message>
         <source>this item</source>
         <translation>此条目</translation>
     </message>
@@ -1051,46 +1043,6 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>重命名</translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation>编辑标签</translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation>移除图片</translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation>保存 Markdown 版本</translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation>仅转换为 Markdown</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>导出整个爬取</translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation>显示所有页面</translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation>重命名文件夹</translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation>移动到</translation>
-    </message>
-    <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
         <translation>该文件夹不在资料库的 Archiv 文件夹中。</translation>
     </message>
@@ -1105,6 +1057,64 @@
     <message>
         <source>Search %1</source>
         <translation>搜索“%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>边栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>列表(&amp;L)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>确定要删除 %n 个条目吗？此操作可以使用 %2 撤销。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>重命名(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>编辑标签(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>移除图片(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>保存 Markdown 版本(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>仅转换为 Markdown(&amp;V)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>导出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>导出整个爬取(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>显示所有页面(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>重命名文件夹(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>移动到(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -1134,20 +1144,12 @@
         <translation>完成</translation>
     </message>
     <message>
-        <source>Delete all %1 cookies?</source>
-        <translation>要删除全部 %1 个 Cookie 吗？</translation>
-    </message>
-    <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
         <translation>这将从应用内浏览器中移除所有 Cookie。您将退出所有网站的登录。</translation>
     </message>
     <message>
         <source>Delete All</source>
         <translation>全部删除</translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation>%1 个 Cookie</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
@@ -1161,9 +1163,21 @@
         <source>Delete all cookies for %1</source>
         <translation>删除 %1 的所有 Cookie</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>要删除全部 %n 个 Cookie 吗？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>%n 个 Cookie</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation>删除 %1 的全部 Cookie</translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>删除 %1 的全部 Cookie(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -1185,8 +1199,8 @@
         <translation>会话</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation>删除 Cookie</translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>删除 Cookie(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1495,6 @@
         <translation>爬取失败</translation>
     </message>
     <message>
-        <source>Stop &amp; Review</source>
-        <translation>停止并检查</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -1537,12 +1547,20 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation> 个页面失败</translation>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>停止并检查</translation>
     </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation> 个页面使用 JavaScript 驱动的布局</translation>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n 个页面失败</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n 个页面使用 JavaScript 驱动的布局</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1568,10 +1586,6 @@
         <translation>没有匹配的页面</translation>
     </message>
     <message>
-        <source>%1 pages found</source>
-        <translation>已找到 %1 个页面</translation>
-    </message>
-    <message>
         <source>Download All (%1)</source>
         <translation>全部下载（%1）</translation>
     </message>
@@ -1580,12 +1594,20 @@
         <translation>已选择 %1 个，共 %2 个</translation>
     </message>
     <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation>%1 个页面无法扫描。它们已列出，但未跟随其中的链接。</translation>
-    </message>
-    <message>
         <source>%1 matches</source>
         <translation>%1 个匹配项</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>已找到 %n 个页面</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>%n 个页面无法扫描。它们已列出，但未跟随其中的链接。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,8 +1845,8 @@
         <translation>选项</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation>未选择条目</translation>
+        <source>&amp;No item selected</source>
+        <translation>未选择条目(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -2089,9 +2111,11 @@
         <source>Reading the library folder...</source>
         <translation>正在读取资料库文件夹…</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation>正在读取资料库文件夹… %1 个条目</translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>正在读取资料库文件夹… %n 个条目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2103,30 +2127,6 @@
 </context>
 <context>
     <name>ItemDetailView</name>
-    <message>
-        <source>Export as PDF</source>
-        <translation>导出为 PDF</translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation>导出为 WARC</translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation>导出为 .webarchive</translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation>导出为 MHTML</translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation>导出为 HTML</translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation>导出为 Markdown</translation>
-    </message>
     <message>
         <source>Item Removed</source>
         <translation>条目已删除</translation>
@@ -2188,26 +2188,6 @@
         <translation>导出、复制网址、在文件管理器中显示、删除</translation>
     </message>
     <message>
-        <source>Copy URL</source>
-        <translation>复制网址</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>导出整个爬取</translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation>导出为合并的 PDF</translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation>导出为合并的 WARC</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>在文件管理器中显示</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -2231,40 +2211,88 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>导出为 PDF(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>导出为 WARC(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>导出为 .webarchive(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>导出为 MHTML(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>导出为 HTML(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>导出为 Markdown(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>复制网址(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>导出整个爬取(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>导出为合并的 PDF(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>导出为合并的 WARC(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>在文件管理器中显示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation>导出为 PDF</translation>
+        <source>Export as &amp;PDF</source>
+        <translation>导出为 PDF(&amp;P)</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation>导出为 WARC</translation>
+        <source>Export as &amp;WARC</source>
+        <translation>导出为 WARC(&amp;W)</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation>导出为 WebArchive</translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>导出为 WebArchive(&amp;A)</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation>导出为 MHTML</translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>导出为 MHTML(&amp;M)</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation>导出为 HTML</translation>
+        <source>Export as &amp;HTML</source>
+        <translation>导出为 HTML(&amp;H)</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation>导出为 Markdown</translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>导出为 Markdown(&amp;K)</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>合并的 PDF</translation>
+        <source>Combined &amp;PDF</source>
+        <translation>合并的 PDF(&amp;P)</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>合并的 WARC</translation>
+        <source>Combined &amp;WARC</source>
+        <translation>合并的 WARC(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -2299,10 +2327,6 @@
     <message>
         <source>%1 of %2 saved</source>
         <translation>已保存 %1 个，共 %2 个</translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded</source>
-        <translation>%1 个无法下载</translation>
     </message>
     <message>
         <source>Item Information</source>
@@ -2412,6 +2436,12 @@
         <source>Files</source>
         <translation>文件</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>已保存 %1 个，共 %2 个 · %n 个无法下载</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ItemListModel</name>
@@ -2431,24 +2461,8 @@
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 个条目</translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
         <translation>清除标签筛选</translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation>标签：</translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation>分组显示爬取</translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation>返回：</translation>
     </message>
     <message>
         <source>Remove Images?</source>
@@ -2463,12 +2477,62 @@
         <translation>要仅转换为 Markdown 吗？</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
+        <source>Date (&amp;Newest)</source>
+        <translation>日期（从新到旧）(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Date (&amp;Oldest)</source>
+        <translation>日期（从旧到新）(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>标题（A-Z）(&amp;T)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>标题（Z-A）(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>域名（A-Z）(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>域名（Z-A）(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>大小（从大到小）(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>大小（从小到大）(&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 个条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>标签：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>分组显示爬取(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>返回“%1”</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
         <translation>转换并删除 HTML</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation>删除爬取（%1 个页面）</translation>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>删除爬取(&amp;D)（%1 个页面）</translation>
     </message>
 </context>
 <context>
@@ -2550,12 +2614,14 @@
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation>%1 个页面</translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
         <translation>显示此次爬取的所有页面</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n 个页面</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2569,44 +2635,12 @@
         <translation>确定</translation>
     </message>
     <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation>隐藏“%1”</translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation>显示已隐藏项</translation>
-    </message>
-    <message>
         <source>Show &apos;%1&apos;</source>
         <translation>显示“%1”</translation>
     </message>
     <message>
-        <source>Show All Hidden</source>
-        <translation>显示所有已隐藏项</translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation>新建子文件夹</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>重命名</translation>
-    </message>
-    <message>
         <source>Delete Folder</source>
         <translation>删除文件夹</translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation>隐藏爬取文件夹</translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation>新建子合集</translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation>编辑合集</translation>
     </message>
     <message>
         <source>Delete Collection</source>
@@ -2631,14 +2665,6 @@
     <message>
         <source>What should happen to the items inside?</source>
         <translation>要如何处理其中的条目？</translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation>删除 1 个条目及文件夹</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation>删除 %1 个条目及文件夹</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
@@ -2679,6 +2705,54 @@
     <message>
         <source>Create new collection</source>
         <translation>新建合集</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>隐藏“%1”(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>显示已隐藏项(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>显示所有已隐藏项(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>新建子文件夹(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>重命名(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>删除文件夹(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>隐藏爬取文件夹(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>新建子合集(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>编辑合集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>删除合集(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>删除 1 个条目及文件夹</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>删除 %1 个条目及文件夹</translation>
     </message>
 </context>
 <context>
@@ -2734,64 +2808,64 @@
         <translation>工具栏</translation>
     </message>
     <message>
-        <source>About Pellorin</source>
-        <translation>关于 Pellorin</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>检查更新…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>设置…</translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation>退出 Pellorin</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation>关闭窗口</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>查看</translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation>显示工具栏</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>窗口</translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation>新建窗口</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
         <source>Sort</source>
         <translation>排序</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
         <translation>工具栏设置…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>关于 Pellorin(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>检查更新(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>设置(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>退出 Pellorin(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>关闭窗口(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>导出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>显示工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>新建窗口(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>最小化(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -3088,18 +3162,6 @@
         <translation>正在查看已保存的副本</translation>
     </message>
     <message>
-        <source>Save Page…</source>
-        <translation>保存页面…</translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation>保存到爬取“%1”</translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation>返回已保存的副本</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
         <translation>无法将页面保存到爬取</translation>
     </message>
@@ -3122,6 +3184,18 @@
     <message>
         <source>Reload as Browser Version</source>
         <translation>以浏览器版本重新加载</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>保存页面(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>保存到爬取“%1”(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>返回已保存的副本(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -3174,104 +3248,104 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>取消</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation>导出整个爬取</translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>导出整个爬取(&amp;C)</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation>条目</translation>
+        <source>&amp;Item</source>
+        <translation>条目(&amp;I)</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>重命名</translation>
+        <source>&amp;Rename</source>
+        <translation>重命名(&amp;R)</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation>编辑标签</translation>
+        <source>Edit &amp;Tags</source>
+        <translation>编辑标签(&amp;T)</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation>切换收藏状态</translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>切换收藏状态(&amp;F)</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation>切换已读状态</translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>切换已读状态(&amp;E)</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation>移除图片</translation>
+        <source>Remove &amp;Images</source>
+        <translation>移除图片(&amp;I)</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation>保存 Markdown 版本</translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>保存 Markdown 版本(&amp;S)</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation>仅转换为 Markdown</translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>仅转换为 Markdown(&amp;V)</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>导出</translation>
+        <source>E&amp;xport</source>
+        <translation>导出(&amp;X)</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>删除</translation>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation>捕获</translation>
+        <source>&amp;Capture</source>
+        <translation>捕获(&amp;C)</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation>快速捕获</translation>
+        <source>&amp;Quick Capture</source>
+        <translation>快速捕获(&amp;Q)</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation>精简快速捕获</translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>精简快速捕获(&amp;O)</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation>快速粘贴网址</translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>快速粘贴网址(&amp;P)</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation>爬虫</translation>
+        <source>&amp;Crawler</source>
+        <translation>爬虫(&amp;C)</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation>合集</translation>
+        <source>C&amp;ollection</source>
+        <translation>合集(&amp;O)</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation>新建文件夹</translation>
+        <source>New &amp;Folder</source>
+        <translation>新建文件夹(&amp;F)</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation>新建合集</translation>
+        <source>New &amp;Collection</source>
+        <translation>新建合集(&amp;C)</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation>全部展开</translation>
+        <source>&amp;Expand All</source>
+        <translation>全部展开(&amp;E)</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation>全部折叠</translation>
+        <source>Co&amp;llapse All</source>
+        <translation>全部折叠(&amp;L)</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation>关系图视图</translation>
+        <source>&amp;Graph View</source>
+        <translation>关系图视图(&amp;G)</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>帮助</translation>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation>更改语言</translation>
+        <source>Change &amp;Language</source>
+        <translation>更改语言(&amp;L)</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>发送反馈…</translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>发送反馈(&amp;F)…</translation>
     </message>
 </context>
 <context>
@@ -3332,20 +3406,20 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>操作失败</translation>
     </message>
     <message>
-        <source>Capture Again in Browser</source>
-        <translation>在浏览器中重新捕获</translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation>将页面添加到爬取…</translation>
-    </message>
-    <message>
         <source>Add Page to Crawl</source>
         <translation>将页面添加到爬取</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
         <translation>要添加的页面地址：</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>在浏览器中重新捕获(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>将页面添加到爬取(&amp;A)…</translation>
     </message>
 </context>
 <context>
@@ -4042,9 +4116,11 @@ To get a newer version, update the system&apos;s packages with its software upda
 </context>
 <context>
     <name>SmartCollectionRow</name>
-    <message>
-        <source>%1 explicit items</source>
-        <translation>%1 个手动添加的条目</translation>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>%n 个手动添加的条目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4052,26 +4128,6 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Calculating...</source>
         <translation>正在计算…</translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation>此备份包含 %1 个条目。“合并”会保留所有内容，并导入缺少的或更新的条目。“替换”会用此备份重新初始化资料库。</translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation>已导入 %1 个条目；%2 个本地条目较新，已保留。</translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation>%1 个失败。</translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation>正在导入第 %1 个条目，共 %2 个…</translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation>已为 %1 个条目建立索引。</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
@@ -4106,14 +4162,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>错误：未设置资料库位置</translation>
     </message>
     <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation>发现包含 %1 个条目的现有资料库。正在加载…</translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation>资料库已成功加载，包含 %1 个现有条目。</translation>
-    </message>
-    <message>
         <source>Database missing. Please confirm creation.</source>
         <translation>缺少数据库。请确认创建。</translation>
     </message>
@@ -4136,6 +4184,54 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Error: %1</source>
         <translation>错误：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>此备份包含 %n 个条目。“合并”会保留所有内容，并导入缺少的或更新的条目。“替换”会用此备份重新初始化资料库。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>已导入 %n 个条目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>%n 个本地条目较新，已保留。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>%n 个失败。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>正在导入第 %1 个条目，共 %n 个…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>已为 %n 个条目建立索引。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>发现包含 %n 个条目的现有资料库。正在加载…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>资料库已成功加载，包含 %n 个现有条目。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4458,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>已启用</translation>
     </message>
     <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation>云备份中有 %1 个条目。将恢复缺少的条目；较新的本地版本会被保留。</translation>
-    </message>
-    <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
         <translation>尚未找到云备份清单，恢复时将使用备份区域中现有的所有内容。</translation>
     </message>
@@ -4538,16 +4630,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>“%1”已有一段时间未同步</translation>
     </message>
     <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation>%1 台设备已有一段时间未同步</translation>
-    </message>
-    <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
         <translation>在该设备上运行本应用之前，更改无法同步到该设备，且日志清理会保持暂停。</translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation>清除并重新开始…</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
@@ -4653,6 +4737,22 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
         <translation>彻底重新开始：移除本应用为同步而存储在同步文件夹中的所有内容。您的设备会保留各自的本地资料库；此设备将继续同步，并重新提供其资料库作为新的基准。</translation>
     </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>云备份中有 %n 个条目。将恢复缺少的条目；较新的本地版本会被保留。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>%n 台设备已有一段时间未同步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>清除并重新开始…</translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -4733,12 +4833,12 @@ To get a newer version, update the system&apos;s packages with its software upda
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation>撤销 %1</translation>
+        <source>&amp;Undo %1</source>
+        <translation>撤销(&amp;U) %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation>重做 %1</translation>
+        <source>&amp;Redo %1</source>
+        <translation>重做(&amp;R) %1</translation>
     </message>
 </context>
 <context>
@@ -4773,6 +4873,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Show Reader</source>
         <translation>显示阅读视图</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>无法读取页面内容</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>该页面已不再显示</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>无法绘制该页面</translation>
     </message>
 </context>
 </TS>
