@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>Consent wall detected - &quot;Fix&quot; uses saved cookies, &quot;Open Browser&quot; lets you accept them.</source>
-        <translation>اكتُشف جدار موافقة - &quot;إصلاح&quot; يستخدم ملفات تعريف الارتباط المحفوظة، و&quot;فتح المتصفح&quot; يتيح لك قبولها.</translation>
+        <translation>اكتُشفت شاشة موافقة على ملفات تعريف الارتباط - &quot;إصلاح&quot; يستخدم ملفات تعريف الارتباط المحفوظة، و&quot;فتح المتصفح&quot; يتيح لك قبولها.</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>ms</source>
-        <translation>مللي ث</translation>
+        <translation>مللي ثانية</translation>
     </message>
     <message>
         <source>Parallel downloads</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>URLs will be saved immediately to the Inbox collection</source>
-        <translation>ستُحفظ الروابط فورًا في مجموعة الوارد</translation>
+        <translation>ستُحفظ الروابط فورًا في الوارد</translation>
     </message>
 </context>
 <context>
@@ -1502,19 +1502,19 @@
     </message>
     <message>
         <source>Found</source>
-        <translation>تم العثور عليها</translation>
+        <translation>المكتشفة</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation>محفوظة</translation>
+        <translation>المحفوظة</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation>فشلت</translation>
+        <translation>الفاشلة</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation>متخطاة</translation>
+        <translation>المتخطاة</translation>
     </message>
     <message>
         <source>Reload with Browser Engine</source>
@@ -2398,7 +2398,7 @@
     </message>
     <message>
         <source>Located In</source>
-        <translation>الموقع في المكتبة</translation>
+        <translation>يوجد في</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -2787,7 +2787,7 @@
     </message>
     <message>
         <source>Sort</source>
-        <translation>الترتيب</translation>
+        <translation>ترتيب</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
@@ -2916,7 +2916,7 @@
     </message>
     <message>
         <source>Skip</source>
-        <translation>تخطٍّ</translation>
+        <translation>تخطي</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3179,7 +3179,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Item</source>
-        <translation>العنصر</translation>
+        <translation>عنصر</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -3219,7 +3219,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Capture</source>
-        <translation>الالتقاط</translation>
+        <translation>التقاط</translation>
     </message>
     <message>
         <source>Quick Capture</source>
@@ -3231,7 +3231,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Quick Paste URL</source>
-        <translation>لصق سريع لرابط</translation>
+        <translation>اللصق السريع للرابط</translation>
     </message>
     <message>
         <source>Crawler</source>
@@ -3239,7 +3239,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Collection</source>
-        <translation>المجموعة</translation>
+        <translation>مجموعة</translation>
     </message>
     <message>
         <source>New Folder</source>
@@ -3648,7 +3648,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>ReaderTypographyToolbarButton</name>
     <message>
         <source>Reader typography</source>
-        <translation>طباعة القارئ</translation>
+        <translation>تنسيق نص القارئ</translation>
     </message>
 </context>
 <context>
@@ -4048,7 +4048,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-        <translation>اكتُشف جدار موافقة - اقبل ملفات تعريف الارتباط في المتصفح، ثم أعد المحاولة.</translation>
+        <translation>اكتُشفت شاشة موافقة على ملفات تعريف الارتباط - اقبلها في المتصفح، ثم أعد المحاولة.</translation>
     </message>
 </context>
 <context>
@@ -4584,7 +4584,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>%1 devices haven&apos;t synced in a while</source>
-        <translation>%1 جهاز لم تتزامن منذ فترة</translation>
+        <translation>لم يتزامن %1 جهاز منذ فترة</translation>
     </message>
     <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>

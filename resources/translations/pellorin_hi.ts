@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>Consent wall detected - &quot;Fix&quot; uses saved cookies, &quot;Open Browser&quot; lets you accept them.</source>
-        <translation>सहमति दीवार मिली - &quot;ठीक करें&quot; सहेजी गई कुकीज़ का उपयोग करता है, &quot;ब्राउज़र खोलें&quot; से आप उन्हें स्वीकार कर सकते हैं।</translation>
+        <translation>कुकी सहमति स्क्रीन मिली - &quot;ठीक करें&quot; सहेजी गई कुकीज़ का उपयोग करता है, &quot;ब्राउज़र खोलें&quot; से आप उन्हें स्वीकार कर सकते हैं।</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>मि.से.</translation>
     </message>
     <message>
         <source>Parallel downloads</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>URLs will be saved immediately to the Inbox collection</source>
-        <translation>URL तुरंत इनबॉक्स संग्रह में सहेजे जाएँगे</translation>
+        <translation>URL तुरंत इनबॉक्स में सहेजे जाएँगे</translation>
     </message>
 </context>
 <context>
@@ -1072,7 +1072,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation>निर्यात करें</translation>
+        <translation>निर्यात</translation>
     </message>
     <message>
         <source>Export Whole Crawl</source>
@@ -1458,7 +1458,7 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>रोका गया</translation>
+        <translation>रुका हुआ</translation>
     </message>
     <message>
         <source>Linking pages for offline use…</source>
@@ -1486,11 +1486,11 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>बंद करें</translation>
+        <translation>रोकें</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>रोकें</translation>
+        <translation>विराम दें</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -2398,7 +2398,7 @@
     </message>
     <message>
         <source>Located In</source>
-        <translation>स्थित है</translation>
+        <translation>इसमें स्थित</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3211,7 +3211,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Export</source>
-        <translation>निर्यात करें</translation>
+        <translation>निर्यात</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3964,7 +3964,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Archive processing stalled (no progress for %1s)</source>
-        <translation>आर्काइव प्रसंस्करण रुक गया (%1s से कोई प्रगति नहीं)</translation>
+        <translation>आर्काइव प्रसंस्करण रुक गया (%1 सेकंड से कोई प्रगति नहीं)</translation>
     </message>
     <message>
         <source>Unsupported result type from JavaScript: %1</source>
@@ -4000,7 +4000,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-        <translation>सहमति दीवार मिली - ब्राउज़र में कुकीज़ स्वीकार करें, फिर पुनः प्रयास करें।</translation>
+        <translation>कुकी सहमति स्क्रीन मिली - ब्राउज़र में कुकीज़ स्वीकार करें, फिर पुनः प्रयास करें।</translation>
     </message>
 </context>
 <context>
