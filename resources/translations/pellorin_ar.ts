@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Smaller archives: hidden variants and their images are left out</source>
-        <translation>أرشيفات أصغر: تُستبعد الأشكال المخفية وصورها</translation>
+        <translation>أرشيفات أصغر: تُستبعد البدائل المخفية وصورها</translation>
     </message>
     <message>
         <source>Leaves out elements the page hides (display:none) together with their images, as the SingleFile browser extension does by default. Pages archived with scripts keep everything, because their scripts may reveal hidden content offline.</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation>إعادة محاولة الفاشلة</translation>
+        <translation>إعادة محاولة الصفحات الفاشلة</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1581,7 +1581,7 @@
     </message>
     <message>
         <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation>تعذّر فحص %1 صفحة - إنها مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</translation>
+        <translation>تعذّر فحص %1 صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</translation>
     </message>
     <message>
         <source>%1 matches</source>
@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>The store file does not match the expected schema</source>
-        <translation>ملف المخزن لا يطابق المخطط المتوقع</translation>
+        <translation>ملف المخزن لا يطابق البنية المتوقعة</translation>
     </message>
     <message>
         <source>The store was written by a newer version of Pellorin</source>
@@ -3073,7 +3073,7 @@
     <name>PageStatusIndicator</name>
     <message>
         <source>Viewing live web page - not saved</source>
-        <translation>تعرض صفحة ويب مباشرة - غير محفوظة</translation>
+        <translation>عرض صفحة ويب مباشرة - غير محفوظة</translation>
     </message>
     <message>
         <source>Already archived: %1</source>
@@ -3085,7 +3085,7 @@
     </message>
     <message>
         <source>Viewing the saved copy</source>
-        <translation>تعرض النسخة المحفوظة</translation>
+        <translation>عرض النسخة المحفوظة</translation>
     </message>
     <message>
         <source>Save Page…</source>
@@ -4612,7 +4612,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Re-offers the whole library - normally automatic when a new device joins</source>
-        <translation>يعيد عرض المكتبة كاملةً - يحدث ذلك تلقائيًا عادةً عند انضمام جهاز جديد</translation>
+        <translation>يعيد طرح المكتبة كاملةً للمزامنة - يحدث ذلك تلقائيًا عادةً عند انضمام جهاز جديد</translation>
     </message>
     <message>
         <source>Status</source>

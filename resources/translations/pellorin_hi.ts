@@ -559,7 +559,7 @@
     <name>CaptureSettingsView</name>
     <message>
         <source>Image Storage</source>
-        <translation>इमेज संग्रहण</translation>
+        <translation>इमेज स्टोरेज</translation>
     </message>
     <message>
         <source>Separate Files</source>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>Smaller archives: hidden variants and their images are left out</source>
-        <translation>छोटे आर्काइव: छिपे हुए विकल्प और उनकी इमेज छोड़ दी जाती हैं</translation>
+        <translation>छोटे आर्काइव: छिपे हुए वैरिएंट और उनकी इमेज छोड़ दी जाती हैं</translation>
     </message>
     <message>
         <source>Leaves out elements the page hides (display:none) together with their images, as the SingleFile browser extension does by default. Pages archived with scripts keep everything, because their scripts may reveal hidden content offline.</source>
@@ -1088,7 +1088,7 @@
     </message>
     <message>
         <source>Move To</source>
-        <translation>यहाँ ले जाएँ</translation>
+        <translation>इसमें ले जाएँ</translation>
     </message>
     <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
@@ -1462,7 +1462,7 @@
     </message>
     <message>
         <source>Linking pages for offline use…</source>
-        <translation>ऑफ़लाइन उपयोग के लिए पेज जोड़े जा रहे हैं…</translation>
+        <translation>ऑफ़लाइन उपयोग के लिए पेजों को आपस में लिंक किया जा रहा है…</translation>
     </message>
     <message>
         <source>Reloading pages with the browser engine…</source>
@@ -1530,7 +1530,7 @@
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation>विफल पुनः प्रयास करें</translation>
+        <translation>विफल पेजों का पुनः प्रयास करें</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1951,7 +1951,7 @@
     </message>
     <message>
         <source>Library location not initialized. Please check your storage settings.</source>
-        <translation>लाइब्रेरी का स्थान प्रारंभ नहीं हुआ। कृपया अपनी संग्रहण सेटिंग्स जाँचें।</translation>
+        <translation>लाइब्रेरी का स्थान प्रारंभ नहीं हुआ। कृपया अपनी स्टोरेज सेटिंग्स जाँचें।</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait for it to complete.</source>
@@ -2038,7 +2038,7 @@
     <name>FolderTargetPickerSheet</name>
     <message>
         <source>Move Contents To…</source>
-        <translation>सामग्री यहाँ ले जाएँ…</translation>
+        <translation>सामग्री इसमें ले जाएँ…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2354,7 +2354,7 @@
     </message>
     <message>
         <source>Storage &amp; Technical</source>
-        <translation>संग्रहण और तकनीकी</translation>
+        <translation>स्टोरेज और तकनीकी</translation>
     </message>
     <message>
         <source>File Size</source>
@@ -3000,7 +3000,7 @@
     </message>
     <message>
         <source>You can change this later in Settings → Storage.</source>
-        <translation>आप इसे बाद में सेटिंग्स → संग्रहण में बदल सकते हैं।</translation>
+        <translation>आप इसे बाद में सेटिंग्स → स्टोरेज में बदल सकते हैं।</translation>
     </message>
     <message>
         <source>Sync &amp; Backup</source>
@@ -3876,7 +3876,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Storage</source>
-        <translation>संग्रहण</translation>
+        <translation>स्टोरेज</translation>
     </message>
     <message>
         <source>Sync</source>
@@ -4041,7 +4041,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>SmartCollectionRow</name>
     <message>
         <source>%1 explicit items</source>
-        <translation>%1 स्पष्ट आइटम</translation>
+        <translation>%1 सीधे जोड़े गए आइटम</translation>
     </message>
 </context>
 <context>
@@ -4143,7 +4143,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Storage Usage</source>
-        <translation>संग्रहण उपयोग</translation>
+        <translation>स्टोरेज उपयोग</translation>
     </message>
     <message>
         <source>Rebuild Index</source>
@@ -4247,7 +4247,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>The selected library location doesn&apos;t have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-        <translation>चुने गए लाइब्रेरी स्थान में डेटाबेस नहीं है। क्या आप नया डेटाबेस बनाना चाहेंगे? इससे आप आर्काइव और संग्रह संग्रहीत कर सकेंगे।</translation>
+        <translation>चुने गए लाइब्रेरी स्थान में डेटाबेस नहीं है। क्या आप नया डेटाबेस बनाना चाहेंगे? इससे आप आर्काइव और संग्रह सहेज सकेंगे।</translation>
     </message>
     <message>
         <source>Create New Database</source>
@@ -4536,7 +4536,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>%1 devices haven&apos;t synced in a while</source>
-        <translation>%1 डिवाइस ने कुछ समय से सिंक नहीं किया है</translation>
+        <translation>%1 डिवाइसों ने कुछ समय से सिंक नहीं किया है</translation>
     </message>
     <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
