@@ -72,17 +72,19 @@ void LocalizationManager::installTranslations(const QString &translationsDirecto
     QLocale::setDefault(m_currentLocale);
     QGuiApplication::setLayoutDirection(m_currentLocale.textDirection());
 
-    // Our texts are written in English: English needs no translation.
-    if (m_currentLocale.language() != QLocale::English && m_currentLocale.language() != QLocale::C) {
+    // Our texts are written in English; its catalogue holds only the plural
+    // forms of counted texts.
+    if (m_currentLocale.language() != QLocale::C) {
         auto *ours = new QTranslator;
         if (ours->load(m_currentLocale, QStringLiteral("pellorin"), QStringLiteral("_"), translationsDirectory)) {
             QCoreApplication::installTranslator(ours);
             m_translators.append(ours);
         } else {
             delete ours;
-            Log::warning(QStringLiteral("LocalizationManager: no translation into ")
-                         + QLocale::languageToString(m_currentLocale.language())
-                         + QStringLiteral(" yet; the interface stays in English"));
+            if (m_currentLocale.language() != QLocale::English)
+                Log::warning(QStringLiteral("LocalizationManager: no translation into ")
+                             + QLocale::languageToString(m_currentLocale.language())
+                             + QStringLiteral(" yet; the interface stays in English"));
         }
     }
     auto *qt = new QTranslator;
