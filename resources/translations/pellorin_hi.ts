@@ -3349,6 +3349,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
     <name>QuickCaptureCoreView</name>
     <message>
         <source>Quick Capture</source>
