@@ -1816,7 +1816,7 @@
     </message>
     <message>
         <source>Mark Read</source>
-        <translation>पढ़ा गया चिह्नित करें</translation>
+        <translation>पढ़ा चिह्नित करें</translation>
     </message>
     <message>
         <source>Options</source>
@@ -2169,15 +2169,15 @@
     </message>
     <message>
         <source>Mark Read</source>
-        <translation>पढ़ा गया चिह्नित करें</translation>
+        <translation>पढ़ा चिह्नित करें</translation>
     </message>
     <message>
         <source>Mark as unread</source>
-        <translation>अपठित के रूप में चिह्नित करें</translation>
+        <translation>अपठित चिह्नित करें</translation>
     </message>
     <message>
         <source>Mark as read</source>
-        <translation>पढ़ा गया के रूप में चिह्नित करें</translation>
+        <translation>पढ़ा हुआ चिह्नित करें</translation>
     </message>
     <message>
         <source>Options</source>
