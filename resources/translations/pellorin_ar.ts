@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Log into websites so their cookies are available for captures with &quot;Use saved cookies&quot; enabled.</source>
-        <translation>سجّل الدخول إلى المواقع لتتوفر ملفات تعريف الارتباط الخاصة بها للالتقاطات عند تفعيل &quot;ملفات تعريف الارتباط المحفوظة&quot;.</translation>
+        <translation>سجّل الدخول إلى المواقع لتتوفر ملفات تعريف الارتباط الخاصة بها للالتقاطات عند تفعيل &quot;ملفات الارتباط المحفوظة&quot;.</translation>
     </message>
     <message>
         <source>Allow crawling external domains</source>
@@ -1698,7 +1698,7 @@
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation>ملفات تعريف الارتباط المحفوظة</translation>
+        <translation>ملفات الارتباط المحفوظة</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>Log into the site first so its cookies are available when &quot;Use saved cookies&quot; is enabled.</source>
-        <translation>سجّل الدخول إلى الموقع أولًا لتتوفر ملفات تعريف الارتباط الخاصة به عند تفعيل &quot;ملفات تعريف الارتباط المحفوظة&quot;.</translation>
+        <translation>سجّل الدخول إلى الموقع أولًا لتتوفر ملفات تعريف الارتباط الخاصة به عند تفعيل &quot;ملفات الارتباط المحفوظة&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3477,7 +3477,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation>ملفات تعريف الارتباط المحفوظة</translation>
+        <translation>ملفات الارتباط المحفوظة</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
