@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Exports all archived pages and collections as a .zip file.</source>
-        <translation>يصدّر كل الصفحات المؤرشفة والمجموعات كملف ‎.zip.</translation>
+        <translation>يصدّر كل الصفحات المؤرشفة والمجموعات كملف ZIP.</translation>
     </message>
     <message>
         <source>Archiving %1 of %2 files…</source>
@@ -4238,7 +4238,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-        <translation>النسخة الاحتياطية ملف ‎.zip عادي من أرشيفك - تبقى الصفحات المحفوظة بداخله قابلة للقراءة في أي مدير ملفات. يتيح الاستيراد الدمج (لا يضيع شيء، وتفوز النسخ الأحدث) أو استبدال المكتبة.</translation>
+        <translation>النسخة الاحتياطية ملف ZIP عادي من أرشيفك - تبقى الصفحات المحفوظة بداخله قابلة للقراءة في أي مدير ملفات. يتيح الاستيراد الدمج (لا يضيع شيء، وتفوز النسخ الأحدث) أو استبدال المكتبة.</translation>
     </message>
     <message>
         <source>Library Location</source>
