@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>JavaScript &amp; compatibility improvements for animations</source>
-        <translation>JavaScript وتحسينات التوافق مع الرسوم المتحركة</translation>
+        <translation>تحسينات JavaScript والتوافق مع الرسوم المتحركة</translation>
     </message>
     <message>
         <source>Keeps scripts and reveals scroll-animated content</source>
@@ -1232,11 +1232,11 @@
     </message>
     <message>
         <source>Combined PDF</source>
-        <translation>PDF مجمّع</translation>
+        <translation>ملف PDF مجمّع</translation>
     </message>
     <message>
         <source>Combined WARC</source>
-        <translation>WARC مجمّع</translation>
+        <translation>ملف WARC مجمّع</translation>
     </message>
     <message>
         <source>Exporting %1…</source>
@@ -2260,11 +2260,11 @@
     </message>
     <message>
         <source>Combined PDF</source>
-        <translation>PDF مجمّع</translation>
+        <translation>ملف PDF مجمّع</translation>
     </message>
     <message>
         <source>Combined WARC</source>
-        <translation>WARC مجمّع</translation>
+        <translation>ملف WARC مجمّع</translation>
     </message>
 </context>
 <context>
@@ -2378,7 +2378,7 @@
     </message>
     <message>
         <source>Plain HTML</source>
-        <translation>HTML عادي</translation>
+        <translation>صفحة HTML عادية</translation>
     </message>
     <message>
         <source>Images</source>
@@ -3293,7 +3293,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>QObject</name>
     <message>
         <source>Pellorin is already running</source>
-        <translation>Pellorin قيد التشغيل بالفعل</translation>
+        <translation>يعمل Pellorin بالفعل</translation>
     </message>
     <message>
         <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
@@ -4369,7 +4369,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>“%1” in that folder is not a folder of its own.</source>
-        <translation>“%1” في ذلك المجلد ليس مجلدًا مستقلًا.</translation>
+        <translation>العنصر “%1” في ذلك المجلد ليس مجلدًا مستقلًا.</translation>
     </message>
 </context>
 <context>
