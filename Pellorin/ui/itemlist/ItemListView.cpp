@@ -21,6 +21,7 @@
 #include "platform/objectstore/ModelContext.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +37,22 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The stored name of an order stays English; the menu shows it in the interface's language.
+QString sortMenuTitle(ContentSortOption option)
+{
+    switch (option) {
+    case ContentSortOption::dateNewest: return QCoreApplication::translate("ItemListView", "Date (&Newest)");
+    case ContentSortOption::dateOldest: return QCoreApplication::translate("ItemListView", "Date (&Oldest)");
+    case ContentSortOption::titleAZ: return QCoreApplication::translate("ItemListView", "&Title (A-Z)");
+    case ContentSortOption::titleZA: return QCoreApplication::translate("ItemListView", "T&itle (Z-A)");
+    case ContentSortOption::domainAZ: return QCoreApplication::translate("ItemListView", "&Domain (A-Z)");
+    case ContentSortOption::domainZA: return QCoreApplication::translate("ItemListView", "Do&main (Z-A)");
+    case ContentSortOption::sizeLargest: return QCoreApplication::translate("ItemListView", "Size (&Largest)");
+    case ContentSortOption::sizeSmallest: return QCoreApplication::translate("ItemListView", "&Size (Smallest)");
+    }
+    return {};
+}
 
 constexpr SettingKey<bool> groupCrawlsKey{"groupCrawlsInItemList", true};
 constexpr SettingKey<bool> searchEntireLibraryKey{"searchEntireLibrary", false};
@@ -117,7 +134,7 @@ protected:
         if (listed) {
             const auto &items = listed->items;
             if (items.size() >= 2) {
-                headline = ItemListView::tr("%1 items").arg(items.size());
+                headline = ItemListView::tr("%n items", nullptr, int(items.size()));
             } else if (!items.isEmpty()) {
                 headline = items.first().title;
                 caption = items.first().domain;
@@ -444,7 +461,7 @@ std::optional<ItemRowModel> ItemListView::crawlFolderLandingRow(const ItemListRo
 std::optional<QString> ItemListView::scopeTitle() const
 {
     if (m_scope.tag)
-        return tr("Tag: ") + *m_scope.tag;
+        return tr("Tag: %1").arg(*m_scope.tag);
     if (m_scope.collection)
         return ItemListSelection::lastPathComponent(*m_scope.collection);
     if (m_scope.smartCollectionName)
@@ -465,7 +482,7 @@ void ItemListView::fillSortMenu(QMenu &menu)
         {ContentSortOption::sizeLargest, ContentSortOption::sizeSmallest}};
     for (const auto &section : sections) {
         for (ContentSortOption option : section) {
-            QAction *action = menu.addAction(rawValue(option));
+            QAction *action = menu.addAction(sortMenuTitle(option));
             action->setCheckable(true);
             action->setChecked(option == m_sortOption);
             action->setActionGroup(group);
@@ -474,7 +491,7 @@ void ItemListView::fillSortMenu(QMenu &menu)
         }
         menu.addSeparator();
     }
-    QAction *group_crawls = menu.addAction(tr("Group Crawls"));
+    QAction *group_crawls = menu.addAction(tr("&Group Crawls"));
     group_crawls->setCheckable(true);
     group_crawls->setChecked(Settings::shared().get(groupCrawlsKey));
     connect(group_crawls, &QAction::toggled, this, [](bool on) { Settings::shared().set(groupCrawlsKey, on); });
@@ -545,7 +562,7 @@ void ItemListView::updateBackBar()
     const QString description = m_env.backTargetDescription ? m_env.backTargetDescription() : QString();
     m_backBar->setVisible(!description.isEmpty());
     m_backButton->setText(QStringLiteral("‹  ") + description);
-    m_backButton->setToolTip(tr("Back to ") + description);
+    m_backButton->setToolTip(tr("Back to %1").arg(description));
 }
 
 // --- Selection ---

@@ -4,6 +4,7 @@
 #include "Pellorin/ui/settings/rows/CaptureOptionIconTile.h"
 
 #include "platform/web/view/CookieStore.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>
@@ -145,7 +146,7 @@ QString CookieRowView::expiryText(const QNetworkCookie &cookie, const QDateTime 
 void CookieRowView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(CaptureOptionIconTile::symbolIcon(QStringLiteral("trash")), tr("Delete Cookie"), this,
+    menu.addAction(CaptureOptionIconTile::symbolIcon(QStringLiteral("trash")), tr("&Delete Cookie"), this,
                    &CookieRowView::deleteRequested);
     menu.exec(event->globalPos());
 }
@@ -300,7 +301,7 @@ QList<CookieRowView *> CookieManagerView::rows() const
 
 QString CookieManagerView::deleteAllTitle() const
 {
-    return tr("Delete all %1 cookies?").arg(m_model->cookies().size());
+    return tr("Delete all %n cookies?", nullptr, int(m_model->cookies().size()));
 }
 
 void CookieManagerView::requestDeleteAll(std::function<bool(const QString &, const QString &)> confirm)
@@ -326,7 +327,7 @@ void CookieManagerView::refresh()
 {
     const bool loading = m_model->isLoading();
     m_badge->setVisible(!loading);
-    m_badge->setText(tr("%1 cookies").arg(m_model->cookies().size()));
+    m_badge->setText(tr("%n cookies", nullptr, int(m_model->cookies().size())));
     m_deleteAll->setEnabled(!loading && !m_model->cookies().isEmpty());
     m_clear->setVisible(!m_model->searchText().isEmpty());
     if (m_search->text() != m_model->searchText())
@@ -382,7 +383,7 @@ void CookieManagerView::refresh()
         header->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(header, &QWidget::customContextMenuRequested, this, [this, header, name](const QPoint &at) {
             QMenu menu(header);
-            menu.addAction(CaptureOptionIconTile::symbolIcon(QStringLiteral("trash")), tr("Delete All for %1").arg(name),
+            menu.addAction(CaptureOptionIconTile::symbolIcon(QStringLiteral("trash")), tr("&Delete All for %1").arg(withLiteralAmpersands(name)),
                            this, [this, name] { m_model->deleteCookies(name); });
             menu.exec(header->mapToGlobal(at));
         });
