@@ -424,10 +424,6 @@
         <translation>يصدّر كل الصفحات المؤرشفة والمجموعات كملف ZIP.</translation>
     </message>
     <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation>جارٍ أرشفة الملف %1 من %2…</translation>
-    </message>
-    <message>
         <source>Export Library</source>
         <translation>تصدير المكتبة</translation>
     </message>
@@ -442,6 +438,17 @@
     <message>
         <source>Could not save the backup to %1: %2</source>
         <translation>تعذّر حفظ النسخة الاحتياطية في %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,9 +913,16 @@
 </context>
 <context>
     <name>CollectionRow</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 عنصر</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصران</numerusform>
+            <numerusform>%n عناصر</numerusform>
+            <numerusform>%n عنصرًا</numerusform>
+            <numerusform>%n عنصر</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -987,16 +1001,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation>الشريط الجانبي</translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
         <translation>إظهار/إخفاء الشريط الجانبي</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>القائمة</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
@@ -1031,10 +1037,6 @@
         <translation>تعذّر على Pellorin فتح قاعدة بيانات المكتبة، وهو يعمل بقاعدة بيانات مؤقتة. لن تُحفظ التغييرات التي تجريها الآن عند إنهاء Pellorin.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation>هل تريد بالتأكيد حذف %1 عنصر؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</translation>
-    </message>
-    <message>
         <source>this item</source>
         <translation>هذا العنصر</translation>
     </message>
@@ -1051,46 +1053,6 @@
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>إعادة التسمية</translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation>تحرير الوسوم</translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation>إزالة الصور</translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation>حفظ نسخة Markdown</translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation>التحويل إلى Markdown فقط</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>تصدير</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>تصدير الزحف كاملًا</translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation>إظهار كل الصفحات</translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation>إعادة تسمية المجلد</translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation>نقل إلى</translation>
-    </message>
-    <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
         <translation>المجلد ليس داخل مجلد Archiv الخاص بالمكتبة.</translation>
     </message>
@@ -1105,6 +1067,69 @@
     <message>
         <source>Search %1</source>
         <translation>البحث في %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>الشريط ال&amp;جانبي</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>ال&amp;قائمة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>هل تريد بالتأكيد حذف %n عنصر؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+            <numerusform>هل تريد بالتأكيد حذف %n عنصر؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+            <numerusform>هل تريد بالتأكيد حذف %n عنصرين؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+            <numerusform>هل تريد بالتأكيد حذف %n عناصر؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+            <numerusform>هل تريد بالتأكيد حذف %n عنصرًا؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+            <numerusform>هل تريد بالتأكيد حذف %n عنصر؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>إعادة الت&amp;سمية</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>تحرير ال&amp;وسوم</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>إزالة ال&amp;صور</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>ح&amp;فظ نسخة Markdown</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>ال&amp;تحويل إلى Markdown فقط</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>تص&amp;دير</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>تصدير الزحف &amp;كاملًا</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>إ&amp;ظهار كل الصفحات</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>إعادة تسمية ال&amp;مجلد</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>&amp;نقل إلى</translation>
     </message>
 </context>
 <context>
@@ -1134,20 +1159,12 @@
         <translation>تم</translation>
     </message>
     <message>
-        <source>Delete all %1 cookies?</source>
-        <translation>حذف كل ملفات تعريف الارتباط (%1)؟</translation>
-    </message>
-    <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
         <translation>سيؤدي هذا إلى إزالة كل ملفات تعريف الارتباط من متصفح التطبيق. سيتم تسجيل خروجك من كل المواقع.</translation>
     </message>
     <message>
         <source>Delete All</source>
         <translation>حذف الكل</translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation>%1 ملف تعريف ارتباط</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
@@ -1161,9 +1178,31 @@
         <source>Delete all cookies for %1</source>
         <translation>حذف كل ملفات تعريف الارتباط لـ %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation>حذف الكل لـ %1</translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>&amp;حذف الكل لـ %1</translation>
     </message>
 </context>
 <context>
@@ -1185,8 +1224,8 @@
         <translation>جلسة</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation>حذف ملف تعريف الارتباط</translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>&amp;حذف ملف تعريف الارتباط</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1520,6 @@
         <translation>فشل الزحف</translation>
     </message>
     <message>
-        <source>Stop &amp; Review</source>
-        <translation>إيقاف ومراجعة</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
@@ -1537,12 +1572,30 @@
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation> صفحة فاشلة</translation>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>إيقاف ومراجعة</translation>
     </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation> صفحة تستخدم تخطيطات تعتمد على JavaScript</translation>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n صفحة فاشلة</numerusform>
+            <numerusform>%n صفحة فاشلة</numerusform>
+            <numerusform>%n صفحتان فاشلتان</numerusform>
+            <numerusform>%n صفحات فاشلة</numerusform>
+            <numerusform>%n صفحة فاشلة</numerusform>
+            <numerusform>%n صفحة فاشلة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n صفحة تستخدم تخطيطات تعتمد على JavaScript</numerusform>
+            <numerusform>%n صفحة تستخدم تخطيطات تعتمد على JavaScript</numerusform>
+            <numerusform>%n صفحتان تستخدمان تخطيطات تعتمد على JavaScript</numerusform>
+            <numerusform>%n صفحات تستخدم تخطيطات تعتمد على JavaScript</numerusform>
+            <numerusform>%n صفحة تستخدم تخطيطات تعتمد على JavaScript</numerusform>
+            <numerusform>%n صفحة تستخدم تخطيطات تعتمد على JavaScript</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1568,10 +1621,6 @@
         <translation>لا توجد صفحات مطابقة</translation>
     </message>
     <message>
-        <source>%1 pages found</source>
-        <translation>تم العثور على %1 صفحة</translation>
-    </message>
-    <message>
         <source>Download All (%1)</source>
         <translation>تنزيل الكل (%1)</translation>
     </message>
@@ -1580,12 +1629,30 @@
         <translation>%1 من %2 محدد</translation>
     </message>
     <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation>تعذّر فحص %1 صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</translation>
-    </message>
-    <message>
         <source>%1 matches</source>
         <translation>%1 نتيجة مطابقة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>تم العثور على %n صفحة</numerusform>
+            <numerusform>تم العثور على %n صفحة</numerusform>
+            <numerusform>تم العثور على %n صفحتين</numerusform>
+            <numerusform>تم العثور على %n صفحات</numerusform>
+            <numerusform>تم العثور على %n صفحة</numerusform>
+            <numerusform>تم العثور على %n صفحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>تعذّر فحص %n صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+            <numerusform>تعذّر فحص %n صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+            <numerusform>تعذّر فحص %n صفحتين - فهما مدرجتان في القائمة، لكن لم تُتتبَّع روابطهما.</numerusform>
+            <numerusform>تعذّر فحص %n صفحات - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+            <numerusform>تعذّر فحص %n صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+            <numerusform>تعذّر فحص %n صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,8 +1890,8 @@
         <translation>خيارات</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation>لم يُحدَّد أي عنصر</translation>
+        <source>&amp;No item selected</source>
+        <translation>&amp;لم يُحدَّد أي عنصر</translation>
     </message>
 </context>
 <context>
@@ -2089,9 +2156,16 @@
         <source>Reading the library folder...</source>
         <translation>جارٍ قراءة مجلد المكتبة...</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation>جارٍ قراءة مجلد المكتبة... %1 عنصر</translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصر</numerusform>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصر</numerusform>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصران</numerusform>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عناصر</numerusform>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصرًا</numerusform>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصر</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2103,30 +2177,6 @@
 </context>
 <context>
     <name>ItemDetailView</name>
-    <message>
-        <source>Export as PDF</source>
-        <translation>تصدير بتنسيق PDF</translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation>تصدير بتنسيق WARC</translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation>تصدير بتنسيق ‎.webarchive</translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation>تصدير بتنسيق MHTML</translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation>تصدير بتنسيق HTML</translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation>تصدير بتنسيق Markdown</translation>
-    </message>
     <message>
         <source>Item Removed</source>
         <translation>أُزيل العنصر</translation>
@@ -2188,26 +2238,6 @@
         <translation>تصدير، نسخ الرابط، الإظهار في مدير الملفات، حذف</translation>
     </message>
     <message>
-        <source>Copy URL</source>
-        <translation>نسخ الرابط</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>تصدير الزحف كاملًا</translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation>تصدير كملف PDF مجمّع</translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation>تصدير كملف WARC مجمّع</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>الإظهار في مدير الملفات</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
@@ -2231,40 +2261,88 @@
         <source>OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>تصدير بتنسيق &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>تصدير بتنسيق &amp;WARC</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>تصدير بتنسيق ‎.web&amp;archive</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>تصدير بتنسيق &amp;MHTML</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>تصدير بتنسيق &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>تصدير بتنسيق Mar&amp;kdown</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>&amp;نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>تصدير الزحف &amp;كاملًا</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>تصدير كملف &amp;PDF مجمّع</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>تصدير كملف &amp;WARC مجمّع</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>الإ&amp;ظهار في مدير الملفات</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation>تصدير بتنسيق PDF</translation>
+        <source>Export as &amp;PDF</source>
+        <translation>تصدير بتنسيق &amp;PDF</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation>تصدير بتنسيق WARC</translation>
+        <source>Export as &amp;WARC</source>
+        <translation>تصدير بتنسيق &amp;WARC</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation>تصدير بتنسيق WebArchive</translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>تصدير بتنسيق Web&amp;Archive</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation>تصدير بتنسيق MHTML</translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>تصدير بتنسيق &amp;MHTML</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation>تصدير بتنسيق HTML</translation>
+        <source>Export as &amp;HTML</source>
+        <translation>تصدير بتنسيق &amp;HTML</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation>تصدير بتنسيق Markdown</translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>تصدير بتنسيق Mar&amp;kdown</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>ملف PDF مجمّع</translation>
+        <source>Combined &amp;PDF</source>
+        <translation>ملف &amp;PDF مجمّع</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>ملف WARC مجمّع</translation>
+        <source>Combined &amp;WARC</source>
+        <translation>ملف &amp;WARC مجمّع</translation>
     </message>
 </context>
 <context>
@@ -2299,10 +2377,6 @@
     <message>
         <source>%1 of %2 saved</source>
         <translation>حُفظ %1 من %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded</source>
-        <translation>تعذّر تنزيل %1</translation>
     </message>
     <message>
         <source>Item Information</source>
@@ -2412,6 +2486,17 @@
         <source>Files</source>
         <translation>الملفات</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ItemListModel</name>
@@ -2431,24 +2516,8 @@
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 عنصر</translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
         <translation>مسح عامل تصفية الوسم</translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation>الوسم: </translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation>تجميع عمليات الزحف</translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation>العودة إلى </translation>
     </message>
     <message>
         <source>Remove Images?</source>
@@ -2463,12 +2532,67 @@
         <translation>التحويل إلى Markdown فقط؟</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
+        <source>Date (&amp;Newest)</source>
+        <translation>التاريخ (الأ&amp;حدث)</translation>
+    </message>
+    <message>
+        <source>Date (&amp;Oldest)</source>
+        <translation>التاريخ (الأ&amp;قدم)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>ال&amp;عنوان (أ-ي)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>العن&amp;وان (ي-أ)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>ال&amp;نطاق (أ-ي)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>الن&amp;طاق (ي-أ)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>الحجم (الأ&amp;كبر)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>الحجم (الأ&amp;صغر)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصران</numerusform>
+            <numerusform>%n عناصر</numerusform>
+            <numerusform>%n عنصرًا</numerusform>
+            <numerusform>%n عنصر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>الوسم: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>ت&amp;جميع عمليات الزحف</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>العودة إلى %1</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
         <translation>تحويل وحذف HTML</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation>حذف الزحف (%1 صفحة)</translation>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>&amp;حذف الزحف (%1 صفحة)</translation>
     </message>
 </context>
 <context>
@@ -2550,12 +2674,19 @@
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation>%1 صفحة</translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
         <translation>إظهار كل صفحات هذا الزحف</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحتان</numerusform>
+            <numerusform>%n صفحات</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2569,44 +2700,12 @@
         <translation>موافق</translation>
     </message>
     <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation>إخفاء &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation>إظهار المخفية</translation>
-    </message>
-    <message>
         <source>Show &apos;%1&apos;</source>
         <translation>إظهار &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Show All Hidden</source>
-        <translation>إظهار كل المخفية</translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation>إنشاء مجلد فرعي</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>إعادة التسمية</translation>
-    </message>
-    <message>
         <source>Delete Folder</source>
         <translation>حذف المجلد</translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation>إخفاء مجلدات الزحف</translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation>إنشاء مجموعة فرعية</translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation>تحرير المجموعة</translation>
     </message>
     <message>
         <source>Delete Collection</source>
@@ -2631,14 +2730,6 @@
     <message>
         <source>What should happen to the items inside?</source>
         <translation>ماذا يحدث للعناصر الموجودة بداخله؟</translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation>حذف العنصر والمجلد</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation>حذف %1 عنصر والمجلد</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
@@ -2679,6 +2770,54 @@
     <message>
         <source>Create new collection</source>
         <translation>إنشاء مجموعة جديدة</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>إ&amp;خفاء &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>إظهار ال&amp;مخفية</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>إظهار &amp;كل المخفية</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>إنشاء مجلد &amp;فرعي</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>إعادة الت&amp;سمية</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>&amp;حذف المجلد</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>إ&amp;خفاء مجلدات الزحف</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>إنشاء مجموعة &amp;فرعية</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>&amp;تحرير المجموعة</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>&amp;حذف المجموعة</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>حذف العنصر والمجلد</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>حذف %1 عنصر والمجلد</translation>
     </message>
 </context>
 <context>
@@ -2734,64 +2873,64 @@
         <translation>شريط الأدوات</translation>
     </message>
     <message>
-        <source>About Pellorin</source>
-        <translation>حول Pellorin</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>التحقق من التحديثات…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>الإعدادات…</translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation>إنهاء Pellorin</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ملف</translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation>إغلاق النافذة</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>تصدير</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>تحرير</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>عرض</translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation>إظهار شريط الأدوات</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>نافذة</translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation>نافذة جديدة</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>تصغير</translation>
-    </message>
-    <message>
         <source>Sort</source>
         <translation>ترتيب</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
         <translation>إعدادات شريط الأدوات…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>&amp;حول Pellorin</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>ال&amp;تحقق من التحديثات…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>الإ&amp;عدادات…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>إ&amp;نهاء Pellorin</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>إ&amp;غلاق النافذة</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;تصدير</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>إظهار شريط الأ&amp;دوات</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;نافذة</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>نافذة &amp;جديدة</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;تصغير</translation>
     </message>
 </context>
 <context>
@@ -3088,18 +3227,6 @@
         <translation>عرض النسخة المحفوظة</translation>
     </message>
     <message>
-        <source>Save Page…</source>
-        <translation>حفظ الصفحة…</translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation>الحفظ في الزحف &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation>العودة إلى النسخة المحفوظة</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
         <translation>تعذّر حفظ الصفحة في الزحف</translation>
     </message>
@@ -3122,6 +3249,18 @@
     <message>
         <source>Reload as Browser Version</source>
         <translation>إعادة التحميل كنسخة المتصفح</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>&amp;حفظ الصفحة…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>الحفظ في ال&amp;زحف &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>ال&amp;عودة إلى النسخة المحفوظة</translation>
     </message>
 </context>
 <context>
@@ -3174,104 +3313,104 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation>تصدير الزحف كاملًا</translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>تصدير الزحف &amp;كاملًا</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation>عنصر</translation>
+        <source>&amp;Item</source>
+        <translation>عن&amp;صر</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>إعادة التسمية</translation>
+        <source>&amp;Rename</source>
+        <translation>إعادة الت&amp;سمية</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation>تحرير الوسوم</translation>
+        <source>Edit &amp;Tags</source>
+        <translation>تحرير ال&amp;وسوم</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation>تبديل المفضلة</translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>تبديل الم&amp;فضلة</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation>تبديل حالة القراءة</translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>تبديل حالة ال&amp;قراءة</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation>إزالة الصور</translation>
+        <source>Remove &amp;Images</source>
+        <translation>إزالة ال&amp;صور</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation>حفظ نسخة Markdown</translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>حفظ &amp;نسخة Markdown</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation>التحويل إلى Markdown فقط</translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>ال&amp;تحويل إلى Markdown فقط</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>تصدير</translation>
+        <source>E&amp;xport</source>
+        <translation>تص&amp;دير</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation>التقاط</translation>
+        <source>&amp;Capture</source>
+        <translation>الت&amp;قاط</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation>الالتقاط السريع</translation>
+        <source>&amp;Quick Capture</source>
+        <translation>الالتقاط ال&amp;سريع</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation>الالتقاط السريع المصغّر</translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>الالتقاط السريع الم&amp;صغّر</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation>اللصق السريع للرابط</translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>ال&amp;لصق السريع للرابط</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation>الزاحف</translation>
+        <source>&amp;Crawler</source>
+        <translation>ال&amp;زاحف</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation>مجموعة</translation>
+        <source>C&amp;ollection</source>
+        <translation>م&amp;جموعة</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation>مجلد جديد</translation>
+        <source>New &amp;Folder</source>
+        <translation>&amp;مجلد جديد</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation>مجموعة جديدة</translation>
+        <source>New &amp;Collection</source>
+        <translation>م&amp;جموعة جديدة</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation>توسيع الكل</translation>
+        <source>&amp;Expand All</source>
+        <translation>&amp;توسيع الكل</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation>طي الكل</translation>
+        <source>Co&amp;llapse All</source>
+        <translation>&amp;طي الكل</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation>عرض المخطط</translation>
+        <source>&amp;Graph View</source>
+        <translation>عرض ال&amp;مخطط</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>مساعدة</translation>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation>تغيير اللغة</translation>
+        <source>Change &amp;Language</source>
+        <translation>تغيير ال&amp;لغة</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>إرسال ملاحظات…</translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>إرسال &amp;ملاحظات…</translation>
     </message>
 </context>
 <context>
@@ -3332,20 +3471,20 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>فشل الإجراء</translation>
     </message>
     <message>
-        <source>Capture Again in Browser</source>
-        <translation>إعادة الالتقاط في المتصفح</translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation>إضافة صفحة إلى الزحف…</translation>
-    </message>
-    <message>
         <source>Add Page to Crawl</source>
         <translation>إضافة صفحة إلى الزحف</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
         <translation>عنوان الصفحة المراد إضافتها:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>إعادة الالت&amp;قاط في المتصفح</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>إ&amp;ضافة صفحة إلى الزحف…</translation>
     </message>
 </context>
 <context>
@@ -4102,9 +4241,16 @@ To get a newer version, update the system&apos;s packages with its software upda
 </context>
 <context>
     <name>SmartCollectionRow</name>
-    <message>
-        <source>%1 explicit items</source>
-        <translation>%1 عنصر مضاف صراحةً</translation>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>%n عنصر مضاف صراحةً</numerusform>
+            <numerusform>%n عنصر مضاف صراحةً</numerusform>
+            <numerusform>%n عنصران مضافان صراحةً</numerusform>
+            <numerusform>%n عناصر مضافة صراحةً</numerusform>
+            <numerusform>%n عنصرًا مضافًا صراحةً</numerusform>
+            <numerusform>%n عنصر مضاف صراحةً</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4112,26 +4258,6 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Calculating...</source>
         <translation>جارٍ الحساب...</translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation>تحتوي النسخة الاحتياطية على %1 عنصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation>استُورد %1 عنصر؛ وكان %2 عنصر محلي أحدث فأُبقي عليه.</translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation>فشل %1.</translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation>جارٍ استيراد %1 من %2 عنصر…</translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation>فُهرس %1 عنصر.</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
@@ -4166,14 +4292,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>خطأ: لم يُعيَّن موقع للمكتبة</translation>
     </message>
     <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation>عُثر على مكتبة موجودة تحتوي على %1 عنصر. جارٍ التحميل...</translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation>حُمّلت المكتبة بنجاح مع %1 عنصر موجود.</translation>
-    </message>
-    <message>
         <source>Database missing. Please confirm creation.</source>
         <translation>قاعدة البيانات مفقودة. يُرجى تأكيد إنشائها.</translation>
     </message>
@@ -4196,6 +4314,94 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Error: %1</source>
         <translation>خطأ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عنصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عنصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عنصرين. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عناصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عنصرًا. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عنصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>استُورد %n عنصر.</numerusform>
+            <numerusform>استُورد %n عنصر.</numerusform>
+            <numerusform>استُورد %n عنصران.</numerusform>
+            <numerusform>استُوردت %n عناصر.</numerusform>
+            <numerusform>استُورد %n عنصرًا.</numerusform>
+            <numerusform>استُورد %n عنصر.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>%n عنصر محلي كان أحدث فأُبقي عليه.</numerusform>
+            <numerusform>%n عنصر محلي كان أحدث فأُبقي عليه.</numerusform>
+            <numerusform>%n عنصران محليان كانا أحدث فأُبقي عليهما.</numerusform>
+            <numerusform>%n عناصر محلية كانت أحدث فأُبقي عليها.</numerusform>
+            <numerusform>%n عنصرًا محليًا كانت أحدث فأُبقي عليها.</numerusform>
+            <numerusform>%n عنصر محلي كانت أحدث فأُبقي عليها.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>فشل %n.</numerusform>
+            <numerusform>فشل %n.</numerusform>
+            <numerusform>فشل %n.</numerusform>
+            <numerusform>فشل %n.</numerusform>
+            <numerusform>فشل %n.</numerusform>
+            <numerusform>فشل %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>جارٍ استيراد %1 من %n عنصر…</numerusform>
+            <numerusform>جارٍ استيراد %1 من %n عنصر…</numerusform>
+            <numerusform>جارٍ استيراد %1 من %n عنصرين…</numerusform>
+            <numerusform>جارٍ استيراد %1 من %n عناصر…</numerusform>
+            <numerusform>جارٍ استيراد %1 من %n عنصرًا…</numerusform>
+            <numerusform>جارٍ استيراد %1 من %n عنصر…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>فُهرس %n عنصر.</numerusform>
+            <numerusform>فُهرس %n عنصر.</numerusform>
+            <numerusform>فُهرس %n عنصران.</numerusform>
+            <numerusform>فُهرست %n عناصر.</numerusform>
+            <numerusform>فُهرس %n عنصرًا.</numerusform>
+            <numerusform>فُهرس %n عنصر.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عنصر. جارٍ التحميل...</numerusform>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عنصر. جارٍ التحميل...</numerusform>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عنصرين. جارٍ التحميل...</numerusform>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عناصر. جارٍ التحميل...</numerusform>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عنصرًا. جارٍ التحميل...</numerusform>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عنصر. جارٍ التحميل...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عنصر موجود.</numerusform>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عنصر موجود.</numerusform>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عنصرين موجودين.</numerusform>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عناصر موجودة.</numerusform>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عنصرًا موجودًا.</numerusform>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عنصر موجود.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4422,10 +4628,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>نشطة</translation>
     </message>
     <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation>توفر النسخة الاحتياطية السحابية %1 عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</translation>
-    </message>
-    <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
         <translation>لم يُعثر بعد على بيان للنسخة الاحتياطية السحابية - ستستخدم الاستعادة كل ما تحتويه منطقة النسخ الاحتياطي.</translation>
     </message>
@@ -4598,16 +4800,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>لم يتزامن “%1” منذ فترة</translation>
     </message>
     <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation>لم يتزامن %1 جهاز منذ فترة</translation>
-    </message>
-    <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
         <translation>لا يمكن أن تصل إليه التغييرات حتى يعمل التطبيق هناك — ويظل تنظيف السجل متوقفًا.</translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation>مسح وإعادة البدء…</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
@@ -4713,6 +4907,32 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
         <translation>إعادة البدء النظيفة: تزيل كل ما خزّنه التطبيق في مجلد المزامنة لأجل المزامنة. تحتفظ أجهزتك بمكتباتها المحلية، ويواصل هذا الجهاز المزامنة ويعرض مكتبته كأساس جديد.</translation>
     </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصرين. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عناصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصرًا. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>لم يتزامن %n جهاز منذ فترة</numerusform>
+            <numerusform>لم يتزامن %n جهاز منذ فترة</numerusform>
+            <numerusform>لم يتزامن %n جهازان منذ فترة</numerusform>
+            <numerusform>لم تتزامن %n أجهزة منذ فترة</numerusform>
+            <numerusform>لم يتزامن %n جهازًا منذ فترة</numerusform>
+            <numerusform>لم يتزامن %n جهاز منذ فترة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>مسح وإعادة البدء…</translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -4803,12 +5023,12 @@ To get a newer version, update the system&apos;s packages with its software upda
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation>تراجع عن %1</translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;تراجع عن %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation>إعادة %1</translation>
+        <source>&amp;Redo %1</source>
+        <translation>إ&amp;عادة %1</translation>
     </message>
 </context>
 <context>
@@ -4843,6 +5063,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Show Reader</source>
         <translation>إظهار القارئ</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>تعذّرت قراءة محتوى الصفحة</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>لم تعد الصفحة معروضة</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>تعذّر رسم الصفحة</translation>
     </message>
 </context>
 </TS>

@@ -424,10 +424,6 @@
         <translation>सभी आर्काइव किए गए पेज और संग्रह एक .zip फ़ाइल के रूप में निर्यात करता है।</translation>
     </message>
     <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation>%2 में से %1 फ़ाइलें आर्काइव की जा रही हैं…</translation>
-    </message>
-    <message>
         <source>Export Library</source>
         <translation>लाइब्रेरी निर्यात करें</translation>
     </message>
@@ -442,6 +438,13 @@
     <message>
         <source>Could not save the backup to %1: %2</source>
         <translation>बैकअप %1 में सहेजा नहीं जा सका: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>फ़ाइलें आर्काइव की जा रही हैं: %n में से %1…</numerusform>
+            <numerusform>फ़ाइलें आर्काइव की जा रही हैं: %n में से %1…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,9 +909,12 @@
 </context>
 <context>
     <name>CollectionRow</name>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 आइटम</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n आइटम</numerusform>
+            <numerusform>%n आइटम</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -987,16 +993,8 @@
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation>साइडबार</translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
         <translation>साइडबार दिखाएँ/छिपाएँ</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>सूची</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
@@ -1031,10 +1029,6 @@
         <translation>Pellorin लाइब्रेरी का डेटाबेस नहीं खोल सका और एक अस्थायी डेटाबेस के साथ काम कर रहा है। अभी किए गए बदलाव Pellorin बंद होने पर सहेजे नहीं जाएँगे।</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation>क्या आप वाकई %1 आइटम हटाना चाहते हैं? इस क्रिया को %2 से पूर्ववत किया जा सकता है।</translation>
-    </message>
-    <message>
         <source>this item</source>
         <translation>यह आइटम</translation>
     </message>
@@ -1051,46 +1045,6 @@
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>नाम बदलें</translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation>टैग संपादित करें</translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation>इमेज हटाएँ</translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation>Markdown संस्करण सहेजें</translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation>केवल Markdown में बदलें</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>निर्यात</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>पूरा क्रॉल निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation>सभी पेज दिखाएँ</translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation>फ़ोल्डर का नाम बदलें</translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation>इसमें ले जाएँ</translation>
-    </message>
-    <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
         <translation>फ़ोल्डर लाइब्रेरी के Archiv फ़ोल्डर के अंदर नहीं है।</translation>
     </message>
@@ -1105,6 +1059,65 @@
     <message>
         <source>Search %1</source>
         <translation>%1 में खोजें</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>साइडबार (&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>सूची (&amp;L)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>क्या आप वाकई %n आइटम हटाना चाहते हैं? इस क्रिया को %2 से पूर्ववत किया जा सकता है।</numerusform>
+            <numerusform>क्या आप वाकई %n आइटम हटाना चाहते हैं? इस क्रिया को %2 से पूर्ववत किया जा सकता है।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>नाम बदलें (&amp;R)</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>टैग संपादित करें (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>इमेज हटाएँ (&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>Markdown संस्करण सहेजें (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>केवल Markdown में बदलें (&amp;V)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>निर्यात (&amp;X)</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>पूरा क्रॉल निर्यात करें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>हटाएँ (&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>सभी पेज दिखाएँ (&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>फ़ोल्डर का नाम बदलें (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>इसमें ले जाएँ (&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -1134,20 +1147,12 @@
         <translation>हो गया</translation>
     </message>
     <message>
-        <source>Delete all %1 cookies?</source>
-        <translation>सभी %1 कुकीज़ हटाएँ?</translation>
-    </message>
-    <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
         <translation>यह इन-ऐप ब्राउज़र से सभी कुकीज़ हटा देगा। आप सभी वेबसाइटों से लॉग आउट हो जाएँगे।</translation>
     </message>
     <message>
         <source>Delete All</source>
         <translation>सभी हटाएँ</translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation>%1 कुकीज़</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
@@ -1161,9 +1166,23 @@
         <source>Delete all cookies for %1</source>
         <translation>%1 की सभी कुकीज़ हटाएँ</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>%n कुकी हटाएँ?</numerusform>
+            <numerusform>सभी %n कुकीज़ हटाएँ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>%n कुकी</numerusform>
+            <numerusform>%n कुकीज़</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation>%1 की सभी हटाएँ</translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>%1 की सभी हटाएँ (&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -1185,8 +1204,8 @@
         <translation>सत्र</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation>कुकी हटाएँ</translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>कुकी हटाएँ (&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -1481,10 +1500,6 @@
         <translation>क्रॉल विफल</translation>
     </message>
     <message>
-        <source>Stop &amp; Review</source>
-        <translation>रोकें और समीक्षा करें</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>रोकें</translation>
     </message>
@@ -1537,12 +1552,22 @@
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation> विफल पेज</translation>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>रोकें और समीक्षा करें</translation>
     </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation> पेज JavaScript-आधारित लेआउट उपयोग करते हैं</translation>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n विफल पेज</numerusform>
+            <numerusform>%n विफल पेज</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n पेज JavaScript-आधारित लेआउट उपयोग करता है</numerusform>
+            <numerusform>%n पेज JavaScript-आधारित लेआउट उपयोग करते हैं</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1568,10 +1593,6 @@
         <translation>कोई पेज मेल नहीं खाता</translation>
     </message>
     <message>
-        <source>%1 pages found</source>
-        <translation>%1 पेज मिले</translation>
-    </message>
-    <message>
         <source>Download All (%1)</source>
         <translation>सभी डाउनलोड करें (%1)</translation>
     </message>
@@ -1580,12 +1601,22 @@
         <translation>%2 में से %1 चयनित</translation>
     </message>
     <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation>%1 पेज स्कैन नहीं किए जा सके - वे सूची में हैं, पर उनके लिंक का अनुसरण नहीं किया गया।</translation>
-    </message>
-    <message>
         <source>%1 matches</source>
         <translation>%1 मिलान</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>%n पेज मिला</numerusform>
+            <numerusform>%n पेज मिले</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>%n पेज स्कैन नहीं किया जा सका - वह सूची में है, पर उसके लिंक का अनुसरण नहीं किया गया।</numerusform>
+            <numerusform>%n पेज स्कैन नहीं किए जा सके - वे सूची में हैं, पर उनके लिंक का अनुसरण नहीं किया गया।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1823,8 +1854,8 @@
         <translation>विकल्प</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation>कोई आइटम चयनित नहीं</translation>
+        <source>&amp;No item selected</source>
+        <translation>कोई आइटम चयनित नहीं (&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -2089,9 +2120,12 @@
         <source>Reading the library folder...</source>
         <translation>लाइब्रेरी फ़ोल्डर पढ़ा जा रहा है...</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation>लाइब्रेरी फ़ोल्डर पढ़ा जा रहा है... %1 आइटम</translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>लाइब्रेरी फ़ोल्डर पढ़ा जा रहा है... %n आइटम</numerusform>
+            <numerusform>लाइब्रेरी फ़ोल्डर पढ़ा जा रहा है... %n आइटम</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2103,30 +2137,6 @@
 </context>
 <context>
     <name>ItemDetailView</name>
-    <message>
-        <source>Export as PDF</source>
-        <translation>PDF के रूप में निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation>WARC के रूप में निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation>.webarchive के रूप में निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation>MHTML के रूप में निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation>HTML के रूप में निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation>Markdown के रूप में निर्यात करें</translation>
-    </message>
     <message>
         <source>Item Removed</source>
         <translation>आइटम हटाया गया</translation>
@@ -2188,26 +2198,6 @@
         <translation>निर्यात, URL कॉपी करें, फ़ाइल प्रबंधक में दिखाएँ, हटाएँ</translation>
     </message>
     <message>
-        <source>Copy URL</source>
-        <translation>URL कॉपी करें</translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation>पूरा क्रॉल निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation>संयुक्त PDF के रूप में निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation>संयुक्त WARC के रूप में निर्यात करें</translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation>फ़ाइल प्रबंधक में दिखाएँ</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>हटाएँ</translation>
     </message>
@@ -2231,40 +2221,88 @@
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>PDF के रूप में निर्यात करें (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>WARC के रूप में निर्यात करें (&amp;W)</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>.webarchive के रूप में निर्यात करें (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>MHTML के रूप में निर्यात करें (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>HTML के रूप में निर्यात करें (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Markdown के रूप में निर्यात करें (&amp;K)</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>URL कॉपी करें (&amp;U)</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>पूरा क्रॉल निर्यात करें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>संयुक्त PDF के रूप में निर्यात करें (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>संयुक्त WARC के रूप में निर्यात करें (&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>फ़ाइल प्रबंधक में दिखाएँ (&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>हटाएँ (&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation>PDF के रूप में निर्यात करें</translation>
+        <source>Export as &amp;PDF</source>
+        <translation>PDF के रूप में निर्यात करें (&amp;P)</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation>WARC के रूप में निर्यात करें</translation>
+        <source>Export as &amp;WARC</source>
+        <translation>WARC के रूप में निर्यात करें (&amp;W)</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation>WebArchive के रूप में निर्यात करें</translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>WebArchive के रूप में निर्यात करें (&amp;A)</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation>MHTML के रूप में निर्यात करें</translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>MHTML के रूप में निर्यात करें (&amp;M)</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation>HTML के रूप में निर्यात करें</translation>
+        <source>Export as &amp;HTML</source>
+        <translation>HTML के रूप में निर्यात करें (&amp;H)</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation>Markdown के रूप में निर्यात करें</translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Markdown के रूप में निर्यात करें (&amp;K)</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>संयुक्त PDF</translation>
+        <source>Combined &amp;PDF</source>
+        <translation>संयुक्त PDF (&amp;P)</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>संयुक्त WARC</translation>
+        <source>Combined &amp;WARC</source>
+        <translation>संयुक्त WARC (&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -2299,10 +2337,6 @@
     <message>
         <source>%1 of %2 saved</source>
         <translation>%2 में से %1 सहेजी गईं</translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded</source>
-        <translation>%1 डाउनलोड नहीं की जा सकीं</translation>
     </message>
     <message>
         <source>Item Information</source>
@@ -2412,6 +2446,13 @@
         <source>Files</source>
         <translation>फ़ाइलें</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>%2 में से %1 सहेजी गईं · %n डाउनलोड नहीं की जा सकी</numerusform>
+            <numerusform>%2 में से %1 सहेजी गईं · %n डाउनलोड नहीं की जा सकीं</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ItemListModel</name>
@@ -2431,24 +2472,8 @@
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 आइटम</translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
         <translation>टैग फ़िल्टर हटाएँ</translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation>टैग: </translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation>क्रॉल समूहित करें</translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation>वापस जाएँ: </translation>
     </message>
     <message>
         <source>Remove Images?</source>
@@ -2463,12 +2488,63 @@
         <translation>केवल Markdown में बदलें?</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
+        <source>Date (&amp;Newest)</source>
+        <translation>दिनांक (सबसे नया) (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Date (&amp;Oldest)</source>
+        <translation>दिनांक (सबसे पुराना) (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>शीर्षक (A-Z) (&amp;T)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>शीर्षक (Z-A) (&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>डोमेन (A-Z) (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>डोमेन (Z-A) (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>आकार (सबसे बड़ा) (&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>आकार (सबसे छोटा) (&amp;S)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n आइटम</numerusform>
+            <numerusform>%n आइटम</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>टैग: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>क्रॉल समूहित करें (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>%1 पर वापस जाएँ</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
         <translation>बदलें और HTML हटाएँ</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation>क्रॉल हटाएँ (%1 पेज)</translation>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>क्रॉल हटाएँ (%1 पेज) (&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -2550,12 +2626,15 @@
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation>%1 पेज</translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
         <translation>इस क्रॉल के सभी पेज दिखाएँ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n पेज</numerusform>
+            <numerusform>%n पेज</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2569,44 +2648,12 @@
         <translation>ठीक है</translation>
     </message>
     <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; छिपाएँ</translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation>छिपे हुए दिखाएँ</translation>
-    </message>
-    <message>
         <source>Show &apos;%1&apos;</source>
         <translation>&apos;%1&apos; दिखाएँ</translation>
     </message>
     <message>
-        <source>Show All Hidden</source>
-        <translation>सभी छिपे हुए दिखाएँ</translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation>उप-फ़ोल्डर बनाएँ</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>नाम बदलें</translation>
-    </message>
-    <message>
         <source>Delete Folder</source>
         <translation>फ़ोल्डर हटाएँ</translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation>क्रॉल फ़ोल्डर छिपाएँ</translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation>उप-संग्रह बनाएँ</translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation>संग्रह संपादित करें</translation>
     </message>
     <message>
         <source>Delete Collection</source>
@@ -2631,14 +2678,6 @@
     <message>
         <source>What should happen to the items inside?</source>
         <translation>अंदर के आइटम का क्या किया जाए?</translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation>1 आइटम और फ़ोल्डर हटाएँ</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation>%1 आइटम और फ़ोल्डर हटाएँ</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
@@ -2679,6 +2718,54 @@
     <message>
         <source>Create new collection</source>
         <translation>नया संग्रह बनाएँ</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; छिपाएँ (&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>छिपे हुए दिखाएँ (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>सभी छिपे हुए दिखाएँ (&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>उप-फ़ोल्डर बनाएँ (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>नाम बदलें (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>फ़ोल्डर हटाएँ (&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>क्रॉल फ़ोल्डर छिपाएँ (&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>उप-संग्रह बनाएँ (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>संग्रह संपादित करें (&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>संग्रह हटाएँ (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>1 आइटम और फ़ोल्डर हटाएँ</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>%1 आइटम और फ़ोल्डर हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -2734,64 +2821,64 @@
         <translation>टूलबार</translation>
     </message>
     <message>
-        <source>About Pellorin</source>
-        <translation>Pellorin के बारे में</translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation>अपडेट जाँचें…</translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation>सेटिंग्स…</translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation>Pellorin बंद करें</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>फ़ाइल</translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation>विंडो बंद करें</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>निर्यात</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>संपादन</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>दृश्य</translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation>टूलबार दिखाएँ</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>विंडो</translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation>नई विंडो</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>छोटा करें</translation>
-    </message>
-    <message>
         <source>Sort</source>
         <translation>क्रमबद्ध करें</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
         <translation>टूलबार सेटिंग्स…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>Pellorin के बारे में (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>अपडेट जाँचें (&amp;U)…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>सेटिंग्स (&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>Pellorin बंद करें (&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>फ़ाइल (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>विंडो बंद करें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>निर्यात (&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>संपादन (&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>दृश्य (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>टूलबार दिखाएँ (&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>विंडो (&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>नई विंडो (&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>छोटा करें (&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -3088,18 +3175,6 @@
         <translation>सहेजी गई प्रति देख रहे हैं</translation>
     </message>
     <message>
-        <source>Save Page…</source>
-        <translation>पेज सहेजें…</translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation>क्रॉल &quot;%1&quot; में सहेजें</translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation>सहेजी गई प्रति पर लौटें</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
         <translation>पेज क्रॉल में सहेजा नहीं जा सका</translation>
     </message>
@@ -3122,6 +3197,18 @@
     <message>
         <source>Reload as Browser Version</source>
         <translation>ब्राउज़र संस्करण के रूप में फिर लोड करें</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>पेज सहेजें (&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>क्रॉल &quot;%1&quot; में सहेजें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>सहेजी गई प्रति पर लौटें (&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -3174,104 +3261,104 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation>पूरा क्रॉल निर्यात करें</translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>पूरा क्रॉल निर्यात करें (&amp;C)</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation>आइटम</translation>
+        <source>&amp;Item</source>
+        <translation>आइटम (&amp;I)</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>नाम बदलें</translation>
+        <source>&amp;Rename</source>
+        <translation>नाम बदलें (&amp;R)</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation>टैग संपादित करें</translation>
+        <source>Edit &amp;Tags</source>
+        <translation>टैग संपादित करें (&amp;T)</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation>पसंदीदा टॉगल करें</translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>पसंदीदा टॉगल करें (&amp;F)</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation>पढ़ने की स्थिति टॉगल करें</translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>पढ़ने की स्थिति टॉगल करें (&amp;E)</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation>इमेज हटाएँ</translation>
+        <source>Remove &amp;Images</source>
+        <translation>इमेज हटाएँ (&amp;I)</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation>Markdown संस्करण सहेजें</translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>Markdown संस्करण सहेजें (&amp;S)</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation>केवल Markdown में बदलें</translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>केवल Markdown में बदलें (&amp;V)</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>निर्यात</translation>
+        <source>E&amp;xport</source>
+        <translation>निर्यात (&amp;X)</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>हटाएँ</translation>
+        <source>&amp;Delete</source>
+        <translation>हटाएँ (&amp;D)</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation>कैप्चर</translation>
+        <source>&amp;Capture</source>
+        <translation>कैप्चर (&amp;C)</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation>क्विक कैप्चर</translation>
+        <source>&amp;Quick Capture</source>
+        <translation>क्विक कैप्चर (&amp;Q)</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation>कॉम्पैक्ट क्विक कैप्चर</translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>कॉम्पैक्ट क्विक कैप्चर (&amp;O)</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation>क्विक पेस्ट URL</translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>क्विक पेस्ट URL (&amp;P)</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation>क्रॉलर</translation>
+        <source>&amp;Crawler</source>
+        <translation>क्रॉलर (&amp;C)</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation>संग्रह</translation>
+        <source>C&amp;ollection</source>
+        <translation>संग्रह (&amp;O)</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation>नया फ़ोल्डर</translation>
+        <source>New &amp;Folder</source>
+        <translation>नया फ़ोल्डर (&amp;F)</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation>नया संग्रह</translation>
+        <source>New &amp;Collection</source>
+        <translation>नया संग्रह (&amp;C)</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation>सभी विस्तृत करें</translation>
+        <source>&amp;Expand All</source>
+        <translation>सभी विस्तृत करें (&amp;E)</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation>सभी संक्षिप्त करें</translation>
+        <source>Co&amp;llapse All</source>
+        <translation>सभी संक्षिप्त करें (&amp;L)</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation>ग्राफ़ दृश्य</translation>
+        <source>&amp;Graph View</source>
+        <translation>ग्राफ़ दृश्य (&amp;G)</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>सहायता</translation>
+        <source>&amp;Help</source>
+        <translation>सहायता (&amp;H)</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation>भाषा बदलें</translation>
+        <source>Change &amp;Language</source>
+        <translation>भाषा बदलें (&amp;L)</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation>प्रतिक्रिया भेजें…</translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>प्रतिक्रिया भेजें (&amp;F)…</translation>
     </message>
 </context>
 <context>
@@ -3332,20 +3419,20 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>क्रिया विफल</translation>
     </message>
     <message>
-        <source>Capture Again in Browser</source>
-        <translation>ब्राउज़र में फिर से कैप्चर करें</translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation>पेज को क्रॉल में जोड़ें…</translation>
-    </message>
-    <message>
         <source>Add Page to Crawl</source>
         <translation>पेज को क्रॉल में जोड़ें</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
         <translation>जोड़े जाने वाले पेज का पता:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>ब्राउज़र में फिर से कैप्चर करें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>पेज को क्रॉल में जोड़ें (&amp;A)…</translation>
     </message>
 </context>
 <context>
@@ -4054,9 +4141,12 @@ To get a newer version, update the system&apos;s packages with its software upda
 </context>
 <context>
     <name>SmartCollectionRow</name>
-    <message>
-        <source>%1 explicit items</source>
-        <translation>%1 सीधे जोड़े गए आइटम</translation>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>%n सीधे जोड़ा गया आइटम</numerusform>
+            <numerusform>%n सीधे जोड़े गए आइटम</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4064,26 +4154,6 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Calculating...</source>
         <translation>गणना हो रही है...</translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation>बैकअप में %1 आइटम हैं। विलय सब कुछ रखता है और जो गायब या नया है उसे आयात करता है। बदलें बैकअप से लाइब्रेरी को फिर से प्रारंभ करता है।</translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation>%1 आइटम आयात किए गए; %2 स्थानीय आइटम नए थे और रखे गए।</translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation>%1 विफल रहे।</translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation>%2 में से %1 आइटम आयात किए जा रहे हैं…</translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation>%1 आइटम इंडेक्स किए गए।</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
@@ -4118,14 +4188,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>त्रुटि: लाइब्रेरी का कोई स्थान सेट नहीं है</translation>
     </message>
     <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation>%1 आइटम वाली मौजूदा लाइब्रेरी मिली। लोड हो रही है...</translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation>लाइब्रेरी %1 मौजूदा आइटम के साथ सफलतापूर्वक लोड हुई।</translation>
-    </message>
-    <message>
         <source>Database missing. Please confirm creation.</source>
         <translation>डेटाबेस मौजूद नहीं है। कृपया बनाने की पुष्टि करें।</translation>
     </message>
@@ -4148,6 +4210,62 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Error: %1</source>
         <translation>त्रुटि: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>बैकअप में %n आइटम है। विलय सब कुछ रखता है और जो गायब या नया है उसे आयात करता है। बदलें बैकअप से लाइब्रेरी को फिर से प्रारंभ करता है।</numerusform>
+            <numerusform>बैकअप में %n आइटम हैं। विलय सब कुछ रखता है और जो गायब या नया है उसे आयात करता है। बदलें बैकअप से लाइब्रेरी को फिर से प्रारंभ करता है।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>%n आइटम आयात किया गया।</numerusform>
+            <numerusform>%n आइटम आयात किए गए।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>%n स्थानीय आइटम नया था और रखा गया।</numerusform>
+            <numerusform>%n स्थानीय आइटम नए थे और रखे गए।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>%n विफल रहा।</numerusform>
+            <numerusform>%n विफल रहे।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>आइटम आयात किए जा रहे हैं: %n में से %1…</numerusform>
+            <numerusform>आइटम आयात किए जा रहे हैं: %n में से %1…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>%n आइटम इंडेक्स किया गया।</numerusform>
+            <numerusform>%n आइटम इंडेक्स किए गए।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>%n आइटम वाली मौजूदा लाइब्रेरी मिली। लोड हो रही है...</numerusform>
+            <numerusform>%n आइटम वाली मौजूदा लाइब्रेरी मिली। लोड हो रही है...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>लाइब्रेरी %n मौजूदा आइटम के साथ सफलतापूर्वक लोड हुई।</numerusform>
+            <numerusform>लाइब्रेरी %n मौजूदा आइटम के साथ सफलतापूर्वक लोड हुई।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4374,10 +4492,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>सक्रिय</translation>
     </message>
     <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation>क्लाउड बैकअप में %1 आइटम उपलब्ध हैं। गायब आइटम पुनर्स्थापित किए जाते हैं; नए स्थानीय संस्करण रखे जाते हैं।</translation>
-    </message>
-    <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
         <translation>अभी तक कोई क्लाउड बैकअप मैनिफ़ेस्ट नहीं मिला - पुनर्स्थापना में बैकअप क्षेत्र में जो भी है उसका उपयोग होगा।</translation>
     </message>
@@ -4550,16 +4664,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>“%1” ने कुछ समय से सिंक नहीं किया है</translation>
     </message>
     <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation>%1 डिवाइसों ने कुछ समय से सिंक नहीं किया है</translation>
-    </message>
-    <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
         <translation>जब तक वहाँ ऐप नहीं चलता, बदलाव उस तक नहीं पहुँच सकते — और जर्नल की सफ़ाई रुकी रहती है।</translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation>मिटाएँ और फिर शुरू करें…</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
@@ -4665,6 +4771,24 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
         <translation>साफ़ पुनः आरंभ: ऐप ने सिंक के लिए सिंक फ़ोल्डर में जो कुछ भी संग्रहीत किया है, उसे हटाता है। आपके डिवाइस अपनी स्थानीय लाइब्रेरी रखते हैं; यह डिवाइस सिंक जारी रखता है और अपनी लाइब्रेरी को नए आधार के रूप में प्रस्तुत करता है।</translation>
     </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>क्लाउड बैकअप में %n आइटम उपलब्ध है। गायब आइटम पुनर्स्थापित किए जाते हैं; नए स्थानीय संस्करण रखे जाते हैं।</numerusform>
+            <numerusform>क्लाउड बैकअप में %n आइटम उपलब्ध हैं। गायब आइटम पुनर्स्थापित किए जाते हैं; नए स्थानीय संस्करण रखे जाते हैं।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>%n डिवाइस ने कुछ समय से सिंक नहीं किया है</numerusform>
+            <numerusform>%n डिवाइसों ने कुछ समय से सिंक नहीं किया है</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>मिटाएँ और फिर शुरू करें…</translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -4747,12 +4871,12 @@ To get a newer version, update the system&apos;s packages with its software upda
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation>%1 पूर्ववत करें</translation>
+        <source>&amp;Undo %1</source>
+        <translation>%1 पूर्ववत करें (&amp;U)</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation>%1 फिर से करें</translation>
+        <source>&amp;Redo %1</source>
+        <translation>%1 फिर से करें (&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -4787,6 +4911,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Show Reader</source>
         <translation>रीडर दिखाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>पेज की सामग्री पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>पेज अब दिखाया नहीं जा रहा है</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>पेज रेंडर नहीं किया जा सका</translation>
     </message>
 </context>
 </TS>
