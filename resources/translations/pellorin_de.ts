@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Optionen</translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Toolbar Display</source>
@@ -167,11 +167,11 @@
     </message>
     <message>
         <source>Options Menu</source>
-        <translation>Menü „Optionen“</translation>
+        <translation>Menü „Mehr“</translation>
     </message>
     <message>
         <source>Show/hide the options menu button in the toolbar. Its export commands are also available under File → Export.</source>
-        <translation>Taste für das Menü „Optionen“ in der Symbolleiste zeigen/ausblenden. Seine Exportbefehle gibt es auch unter Datei → Exportieren.</translation>
+        <translation>Taste für das Menü „Mehr“ in der Symbolleiste zeigen/ausblenden. Seine Exportbefehle gibt es auch unter Datei → Exportieren.</translation>
     </message>
     <message>
         <source>Toolbar Button Visibility</source>
@@ -1851,7 +1851,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Optionen</translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>&amp;No item selected</source>
@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>Options</source>
-        <translation>Optionen</translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Export, Copy URL, Show in File Manager, Delete</source>

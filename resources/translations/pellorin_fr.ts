@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>Crawler Button</source>
-        <translation>Bouton Robot d’exploration</translation>
+        <translation>Bouton Exploration</translation>
     </message>
     <message>
         <source>Show/hide the Crawler button in the main window toolbar</source>
-        <translation>Afficher/masquer le bouton Robot d’exploration dans la barre d’outils de la fenêtre principale</translation>
+        <translation>Afficher/masquer le bouton Exploration dans la barre d’outils de la fenêtre principale</translation>
     </message>
     <message>
         <source>Favorite Button</source>
@@ -3322,7 +3322,7 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     </message>
     <message>
         <source>&amp;Crawler</source>
-        <translation>Robot d’&amp;exploration</translation>
+        <translation>&amp;Exploration</translation>
     </message>
     <message>
         <source>C&amp;ollection</source>
