@@ -626,11 +626,11 @@
     </message>
     <message>
         <source>URL from Clipboard (Ctrl+Shift+V)</source>
-        <translation>URL aus der Zwischenablage (Ctrl+Shift+V)</translation>
+        <translation>URL einfügen (Ctrl+Shift+V)</translation>
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
-        <translation>Schnellerfassung mit vorausgefüllter URL zeigen</translation>
+        <translation>Schnellerfassung mit URL öffnen</translation>
     </message>
     <message>
         <source>Save immediately to Inbox</source>
@@ -3564,7 +3564,7 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation>Gespeicherte Cookies verwenden</translation>
+        <translation>Cookies nutzen</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
@@ -3580,7 +3580,7 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation>Alle Reddit-Kommentare öffnen</translation>
+        <translation>Alle Reddit-Kommentare</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
@@ -3600,7 +3600,7 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation>Nur als Markdown speichern</translation>
+        <translation>Nur Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>

@@ -630,7 +630,7 @@
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
-        <translation>Afficher la Capture rapide avec l’URL préremplie</translation>
+        <translation>Ouvrir la Capture rapide avec l’URL</translation>
     </message>
     <message>
         <source>Save immediately to Inbox</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>By default the crawler stays on the start page&apos;s domain. Unlock this to make an &quot;allow external domains&quot; option available per crawl. Use with care - following external links can make crawls very large.</source>
-        <translation>Par défaut, le robot d’exploration reste sur le domaine de la page de départ. Débloquez ceci pour proposer l’option «&#xa0;Autoriser les domaines externes&#xa0;» à chaque exploration. À utiliser avec prudence – suivre les liens externes peut rendre les explorations très volumineuses.</translation>
+        <translation>Par défaut, le robot d’exploration reste sur le domaine de la page de départ. Débloquez ceci pour proposer l’option «&#xa0;Domaines externes&#xa0;» à chaque exploration. À utiliser avec prudence – suivre les liens externes peut rendre les explorations très volumineuses.</translation>
     </message>
     <message>
         <source>Hide crawl folders in sidebar</source>
@@ -1709,7 +1709,7 @@
     </message>
     <message>
         <source>Allow external domains</source>
-        <translation>Autoriser les domaines externes</translation>
+        <translation>Domaines externes</translation>
     </message>
     <message>
         <source>Follow links to other websites beyond the start domain</source>
@@ -3564,7 +3564,7 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation>Utiliser les cookies enregistrés</translation>
+        <translation>Avec les cookies</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
@@ -3572,7 +3572,7 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation>Enregistrer le JavaScript</translation>
+        <translation>Avec JavaScript</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline. The saved page displays without scripts unless enabled per item.</source>
@@ -3580,7 +3580,7 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation>Ouvrir tous les commentaires Reddit</translation>
+        <translation>Tous les commentaires</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
@@ -3592,7 +3592,7 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     </message>
     <message>
         <source>Remove images</source>
-        <translation>Supprimer les images</translation>
+        <translation>Sans images</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
@@ -3600,11 +3600,11 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation>Enregistrer en Markdown uniquement</translation>
+        <translation>Markdown seul</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>
-        <translation>Convertir la page en Markdown et ne stocker que la version Markdown, sans la page HTML enregistrée. Combinable avec «&#xa0;Supprimer les images&#xa0;».</translation>
+        <translation>Convertir la page en Markdown et ne stocker que la version Markdown, sans la page HTML enregistrée. Combinable avec «&#xa0;Sans images&#xa0;».</translation>
     </message>
     <message>
         <source>Destination</source>
