@@ -5,28 +5,45 @@
 #include "Pellorin/library/model/RawValueEnum.h"
 #include "platform/objectstore/Predicate.h"
 
+#include <QCoreApplication>
 
-QString rawValue(ContentSortOption option)
+
+namespace {
+
+// Stored as they stand; the same texts, translated, are the orders' titles.
+const char *rawText(ContentSortOption option)
 {
     switch (option) {
     case ContentSortOption::dateNewest:
-        return QStringLiteral("Date (Newest)");
+        return QT_TRANSLATE_NOOP("ContentSortOption", "Date (Newest)");
     case ContentSortOption::dateOldest:
-        return QStringLiteral("Date (Oldest)");
+        return QT_TRANSLATE_NOOP("ContentSortOption", "Date (Oldest)");
     case ContentSortOption::titleAZ:
-        return QStringLiteral("Title (A-Z)");
+        return QT_TRANSLATE_NOOP("ContentSortOption", "Title (A-Z)");
     case ContentSortOption::titleZA:
-        return QStringLiteral("Title (Z-A)");
+        return QT_TRANSLATE_NOOP("ContentSortOption", "Title (Z-A)");
     case ContentSortOption::domainAZ:
-        return QStringLiteral("Domain (A-Z)");
+        return QT_TRANSLATE_NOOP("ContentSortOption", "Domain (A-Z)");
     case ContentSortOption::domainZA:
-        return QStringLiteral("Domain (Z-A)");
+        return QT_TRANSLATE_NOOP("ContentSortOption", "Domain (Z-A)");
     case ContentSortOption::sizeLargest:
-        return QStringLiteral("Size (Largest)");
+        return QT_TRANSLATE_NOOP("ContentSortOption", "Size (Largest)");
     case ContentSortOption::sizeSmallest:
-        return QStringLiteral("Size (Smallest)");
+        return QT_TRANSLATE_NOOP("ContentSortOption", "Size (Smallest)");
     }
-    return {};
+    return "";
+}
+
+} // namespace
+
+QString rawValue(ContentSortOption option)
+{
+    return QString::fromLatin1(rawText(option));
+}
+
+QString displayTitle(ContentSortOption option)
+{
+    return QCoreApplication::translate("ContentSortOption", rawText(option));
 }
 
 const QList<ContentSortOption> &allContentSortOptions()
