@@ -7,6 +7,7 @@
 
 #include "Pellorin/app/AppLifecycleManager.h"
 #include "Pellorin/app/AppState.h"
+#include "Pellorin/app/LocalizationManager.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
@@ -41,26 +42,16 @@ int colourCount(const QImage &image)
     return int(colours.size());
 }
 
-TEST(MainWindowScreenshot, EachToolbarModeDrawsTheWindow)
+// A small library: loose pages and a crawl folder.
+void fillSmallLibrary(PellorinApp &app)
 {
-    SKIP_OR_FAIL_UNLESS(QGuiApplication::platformName() == QLatin1String("xcb"),
-                        "needs a display server: run under xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb");
-    MainWindow::install();
-    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
-    Settings::shared().setValue(QStringLiteral("hasCompletedOnboarding"), true);
-    Recording rec;
-    auto app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
-    auto *window = static_cast<MainWindow *>(app->openMainWindow());
-    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
-
-    // A small library: loose pages and a crawl folder.
-    const QString root = app->appState().libraryRootURL().toLocalFile();
+    const QString root = app.appState().libraryRootURL().toLocalFile();
     ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Archiv/Sites/tides")));
     QFile manifest(root + QStringLiteral("/Archiv/Sites/tides/crawl.json"));
     ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
     manifest.write("{\"version\":1}");
     manifest.close();
-    ModelContext &context = app->appState().appStateCore().lifecycleManager().modelContainer()->mainContext();
+    ModelContext &context = app.appState().appStateCore().lifecycleManager().modelContainer()->mainContext();
     const QStringList titles{QStringLiteral("Tide tables for the northern coast"), QStringLiteral("Harbour opening hours"),
                              QStringLiteral("Lighthouse history"), QStringLiteral("Tides: landing page"),
                              QStringLiteral("Tides: spring tides")};
@@ -77,6 +68,21 @@ TEST(MainWindowScreenshot, EachToolbarModeDrawsTheWindow)
         context.insert(item);
     }
     ASSERT_TRUE(context.save());
+}
+
+TEST(MainWindowScreenshot, EachToolbarModeDrawsTheWindow)
+{
+    SKIP_OR_FAIL_UNLESS(QGuiApplication::platformName() == QLatin1String("xcb"),
+                        "needs a display server: run under xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb");
+    MainWindow::install();
+    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+    Settings::shared().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    Recording rec;
+    auto app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
+    auto *window = static_cast<MainWindow *>(app->openMainWindow());
+    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+
+    fillSmallLibrary(*app);
     ItemListView *list = window->contentView()->itemList();
     ASSERT_TRUE(waitUntil([&] { return list->model()->displayedRows().size() == 4; }, 10000));
     list->setSelectedItems({QStringLiteral("00000000-0000-4000-8000-000000000003")});
@@ -98,6 +104,47 @@ TEST(MainWindowScreenshot, EachToolbarModeDrawsTheWindow)
     }
     Settings::shared().remove(QStringLiteral("toolbarDisplayMode"));
     window->close();
+}
+
+// The window in the longest, a CJK and a right-to-left language, as a person
+// choosing them at the next launch sees it.
+TEST(MainWindowScreenshot, TranslatedWindows)
+{
+    SKIP_OR_FAIL_UNLESS(QGuiApplication::platformName() == QLatin1String("xcb"),
+                        "needs a display server: run under xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb");
+    MainWindow::install();
+    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+    Settings::shared().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    const QString folder = QStringLiteral(PELLORIN_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto language : {AppLanguage::de, AppLanguage::ja, AppLanguage::ar}) {
+        LocalizationManager::shared().setSelectedLanguage(language);
+        LocalizationManager::shared().installTranslations();
+        Recording rec;
+        auto app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
+        auto *window = static_cast<MainWindow *>(app->openMainWindow());
+        ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
+        fillSmallLibrary(*app);
+        ItemListView *list = window->contentView()->itemList();
+        ASSERT_TRUE(waitUntil([&] { return list->model()->displayedRows().size() == 4; }, 10000));
+        list->setSelectedItems({QStringLiteral("00000000-0000-4000-8000-000000000003")});
+        window->resize(1280, 800);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->layoutDirection(), language == AppLanguage::ar ? Qt::RightToLeft : Qt::LeftToRight);
+        const QImage picture = window->grab().toImage();
+        const QString path = folder + QStringLiteral("/main-window-") + rawValue(language) + QStringLiteral(".png");
+        ASSERT_TRUE(picture.save(path)) << qPrintable(path);
+        EXPECT_GT(colourCount(picture), 20) << qPrintable(rawValue(language));
+        const QString root = app->appState().libraryRootURL().toLocalFile();
+        window->close();
+        app.reset();
+        // The next language's library starts empty.
+        QDir(root).removeRecursively();
+        Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+    }
+    LocalizationManager::shared().setSelectedLanguage(AppLanguage::system);
+    LocalizationManager::shared().installTranslations();
 }
 
 } // namespace
