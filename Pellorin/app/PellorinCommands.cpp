@@ -100,14 +100,14 @@ void PellorinCommands::addExportRows(QMenu *menu, bool withPDFShortcut)
             row->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     }
     menu->addSeparator();
-    QMenu *crawl = menu->addMenu(tr("Export Whole Crawl"));
+    QMenu *crawl = menu->addMenu(tr("Export Whole &Crawl"));
     addRow(crawl, ItemExportKind::crawlPDF);
     addRow(crawl, ItemExportKind::crawlWARC);
 }
 
 QMenu *PellorinCommands::addItemMenu(QMenuBar *bar)
 {
-    QMenu *menu = bar->addMenu(tr("Item"));
+    QMenu *menu = bar->addMenu(tr("&Item"));
     const auto add = [this, menu](const QString &role, const QString &title, const QKeySequence &key,
                                   const QString &notification) {
         QAction *action = menu->addAction(AppIcons::icon(role), title);
@@ -115,41 +115,41 @@ QMenu *PellorinCommands::addItemMenu(QMenuBar *bar)
         action->setObjectName(notification);
         connect(action, &QAction::triggered, this, [this, notification] { post(notification); });
     };
-    add(QStringLiteral("rename"), tr("Rename"), {}, QStringLiteral("RenameSelection"));
-    add(QStringLiteral("edit-tags"), tr("Edit Tags"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+    add(QStringLiteral("rename"), tr("&Rename"), {}, QStringLiteral("RenameSelection"));
+    add(QStringLiteral("edit-tags"), tr("Edit &Tags"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
         QStringLiteral("EditTagsSelection"));
     menu->addSeparator();
-    add(QStringLiteral("favorite"), tr("Toggle Favorite"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+    add(QStringLiteral("favorite"), tr("Toggle &Favorite"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
         QStringLiteral("ToggleFavoriteSelection"));
-    add(QStringLiteral("read-status"), tr("Toggle Read Status"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+    add(QStringLiteral("read-status"), tr("Toggle R&ead Status"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
         QStringLiteral("ToggleReadSelection"));
     menu->addSeparator();
-    add(QStringLiteral("remove-images"), tr("Remove Images"), {}, QStringLiteral("RemoveImagesSelection"));
-    add(QStringLiteral("markdown"), tr("Save Markdown Version"), {}, QStringLiteral("SaveMarkdownVersionSelection"));
-    add(QStringLiteral("markdown"), tr("Convert to Markdown Only"), {}, QStringLiteral("ConvertToMarkdownOnlySelection"));
+    add(QStringLiteral("remove-images"), tr("Remove &Images"), {}, QStringLiteral("RemoveImagesSelection"));
+    add(QStringLiteral("markdown"), tr("&Save Markdown Version"), {}, QStringLiteral("SaveMarkdownVersionSelection"));
+    add(QStringLiteral("markdown"), tr("Con&vert to Markdown Only"), {}, QStringLiteral("ConvertToMarkdownOnlySelection"));
     menu->addSeparator();
-    QMenu *exportMenu = menu->addMenu(AppIcons::icon(QStringLiteral("export")), tr("Export"));
+    QMenu *exportMenu = menu->addMenu(AppIcons::icon(QStringLiteral("export")), tr("E&xport"));
     addExportRows(exportMenu, false);
     menu->addSeparator();
     // The Delete key, not Ctrl+Backspace (which deletes a word while typing);
     // a text field being edited keeps the key for itself.
-    add(QStringLiteral("delete"), tr("Delete"), QKeySequence(Qt::Key_Delete), QStringLiteral("DeleteSelection"));
+    add(QStringLiteral("delete"), tr("&Delete"), QKeySequence(Qt::Key_Delete), QStringLiteral("DeleteSelection"));
     return menu;
 }
 
 QMenu *PellorinCommands::addCaptureMenu(QMenuBar *bar)
 {
-    QMenu *menu = bar->addMenu(tr("Capture"));
-    QAction *quickCapture = menu->addAction(AppIcons::icon(QStringLiteral("quick-capture")), tr("Quick Capture"));
+    QMenu *menu = bar->addMenu(tr("&Capture"));
+    QAction *quickCapture = menu->addAction(AppIcons::icon(QStringLiteral("quick-capture")), tr("&Quick Capture"));
     quickCapture->setObjectName(QStringLiteral("OpenQuickCapture"));
     quickCapture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(quickCapture, &QAction::triggered, this, [this] { post(QStringLiteral("OpenQuickCapture")); });
 
-    QAction *compact = menu->addAction(AppIcons::icon(QStringLiteral("quick-capture")), tr("Compact Quick Capture"));
+    QAction *compact = menu->addAction(AppIcons::icon(QStringLiteral("quick-capture")), tr("C&ompact Quick Capture"));
     compact->setObjectName(QStringLiteral("OpenCompactQuickCapture"));
     connect(compact, &QAction::triggered, this, [this] { post(QStringLiteral("OpenCompactQuickCapture")); });
 
-    QAction *quickPaste = menu->addAction(AppIcons::icon(QStringLiteral("quick-paste")), tr("Quick Paste URL"));
+    QAction *quickPaste = menu->addAction(AppIcons::icon(QStringLiteral("quick-paste")), tr("Quick &Paste URL"));
     quickPaste->setObjectName(QStringLiteral("QuickPaste"));
     quickPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     connect(quickPaste, &QAction::triggered, this, [this] {
@@ -159,7 +159,7 @@ QMenu *PellorinCommands::addCaptureMenu(QMenuBar *bar)
     });
     menu->addSeparator();
 
-    QAction *crawler = menu->addAction(AppIcons::icon(QStringLiteral("crawler")), tr("Crawler"));
+    QAction *crawler = menu->addAction(AppIcons::icon(QStringLiteral("crawler")), tr("&Crawler"));
     crawler->setObjectName(QStringLiteral("OpenCrawlerWindow"));
     connect(crawler, &QAction::triggered, this, [this] { post(QStringLiteral("OpenCrawlerWindow")); });
     return menu;
@@ -167,7 +167,7 @@ QMenu *PellorinCommands::addCaptureMenu(QMenuBar *bar)
 
 QMenu *PellorinCommands::addCollectionMenu(QMenuBar *bar)
 {
-    QMenu *menu = bar->addMenu(tr("Collection"));
+    QMenu *menu = bar->addMenu(tr("C&ollection"));
     const auto add = [this, menu](const QString &role, const QString &title, const QKeySequence &key,
                                   const QString &notification) {
         QAction *action = menu->addAction(AppIcons::icon(role), title);
@@ -175,14 +175,14 @@ QMenu *PellorinCommands::addCollectionMenu(QMenuBar *bar)
         action->setObjectName(notification);
         connect(action, &QAction::triggered, this, [this, notification] { post(notification); });
     };
-    add(QStringLiteral("new-folder"), tr("New Folder"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+    add(QStringLiteral("new-folder"), tr("New &Folder"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
         QStringLiteral("SidebarNewFolder"));
-    add(QStringLiteral("new-collection"), tr("New Collection"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N),
+    add(QStringLiteral("new-collection"), tr("New &Collection"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N),
         QStringLiteral("SidebarNewCollection"));
     menu->addSeparator();
-    add(QStringLiteral("expand-all"), tr("Expand All"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Right),
+    add(QStringLiteral("expand-all"), tr("&Expand All"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Right),
         QStringLiteral("SidebarExpandAll"));
-    add(QStringLiteral("collapse-all"), tr("Collapse All"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Left),
+    add(QStringLiteral("collapse-all"), tr("Co&llapse All"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Left),
         QStringLiteral("SidebarCollapseAll"));
     return menu;
 }
@@ -190,7 +190,7 @@ QMenu *PellorinCommands::addCollectionMenu(QMenuBar *bar)
 void PellorinCommands::addGraphView(QMenu *viewMenu)
 {
     viewMenu->addSeparator();
-    QAction *graph = viewMenu->addAction(tr("Graph View"));
+    QAction *graph = viewMenu->addAction(tr("&Graph View"));
     graph->setObjectName(QStringLiteral("ToggleCrawlGraph"));
     graph->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     connect(graph, &QAction::triggered, this, [this] { post(QStringLiteral("ToggleCrawlGraph")); });
@@ -198,8 +198,8 @@ void PellorinCommands::addGraphView(QMenu *viewMenu)
 
 QMenu *PellorinCommands::addHelpMenu(QMenuBar *bar)
 {
-    QMenu *menu = bar->addMenu(tr("Help"));
-    QMenu *languages = menu->addMenu(tr("Change Language"));
+    QMenu *menu = bar->addMenu(tr("&Help"));
+    QMenu *languages = menu->addMenu(tr("Change &Language"));
     languages->setObjectName(QStringLiteral("ChangeLanguage"));
     // One of many: the desktop's radio mark stands at the chosen language.
     auto *group = new QActionGroup(languages);
@@ -218,7 +218,7 @@ QMenu *PellorinCommands::addHelpMenu(QMenuBar *bar)
     connect(languages, &QMenu::aboutToShow, this, [this, languages] { refreshLanguageChecks(languages); });
     refreshLanguageChecks(languages);
     menu->addSeparator();
-    QAction *feedback = menu->addAction(tr("Send Feedback…"));
+    QAction *feedback = menu->addAction(tr("Send &Feedback…"));
     feedback->setObjectName(QStringLiteral("SendFeedback"));
     connect(feedback, &QAction::triggered, this, [] { sendFeedback(); });
     return menu;

@@ -3,6 +3,7 @@
 
 #include "AppIcons.h"
 #include "AppState.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,9 +38,9 @@ bool undoTextEdit(QWidget *focus, bool isRedo)
 
 void retitle(QAction *undo, QAction *redo, UndoRedoStack &stack)
 {
-    undo->setText(QCoreApplication::translate("UndoRedoCommands", "Undo %1").arg(stack.undoActionName().value_or(QString())));
+    undo->setText(QCoreApplication::translate("UndoRedoCommands", "&Undo %1").arg(withLiteralAmpersands(stack.undoActionName().value_or(QString()))));
     undo->setEnabled(!stack.undoStack().isEmpty());
-    redo->setText(QCoreApplication::translate("UndoRedoCommands", "Redo %1").arg(stack.redoActionName().value_or(QString())));
+    redo->setText(QCoreApplication::translate("UndoRedoCommands", "&Redo %1").arg(withLiteralAmpersands(stack.redoActionName().value_or(QString()))));
     redo->setEnabled(!stack.redoStack().isEmpty());
 }
 

@@ -38,14 +38,14 @@ const QList<ItemExportKind> &allItemExportKinds()
 QString menuTitle(ItemExportKind kind)
 {
     switch (kind) {
-    case ItemExportKind::pdf: return QCoreApplication::translate("ItemExportKind", "Export as PDF");
-    case ItemExportKind::warc: return QCoreApplication::translate("ItemExportKind", "Export as WARC");
-    case ItemExportKind::webarchive: return QCoreApplication::translate("ItemExportKind", "Export as WebArchive");
-    case ItemExportKind::mhtml: return QCoreApplication::translate("ItemExportKind", "Export as MHTML");
-    case ItemExportKind::html: return QCoreApplication::translate("ItemExportKind", "Export as HTML");
-    case ItemExportKind::markdown: return QCoreApplication::translate("ItemExportKind", "Export as Markdown");
-    case ItemExportKind::crawlPDF: return QCoreApplication::translate("ItemExportKind", "Combined PDF");
-    case ItemExportKind::crawlWARC: return QCoreApplication::translate("ItemExportKind", "Combined WARC");
+    case ItemExportKind::pdf: return QCoreApplication::translate("ItemExportKind", "Export as &PDF");
+    case ItemExportKind::warc: return QCoreApplication::translate("ItemExportKind", "Export as &WARC");
+    case ItemExportKind::webarchive: return QCoreApplication::translate("ItemExportKind", "Export as Web&Archive");
+    case ItemExportKind::mhtml: return QCoreApplication::translate("ItemExportKind", "Export as &MHTML");
+    case ItemExportKind::html: return QCoreApplication::translate("ItemExportKind", "Export as &HTML");
+    case ItemExportKind::markdown: return QCoreApplication::translate("ItemExportKind", "Export as Mar&kdown");
+    case ItemExportKind::crawlPDF: return QCoreApplication::translate("ItemExportKind", "Combined &PDF");
+    case ItemExportKind::crawlWARC: return QCoreApplication::translate("ItemExportKind", "Combined &WARC");
     }
     return {};
 }

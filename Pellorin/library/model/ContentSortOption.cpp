@@ -5,45 +5,28 @@
 #include "Pellorin/library/model/RawValueEnum.h"
 #include "platform/objectstore/Predicate.h"
 
-#include <QCoreApplication>
-
-
-namespace {
-
-// Stored as they stand; the same texts, translated, are the orders' titles.
-const char *rawText(ContentSortOption option)
-{
-    switch (option) {
-    case ContentSortOption::dateNewest:
-        return QT_TRANSLATE_NOOP("ContentSortOption", "Date (Newest)");
-    case ContentSortOption::dateOldest:
-        return QT_TRANSLATE_NOOP("ContentSortOption", "Date (Oldest)");
-    case ContentSortOption::titleAZ:
-        return QT_TRANSLATE_NOOP("ContentSortOption", "Title (A-Z)");
-    case ContentSortOption::titleZA:
-        return QT_TRANSLATE_NOOP("ContentSortOption", "Title (Z-A)");
-    case ContentSortOption::domainAZ:
-        return QT_TRANSLATE_NOOP("ContentSortOption", "Domain (A-Z)");
-    case ContentSortOption::domainZA:
-        return QT_TRANSLATE_NOOP("ContentSortOption", "Domain (Z-A)");
-    case ContentSortOption::sizeLargest:
-        return QT_TRANSLATE_NOOP("ContentSortOption", "Size (Largest)");
-    case ContentSortOption::sizeSmallest:
-        return QT_TRANSLATE_NOOP("ContentSortOption", "Size (Smallest)");
-    }
-    return "";
-}
-
-} // namespace
 
 QString rawValue(ContentSortOption option)
 {
-    return QString::fromLatin1(rawText(option));
-}
-
-QString displayTitle(ContentSortOption option)
-{
-    return QCoreApplication::translate("ContentSortOption", rawText(option));
+    switch (option) {
+    case ContentSortOption::dateNewest:
+        return QStringLiteral("Date (Newest)");
+    case ContentSortOption::dateOldest:
+        return QStringLiteral("Date (Oldest)");
+    case ContentSortOption::titleAZ:
+        return QStringLiteral("Title (A-Z)");
+    case ContentSortOption::titleZA:
+        return QStringLiteral("Title (Z-A)");
+    case ContentSortOption::domainAZ:
+        return QStringLiteral("Domain (A-Z)");
+    case ContentSortOption::domainZA:
+        return QStringLiteral("Domain (Z-A)");
+    case ContentSortOption::sizeLargest:
+        return QStringLiteral("Size (Largest)");
+    case ContentSortOption::sizeSmallest:
+        return QStringLiteral("Size (Smallest)");
+    }
+    return {};
 }
 
 const QList<ContentSortOption> &allContentSortOptions()

@@ -9,7 +9,7 @@
 
 class Item;
 
-// The orders of the item list. The raw value of each is also its title, in English.
+// The orders of the item list. The raw value of each is also its title.
 enum class ContentSortOption {
     dateNewest,
     dateOldest,
@@ -33,8 +33,6 @@ struct ContentSortKeys {
 };
 
 QString rawValue(ContentSortOption option);
-// The title in the interface language.
-QString displayTitle(ContentSortOption option);
 // Exactly one of the eight titles; any other text (other case, spaces) gives nothing.
 std::optional<ContentSortOption> contentSortOptionFromRawValue(QStringView text);
 // Every case, in declaration order.

@@ -253,7 +253,7 @@ CrawlProgressView::CrawlProgressView(CrawlSessionController &controller, QWidget
         header->addWidget(b, 0, Qt::AlignTop);
         return b;
     };
-    m_stopAndReview = headerButton(tr("Stop & Review"), "crawlStopAndReview");
+    m_stopAndReview = headerButton(tr("Stop && Review"), "crawlStopAndReview");
     m_stop = headerButton(tr("Stop"), "crawlStop");
     m_pause = headerButton(tr("Pause"), "crawlPause");
     m_resume = headerButton(tr("Resume"), "crawlResume");

@@ -49,7 +49,7 @@ void DisabledDetailToolbarMirror::rebuild()
         auto *options = new QAction(AppIcons::icon(QStringLiteral("options")), tr("Options"), this);
         options->setObjectName(QStringLiteral("graphMirrorOptions"));
         auto *menu = new QMenu(this);
-        menu->addAction(tr("No item selected"))->setEnabled(false);
+        menu->addAction(tr("&No item selected"))->setEnabled(false);
         options->setMenu(menu);
         options->setEnabled(false);
         addAction(options);

@@ -38,12 +38,12 @@ struct ExportEntry {
 };
 
 const ExportEntry exportEntries[] = {
-    {ItemExportKind::pdf, QT_TRANSLATE_NOOP("ItemDetailView", "Export as PDF"), "arrow.down.doc", "export-pdf"},
-    {ItemExportKind::warc, QT_TRANSLATE_NOOP("ItemDetailView", "Export as WARC"), "archivebox", "export-warc"},
-    {ItemExportKind::webarchive, QT_TRANSLATE_NOOP("ItemDetailView", "Export as .webarchive"), "safari", "export-webarchive"},
-    {ItemExportKind::mhtml, QT_TRANSLATE_NOOP("ItemDetailView", "Export as MHTML"), "doc.richtext", "export-mhtml"},
-    {ItemExportKind::html, QT_TRANSLATE_NOOP("ItemDetailView", "Export as HTML"), "doc.text", "export-html"},
-    {ItemExportKind::markdown, QT_TRANSLATE_NOOP("ItemDetailView", "Export as Markdown"), "doc.plaintext", "export-markdown"},
+    {ItemExportKind::pdf, QT_TRANSLATE_NOOP("ItemDetailView", "Export as &PDF"), "arrow.down.doc", "export-pdf"},
+    {ItemExportKind::warc, QT_TRANSLATE_NOOP("ItemDetailView", "Export as &WARC"), "archivebox", "export-warc"},
+    {ItemExportKind::webarchive, QT_TRANSLATE_NOOP("ItemDetailView", "Export as .web&archive"), "safari", "export-webarchive"},
+    {ItemExportKind::mhtml, QT_TRANSLATE_NOOP("ItemDetailView", "Export as &MHTML"), "doc.richtext", "export-mhtml"},
+    {ItemExportKind::html, QT_TRANSLATE_NOOP("ItemDetailView", "Export as &HTML"), "doc.text", "export-html"},
+    {ItemExportKind::markdown, QT_TRANSLATE_NOOP("ItemDetailView", "Export as Mar&kdown"), "doc.plaintext", "export-markdown"},
 };
 
 QAction *entry(QMenu *menu, const QString &role, const QString &text, const QString &symbol, const QString &name)
@@ -334,7 +334,7 @@ void ItemDetailView::fillOptionsMenu()
     m_optionsMenu->clear();
     if (!m_item || isShowingRemoved())
         return;
-    connect(entry(m_optionsMenu, QStringLiteral("link"), tr("Copy URL"), QStringLiteral("link"), QStringLiteral("copyURL")),
+    connect(entry(m_optionsMenu, QStringLiteral("link"), tr("Copy &URL"), QStringLiteral("link"), QStringLiteral("copyURL")),
             &QAction::triggered, this, &ItemDetailView::copyURL);
     for (const ExportEntry &exported : exportEntries) {
         QAction *action = entry(m_optionsMenu, QString::fromLatin1(exported.role), tr(exported.text),
@@ -343,24 +343,24 @@ void ItemDetailView::fillOptionsMenu()
     }
     if (m_item->crawlSessionID()) {
         m_optionsMenu->addSeparator();
-        QMenu *crawl = m_optionsMenu->addMenu(AppIcons::icon(QStringLiteral("stack")), tr("Export Whole Crawl"));
+        QMenu *crawl = m_optionsMenu->addMenu(AppIcons::icon(QStringLiteral("stack")), tr("Export Whole &Crawl"));
         crawl->setObjectName(QStringLiteral("exportWholeCrawl"));
         crawl->menuAction()->setObjectName(QStringLiteral("exportWholeCrawl"));
         crawl->menuAction()->setProperty("symbol", QStringLiteral("square.stack.3d.up"));
-        connect(entry(crawl, QStringLiteral("combined-pdf"), tr("Export as Combined PDF"), QStringLiteral("doc.on.doc"),
+        connect(entry(crawl, QStringLiteral("combined-pdf"), tr("Export as Combined &PDF"), QStringLiteral("doc.on.doc"),
                       QStringLiteral("exportCombinedPDF")),
                 &QAction::triggered, this, [this] { exportWholeCrawl(CrawlExportFormat::pdf); });
-        connect(entry(crawl, QStringLiteral("combined-warc"), tr("Export as Combined WARC"), QStringLiteral("shippingbox"),
+        connect(entry(crawl, QStringLiteral("combined-warc"), tr("Export as Combined &WARC"), QStringLiteral("shippingbox"),
                       QStringLiteral("exportCombinedWARC")),
                 &QAction::triggered, this, [this] { exportWholeCrawl(CrawlExportFormat::warc); });
     }
     m_optionsMenu->addSeparator();
-    connect(entry(m_optionsMenu, QStringLiteral("folder"), tr("Show in File Manager"), QStringLiteral("folder"),
+    connect(entry(m_optionsMenu, QStringLiteral("folder"), tr("&Show in File Manager"), QStringLiteral("folder"),
                   QStringLiteral("showInFileManager")),
             &QAction::triggered, this, &ItemDetailView::revealInFileManager);
     if (AppearanceSettings::read(Settings::shared(), AppearanceSettings::showDeleteButton)) {
         m_optionsMenu->addSeparator();
-        connect(entry(m_optionsMenu, QStringLiteral("delete"), tr("Delete"), QStringLiteral("trash"), QStringLiteral("delete")),
+        connect(entry(m_optionsMenu, QStringLiteral("delete"), tr("&Delete"), QStringLiteral("trash"), QStringLiteral("delete")),
                 &QAction::triggered, this, &ItemDetailView::requestDelete);
     }
 }

@@ -9,6 +9,7 @@
 #include "Pellorin/viewer/views/ItemDetailViewModel.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "platform/objectstore/ModelContext.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -286,20 +287,20 @@ void PageStatusIndicator::fillMenu()
                            ? tr("Already archived: %1").arg(m_status.existingTitle)
                            : tr("Viewing live web page - not saved"));
     const QUrl url = m_status.url;
-    QAction *save = m_menu->addAction(AppIcons::icon(QStringLiteral("inbox")), tr("Save Page…"), this, [this, url] { savePage(url); });
+    QAction *save = m_menu->addAction(AppIcons::icon(QStringLiteral("inbox")), tr("&Save Page…"), this, [this, url] { savePage(url); });
     save->setObjectName(QStringLiteral("savePage"));
     save->setProperty("symbol", saveSymbol);
     if (m_crawlContext) {
         const CrawlPageAdder::Context context = *m_crawlContext;
         QAction *crawl = m_menu->addAction(AppIcons::icon(QStringLiteral("stack")),
-                                           tr("Save into Crawl \"%1\"").arg(crawlName(context)), this,
+                                           tr("Save into &Crawl \"%1\"").arg(withLiteralAmpersands(crawlName(context))), this,
                                            [this, url, context] { addToCrawl(url, context); });
         crawl->setObjectName(QStringLiteral("saveIntoCrawl"));
         crawl->setProperty("symbol", QStringLiteral("square.stack.3d.up"));
     }
     if (m_model && m_model->selectedFormat() == SnapshotType::html) {
         m_menu->addSeparator();
-        QAction *back = m_menu->addAction(AppIcons::icon(QStringLiteral("undo")), tr("Return to Saved Copy"), this,
+        QAction *back = m_menu->addAction(AppIcons::icon(QStringLiteral("undo")), tr("&Return to Saved Copy"), this,
                                           &PageStatusIndicator::returnToSavedCopy);
         back->setObjectName(QStringLiteral("returnToSavedCopy"));
         back->setProperty("symbol", QStringLiteral("arrow.uturn.backward"));

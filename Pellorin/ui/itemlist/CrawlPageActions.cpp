@@ -70,11 +70,11 @@ void addTo(QMenu &menu, const std::shared_ptr<Item> &item, AppState &appState, Q
     QPointer<QWidget> guarded(parent);
     const bool busy = CrawlSessionController::shared().isBusy();
     menu.addSeparator();
-    QAction *again = menu.addAction(QObject::tr("Capture Again in Browser"));
+    QAction *again = menu.addAction(QObject::tr("&Capture Again in Browser"));
     again->setObjectName(QStringLiteral("crawlRecapturePage"));
     again->setEnabled(!busy);
     QObject::connect(again, &QAction::triggered, parent, [item, context, guarded] { recapture(item, context, guarded); });
-    QAction *add = menu.addAction(QObject::tr("Add Page to Crawl…"));
+    QAction *add = menu.addAction(QObject::tr("&Add Page to Crawl…"));
     add->setObjectName(QStringLiteral("crawlAddPage"));
     add->setEnabled(!busy);
     QObject::connect(add, &QAction::triggered, parent, [item, context, guarded] {

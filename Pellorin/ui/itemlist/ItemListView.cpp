@@ -21,6 +21,7 @@
 #include "platform/objectstore/ModelContext.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +37,22 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The stored name of an order stays English; the menu shows it in the interface's language.
+QString sortMenuTitle(ContentSortOption option)
+{
+    switch (option) {
+    case ContentSortOption::dateNewest: return QCoreApplication::translate("ItemListView", "Date (&Newest)");
+    case ContentSortOption::dateOldest: return QCoreApplication::translate("ItemListView", "Date (&Oldest)");
+    case ContentSortOption::titleAZ: return QCoreApplication::translate("ItemListView", "&Title (A-Z)");
+    case ContentSortOption::titleZA: return QCoreApplication::translate("ItemListView", "T&itle (Z-A)");
+    case ContentSortOption::domainAZ: return QCoreApplication::translate("ItemListView", "&Domain (A-Z)");
+    case ContentSortOption::domainZA: return QCoreApplication::translate("ItemListView", "Do&main (Z-A)");
+    case ContentSortOption::sizeLargest: return QCoreApplication::translate("ItemListView", "Size (&Largest)");
+    case ContentSortOption::sizeSmallest: return QCoreApplication::translate("ItemListView", "&Size (Smallest)");
+    }
+    return {};
+}
 
 constexpr SettingKey<bool> groupCrawlsKey{"groupCrawlsInItemList", true};
 constexpr SettingKey<bool> searchEntireLibraryKey{"searchEntireLibrary", false};
@@ -463,7 +480,7 @@ void ItemListView::fillSortMenu(QMenu &menu)
         {ContentSortOption::sizeLargest, ContentSortOption::sizeSmallest}};
     for (const auto &section : sections) {
         for (ContentSortOption option : section) {
-            QAction *action = menu.addAction(displayTitle(option));
+            QAction *action = menu.addAction(sortMenuTitle(option));
             action->setCheckable(true);
             action->setChecked(option == m_sortOption);
             action->setActionGroup(group);
@@ -472,7 +489,7 @@ void ItemListView::fillSortMenu(QMenu &menu)
         }
         menu.addSeparator();
     }
-    QAction *group_crawls = menu.addAction(tr("Group Crawls"));
+    QAction *group_crawls = menu.addAction(tr("&Group Crawls"));
     group_crawls->setCheckable(true);
     group_crawls->setChecked(Settings::shared().get(groupCrawlsKey));
     connect(group_crawls, &QAction::toggled, this, [](bool on) { Settings::shared().set(groupCrawlsKey, on); });

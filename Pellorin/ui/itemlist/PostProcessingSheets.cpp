@@ -73,7 +73,7 @@ QMessageBox *presentConvertToMarkdownOnly(ItemListView *list, const Items &candi
 {
     QPointer<ItemListView> guarded = list;
     return confirm(list, QStringLiteral("convertToMarkdownAlert"), ItemListView::tr("Convert to Markdown Only?"),
-                   ItemPostProcessing::markdownConversionConfirmation(candidates), ItemListView::tr("Convert & Delete HTML"),
+                   ItemPostProcessing::markdownConversionConfirmation(candidates), ItemListView::tr("Convert && Delete HTML"),
                    [guarded, candidates, stack] { convert(guarded, candidates, stack); });
 }
 

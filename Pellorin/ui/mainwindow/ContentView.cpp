@@ -39,6 +39,7 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/SafePath.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -160,12 +161,12 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     m_selectionExport = new SelectionExport([this](const QString &message) { showActionFailed(message); }, this);
 
     // The commands the window's toolbar shows; state lives here.
-    m_sidebarToggle = new QAction(icon("sidebar"), tr("Sidebar"), this);
+    m_sidebarToggle = new QAction(icon("sidebar"), tr("&Sidebar"), this);
     m_sidebarToggle->setObjectName(QStringLiteral("toggleSidebar"));
     m_sidebarToggle->setToolTip(tr("Toggle sidebar visibility"));
     m_sidebarToggle->setShortcut(QKeySequence(Qt::ALT | Qt::CTRL | Qt::Key_S));
     connect(m_sidebarToggle, &QAction::triggered, this, &ContentView::toggleSidebar);
-    m_listToggle = new QAction(icon("item-list"), tr("List"), this);
+    m_listToggle = new QAction(icon("item-list"), tr("&List"), this);
     m_listToggle->setObjectName(QStringLiteral("toggleItemList"));
     m_listToggle->setToolTip(tr("Toggle item list visibility"));
     m_listToggle->setShortcut(QKeySequence(Qt::ALT | Qt::CTRL | Qt::Key_L));
@@ -1003,12 +1004,12 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
         QAction *action = nullptr;
         switch (entry.kind) {
         case Kind::rename:
-            action = menu.addAction(icon("rename"), tr("Rename"), this, [this, item = applies.first()] {
+            action = menu.addAction(icon("rename"), tr("&Rename"), this, [this, item = applies.first()] {
                 presentRenameSheet(item->uuid(), item->title());
             });
             break;
         case Kind::editTags:
-            action = menu.addAction(icon("edit-tags"), tr("Edit Tags"), this, [this, item = applies.first()] {
+            action = menu.addAction(icon("edit-tags"), tr("Edit &Tags"), this, [this, item = applies.first()] {
                 auto *sheet = new TagEditorView(item, window());
                 sheet->setAttribute(Qt::WA_DeleteOnClose);
                 sheet->setWindowModality(Qt::WindowModal);
@@ -1016,22 +1017,22 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
             });
             break;
         case Kind::removeImages:
-            action = menu.addAction(icon("remove-images"), tr("Remove Images"), this, [this, applies] {
+            action = menu.addAction(icon("remove-images"), tr("Remove &Images"), this, [this, applies] {
                 emit m_itemList->removeImagesRequested(applies);
             });
             break;
         case Kind::saveMarkdownVersion:
-            action = menu.addAction(icon("markdown"), tr("Save Markdown Version"), this, [applies] {
+            action = menu.addAction(icon("markdown"), tr("&Save Markdown Version"), this, [applies] {
                 Log::info(QStringLiteral("Markdown versions are not available in this version (%1 items)").arg(applies.size()));
             });
             break;
         case Kind::convertToMarkdownOnly:
-            action = menu.addAction(icon("markdown"), tr("Convert to Markdown Only"), this, [this, applies] {
+            action = menu.addAction(icon("markdown"), tr("Con&vert to Markdown Only"), this, [this, applies] {
                 emit m_itemList->convertToMarkdownRequested(applies);
             });
             break;
         case Kind::exportItem: {
-            QMenu *exports = menu.addMenu(icon("export"), tr("Export"));
+            QMenu *exports = menu.addMenu(icon("export"), tr("E&xport"));
             exports->setObjectName(QStringLiteral("itemExportMenu"));
             action = exports->menuAction();
             const std::shared_ptr<Item> item = applies.first();
@@ -1042,7 +1043,7 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
             }
             if (item->crawlSessionID()) {
                 exports->addSeparator();
-                QMenu *crawl = exports->addMenu(icon("combined-pdf"), tr("Export Whole Crawl"));
+                QMenu *crawl = exports->addMenu(icon("combined-pdf"), tr("Export Whole &Crawl"));
                 for (ItemExportKind kind : allItemExportKinds()) {
                     if (isWholeCrawl(kind))
                         crawl->addAction(menuTitle(kind), this, [this, item, kind] {
@@ -1054,7 +1055,7 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
             break;
         }
         case Kind::remove:
-            action = menu.addAction(icon("delete"), tr("Delete"), this, [this, applies] { deleteTargets(applies); });
+            action = menu.addAction(icon("delete"), tr("&Delete"), this, [this, applies] { deleteTargets(applies); });
             break;
         }
         if (action)
@@ -1075,28 +1076,28 @@ void ContentView::fillCrawlMenu(QMenu &menu, const CrawlGroupInfo &group)
         QAction *action = nullptr;
         switch (entry.kind) {
         case Kind::showAllPages:
-            action = menu.addAction(icon("folder"), tr("Show All Pages"), this, [this, group] { showAllCrawlPages(group); });
+            action = menu.addAction(icon("folder"), tr("&Show All Pages"), this, [this, group] { showAllCrawlPages(group); });
             break;
         case Kind::renameFolder:
-            action = menu.addAction(icon("rename"), tr("Rename Folder"), this, [this, group] {
+            action = menu.addAction(icon("rename"), tr("&Rename Folder"), this, [this, group] {
                 AppState *state = &m_appState;
                 CrawlFolderRenameSheet::present(m_itemList, CrawlRenameTarget{*group.folderAbsolutePath, group.title},
                                                 [state] { return state->appStateCore().archivFolderOperations(); });
             });
             break;
         case Kind::moveTo: {
-            QMenu *move = menu.addMenu(icon("new-folder"), tr("Move To"));
+            QMenu *move = menu.addMenu(icon("new-folder"), tr("&Move To"));
             action = move->menuAction();
             for (const CrawlMoveTarget &target : targets) {
                 // Folder names are the user's own: shown as they are, never translated.
                 QAction *row = move->addAction(QString());
-                row->setText(QString(target.display).replace(QLatin1Char('&'), QStringLiteral("&&")));
+                row->setText(withLiteralAmpersands(target.display));
                 connect(row, &QAction::triggered, this, [this, group, target] { moveCrawl(group, target); });
             }
             break;
         }
         case Kind::exportWholeCrawl: {
-            QMenu *exports = menu.addMenu(icon("combined-pdf"), tr("Export Whole Crawl"));
+            QMenu *exports = menu.addMenu(icon("combined-pdf"), tr("Export Whole &Crawl"));
             action = exports->menuAction();
             for (ItemExportKind kind : allItemExportKinds()) {
                 if (!isWholeCrawl(kind))

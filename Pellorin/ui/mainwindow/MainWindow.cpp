@@ -51,27 +51,27 @@ void MainWindow::buildMenus(PellorinApp &app)
     QMenuBar *bar = menuBar();
     PellorinCommands &commands = app.commands();
 
-    QMenu *application = bar->addMenu(QStringLiteral("Pellorin"));
-    application->addAction(tr("About Pellorin"), &app, &PellorinApp::showAbout);
-    application->addAction(tr("Check for Updates…"), &app, &PellorinApp::checkForUpdates);
+    QMenu *application = bar->addMenu(QStringLiteral("&Pellorin"));
+    application->addAction(tr("&About Pellorin"), &app, &PellorinApp::showAbout);
+    application->addAction(tr("Check for &Updates…"), &app, &PellorinApp::checkForUpdates);
     application->addSeparator();
-    QAction *settings = application->addAction(tr("Settings…"), &app, [&app] { app.openWindow(QStringLiteral("settings")); });
+    QAction *settings = application->addAction(tr("&Settings…"), &app, [&app] { app.openWindow(QStringLiteral("settings")); });
     settings->setShortcut(QKeySequence::Preferences);
     application->addSeparator();
-    QAction *quit = application->addAction(tr("Quit Pellorin"), qApp, &QCoreApplication::quit);
+    QAction *quit = application->addAction(tr("&Quit Pellorin"), qApp, &QCoreApplication::quit);
     quit->setShortcut(QKeySequence::Quit);
 
-    QMenu *file = bar->addMenu(tr("File"));
-    QAction *close = file->addAction(tr("Close Window"), this, &QWidget::close);
+    QMenu *file = bar->addMenu(tr("&File"));
+    QAction *close = file->addAction(tr("&Close Window"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
     file->addSeparator();
-    commands.addExportRows(file->addMenu(tr("Export")), true);
+    commands.addExportRows(file->addMenu(tr("&Export")), true);
 
-    UndoRedoCommands::addTo(bar->addMenu(tr("Edit")), app.appState());
+    UndoRedoCommands::addTo(bar->addMenu(tr("&Edit")), app.appState());
 
-    QMenu *view = bar->addMenu(tr("View"));
+    QMenu *view = bar->addMenu(tr("&View"));
     QAction *showToolbar = m_toolbar->toggleViewAction();
-    showToolbar->setText(tr("Show Toolbar"));
+    showToolbar->setText(tr("Show &Toolbar"));
     view->addAction(showToolbar);
     view->addSeparator();
     view->addAction(m_contentView->sidebarToggleAction());
@@ -82,9 +82,9 @@ void MainWindow::buildMenus(PellorinApp &app)
     commands.addCaptureMenu(bar);
     commands.addCollectionMenu(bar);
 
-    QMenu *window = bar->addMenu(tr("Window"));
-    window->addAction(tr("New Window"), &app, [&app] { app.openMainWindow(); });
-    QAction *minimize = window->addAction(tr("Minimize"), this, &QWidget::showMinimized);
+    QMenu *window = bar->addMenu(tr("&Window"));
+    window->addAction(tr("&New Window"), &app, [&app] { app.openMainWindow(); });
+    QAction *minimize = window->addAction(tr("&Minimize"), this, &QWidget::showMinimized);
     minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
 
     commands.addHelpMenu(bar);

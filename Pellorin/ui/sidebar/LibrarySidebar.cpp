@@ -26,6 +26,7 @@
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "platform/objectstore/ModelContext.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QDir>
 #include <QLabel>
@@ -508,31 +509,31 @@ void LibrarySidebar::contextMenuAt(const QModelIndex &index, const QPoint &globa
 
 void LibrarySidebar::fillFilterMenu(QMenu &menu, SidebarFilter filter)
 {
-    menu.addAction(tr("Hide '%1'").arg(title(filter)), this, [this, filter] { m_state->hideFilter(filter); });
+    menu.addAction(tr("&Hide '%1'").arg(withLiteralAmpersands(title(filter))), this, [this, filter] { m_state->hideFilter(filter); });
     const QSet<SidebarFilter> &hidden = m_state->hiddenFilters();
     if (hidden.isEmpty())
         return;
     menu.addSeparator();
-    QMenu *showHidden = menu.addMenu(tr("Show Hidden"));
+    QMenu *showHidden = menu.addMenu(tr("&Show Hidden"));
     for (SidebarFilter hiddenFilter : hidden) {
-        showHidden->addAction(tr("Show '%1'").arg(title(hiddenFilter)), this,
+        showHidden->addAction(tr("Show '%1'").arg(withLiteralAmpersands(title(hiddenFilter))), this,
                               [this, hiddenFilter] { m_state->showFilter(hiddenFilter); });
     }
     showHidden->addSeparator();
-    showHidden->addAction(tr("Show All Hidden"), this, [this] { m_state->showAllFilters(); });
+    showHidden->addAction(tr("Show &All Hidden"), this, [this] { m_state->showAllFilters(); });
 }
 
 void LibrarySidebar::fillFolderMenu(QMenu &menu, const ArchivFolder &folder)
 {
     const bool isInbox = folder.name == QLatin1String("Inbox");
-    menu.addAction(tr("Create Sub-Folder"), this, [this, folder] { presentNewSubfolderSheet(folder); });
+    menu.addAction(tr("&Create Sub-Folder"), this, [this, folder] { presentNewSubfolderSheet(folder); });
     if (!isInbox)
-        menu.addAction(tr("Rename"), this, [this, folder] { presentRenameSheet(folder); });
+        menu.addAction(tr("&Rename"), this, [this, folder] { presentRenameSheet(folder); });
     menu.addSeparator();
     if (!isInbox)
-        menu.addAction(tr("Delete Folder"), this, [this, folder] { requestDelete(folder); });
+        menu.addAction(tr("&Delete Folder"), this, [this, folder] { requestDelete(folder); });
     menu.addSeparator();
-    QAction *hideCrawls = menu.addAction(tr("Hide Crawl Folders"));
+    QAction *hideCrawls = menu.addAction(tr("&Hide Crawl Folders"));
     hideCrawls->setCheckable(true);
     const QString key = QString::fromLatin1(FolderHierarchyService::hideCrawlFoldersKey);
     hideCrawls->setChecked(settings().boolValue(key));
@@ -549,10 +550,10 @@ void LibrarySidebar::toggleCollectionExpansion(const QString &collectionPath)
 
 void LibrarySidebar::fillCollectionMenu(QMenu &menu, const CollectionSheetTarget &target)
 {
-    menu.addAction(tr("Create Sub-Collection"), this, [this, target] { presentNewCollectionSheet(target.path); });
-    menu.addAction(tr("Edit Collection"), this, [this, target] { presentEditCollectionSheet(target); });
+    menu.addAction(tr("&Create Sub-Collection"), this, [this, target] { presentNewCollectionSheet(target.path); });
+    menu.addAction(tr("&Edit Collection"), this, [this, target] { presentEditCollectionSheet(target); });
     menu.addSeparator();
-    menu.addAction(tr("Delete Collection"), this, [this, target] { requestCollectionDelete(target); });
+    menu.addAction(tr("&Delete Collection"), this, [this, target] { requestCollectionDelete(target); });
 }
 
 // --- Dragging and dropping ---
@@ -819,9 +820,9 @@ LibrarySidebar::DeleteConfirmation LibrarySidebar::deleteConfirmation(const QStr
     if (itemCount == 0)
         texts.destructiveTitle = tr("Delete Folder");
     else if (itemCount == 1)
-        texts.destructiveTitle = tr("Delete 1 Item & Folder");
+        texts.destructiveTitle = tr("Delete 1 Item && Folder");
     else
-        texts.destructiveTitle = tr("Delete %1 Items & Folder").arg(itemCount);
+        texts.destructiveTitle = tr("Delete %1 Items && Folder").arg(itemCount);
     texts.offersMove = itemCount >= 1;
     return texts;
 }

@@ -12,6 +12,7 @@
 #include "Pellorin/viewer/views/ViewerModeControls.h"
 #include "Pellorin/viewer/views/ViewerModeSwitcher.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -314,7 +315,14 @@ TEST(PageStatus, AddingToTheCrawlReloadsOnSuccessAndAlertsOnFailure)
     setup.navState.updateDisplayedURL(page, SnapshotType::html);
     QAction *add = setup.indicator->menu()->findChild<QAction *>(u"saveIntoCrawl"_s);
     ASSERT_TRUE(add);
-    EXPECT_EQ(add->text(), u"Save into Crawl \"Docs Crawl\""_s);
+    EXPECT_EQ(withoutMnemonics(add->text()), u"Save into Crawl \"Docs Crawl\""_s);
+    // Each entry of the status menu has a key of its own.
+    QStringList keys;
+    for (QAction *action : setup.indicator->menu()->actions()) {
+        if (!action->isSeparator())
+            keys << QKeySequence::mnemonic(action->text()).toString();
+    }
+    EXPECT_EQ(keys, (QStringList{u"Alt+S"_s, u"Alt+C"_s, u"Alt+R"_s}));
 
     const qint64 token = setup.navState.reloadToken();
     add->trigger();

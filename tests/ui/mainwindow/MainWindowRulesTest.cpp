@@ -15,6 +15,7 @@
 #include "Pellorin/itemlist/SidebarSelection.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +126,7 @@ TEST(ItemMenuModel, CrawlRowMenuFollowsTheFolderAndTheTargets)
     group.folderAbsolutePath = QStringLiteral("/lib/Archiv/site");
     EXPECT_EQ(crawlMenuEntries(group, true), (QList<CrawlMenuEntry>{{K::showAllPages}, {K::renameFolder}, {K::moveTo},
                                                                     {K::exportWholeCrawl}, {K::remove, true}}));
-    EXPECT_EQ(deleteCrawlTitle(group), QStringLiteral("Delete Crawl (12 pages)"));
+    EXPECT_EQ(withoutMnemonics(deleteCrawlTitle(group)), QStringLiteral("Delete Crawl (12 pages)"));
 }
 
 // A library folder tree on disk, built from relative paths; "x/meta.json"

@@ -7,6 +7,7 @@
 #include "QtPrinters.h"
 #include "TestHelpers.h"
 
+#include "Pellorin/app/AppLanguage.h"
 #include "Pellorin/app/AppLifecycleManager.h"
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/PellorinApp.h"
@@ -32,7 +33,9 @@
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContext.h"
+#include "platform/core/Mnemonics.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,6 +79,51 @@ struct Page {
     bool html = true;
     bool markdown = false;
 };
+
+// How many letters a menu text marks as keys: "&x" marks x, "&&" shows an "&".
+int keyMarks(const QString &text)
+{
+    int marks = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            ++marks;
+        ++i;
+    }
+    return marks;
+}
+
+// The faults of a menu and its submenus, opened as a person opens them: a row
+// without its one key, two rows on one key. Rows that show a name as it is
+// (a language, a folder) must mark no key at all.
+void collectKeyFaults(QMenu &menu, const QString &path, const QSet<QString> &names, QStringList &faults)
+{
+    emit menu.aboutToShow();
+    QHash<QString, QString> keys;
+    for (QAction *action : menu.actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString shown = withoutMnemonics(action->text());
+        const QString where = path + QStringLiteral(" > ") + action->text();
+        const int expected = names.contains(shown) ? 0 : 1;
+        if (keyMarks(action->text()) != expected)
+            faults << where + QStringLiteral(": %1 keys").arg(keyMarks(action->text()));
+        const QString key = QKeySequence::mnemonic(action->text()).toString();
+        if (!key.isEmpty() && keys.contains(key))
+            faults << where + QStringLiteral(": same key as ") + keys.value(key);
+        keys.insert(key, action->text());
+        if (action->menu())
+            collectKeyFaults(*action->menu(), where, names, faults);
+    }
+}
+
+QStringList keyFaults(QMenu &menu, const QString &label, const QSet<QString> &names = {})
+{
+    QStringList faults;
+    collectKeyFaults(menu, label, names, faults);
+    return faults;
+}
 
 class MainWindowTest : public ::testing::Test
 {
@@ -171,7 +219,7 @@ protected:
     {
         QStringList texts;
         for (QAction *action : menu.actions())
-            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            texts << (action->isSeparator() ? QStringLiteral("-") : withoutMnemonics(action->text()));
         return texts;
     }
 
@@ -433,6 +481,86 @@ TEST_F(MainWindowTest, TheDetailControlsStayInTheToolbarDisabledWithoutASelectio
     EXPECT_TRUE(shown().isEmpty());
     for (const char *key : {"showMarkReadButton", "showFavoriteButton", "showOptionsButton"})
         Settings::shared().remove(QString::fromLatin1(key));
+}
+
+TEST_F(MainWindowTest, EveryMenuRowMarksOneKeyOfItsOwn)
+{
+    crawlFolder(QStringLiteral("Sites/tides"));
+    // A folder's own "&" is shown, never taken for a key.
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Archiv/Tom & Jerry")));
+    const QString session = QStringLiteral("session-1");
+    const auto landing = add({1, QStringLiteral("Landing"), QStringLiteral("Sites/tides"), session, true});
+    const auto page = add({2, QStringLiteral("Second"), QStringLiteral("Sites/tides"), session});
+    const auto loose = add({3, QStringLiteral("Loose & Found"), QStringLiteral("Inbox"), std::nullopt, false, true, true});
+    ASSERT_TRUE(listShows(2));
+    const CrawlGroupInfo group = list().crawlGroupsByLandingUUID().value(uuidOf(1));
+
+    // The menu bar: its titles, then every menu and submenu below them.
+    QSet<QString> names;
+    for (AppLanguage language : allAppLanguages())
+        names.insert(displayName(language));
+    QMenu bar;
+    bar.addActions(window->menuBar()->actions());
+    EXPECT_EQ(keyFaults(bar, QStringLiteral("menu bar"), names), QStringList());
+    QStringList titles;
+    for (QAction *menu : window->menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"&Pellorin", "&File", "&Edit", "&View", "&Item", "&Capture", "C&ollection", "&Window",
+                                   "&Help"}));
+
+    // The item list's menus: one item, a page of a crawl, several items, a shown crawl.
+    QMenu one, crawlPage, several, crawl;
+    view->fillContextMenu(one, {loose});
+    view->fillContextMenu(crawlPage, {page});
+    view->fillContextMenu(several, {loose, page});
+    view->fillContextMenu(crawl, {landing});
+    for (const CrawlMoveTarget &target : view->crawlMoveTargets(group))
+        names.insert(target.display);
+    ASSERT_TRUE(names.contains(QStringLiteral("Tom & Jerry")));
+    for (const auto &[menu, label] : {std::pair{&one, "one item"}, std::pair{&crawlPage, "crawl page"},
+                                      std::pair{&several, "several items"}, std::pair{&crawl, "crawl"}})
+        EXPECT_EQ(keyFaults(*menu, QString::fromLatin1(label), names), QStringList());
+    QStringList moveRows;
+    for (QAction *entry : crawl.actions()) {
+        if (entry->menu() && withoutMnemonics(entry->text()) == QStringLiteral("Move To")) {
+            for (QAction *row : entry->menu()->actions())
+                moveRows << row->text();
+        }
+    }
+    EXPECT_TRUE(moveRows.contains(QStringLiteral("Tom && Jerry"))) << moveRows.join(u'|').toStdString();
+
+    // The sort menu of the toolbar and the detail pane's options for a crawl page.
+    EXPECT_EQ(keyFaults(*window->findChild<QMenu *>(QStringLiteral("sortMenu")), QStringLiteral("sort")), QStringList());
+    view->setSelectedItem(page);
+    EXPECT_EQ(keyFaults(*window->findChild<QMenu *>(QStringLiteral("detailOptionsMenu")), QStringLiteral("options")), QStringList());
+
+    // The sidebar's menus for a filter with hidden neighbours, a folder and a collection.
+    LibrarySidebar &sidebar = *view->sidebar();
+    sidebar.state().hideFilter(SidebarFilter::unread);
+    sidebar.state().hideFilter(SidebarFilter::recent);
+    QMenu filter, folder, collection;
+    sidebar.fillFilterMenu(filter, SidebarFilter::favorites);
+    sidebar.fillFolderMenu(folder, ArchivFolder{QUuid::createUuid(), root + QStringLiteral("/Archiv/Tom & Jerry"),
+                                                QStringLiteral("Tom & Jerry")});
+    sidebar.fillCollectionMenu(collection, {QStringLiteral("Reading"), QStringLiteral("Reading"), std::nullopt});
+    const QSet<QString> shownFilters{QStringLiteral("Show 'Recent'"), QStringLiteral("Show 'Unread'")};
+    for (const auto &[menu, label] : {std::pair{&filter, "filter"}, std::pair{&folder, "folder"},
+                                      std::pair{&collection, "collection"}})
+        EXPECT_EQ(keyFaults(*menu, QString::fromLatin1(label), shownFilters), QStringList());
+    sidebar.state().showAllFilters();
+}
+
+TEST_F(MainWindowTest, ButtonsShowTheirAmpersand)
+{
+    NotificationCenter::shared().post(QStringLiteral("OpenCrawlerWindow"));
+    QWidget *crawler = app->window(QStringLiteral("crawler"));
+    ASSERT_TRUE(crawler);
+    auto *stop = crawler->findChild<QPushButton *>(QStringLiteral("crawlStopAndReview"));
+    ASSERT_TRUE(stop);
+    // What the button draws and reads out: its "&" as a word, and no key.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name), QStringLiteral("Stop & Review"));
+    EXPECT_TRUE(QKeySequence::mnemonic(stop->text()).isEmpty());
+    crawler->close();
 }
 
 TEST_F(MainWindowTest, ItemMenuActsOnItsTargets)

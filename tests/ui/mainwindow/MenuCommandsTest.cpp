@@ -16,6 +16,7 @@
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -71,7 +72,7 @@ const QStringList menuNotifications{
 QMenu *topMenu(MainWindow *window, const QString &title)
 {
     for (QAction *action : window->menuBar()->actions()) {
-        if (action->menu() && action->text() == title)
+        if (action->menu() && withoutMnemonics(action->text()) == title)
             return action->menu();
     }
     return nullptr;
@@ -80,7 +81,7 @@ QMenu *topMenu(MainWindow *window, const QString &title)
 QAction *item(QMenu *menu, const QString &text)
 {
     for (QAction *action : menu->actions()) {
-        if (action->text() == text)
+        if (withoutMnemonics(action->text()) == text)
             return action;
     }
     return nullptr;
@@ -181,7 +182,7 @@ TEST_F(MenuCommands, BothExportMenusPostTheirKindsAndOnlyTheFileMenuCarriesTheKe
             for (QAction *row : menu->actions()) {
                 if (row->isSeparator() || row->menu())
                     continue;
-                titles.append(row->text());
+                titles.append(withoutMnemonics(row->text()));
                 row->trigger();
                 posted.append(log.take());
             }

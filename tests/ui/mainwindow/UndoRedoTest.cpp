@@ -16,6 +16,7 @@
 
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContainer.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -120,7 +121,7 @@ protected:
         window = static_cast<MainWindow *>(app->openMainWindow());
         ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
         for (QAction *menu : window->menuBar()->actions()) {
-            if (menu->text() == QStringLiteral("Edit"))
+            if (withoutMnemonics(menu->text()) == QStringLiteral("Edit"))
                 edit = menu->menu();
         }
         ASSERT_NE(edit, nullptr);
@@ -196,7 +197,7 @@ const QString uuidC = QStringLiteral("7A1C6E0A-0000-4000-8000-00000000000C");
 
 TEST_F(UndoRedo, ATextFieldKeepsItsUndoAndAnEmptyOneLetsADeletedItemComeBack)
 {
-    EXPECT_EQ(undoItem->text(), QStringLiteral("Undo "));
+    EXPECT_EQ(withoutMnemonics(undoItem->text()), QStringLiteral("Undo "));
     EXPECT_FALSE(undoItem->isEnabled());
     EXPECT_EQ(undoItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(redoItem->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
@@ -204,9 +205,9 @@ TEST_F(UndoRedo, ATextFieldKeepsItsUndoAndAnEmptyOneLetsADeletedItemComeBack)
     core().deleteItems({addItem(uuidA, QStringLiteral("Report"))});
     ASSERT_FALSE(isStored(uuidA));
     EXPECT_FALSE(hasFolder(uuidA));
-    EXPECT_EQ(undoItem->text(), QStringLiteral("Undo Delete \"Report\""));
+    EXPECT_EQ(withoutMnemonics(undoItem->text()), QStringLiteral("Undo Delete \"Report\""));
     EXPECT_TRUE(undoItem->isEnabled());
-    EXPECT_EQ(redoItem->text(), QStringLiteral("Redo "));
+    EXPECT_EQ(withoutMnemonics(redoItem->text()), QStringLiteral("Redo "));
     EXPECT_FALSE(redoItem->isEnabled());
 
     // Typing has something to undo: Ctrl+Z and the menu item (whose title
@@ -228,15 +229,15 @@ TEST_F(UndoRedo, ATextFieldKeepsItsUndoAndAnEmptyOneLetsADeletedItemComeBack)
     ASSERT_FALSE(field->isUndoAvailable());
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return isStored(uuidA); }, 3000));
-    EXPECT_EQ(undoItem->text(), QStringLiteral("Undo "));
+    EXPECT_EQ(withoutMnemonics(undoItem->text()), QStringLiteral("Undo "));
     EXPECT_FALSE(undoItem->isEnabled());
-    EXPECT_EQ(redoItem->text(), QStringLiteral("Redo Delete \"Report\""));
+    EXPECT_EQ(withoutMnemonics(redoItem->text()), QStringLiteral("Redo Delete \"Report\""));
     EXPECT_TRUE(redoItem->isEnabled());
     EXPECT_TRUE(hasFolder(uuidA));
 
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(waitUntil([&] { return !isStored(uuidA); }, 3000));
-    EXPECT_EQ(undoItem->text(), QStringLiteral("Undo Delete \"Report\""));
+    EXPECT_EQ(withoutMnemonics(undoItem->text()), QStringLiteral("Undo Delete \"Report\""));
 }
 
 TEST_F(UndoRedo, OnePressUndoesOnceAndWithNothingToUndoTheKeyTravelsOn)

@@ -13,6 +13,7 @@
 #include "platform/core/NotificationCenter.h"
 
 #include "QtPrinters.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
@@ -280,7 +281,7 @@ TEST(CollectionsSidebar, RowMenuOffersSubCollectionEditAndDelete)
     f.sidebar->fillCollectionMenu(menu, {f.c + "/Alpha", QStringLiteral("Alpha"), std::nullopt});
     QStringList entries;
     for (QAction *action : menu.actions())
-        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        entries << (action->isSeparator() ? QStringLiteral("-") : withoutMnemonics(action->text()));
     EXPECT_EQ(entries, (QStringList{"Create Sub-Collection", "Edit Collection", "-", "Delete Collection"}));
 
     menu.actions().at(0)->trigger();

@@ -13,8 +13,10 @@
 #include "platform/core/NotificationCenter.h"
 
 #include "QtPrinters.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QDragEnterEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -353,8 +355,8 @@ TEST(LibrarySidebar, DeletingAFolderAsksAccordingToItsItems)
         bool offersMove;
     } texts[] = {
         {0, "The folder is empty.", "Delete Folder", false},
-        {1, "What should happen to the items inside?", "Delete 1 Item & Folder", true},
-        {12, "What should happen to the items inside?", "Delete 12 Items & Folder", true},
+        {1, "What should happen to the items inside?", "Delete 1 Item && Folder", true},
+        {12, "What should happen to the items inside?", "Delete 12 Items && Folder", true},
     };
     for (const auto &c : texts) {
         const auto confirmation = LibrarySidebar::deleteConfirmation(QStringLiteral("Work"), c.count);
@@ -378,7 +380,9 @@ TEST(LibrarySidebar, DeletingAFolderAsksAccordingToItsItems)
     QMessageBox *box = sidebar.requestDelete(library.folder("A/Wor"));
     EXPECT_EQ(box->text(), QStringLiteral("Delete \"Wor\"?"));
     EXPECT_EQ(box->informativeText(), QStringLiteral("What should happen to the items inside?"));
-    EXPECT_EQ(box->findChild<QPushButton *>(QStringLiteral("deleteButton"))->text(), QStringLiteral("Delete 2 Items & Folder"));
+    // The button shows its "&" as a word, not as the mark of a key.
+    auto *destroy = box->findChild<QPushButton *>(QStringLiteral("deleteButton"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(destroy)->text(QAccessible::Name), QStringLiteral("Delete 2 Items & Folder"));
     ASSERT_TRUE(box->findChild<QPushButton *>(QStringLiteral("moveContentsButton")));
     box->findChild<QPushButton *>(QStringLiteral("moveContentsButton"))->click();
     QDialog *picker = sidebar.findChild<FolderTargetPickerSheet *>();
@@ -421,7 +425,7 @@ TEST(LibrarySidebar, MenusOfFiltersAndFolders)
     const auto entries = [](QMenu &menu) {
         QStringList texts;
         for (QAction *action : menu.actions())
-            texts << (action->isSeparator() ? QStringLiteral("--") : action->text());
+            texts << (action->isSeparator() ? QStringLiteral("--") : withoutMnemonics(action->text()));
         return texts;
     };
 

@@ -4,6 +4,7 @@
 #include "Pellorin/ui/settings/rows/CaptureOptionIconTile.h"
 
 #include "platform/web/view/CookieStore.h"
+#include "platform/core/Mnemonics.h"
 
 #include <QContextMenuEvent>
 #include <QFontDatabase>
@@ -145,7 +146,7 @@ QString CookieRowView::expiryText(const QNetworkCookie &cookie, const QDateTime 
 void CookieRowView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(CaptureOptionIconTile::symbolIcon(QStringLiteral("trash")), tr("Delete Cookie"), this,
+    menu.addAction(CaptureOptionIconTile::symbolIcon(QStringLiteral("trash")), tr("&Delete Cookie"), this,
                    &CookieRowView::deleteRequested);
     menu.exec(event->globalPos());
 }
@@ -382,7 +383,7 @@ void CookieManagerView::refresh()
         header->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(header, &QWidget::customContextMenuRequested, this, [this, header, name](const QPoint &at) {
             QMenu menu(header);
-            menu.addAction(CaptureOptionIconTile::symbolIcon(QStringLiteral("trash")), tr("Delete All for %1").arg(name),
+            menu.addAction(CaptureOptionIconTile::symbolIcon(QStringLiteral("trash")), tr("&Delete All for %1").arg(withLiteralAmpersands(name)),
                            this, [this, name] { m_model->deleteCookies(name); });
             menu.exec(header->mapToGlobal(at));
         });

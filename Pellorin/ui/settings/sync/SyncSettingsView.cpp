@@ -658,7 +658,7 @@ QWidget *SyncSettingsView::statusSection()
         card->addRow(row);
     }
     if (showsPersistentFailure()) {
-        auto *erase = new QPushButton(tr("Erase & Restart…"));
+        auto *erase = new QPushButton(tr("Erase && Restart…"));
         erase->setObjectName(QStringLiteral("eraseAndRestart"));
         connect(erase, &QPushButton::clicked, this, &SyncSettingsView::requestErase);
         auto *row = new CaptureOptionControlRow({QStringLiteral("arrow.counterclockwise.icloud.fill"), orange,
