@@ -41,7 +41,7 @@ void InitializationView::setScanProgress(int itemsLoaded)
         return;
     }
     m_scanProgress->setText(itemsLoaded == 0 ? tr("Reading the library folder...")
-                                             : tr("Reading the library folder... %1 items").arg(itemsLoaded));
+                                             : tr("Reading the library folder... %n items", nullptr, int(itemsLoaded)));
     m_scanProgress->show();
 }
 

@@ -484,14 +484,14 @@ void CrawlProgressView::refresh()
         m_tiles[i]->setText(QLocale().toString(values[i]));
 
     m_failedSection->setVisible(!stats.failedPages.isEmpty());
-    m_failedToggle->setText(QString::number(stats.failedPages.size()) + tr(" failed pages"));
+    m_failedToggle->setText(tr("%n failed pages", nullptr, int(stats.failedPages.size())));
     m_failedList->clear();
     for (const CrawlFailedPage &page : stats.failedPages) {
         auto *row = new QListWidgetItem(page.url.toString() + u'\n' + page.message, m_failedList);
         row->setToolTip(page.url.toString());
     }
     m_hint->setVisible(showsBrowserEngineHint(m_controller));
-    m_hintText->setText(QString::number(stats.jsHintPages.size()) + tr(" pages use JavaScript-driven layouts"));
+    m_hintText->setText(tr("%n pages use JavaScript-driven layouts", nullptr, int(stats.jsHintPages.size())));
     m_hintList->clear();
     for (const CrawlJSHintPage &page : stats.jsHintPages) {
         QString text = page.record.url;

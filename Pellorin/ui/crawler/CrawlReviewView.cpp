@@ -241,7 +241,7 @@ void CrawlReviewView::refresh()
 {
     const qsizetype found = m_controller.discoveredPages().size();
     const qsizetype selected = m_controller.selectedURLs().size();
-    m_count->setText(tr("%1 pages found").arg(found));
+    m_count->setText(tr("%n pages found", nullptr, int(found)));
     const auto &config = m_controller.activeConfig();
     m_startURL->setVisible(config.has_value());
     if (config)
@@ -255,7 +255,7 @@ void CrawlReviewView::refresh()
     const qint64 failed = m_controller.stats().failed;
     m_failedNote->setVisible(failed >= 1);
     m_failedNote->setText(
-        tr("%1 pages could not be scanned - they are listed, but their links were not followed.").arg(failed));
+        tr("%n pages could not be scanned - they are listed, but their links were not followed.", nullptr, int(failed)));
     if (filtering) {
         refreshFiltered();
     } else {

@@ -198,13 +198,12 @@ QString ItemInfoView::imageSummary(const CaptureImageStats &stats)
     qint64 expected = stats.pageImages;
     if (stats.hiddenElementsRemoved && stats.visibleImages > 0)
         expected = stats.visibleImages;
-    const QString main = tr("%1 of %2 saved").arg(saved).arg(expected);
     qint64 missing = stats.emptyImages;
     if (stats.hiddenElementsRemoved)
         missing = std::max<qint64>(0, stats.emptyImages - std::max(0, stats.pageImages - stats.visibleImages));
     if (missing > 0)
-        return main + QStringLiteral(" \u00B7 ") + tr("%1 could not be downloaded").arg(missing);
-    return main;
+        return tr("%1 of %2 saved \u00B7 %n could not be downloaded", nullptr, int(missing)).arg(saved).arg(expected);
+    return tr("%1 of %2 saved").arg(saved).arg(expected);
 }
 
 QString ItemInfoView::collectionDisplayName(const QString &path)

@@ -134,7 +134,7 @@ protected:
         if (listed) {
             const auto &items = listed->items;
             if (items.size() >= 2) {
-                headline = ItemListView::tr("%1 items").arg(items.size());
+                headline = ItemListView::tr("%n items", nullptr, int(items.size()));
             } else if (!items.isEmpty()) {
                 headline = items.first().title;
                 caption = items.first().domain;
@@ -459,7 +459,7 @@ std::optional<ItemRowModel> ItemListView::crawlFolderLandingRow(const ItemListRo
 std::optional<QString> ItemListView::scopeTitle() const
 {
     if (m_scope.tag)
-        return tr("Tag: ") + *m_scope.tag;
+        return tr("Tag: %1").arg(*m_scope.tag);
     if (m_scope.collection)
         return ItemListSelection::lastPathComponent(*m_scope.collection);
     if (m_scope.smartCollectionName)
@@ -576,7 +576,7 @@ void ItemListView::updateBackBar()
     m_backButton->setStyleSheet(QStringLiteral("QPushButton { text-align: %1; border: none; padding: 6px 4px; "
                                                "color: palette(highlight); font-weight: 600; }")
                                     .arg(rightToLeft ? QStringLiteral("right") : QStringLiteral("left")));
-    m_backButton->setToolTip(tr("Back to ") + description);
+    m_backButton->setToolTip(tr("Back to %1").arg(description));
 }
 
 // --- Selection ---

@@ -209,7 +209,7 @@ QString ItemRowDelegate::detailLine(const ItemRowModel &model) const
 
 QString ItemRowDelegate::crawlDetailLine(const CrawlGroupInfo &info) const
 {
-    QString line = dateText(info.latestDate) + QStringLiteral(" • ") + tr("%1 Pages").arg(info.pageCount);
+    QString line = dateText(info.latestDate) + QStringLiteral(" • ") + tr("%n Pages", nullptr, int(info.pageCount));
     if (m_shown.fileSizes)
         line += QStringLiteral(" • ") + sizeText(info.totalSizeBytes);
     return line;

@@ -897,8 +897,8 @@ QString ContentView::deleteConfirmationMessage() const
 {
     const QStringList pending = m_appState.itemsPendingDeletion();
     if (pending.size() >= 2)
-        return tr("Are you sure you want to delete %1 items? This action can be undone with %2.")
-            .arg(pending.size())
+        return tr("Are you sure you want to delete %n items? This action can be undone with %2.", nullptr,
+                  int(pending.size()))
             .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
     // The one pending item is the one that goes, so it is the one named.
     QString name = tr("this item");

@@ -114,7 +114,7 @@ CollectionRow::CollectionRow(const QString &name, int itemCount, bool isSelected
 
 QString CollectionRow::countLine() const
 {
-    return tr("%1 items").arg(itemCount());
+    return tr("%n items", nullptr, int(itemCount()));
 }
 
 void CollectionRow::drawColorMark(QPainter &painter, const QRectF &box) const
@@ -132,7 +132,7 @@ SmartCollectionRow::SmartCollectionRow(const QString &name, int itemCount, bool 
 
 QString SmartCollectionRow::countLine() const
 {
-    return tr("%1 explicit items").arg(itemCount());
+    return tr("%n explicit items", nullptr, int(itemCount()));
 }
 
 void SmartCollectionRow::drawColorMark(QPainter &painter, const QRectF &box) const

@@ -5,6 +5,7 @@
 #include "platform/web/view/WebProfiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFuture>
 #include <QPixmap>
 #include <QPromise>
@@ -75,19 +76,19 @@ QCoro::Task<Expected<QString, QString>> WebViewShownPage::outerHTML()
     const std::optional<QVariant> value = co_await std::move(reading);
     // The engine answers a script that threw, or a page that went away, with no value.
     if (!value || value->typeId() != QMetaType::QString)
-        co_return unexpected(QStringLiteral("The page's content could not be read"));
+        co_return unexpected(QCoreApplication::translate("WebViewShownPage", "The page's content could not be read"));
     co_return value->toString();
 }
 
 QCoro::Task<Expected<QByteArray, QString>> WebViewShownPage::screenshotPNG()
 {
     if (!m_view)
-        co_return unexpected(QStringLiteral("The page is no longer shown"));
+        co_return unexpected(QCoreApplication::translate("WebViewShownPage", "The page is no longer shown"));
     const QPixmap shot = m_view->grab();
     QByteArray png;
     QBuffer buffer(&png);
     if (shot.isNull() || !buffer.open(QIODevice::WriteOnly) || !shot.save(&buffer, "PNG"))
-        co_return unexpected(QStringLiteral("The page could not be drawn"));
+        co_return unexpected(QCoreApplication::translate("WebViewShownPage", "The page could not be drawn"));
     co_return png;
 }
 

@@ -301,7 +301,7 @@ QList<CookieRowView *> CookieManagerView::rows() const
 
 QString CookieManagerView::deleteAllTitle() const
 {
-    return tr("Delete all %1 cookies?").arg(m_model->cookies().size());
+    return tr("Delete all %n cookies?", nullptr, int(m_model->cookies().size()));
 }
 
 void CookieManagerView::requestDeleteAll(std::function<bool(const QString &, const QString &)> confirm)
@@ -327,7 +327,7 @@ void CookieManagerView::refresh()
 {
     const bool loading = m_model->isLoading();
     m_badge->setVisible(!loading);
-    m_badge->setText(tr("%1 cookies").arg(m_model->cookies().size()));
+    m_badge->setText(tr("%n cookies", nullptr, int(m_model->cookies().size())));
     m_deleteAll->setEnabled(!loading && !m_model->cookies().isEmpty());
     m_clear->setVisible(!m_model->searchText().isEmpty());
     if (m_search->text() != m_model->searchText())

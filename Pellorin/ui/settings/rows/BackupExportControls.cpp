@@ -47,7 +47,7 @@ BackupExportControls::~BackupExportControls() = default;
 
 QString BackupExportControls::progressLine(qint64 done, qint64 total)
 {
-    return tr("Archiving %1 of %2 files…").arg(done).arg(total);
+    return tr("Archiving %1 of %n files…", nullptr, int(total)).arg(done);
 }
 
 void BackupExportControls::refresh()

@@ -78,22 +78,24 @@ QString StorageSettingsModel::librarySizeText() const
 QString StorageSettingsModel::importDialogMessage() const
 {
     const qint64 count = pendingImportManifest ? pendingImportManifest->itemCount : 0;
-    return tr("The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace "
-              "re-initializes the library from the backup.")
-        .arg(count);
+    return tr("The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace "
+              "re-initializes the library from the backup.",
+              nullptr, int(count));
 }
 
 QString StorageSettingsModel::mergeResultMessage(const BackupImportCounts &counts)
 {
-    QString message = tr("Imported %1 item(s); %2 local item(s) were newer and kept.").arg(counts.imported).arg(counts.kept);
+    // Three counts need three plural forms: one sentence each.
+    QStringList sentences{tr("Imported %n item(s).", nullptr, int(counts.imported)),
+                          tr("%n local item(s) were newer and kept.", nullptr, int(counts.kept))};
     if (counts.failed > 0)
-        message += QLatin1Char(' ') + tr("%1 failed.").arg(counts.failed);
-    return message;
+        sentences.append(tr("%n failed.", nullptr, int(counts.failed)));
+    return sentences.join(QLatin1Char(' '));
 }
 
 QString StorageSettingsModel::importProgressText(qint64 current, qint64 total)
 {
-    return tr("Importing %1 of %2 items…").arg(current).arg(total);
+    return tr("Importing %1 of %n items…", nullptr, int(total)).arg(current);
 }
 
 QCoro::Task<> StorageSettingsModel::refreshLibrarySize()
@@ -142,7 +144,7 @@ QCoro::Task<> StorageSettingsModel::rebuildSearchIndex()
         co_return;
     loadIndexStats();
     isRebuildingIndex = false;
-    indexRebuildMessage = tr("Indexed %1 items.").arg(fetched);
+    indexRebuildMessage = tr("Indexed %n items.", nullptr, int(fetched));
     emit changed();
     emit runFinished();
 }
@@ -465,7 +467,7 @@ QCoro::Task<> StorageSettingsModel::performLibraryInitialization(QString folder)
 
     switch (inspection.kind) {
     case LibraryFolderInspection::Kind::existingLibrary: {
-        setInitializationMessage(tr("Found existing library with %1 items. Loading...").arg(inspection.itemCount));
+        setInitializationMessage(tr("Found existing library with %n items. Loading...", nullptr, int(inspection.itemCount)));
         if (!commonSetUp())
             co_return;
         co_await lifecycle.initialize();
@@ -479,7 +481,7 @@ QCoro::Task<> StorageSettingsModel::performLibraryInitialization(QString folder)
             if (!self)
                 co_return;
         }
-        finish(tr("Library loaded successfully with %1 existing items.").arg(inspection.itemCount));
+        finish(tr("Library loaded successfully with %n existing items.", nullptr, int(inspection.itemCount)));
         co_return;
     }
     case LibraryFolderInspection::Kind::partialLibrary:

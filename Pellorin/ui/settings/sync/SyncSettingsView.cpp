@@ -344,7 +344,7 @@ void SyncSettingsView::requestRestore()
         // The question describes the backup as it was when the button was pressed.
         self->m_restoreItemCount = count;
         const QString message = count
-            ? tr("The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.").arg(*count)
+            ? tr("The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.", nullptr, int(*count))
             : tr("No cloud backup manifest was found yet - restoring will use whatever the backup area contains.");
         self->confirm(tr("Restore from Cloud Backup?"), message, tr("Restore"), false, [self] {
             if (!self)
@@ -648,7 +648,7 @@ QWidget *SyncSettingsView::statusSection()
         syncStale->setObjectName(QStringLiteral("syncNowStale"));
         connect(syncStale, &QPushButton::clicked, this, &SyncSettingsView::syncNowAndRefreshDevices);
         const QString title = stale.size() == 1 ? tr("“%1” hasn't synced in a while").arg(stale.first().name)
-                                                : tr("%1 devices haven't synced in a while").arg(stale.size());
+                                                : tr("%n devices haven't synced in a while", nullptr, int(stale.size()));
         auto *row = new CaptureOptionControlRow({QStringLiteral("exclamationmark.icloud.fill"), orange, title,
                                                  tr("Changes can't reach it until the app runs there — and journal "
                                                     "cleanup stays paused."),

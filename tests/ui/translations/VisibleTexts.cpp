@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "VisibleTexts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString plain(const QString &text)
+{
+    QString shown = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    // An ampersand marks the accelerator and is not read; "&&" is one shown ampersand.
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return shown.trimmed();
+}
+
+void add(QList<VisibleText> &texts, const QString &text, const QString &where)
+{
+    const QString shown = plain(text);
+    if (!shown.isEmpty())
+        texts.append({shown, where});
+}
+
+QString nameOf(const QObject *object)
+{
+    const QString name = object->objectName();
+    return QString::fromLatin1(object->metaObject()->className())
+           + (name.isEmpty() ? QString() : QStringLiteral("#") + name);
+}
+
+void openAsTheProgramDoes(QMenu *menu)
+{
+    // Menus filled on demand fill themselves when about to show.
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+}
+
+void collectModel(QAbstractItemView *view, const QString &where, QList<VisibleText> &texts)
+{
+    QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const std::function<void(const QModelIndex &, int)> walk = [&](const QModelIndex &parent, int depth) {
+        for (int row = 0; row < model->rowCount(parent) && row < 200; ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            add(texts, index.data(Qt::DisplayRole).toString(), where + QStringLiteral(" row"));
+            if (depth < 4 && model->hasChildren(index))
+                walk(index, depth + 1);
+        }
+    };
+    walk(QModelIndex(), 0);
+    const QHeaderView *header = view->findChild<QHeaderView *>();
+    if (header && header->isVisibleTo(view)) {
+        for (int section = 0; section < model->columnCount(); ++section)
+            add(texts, model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString(),
+                where + QStringLiteral(" header"));
+    }
+}
+
+void collectActions(const QList<QAction *> &actions, const QString &where, QList<VisibleText> &texts)
+{
+    for (QAction *action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        add(texts, action->text(), where);
+        if (action->toolTip() != action->text())
+            add(texts, action->toolTip(), where + QStringLiteral(" tooltip"));
+        if (action->menu())
+            collectMenuTexts(action->menu(), where + QStringLiteral(" › ") + plain(action->text()), texts);
+    }
+}
+
+} // namespace
+
+constexpr QChar PseudoTranslator::open;
+constexpr QChar PseudoTranslator::close;
+
+QString PseudoTranslator::translate(const char *, const char *sourceText, const char *, int) const
+{
+    // "%n" stays: the caller puts the count in after translating.
+    return QString(open) + QString::fromUtf8(sourceText) + QString(close);
+}
+
+void collectMenuTexts(QMenu *menu, const QString &where, QList<VisibleText> &texts)
+{
+    openAsTheProgramDoes(menu);
+    add(texts, menu->title(), where);
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        add(texts, action->text(), where);
+        if (action->menu() && action->menu() != menu)
+            collectMenuTexts(action->menu(), where + QStringLiteral(" › ") + plain(action->text()), texts);
+    }
+}
+
+QList<VisibleText> visibleTexts(QWidget *window)
+{
+    QList<VisibleText> texts;
+    add(texts, window->windowTitle(), QStringLiteral("window title"));
+    const auto shown = [window](QWidget *widget) { return widget == window || widget->isVisibleTo(window); };
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!shown(widget) || qobject_cast<QMenu *>(widget))
+            continue;
+        const QString where = nameOf(widget);
+        if (!widget->toolTip().isEmpty() && qobject_cast<QAbstractButton *>(widget))
+            add(texts, widget->toolTip(), where + QStringLiteral(" tooltip"));
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            add(texts, label->text(), where);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            add(texts, button->text(), where);
+            if (auto *tool = qobject_cast<QToolButton *>(widget); tool && tool->menu())
+                collectMenuTexts(tool->menu(), where + QStringLiteral(" menu"), texts);
+            if (auto *tool = qobject_cast<QToolButton *>(widget); tool && tool->defaultAction()
+                                                               && tool->defaultAction()->menu())
+                collectMenuTexts(tool->defaultAction()->menu(), where + QStringLiteral(" menu"), texts);
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            add(texts, group->title(), where);
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(texts, tabs->tabText(i), where);
+                add(texts, tabs->tabToolTip(i), where + QStringLiteral(" tooltip"));
+            }
+        } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            add(texts, line->placeholderText(), where + QStringLiteral(" placeholder"));
+        } else if (auto *edit = qobject_cast<QTextEdit *>(widget)) {
+            add(texts, edit->placeholderText(), where + QStringLiteral(" placeholder"));
+        } else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget)) {
+            add(texts, edit->placeholderText(), where + QStringLiteral(" placeholder"));
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(texts, combo->itemText(i), where + QStringLiteral(" item"));
+            if (combo->lineEdit())
+                add(texts, combo->lineEdit()->placeholderText(), where + QStringLiteral(" placeholder"));
+        } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+            for (QAction *action : bar->actions()) {
+                if (action->menu() && action->isVisible())
+                    collectMenuTexts(action->menu(), QStringLiteral("menu ") + plain(action->text()), texts);
+            }
+        } else if (auto *toolbar = qobject_cast<QToolBar *>(widget)) {
+            collectActions(toolbar->actions(), where, texts);
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+            if (!qobject_cast<QHeaderView *>(view))
+                collectModel(view, where, texts);
+        }
+        // A context menu offered from the widget itself.
+        if (widget->contextMenuPolicy() == Qt::ActionsContextMenu)
+            collectActions(widget->actions(), where + QStringLiteral(" context menu"), texts);
+    }
+    return texts;
+}
+
+QStringList clashingAccelerators(QWidget *window)
+{
+    QStringList clashes;
+    const auto check = [&clashes](const QList<QAction *> &actions, const QString &where) {
+        QHash<QKeySequence, QStringList> byKey;
+        for (QAction *action : actions) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (!key.isEmpty())
+                byKey[key].append(action->text());
+        }
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+            if (it.value().size() > 1)
+                clashes.append(where + QStringLiteral(" › ") + it.value().join(QStringLiteral(" / ")));
+        }
+    };
+    const std::function<void(QMenu *, const QString &)> walk = [&](QMenu *menu, const QString &where) {
+        openAsTheProgramDoes(menu);
+        check(menu->actions(), where);
+        for (QAction *action : menu->actions()) {
+            if (action->menu() && action->menu() != menu && action->isVisible())
+                walk(action->menu(), where + QStringLiteral(" › ") + plain(action->text()));
+        }
+    };
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        check(bar->actions(), QStringLiteral("menu bar"));
+        for (QAction *action : bar->actions()) {
+            if (action->menu() && action->isVisible())
+                walk(action->menu(), plain(action->text()));
+        }
+    }
+    return clashes;
+}
+
+namespace {
+
+// Digits, symbols and punctuation read the same everywhere.
+bool wordless(const QString &text)
+{
+    static const QRegularExpression noWords(QStringLiteral("^[\\d\\s\\p{P}\\p{S}]*$"));
+    return noWords.match(text).hasMatch();
+}
+
+// Spans of translated text outside any other: "⟦a⟧ and ⟦b⟧" has two, and
+// " and " outside them.
+int topLevelSpans(const QString &text, QString *outside)
+{
+    int spans = 0;
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == PseudoTranslator::open) {
+            if (depth++ == 0)
+                ++spans;
+        } else if (c == PseudoTranslator::close) {
+            --depth;
+        } else if (depth == 0) {
+            outside->append(c);
+        }
+    }
+    return spans;
+}
+
+} // namespace
+
+bool TextExemptions::exempt(const QString &text) const
+{
+    // A symbol beside data ("🏷 harbour", "‹  Harbour") is still data.
+    static const QRegularExpression symbolsAround(QStringLiteral("^[\\s\\p{S}\\p{P}]+|[\\s\\p{S}\\p{P}]+$"));
+    const QString bare = QString(text).remove(symbolsAround);
+    if (wordless(text) || data.contains(text) || properNames.contains(text) || data.contains(bare)
+        || properNames.contains(bare))
+        return true;
+    // Numbers with a unit: sizes, durations.
+    static const QRegularExpression quantity(
+        QStringLiteral("^[\\d\\s.,:/%+\\-–—·×]*\\d\\s*(bytes|B|KB|MB|GB|TB|kB|px|ms|s)?$"));
+    if (quantity.match(text).hasMatch())
+        return true;
+    // Only data joined by separators ("example.org · Inbox").
+    static const QRegularExpression separators(QStringLiteral("\\s*[·•|,—–]\\s*"));
+    const QStringList pieces = text.split(separators, Qt::SkipEmptyParts);
+    if (pieces.size() > 1) {
+        return std::all_of(pieces.begin(), pieces.end(), [this](const QString &piece) {
+            return data.contains(piece) || properNames.contains(piece) || wordless(piece);
+        });
+    }
+    return false;
+}
+
+QList<VisibleText> untranslatedTexts(const QList<VisibleText> &texts, const TextExemptions &exemptions)
+{
+    QList<VisibleText> found;
+    for (const VisibleText &shown : texts) {
+        // One translated text, its pieces nested in it (a translated word or
+        // data put in as %1), with at most symbols beside it. Anything else
+        // either bypassed translation or was glued from pieces.
+        QString outside;
+        const int spans = topLevelSpans(shown.text, &outside);
+        const bool whole = spans == 1 && wordless(outside);
+        if (!whole && !(spans == 0 && exemptions.exempt(shown.text)))
+            found.append(shown);
+    }
+    return found;
+}
+
+TranslationCatalogue readCatalogue(const QString &tsPath)
+{
+    TranslationCatalogue catalogue;
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return catalogue;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            const bool plural = xml.attributes().value(QStringLiteral("numerus")) == QLatin1String("yes");
+            const QString translation = plural ? QString() : xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (type == QLatin1String("unfinished"))
+                ++catalogue.unfinished;
+            else if (type.isEmpty() && !plural && translation == source)
+                catalogue.sameAsSource.insert(plain(source));
+        }
+    }
+    catalogue.read = !xml.hasError();
+    return catalogue;
+}
+
+QList<VisibleText> englishLeft(const QList<VisibleText> &english, const QList<VisibleText> &translated,
+                        const TranslationCatalogue &catalogue, const TextExemptions &exemptions)
+{
+    QSet<QString> englishTexts;
+    for (const VisibleText &shown : english)
+        englishTexts.insert(shown.text);
+    QList<VisibleText> left;
+    for (const VisibleText &shown : translated) {
+        if (!englishTexts.contains(shown.text) || catalogue.sameAsSource.contains(shown.text)
+            || exemptions.exempt(shown.text))
+            continue;
+        left.append(shown);
+    }
+    return left;
+}
+
+QString listed(const QList<VisibleText> &texts)
+{
+    QStringList lines;
+    for (const VisibleText &shown : texts) {
+        const QString line = QStringLiteral("  \"") + shown.text + QStringLiteral("\"   [") + shown.where + QStringLiteral("]");
+        if (!lines.contains(line))
+            lines.append(line);
+    }
+    return QString::number(lines.size()) + QStringLiteral(" texts:\n") + lines.join(QLatin1Char('\n'));
+}
