@@ -5,3829 +5,3985 @@
     <name>AdvancedSettingsView</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إعادة التشغيل</translation>
     </message>
     <message>
         <source>The app needs to restart to fully apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب إعادة تشغيل التطبيق لتطبيق تغيير اللغة بالكامل.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل الآن</translation>
     </message>
     <message>
         <source>Send Logs to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال السجلات إلى المطوّر</translation>
     </message>
     <message>
         <source>No log files yet - enable Debug Logging first.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ملفات سجل بعد - فعّل سجل التصحيح أولًا.</translation>
     </message>
     <message>
         <source>Show Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار امتداد المتصفح</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>امتداد المتصفح</translation>
     </message>
     <message>
         <source>Shows the extension&apos;s folder, to load it in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض مجلد الامتداد لتحميله من إعدادات الامتدادات في متصفحك</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Debug Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل التصحيح</translation>
     </message>
     <message>
         <source>Enable detailed logging for troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل السجل المفصّل لتشخيص المشكلات</translation>
     </message>
     <message>
         <source>Open Logs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مجلد السجلات</translation>
     </message>
     <message>
         <source>Packs all logs into a ZIP and attaches it to an email</source>
-        <translation type="unfinished"></translation>
+        <translation>يحزم كل السجلات في ملف ZIP ويرفقه برسالة بريد إلكتروني</translation>
     </message>
     <message>
         <source>Development</source>
-        <translation type="unfinished"></translation>
+        <translation>التطوير</translation>
     </message>
     <message>
         <source>Feedback / Report Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات / الإبلاغ عن مشكلة</translation>
     </message>
     <message>
         <source>Opens an email with app and system info prefilled</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح رسالة بريد إلكتروني مملوءة مسبقًا بمعلومات التطبيق والنظام</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظات</translation>
     </message>
     <message>
         <source>Set up the extension in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>اضبط الامتداد من إعدادات الامتدادات في متصفحك</translation>
     </message>
     <message>
         <source>Extension is set up for your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>الامتداد مضبوط لمتصفحك</translation>
     </message>
     <message>
         <source>Extension is not set up - load it in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الامتداد غير مضبوط - حمّله من إعدادات الامتدادات في متصفحك</translation>
     </message>
 </context>
 <context>
     <name>AppLanguage</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النظام</translation>
     </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة:</translation>
     </message>
     <message>
         <source>Choose how toolbar buttons are displayed:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر طريقة عرض أزرار شريط الأدوات:</translation>
     </message>
     <message>
         <source>Icon Only</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيقونة فقط</translation>
     </message>
     <message>
         <source>Text Only</source>
-        <translation type="unfinished"></translation>
+        <translation>النص فقط</translation>
     </message>
     <message>
         <source>Icon and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيقونة والنص</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>مقروء</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>Toolbar Display</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض شريط الأدوات</translation>
     </message>
     <message>
         <source>Choose which buttons appear in the toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الأزرار التي تظهر في شريط الأدوات:</translation>
     </message>
     <message>
         <source>Delete Button</source>
-        <translation type="unfinished"></translation>
+        <translation>زر الحذف</translation>
     </message>
     <message>
         <source>Show/hide the delete button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء زر الحذف في شريط الأدوات</translation>
     </message>
     <message>
         <source>Crawler Button</source>
-        <translation type="unfinished"></translation>
+        <translation>زر الزاحف</translation>
     </message>
     <message>
         <source>Show/hide the Crawler button in the main window toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء زر الزاحف في شريط أدوات النافذة الرئيسية</translation>
     </message>
     <message>
         <source>Favorite Button</source>
-        <translation type="unfinished"></translation>
+        <translation>زر المفضلة</translation>
     </message>
     <message>
         <source>Show/hide the favorite button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء زر المفضلة في شريط الأدوات</translation>
     </message>
     <message>
         <source>Mark Read Button</source>
-        <translation type="unfinished"></translation>
+        <translation>زر التعليم كمقروء</translation>
     </message>
     <message>
         <source>Show/hide the mark as read/unread button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء زر التعليم كمقروء/غير مقروء في شريط الأدوات</translation>
     </message>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الخيارات</translation>
     </message>
     <message>
         <source>Show/hide the options menu button in the toolbar. Its export commands are also available under File → Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء زر قائمة الخيارات في شريط الأدوات. أوامر التصدير فيها متاحة أيضًا من ملف ← تصدير.</translation>
     </message>
     <message>
         <source>Toolbar Button Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهور أزرار شريط الأدوات</translation>
     </message>
     <message>
         <source>Choose which icons appear in the list view:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الأيقونات التي تظهر في عرض القائمة:</translation>
     </message>
     <message>
         <source>Show Favorite Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أيقونات المفضلة</translation>
     </message>
     <message>
         <source>Show/hide favorite heart icons in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء أيقونات القلب للمفضلة في قائمة العناصر</translation>
     </message>
     <message>
         <source>Show Read/Unread Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار مؤشرات المقروء/غير المقروء</translation>
     </message>
     <message>
         <source>Show/hide read status indicators in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء مؤشرات حالة القراءة في قائمة العناصر</translation>
     </message>
     <message>
         <source>Show Favicons in List</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أيقونات المواقع في القائمة</translation>
     </message>
     <message>
         <source>Show/hide website favicons in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء أيقونات المواقع في قائمة العناصر</translation>
     </message>
     <message>
         <source>Show Tags in List</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الوسوم في القائمة</translation>
     </message>
     <message>
         <source>Show/hide tags in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء الوسوم في قائمة العناصر</translation>
     </message>
     <message>
         <source>Show File Sizes in List</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أحجام الملفات في القائمة</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item list view</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء أحجام الملفات في عرض قائمة العناصر</translation>
     </message>
     <message>
         <source>Show File Sizes in Header</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أحجام الملفات في الترويسة</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item detail header</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء أحجام الملفات في ترويسة تفاصيل العنصر</translation>
     </message>
     <message>
         <source>Example Item Title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان عنصر للمثال</translation>
     </message>
     <message>
         <source>List View Display</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض القائمة</translation>
     </message>
     <message>
         <source>Choose which sections appear in the sidebar:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الأقسام التي تظهر في الشريط الجانبي:</translation>
     </message>
     <message>
         <source>Library Section</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم المكتبة</translation>
     </message>
     <message>
         <source>Show/hide the Library section (Inbox, Recent, All Items, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء قسم المكتبة (الوارد، الأحدث، كل العناصر، إلخ)</translation>
     </message>
     <message>
         <source>Archiv Section</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم Archiv</translation>
     </message>
     <message>
         <source>Show/hide the Archiv folders section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء قسم مجلدات Archiv</translation>
     </message>
     <message>
         <source>Collections Section</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم المجموعات</translation>
     </message>
     <message>
         <source>Show/hide the Collections section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء قسم المجموعات</translation>
     </message>
     <message>
         <source>Tags Section</source>
-        <translation type="unfinished"></translation>
+        <translation>قسم الوسوم</translation>
     </message>
     <message>
         <source>Show/hide the Tags section</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء قسم الوسوم</translation>
     </message>
     <message>
         <source>At least one section should be visible</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يظهر قسم واحد على الأقل</translation>
     </message>
     <message>
         <source>Sidebar Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>ظهور الشريط الجانبي</translation>
     </message>
     <message>
         <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>15 يناير 2024 • 2.4 ميغابايت</translation>
     </message>
     <message>
         <source>Jan 15, 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>15 يناير 2024</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
     <message>
         <source>The new name is the same as the current name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد مطابق للاسم الحالي</translation>
     </message>
     <message>
         <source>A folder with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد مجلد بهذا الاسم بالفعل</translation>
     </message>
     <message>
         <source>Invalid folder name provided</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجلد غير صالح</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be renamed or moved</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إعادة تسمية مجلد الوارد أو نقله</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حذف مجلد الوارد</translation>
     </message>
     <message>
         <source>A folder cannot be moved into itself or one of its subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نقل مجلد إلى داخله أو إلى أحد مجلداته الفرعية</translation>
     </message>
     <message>
         <source>The folder is already in this location</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد موجود بالفعل في هذا الموقع</translation>
     </message>
     <message>
         <source>No library is currently loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكتبة محمّلة حاليًا</translation>
     </message>
     <message>
         <source>Not a folder of the library&apos;s Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس مجلدًا من Archiv المكتبة: %1</translation>
     </message>
     <message>
         <source>The items in %1 could not be deleted; the folder was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف العناصر في %1؛ وتم الإبقاء على المجلد</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية المجلد</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Renaming folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة تسمية المجلد...</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1</translation>
     </message>
 </context>
 <context>
     <name>ArticleReaderView</name>
     <message>
         <source>Preparing Reader View…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز عرض القارئ…</translation>
     </message>
     <message>
         <source>The saved content for this page could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على المحتوى المحفوظ لهذه الصفحة.</translation>
     </message>
     <message>
         <source>There is no saved content to build the reader view from.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد محتوى محفوظ لإنشاء عرض القارئ منه.</translation>
     </message>
     <message>
         <source>This page is an overview rather than an article, so Reader mode can&apos;t simplify it.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الصفحة صفحة عامة وليست مقالة، لذا لا يستطيع القارئ تبسيطها.</translation>
     </message>
 </context>
 <context>
     <name>BackForwardControls</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدّم</translation>
     </message>
 </context>
 <context>
     <name>BackupError</name>
     <message>
         <source>too many entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد كبير جدًا من الإدخالات: %1</translation>
     </message>
     <message>
         <source>not enough free space for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة فارغة كافية لـ %1</translation>
     </message>
     <message>
         <source>entry larger than it declares: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدخال أكبر من الحجم المعلن: %1</translation>
     </message>
     <message>
         <source>unsafe entry path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار إدخال غير آمن: %1</translation>
     </message>
     <message>
         <source>no Archiv folder inside</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مجلد Archiv بداخله</translation>
     </message>
     <message>
         <source>This file is not a valid library backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف ليس نسخة احتياطية صالحة للمكتبة: %1</translation>
     </message>
     <message>
         <source>The library is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة غير متاحة.</translation>
     </message>
 </context>
 <context>
     <name>BackupExportControls</name>
     <message>
         <source>Export Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير المكتبة…</translation>
     </message>
     <message>
         <source>Exports all archived pages and collections as a .zip file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation type="unfinished"></translation>
+        <translation>يصدّر كل الصفحات المؤرشفة والمجموعات كملف ZIP.</translation>
     </message>
     <message>
         <source>Export Library</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير المكتبة</translation>
     </message>
     <message>
         <source>ZIP archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيفات ZIP (*.zip)</translation>
     </message>
     <message>
         <source>Backup saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت النسخة الاحتياطية في %1.</translation>
     </message>
     <message>
         <source>Could not save the backup to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ النسخة الاحتياطية في %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+            <numerusform>جارٍ أرشفة الملف %1 من أصل %n…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CaptureCoordinator</name>
     <message>
         <source>The library is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة غير مفتوحة.</translation>
     </message>
 </context>
 <context>
     <name>CaptureError</name>
     <message>
         <source>URL already archived: </source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط مؤرشف بالفعل: </translation>
     </message>
     <message>
         <source>Network error: </source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الشبكة: </translation>
     </message>
     <message>
         <source>File system error: </source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في نظام الملفات: </translation>
     </message>
     <message>
         <source>Indexing error: </source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الفهرسة: </translation>
     </message>
     <message>
         <source>Capture timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الالتقاط</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط غير صالح</translation>
     </message>
     <message>
         <source>Queue is full - please wait until a capture finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار ممتلئة - انتظر حتى ينتهي أحد الالتقاطات.</translation>
     </message>
     <message>
         <source>The page to replace no longer exists in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة المراد استبدالها لم تعد موجودة في المكتبة.</translation>
     </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
     <message>
         <source>Capture Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الالتقاط</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
     <name>CaptureProgressView</name>
     <message>
         <source>Capturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الالتقاط...</translation>
     </message>
 </context>
 <context>
     <name>CaptureQueueRow</name>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتمل</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>في الانتظار…</translation>
     </message>
     <message>
         <source>Already archived</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤرشف بالفعل</translation>
     </message>
     <message>
         <source>Consent wall detected - &quot;Fix&quot; uses saved cookies, &quot;Open Browser&quot; lets you accept them.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتُشفت شاشة موافقة على ملفات تعريف الارتباط - &quot;إصلاح&quot; يستخدم ملفات تعريف الارتباط المحفوظة، و&quot;فتح المتصفح&quot; يتيح لك قبولها.</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ نسخة مكررة</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح</translation>
     </message>
     <message>
         <source>Retry using saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة بملفات تعريف الارتباط المحفوظة</translation>
     </message>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المتصفح</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Cancel capture</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الالتقاط</translation>
     </message>
     <message>
         <source>Remove from queue</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من قائمة الانتظار</translation>
     </message>
 </context>
 <context>
     <name>CaptureSettingsView</name>
     <message>
         <source>Image Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>تخزين الصور</translation>
     </message>
     <message>
         <source>Separate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات منفصلة</translation>
     </message>
     <message>
         <source>One HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HTML واحد</translation>
     </message>
     <message>
         <source>fflate Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>ضغط fflate</translation>
     </message>
     <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
-        <translation type="unfinished"></translation>
+        <translation>يحفظ snapshot.html كأرشيف ذاتي الاستخراج بنحو نصف الحجم</translation>
     </message>
     <message>
         <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُخزَّن الصفحة المحفوظة كأرشيف ذاتي الاستخراج (gzip + fflate). تُفتح بشكل طبيعي في التطبيق وفي المتصفحات، لكن لا يمكن قراءة الملف كـ HTML عادي في محرر نصوص. أوقف هذا الخيار أو استخدم ملف ← تصدير بتنسيق HTML للحصول على ملف عادي.</translation>
     </message>
     <message>
         <source>Archive Format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الأرشيف</translation>
     </message>
     <message>
         <source>Save duplicates without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النسخ المكررة دون سؤال</translation>
     </message>
     <message>
         <source>Skip the warning when a page is already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي التحذير عندما تكون الصفحة موجودة في مكتبتك بالفعل</translation>
     </message>
     <message>
         <source>When you save a page that is already in your library, it is saved again as a duplicate right away instead of showing a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند حفظ صفحة موجودة في مكتبتك بالفعل، تُحفظ مرة أخرى كنسخة مكررة فورًا بدلًا من عرض تحذير.</translation>
     </message>
     <message>
         <source>Collapse empty ad slots</source>
-        <translation type="unfinished"></translation>
+        <translation>طي مساحات الإعلانات الفارغة</translation>
     </message>
     <message>
         <source>Blank ad boxes are hidden in the saved page</source>
-        <translation type="unfinished"></translation>
+        <translation>تُخفى مربعات الإعلانات الفارغة في الصفحة المحفوظة</translation>
     </message>
     <message>
         <source>Hides advertising containers that stay empty in the saved page (they otherwise appear as blank boxes).</source>
-        <translation type="unfinished"></translation>
+        <translation>يخفي حاويات الإعلانات التي تبقى فارغة في الصفحة المحفوظة (وإلا ظهرت كمربعات فارغة).</translation>
     </message>
     <message>
         <source>Skip hidden page elements</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي عناصر الصفحة المخفية</translation>
     </message>
     <message>
         <source>Smaller archives: hidden variants and their images are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيفات أصغر: تُستبعد البدائل المخفية وصورها</translation>
     </message>
     <message>
         <source>Leaves out elements the page hides (display:none) together with their images, as the SingleFile browser extension does by default. Pages archived with scripts keep everything, because their scripts may reveal hidden content offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستبعد العناصر التي تخفيها الصفحة (display:none) مع صورها، كما يفعل امتداد المتصفح SingleFile افتراضيًا. تحتفظ الصفحات المؤرشفة مع سكربتاتها بكل شيء، لأن سكربتاتها قد تكشف محتوى مخفيًا دون اتصال.</translation>
     </message>
     <message>
         <source>URL from Clipboard (Ctrl+Shift+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط من الحافظة (Ctrl+Shift+V)</translation>
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الالتقاط السريع مع ملء الرابط مسبقًا</translation>
     </message>
     <message>
         <source>Save immediately to Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ فورًا في الوارد</translation>
     </message>
     <message>
         <source>Choose what happens when you press Ctrl+Shift+V with a URL in the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ما يحدث عند الضغط على Ctrl+Shift+V وفي الحافظة رابط.</translation>
     </message>
     <message>
         <source>Capture Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>سلوك الالتقاط</translation>
     </message>
     <message>
         <source>Always use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام ملفات تعريف الارتباط المحفوظة دائمًا</translation>
     </message>
     <message>
         <source>When capturing directly into inbox via Ctrl+Shift+V. Note: some sites like Reddit may produce archives up to 3× larger with cookies enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الالتقاط مباشرةً إلى الوارد عبر Ctrl+Shift+V. ملاحظة: قد تنتج بعض المواقع مثل Reddit أرشيفات أكبر حتى 3× عند تفعيل ملفات تعريف الارتباط.</translation>
     </message>
     <message>
         <source>JavaScript &amp; compatibility improvements for animations</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسينات JavaScript والتوافق مع الرسوم المتحركة</translation>
     </message>
     <message>
         <source>Keeps scripts and reveals scroll-animated content</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتفظ بالسكربتات ويكشف المحتوى المتحرك عند التمرير</translation>
     </message>
     <message>
         <source>For Quick URL captures into the inbox: keeps the page&apos;s scripts in the archive and reveals scroll-animated content while capturing, so animation-heavy pages are saved completely. Archives get larger; features that need the original server won&apos;t work offline. Saved pages still display without scripts unless enabled per item.</source>
-        <translation type="unfinished"></translation>
+        <translation>لالتقاطات الرابط السريع إلى الوارد: يحتفظ بسكربتات الصفحة في الأرشيف ويكشف المحتوى المتحرك عند التمرير أثناء الالتقاط، لتُحفظ الصفحات الغنية بالرسوم المتحركة كاملةً. تصبح الأرشيفات أكبر، ولن تعمل دون اتصال الميزات التي تحتاج إلى الخادم الأصلي. تُعرض الصفحات المحفوظة دون سكربتات ما لم تُفعَّل لكل عنصر.</translation>
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح كل تعليقات Reddit</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل كل سلاسل التعليقات المطوية قبل الحفظ</translation>
     </message>
     <message>
         <source>For Reddit links saved directly to the Inbox: expands all collapsed comments and loads every &quot;more replies&quot; thread before saving, so the full discussion is archived. Also sets the default for the checkbox in the Quick Capture window. Capturing takes longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لروابط Reddit المحفوظة مباشرةً في الوارد: يوسّع كل التعليقات المطوية ويحمّل كل سلسلة &quot;more replies&quot; قبل الحفظ، لتُؤرشف المناقشة كاملةً. ويحدد أيضًا القيمة الافتراضية لمربع الاختيار في نافذة الالتقاط السريع. يستغرق الالتقاط وقتًا أطول.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الصور</translation>
     </message>
     <message>
         <source>Removes all images from pages captured directly into the Inbox. Use the size limit to keep small images such as icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل كل الصور من الصفحات الملتقطة مباشرةً إلى الوارد. استخدم حد الحجم للإبقاء على الصور الصغيرة مثل الأيقونات.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ بتنسيق Markdown فقط</translation>
     </message>
     <message>
         <source>Stores only a Markdown version of the article text and its images; the saved HTML page is not kept. Saved pages can be converted later from their context menu. Combinable with &quot;Remove images&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>يخزّن نسخة Markdown فقط من نص المقالة وصورها؛ ولا يُحتفظ بصفحة HTML المحفوظة. يمكن تحويل الصفحات المحفوظة لاحقًا من قائمة السياق الخاصة بها. يمكن دمجه مع &quot;إزالة الصور&quot;.</translation>
     </message>
     <message>
         <source>Quick URL Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاطات الرابط السريع</translation>
     </message>
     <message>
         <source>Applies to pages captured straight to the Inbox via Ctrl+Shift+V. The Quick Capture window offers the same options per page.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينطبق على الصفحات الملتقطة مباشرةً إلى الوارد عبر Ctrl+Shift+V. توفر نافذة الالتقاط السريع الخيارات نفسها لكل صفحة.</translation>
     </message>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المتصفح</translation>
     </message>
     <message>
         <source>Sign in to websites and store their cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول إلى المواقع وحفظ ملفات تعريف الارتباط الخاصة بها</translation>
     </message>
     <message>
         <source>Cookie Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Review and delete saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>مراجعة ملفات تعريف الارتباط المحفوظة وحذفها</translation>
     </message>
     <message>
         <source>Website Login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول إلى المواقع</translation>
     </message>
     <message>
         <source>Log into websites so their cookies are available for captures with &quot;Use saved cookies&quot; enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول إلى المواقع لتتوفر ملفات تعريف الارتباط الخاصة بها للالتقاطات عند تفعيل &quot;ملفات الارتباط المحفوظة&quot;.</translation>
     </message>
     <message>
         <source>Allow crawling external domains</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بالزحف إلى نطاقات خارجية</translation>
     </message>
     <message>
         <source>Unlocks a per-crawl option to follow external links</source>
-        <translation type="unfinished"></translation>
+        <translation>يتيح لكل زحف خيار تتبّع الروابط الخارجية</translation>
     </message>
     <message>
         <source>By default the crawler stays on the start page&apos;s domain. Unlock this to make an &quot;allow external domains&quot; option available per crawl. Use with care - following external links can make crawls very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضيًا يبقى الزاحف في نطاق صفحة البداية. فعّل هذا الخيار ليصبح خيار &quot;السماح بنطاقات خارجية&quot; متاحًا لكل زحف. استخدمه بحذر - فتتبّع الروابط الخارجية قد يجعل الزحف كبيرًا جدًا.</translation>
     </message>
     <message>
         <source>Hide crawl folders in sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء مجلدات الزحف في الشريط الجانبي</translation>
     </message>
     <message>
         <source>The crawl still appears as a single row in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>يظل الزحف ظاهرًا كصف واحد في قائمة العناصر</translation>
     </message>
     <message>
         <source>Each crawl stores its pages in its own subfolder. Hide these folders to keep the sidebar tidy - the crawl still appears as a single row in the item list.</source>
-        <translation type="unfinished"></translation>
+        <translation>يخزّن كل زحف صفحاته في مجلد فرعي خاص به. أخفِ هذه المجلدات للحفاظ على ترتيب الشريط الجانبي - يظل الزحف ظاهرًا كصف واحد في قائمة العناصر.</translation>
     </message>
     <message>
         <source>Respect robots.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>احترام robots.txt</translation>
     </message>
     <message>
         <source>Skips pages that a site&apos;s robots.txt asks crawlers not to fetch.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتخطى الصفحات التي يطلب ملف robots.txt للموقع ألّا تجلبها الزواحف.</translation>
     </message>
     <message>
         <source>Applies to the static download engine. The browser engine always captures one page at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينطبق على محرك التنزيل الثابت. يلتقط محرك المتصفح دائمًا صفحة واحدة في كل مرة.</translation>
     </message>
     <message>
         <source>Prefills for new crawls; both can be changed in the Crawler window.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيم مسبقة لعمليات الزحف الجديدة؛ ويمكن تغيير كلتيهما في نافذة الزاحف.</translation>
     </message>
     <message>
         <source>Delay between requests</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير بين الطلبات</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>مللي ثانية</translation>
     </message>
     <message>
         <source>Parallel downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيلات المتوازية</translation>
     </message>
     <message>
         <source>Default link depth</source>
-        <translation type="unfinished"></translation>
+        <translation>عمق الروابط الافتراضي</translation>
     </message>
     <message>
         <source>Default page limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد الصفحات الافتراضي</translation>
     </message>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاحف</translation>
     </message>
     <message>
         <source>Delay and parallel downloads apply to the static download engine - the browser engine always captures one page at a time. Link depth and page limit are prefills for new crawls and can be changed in the Crawler window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينطبق التأخير والتنزيلات المتوازية على محرك التنزيل الثابت - يلتقط محرك المتصفح دائمًا صفحة واحدة في كل مرة. عمق الروابط وحد الصفحات قيم مسبقة لعمليات الزحف الجديدة ويمكن تغييرها في نافذة الزاحف.</translation>
     </message>
     <message>
         <source>Images are kept as separate files in their original format</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ الصور كملفات منفصلة بتنسيقها الأصلي</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 in a single HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>تُضمَّن الصور بترميز Base64 في ملف HTML واحد</translation>
     </message>
     <message>
         <source>Images are saved in a separate folder in their original format (JPEG, PNG, WebP, …). Smaller HTML file, original image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ الصور في مجلد منفصل بتنسيقها الأصلي (JPEG وPNG وWebP و…). ملف HTML أصغر وجودة الصور الأصلية.</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 directly in the HTML. Single self-contained file, but larger and no original image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُضمَّن الصور بترميز Base64 داخل HTML مباشرةً. ملف واحد مستقل بذاته، لكنه أكبر ودون ملفات الصور الأصلية.</translation>
     </message>
     <message>
         <source>URLs will be saved immediately to the Inbox collection</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُحفظ الروابط فورًا في الوارد</translation>
     </message>
 </context>
 <context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الالتقاط بنجاح!</translation>
     </message>
 </context>
 <context>
     <name>CloudLibraryFolderPrompts</name>
     <message>
         <source>This folder is synced by %1. Your archives will leave this computer, and the database inside a synced folder can get corrupted or evicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المجلد تتم مزامنته بواسطة %1. ستغادر أرشيفاتك هذا الحاسوب، وقد تتلف قاعدة البيانات داخل مجلد متزامن أو تُزال منه.</translation>
     </message>
     <message>
         <source>Folder Not Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد غير صالح للاستخدام</translation>
     </message>
     <message>
         <source>This folder is Pellorin&apos;s own sync folder and cannot be used as the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المجلد هو مجلد المزامنة الخاص بـ Pellorin ولا يمكن استخدامه كمكتبة.</translation>
     </message>
     <message>
         <source>Use a cloud-synced folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام مجلد متزامن مع السحابة؟</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام هذا المجلد</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد آخر…</translation>
     </message>
 </context>
 <context>
     <name>CloudSyncedLibraryRow</name>
     <message>
         <source>Synced by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>متزامن بواسطة %1</translation>
     </message>
     <message>
         <source>Archives leave this computer; the database may get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغادر الأرشيفات هذا الحاسوب؛ وقد تتلف قاعدة البيانات.</translation>
     </message>
 </context>
 <context>
     <name>CollectionDestinationField</name>
     <message>
         <source>No matching collections</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مجموعات مطابقة</translation>
     </message>
     <message>
         <source>Search collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في المجموعات...</translation>
     </message>
     <message>
         <source>No Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا مجموعة</translation>
     </message>
 </context>
 <context>
     <name>CollectionDestinationModel</name>
     <message>
         <source>No Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا مجموعة</translation>
     </message>
 </context>
 <context>
     <name>CollectionEditView</name>
     <message>
         <source>Edit Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير المجموعة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Collection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجموعة</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيقونة</translation>
     </message>
     <message>
         <source>Renaming collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة تسمية المجموعة...</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1</translation>
     </message>
 </context>
 <context>
     <name>CollectionRow</name>
-    <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصران</numerusform>
+            <numerusform>%n عناصر</numerusform>
+            <numerusform>%n عنصرًا</numerusform>
+            <numerusform>%n عنصر</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CollectionSelectionView</name>
     <message>
         <source>Select Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار المجموعات</translation>
     </message>
     <message>
         <source>Search collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في المجموعات...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات</translation>
     </message>
     <message>
         <source>Smart Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات الذكية</translation>
     </message>
     <message>
         <source>No Collections Found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على مجموعات</translation>
     </message>
     <message>
         <source>Try adjusting your search terms or create new collections.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب تعديل كلمات البحث أو أنشئ مجموعات جديدة.</translation>
     </message>
 </context>
 <context>
     <name>CompactQuickCaptureWindow</name>
     <message>
         <source>Compact Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>الالتقاط السريع المصغّر</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDuplicateCapture</name>
     <message>
         <source>Duplicate URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط مكرر</translation>
     </message>
     <message>
         <source>This URL has already been saved as &quot;%1&quot;. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>سبق حفظ هذا الرابط باسم &quot;%1&quot;. هل تريد حفظه مرة أخرى كنسخة مكررة؟</translation>
     </message>
     <message>
         <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>سبق حفظ هذا الرابط. هل تريد حفظه مرة أخرى كنسخة مكررة؟</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ نسخة مكررة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم السؤال مرة أخرى</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء الشريط الجانبي</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء قائمة العناصر</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط</translation>
     </message>
     <message>
         <source>Show link graph of this crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار مخطط روابط هذا الزحف</translation>
     </message>
     <message>
         <source>Quick URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط سريع</translation>
     </message>
     <message>
         <source>Quick Capture URL (Direct to Inbox)</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط سريع لرابط (مباشرةً إلى الوارد)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Delete selected item (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف العنصر المحدد (%1)</translation>
     </message>
     <message>
         <source>Pellorin could not open the library&apos;s database and is working with a temporary one. Changes made now will not be saved when Pellorin quits.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Pellorin فتح قاعدة بيانات المكتبة، وهو يعمل بقاعدة بيانات مؤقتة. لن تُحفظ التغييرات التي تجريها الآن عند إنهاء Pellorin.</translation>
     </message>
     <message>
         <source>this item</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا العنصر</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف &quot;%1&quot;؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف العنصر</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد ليس داخل مجلد Archiv الخاص بالمكتبة.</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الإجراء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>الشريط ال&amp;جانبي</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>ال&amp;قائمة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>هل تريد بالتأكيد حذف %n عنصر؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+            <numerusform>هل تريد بالتأكيد حذف %n عنصر؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+            <numerusform>هل تريد بالتأكيد حذف %n عنصرين؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+            <numerusform>هل تريد بالتأكيد حذف %n عناصر؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+            <numerusform>هل تريد بالتأكيد حذف %n عنصرًا؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+            <numerusform>هل تريد بالتأكيد حذف %n عنصر؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>إعادة الت&amp;سمية</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>تحرير ال&amp;وسوم</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>إزالة ال&amp;صور</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>ح&amp;فظ نسخة Markdown</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>ال&amp;تحويل إلى Markdown فقط</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>تص&amp;دير</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>تصدير الزحف &amp;كاملًا</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>إ&amp;ظهار كل الصفحات</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>إعادة تسمية ال&amp;مجلد</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>&amp;نقل إلى</translation>
     </message>
 </context>
 <context>
     <name>CookieManagerView</name>
     <message>
         <source>Cookie Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Search by domain or cookie name…</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث حسب النطاق أو اسم ملف تعريف الارتباط…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Loading cookies…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل ملفات تعريف الارتباط…</translation>
     </message>
     <message>
         <source>Delete All Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete all %1 cookies?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إزالة كل ملفات تعريف الارتباط من متصفح التطبيق. سيتم تسجيل خروجك من كل المواقع.</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الكل</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ملفات تعريف ارتباط تطابق &quot;%1&quot;</translation>
     </message>
     <message>
         <source>No cookies stored</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ملفات تعريف ارتباط مخزّنة</translation>
     </message>
     <message>
         <source>Delete all cookies for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل ملفات تعريف الارتباط لـ %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+            <numerusform>حذف كل ملفات تعريف الارتباط (%n)؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+            <numerusform>ملفات تعريف الارتباط: %n</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>&amp;حذف الكل لـ %1</translation>
     </message>
 </context>
 <context>
     <name>CookieRowView</name>
     <message>
         <source>Secure</source>
-        <translation type="unfinished"></translation>
+        <translation>آمن</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Delete this cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ملف تعريف الارتباط هذا</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>جلسة</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>&amp;حذف ملف تعريف الارتباط</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>عملية تصدير أخرى قيد التنفيذ. يُرجى الانتظار.</translation>
     </message>
     <message>
         <source>Export Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير PDF مجمّع</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>مستندات PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير WARC مجمّع</translation>
     </message>
     <message>
         <source>WARC files (*.warc)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات WARC (*.warc)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*)</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportProgressPanel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Cancelling after the current page…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإلغاء بعد الصفحة الحالية…</translation>
     </message>
     <message>
         <source>Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف PDF مجمّع</translation>
     </message>
     <message>
         <source>Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف WARC مجمّع</translation>
     </message>
     <message>
         <source>Exporting %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تصدير %1…</translation>
     </message>
     <message>
         <source>%1 of %2 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2 صفحة</translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>أقل من دقيقة متبقية</translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>متبقٍ نحو %1</translation>
     </message>
     <message>
         <source>Export Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي التصدير</translation>
     </message>
     <message>
         <source>No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُكتب أي ملف.</translation>
     </message>
     <message>
         <source>%1 Export Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل تصدير %1</translation>
     </message>
     <message>
         <source>All %1 pages were exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>صُدّرت كل الصفحات (%1).</translation>
     </message>
     <message>
         <source>%1 of %2 pages could not be exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تصدير %1 من %2 صفحة:</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportService</name>
     <message>
         <source>None of the crawl&apos;s pages could be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تصدير أي صفحة من صفحات الزحف.</translation>
     </message>
     <message>
         <source>Failed to write the combined PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت كتابة ملف PDF المجمّع.</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ في %1</translation>
     </message>
     <message>
         <source>Crawl Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح تصدير الزحف</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعة واحدة</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ساعة</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>دقيقة واحدة</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 دقيقة</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي هذا الزحف على %1 صفحة. قد يستغرق إنشاء ملف PDF مجمّع نحو %2. سيُحدَّث التقدير مباشرةً بعد بدء التصدير.</translation>
     </message>
 </context>
 <context>
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية المجلد</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجلد</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الإجراء</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphCanvas</name>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Fit Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة المخطط</translation>
     </message>
     <message>
         <source>Toggle Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء التسميات</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات المخطط</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphSettingsPanel</name>
     <message>
         <source>Node Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم العقدة</translation>
     </message>
     <message>
         <source>Node Color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون العقدة</translation>
     </message>
     <message>
         <source>Link Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>سُمك الرابط</translation>
     </message>
     <message>
         <source>Link Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>مسافة الرابط</translation>
     </message>
     <message>
         <source>Repel Force</source>
-        <translation type="unfinished"></translation>
+        <translation>قوة التنافر</translation>
     </message>
     <message>
         <source>Full Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>العناوين الكاملة</translation>
     </message>
     <message>
         <source>Show Link Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار اتجاه الروابط</translation>
     </message>
     <message>
         <source>Arrow Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم السهم</translation>
     </message>
     <message>
         <source>Arrows Only on Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسهم عند التمرير فقط</translation>
     </message>
     <message>
         <source>Hide Navigation Links</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء روابط التنقل</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphView</name>
     <message>
         <source>Graph Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>المخطط غير متاح</translation>
     </message>
     <message>
         <source>The crawl manifest could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة بيان الزحف.</translation>
     </message>
     <message>
         <source>No Pages Found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على صفحات</translation>
     </message>
     <message>
         <source>This crawl folder has no pages to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي مجلد الزحف هذا على صفحات لعرضها.</translation>
     </message>
     <message>
         <source>Crawl running — links may be incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>الزحف قيد التشغيل — قد تكون الروابط غير مكتملة</translation>
     </message>
     <message>
         <source>Close Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المخطط</translation>
     </message>
     <message>
         <source>%1 pages · %2 links</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 صفحة · %2 رابط</translation>
     </message>
     <message>
         <source>Analyzing pages… %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل الصفحات… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل الصفحات…</translation>
     </message>
 </context>
 <context>
     <name>CrawlProgressView</name>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاحف</translation>
     </message>
     <message>
         <source>Scanning for links…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث عن الروابط…</translation>
     </message>
     <message>
         <source>Review pages</source>
-        <translation type="unfinished"></translation>
+        <translation>مراجعة الصفحات</translation>
     </message>
     <message>
         <source>Downloading pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل الصفحات…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Linking pages for offline use…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ ربط الصفحات للاستخدام دون اتصال…</translation>
     </message>
     <message>
         <source>Reloading pages with the browser engine…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة تحميل الصفحات بمحرك المتصفح…</translation>
     </message>
     <message>
         <source>Crawl finished</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى الزحف</translation>
     </message>
     <message>
         <source>Crawl cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي الزحف</translation>
     </message>
     <message>
         <source>Crawl failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop &amp; Review</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الزحف</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>New Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>زحف جديد</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتشفة</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>المحفوظة</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاشلة</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>المتخطاة</translation>
     </message>
     <message>
         <source>Reload with Browser Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التحميل بمحرك المتصفح</translation>
     </message>
     <message>
         <source>Reloading replaces their static snapshots with browser captures for better compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>تستبدل إعادة التحميل لقطاتها الثابتة بالتقاطات من المتصفح لتوافق أفضل.</translation>
     </message>
     <message>
         <source>Show pages</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الصفحات</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة محاولة الصفحات الفاشلة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation type="unfinished"></translation>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>إيقاف ومراجعة</translation>
     </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n صفحة فاشلة</numerusform>
+            <numerusform>%n صفحة فاشلة</numerusform>
+            <numerusform>%n صفحتان فاشلتان</numerusform>
+            <numerusform>%n صفحات فاشلة</numerusform>
+            <numerusform>%n صفحة فاشلة</numerusform>
+            <numerusform>%n صفحة فاشلة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n صفحة تستخدم تخطيطات تعتمد على JavaScript</numerusform>
+            <numerusform>%n صفحة تستخدم تخطيطات تعتمد على JavaScript</numerusform>
+            <numerusform>%n صفحتان تستخدمان تخطيطات تعتمد على JavaScript</numerusform>
+            <numerusform>%n صفحات تستخدم تخطيطات تعتمد على JavaScript</numerusform>
+            <numerusform>%n صفحة تستخدم تخطيطات تعتمد على JavaScript</numerusform>
+            <numerusform>%n صفحة تستخدم تخطيطات تعتمد على JavaScript</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
     <message>
         <source>Filter pages</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية الصفحات</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحديد الكل</translation>
     </message>
     <message>
         <source>No pages match</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 pages found</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صفحات مطابقة</translation>
     </message>
     <message>
         <source>Download All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الكل (%1)</translation>
     </message>
     <message>
         <source>%1 of %2 selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2 محدد</translation>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نتيجة مطابقة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>تم العثور على %n صفحة</numerusform>
+            <numerusform>تم العثور على %n صفحة</numerusform>
+            <numerusform>تم العثور على %n صفحتين</numerusform>
+            <numerusform>تم العثور على %n صفحات</numerusform>
+            <numerusform>تم العثور على %n صفحة</numerusform>
+            <numerusform>تم العثور على %n صفحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>تعذّر فحص %n صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+            <numerusform>تعذّر فحص %n صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+            <numerusform>تعذّر فحص %n صفحتين - فهما مدرجتان في القائمة، لكن لم تُتتبَّع روابطهما.</numerusform>
+            <numerusform>تعذّر فحص %n صفحات - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+            <numerusform>تعذّر فحص %n صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+            <numerusform>تعذّر فحص %n صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CrawlSession</name>
     <message>
         <source>Too many redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد كبير جدًا من عمليات إعادة التوجيه.</translation>
     </message>
     <message>
         <source>The crawl&apos;s session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت جلسة الزحف.</translation>
     </message>
 </context>
 <context>
     <name>CrawlSessionController</name>
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على صفحات - تحقق من الرابط وإعدادات النطاق.</translation>
     </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاحف</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Start Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الزحف</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق من الحافظة</translation>
     </message>
     <message>
         <source>Paste URL from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق الرابط من الحافظة</translation>
     </message>
     <message>
         <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفحص &quot;بدء الزحف&quot; الموقع أولًا بحثًا عن الروابط ضمن العمق المختار. ثم تختار الصفحات التي تريد تنزيلها.</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>النطاق</translation>
     </message>
     <message>
         <source>How many link hops away from the start page the crawler follows</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد قفزات الروابط التي يتتبعها الزاحف بعيدًا عن صفحة البداية</translation>
     </message>
     <message>
         <source>Link depth</source>
-        <translation type="unfinished"></translation>
+        <translation>عمق الروابط</translation>
     </message>
     <message>
         <source>Stop the crawl after this many pages have been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الزحف بعد حفظ هذا العدد من الصفحات</translation>
     </message>
     <message>
         <source>Page limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد الصفحات</translation>
     </message>
     <message>
         <source>Include subdomains</source>
-        <translation type="unfinished"></translation>
+        <translation>تضمين النطاقات الفرعية</translation>
     </message>
     <message>
         <source>Also follow links to subdomains of the start domain, e.g. docs.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبّع أيضًا الروابط إلى النطاقات الفرعية لنطاق البداية، مثل docs.example.org</translation>
     </message>
     <message>
         <source>Allow external domains</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بنطاقات خارجية</translation>
     </message>
     <message>
         <source>Follow links to other websites beyond the start domain</source>
-        <translation type="unfinished"></translation>
+        <translation>تتبّع الروابط إلى مواقع أخرى خارج نطاق البداية</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>المحرك</translation>
     </message>
     <message>
         <source>Static Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل ثابت</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>المتصفح</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الارتباط المحفوظة</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام ملفات تعريف الارتباط المحفوظة من متصفح التطبيق - مفيد لتجاوز لافتات ملفات تعريف الارتباط أو الوصول إلى صفحات تتطلب تسجيل الدخول</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ JavaScript</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاحتفاظ بسكربتات الصفحة في الأرشيف. ملف أكبر؛ ولن تعمل دون اتصال الميزات التي تحتاج إلى الخادم الأصلي.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الصور</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Keep small images by setting a size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم تضمين الصور في الصفحة المحفوظة. حجم ملف أصغر. احتفظ بالصور الصغيرة بتعيين حد للحجم.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ بتنسيق Markdown فقط</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الصفحة إلى Markdown وتخزين نسخة Markdown فقط، دون صفحة HTML المحفوظة.</translation>
     </message>
     <message>
         <source>Only images above </source>
-        <translation type="unfinished"></translation>
+        <translation>الصور الأكبر من </translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> كيلوبايت فقط</translation>
     </message>
     <message>
         <source>Markdown-only pages have no saved HTML, so links between crawled pages won&apos;t work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي صفحات Markdown فقط على HTML محفوظ، لذا لن تعمل الروابط بين الصفحات المزحوف إليها دون اتصال.</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation type="unfinished"></translation>
+        <translation>اتركه فارغًا لاستخدام عنوان الصفحة</translation>
     </message>
     <message>
         <source>Crawl subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الزحف الفرعي</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة</translation>
     </message>
     <message>
         <source>Separate with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>افصل بينها بفواصل</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد فرعي</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسوم</translation>
     </message>
     <message>
         <source>Renders each page in the hidden browser like a normal capture. Works on JavaScript-heavy sites, but saves one page at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض كل صفحة في المتصفح المخفي كالتقاط عادي. يعمل مع المواقع المعتمدة بكثرة على JavaScript، لكنه يحفظ صفحة واحدة في كل مرة.</translation>
     </message>
     <message>
         <source>Fast parallel downloads without a browser - best for static sites and self-hosted wikis. JavaScript is not executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيلات متوازية سريعة دون متصفح - الأفضل للمواقع الثابتة وويكي الاستضافة الذاتية. لا تُنفَّذ JavaScript.</translation>
     </message>
     <message>
         <source>The crawler stays on the start page&apos;s domain. Unlock external domains in Settings → Capture → Crawler.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبقى الزاحف في نطاق صفحة البداية. افتح النطاقات الخارجية من الإعدادات ← الالتقاط ← الزاحف.</translation>
     </message>
     <message>
         <source>Caution: following external links can make crawls very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه: تتبّع الروابط الخارجية قد يجعل الزحف كبيرًا جدًا.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseError</name>
     <message>
         <source>Database initialization failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت تهيئة قاعدة البيانات: %1</translation>
     </message>
     <message>
         <source>Database migration failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل ترحيل قاعدة البيانات: %1</translation>
     </message>
     <message>
         <source>Using in-memory database due to initialization issues</source>
-        <translation type="unfinished"></translation>
+        <translation>يتم استخدام قاعدة بيانات في الذاكرة بسبب مشكلات في التهيئة</translation>
     </message>
     <message>
         <source>Database integrity check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من سلامة قاعدة البيانات</translation>
     </message>
 </context>
 <context>
     <name>DisabledDetailToolbarMirror</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Mark Read</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليم كمقروء</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;No item selected</source>
+        <translation>&amp;لم يُحدَّد أي عنصر</translation>
     </message>
 </context>
 <context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة “%1”: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر الكتابة إلى “%1”: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*)</translation>
     </message>
     <message>
         <source>Save as:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ باسم:</translation>
     </message>
     <message>
         <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير بتنسيق WARC</translation>
     </message>
     <message>
         <source>WARC archives (*.warc)</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيفات WARC (*.warc)</translation>
     </message>
     <message>
         <source>WARC Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح تصدير WARC</translation>
     </message>
     <message>
         <source>WARC saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ ملف WARC في </translation>
     </message>
     <message>
         <source>Export as Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير كأرشيف ويب</translation>
     </message>
     <message>
         <source>Web archives (*.webarchive)</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيفات الويب (*.webarchive)</translation>
     </message>
     <message>
         <source>Web Archive Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح تصدير أرشيف الويب</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ في </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير بتنسيق MHTML</translation>
     </message>
     <message>
         <source>MHTML archives (*.mhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيفات MHTML (*.mhtml)</translation>
     </message>
     <message>
         <source>MHTML Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح تصدير MHTML</translation>
     </message>
     <message>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير بتنسيق HTML</translation>
     </message>
     <message>
         <source>HTML files (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات HTML (*.html *.htm)</translation>
     </message>
     <message>
         <source>HTML Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح تصدير HTML</translation>
     </message>
     <message>
         <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير بتنسيق Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md *.markdown)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات Markdown (*.md *.markdown)</translation>
     </message>
     <message>
         <source>Markdown Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>نجح تصدير Markdown</translation>
     </message>
     <message>
         <source>No saved HTML content found. Please ensure the item has been captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على محتوى HTML محفوظ. يُرجى التأكد من أن العنصر قد التُقط.</translation>
     </message>
     <message>
         <source>This item is saved as Markdown only and has no HTML version to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا العنصر محفوظ بتنسيق Markdown فقط ولا توجد له نسخة HTML للتصدير.</translation>
     </message>
     <message>
         <source>The saved page is stored in a compressed format that cannot be unpacked for export.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة المحفوظة مخزّنة بتنسيق مضغوط لا يمكن فكّه للتصدير.</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>عملية تصدير أخرى قيد التنفيذ. يُرجى الانتظار.</translation>
     </message>
     <message>
         <source>No saved content found to export. Please ensure the item has been captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على محتوى محفوظ للتصدير. يُرجى التأكد من أن العنصر قد التُقط.</translation>
     </message>
     <message>
         <source>Converting a saved page to Markdown is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل صفحة محفوظة إلى Markdown غير متاح.</translation>
     </message>
     <message>
         <source>Failed to encode the MHTML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل ترميز مستند MHTML.</translation>
     </message>
     <message>
         <source>Failed to render PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء PDF: %1</translation>
     </message>
     <message>
         <source>No saved HTML content found. Please ensure the item has been captured with HTML format.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على محتوى HTML محفوظ. يُرجى التأكد من أن العنصر قد التُقط بتنسيق HTML.</translation>
     </message>
     <message>
         <source>Library location not initialized. Please check your storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم تهيئة موقع المكتبة. يُرجى التحقق من إعدادات التخزين.</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait for it to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>عملية تصدير أخرى قيد التنفيذ. يُرجى الانتظار حتى تكتمل.</translation>
     </message>
     <message>
         <source>The saved page did not finish loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكتمل تحميل الصفحة المحفوظة.</translation>
     </message>
     <message>
         <source>A part of the page could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر عرض جزء من الصفحة.</translation>
     </message>
     <message>
         <source>The page could not be assembled into a PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تجميع الصفحة في ملف PDF.</translation>
     </message>
     <message>
         <source>The item&apos;s URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط العنصر غير صالح.</translation>
     </message>
     <message>
         <source>Cannot list “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر سرد محتويات “%1”: %2</translation>
     </message>
     <message>
         <source>Failed to render the web archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء أرشيف الويب: %1</translation>
     </message>
 </context>
 <context>
     <name>FileStructureError</name>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في نظام الملفات: %1</translation>
     </message>
     <message>
         <source>Invalid collection path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار مجموعة غير صالح: %1</translation>
     </message>
     <message>
         <source>Library root URL not set</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعيَّن رابط جذر المكتبة</translation>
     </message>
     <message>
         <source>Item directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على مجلد العنصر</translation>
     </message>
     <message>
         <source>Invalid or corrupted metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات وصفية غير صالحة أو تالفة</translation>
     </message>
     <message>
         <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم تهيئة مدير المجموعات. استدعِ initializeLibrary() أولًا.</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationField</name>
     <message>
         <source>Search folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في المجلدات...</translation>
     </message>
     <message>
         <source>No matching folders</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مجلدات مطابقة</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationModel</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>الوارد</translation>
     </message>
 </context>
 <context>
     <name>FolderSearchField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
 </context>
 <context>
     <name>FolderTargetPickerSheet</name>
     <message>
         <source>Move Contents To…</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل المحتويات إلى…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Search folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في المجلدات...</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>الوارد</translation>
     </message>
 </context>
 <context>
     <name>HtmlError</name>
     <message>
         <source>The HTML could not be parsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحليل HTML: %1</translation>
     </message>
     <message>
         <source>The selector &quot;%1&quot; is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>المحدِّد &quot;%1&quot; غير صالح.</translation>
     </message>
     <message>
         <source>The HTML document could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تغيير مستند HTML: %1</translation>
     </message>
 </context>
 <context>
     <name>InitializationErrorView</name>
     <message>
         <source>Initialization Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت التهيئة</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
     <name>InitializationView</name>
     <message>
         <source>Initializing Pellorin...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تهيئة Pellorin...</translation>
     </message>
     <message>
         <source>Reading the library folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قراءة مجلد المكتبة...</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصر</numerusform>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصر</numerusform>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصران</numerusform>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عناصر</numerusform>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصرًا</numerusform>
+            <numerusform>جارٍ قراءة مجلد المكتبة... %n عنصر</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ItemDetailPlaceholder</name>
     <message>
         <source>Select an item to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد عنصرًا لعرض تفاصيله</translation>
     </message>
 </context>
 <context>
     <name>ItemDetailView</name>
     <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Item Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُزيل العنصر</translation>
     </message>
     <message>
         <source>This item was deleted on another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذف هذا العنصر على جهاز آخر.</translation>
     </message>
     <message>
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message>
         <source>Disable JavaScript for this saved page</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل JavaScript لهذه الصفحة المحفوظة</translation>
     </message>
     <message>
         <source>Run the saved page&apos;s JavaScript offline - features that need the original server won&apos;t work</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل JavaScript الخاص بالصفحة المحفوظة دون اتصال - لن تعمل الميزات التي تحتاج إلى الخادم الأصلي</translation>
     </message>
     <message>
         <source>Unfavorite</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من المفضلة</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من المفضلة</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى المفضلة</translation>
     </message>
     <message>
         <source>Mark Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليم كغير مقروء</translation>
     </message>
     <message>
         <source>Mark Read</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليم كمقروء</translation>
     </message>
     <message>
         <source>Mark as unread</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليم كغير مقروء</translation>
     </message>
     <message>
         <source>Mark as read</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليم كمقروء</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>Export, Copy URL, Show in File Manager, Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy URL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير، نسخ الرابط، الإظهار في مدير الملفات، حذف</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف &quot;%1&quot;؟</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف العنصر</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>PDF Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تصدير PDF</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>تصدير بتنسيق &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>تصدير بتنسيق &amp;WARC</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>تصدير بتنسيق ‎.web&amp;archive</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>تصدير بتنسيق &amp;MHTML</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>تصدير بتنسيق &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>تصدير بتنسيق Mar&amp;kdown</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>&amp;نسخ الرابط</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>تصدير الزحف &amp;كاملًا</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>تصدير كملف &amp;PDF مجمّع</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>تصدير كملف &amp;WARC مجمّع</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>الإ&amp;ظهار في مدير الملفات</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
     </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;PDF</source>
+        <translation>تصدير بتنسيق &amp;PDF</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;WARC</source>
+        <translation>تصدير بتنسيق &amp;WARC</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation type="unfinished"></translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>تصدير بتنسيق Web&amp;Archive</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>تصدير بتنسيق &amp;MHTML</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;HTML</source>
+        <translation>تصدير بتنسيق &amp;HTML</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>تصدير بتنسيق Mar&amp;kdown</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <source>Combined &amp;PDF</source>
+        <translation>ملف &amp;PDF مجمّع</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <source>Combined &amp;WARC</source>
+        <translation>ملف &amp;WARC مجمّع</translation>
     </message>
 </context>
 <context>
     <name>ItemHeaderView</name>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح في المتصفح</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الرابط</translation>
     </message>
     <message>
         <source>Link copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>نُسخ الرابط!</translation>
     </message>
     <message>
         <source>Edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الوسوم</translation>
     </message>
 </context>
 <context>
     <name>ItemInfoView</name>
     <message>
         <source>Removed at capture</source>
-        <translation type="unfinished"></translation>
+        <translation>أُزيلت عند الالتقاط</translation>
     </message>
     <message>
         <source>None on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء في الصفحة</translation>
     </message>
     <message>
         <source>%1 of %2 saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ %1 من %2</translation>
     </message>
     <message>
         <source>Item Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات العنصر</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>نظرة عامة</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط</translation>
     </message>
     <message>
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الرابط</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>النطاق</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>مقروء</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مقروء</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط الزمني</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الالتقاط</translation>
     </message>
     <message>
         <source>Storage &amp; Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>التخزين والتفاصيل التقنية</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملف</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>اللقطة</translation>
     </message>
     <message>
         <source>Self-extracting archive (compressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف ذاتي الاستخراج (مضغوط)</translation>
     </message>
     <message>
         <source>Plain HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة HTML عادية</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسوم</translation>
     </message>
     <message>
         <source>Located In</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد في</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>الإحصاءات</translation>
     </message>
     <message>
         <source>Total Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم الإجمالي</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+            <numerusform>حُفظ %1 من %2 · تعذّر تنزيل %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ItemListModel</name>
     <message>
         <source>Start Page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة البداية</translation>
     </message>
     <message>
         <source>%1 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 صفحة</translation>
     </message>
     <message>
         <source>Show More (%1 remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المزيد (%1 متبقٍ)</translation>
     </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation type="unfinished"></translation>
+        <translation>مسح عامل تصفية الوسم</translation>
     </message>
     <message>
         <source>Remove Images?</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الصور؟</translation>
     </message>
     <message>
         <source>Remove Images</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الصور</translation>
     </message>
     <message>
         <source>Convert to Markdown Only?</source>
-        <translation type="unfinished"></translation>
+        <translation>التحويل إلى Markdown فقط؟</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Date (&amp;Newest)</source>
+        <translation>التاريخ (الأ&amp;حدث)</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation type="unfinished"></translation>
+        <source>Date (&amp;Oldest)</source>
+        <translation>التاريخ (الأ&amp;قدم)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>ال&amp;عنوان (أ-ي)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>العن&amp;وان (ي-أ)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>ال&amp;نطاق (أ-ي)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>الن&amp;طاق (ي-أ)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>الحجم (الأ&amp;كبر)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>الحجم (الأ&amp;صغر)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصر</numerusform>
+            <numerusform>%n عنصران</numerusform>
+            <numerusform>%n عناصر</numerusform>
+            <numerusform>%n عنصرًا</numerusform>
+            <numerusform>%n عنصر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>الوسم: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>ت&amp;جميع عمليات الزحف</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>العودة إلى %1</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
+        <translation>تحويل وحذف HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>&amp;حذف الزحف (%1 صفحة)</translation>
     </message>
 </context>
 <context>
     <name>ItemMoveError</name>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في نظام الملفات: %1</translation>
     </message>
     <message>
         <source>Source file or directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على الملف أو المجلد المصدر</translation>
     </message>
     <message>
         <source>Library root directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على المجلد الجذر للمكتبة</translation>
     </message>
     <message>
         <source>Target location already contains an item with this name</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الموقع الهدف بالفعل على عنصر بهذا الاسم</translation>
     </message>
     <message>
         <source>Insufficient permissions to move files</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أذونات كافية لنقل الملفات</translation>
     </message>
 </context>
 <context>
     <name>ItemPostProcessing</name>
     <message>
         <source>Convert “%1” to Markdown and delete its saved HTML?</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل “%1” إلى Markdown وحذف HTML المحفوظ الخاص به؟</translation>
     </message>
     <message>
         <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل %1 عنصر إلى Markdown وحذف HTML المحفوظ الخاص بها؟</translation>
     </message>
     <message>
         <source>Only the article text and its images are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُحتفظ بنص المقالة وصورها فقط.</translation>
     </message>
     <message>
         <source>Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, and images outside the article text are removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعض هذه الصفحات ينتمي إلى زحف: لن ترتبط بها صفحات الزحف الأخرى دون اتصال، وتُزال الصور الواقعة خارج نص المقالة.</translation>
     </message>
     <message>
         <source>The saved HTML is moved to the library trash and can be restored with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُنقل HTML المحفوظ إلى سلة مهملات المكتبة ويمكن استعادته بالتراجع.</translation>
     </message>
     <message>
         <source>This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل هذا كل الصور من الصفحة المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الصور من %1 عنصر؟ يزيل هذا كل الصور من الصفحات المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
     <message>
         <source>No saved content found for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على محتوى محفوظ لهذا العنصر.</translation>
     </message>
     <message>
         <source>The compressed snapshot could not be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فكّ اللقطة المضغوطة.</translation>
     </message>
 </context>
 <context>
     <name>ItemRenameSheet</name>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية العنصر</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
 </context>
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار كل صفحات هذا الزحف</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحتان</numerusform>
+            <numerusform>%n صفحات</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>LibrarySidebar</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسوم</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Show &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show All Hidden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المجلد</translation>
     </message>
     <message>
         <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المجموعة</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الإجراء</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف &quot;%1&quot;؟</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد فارغ.</translation>
     </message>
     <message>
         <source>What should happen to the items inside?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ماذا يحدث للعناصر الموجودة بداخله؟</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل المحتويات إلى مجلد آخر…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the collection &apos;%1&apos;? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف المجموعة &apos;%1&apos;؟ لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبة</translation>
     </message>
     <message>
         <source>Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات</translation>
     </message>
     <message>
         <source>No collections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مجموعات بعد</translation>
     </message>
     <message>
         <source>Create new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجلد جديد</translation>
     </message>
     <message>
         <source>Create new collection</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجموعة جديدة</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>إ&amp;خفاء &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>إظهار ال&amp;مخفية</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>إظهار &amp;كل المخفية</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>إنشاء مجلد &amp;فرعي</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>إعادة الت&amp;سمية</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>&amp;حذف المجلد</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>إ&amp;خفاء مجلدات الزحف</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>إنشاء مجموعة &amp;فرعية</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>&amp;تحرير المجموعة</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>&amp;حذف المجموعة</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>حذف العنصر والمجلد</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>حذف %1 عنصر والمجلد</translation>
     </message>
 </context>
 <context>
     <name>LiveWebView</name>
     <message>
         <source>Loading live content...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل المحتوى المباشر...</translation>
     </message>
     <message>
         <source>Failed to Load Live Content</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل المحتوى المباشر</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط غير صالح</translation>
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الطلب.</translation>
     </message>
 </context>
 <context>
     <name>LoginBrowserView</name>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>المتصفح</translation>
     </message>
     <message>
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدّم</translation>
     </message>
     <message>
         <source>Enter URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الرابط...</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التحميل</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Pellorin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات شريط الأدوات…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>&amp;حول Pellorin</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>ال&amp;تحقق من التحديثات…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>الإ&amp;عدادات…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>إ&amp;نهاء Pellorin</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>إ&amp;غلاق النافذة</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;تصدير</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;تحرير</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>إظهار شريط الأ&amp;دوات</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;نافذة</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>نافذة &amp;جديدة</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;تصغير</translation>
     </message>
 </context>
 <context>
     <name>MarkdownConversionError</name>
     <message>
         <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل turndown.js من حزمة التطبيق.</translation>
     </message>
     <message>
         <source>No saved HTML content found to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على محتوى HTML محفوظ لتحويله.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحويل HTML إلى Markdown: %1</translation>
     </message>
 </context>
 <context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل Markdown...</translation>
     </message>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحميل</translation>
     </message>
     <message>
         <source>Could not find saved content directory</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على مجلد المحتوى المحفوظ</translation>
     </message>
     <message>
         <source>No saved Markdown content found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على محتوى Markdown محفوظ</translation>
     </message>
 </context>
 <context>
     <name>MirrorMaintainer</name>
     <message>
         <source>Restoring %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استعادة %1 من %2…</translation>
     </message>
     <message>
         <source>Backing up item %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ النسخ الاحتياطي للعنصر %1 من %2…</translation>
     </message>
 </context>
 <context>
     <name>NameEntrySheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
     <name>NewSubfolderSheet</name>
     <message>
         <source>New Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد فرعي جديد</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجلد</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Create New Subfolder in &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مجلد فرعي جديد في &apos;</translation>
     </message>
 </context>
 <context>
     <name>ObjectStoreError</name>
     <message>
         <source>The store cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر فتح المخزن</translation>
     </message>
     <message>
         <source>The store file is not a readable database</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المخزن ليس قاعدة بيانات قابلة للقراءة</translation>
     </message>
     <message>
         <source>The store file does not match the expected schema</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المخزن لا يطابق البنية المتوقعة</translation>
     </message>
     <message>
         <source>The store was written by a newer version of Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>كُتب المخزن بواسطة إصدار أحدث من Pellorin</translation>
     </message>
     <message>
         <source>Fetching from the store failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الجلب من المخزن</translation>
     </message>
     <message>
         <source>Saving to the store failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الحفظ في المخزن</translation>
     </message>
     <message>
         <source>Invalid store request</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب مخزن غير صالح</translation>
     </message>
     <message>
         <source>Store context used on the wrong thread</source>
-        <translation type="unfinished"></translation>
+        <translation>استُخدم سياق المخزن على سلسلة التنفيذ الخاطئة</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Welcome to Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في Pellorin</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء</translation>
     </message>
     <message>
         <source>Archive web pages for offline reading with powerful search and organization features.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشِف صفحات الويب لقراءتها دون اتصال مع ميزات قوية للبحث والتنظيم.</translation>
     </message>
     <message>
         <source>Offline First</source>
-        <translation type="unfinished"></translation>
+        <translation>دون اتصال أولًا</translation>
     </message>
     <message>
         <source>Read archived pages without internet</source>
-        <translation type="unfinished"></translation>
+        <translation>اقرأ الصفحات المؤرشفة دون إنترنت</translation>
     </message>
     <message>
         <source>Website Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>زاحف المواقع</translation>
     </message>
     <message>
         <source>Archive entire websites automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشِف مواقع كاملة تلقائيًا</translation>
     </message>
     <message>
         <source>Full-Text Search</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في النص الكامل</translation>
     </message>
     <message>
         <source>Find content across all your archives</source>
-        <translation type="unfinished"></translation>
+        <translation>اعثر على المحتوى في كل أرشيفاتك</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>القارئ</translation>
     </message>
     <message>
         <source>Distraction-free reading for archived pages</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة الصفحات المؤرشفة دون مشتتات</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>التصدير</translation>
     </message>
     <message>
         <source>Export as PDF, WARC, WebArchive or HTML from File → Export</source>
-        <translation type="unfinished"></translation>
+        <translation>صدّر بتنسيق PDF أو WARC أو WebArchive أو HTML من ملف ← تصدير</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة</translation>
     </message>
     <message>
         <source>Keep your library in sync across your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ مكتبتك متزامنة بين أجهزتك</translation>
     </message>
     <message>
         <source>Choose Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار موقع المكتبة</translation>
     </message>
     <message>
         <source>Select where to store your archived websites. This folder will contain all your archives and be accessible from other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مكان تخزين مواقعك المؤرشفة. سيحتوي هذا المجلد على كل أرشيفاتك ويمكن الوصول إليه من التطبيقات الأخرى.</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار موقع مخصص</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الموقع الافتراضي</translation>
     </message>
     <message>
         <source>You can change this later in Settings → Storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تغيير ذلك لاحقًا من الإعدادات ← التخزين.</translation>
     </message>
     <message>
         <source>Sync &amp; Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة والنسخ الاحتياطي</translation>
     </message>
     <message>
         <source>Pellorin can keep your library in sync across your computers via a sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن لـ Pellorin إبقاء مكتبتك متزامنة بين حواسيبك عبر مجلد مزامنة.</translation>
     </message>
     <message>
         <source>Enable Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل الامتدادات</translation>
     </message>
     <message>
         <source>Enable the Pellorin extension in your browser to save pages with one click.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل امتداد Pellorin في متصفحك لحفظ الصفحات بنقرة واحدة.</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>امتداد المتصفح</translation>
     </message>
     <message>
         <source>One-click archiving from your browser&apos;s toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرشفة بنقرة واحدة من شريط أدوات متصفحك</translation>
     </message>
     <message>
         <source>Open Browser Extension Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح إعدادات امتداد المتصفح</translation>
     </message>
     <message>
         <source>Selected Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع المحدد:</translation>
     </message>
     <message>
         <source>Default location:</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع الافتراضي:</translation>
     </message>
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>متزامن بواسطة %1: تغادر الأرشيفات هذا الحاسوب وقد تتلف قاعدة البيانات.</translation>
     </message>
 </context>
 <context>
     <name>OpenLoginBrowserRow</name>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المتصفح</translation>
     </message>
     <message>
         <source>Open a browser to log in and save cookies - useful for sites that require a login or show cookie banners</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح متصفحًا لتسجيل الدخول وحفظ ملفات تعريف الارتباط - مفيد للمواقع التي تتطلب تسجيل الدخول أو تعرض لافتات ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Log into the site first so its cookies are available when &quot;Use saved cookies&quot; is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>سجّل الدخول إلى الموقع أولًا لتتوفر ملفات تعريف الارتباط الخاصة به عند تفعيل &quot;ملفات الارتباط المحفوظة&quot;.</translation>
     </message>
 </context>
 <context>
     <name>OverflowIndicatorView</name>
     <message>
         <source>... (+%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>... (+%1)</translation>
     </message>
     <message>
         <source>Click to edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لتحرير الوسوم</translation>
     </message>
 </context>
 <context>
     <name>PageStatusIndicator</name>
     <message>
         <source>Viewing live web page - not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض صفحة ويب مباشرة - غير محفوظة</translation>
     </message>
     <message>
         <source>Already archived: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤرشف بالفعل: %1</translation>
     </message>
     <message>
         <source>Saved as a static snapshot - click to fix rendering issues</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ كلقطة ثابتة - انقر لإصلاح مشكلات العرض</translation>
     </message>
     <message>
         <source>Viewing the saved copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Page…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض النسخة المحفوظة</translation>
     </message>
     <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الصفحة في الزحف</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>This page was saved as a static snapshot in crawl &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت هذه الصفحة كلقطة ثابتة في الزحف &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>This page was saved with the browser engine in crawl &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت هذه الصفحة بمحرك المتصفح في الزحف &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>If the page looks broken or elements are missing, reload it with the browser engine for better compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا بدت الصفحة معطوبة أو كانت بعض العناصر مفقودة، فأعد تحميلها بمحرك المتصفح لتوافق أفضل.</translation>
     </message>
     <message>
         <source>Reload as Browser Version</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التحميل كنسخة المتصفح</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>&amp;حفظ الصفحة…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>الحفظ في ال&amp;زحف &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>ال&amp;عودة إلى النسخة المحفوظة</translation>
     </message>
 </context>
 <context>
     <name>PellorinApp</name>
     <message>
         <source>© %1 The Pellorin developers. Free software under the GNU AGPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 مطورو Pellorin. برنامج حر بموجب رخصة GNU AGPL، الإصدار 3 أو أحدث.</translation>
     </message>
     <message>
         <source>Saves web pages and whole websites into your own offline library.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحفظ صفحات الويب والمواقع الكاملة في مكتبتك الخاصة دون اتصال.</translation>
     </message>
     <message>
         <source>About Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Pellorin</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التحديثات…</translation>
     </message>
     <message>
         <source>Pellorin is updated by your distribution&apos;s package manager.
 
 To get a newer version, update the system&apos;s packages with its software updater (for example &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>يُحدَّث Pellorin بواسطة مدير الحزم في توزيعتك.
+
+للحصول على إصدار أحدث، حدّث حزم النظام باستخدام أداة تحديث البرامج (مثلًا &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</translation>
     </message>
 </context>
 <context>
     <name>PellorinCommands</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إعادة التشغيل</translation>
     </message>
     <message>
         <source>The app needs to restart to fully apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب إعادة تشغيل التطبيق لتطبيق تغيير اللغة بالكامل.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل الآن</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>تصدير الزحف &amp;كاملًا</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Item</source>
+        <translation>عن&amp;صر</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Rename</source>
+        <translation>إعادة الت&amp;سمية</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
+        <source>Edit &amp;Tags</source>
+        <translation>تحرير ال&amp;وسوم</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation type="unfinished"></translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>تبديل الم&amp;فضلة</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation type="unfinished"></translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>تبديل حالة ال&amp;قراءة</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation type="unfinished"></translation>
+        <source>Remove &amp;Images</source>
+        <translation>إزالة ال&amp;صور</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>حفظ &amp;نسخة Markdown</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation type="unfinished"></translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>ال&amp;تحويل إلى Markdown فقط</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
+        <source>E&amp;xport</source>
+        <translation>تص&amp;دير</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;حذف</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Capture</source>
+        <translation>الت&amp;قاط</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Quick Capture</source>
+        <translation>الالتقاط ال&amp;سريع</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>الالتقاط السريع الم&amp;صغّر</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation type="unfinished"></translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>ال&amp;لصق السريع للرابط</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Crawler</source>
+        <translation>ال&amp;زاحف</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <source>C&amp;ollection</source>
+        <translation>م&amp;جموعة</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <source>New &amp;Folder</source>
+        <translation>&amp;مجلد جديد</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <source>New &amp;Collection</source>
+        <translation>م&amp;جموعة جديدة</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Expand All</source>
+        <translation>&amp;توسيع الكل</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <source>Co&amp;llapse All</source>
+        <translation>&amp;طي الكل</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Graph View</source>
+        <translation>عرض ال&amp;مخطط</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation type="unfinished"></translation>
+        <source>Change &amp;Language</source>
+        <translation>تغيير ال&amp;لغة</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>إرسال &amp;ملاحظات…</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجلد</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Pellorin is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل Pellorin بالفعل</translation>
     </message>
     <message>
         <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تؤدي نسختان تعملان على المكتبة نفسها إلى إتلاف البيانات وتعطّل البرنامج. يُرجى إنهاء إحداهما.</translation>
     </message>
     <message>
         <source>Quit This Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء هذه النسخة</translation>
     </message>
     <message>
         <source>Continue Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابعة على أي حال</translation>
     </message>
     <message>
         <source>Export Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير PDF مجمّع</translation>
     </message>
     <message>
         <source>Export Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>التصدير على أي حال</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Export Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير WARC مجمّع</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التصدير</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Again in Browser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الإجراء</translation>
     </message>
     <message>
         <source>Add Page to Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صفحة إلى الزحف</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الصفحة المراد إضافتها:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>إعادة الالت&amp;قاط في المتصفح</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>إ&amp;ضافة صفحة إلى الزحف…</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureCoreView</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>الالتقاط السريع</translation>
     </message>
     <message>
         <source>Enter URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الرابط...</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق من الحافظة</translation>
     </message>
     <message>
         <source>Please enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال رابط صالح</translation>
     </message>
     <message>
         <source>Custom title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان مخصص (اختياري)</translation>
     </message>
     <message>
         <source>Tags (comma-separated)</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسوم (مفصولة بفواصل)</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>Handle Cookie Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>التعامل مع موافقة ملفات تعريف الارتباط</translation>
     </message>
     <message>
         <source>Allow Duplicate URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بالروابط المكررة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط</translation>
     </message>
     <message>
         <source>Collections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات: %1</translation>
     </message>
     <message>
         <source>Smart Collections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات الذكية: %1</translation>
     </message>
     <message>
         <source>Duplicate URL Found</source>
-        <translation type="unfinished"></translation>
+        <translation>عُثر على رابط مكرر</translation>
     </message>
     <message>
         <source>This URL was already captured as &apos;%1&apos;. Would you like to capture it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>سبق التقاط هذا الرابط باسم &apos;%1&apos;. هل تريد التقاطه مرة أخرى؟</translation>
     </message>
     <message>
         <source>This URL has already been captured. Would you like to capture it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>سبق التقاط هذا الرابط. هل تريد التقاطه مرة أخرى؟</translation>
     </message>
     <message>
         <source>Capture Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>الالتقاط على أي حال</translation>
     </message>
     <message>
         <source>View Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الموجود</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureError</name>
     <message>
         <source>The page has no address to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للصفحة عنوان يمكن التقاطه.</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureForm</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط</translation>
     </message>
     <message>
         <source>Enter website URL</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل رابط الموقع</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق من الحافظة</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (⌘V)</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق الرابط من الحافظة (⌘V)</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط غير صالح</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الارتباط المحفوظة</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام ملفات تعريف الارتباط المحفوظة من متصفح التطبيق - مفيد لتجاوز لافتات ملفات تعريف الارتباط أو الوصول إلى صفحات تتطلب تسجيل الدخول</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ JavaScript</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline. The saved page displays without scripts unless enabled per item.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاحتفاظ بسكربتات الصفحة في الأرشيف. ملف أكبر؛ ولن تعمل دون اتصال الميزات التي تحتاج إلى الخادم الأصلي. تُعرض الصفحة المحفوظة دون سكربتات ما لم تُفعَّل لكل عنصر.</translation>
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح كل تعليقات Reddit</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل كل سلاسل التعليقات المطوية قبل الحفظ</translation>
     </message>
     <message>
         <source>Expands all collapsed comments and loads every &quot;more replies&quot; thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوسّع كل التعليقات المطوية ويحمّل كل سلسلة &quot;more replies&quot; قبل الحفظ، لتُؤرشف المناقشة كاملةً. يستغرق الالتقاط وقتًا أطول.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الصور</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم تضمين الصور في الصفحة المحفوظة. حجم ملف أصغر. استخدم شريط التمرير للإبقاء على الصور الصغيرة وإزالة الصور الأكبر من حد الحجم فقط.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ بتنسيق Markdown فقط</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الصفحة إلى Markdown وتخزين نسخة Markdown فقط، دون صفحة HTML المحفوظة. يمكن دمجه مع &quot;إزالة الصور&quot;.</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة</translation>
     </message>
     <message>
         <source>Custom Title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان مخصص</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation type="unfinished"></translation>
+        <translation>اتركه فارغًا لاستخدام عنوان الصفحة</translation>
     </message>
     <message>
         <source>Separate with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>افصل بينها بفواصل</translation>
     </message>
     <message>
         <source>URL length: %1/2000 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>طول الرابط: %1/2000 حرف</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureView</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>الالتقاط السريع</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Duplicate URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط مكرر</translation>
     </message>
     <message>
         <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>سبق حفظ هذا الرابط. هل تريد حفظه مرة أخرى كنسخة مكررة؟</translation>
     </message>
     <message>
         <source>This URL has already been saved as &quot;%1&quot;. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>سبق حفظ هذا الرابط باسم &quot;%1&quot;. هل تريد حفظه مرة أخرى كنسخة مكررة؟</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ نسخة مكررة</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم السؤال مرة أخرى</translation>
     </message>
 </context>
 <context>
     <name>QuickURLBadge</name>
     <message>
         <source>Quick URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط سريع</translation>
     </message>
 </context>
 <context>
     <name>ReaderDecompressionError</name>
     <message>
         <source>Timed out while expanding compressed archive HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت المهلة أثناء فكّ ضغط HTML للأرشيف المضغوط</translation>
     </message>
     <message>
         <source>Invalid response while expanding compressed archive HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة غير صالحة أثناء فكّ ضغط HTML للأرشيف المضغوط</translation>
     </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>
     <message>
         <source>This page doesn&apos;t contain an article that can be shown in Reader mode. Complex or app-like pages often can&apos;t be simplified.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي هذه الصفحة على مقالة يمكن عرضها في القارئ. غالبًا لا يمكن تبسيط الصفحات المعقدة أو الشبيهة بالتطبيقات.</translation>
     </message>
     <message>
         <source>Building the reader view took too long. Open the saved page instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>استغرق إنشاء عرض القارئ وقتًا طويلًا. افتح الصفحة المحفوظة بدلًا من ذلك.</translation>
     </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>النظام</translation>
     </message>
     <message>
         <source>Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>مذيَّل</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>مستدير</translation>
     </message>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم النص</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>ضيق</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>عريض</translation>
     </message>
     <message>
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>تباعد الأسطر</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>متقارب</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>متباعد</translation>
     </message>
 </context>
 <context>
     <name>ReaderTypographyToolbarButton</name>
     <message>
         <source>Reader typography</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق نص القارئ</translation>
     </message>
 </context>
 <context>
     <name>ReaderUnavailableView</name>
     <message>
         <source>Reader Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>القارئ غير متاح</translation>
     </message>
     <message>
         <source>Show Saved Page</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الصفحة المحفوظة</translation>
     </message>
 </context>
 <context>
     <name>RelativeDateText</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %n دقيقة</numerusform>
+            <numerusform>منذ %n دقيقة</numerusform>
+            <numerusform>منذ %n دقيقتين</numerusform>
+            <numerusform>منذ %n دقائق</numerusform>
+            <numerusform>منذ %n دقيقة</numerusform>
+            <numerusform>منذ %n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خلال %n دقيقة</numerusform>
+            <numerusform>خلال %n دقيقة</numerusform>
+            <numerusform>خلال %n دقيقتين</numerusform>
+            <numerusform>خلال %n دقائق</numerusform>
+            <numerusform>خلال %n دقيقة</numerusform>
+            <numerusform>خلال %n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %n ساعة</numerusform>
+            <numerusform>منذ %n ساعة</numerusform>
+            <numerusform>منذ %n ساعتين</numerusform>
+            <numerusform>منذ %n ساعات</numerusform>
+            <numerusform>منذ %n ساعة</numerusform>
+            <numerusform>منذ %n ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خلال %n ساعة</numerusform>
+            <numerusform>خلال %n ساعة</numerusform>
+            <numerusform>خلال %n ساعتين</numerusform>
+            <numerusform>خلال %n ساعات</numerusform>
+            <numerusform>خلال %n ساعة</numerusform>
+            <numerusform>خلال %n ساعة</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>أمس</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>غدًا</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ %n يومين</numerusform>
+            <numerusform>منذ %n أيام</numerusform>
+            <numerusform>منذ %n يومًا</numerusform>
+            <numerusform>منذ %n يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خلال %n يوم</numerusform>
+            <numerusform>خلال %n يوم</numerusform>
+            <numerusform>خلال %n يومين</numerusform>
+            <numerusform>خلال %n أيام</numerusform>
+            <numerusform>خلال %n يومًا</numerusform>
+            <numerusform>خلال %n يوم</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسبوع الماضي</translation>
     </message>
     <message>
         <source>next week</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسبوع القادم</translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %n أسبوع</numerusform>
+            <numerusform>منذ %n أسبوع</numerusform>
+            <numerusform>منذ %n أسبوعين</numerusform>
+            <numerusform>منذ %n أسابيع</numerusform>
+            <numerusform>منذ %n أسبوعًا</numerusform>
+            <numerusform>منذ %n أسبوع</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خلال %n أسبوع</numerusform>
+            <numerusform>خلال %n أسبوع</numerusform>
+            <numerusform>خلال %n أسبوعين</numerusform>
+            <numerusform>خلال %n أسابيع</numerusform>
+            <numerusform>خلال %n أسبوعًا</numerusform>
+            <numerusform>خلال %n أسبوع</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهر الماضي</translation>
     </message>
     <message>
         <source>next month</source>
-        <translation type="unfinished"></translation>
+        <translation>الشهر القادم</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %n شهر</numerusform>
+            <numerusform>منذ %n شهر</numerusform>
+            <numerusform>منذ %n شهرين</numerusform>
+            <numerusform>منذ %n أشهر</numerusform>
+            <numerusform>منذ %n شهرًا</numerusform>
+            <numerusform>منذ %n شهر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خلال %n شهر</numerusform>
+            <numerusform>خلال %n شهر</numerusform>
+            <numerusform>خلال %n شهرين</numerusform>
+            <numerusform>خلال %n أشهر</numerusform>
+            <numerusform>خلال %n شهرًا</numerusform>
+            <numerusform>خلال %n شهر</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>العام الماضي</translation>
     </message>
     <message>
         <source>next year</source>
-        <translation type="unfinished"></translation>
+        <translation>العام القادم</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>منذ %n سنة</numerusform>
+            <numerusform>منذ %n سنة</numerusform>
+            <numerusform>منذ %n سنتين</numerusform>
+            <numerusform>منذ %n سنوات</numerusform>
+            <numerusform>منذ %n سنة</numerusform>
+            <numerusform>منذ %n سنة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خلال %n سنة</numerusform>
+            <numerusform>خلال %n سنة</numerusform>
+            <numerusform>خلال %n سنتين</numerusform>
+            <numerusform>خلال %n سنوات</numerusform>
+            <numerusform>خلال %n سنة</numerusform>
+            <numerusform>خلال %n سنة</numerusform>
         </translation>
     </message>
 </context>
@@ -3835,944 +3991,1025 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>RemoveImagesSliderRow</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 كيلوبايت</translation>
     </message>
     <message>
         <source>5 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>5 ميغابايت</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 كيلوبايت</translation>
     </message>
     <message>
         <source>All images are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>تُزال كل الصور</translation>
     </message>
     <message>
         <source>Only images larger than %1 are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>تُزال الصور الأكبر من %1 فقط</translation>
     </message>
 </context>
 <context>
     <name>SavedPageStyles</name>
     <message>
         <source>Video not archived</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُؤرشف الفيديو</translation>
     </message>
 </context>
 <context>
     <name>SavedWebView</name>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحميل</translation>
     </message>
     <message>
         <source>Could not find saved content directory - check library initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على مجلد المحتوى المحفوظ - تحقق من تهيئة المكتبة</translation>
     </message>
     <message>
         <source>Saved HTML content not found - please try recapturing this item</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على محتوى HTML المحفوظ - يُرجى إعادة التقاط هذا العنصر</translation>
     </message>
 </context>
 <context>
     <name>SearchIndexStatus</name>
     <message>
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة بناء فهرس البحث: لا يُبحث في نص الصفحات بالكامل بعد.</translation>
     </message>
     <message>
         <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة بناء فهرس البحث (%1 من %2 عنصر): لا يُبحث في نص صفحات العناصر الباقية بعد.</translation>
     </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>
     <message>
         <source>Search entire library</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في المكتبة كاملةً</translation>
     </message>
     <message>
         <source>Search the entire library instead of only the current view</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في المكتبة كاملةً بدلًا من العرض الحالي فقط</translation>
     </message>
     <message>
         <source>Search page content</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في محتوى الصفحات</translation>
     </message>
     <message>
         <source>Also search the archived page content, not just titles, domains, and tags</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث أيضًا في محتوى الصفحات المؤرشفة، لا في العناوين والنطاقات والوسوم فقط</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>الالتقاط</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>التخزين</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم</translation>
     </message>
 </context>
 <context>
     <name>SidebarCollectionCreationView</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد جديد</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>No library location set. Please configure in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعيَّن موقع للمكتبة. يُرجى ضبطه في الإعدادات.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Folders will be created in:</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُنشأ المجلدات في:</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1</translation>
     </message>
     <message>
         <source>Failed to create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء المجلد: %1</translation>
     </message>
 </context>
 <context>
     <name>SidebarFilter</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>الوارد</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحدث</translation>
     </message>
     <message>
         <source>All Items</source>
-        <translation type="unfinished"></translation>
+        <translation>كل العناصر</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>غير المقروءة</translation>
     </message>
 </context>
 <context>
     <name>SidebarSelection</name>
     <message>
         <source>Collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة: %1</translation>
     </message>
 </context>
 <context>
     <name>SingleFileError</name>
     <message>
         <source>Failed to load page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل الصفحة: %1</translation>
     </message>
     <message>
         <source>JavaScript execution failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تنفيذ JavaScript: %1</translation>
     </message>
     <message>
         <source>Archive processing stalled (no progress for %1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت معالجة الأرشيف (لا تقدم منذ %1 ث)</translation>
     </message>
     <message>
         <source>Unsupported result type from JavaScript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع نتيجة غير مدعوم من JavaScript: %1</translation>
     </message>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في نظام الملفات: %1</translation>
     </message>
     <message>
         <source>Invalid URL provided</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تقديم رابط غير صالح</translation>
     </message>
     <message>
         <source>loader.html not found in the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على loader.html في التثبيت</translation>
     </message>
     <message>
         <source>JavaScript resources not found in the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على موارد JavaScript في التثبيت</translation>
     </message>
     <message>
         <source>Operation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة العملية</translation>
     </message>
     <message>
         <source>No content returned from archive processing</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُرجع معالجة الأرشيف أي محتوى</translation>
     </message>
     <message>
         <source>Archive engine libraries not properly loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحمَّل مكتبات محرك الأرشفة بشكل صحيح</translation>
     </message>
     <message>
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتُشفت شاشة موافقة على ملفات تعريف الارتباط - اقبلها في المتصفح، ثم أعد المحاولة.</translation>
     </message>
 </context>
 <context>
     <name>SingleFileRunError</name>
     <message>
         <source>The capture was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي الالتقاط.</translation>
     </message>
 </context>
 <context>
     <name>SmartCollectionCreationView</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Collection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجموعة</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيقونة</translation>
     </message>
     <message>
         <source>New Sub-Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة فرعية جديدة</translation>
     </message>
     <message>
         <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة جديدة</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1</translation>
     </message>
 </context>
 <context>
     <name>SmartCollectionRow</name>
-    <message>
-        <source>%1 explicit items</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>%n عنصر مضاف صراحةً</numerusform>
+            <numerusform>%n عنصر مضاف صراحةً</numerusform>
+            <numerusform>%n عنصران مضافان صراحةً</numerusform>
+            <numerusform>%n عناصر مضافة صراحةً</numerusform>
+            <numerusform>%n عنصرًا مضافًا صراحةً</numerusform>
+            <numerusform>%n عنصر مضاف صراحةً</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StorageSettingsModel</name>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الحساب...</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نسخ %1: %2</translation>
     </message>
     <message>
         <source>Library replaced from backup. The previous content is in the internal trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>استُبدلت المكتبة من النسخة الاحتياطية. المحتوى السابق موجود في سلة المهملات الداخلية.</translation>
     </message>
     <message>
         <source>Creating database...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء قاعدة البيانات...</translation>
     </message>
     <message>
         <source>Failed to create database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء قاعدة البيانات: %1</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلد %1</translation>
     </message>
     <message>
         <source>The library&apos;s database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح قاعدة بيانات المكتبة.</translation>
     </message>
     <message>
         <source>Database created successfully. Ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنشئت قاعدة البيانات بنجاح. جاهزة للاستخدام.</translation>
     </message>
     <message>
         <source>Error: No library location set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: لم يُعيَّن موقع للمكتبة</translation>
     </message>
     <message>
         <source>Database missing. Please confirm creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة البيانات مفقودة. يُرجى تأكيد إنشائها.</translation>
     </message>
     <message>
         <source>Partial library found. Completing initialization...</source>
-        <translation type="unfinished"></translation>
+        <translation>عُثر على مكتبة جزئية. جارٍ إكمال التهيئة...</translation>
     </message>
     <message>
         <source>Library structure completed. Ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت بنية المكتبة. جاهزة للاستخدام.</translation>
     </message>
     <message>
         <source>Creating new library...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء مكتبة جديدة...</translation>
     </message>
     <message>
         <source>New library created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنشئت مكتبة جديدة بنجاح.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عنصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عنصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عنصرين. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عناصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عنصرًا. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+            <numerusform>تحتوي النسخة الاحتياطية على %n عنصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>استُورد %n عنصر.</numerusform>
+            <numerusform>استُورد %n عنصر.</numerusform>
+            <numerusform>استُورد %n عنصران.</numerusform>
+            <numerusform>استُوردت %n عناصر.</numerusform>
+            <numerusform>استُورد %n عنصرًا.</numerusform>
+            <numerusform>استُورد %n عنصر.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>%n عنصر محلي كان أحدث فأُبقي عليه.</numerusform>
+            <numerusform>%n عنصر محلي كان أحدث فأُبقي عليه.</numerusform>
+            <numerusform>%n عنصران محليان كانا أحدث فأُبقي عليهما.</numerusform>
+            <numerusform>%n عناصر محلية كانت أحدث فأُبقي عليها.</numerusform>
+            <numerusform>%n عنصرًا محليًا كانت أحدث فأُبقي عليها.</numerusform>
+            <numerusform>%n عنصر محلي كانت أحدث فأُبقي عليها.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>فشل %n.</numerusform>
+            <numerusform>فشل %n.</numerusform>
+            <numerusform>فشل %n.</numerusform>
+            <numerusform>فشل %n.</numerusform>
+            <numerusform>فشل %n.</numerusform>
+            <numerusform>فشل %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>جارٍ استيراد %1 من %n عنصر…</numerusform>
+            <numerusform>جارٍ استيراد %1 من %n عنصر…</numerusform>
+            <numerusform>جارٍ استيراد %1 من %n عنصرين…</numerusform>
+            <numerusform>جارٍ استيراد %1 من %n عناصر…</numerusform>
+            <numerusform>جارٍ استيراد %1 من %n عنصرًا…</numerusform>
+            <numerusform>جارٍ استيراد %1 من %n عنصر…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>فُهرس %n عنصر.</numerusform>
+            <numerusform>فُهرس %n عنصر.</numerusform>
+            <numerusform>فُهرس %n عنصران.</numerusform>
+            <numerusform>فُهرست %n عناصر.</numerusform>
+            <numerusform>فُهرس %n عنصرًا.</numerusform>
+            <numerusform>فُهرس %n عنصر.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عنصر. جارٍ التحميل...</numerusform>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عنصر. جارٍ التحميل...</numerusform>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عنصرين. جارٍ التحميل...</numerusform>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عناصر. جارٍ التحميل...</numerusform>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عنصرًا. جارٍ التحميل...</numerusform>
+            <numerusform>عُثر على مكتبة موجودة تحتوي على %n عنصر. جارٍ التحميل...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عنصر موجود.</numerusform>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عنصر موجود.</numerusform>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عنصرين موجودين.</numerusform>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عناصر موجودة.</numerusform>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عنصرًا موجودًا.</numerusform>
+            <numerusform>حُمّلت المكتبة بنجاح مع %n عنصر موجود.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
     <message>
         <source>Library Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم المكتبة</translation>
     </message>
     <message>
         <source>Storage Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام التخزين</translation>
     </message>
     <message>
         <source>Rebuild Index</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة بناء الفهرس</translation>
     </message>
     <message>
         <source>Items indexed</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر المفهرسة</translation>
     </message>
     <message>
         <source>Rebuilding search index...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة بناء فهرس البحث...</translation>
     </message>
     <message>
         <source>Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرس البحث</translation>
     </message>
     <message>
         <source>Import Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد نسخة احتياطية…</translation>
     </message>
     <message>
         <source>Merges a backup into the library or replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>يدمج نسخة احتياطية في المكتبة أو يستبدل المكتبة بها.</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخة الاحتياطية ملف ZIP عادي من أرشيفك - تبقى الصفحات المحفوظة بداخله قابلة للقراءة في أي مدير ملفات. يتيح الاستيراد الدمج (لا يضيع شيء، وتفوز النسخ الأحدث) أو استبدال المكتبة.</translation>
     </message>
     <message>
         <source>Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع المكتبة</translation>
     </message>
     <message>
         <source>Initialize/Restore Library</source>
-        <translation type="unfinished"></translation>
+        <translation>تهيئة/استعادة المكتبة</translation>
     </message>
     <message>
         <source>Initialize or restore library from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>تهيئة المكتبة أو استعادتها من نسخة احتياطية</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التهيئة...</translation>
     </message>
     <message>
         <source>Detects existing backups automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتشف النسخ الاحتياطية الموجودة تلقائيًا</translation>
     </message>
     <message>
         <source>Preserves existing items if found</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتفظ بالعناصر الموجودة إن وُجدت</translation>
     </message>
     <message>
         <source>Creates new library if folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ينشئ مكتبة جديدة إذا كان المجلد فارغًا</translation>
     </message>
     <message>
         <source>Library Management</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة المكتبة</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح في مدير الملفات</translation>
     </message>
     <message>
         <source>Change Location</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الموقع</translation>
     </message>
     <message>
         <source>No library location set</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعيَّن موقع للمكتبة</translation>
     </message>
     <message>
         <source>Choose where to store your archived websites:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مكان تخزين مواقعك المؤرشفة:</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام الموقع الافتراضي</translation>
     </message>
     <message>
         <source>Default: %1 (local)</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي: %1 (محلي)</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار موقع مخصص</translation>
     </message>
     <message>
         <source>Index not yet built</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُبنَ الفهرس بعد</translation>
     </message>
     <message>
         <source>Database Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>قاعدة البيانات مفقودة</translation>
     </message>
     <message>
         <source>The selected library location doesn&apos;t have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي موقع المكتبة المحدد على قاعدة بيانات. هل تريد إنشاء قاعدة بيانات جديدة؟ سيتيح لك ذلك تخزين الأرشيفات والمجموعات.</translation>
     </message>
     <message>
         <source>Create New Database</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قاعدة بيانات جديدة</translation>
     </message>
     <message>
         <source>Import Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد نسخة احتياطية</translation>
     </message>
     <message>
         <source>Merge into Library</source>
-        <translation type="unfinished"></translation>
+        <translation>الدمج في المكتبة</translation>
     </message>
     <message>
         <source>Replace Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال المكتبة…</translation>
     </message>
     <message>
         <source>Replace Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال المكتبة؟</translation>
     </message>
     <message>
         <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُنقل مكتبتك الحالية إلى سلة المهملات الداخلية (قابلة للاسترداد) وتُستبدل بالنسخة الاحتياطية. إذا كانت المزامنة نشطة، فستُوزَّع الحالة المستعادة على أجهزتك الأخرى.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال</translation>
     </message>
     <message>
         <source>Choose Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار موقع المكتبة</translation>
     </message>
     <message>
         <source>ZIP archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيفات ZIP (*.zip)</translation>
     </message>
 </context>
 <context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد “%1” غير موجود.</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في المجلد “%1”.</translation>
     </message>
     <message>
         <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون مجلد المزامنة داخل المكتبة. اختر مجلدًا خارجها.</translation>
     </message>
     <message>
         <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي مجلد المزامنة على المكتبة. اختر مجلدًا خارجها.</translation>
     </message>
     <message>
         <source>“%1” in that folder is not a folder of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر “%1” في ذلك المجلد ليس مجلدًا مستقلًا.</translation>
     </message>
 </context>
 <context>
     <name>SyncManager</name>
     <message>
         <source>Uploading %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ رفع %1 من %2…</translation>
     </message>
     <message>
         <source>Receiving %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استلام %1 من %2…</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
     <message>
         <source>Restored %1 item(s); %2 already current</source>
-        <translation type="unfinished"></translation>
+        <translation>استُعيد %1 عنصر؛ و%2 محدّث بالفعل</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>، وفشل %1</translation>
     </message>
     <message>
         <source>Choose Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد المزامنة</translation>
     </message>
     <message>
         <source>Sync is off</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة متوقفة</translation>
     </message>
     <message>
         <source>Preparing the sync folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز مجلد المزامنة…</translation>
     </message>
     <message>
         <source>Receiving library…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استلام المكتبة…</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ المزامنة…</translation>
     </message>
     <message>
         <source>Active via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نشطة عبر %1</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>نشطة</translation>
     </message>
     <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر بعد على بيان للنسخة الاحتياطية السحابية - ستستخدم الاستعادة كل ما تحتويه منطقة النسخ الاحتياطي.</translation>
     </message>
     <message>
         <source>Restore from Cloud Backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستعادة من النسخة الاحتياطية السحابية؟</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>Restore is not available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستعادة غير متاحة حاليًا.</translation>
     </message>
     <message>
         <source>Delete Cloud Backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النسخة الاحتياطية السحابية؟</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل نسخة المكتبة الكاملة من مجلد المزامنة. تحتفظ أجهزتك بمكتباتها المحلية، وتستمر المزامنة في وضع النقل.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Cloud backup deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت النسخة الاحتياطية السحابية.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح بيانات المزامنة؟</translation>
     </message>
     <message>
         <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل كل بيانات المزامنة من مجلد المزامنة - سجل المزامنة وسجل الأجهزة وأي نسخة احتياطية سحابية. تتوقف الأجهزة الأخرى عن المزامنة مؤقتًا حتى تعيد توصيلها هناك. يُحتفظ بمكتبة هذا الجهاز وتصبح الأساس الجديد.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Remove Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الجهاز؟</translation>
     </message>
     <message>
         <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل “%1” من سجل أجهزة المزامنة. لا تفعل ذلك إلا لجهاز لم يعد موجودًا - فالجهاز الذي لا يزال يتزامن يعيد تسجيل نفسه تلقائيًا.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Sync through a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة عبر مجلد مشترك</translation>
     </message>
     <message>
         <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُبقي مكتبتك متزامنة بين الحواسيب عبر مجلد تُبقيه أداة المزامنة الخاصة بك محدّثًا.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار…</translation>
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد المزامنة</translation>
     </message>
     <message>
         <source>No folder chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُختر أي مجلد</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة</translation>
     </message>
     <message>
         <source>Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التوصيل</translation>
     </message>
     <message>
         <source>Sync data was erased in the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مُسحت بيانات المزامنة في مجلد المزامنة</translation>
     </message>
     <message>
         <source>Another device erased the sync data. Syncing is paused on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح جهاز آخر بيانات المزامنة. المزامنة متوقفة مؤقتًا على هذا الجهاز.</translation>
     </message>
     <message>
         <source>Reconnecting merges this device&apos;s library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-        <translation type="unfinished"></translation>
+        <translation>تؤدي إعادة التوصيل إلى دمج مكتبة هذا الجهاز مع بيانات المزامنة الجديدة. لبدء هذا الجهاز فارغًا بدلًا من ذلك، أعد ضبط مكتبته أو نظّفها أولًا.</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>النقل</translation>
     </message>
     <message>
         <source>Full Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ احتياطي كامل</translation>
     </message>
     <message>
         <source>Mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع: %1</translation>
     </message>
     <message>
         <source>Sync Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع المزامنة</translation>
     </message>
     <message>
         <source>Backup up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخة الاحتياطية محدّثة</translation>
     </message>
     <message>
         <source>Backup is maintained by another device</source>
-        <translation type="unfinished"></translation>
+        <translation>يتولى جهاز آخر صيانة النسخة الاحتياطية</translation>
     </message>
     <message>
         <source>Use This Device for Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام هذا الجهاز للنسخ الاحتياطي</translation>
     </message>
     <message>
         <source>The other device pauses; this device re-uploads the full backup</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوقف الجهاز الآخر مؤقتًا، ويعيد هذا الجهاز رفع النسخة الاحتياطية الكاملة</translation>
     </message>
     <message>
         <source>Restore from Cloud Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستعادة من النسخة الاحتياطية السحابية…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث</translation>
     </message>
     <message>
         <source>Delete Cloud Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النسخة الاحتياطية السحابية…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>يزيل نسخة المكتبة الكاملة من مجلد المزامنة</translation>
     </message>
     <message>
         <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتفظ مجلد المزامنة أيضًا بنسخة كاملة من مكتبتك، ليتمكن الجهاز الجديد من استعادة كل شيء بنفسه. يشغل مساحة في مجلد المزامنة بشكل دائم. يتولى جهاز واحد فقط صيانة النسخة الاحتياطية.</translation>
     </message>
     <message>
         <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي مجلد المزامنة إلا على بيانات نقل مؤقتة تُمسح تلقائيًا بعد أن يتزامن كل جهاز. تبقى أي نسخة احتياطية سحابية موجودة حتى تحذفها.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع</translation>
     </message>
     <message>
         <source>Last sync %1</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر مزامنة %1</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة الآن</translation>
     </message>
     <message>
         <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز مجلد المزامنة على هذا الجهاز — ستبدأ المزامنة الأولى تلقائيًا.</translation>
     </message>
     <message>
         <source>“%1” hasn&apos;t synced in a while</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتزامن “%1” منذ فترة</translation>
     </message>
     <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تصل إليه التغييرات حتى يعمل التطبيق هناك — ويظل تنظيف السجل متوقفًا.</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
-        <translation type="unfinished"></translation>
+        <translation>تفشل المزامنة باستمرار</translation>
     </message>
     <message>
         <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا استمر الخطأ، فعادةً ما يحلّه مسح بيانات المزامنة. ستطلب الأجهزة الأخرى حينها إعادة التوصيل مرة واحدة.</translation>
     </message>
     <message>
         <source>Pending Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>التغييرات المعلّقة</translation>
     </message>
     <message>
         <source>Upload Existing Items</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع العناصر الموجودة</translation>
     </message>
     <message>
         <source>Re-offers the whole library - normally automatic when a new device joins</source>
-        <translation type="unfinished"></translation>
+        <translation>يعيد طرح المكتبة كاملةً للمزامنة - يحدث ذلك تلقائيًا عادةً عند انضمام جهاز جديد</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Exporting the library to a backup file is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير المكتبة إلى ملف نسخة احتياطية غير متاح في هذا الإصدار.</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخ الاحتياطي المحلي</translation>
     </message>
     <message>
         <source>Could not be applied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تطبيقه بعد</translation>
     </message>
     <message>
         <source>Retried automatically - other changes are never blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>تُعاد المحاولة تلقائيًا - لا تُحظر التغييرات الأخرى أبدًا</translation>
     </message>
     <message>
         <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>…و%1 أخرى - معظمها بيانات لا تزال قيد النقل وتُحل في المزامنة التالية.</translation>
     </message>
     <message>
         <source>Sync Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلات المزامنة</translation>
     </message>
     <message>
         <source>Not available (device locked?)</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح (هل الجهاز مقفل؟)</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الجهاز</translation>
     </message>
     <message>
         <source>Last seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر ظهور %1</translation>
     </message>
     <message>
         <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤخّر هذا الجهاز تنظيف المزامنة - يبقى كل تغيير منذ آخر مزامنة له في مجلد المزامنة حتى يتزامن مجددًا أو تتم إزالته.</translation>
     </message>
     <message>
         <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتزامن مؤخرًا - تنظيف السجل متوقف حتى يتزامن هذا الجهاز أو تتم إزالته.</translation>
     </message>
     <message>
         <source>Remove this device from the sync registry</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة هذا الجهاز من سجل أجهزة المزامنة</translation>
     </message>
     <message>
         <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُزل إلا الأجهزة التي لم تعد موجودة - فالجهاز الذي لا يزال يتزامن يعيد تسجيل نفسه تلقائيًا.</translation>
     </message>
     <message>
         <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتزامن كل جهاز بهويته الخاصة. تظهر قائمة الأجهزة بعد تنشيط المزامنة.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجهزة</translation>
     </message>
     <message>
         <source>Erase Sync Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح بيانات المزامنة…</translation>
     </message>
     <message>
         <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation type="unfinished"></translation>
+        <translation>يحذف سجل المزامنة وسجل الأجهزة والنسخة الاحتياطية السحابية</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مسح بيانات المزامنة…</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>الصيانة</translation>
     </message>
     <message>
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة البدء النظيفة: تزيل كل ما خزّنه التطبيق في مجلد المزامنة لأجل المزامنة. تحتفظ أجهزتك بمكتباتها المحلية، ويواصل هذا الجهاز المزامنة ويعرض مكتبته كأساس جديد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصرين. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عناصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصرًا. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>لم يتزامن %n جهاز منذ فترة</numerusform>
+            <numerusform>لم يتزامن %n جهاز منذ فترة</numerusform>
+            <numerusform>لم يتزامن %n جهازان منذ فترة</numerusform>
+            <numerusform>لم تتزامن %n أجهزة منذ فترة</numerusform>
+            <numerusform>لم يتزامن %n جهازًا منذ فترة</numerusform>
+            <numerusform>لم يتزامن %n جهاز منذ فترة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>مسح وإعادة البدء…</translation>
     </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>
     <name>TagCloudView</name>
     <message>
         <source>No tags yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد وسوم بعد</translation>
     </message>
 </context>
 <context>
     <name>TagEditorView</name>
     <message>
         <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الوسوم</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة وسم</translation>
     </message>
     <message>
         <source>Type a tag and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب وسمًا واضغط Enter</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Tip: Press Enter to quickly add a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح: اضغط Enter لإضافة وسم بسرعة</translation>
     </message>
     <message>
         <source>Current Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسوم الحالية</translation>
     </message>
     <message>
         <source>No tags yet. Add your first tag above!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد وسوم بعد. أضف وسمك الأول أعلاه!</translation>
     </message>
     <message>
         <source>Suggested Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسوم المقترحة</translation>
     </message>
     <message numerus="yes">
         <source>%n tag</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n وسم</numerusform>
+            <numerusform>%n وسم</numerusform>
+            <numerusform>%n وسمان</numerusform>
+            <numerusform>%n وسوم</numerusform>
+            <numerusform>%n وسمًا</numerusform>
+            <numerusform>%n وسم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n وسم</numerusform>
+            <numerusform>%n وسم</numerusform>
+            <numerusform>%n وسمان</numerusform>
+            <numerusform>%n وسوم</numerusform>
+            <numerusform>%n وسمًا</numerusform>
+            <numerusform>%n وسم</numerusform>
         </translation>
     </message>
 </context>
@@ -4780,52 +5017,67 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>TagSuggestionField</name>
     <message>
         <source>Search or add tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن وسوم أو إضافتها...</translation>
     </message>
 </context>
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;تراجع عن %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Redo %1</source>
+        <translation>إ&amp;عادة %1</translation>
     </message>
 </context>
 <context>
     <name>ViewerMode</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ</translation>
     </message>
     <message>
         <source>Saved Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>القارئ المحفوظ</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>القارئ</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر</translation>
     </message>
 </context>
 <context>
     <name>ViewerModeSwitcher</name>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>العارض</translation>
     </message>
     <message>
         <source>Hide Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء القارئ</translation>
     </message>
     <message>
         <source>Show Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار القارئ</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>تعذّرت قراءة محتوى الصفحة</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>لم تعد الصفحة معروضة</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>تعذّر رسم الصفحة</translation>
     </message>
 </context>
 </TS>
