@@ -457,22 +457,6 @@
 <context>
     <name>CaptureError</name>
     <message>
-        <source>URL already archived: </source>
-        <translation>URL bereits archiviert: </translation>
-    </message>
-    <message>
-        <source>Network error: </source>
-        <translation>Netzwerkfehler: </translation>
-    </message>
-    <message>
-        <source>File system error: </source>
-        <translation>Dateisystemfehler: </translation>
-    </message>
-    <message>
-        <source>Indexing error: </source>
-        <translation>Indexierungsfehler: </translation>
-    </message>
-    <message>
         <source>Capture timed out</source>
         <translation>Zeitüberschreitung bei der Erfassung</translation>
     </message>
@@ -488,6 +472,22 @@
         <source>The page to replace no longer exists in the library.</source>
         <translation>Die zu ersetzende Seite existiert nicht mehr in der Bibliothek.</translation>
     </message>
+    <message>
+        <source>URL already archived: %1</source>
+        <translation>URL bereits archiviert: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Netzwerkfehler: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Dateisystemfehler: %1</translation>
+    </message>
+    <message>
+        <source>Indexing error: %1</source>
+        <translation>Indexierungsfehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
@@ -502,6 +502,17 @@
     <message>
         <source>Retry</source>
         <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureOutput</name>
+    <message>
+        <source>The Markdown conversion is not available</source>
+        <translation>Die Markdown-Umwandlung ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The library store is closed</source>
+        <translation>Der Datenspeicher der Bibliothek ist geschlossen</translation>
     </message>
 </context>
 <context>
@@ -556,6 +567,24 @@
     <message>
         <source>Remove from queue</source>
         <translation>Aus der Warteschlange entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRun</name>
+    <message>
+        <source>The library store was closed during the capture</source>
+        <translation>Der Datenspeicher der Bibliothek wurde während der Erfassung geschlossen</translation>
+    </message>
+    <message>
+        <source>No capture engine is available</source>
+        <translation>Keine Erfassungs-Engine verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRunError</name>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Erfassung abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -814,6 +843,57 @@
     </message>
 </context>
 <context>
+    <name>CaptureStatus</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Wird gestartet …</translation>
+    </message>
+    <message>
+        <source>Checking for duplicates</source>
+        <translation>Suche nach Duplikaten</translation>
+    </message>
+    <message>
+        <source>Capturing content</source>
+        <translation>Inhalt wird erfasst</translation>
+    </message>
+    <message>
+        <source>Loading page...</source>
+        <translation>Seite wird geladen …</translation>
+    </message>
+    <message>
+        <source>Processing page...</source>
+        <translation>Seite wird verarbeitet …</translation>
+    </message>
+    <message>
+        <source>Post-processing...</source>
+        <translation>Nachbearbeitung …</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>Wird komprimiert …</translation>
+    </message>
+    <message>
+        <source>Saving files</source>
+        <translation>Dateien werden gespeichert</translation>
+    </message>
+    <message>
+        <source>Organizing</source>
+        <translation>Wird einsortiert</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Wird indexiert</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
@@ -905,6 +985,48 @@
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionError</name>
+    <message numerus="yes">
+        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <translation>
+            <numerusform>Die Sammlung enthält %Ln Eintrag und kann nicht gelöscht werden</numerusform>
+            <numerusform>Die Sammlung enthält %Ln Einträge und kann nicht gelöscht werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library is currently loaded</source>
+        <translation>Derzeit ist keine Bibliothek geladen</translation>
+    </message>
+    <message>
+        <source>Collection not found</source>
+        <translation>Sammlung nicht gefunden</translation>
+    </message>
+    <message>
+        <source>A collection with that name already exists</source>
+        <translation>Eine Sammlung mit diesem Namen existiert bereits</translation>
+    </message>
+    <message>
+        <source>Collection has subfolders and cannot be deleted</source>
+        <translation>Die Sammlung hat Unterordner und kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Invalid collection name (empty, too long, or contains forbidden characters)</source>
+        <translation>Ungültiger Sammlungsname (leer, zu lang oder mit unzulässigen Zeichen)</translation>
+    </message>
+    <message>
+        <source>Invalid collection path</source>
+        <translation>Ungültiger Sammlungspfad</translation>
+    </message>
+    <message>
+        <source>Item is already in this collection</source>
+        <translation>Der Eintrag ist bereits in dieser Sammlung</translation>
+    </message>
+    <message>
+        <source>Item is not in this collection</source>
+        <translation>Der Eintrag ist nicht in dieser Sammlung</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1331,76 @@
     </message>
 </context>
 <context>
+    <name>CrawlCapture</name>
+    <message>
+        <source>The library&apos;s store is closed.</source>
+        <translation>Der Datenspeicher der Bibliothek ist geschlossen.</translation>
+    </message>
+    <message>
+        <source>The capture ended without a result.</source>
+        <translation>Die Erfassung endete ohne Ergebnis.</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlError</name>
+    <message>
+        <source>Server responded with status %1.</source>
+        <translation>Der Server antwortete mit Status %1.</translation>
+    </message>
+    <message>
+        <source>Not an HTML page (%1).</source>
+        <translation>Keine HTML-Seite (%1).</translation>
+    </message>
+    <message>
+        <source>The start URL is not valid.</source>
+        <translation>Die Start-URL ist ungültig.</translation>
+    </message>
+    <message>
+        <source>No library folder is available.</source>
+        <translation>Kein Bibliotheksordner verfügbar.</translation>
+    </message>
+    <message>
+        <source>A crawl is already running.</source>
+        <translation>Ein Crawl läuft bereits.</translation>
+    </message>
+    <message>
+        <source>The crawl&apos;s manifest (crawl.json) could not be read.</source>
+        <translation>Das Manifest des Crawls (crawl.json) konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This page is already saved in this crawl.</source>
+        <translation>Diese Seite ist in diesem Crawl bereits gespeichert.</translation>
+    </message>
+    <message>
+        <source>The page content could not be decoded.</source>
+        <translation>Der Seiteninhalt konnte nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Zeitüberschreitung der Anfrage.</translation>
+    </message>
+    <message>
+        <source>The network connection was lost.</source>
+        <translation>Die Netzwerkverbindung wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The response is larger than %1 bytes.</source>
+        <translation>Die Antwort ist größer als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>The request failed.</source>
+        <translation>Die Anfrage ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to the library.</source>
+        <translation>Die Seite konnte nicht in die Bibliothek geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
@@ -1262,10 +1454,6 @@
         <translation>%1 wird exportiert …</translation>
     </message>
     <message>
-        <source>%1 of %2 pages</source>
-        <translation>%1 von %2 Seiten</translation>
-    </message>
-    <message>
         <source>less than a minute left</source>
         <translation>weniger als eine Minute übrig</translation>
     </message>
@@ -1285,13 +1473,26 @@
         <source>%1 Export Finished</source>
         <translation>Export abgeschlossen: %1</translation>
     </message>
-    <message>
-        <source>All %1 pages were exported.</source>
-        <translation>Alle %1 Seiten wurden exportiert.</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s)</source>
+        <translation>
+            <numerusform>%1 von %Ln Seite</numerusform>
+            <numerusform>%1 von %Ln Seiten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 pages could not be exported:</source>
-        <translation>%1 von %2 Seiten konnten nicht exportiert werden:</translation>
+    <message numerus="yes">
+        <source>All %Ln page(s) were exported.</source>
+        <translation>
+            <numerusform>%Ln Seite wurde exportiert.</numerusform>
+            <numerusform>Alle %Ln Seiten wurden exportiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s) could not be exported:</source>
+        <translation>
+            <numerusform>%1 von %Ln Seite konnte nicht exportiert werden:</numerusform>
+            <numerusform>%1 von %Ln Seiten konnten nicht exportiert werden:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1313,28 +1514,41 @@
         <translation>Crawl erfolgreich exportiert</translation>
     </message>
     <message>
-        <source>1 hour</source>
-        <translation>1 Stunde</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 Stunden</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 Minute</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation>Dieser Crawl hat %1 Seiten. Das Erstellen eines kombinierten PDFs kann etwa %2 dauern. Die Schätzung wird laufend verfeinert, sobald der Export beginnt.</translation>
+        <source>No saved content found for &quot;%1&quot;.</source>
+        <translation>Kein gespeicherter Inhalt für „%1“ gefunden.</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; has an invalid URL.</source>
+        <translation>Die Seite „%1“ hat eine ungültige URL.</translation>
+    </message>
+    <message>
+        <source>Failed to render &quot;%1&quot; as PDF.</source>
+        <translation>„%1“ konnte nicht als PDF erstellt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hour(s)</source>
+        <translation>
+            <numerusform>%Ln Stunde</numerusform>
+            <numerusform>%Ln Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minute(s)</source>
+        <translation>
+            <numerusform>%Ln Minute</numerusform>
+            <numerusform>%Ln Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <translation>
+            <numerusform>Dieser Crawl hat %Ln Seite. Das Erstellen eines kombinierten PDFs kann etwa %1 dauern. Die Schätzung wird laufend verfeinert, sobald der Export beginnt.</numerusform>
+            <numerusform>Dieser Crawl hat %Ln Seiten. Das Erstellen eines kombinierten PDFs kann etwa %1 dauern. Die Schätzung wird laufend verfeinert, sobald der Export beginnt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1445,16 +1659,41 @@
         <translation>Graph schließen</translation>
     </message>
     <message>
-        <source>%1 pages · %2 links</source>
-        <translation>%1 Seiten · %2 Links</translation>
-    </message>
-    <message>
         <source>Analyzing pages… %1/%2</source>
         <translation>Seiten werden analysiert … %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
         <translation>Seiten werden analysiert …</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln Seite</numerusform>
+            <numerusform>%Ln Seiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln link(s)</source>
+        <translation>
+            <numerusform>%Ln Link</numerusform>
+            <numerusform>%Ln Links</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlItemWriter</name>
+    <message>
+        <source>The crawl folder &quot;%1&quot; is not allowed: %2</source>
+        <translation>Der Crawl-Ordner „%1“ ist nicht zulässig: %2</translation>
+    </message>
+    <message>
+        <source>No free name for the crawl folder &quot;%1&quot;</source>
+        <translation>Kein freier Name für den Crawl-Ordner „%1“</translation>
     </message>
 </context>
 <context>
@@ -1889,10 +2128,6 @@
         <translation>WARC-Export erfolgreich</translation>
     </message>
     <message>
-        <source>WARC saved to </source>
-        <translation>WARC gespeichert unter </translation>
-    </message>
-    <message>
         <source>Export as Web Archive</source>
         <translation>Als Webarchiv exportieren</translation>
     </message>
@@ -1903,10 +2138,6 @@
     <message>
         <source>Web Archive Export Successful</source>
         <translation>Webarchiv-Export erfolgreich</translation>
-    </message>
-    <message>
-        <source>Saved to </source>
-        <translation>Gespeichert unter </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
@@ -2012,6 +2243,30 @@
         <source>Failed to render the web archive: %1</source>
         <translation>Das Webarchiv konnte nicht erstellt werden: %1</translation>
     </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Successful</source>
+        <translation>PDF-Export erfolgreich</translation>
+    </message>
+    <message>
+        <source>PDF saved to %1</source>
+        <translation>PDF gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>WARC saved to %1</source>
+        <translation>WARC gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
 </context>
 <context>
     <name>FileStructureError</name>
@@ -2082,6 +2337,13 @@
     <message>
         <source>Inbox</source>
         <translation>Eingang</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLExportService</name>
+    <message>
+        <source>The page has no UTF-8 form.</source>
+        <translation>Die Seite lässt sich nicht als UTF-8 darstellen.</translation>
     </message>
 </context>
 <context>
@@ -2577,10 +2839,6 @@
         <translation>„%1“ in Markdown umwandeln und das gespeicherte HTML löschen?</translation>
     </message>
     <message>
-        <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation>%1 Einträge in Markdown umwandeln und ihr gespeichertes HTML löschen?</translation>
-    </message>
-    <message>
         <source>Only the article text and its images are kept.</source>
         <translation>Nur der Artikeltext und seine Bilder bleiben erhalten.</translation>
     </message>
@@ -2597,8 +2855,46 @@
         <translation>Dadurch werden alle Bilder aus der gespeicherten Seite entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation>Bilder aus %1 Einträgen entfernen? Dadurch werden alle Bilder aus den gespeicherten Seiten entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</translation>
+        <source>Could not create the folder %1</source>
+        <translation>Der Ordner %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Not an item identifier: %1</source>
+        <translation>Keine Eintragskennung: %1</translation>
+    </message>
+    <message>
+        <source>Could not create the trash folder %1</source>
+        <translation>Der Papierkorbordner %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>%1 konnte nicht in den Papierkorb verschoben werden</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 cannot be listed</source>
+        <translation>Der Papierkorbordner %1 kann nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>Could not move %1 back</source>
+        <translation>%1 konnte nicht zurückverschoben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <translation>
+            <numerusform>%Ln Eintrag in Markdown umwandeln und sein gespeichertes HTML löschen?</numerusform>
+            <numerusform>%Ln Einträge in Markdown umwandeln und ihr gespeichertes HTML löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <translation>
+            <numerusform>Bilder aus %Ln Eintrag entfernen? Dadurch werden alle Bilder aus der gespeicherten Seite entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</numerusform>
+            <numerusform>Bilder aus %Ln Einträgen entfernen? Dadurch werden alle Bilder aus den gespeicherten Seiten entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2897,6 +3193,13 @@
     </message>
 </context>
 <context>
+    <name>MarkdownExportService</name>
+    <message>
+        <source>The Markdown text has no UTF-8 form.</source>
+        <translation>Der Markdown-Text lässt sich nicht als UTF-8 darstellen.</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
@@ -2956,8 +3259,8 @@
         <translation>Erstellen</translation>
     </message>
     <message>
-        <source>Create New Subfolder in &apos;</source>
-        <translation>Neuen Unterordner erstellen in &apos;</translation>
+        <source>Create New Subfolder in &apos;%1&apos;</source>
+        <translation>Neuen Unterordner in „%1“ erstellen</translation>
     </message>
 </context>
 <context>
@@ -3154,6 +3457,25 @@
     <message>
         <source>Click to edit tags</source>
         <translation>Klicken, um Schlagwörter zu bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>PDFExportError</name>
+    <message>
+        <source>Check that the saved HTML content is valid and not corrupted.</source>
+        <translation>Prüfen Sie, ob der gespeicherte HTML-Inhalt gültig und nicht beschädigt ist.</translation>
+    </message>
+    <message>
+        <source>Try recapturing the item with HTML format enabled.</source>
+        <translation>Erfassen Sie den Eintrag erneut mit aktiviertem HTML-Format.</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Storage and verify your library location.</source>
+        <translation>Öffnen Sie Einstellungen &gt; Speicher und prüfen Sie den Speicherort Ihrer Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and try again.</source>
+        <translation>Warten Sie einen Moment und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3359,6 +3681,13 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     <message>
         <source>Send &amp;Feedback…</source>
         <translation>&amp;Rückmeldung senden …</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPreparation</name>
+    <message>
+        <source>The page file is not UTF-8 text: %1</source>
+        <translation>Die Seitendatei ist kein UTF-8-Text: %1</translation>
     </message>
 </context>
 <context>
@@ -3694,6 +4023,26 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <source>Building the reader view took too long. Open the saved page instead.</source>
         <translation>Das Erstellen der Leseansicht hat zu lange gedauert. Öffnen Sie stattdessen die gespeicherte Seite.</translation>
     </message>
+    <message>
+        <source>Reader script missing from bundle: %1.js</source>
+        <translation>Skript der Leseansicht fehlt im Programmpaket: %1.js</translation>
+    </message>
+    <message>
+        <source>Reader extraction navigation failed: %1</source>
+        <translation>Laden für die Leseansicht fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction result could not be decoded: %1</source>
+        <translation>Ergebnis der Leseansicht konnte nicht dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction script failed: %1</source>
+        <translation>Skript der Leseansicht fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The reader extraction was cancelled</source>
+        <translation>Die Erstellung der Leseansicht wurde abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
@@ -3938,9 +4287,12 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
         <translation>Der Suchindex wird neu aufgebaut: Seitentexte werden noch nicht vollständig durchsucht.</translation>
     </message>
-    <message>
-        <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation>Der Suchindex wird neu aufgebaut (%1 von %2 Einträgen): Die Seitentexte der übrigen werden noch nicht durchsucht.</translation>
+    <message numerus="yes">
+        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <translation>
+            <numerusform>Der Suchindex wird neu aufgebaut (%1 von %Ln Eintrag): Die Seitentexte der übrigen werden noch nicht durchsucht.</numerusform>
+            <numerusform>Der Suchindex wird neu aufgebaut (%1 von %Ln Einträgen): Die Seitentexte der übrigen werden noch nicht durchsucht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4499,29 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
             <numerusform>%n direkt zugeordneter Eintrag</numerusform>
             <numerusform>%n direkt zugeordnete Einträge</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotCompressionError</name>
+    <message>
+        <source>JavaScript execution failed: %1</source>
+        <translation>JavaScript-Ausführung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Dateisystemfehler: %1</translation>
+    </message>
+    <message>
+        <source>No content returned from archive processing</source>
+        <translation>Die Archivverarbeitung lieferte keinen Inhalt</translation>
+    </message>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Erfassung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Compression timed out after %1 s</source>
+        <translation>Zeitüberschreitung der Komprimierung nach %1 s</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4795,21 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>The sync folder is not available. Check that it exists and is mounted. (%1)</source>
+        <translation>Der Synchronisierungsordner ist nicht verfügbar. Prüfen Sie, ob er existiert und eingehängt ist. (%1)</translation>
+    </message>
+    <message>
+        <source>Choose a sync folder to sync this library.</source>
+        <translation>Wählen Sie einen Synchronisierungsordner, um diese Bibliothek zu synchronisieren.</translation>
+    </message>
+    <message>
+        <source>The sync folder must not be inside the library or hold it. Choose another folder. (%1)</source>
+        <translation>Der Synchronisierungsordner darf weder in der Bibliothek liegen noch sie enthalten. Wählen Sie einen anderen Ordner. (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
@@ -4451,6 +4841,14 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     <message>
         <source>Receiving %1 of %2…</source>
         <translation>%1 von %2 wird empfangen …</translation>
+    </message>
+    <message>
+        <source>Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.</source>
+        <translation>Die Synchronisierung ist pausiert – die Geräteidentität ist noch nicht verfügbar (Gerät gesperrt?). Sie wird automatisch fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>Sync cannot apply changes to this library.</source>
+        <translation>Die Synchronisierung kann keine Änderungen an dieser Bibliothek vornehmen.</translation>
     </message>
 </context>
 <context>
@@ -4877,6 +5275,51 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoableAction</name>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>„%1“ löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln Eintrag löschen</numerusform>
+            <numerusform>%Ln Einträge löschen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Move from %1 to %2</source>
+        <translation>Von %1 nach %2 verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln item(s) to %1</source>
+        <translation>
+            <numerusform>%Ln Eintrag nach %1 verschieben</numerusform>
+            <numerusform>%Ln Einträge nach %1 verschieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Zu %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename item</source>
+        <translation>Eintrag umbenennen</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Convert &quot;%1&quot; to Markdown</source>
+        <translation>„%1“ in Markdown umwandeln</translation>
     </message>
 </context>
 <context>

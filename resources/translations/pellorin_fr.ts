@@ -457,22 +457,6 @@
 <context>
     <name>CaptureError</name>
     <message>
-        <source>URL already archived: </source>
-        <translation>URL déjà archivée&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Network error: </source>
-        <translation>Erreur réseau&#xa0;: </translation>
-    </message>
-    <message>
-        <source>File system error: </source>
-        <translation>Erreur du système de fichiers&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Indexing error: </source>
-        <translation>Erreur d’indexation&#xa0;: </translation>
-    </message>
-    <message>
         <source>Capture timed out</source>
         <translation>Délai de capture dépassé</translation>
     </message>
@@ -488,6 +472,22 @@
         <source>The page to replace no longer exists in the library.</source>
         <translation>La page à remplacer n’existe plus dans la bibliothèque.</translation>
     </message>
+    <message>
+        <source>URL already archived: %1</source>
+        <translation>URL déjà archivée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Erreur réseau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Erreur du système de fichiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Indexing error: %1</source>
+        <translation>Erreur d’indexation&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
@@ -502,6 +502,17 @@
     <message>
         <source>Retry</source>
         <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureOutput</name>
+    <message>
+        <source>The Markdown conversion is not available</source>
+        <translation>La conversion en Markdown n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>The library store is closed</source>
+        <translation>Le magasin de données de la bibliothèque est fermé</translation>
     </message>
 </context>
 <context>
@@ -556,6 +567,24 @@
     <message>
         <source>Remove from queue</source>
         <translation>Retirer de la file d’attente</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRun</name>
+    <message>
+        <source>The library store was closed during the capture</source>
+        <translation>Le magasin de données de la bibliothèque a été fermé pendant la capture</translation>
+    </message>
+    <message>
+        <source>No capture engine is available</source>
+        <translation>Aucun moteur de capture n’est disponible</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRunError</name>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Capture annulée</translation>
     </message>
 </context>
 <context>
@@ -814,6 +843,57 @@
     </message>
 </context>
 <context>
+    <name>CaptureStatus</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Démarrage…</translation>
+    </message>
+    <message>
+        <source>Checking for duplicates</source>
+        <translation>Recherche de doublons</translation>
+    </message>
+    <message>
+        <source>Capturing content</source>
+        <translation>Capture du contenu</translation>
+    </message>
+    <message>
+        <source>Loading page...</source>
+        <translation>Chargement de la page…</translation>
+    </message>
+    <message>
+        <source>Processing page...</source>
+        <translation>Traitement de la page…</translation>
+    </message>
+    <message>
+        <source>Post-processing...</source>
+        <translation>Post-traitement…</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>Compression…</translation>
+    </message>
+    <message>
+        <source>Saving files</source>
+        <translation>Enregistrement des fichiers</translation>
+    </message>
+    <message>
+        <source>Organizing</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexation</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
@@ -905,6 +985,48 @@
     <message>
         <source>Error: %1</source>
         <translation>Erreur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionError</name>
+    <message numerus="yes">
+        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <translation>
+            <numerusform>La collection contient %Ln élément et ne peut pas être supprimée</numerusform>
+            <numerusform>La collection contient %Ln éléments et ne peut pas être supprimée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library is currently loaded</source>
+        <translation>Aucune bibliothèque n’est chargée</translation>
+    </message>
+    <message>
+        <source>Collection not found</source>
+        <translation>Collection introuvable</translation>
+    </message>
+    <message>
+        <source>A collection with that name already exists</source>
+        <translation>Une collection portant ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>Collection has subfolders and cannot be deleted</source>
+        <translation>La collection contient des sous-dossiers et ne peut pas être supprimée</translation>
+    </message>
+    <message>
+        <source>Invalid collection name (empty, too long, or contains forbidden characters)</source>
+        <translation>Nom de collection non valide (vide, trop long ou contenant des caractères interdits)</translation>
+    </message>
+    <message>
+        <source>Invalid collection path</source>
+        <translation>Chemin de collection non valide</translation>
+    </message>
+    <message>
+        <source>Item is already in this collection</source>
+        <translation>L’élément se trouve déjà dans cette collection</translation>
+    </message>
+    <message>
+        <source>Item is not in this collection</source>
+        <translation>L’élément ne se trouve pas dans cette collection</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1331,76 @@
     </message>
 </context>
 <context>
+    <name>CrawlCapture</name>
+    <message>
+        <source>The library&apos;s store is closed.</source>
+        <translation>Le magasin de données de la bibliothèque est fermé.</translation>
+    </message>
+    <message>
+        <source>The capture ended without a result.</source>
+        <translation>La capture s’est terminée sans résultat.</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlError</name>
+    <message>
+        <source>Server responded with status %1.</source>
+        <translation>Le serveur a répondu avec le statut %1.</translation>
+    </message>
+    <message>
+        <source>Not an HTML page (%1).</source>
+        <translation>Ce n’est pas une page HTML (%1).</translation>
+    </message>
+    <message>
+        <source>The start URL is not valid.</source>
+        <translation>L’URL de départ n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>No library folder is available.</source>
+        <translation>Aucun dossier de bibliothèque n’est disponible.</translation>
+    </message>
+    <message>
+        <source>A crawl is already running.</source>
+        <translation>Une exploration est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>The crawl&apos;s manifest (crawl.json) could not be read.</source>
+        <translation>Le manifeste de l’exploration (crawl.json) n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>This page is already saved in this crawl.</source>
+        <translation>Cette page est déjà enregistrée dans cette exploration.</translation>
+    </message>
+    <message>
+        <source>The page content could not be decoded.</source>
+        <translation>Le contenu de la page n’a pas pu être décodé.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Le délai de la requête a expiré.</translation>
+    </message>
+    <message>
+        <source>The network connection was lost.</source>
+        <translation>La connexion réseau a été perdue.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response could not be read.</source>
+        <translation>La réponse du serveur n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The response is larger than %1 bytes.</source>
+        <translation>La réponse dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>The request failed.</source>
+        <translation>La requête a échoué.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to the library.</source>
+        <translation>La page n’a pas pu être écrite dans la bibliothèque.</translation>
+    </message>
+</context>
+<context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
@@ -1262,10 +1454,6 @@
         <translation>Exportation&#xa0;: %1…</translation>
     </message>
     <message>
-        <source>%1 of %2 pages</source>
-        <translation>%1 pages sur %2</translation>
-    </message>
-    <message>
         <source>less than a minute left</source>
         <translation>moins d’une minute restante</translation>
     </message>
@@ -1285,13 +1473,26 @@
         <source>%1 Export Finished</source>
         <translation>Exportation terminée&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>All %1 pages were exported.</source>
-        <translation>Les %1 pages ont toutes été exportées.</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s)</source>
+        <translation>
+            <numerusform>%1 sur %Ln page</numerusform>
+            <numerusform>%1 sur %Ln pages</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 pages could not be exported:</source>
-        <translation>%1 pages sur %2 n’ont pas pu être exportées&#xa0;:</translation>
+    <message numerus="yes">
+        <source>All %Ln page(s) were exported.</source>
+        <translation>
+            <numerusform>%Ln page a été exportée.</numerusform>
+            <numerusform>Les %Ln pages ont toutes été exportées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s) could not be exported:</source>
+        <translation>
+            <numerusform>%1 sur %Ln page n’a pas pu être exportée&#xa0;:</numerusform>
+            <numerusform>%1 sur %Ln pages n’ont pas pu être exportées&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1313,28 +1514,41 @@
         <translation>Exportation de l’exploration réussie</translation>
     </message>
     <message>
-        <source>1 hour</source>
-        <translation>1 heure</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 heures</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minute</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation>Cette exploration compte %1 pages. Le rendu d’un PDF combiné pourrait prendre environ %2. L’estimation sera affinée en direct dès le début de l’exportation.</translation>
+        <source>No saved content found for &quot;%1&quot;.</source>
+        <translation>Aucun contenu enregistré pour «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; has an invalid URL.</source>
+        <translation>La page «&#xa0;%1&#xa0;» a une URL non valide.</translation>
+    </message>
+    <message>
+        <source>Failed to render &quot;%1&quot; as PDF.</source>
+        <translation>Impossible de générer «&#xa0;%1&#xa0;» en PDF.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hour(s)</source>
+        <translation>
+            <numerusform>%Ln heure</numerusform>
+            <numerusform>%Ln heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minute(s)</source>
+        <translation>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <translation>
+            <numerusform>Cette exploration compte %Ln page. Le rendu d’un PDF combiné pourrait prendre environ %1. L’estimation sera affinée en direct dès le début de l’exportation.</numerusform>
+            <numerusform>Cette exploration compte %Ln pages. Le rendu d’un PDF combiné pourrait prendre environ %1. L’estimation sera affinée en direct dès le début de l’exportation.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1445,16 +1659,41 @@
         <translation>Fermer le graphe</translation>
     </message>
     <message>
-        <source>%1 pages · %2 links</source>
-        <translation>%1 pages · %2 liens</translation>
-    </message>
-    <message>
         <source>Analyzing pages… %1/%2</source>
         <translation>Analyse des pages… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
         <translation>Analyse des pages…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln page</numerusform>
+            <numerusform>%Ln pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln link(s)</source>
+        <translation>
+            <numerusform>%Ln lien</numerusform>
+            <numerusform>%Ln liens</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlItemWriter</name>
+    <message>
+        <source>The crawl folder &quot;%1&quot; is not allowed: %2</source>
+        <translation>Le dossier d’exploration «&#xa0;%1&#xa0;» n’est pas autorisé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No free name for the crawl folder &quot;%1&quot;</source>
+        <translation>Aucun nom libre pour le dossier d’exploration «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1889,10 +2128,6 @@
         <translation>Exportation WARC réussie</translation>
     </message>
     <message>
-        <source>WARC saved to </source>
-        <translation>WARC enregistré dans </translation>
-    </message>
-    <message>
         <source>Export as Web Archive</source>
         <translation>Exporter en archive web</translation>
     </message>
@@ -1903,10 +2138,6 @@
     <message>
         <source>Web Archive Export Successful</source>
         <translation>Exportation de l’archive web réussie</translation>
-    </message>
-    <message>
-        <source>Saved to </source>
-        <translation>Enregistré dans </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
@@ -2012,6 +2243,30 @@
         <source>Failed to render the web archive: %1</source>
         <translation>Impossible de générer l’archive web&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Successful</source>
+        <translation>Exportation PDF réussie</translation>
+    </message>
+    <message>
+        <source>PDF saved to %1</source>
+        <translation>PDF enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>WARC saved to %1</source>
+        <translation>WARC enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
 </context>
 <context>
     <name>FileStructureError</name>
@@ -2082,6 +2337,13 @@
     <message>
         <source>Inbox</source>
         <translation>Réception</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLExportService</name>
+    <message>
+        <source>The page has no UTF-8 form.</source>
+        <translation>La page n’a pas de forme UTF-8.</translation>
     </message>
 </context>
 <context>
@@ -2577,10 +2839,6 @@
         <translation>Convertir «&#xa0;%1&#xa0;» en Markdown et supprimer son HTML enregistré&#xa0;?</translation>
     </message>
     <message>
-        <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation>Convertir %1 éléments en Markdown et supprimer leur HTML enregistré&#xa0;?</translation>
-    </message>
-    <message>
         <source>Only the article text and its images are kept.</source>
         <translation>Seuls le texte de l’article et ses images sont conservés.</translation>
     </message>
@@ -2597,8 +2855,46 @@
         <translation>Toutes les images seront retirées de la page enregistrée et les fichiers image extraits supprimés. Cette action est irréversible.</translation>
     </message>
     <message>
-        <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation>Supprimer les images de %1 éléments&#xa0;? Toutes les images seront retirées des pages enregistrées et les fichiers image extraits supprimés. Cette action est irréversible.</translation>
+        <source>Could not create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Not an item identifier: %1</source>
+        <translation>Ce n’est pas un identifiant d’élément&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Could not create the trash folder %1</source>
+        <translation>Impossible de créer le dossier de corbeille %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>Impossible de placer %1 dans la corbeille</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 cannot be listed</source>
+        <translation>Le dossier de corbeille %1 ne peut pas être listé</translation>
+    </message>
+    <message>
+        <source>Could not move %1 back</source>
+        <translation>Impossible de remettre %1 en place</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <translation>
+            <numerusform>Convertir %Ln élément en Markdown et supprimer son HTML enregistré&#xa0;?</numerusform>
+            <numerusform>Convertir %Ln éléments en Markdown et supprimer leur HTML enregistré&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <translation>
+            <numerusform>Supprimer les images de %Ln élément&#xa0;? Toutes les images seront retirées de la page enregistrée et les fichiers image extraits supprimés. Cette action est irréversible.</numerusform>
+            <numerusform>Supprimer les images de %Ln éléments&#xa0;? Toutes les images seront retirées des pages enregistrées et les fichiers image extraits supprimés. Cette action est irréversible.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2897,6 +3193,13 @@
     </message>
 </context>
 <context>
+    <name>MarkdownExportService</name>
+    <message>
+        <source>The Markdown text has no UTF-8 form.</source>
+        <translation>Le texte Markdown n’a pas de forme UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
@@ -2956,8 +3259,8 @@
         <translation>Créer</translation>
     </message>
     <message>
-        <source>Create New Subfolder in &apos;</source>
-        <translation>Créer un sous-dossier dans &apos;</translation>
+        <source>Create New Subfolder in &apos;%1&apos;</source>
+        <translation>Créer un sous-dossier dans «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -3154,6 +3457,25 @@
     <message>
         <source>Click to edit tags</source>
         <translation>Cliquer pour modifier les étiquettes</translation>
+    </message>
+</context>
+<context>
+    <name>PDFExportError</name>
+    <message>
+        <source>Check that the saved HTML content is valid and not corrupted.</source>
+        <translation>Vérifiez que le contenu HTML enregistré est valide et non corrompu.</translation>
+    </message>
+    <message>
+        <source>Try recapturing the item with HTML format enabled.</source>
+        <translation>Essayez de capturer à nouveau l’élément avec le format HTML activé.</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Storage and verify your library location.</source>
+        <translation>Ouvrez Paramètres &gt; Stockage et vérifiez l’emplacement de votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and try again.</source>
+        <translation>Patientez un instant et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -3359,6 +3681,13 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     <message>
         <source>Send &amp;Feedback…</source>
         <translation>Envoyer des &amp;commentaires…</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPreparation</name>
+    <message>
+        <source>The page file is not UTF-8 text: %1</source>
+        <translation>Le fichier de la page n’est pas du texte UTF-8&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3694,6 +4023,26 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <source>Building the reader view took too long. Open the saved page instead.</source>
         <translation>La création du mode Lecture a pris trop de temps. Ouvrez plutôt la page enregistrée.</translation>
     </message>
+    <message>
+        <source>Reader script missing from bundle: %1.js</source>
+        <translation>Script du mode Lecture absent du paquet&#xa0;: %1.js</translation>
+    </message>
+    <message>
+        <source>Reader extraction navigation failed: %1</source>
+        <translation>Échec du chargement pour le mode Lecture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction result could not be decoded: %1</source>
+        <translation>Le résultat du mode Lecture n’a pas pu être décodé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction script failed: %1</source>
+        <translation>Échec du script du mode Lecture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The reader extraction was cancelled</source>
+        <translation>La création du mode Lecture a été annulée</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
@@ -3938,9 +4287,12 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
         <translation>Reconstruction de l’index de recherche&#xa0;: le texte des pages n’est pas encore entièrement consultable.</translation>
     </message>
-    <message>
-        <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation>Reconstruction de l’index de recherche (%1 éléments sur %2)&#xa0;: le texte des autres pages n’est pas encore consultable.</translation>
+    <message numerus="yes">
+        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <translation>
+            <numerusform>Reconstruction de l’index de recherche (%1 élément sur %Ln)&#xa0;: le texte des autres pages n’est pas encore consultable.</numerusform>
+            <numerusform>Reconstruction de l’index de recherche (%1 éléments sur %Ln)&#xa0;: le texte des autres pages n’est pas encore consultable.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4499,29 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
             <numerusform>%n élément ajouté explicitement</numerusform>
             <numerusform>%n éléments ajoutés explicitement</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotCompressionError</name>
+    <message>
+        <source>JavaScript execution failed: %1</source>
+        <translation>Échec de l’exécution du JavaScript&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Erreur du système de fichiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No content returned from archive processing</source>
+        <translation>Le traitement de l’archive n’a renvoyé aucun contenu</translation>
+    </message>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Capture annulée</translation>
+    </message>
+    <message>
+        <source>Compression timed out after %1 s</source>
+        <translation>Délai de compression dépassé après %1 s</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4795,21 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>The sync folder is not available. Check that it exists and is mounted. (%1)</source>
+        <translation>Le dossier de synchronisation n’est pas disponible. Vérifiez qu’il existe et qu’il est monté. (%1)</translation>
+    </message>
+    <message>
+        <source>Choose a sync folder to sync this library.</source>
+        <translation>Choisissez un dossier de synchronisation pour synchroniser cette bibliothèque.</translation>
+    </message>
+    <message>
+        <source>The sync folder must not be inside the library or hold it. Choose another folder. (%1)</source>
+        <translation>Le dossier de synchronisation ne doit ni se trouver dans la bibliothèque ni la contenir. Choisissez un autre dossier. (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
@@ -4451,6 +4841,14 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     <message>
         <source>Receiving %1 of %2…</source>
         <translation>Réception de %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.</source>
+        <translation>La synchronisation est suspendue – l’identité de l’appareil n’est pas encore disponible (appareil verrouillé&#xa0;?). Elle reprendra automatiquement.</translation>
+    </message>
+    <message>
+        <source>Sync cannot apply changes to this library.</source>
+        <translation>La synchronisation ne peut pas appliquer de modifications à cette bibliothèque.</translation>
     </message>
 </context>
 <context>
@@ -4877,6 +5275,51 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoableAction</name>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <translation>
+            <numerusform>Supprimer %Ln élément</numerusform>
+            <numerusform>Supprimer %Ln éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Move from %1 to %2</source>
+        <translation>Déplacer de %1 vers %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln item(s) to %1</source>
+        <translation>
+            <numerusform>Déplacer %Ln élément vers %1</numerusform>
+            <numerusform>Déplacer %Ln éléments vers %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Ajouter à %1</translation>
+    </message>
+    <message>
+        <source>Rename item</source>
+        <translation>Renommer l’élément</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>Modifier l’élément</translation>
+    </message>
+    <message>
+        <source>Convert &quot;%1&quot; to Markdown</source>
+        <translation>Convertir «&#xa0;%1&#xa0;» en Markdown</translation>
     </message>
 </context>
 <context>
