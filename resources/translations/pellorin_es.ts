@@ -424,10 +424,6 @@
         <translation>Exporta todas las páginas archivadas y las colecciones como un archivo .zip.</translation>
     </message>
     <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation>Archivando %1 de %2 archivos…</translation>
-    </message>
-    <message>
         <source>Export Library</source>
         <translation>Exportar biblioteca</translation>
     </message>
@@ -443,6 +439,13 @@
         <source>Could not save the backup to %1: %2</source>
         <translation>No se pudo guardar la copia de seguridad en %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>Archivando %1 de %n archivo…</numerusform>
+            <numerusform>Archivando %1 de %n archivos…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CaptureCoordinator</name>
@@ -453,22 +456,6 @@
 </context>
 <context>
     <name>CaptureError</name>
-    <message>
-        <source>URL already archived: </source>
-        <translation>URL ya archivada: </translation>
-    </message>
-    <message>
-        <source>Network error: </source>
-        <translation>Error de red: </translation>
-    </message>
-    <message>
-        <source>File system error: </source>
-        <translation>Error del sistema de archivos: </translation>
-    </message>
-    <message>
-        <source>Indexing error: </source>
-        <translation>Error de indexación: </translation>
-    </message>
     <message>
         <source>Capture timed out</source>
         <translation>Se agotó el tiempo de captura</translation>
@@ -485,6 +472,22 @@
         <source>The page to replace no longer exists in the library.</source>
         <translation>La página que se iba a reemplazar ya no existe en la biblioteca.</translation>
     </message>
+    <message>
+        <source>URL already archived: %1</source>
+        <translation>URL ya archivada: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Error de red: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Error del sistema de archivos: %1</translation>
+    </message>
+    <message>
+        <source>Indexing error: %1</source>
+        <translation>Error de indexación: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
@@ -499,6 +502,17 @@
     <message>
         <source>Retry</source>
         <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureOutput</name>
+    <message>
+        <source>The Markdown conversion is not available</source>
+        <translation>La conversión a Markdown no está disponible</translation>
+    </message>
+    <message>
+        <source>The library store is closed</source>
+        <translation>El almacén de la biblioteca está cerrado</translation>
     </message>
 </context>
 <context>
@@ -553,6 +567,24 @@
     <message>
         <source>Remove from queue</source>
         <translation>Quitar de la cola</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRun</name>
+    <message>
+        <source>The library store was closed during the capture</source>
+        <translation>El almacén de la biblioteca se cerró durante la captura</translation>
+    </message>
+    <message>
+        <source>No capture engine is available</source>
+        <translation>No hay ningún motor de captura disponible</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRunError</name>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Captura cancelada</translation>
     </message>
 </context>
 <context>
@@ -811,6 +843,57 @@
     </message>
 </context>
 <context>
+    <name>CaptureStatus</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Iniciando…</translation>
+    </message>
+    <message>
+        <source>Checking for duplicates</source>
+        <translation>Buscando duplicados</translation>
+    </message>
+    <message>
+        <source>Capturing content</source>
+        <translation>Capturando contenido</translation>
+    </message>
+    <message>
+        <source>Loading page...</source>
+        <translation>Cargando la página…</translation>
+    </message>
+    <message>
+        <source>Processing page...</source>
+        <translation>Procesando la página…</translation>
+    </message>
+    <message>
+        <source>Post-processing...</source>
+        <translation>Posprocesando…</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>Comprimiendo…</translation>
+    </message>
+    <message>
+        <source>Saving files</source>
+        <translation>Guardando archivos</translation>
+    </message>
+    <message>
+        <source>Organizing</source>
+        <translation>Organizando</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexando</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completada</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallida</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
@@ -905,10 +988,55 @@
     </message>
 </context>
 <context>
-    <name>CollectionRow</name>
+    <name>CollectionError</name>
+    <message numerus="yes">
+        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <translation>
+            <numerusform>La colección contiene %Ln elemento y no se puede eliminar</numerusform>
+            <numerusform>La colección contiene %Ln elementos y no se puede eliminar</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
+        <source>No library is currently loaded</source>
+        <translation>No hay ninguna biblioteca cargada</translation>
+    </message>
+    <message>
+        <source>Collection not found</source>
+        <translation>No se encontró la colección</translation>
+    </message>
+    <message>
+        <source>A collection with that name already exists</source>
+        <translation>Ya existe una colección con ese nombre</translation>
+    </message>
+    <message>
+        <source>Collection has subfolders and cannot be deleted</source>
+        <translation>La colección tiene subcarpetas y no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>Invalid collection name (empty, too long, or contains forbidden characters)</source>
+        <translation>El nombre de la colección no es válido (está vacío, es demasiado largo o contiene caracteres no permitidos)</translation>
+    </message>
+    <message>
+        <source>Invalid collection path</source>
+        <translation>Ruta de colección no válida</translation>
+    </message>
+    <message>
+        <source>Item is already in this collection</source>
+        <translation>El elemento ya está en esta colección</translation>
+    </message>
+    <message>
+        <source>Item is not in this collection</source>
+        <translation>El elemento no está en esta colección</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionRow</name>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1023,10 +1151,6 @@
         <translation>Pellorin no pudo abrir la base de datos de la biblioteca y está usando una temporal. Los cambios que hagas ahora no se guardarán al salir de Pellorin.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation>¿Seguro que quieres eliminar %1 elementos? Esta acción se puede deshacer con %2.</translation>
-    </message>
-    <message>
         <source>this item</source>
         <translation>este elemento</translation>
     </message>
@@ -1110,6 +1234,13 @@
         <source>&amp;Move To</source>
         <translation>&amp;Mover a</translation>
     </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>¿Seguro que quieres eliminar %n elemento? Esta acción se puede deshacer con %2.</numerusform>
+            <numerusform>¿Seguro que quieres eliminar %n elementos? Esta acción se puede deshacer con %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -1138,20 +1269,12 @@
         <translation>Listo</translation>
     </message>
     <message>
-        <source>Delete all %1 cookies?</source>
-        <translation>¿Eliminar las %1 cookies?</translation>
-    </message>
-    <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
         <translation>Se eliminarán todas las cookies del navegador integrado. Se cerrará tu sesión en todos los sitios web.</translation>
     </message>
     <message>
         <source>Delete All</source>
         <translation>Eliminar todas</translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation>%1 cookies</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
@@ -1168,6 +1291,20 @@
     <message>
         <source>&amp;Delete All for %1</source>
         <translation>&amp;Eliminar todas de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>¿Eliminar %n cookie?</numerusform>
+            <numerusform>¿Eliminar las %n cookies?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>%n cookie</numerusform>
+            <numerusform>%n cookies</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1328,76 @@
     <message>
         <source>&amp;Delete Cookie</source>
         <translation>&amp;Eliminar cookie</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlCapture</name>
+    <message>
+        <source>The library&apos;s store is closed.</source>
+        <translation>El almacén de la biblioteca está cerrado.</translation>
+    </message>
+    <message>
+        <source>The capture ended without a result.</source>
+        <translation>La captura terminó sin resultado.</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlError</name>
+    <message>
+        <source>Server responded with status %1.</source>
+        <translation>El servidor respondió con el estado %1.</translation>
+    </message>
+    <message>
+        <source>Not an HTML page (%1).</source>
+        <translation>No es una página HTML (%1).</translation>
+    </message>
+    <message>
+        <source>The start URL is not valid.</source>
+        <translation>La URL inicial no es válida.</translation>
+    </message>
+    <message>
+        <source>No library folder is available.</source>
+        <translation>No hay ninguna carpeta de biblioteca disponible.</translation>
+    </message>
+    <message>
+        <source>A crawl is already running.</source>
+        <translation>Ya hay un rastreo en curso.</translation>
+    </message>
+    <message>
+        <source>The crawl&apos;s manifest (crawl.json) could not be read.</source>
+        <translation>No se pudo leer el manifiesto del rastreo (crawl.json).</translation>
+    </message>
+    <message>
+        <source>This page is already saved in this crawl.</source>
+        <translation>Esta página ya está guardada en este rastreo.</translation>
+    </message>
+    <message>
+        <source>The page content could not be decoded.</source>
+        <translation>No se pudo decodificar el contenido de la página.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+    <message>
+        <source>The network connection was lost.</source>
+        <translation>Se perdió la conexión de red.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response could not be read.</source>
+        <translation>No se pudo leer la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>The response is larger than %1 bytes.</source>
+        <translation>La respuesta supera los %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The request failed.</source>
+        <translation>La solicitud falló.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to the library.</source>
+        <translation>No se pudo escribir la página en la biblioteca.</translation>
     </message>
 </context>
 <context>
@@ -1247,10 +1454,6 @@
         <translation>Exportando %1…</translation>
     </message>
     <message>
-        <source>%1 of %2 pages</source>
-        <translation>%1 de %2 páginas</translation>
-    </message>
-    <message>
         <source>less than a minute left</source>
         <translation>queda menos de un minuto</translation>
     </message>
@@ -1270,13 +1473,26 @@
         <source>%1 Export Finished</source>
         <translation>Exportación de %1 finalizada</translation>
     </message>
-    <message>
-        <source>All %1 pages were exported.</source>
-        <translation>Se exportaron las %1 páginas.</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s)</source>
+        <translation>
+            <numerusform>%1 de %Ln página</numerusform>
+            <numerusform>%1 de %Ln páginas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 pages could not be exported:</source>
-        <translation>No se pudieron exportar %1 de %2 páginas:</translation>
+    <message numerus="yes">
+        <source>All %Ln page(s) were exported.</source>
+        <translation>
+            <numerusform>Se exportó %Ln página.</numerusform>
+            <numerusform>Se exportaron las %Ln páginas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s) could not be exported:</source>
+        <translation>
+            <numerusform>No se pudo exportar %1 de %Ln página:</numerusform>
+            <numerusform>No se pudieron exportar %1 de %Ln páginas:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1298,28 +1514,41 @@
         <translation>Rastreo exportado correctamente</translation>
     </message>
     <message>
-        <source>1 hour</source>
-        <translation>1 hora</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 horas</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation>Este rastreo tiene %1 páginas. Generar un PDF combinado podría tardar unos %2. La estimación se ajustará en directo cuando empiece la exportación.</translation>
+        <source>No saved content found for &quot;%1&quot;.</source>
+        <translation>No se encontró contenido guardado de «%1».</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; has an invalid URL.</source>
+        <translation>La página «%1» tiene una URL no válida.</translation>
+    </message>
+    <message>
+        <source>Failed to render &quot;%1&quot; as PDF.</source>
+        <translation>No se pudo generar el PDF de «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hour(s)</source>
+        <translation>
+            <numerusform>%Ln hora</numerusform>
+            <numerusform>%Ln horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minute(s)</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <translation>
+            <numerusform>Este rastreo tiene %Ln página. Generar un PDF combinado podría tardar unos %1. La estimación se ajustará en directo cuando empiece la exportación.</numerusform>
+            <numerusform>Este rastreo tiene %Ln páginas. Generar un PDF combinado podría tardar unos %1. La estimación se ajustará en directo cuando empiece la exportación.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1430,16 +1659,41 @@
         <translation>Cerrar grafo</translation>
     </message>
     <message>
-        <source>%1 pages · %2 links</source>
-        <translation>%1 páginas · %2 enlaces</translation>
-    </message>
-    <message>
         <source>Analyzing pages… %1/%2</source>
         <translation>Analizando páginas… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
         <translation>Analizando páginas…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln página</numerusform>
+            <numerusform>%Ln páginas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln link(s)</source>
+        <translation>
+            <numerusform>%Ln enlace</numerusform>
+            <numerusform>%Ln enlaces</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlItemWriter</name>
+    <message>
+        <source>The crawl folder &quot;%1&quot; is not allowed: %2</source>
+        <translation>La carpeta de rastreo «%1» no está permitida: %2</translation>
+    </message>
+    <message>
+        <source>No free name for the crawl folder &quot;%1&quot;</source>
+        <translation>No hay ningún nombre libre para la carpeta de rastreo «%1»</translation>
     </message>
 </context>
 <context>
@@ -1537,16 +1791,22 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation> páginas fallidas</translation>
-    </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation> páginas usan diseños basados en JavaScript</translation>
-    </message>
-    <message>
         <source>Stop &amp;&amp; Review</source>
         <translation>Detener y revisar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n página fallida</numerusform>
+            <numerusform>%n páginas fallidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n página usa un diseño basado en JavaScript</numerusform>
+            <numerusform>%n páginas usan diseños basados en JavaScript</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1572,10 +1832,6 @@
         <translation>Ninguna página coincide</translation>
     </message>
     <message>
-        <source>%1 pages found</source>
-        <translation>%1 páginas encontradas</translation>
-    </message>
-    <message>
         <source>Download All (%1)</source>
         <translation>Descargar todas (%1)</translation>
     </message>
@@ -1584,12 +1840,22 @@
         <translation>%1 de %2 seleccionadas</translation>
     </message>
     <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation>No se pudieron analizar %1 páginas: aparecen en la lista, pero no se siguieron sus enlaces.</translation>
-    </message>
-    <message>
         <source>%1 matches</source>
         <translation>%1 coincidencias</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>%n página encontrada</numerusform>
+            <numerusform>%n páginas encontradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>No se pudo analizar %n página: aparece en la lista, pero no se siguieron sus enlaces.</numerusform>
+            <numerusform>No se pudieron analizar %n páginas: aparecen en la lista, pero no se siguieron sus enlaces.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1862,10 +2128,6 @@
         <translation>WARC exportado correctamente</translation>
     </message>
     <message>
-        <source>WARC saved to </source>
-        <translation>WARC guardado en </translation>
-    </message>
-    <message>
         <source>Export as Web Archive</source>
         <translation>Exportar como Web Archive</translation>
     </message>
@@ -1876,10 +2138,6 @@
     <message>
         <source>Web Archive Export Successful</source>
         <translation>Web Archive exportado correctamente</translation>
-    </message>
-    <message>
-        <source>Saved to </source>
-        <translation>Guardado en </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
@@ -1985,6 +2243,30 @@
         <source>Failed to render the web archive: %1</source>
         <translation>No se pudo generar el Web Archive: %1</translation>
     </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Successful</source>
+        <translation>PDF exportado correctamente</translation>
+    </message>
+    <message>
+        <source>PDF saved to %1</source>
+        <translation>PDF guardado en %1</translation>
+    </message>
+    <message>
+        <source>WARC saved to %1</source>
+        <translation>WARC guardado en %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
 </context>
 <context>
     <name>FileStructureError</name>
@@ -2058,6 +2340,13 @@
     </message>
 </context>
 <context>
+    <name>HTMLExportService</name>
+    <message>
+        <source>The page has no UTF-8 form.</source>
+        <translation>La página no se puede representar en UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>HtmlError</name>
     <message>
         <source>The HTML could not be parsed: %1</source>
@@ -2093,9 +2382,12 @@
         <source>Reading the library folder...</source>
         <translation>Leyendo la carpeta de la biblioteca…</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation>Leyendo la carpeta de la biblioteca… %1 elementos</translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>Leyendo la carpeta de la biblioteca… %n elemento</numerusform>
+            <numerusform>Leyendo la carpeta de la biblioteca… %n elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2309,10 +2601,6 @@
         <translation>%1 de %2 guardadas</translation>
     </message>
     <message>
-        <source>%1 could not be downloaded</source>
-        <translation>sin descargar: %1</translation>
-    </message>
-    <message>
         <source>Item Information</source>
         <translation>Información del elemento</translation>
     </message>
@@ -2420,6 +2708,13 @@
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>%1 de %2 guardadas · %n sin descargar</numerusform>
+            <numerusform>%1 de %2 guardadas · %n sin descargar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ItemListModel</name>
@@ -2439,20 +2734,8 @@
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 elementos</translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
         <translation>Quitar filtro de etiqueta</translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation>Etiqueta: </translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation>Volver a </translation>
     </message>
     <message>
         <source>Remove Images?</source>
@@ -2510,6 +2793,21 @@
         <source>&amp;Delete Crawl (%1 pages)</source>
         <translation>&amp;Eliminar rastreo (%1 páginas)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Volver a %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -2541,10 +2839,6 @@
         <translation>¿Convertir «%1» a Markdown y eliminar su HTML guardado?</translation>
     </message>
     <message>
-        <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation>¿Convertir %1 elementos a Markdown y eliminar su HTML guardado?</translation>
-    </message>
-    <message>
         <source>Only the article text and its images are kept.</source>
         <translation>Solo se conservan el texto del artículo y sus imágenes.</translation>
     </message>
@@ -2561,8 +2855,46 @@
         <translation>Se quitarán todas las imágenes de la página guardada y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation>¿Quitar las imágenes de %1 elementos? Se quitarán todas las imágenes de las páginas guardadas y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</translation>
+        <source>Could not create the folder %1</source>
+        <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Not an item identifier: %1</source>
+        <translation>No es un identificador de elemento: %1</translation>
+    </message>
+    <message>
+        <source>Could not create the trash folder %1</source>
+        <translation>No se pudo crear la carpeta de la papelera %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>No se pudo mover %1 a la papelera</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 cannot be listed</source>
+        <translation>No se puede listar la carpeta de la papelera %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 back</source>
+        <translation>No se pudo devolver %1 a su sitio</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <translation>
+            <numerusform>¿Convertir %Ln elemento a Markdown y eliminar su HTML guardado?</numerusform>
+            <numerusform>¿Convertir %Ln elementos a Markdown y eliminar su HTML guardado?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <translation>
+            <numerusform>¿Quitar las imágenes de %Ln elemento? Se quitarán todas las imágenes de la página guardada y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</numerusform>
+            <numerusform>¿Quitar las imágenes de %Ln elementos? Se quitarán todas las imágenes de las páginas guardadas y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2590,12 +2922,15 @@
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation>%1 páginas</translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
         <translation>Mostrar todas las páginas de este rastreo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2858,6 +3193,13 @@
     </message>
 </context>
 <context>
+    <name>MarkdownExportService</name>
+    <message>
+        <source>The Markdown text has no UTF-8 form.</source>
+        <translation>El texto Markdown no se puede representar en UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
@@ -2917,8 +3259,8 @@
         <translation>Crear</translation>
     </message>
     <message>
-        <source>Create New Subfolder in &apos;</source>
-        <translation>Crear una subcarpeta nueva en &apos;</translation>
+        <source>Create New Subfolder in &apos;%1&apos;</source>
+        <translation>Crear una subcarpeta nueva en «%1»</translation>
     </message>
 </context>
 <context>
@@ -3115,6 +3457,25 @@
     <message>
         <source>Click to edit tags</source>
         <translation>Haz clic para editar las etiquetas</translation>
+    </message>
+</context>
+<context>
+    <name>PDFExportError</name>
+    <message>
+        <source>Check that the saved HTML content is valid and not corrupted.</source>
+        <translation>Comprueba que el contenido HTML guardado sea válido y no esté dañado.</translation>
+    </message>
+    <message>
+        <source>Try recapturing the item with HTML format enabled.</source>
+        <translation>Intenta capturar de nuevo el elemento con el formato HTML activado.</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Storage and verify your library location.</source>
+        <translation>Ve a Ajustes &gt; Almacenamiento y comprueba la ubicación de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and try again.</source>
+        <translation>Espera un momento y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3681,13 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>Send &amp;Feedback…</source>
         <translation>Enviar &amp;comentarios…</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPreparation</name>
+    <message>
+        <source>The page file is not UTF-8 text: %1</source>
+        <translation>El archivo de la página no es texto UTF-8: %1</translation>
     </message>
 </context>
 <context>
@@ -3655,6 +4023,26 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <source>Building the reader view took too long. Open the saved page instead.</source>
         <translation>El modo lector tardó demasiado en prepararse. Abre la página guardada en su lugar.</translation>
     </message>
+    <message>
+        <source>Reader script missing from bundle: %1.js</source>
+        <translation>Falta el script del modo lector en la instalación: %1.js</translation>
+    </message>
+    <message>
+        <source>Reader extraction navigation failed: %1</source>
+        <translation>Error al navegar para extraer el modo lector: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction result could not be decoded: %1</source>
+        <translation>No se pudo decodificar el resultado de la extracción del modo lector: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction script failed: %1</source>
+        <translation>Error en el script de extracción del modo lector: %1</translation>
+    </message>
+    <message>
+        <source>The reader extraction was cancelled</source>
+        <translation>Se canceló la extracción del modo lector</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
@@ -3899,9 +4287,12 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
         <translation>Reconstruyendo el índice de búsqueda: todavía no se busca en todo el texto de las páginas.</translation>
     </message>
-    <message>
-        <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation>Reconstruyendo el índice de búsqueda (%1 de %2 elementos): todavía no se busca en el texto de las páginas restantes.</translation>
+    <message numerus="yes">
+        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <translation>
+            <numerusform>Reconstruyendo el índice de búsqueda (%1 de %Ln elemento): todavía no se busca en el texto de las páginas restantes.</numerusform>
+            <numerusform>Reconstruyendo el índice de búsqueda (%1 de %Ln elementos): todavía no se busca en el texto de las páginas restantes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4102,9 +4493,35 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
 </context>
 <context>
     <name>SmartCollectionRow</name>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>%n elemento añadido a mano</numerusform>
+            <numerusform>%n elementos añadidos a mano</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotCompressionError</name>
     <message>
-        <source>%1 explicit items</source>
-        <translation>%1 elementos añadidos a mano</translation>
+        <source>JavaScript execution failed: %1</source>
+        <translation>Error al ejecutar JavaScript: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Error del sistema de archivos: %1</translation>
+    </message>
+    <message>
+        <source>No content returned from archive processing</source>
+        <translation>El procesamiento del archivo no devolvió contenido</translation>
+    </message>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Captura cancelada</translation>
+    </message>
+    <message>
+        <source>Compression timed out after %1 s</source>
+        <translation>La compresión superó el tiempo límite de %1 s</translation>
     </message>
 </context>
 <context>
@@ -4112,26 +4529,6 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>Calculating...</source>
         <translation>Calculando…</translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation>La copia de seguridad contiene %1 elementos. «Combinar» lo conserva todo e importa lo que falta o es más reciente. «Reemplazar» vuelve a inicializar la biblioteca a partir de la copia.</translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation>Elementos importados: %1; elementos locales más recientes conservados: %2.</translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation>Con errores: %1.</translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation>Importando %1 de %2 elementos…</translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation>Elementos indexados: %1.</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
@@ -4166,14 +4563,6 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Error: no se ha definido la ubicación de la biblioteca</translation>
     </message>
     <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation>Se encontró una biblioteca existente con %1 elementos. Cargando…</translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation>Biblioteca cargada correctamente con %1 elementos existentes.</translation>
-    </message>
-    <message>
         <source>Database missing. Please confirm creation.</source>
         <translation>Falta la base de datos. Confirma su creación.</translation>
     </message>
@@ -4196,6 +4585,62 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>Error: %1</source>
         <translation>Se produjo un error: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>La copia de seguridad contiene %n elemento. «Combinar» lo conserva todo e importa lo que falta o es más reciente. «Reemplazar» vuelve a inicializar la biblioteca a partir de la copia.</numerusform>
+            <numerusform>La copia de seguridad contiene %n elementos. «Combinar» lo conserva todo e importa lo que falta o es más reciente. «Reemplazar» vuelve a inicializar la biblioteca a partir de la copia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>Se importó %n elemento.</numerusform>
+            <numerusform>Se importaron %n elementos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>Se conservó %n elemento local más reciente.</numerusform>
+            <numerusform>Se conservaron %n elementos locales más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>%n con errores.</numerusform>
+            <numerusform>%n con errores.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>Importando %1 de %n elemento…</numerusform>
+            <numerusform>Importando %1 de %n elementos…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>Se indexó %n elemento.</numerusform>
+            <numerusform>Se indexaron %n elementos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>Se encontró una biblioteca existente con %n elemento. Cargando…</numerusform>
+            <numerusform>Se encontró una biblioteca existente con %n elementos. Cargando…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>Biblioteca cargada correctamente con %n elemento existente.</numerusform>
+            <numerusform>Biblioteca cargada correctamente con %n elementos existentes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4350,6 +4795,21 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>The sync folder is not available. Check that it exists and is mounted. (%1)</source>
+        <translation>La carpeta de sincronización no está disponible. Comprueba que exista y esté montada. (%1)</translation>
+    </message>
+    <message>
+        <source>Choose a sync folder to sync this library.</source>
+        <translation>Elige una carpeta de sincronización para sincronizar esta biblioteca.</translation>
+    </message>
+    <message>
+        <source>The sync folder must not be inside the library or hold it. Choose another folder. (%1)</source>
+        <translation>La carpeta de sincronización no puede estar dentro de la biblioteca ni contenerla. Elige otra carpeta. (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
@@ -4381,6 +4841,14 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>Receiving %1 of %2…</source>
         <translation>Recibiendo %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.</source>
+        <translation>La sincronización está en pausa: la identidad del dispositivo aún no está disponible (¿dispositivo bloqueado?). Se reanudará automáticamente.</translation>
+    </message>
+    <message>
+        <source>Sync cannot apply changes to this library.</source>
+        <translation>La sincronización no puede aplicar cambios a esta biblioteca.</translation>
     </message>
 </context>
 <context>
@@ -4420,10 +4888,6 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>Active</source>
         <translation>Activa</translation>
-    </message>
-    <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation>La copia de seguridad en la nube contiene %1 elemento(s). Se restauran los que faltan y se conservan las versiones locales más recientes.</translation>
     </message>
     <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
@@ -4598,10 +5062,6 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>«%1» lleva tiempo sin sincronizar</translation>
     </message>
     <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation>%1 dispositivos llevan tiempo sin sincronizar</translation>
-    </message>
-    <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
         <translation>Los cambios no le llegarán hasta que la aplicación se ejecute allí, y la limpieza del diario seguirá en pausa.</translation>
     </message>
@@ -4713,6 +5173,20 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <source>Erase &amp;&amp; Restart…</source>
         <translation>Borrar y reiniciar…</translation>
     </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>La copia de seguridad en la nube contiene %n elemento. Se restauran los que faltan y se conservan las versiones locales más recientes.</numerusform>
+            <numerusform>La copia de seguridad en la nube contiene %n elementos. Se restauran los que faltan y se conservan las versiones locales más recientes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>%n dispositivo lleva tiempo sin sincronizar</numerusform>
+            <numerusform>%n dispositivos llevan tiempo sin sincronizar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -4804,6 +5278,51 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     </message>
 </context>
 <context>
+    <name>UndoableAction</name>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>Eliminar «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <translation>
+            <numerusform>Eliminar %Ln elemento</numerusform>
+            <numerusform>Eliminar %Ln elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Move from %1 to %2</source>
+        <translation>Mover de %1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln item(s) to %1</source>
+        <translation>
+            <numerusform>Mover %Ln elemento a %1</numerusform>
+            <numerusform>Mover %Ln elementos a %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Añadir a %1</translation>
+    </message>
+    <message>
+        <source>Rename item</source>
+        <translation>Renombrar elemento</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>Editar elemento</translation>
+    </message>
+    <message>
+        <source>Convert &quot;%1&quot; to Markdown</source>
+        <translation>Convertir «%1» a Markdown</translation>
+    </message>
+</context>
+<context>
     <name>ViewerMode</name>
     <message>
         <source>Saved</source>
@@ -4835,6 +5354,21 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>Show Reader</source>
         <translation>Mostrar lector</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>No se pudo leer el contenido de la página</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>La página ya no se muestra</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>No se pudo dibujar la página</translation>
     </message>
 </context>
 </TS>

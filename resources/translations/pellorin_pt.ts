@@ -424,10 +424,6 @@
         <translation>Exporta todas as páginas arquivadas e coleções como um arquivo .zip.</translation>
     </message>
     <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation>Arquivando %1 de %2 arquivos…</translation>
-    </message>
-    <message>
         <source>Export Library</source>
         <translation>Exportar biblioteca</translation>
     </message>
@@ -443,6 +439,13 @@
         <source>Could not save the backup to %1: %2</source>
         <translation>Não foi possível salvar o backup em %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>Arquivando %1 de %n arquivo…</numerusform>
+            <numerusform>Arquivando %1 de %n arquivos…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CaptureCoordinator</name>
@@ -453,22 +456,6 @@
 </context>
 <context>
     <name>CaptureError</name>
-    <message>
-        <source>URL already archived: </source>
-        <translation>URL já arquivada: </translation>
-    </message>
-    <message>
-        <source>Network error: </source>
-        <translation>Erro de rede: </translation>
-    </message>
-    <message>
-        <source>File system error: </source>
-        <translation>Erro do sistema de arquivos: </translation>
-    </message>
-    <message>
-        <source>Indexing error: </source>
-        <translation>Erro de indexação: </translation>
-    </message>
     <message>
         <source>Capture timed out</source>
         <translation>A captura excedeu o tempo limite</translation>
@@ -485,6 +472,22 @@
         <source>The page to replace no longer exists in the library.</source>
         <translation>A página a ser substituída não existe mais na biblioteca.</translation>
     </message>
+    <message>
+        <source>URL already archived: %1</source>
+        <translation>URL já arquivada: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Erro de rede: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Erro do sistema de arquivos: %1</translation>
+    </message>
+    <message>
+        <source>Indexing error: %1</source>
+        <translation>Erro de indexação: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
@@ -499,6 +502,17 @@
     <message>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureOutput</name>
+    <message>
+        <source>The Markdown conversion is not available</source>
+        <translation>A conversão para Markdown não está disponível</translation>
+    </message>
+    <message>
+        <source>The library store is closed</source>
+        <translation>O repositório da biblioteca está fechado</translation>
     </message>
 </context>
 <context>
@@ -553,6 +567,24 @@
     <message>
         <source>Remove from queue</source>
         <translation>Remover da fila</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRun</name>
+    <message>
+        <source>The library store was closed during the capture</source>
+        <translation>O repositório da biblioteca foi fechado durante a captura</translation>
+    </message>
+    <message>
+        <source>No capture engine is available</source>
+        <translation>Nenhum mecanismo de captura está disponível</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRunError</name>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Captura cancelada</translation>
     </message>
 </context>
 <context>
@@ -811,6 +843,57 @@
     </message>
 </context>
 <context>
+    <name>CaptureStatus</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Iniciando…</translation>
+    </message>
+    <message>
+        <source>Checking for duplicates</source>
+        <translation>Verificando duplicatas</translation>
+    </message>
+    <message>
+        <source>Capturing content</source>
+        <translation>Capturando conteúdo</translation>
+    </message>
+    <message>
+        <source>Loading page...</source>
+        <translation>Carregando a página…</translation>
+    </message>
+    <message>
+        <source>Processing page...</source>
+        <translation>Processando a página…</translation>
+    </message>
+    <message>
+        <source>Post-processing...</source>
+        <translation>Pós-processando…</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>Compactando…</translation>
+    </message>
+    <message>
+        <source>Saving files</source>
+        <translation>Salvando arquivos</translation>
+    </message>
+    <message>
+        <source>Organizing</source>
+        <translation>Organizando</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Indexando</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Concluída</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
@@ -905,10 +988,55 @@
     </message>
 </context>
 <context>
-    <name>CollectionRow</name>
+    <name>CollectionError</name>
+    <message numerus="yes">
+        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <translation>
+            <numerusform>A coleção contém %Ln item e não pode ser excluída</numerusform>
+            <numerusform>A coleção contém %Ln itens e não pode ser excluída</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
+        <source>No library is currently loaded</source>
+        <translation>Nenhuma biblioteca está carregada</translation>
+    </message>
+    <message>
+        <source>Collection not found</source>
+        <translation>Coleção não encontrada</translation>
+    </message>
+    <message>
+        <source>A collection with that name already exists</source>
+        <translation>Já existe uma coleção com esse nome</translation>
+    </message>
+    <message>
+        <source>Collection has subfolders and cannot be deleted</source>
+        <translation>A coleção tem subpastas e não pode ser excluída</translation>
+    </message>
+    <message>
+        <source>Invalid collection name (empty, too long, or contains forbidden characters)</source>
+        <translation>Nome de coleção inválido (vazio, longo demais ou com caracteres proibidos)</translation>
+    </message>
+    <message>
+        <source>Invalid collection path</source>
+        <translation>Caminho de coleção inválido</translation>
+    </message>
+    <message>
+        <source>Item is already in this collection</source>
+        <translation>O item já está nesta coleção</translation>
+    </message>
+    <message>
+        <source>Item is not in this collection</source>
+        <translation>O item não está nesta coleção</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionRow</name>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1023,10 +1151,6 @@
         <translation>O Pellorin não conseguiu abrir o banco de dados da biblioteca e está usando um temporário. As alterações feitas agora não serão salvas quando o Pellorin for encerrado.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation>Tem certeza de que deseja excluir %1 itens? Esta ação pode ser desfeita com %2.</translation>
-    </message>
-    <message>
         <source>this item</source>
         <translation>este item</translation>
     </message>
@@ -1110,6 +1234,13 @@
         <source>&amp;Move To</source>
         <translation>&amp;Mover para</translation>
     </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>Tem certeza de que deseja excluir %n item? Esta ação pode ser desfeita com %2.</numerusform>
+            <numerusform>Tem certeza de que deseja excluir %n itens? Esta ação pode ser desfeita com %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -1138,20 +1269,12 @@
         <translation>Concluído</translation>
     </message>
     <message>
-        <source>Delete all %1 cookies?</source>
-        <translation>Excluir todos os %1 cookies?</translation>
-    </message>
-    <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
         <translation>Isso removerá todos os cookies do navegador do aplicativo. Você sairá de todos os sites.</translation>
     </message>
     <message>
         <source>Delete All</source>
         <translation>Excluir todos</translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation>%1 cookies</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
@@ -1168,6 +1291,20 @@
     <message>
         <source>&amp;Delete All for %1</source>
         <translation>&amp;Excluir todos de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>Excluir %n cookie?</numerusform>
+            <numerusform>Excluir todos os %n cookies?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>%n cookie</numerusform>
+            <numerusform>%n cookies</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1328,76 @@
     <message>
         <source>&amp;Delete Cookie</source>
         <translation>&amp;Excluir cookie</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlCapture</name>
+    <message>
+        <source>The library&apos;s store is closed.</source>
+        <translation>O repositório da biblioteca está fechado.</translation>
+    </message>
+    <message>
+        <source>The capture ended without a result.</source>
+        <translation>A captura terminou sem resultado.</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlError</name>
+    <message>
+        <source>Server responded with status %1.</source>
+        <translation>O servidor respondeu com o status %1.</translation>
+    </message>
+    <message>
+        <source>Not an HTML page (%1).</source>
+        <translation>Não é uma página HTML (%1).</translation>
+    </message>
+    <message>
+        <source>The start URL is not valid.</source>
+        <translation>A URL inicial não é válida.</translation>
+    </message>
+    <message>
+        <source>No library folder is available.</source>
+        <translation>Nenhuma pasta de biblioteca está disponível.</translation>
+    </message>
+    <message>
+        <source>A crawl is already running.</source>
+        <translation>Já há um rastreamento em andamento.</translation>
+    </message>
+    <message>
+        <source>The crawl&apos;s manifest (crawl.json) could not be read.</source>
+        <translation>Não foi possível ler o manifesto do rastreamento (crawl.json).</translation>
+    </message>
+    <message>
+        <source>This page is already saved in this crawl.</source>
+        <translation>Esta página já está salva neste rastreamento.</translation>
+    </message>
+    <message>
+        <source>The page content could not be decoded.</source>
+        <translation>Não foi possível decodificar o conteúdo da página.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>A solicitação excedeu o tempo limite.</translation>
+    </message>
+    <message>
+        <source>The network connection was lost.</source>
+        <translation>A conexão de rede foi perdida.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response could not be read.</source>
+        <translation>Não foi possível ler a resposta do servidor.</translation>
+    </message>
+    <message>
+        <source>The response is larger than %1 bytes.</source>
+        <translation>A resposta é maior que %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The request failed.</source>
+        <translation>A solicitação falhou.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to the library.</source>
+        <translation>Não foi possível gravar a página na biblioteca.</translation>
     </message>
 </context>
 <context>
@@ -1247,10 +1454,6 @@
         <translation>Exportando %1…</translation>
     </message>
     <message>
-        <source>%1 of %2 pages</source>
-        <translation>%1 de %2 páginas</translation>
-    </message>
-    <message>
         <source>less than a minute left</source>
         <translation>falta menos de um minuto</translation>
     </message>
@@ -1270,13 +1473,26 @@
         <source>%1 Export Finished</source>
         <translation>Exportação de %1 concluída</translation>
     </message>
-    <message>
-        <source>All %1 pages were exported.</source>
-        <translation>Todas as %1 páginas foram exportadas.</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s)</source>
+        <translation>
+            <numerusform>%1 de %Ln página</numerusform>
+            <numerusform>%1 de %Ln páginas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 pages could not be exported:</source>
-        <translation>Não foi possível exportar %1 de %2 páginas:</translation>
+    <message numerus="yes">
+        <source>All %Ln page(s) were exported.</source>
+        <translation>
+            <numerusform>%Ln página foi exportada.</numerusform>
+            <numerusform>Todas as %Ln páginas foram exportadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s) could not be exported:</source>
+        <translation>
+            <numerusform>Não foi possível exportar %1 de %Ln página:</numerusform>
+            <numerusform>Não foi possível exportar %1 de %Ln páginas:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1298,28 +1514,41 @@
         <translation>Rastreamento exportado com sucesso</translation>
     </message>
     <message>
-        <source>1 hour</source>
-        <translation>1 hora</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 horas</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation>Este rastreamento tem %1 páginas. Gerar um PDF combinado pode levar cerca de %2. A estimativa será refinada em tempo real quando a exportação começar.</translation>
+        <source>No saved content found for &quot;%1&quot;.</source>
+        <translation>Nenhum conteúdo salvo foi encontrado para “%1”.</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; has an invalid URL.</source>
+        <translation>A página “%1” tem uma URL inválida.</translation>
+    </message>
+    <message>
+        <source>Failed to render &quot;%1&quot; as PDF.</source>
+        <translation>Falha ao renderizar “%1” como PDF.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hour(s)</source>
+        <translation>
+            <numerusform>%Ln hora</numerusform>
+            <numerusform>%Ln horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minute(s)</source>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <translation>
+            <numerusform>Este rastreamento tem %Ln página. Gerar um PDF combinado pode levar cerca de %1. A estimativa será refinada em tempo real quando a exportação começar.</numerusform>
+            <numerusform>Este rastreamento tem %Ln páginas. Gerar um PDF combinado pode levar cerca de %1. A estimativa será refinada em tempo real quando a exportação começar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1430,16 +1659,41 @@
         <translation>Fechar grafo</translation>
     </message>
     <message>
-        <source>%1 pages · %2 links</source>
-        <translation>%1 páginas · %2 links</translation>
-    </message>
-    <message>
         <source>Analyzing pages… %1/%2</source>
         <translation>Analisando páginas… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
         <translation>Analisando páginas…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln página</numerusform>
+            <numerusform>%Ln páginas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln link(s)</source>
+        <translation>
+            <numerusform>%Ln link</numerusform>
+            <numerusform>%Ln links</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlItemWriter</name>
+    <message>
+        <source>The crawl folder &quot;%1&quot; is not allowed: %2</source>
+        <translation>A pasta de rastreamento “%1” não é permitida: %2</translation>
+    </message>
+    <message>
+        <source>No free name for the crawl folder &quot;%1&quot;</source>
+        <translation>Não há nome livre para a pasta de rastreamento “%1”</translation>
     </message>
 </context>
 <context>
@@ -1537,16 +1791,22 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation> páginas com falha</translation>
-    </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation> páginas usam layouts baseados em JavaScript</translation>
-    </message>
-    <message>
         <source>Stop &amp;&amp; Review</source>
         <translation>Parar e revisar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n página com falha</numerusform>
+            <numerusform>%n páginas com falha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n página usa um layout baseado em JavaScript</numerusform>
+            <numerusform>%n páginas usam layouts baseados em JavaScript</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1572,10 +1832,6 @@
         <translation>Nenhuma página corresponde</translation>
     </message>
     <message>
-        <source>%1 pages found</source>
-        <translation>%1 páginas encontradas</translation>
-    </message>
-    <message>
         <source>Download All (%1)</source>
         <translation>Baixar todas (%1)</translation>
     </message>
@@ -1584,12 +1840,22 @@
         <translation>%1 de %2 selecionadas</translation>
     </message>
     <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation>Não foi possível analisar %1 páginas: elas aparecem na lista, mas seus links não foram seguidos.</translation>
-    </message>
-    <message>
         <source>%1 matches</source>
         <translation>%1 correspondências</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>%n página encontrada</numerusform>
+            <numerusform>%n páginas encontradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>Não foi possível analisar %n página: ela aparece na lista, mas seus links não foram seguidos.</numerusform>
+            <numerusform>Não foi possível analisar %n páginas: elas aparecem na lista, mas seus links não foram seguidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1862,10 +2128,6 @@
         <translation>WARC exportado com sucesso</translation>
     </message>
     <message>
-        <source>WARC saved to </source>
-        <translation>WARC salvo em </translation>
-    </message>
-    <message>
         <source>Export as Web Archive</source>
         <translation>Exportar como Web Archive</translation>
     </message>
@@ -1876,10 +2138,6 @@
     <message>
         <source>Web Archive Export Successful</source>
         <translation>Web Archive exportado com sucesso</translation>
-    </message>
-    <message>
-        <source>Saved to </source>
-        <translation>Salvo em </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
@@ -1985,6 +2243,30 @@
         <source>Failed to render the web archive: %1</source>
         <translation>Falha ao renderizar o Web Archive: %1</translation>
     </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Exportar para PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Successful</source>
+        <translation>PDF exportado com sucesso</translation>
+    </message>
+    <message>
+        <source>PDF saved to %1</source>
+        <translation>PDF salvo em %1</translation>
+    </message>
+    <message>
+        <source>WARC saved to %1</source>
+        <translation>WARC salvo em %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
 </context>
 <context>
     <name>FileStructureError</name>
@@ -2058,6 +2340,13 @@
     </message>
 </context>
 <context>
+    <name>HTMLExportService</name>
+    <message>
+        <source>The page has no UTF-8 form.</source>
+        <translation>A página não pode ser representada em UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>HtmlError</name>
     <message>
         <source>The HTML could not be parsed: %1</source>
@@ -2093,9 +2382,12 @@
         <source>Reading the library folder...</source>
         <translation>Lendo a pasta da biblioteca…</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation>Lendo a pasta da biblioteca… %1 itens</translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>Lendo a pasta da biblioteca… %n item</numerusform>
+            <numerusform>Lendo a pasta da biblioteca… %n itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2309,10 +2601,6 @@
         <translation>%1 de %2 salvas</translation>
     </message>
     <message>
-        <source>%1 could not be downloaded</source>
-        <translation>não baixadas: %1</translation>
-    </message>
-    <message>
         <source>Item Information</source>
         <translation>Informações do item</translation>
     </message>
@@ -2420,6 +2708,13 @@
         <source>Files</source>
         <translation>Arquivos</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>%1 de %2 salvas · %n não baixada</numerusform>
+            <numerusform>%1 de %2 salvas · %n não baixadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ItemListModel</name>
@@ -2439,20 +2734,8 @@
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation>%1 itens</translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
         <translation>Limpar filtro de etiqueta</translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation>Etiqueta: </translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation>Voltar para </translation>
     </message>
     <message>
         <source>Remove Images?</source>
@@ -2510,6 +2793,21 @@
         <source>&amp;Delete Crawl (%1 pages)</source>
         <translation>&amp;Excluir rastreamento (%1 páginas)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Voltar para %1</translation>
+    </message>
 </context>
 <context>
     <name>ItemMoveError</name>
@@ -2541,10 +2839,6 @@
         <translation>Converter “%1” para Markdown e excluir o HTML salvo?</translation>
     </message>
     <message>
-        <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation>Converter %1 itens para Markdown e excluir o HTML salvo deles?</translation>
-    </message>
-    <message>
         <source>Only the article text and its images are kept.</source>
         <translation>Apenas o texto do artigo e suas imagens são mantidos.</translation>
     </message>
@@ -2561,8 +2855,46 @@
         <translation>Isso remove todas as imagens da página salva e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
-        <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation>Remover as imagens de %1 itens? Isso remove todas as imagens das páginas salvas e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</translation>
+        <source>Could not create the folder %1</source>
+        <translation>Não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Not an item identifier: %1</source>
+        <translation>Não é um identificador de item: %1</translation>
+    </message>
+    <message>
+        <source>Could not create the trash folder %1</source>
+        <translation>Não foi possível criar a pasta da lixeira %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>Não foi possível mover %1 para a lixeira</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 cannot be listed</source>
+        <translation>Não é possível listar a pasta da lixeira %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 back</source>
+        <translation>Não foi possível mover %1 de volta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <translation>
+            <numerusform>Converter %Ln item para Markdown e excluir o HTML salvo dele?</numerusform>
+            <numerusform>Converter %Ln itens para Markdown e excluir o HTML salvo deles?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <translation>
+            <numerusform>Remover as imagens de %Ln item? Isso remove todas as imagens da página salva e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</numerusform>
+            <numerusform>Remover as imagens de %Ln itens? Isso remove todas as imagens das páginas salvas e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2590,12 +2922,15 @@
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation>%1 páginas</translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
         <translation>Mostrar todas as páginas deste rastreamento</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2858,6 +3193,13 @@
     </message>
 </context>
 <context>
+    <name>MarkdownExportService</name>
+    <message>
+        <source>The Markdown text has no UTF-8 form.</source>
+        <translation>O texto Markdown não pode ser representado em UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
@@ -2917,8 +3259,8 @@
         <translation>Criar</translation>
     </message>
     <message>
-        <source>Create New Subfolder in &apos;</source>
-        <translation>Criar nova subpasta em &apos;</translation>
+        <source>Create New Subfolder in &apos;%1&apos;</source>
+        <translation>Criar nova subpasta em “%1”</translation>
     </message>
 </context>
 <context>
@@ -3115,6 +3457,25 @@
     <message>
         <source>Click to edit tags</source>
         <translation>Clique para editar as etiquetas</translation>
+    </message>
+</context>
+<context>
+    <name>PDFExportError</name>
+    <message>
+        <source>Check that the saved HTML content is valid and not corrupted.</source>
+        <translation>Verifique se o conteúdo HTML salvo é válido e não está corrompido.</translation>
+    </message>
+    <message>
+        <source>Try recapturing the item with HTML format enabled.</source>
+        <translation>Tente capturar o item de novo com o formato HTML ativado.</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Storage and verify your library location.</source>
+        <translation>Acesse Configurações &gt; Armazenamento e verifique o local da biblioteca.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and try again.</source>
+        <translation>Aguarde um momento e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3681,13 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>Send &amp;Feedback…</source>
         <translation>Enviar &amp;comentários…</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPreparation</name>
+    <message>
+        <source>The page file is not UTF-8 text: %1</source>
+        <translation>O arquivo da página não é texto UTF-8: %1</translation>
     </message>
 </context>
 <context>
@@ -3655,6 +4023,26 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <source>Building the reader view took too long. Open the saved page instead.</source>
         <translation>O modo leitor demorou demais para ser preparado. Abra a página salva em vez disso.</translation>
     </message>
+    <message>
+        <source>Reader script missing from bundle: %1.js</source>
+        <translation>Script do modo leitor ausente na instalação: %1.js</translation>
+    </message>
+    <message>
+        <source>Reader extraction navigation failed: %1</source>
+        <translation>Falha na navegação da extração do modo leitor: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction result could not be decoded: %1</source>
+        <translation>Não foi possível decodificar o resultado da extração do modo leitor: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction script failed: %1</source>
+        <translation>Falha no script de extração do modo leitor: %1</translation>
+    </message>
+    <message>
+        <source>The reader extraction was cancelled</source>
+        <translation>A extração do modo leitor foi cancelada</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
@@ -3899,9 +4287,12 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
         <translation>Reconstruindo o índice de busca: o texto das páginas ainda não é pesquisado por completo.</translation>
     </message>
-    <message>
-        <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation>Reconstruindo o índice de busca (%1 de %2 itens): o texto das páginas restantes ainda não é pesquisado.</translation>
+    <message numerus="yes">
+        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <translation>
+            <numerusform>Reconstruindo o índice de busca (%1 de %Ln item): o texto das páginas restantes ainda não é pesquisado.</numerusform>
+            <numerusform>Reconstruindo o índice de busca (%1 de %Ln itens): o texto das páginas restantes ainda não é pesquisado.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4102,9 +4493,35 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
 </context>
 <context>
     <name>SmartCollectionRow</name>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>%n item adicionado manualmente</numerusform>
+            <numerusform>%n itens adicionados manualmente</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotCompressionError</name>
     <message>
-        <source>%1 explicit items</source>
-        <translation>%1 itens adicionados manualmente</translation>
+        <source>JavaScript execution failed: %1</source>
+        <translation>Falha na execução do JavaScript: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Erro do sistema de arquivos: %1</translation>
+    </message>
+    <message>
+        <source>No content returned from archive processing</source>
+        <translation>O processamento do arquivo não retornou conteúdo</translation>
+    </message>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Captura cancelada</translation>
+    </message>
+    <message>
+        <source>Compression timed out after %1 s</source>
+        <translation>A compactação excedeu o tempo limite de %1 s</translation>
     </message>
 </context>
 <context>
@@ -4112,26 +4529,6 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>Calculating...</source>
         <translation>Calculando…</translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation>O backup contém %1 itens. “Mesclar” mantém tudo e importa o que estiver faltando ou for mais recente. “Substituir” reinicializa a biblioteca a partir do backup.</translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation>Itens importados: %1; itens locais mais recentes mantidos: %2.</translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation>Com falha: %1.</translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation>Importando %1 de %2 itens…</translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation>Itens indexados: %1.</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
@@ -4166,14 +4563,6 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Erro: nenhum local de biblioteca definido</translation>
     </message>
     <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation>Biblioteca existente encontrada com %1 itens. Carregando…</translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation>Biblioteca carregada com sucesso com %1 itens existentes.</translation>
-    </message>
-    <message>
         <source>Database missing. Please confirm creation.</source>
         <translation>Banco de dados ausente. Confirme a criação.</translation>
     </message>
@@ -4196,6 +4585,62 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>Error: %1</source>
         <translation>Erro: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>O backup contém %n item. “Mesclar” mantém tudo e importa o que estiver faltando ou for mais recente. “Substituir” reinicializa a biblioteca a partir do backup.</numerusform>
+            <numerusform>O backup contém %n itens. “Mesclar” mantém tudo e importa o que estiver faltando ou for mais recente. “Substituir” reinicializa a biblioteca a partir do backup.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>%n item importado.</numerusform>
+            <numerusform>%n itens importados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>%n item local era mais recente e foi mantido.</numerusform>
+            <numerusform>%n itens locais eram mais recentes e foram mantidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>%n com falha.</numerusform>
+            <numerusform>%n com falha.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>Importando %1 de %n item…</numerusform>
+            <numerusform>Importando %1 de %n itens…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>%n item indexado.</numerusform>
+            <numerusform>%n itens indexados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>Biblioteca existente encontrada com %n item. Carregando…</numerusform>
+            <numerusform>Biblioteca existente encontrada com %n itens. Carregando…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>Biblioteca carregada com sucesso com %n item existente.</numerusform>
+            <numerusform>Biblioteca carregada com sucesso com %n itens existentes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4350,6 +4795,21 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>The sync folder is not available. Check that it exists and is mounted. (%1)</source>
+        <translation>A pasta de sincronização não está disponível. Verifique se ela existe e está montada. (%1)</translation>
+    </message>
+    <message>
+        <source>Choose a sync folder to sync this library.</source>
+        <translation>Escolha uma pasta de sincronização para sincronizar esta biblioteca.</translation>
+    </message>
+    <message>
+        <source>The sync folder must not be inside the library or hold it. Choose another folder. (%1)</source>
+        <translation>A pasta de sincronização não pode ficar dentro da biblioteca nem contê-la. Escolha outra pasta. (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
@@ -4381,6 +4841,14 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>Receiving %1 of %2…</source>
         <translation>Recebendo %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.</source>
+        <translation>A sincronização está pausada: a identidade do dispositivo ainda não está disponível (dispositivo bloqueado?). Ela será retomada automaticamente.</translation>
+    </message>
+    <message>
+        <source>Sync cannot apply changes to this library.</source>
+        <translation>A sincronização não pode aplicar alterações a esta biblioteca.</translation>
     </message>
 </context>
 <context>
@@ -4420,10 +4888,6 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>Active</source>
         <translation>Ativa</translation>
-    </message>
-    <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation>O backup na nuvem contém %1 item(ns). Os itens ausentes são restaurados; as versões locais mais recentes são mantidas.</translation>
     </message>
     <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
@@ -4598,10 +5062,6 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>“%1” não sincroniza há algum tempo</translation>
     </message>
     <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation>%1 dispositivos não sincronizam há algum tempo</translation>
-    </message>
-    <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
         <translation>As alterações não chegam até ele enquanto o aplicativo não for executado lá, e a limpeza do diário fica pausada.</translation>
     </message>
@@ -4713,6 +5173,20 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <source>Erase &amp;&amp; Restart…</source>
         <translation>Apagar e reiniciar…</translation>
     </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>O backup na nuvem contém %n item. Os itens ausentes são restaurados; as versões locais mais recentes são mantidas.</numerusform>
+            <numerusform>O backup na nuvem contém %n itens. Os itens ausentes são restaurados; as versões locais mais recentes são mantidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>%n dispositivo não sincroniza há algum tempo</numerusform>
+            <numerusform>%n dispositivos não sincronizam há algum tempo</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -4804,6 +5278,51 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     </message>
 </context>
 <context>
+    <name>UndoableAction</name>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>Excluir “%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <translation>
+            <numerusform>Excluir %Ln item</numerusform>
+            <numerusform>Excluir %Ln itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Move from %1 to %2</source>
+        <translation>Mover de %1 para %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln item(s) to %1</source>
+        <translation>
+            <numerusform>Mover %Ln item para %1</numerusform>
+            <numerusform>Mover %Ln itens para %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Adicionar a %1</translation>
+    </message>
+    <message>
+        <source>Rename item</source>
+        <translation>Renomear item</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>Editar item</translation>
+    </message>
+    <message>
+        <source>Convert &quot;%1&quot; to Markdown</source>
+        <translation>Converter “%1” para Markdown</translation>
+    </message>
+</context>
+<context>
     <name>ViewerMode</name>
     <message>
         <source>Saved</source>
@@ -4835,6 +5354,21 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>Show Reader</source>
         <translation>Mostrar leitor</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>Não foi possível ler o conteúdo da página</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>A página não é mais exibida</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>Não foi possível desenhar a página</translation>
     </message>
 </context>
 </TS>
