@@ -456,22 +456,6 @@
 <context>
     <name>CaptureError</name>
     <message>
-        <source>URL already archived: </source>
-        <translation>URL はアーカイブ済みです：</translation>
-    </message>
-    <message>
-        <source>Network error: </source>
-        <translation>ネットワークエラー：</translation>
-    </message>
-    <message>
-        <source>File system error: </source>
-        <translation>ファイルシステムエラー：</translation>
-    </message>
-    <message>
-        <source>Indexing error: </source>
-        <translation>インデックスエラー：</translation>
-    </message>
-    <message>
         <source>Capture timed out</source>
         <translation>キャプチャがタイムアウトしました</translation>
     </message>
@@ -487,6 +471,22 @@
         <source>The page to replace no longer exists in the library.</source>
         <translation>置き換える対象のページはライブラリにもうありません。</translation>
     </message>
+    <message>
+        <source>URL already archived: %1</source>
+        <translation>URL はアーカイブ済みです：%1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>ネットワークエラー：%1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>ファイルシステムエラー：%1</translation>
+    </message>
+    <message>
+        <source>Indexing error: %1</source>
+        <translation>インデックスエラー：%1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
@@ -501,6 +501,17 @@
     <message>
         <source>Retry</source>
         <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureOutput</name>
+    <message>
+        <source>The Markdown conversion is not available</source>
+        <translation>Markdown への変換は利用できません</translation>
+    </message>
+    <message>
+        <source>The library store is closed</source>
+        <translation>ライブラリのデータストアは閉じられています</translation>
     </message>
 </context>
 <context>
@@ -555,6 +566,24 @@
     <message>
         <source>Remove from queue</source>
         <translation>キューから削除</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRun</name>
+    <message>
+        <source>The library store was closed during the capture</source>
+        <translation>キャプチャ中にライブラリのデータストアが閉じられました</translation>
+    </message>
+    <message>
+        <source>No capture engine is available</source>
+        <translation>利用できるキャプチャエンジンがありません</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRunError</name>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>キャプチャはキャンセルされました</translation>
     </message>
 </context>
 <context>
@@ -813,6 +842,57 @@
     </message>
 </context>
 <context>
+    <name>CaptureStatus</name>
+    <message>
+        <source>Starting...</source>
+        <translation>開始しています…</translation>
+    </message>
+    <message>
+        <source>Checking for duplicates</source>
+        <translation>重複を確認しています</translation>
+    </message>
+    <message>
+        <source>Capturing content</source>
+        <translation>コンテンツをキャプチャしています</translation>
+    </message>
+    <message>
+        <source>Loading page...</source>
+        <translation>ページを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Processing page...</source>
+        <translation>ページを処理しています…</translation>
+    </message>
+    <message>
+        <source>Post-processing...</source>
+        <translation>後処理をしています…</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>圧縮しています…</translation>
+    </message>
+    <message>
+        <source>Saving files</source>
+        <translation>ファイルを保存しています</translation>
+    </message>
+    <message>
+        <source>Organizing</source>
+        <translation>整理しています</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>インデックスを作成しています</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
@@ -904,6 +984,47 @@
     <message>
         <source>Error: %1</source>
         <translation>エラー：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionError</name>
+    <message numerus="yes">
+        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <translation>
+            <numerusform>コレクションには %Ln 個の項目があるため削除できません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library is currently loaded</source>
+        <translation>ライブラリが読み込まれていません</translation>
+    </message>
+    <message>
+        <source>Collection not found</source>
+        <translation>コレクションが見つかりません</translation>
+    </message>
+    <message>
+        <source>A collection with that name already exists</source>
+        <translation>その名前のコレクションはすでに存在します</translation>
+    </message>
+    <message>
+        <source>Collection has subfolders and cannot be deleted</source>
+        <translation>コレクションにはサブフォルダーがあるため削除できません</translation>
+    </message>
+    <message>
+        <source>Invalid collection name (empty, too long, or contains forbidden characters)</source>
+        <translation>コレクション名が無効です（空、長すぎる、または使用できない文字を含んでいます）</translation>
+    </message>
+    <message>
+        <source>Invalid collection path</source>
+        <translation>無効なコレクションのパス</translation>
+    </message>
+    <message>
+        <source>Item is already in this collection</source>
+        <translation>項目はすでにこのコレクションにあります</translation>
+    </message>
+    <message>
+        <source>Item is not in this collection</source>
+        <translation>項目はこのコレクションにありません</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1325,76 @@
     </message>
 </context>
 <context>
+    <name>CrawlCapture</name>
+    <message>
+        <source>The library&apos;s store is closed.</source>
+        <translation>ライブラリのデータストアは閉じられています。</translation>
+    </message>
+    <message>
+        <source>The capture ended without a result.</source>
+        <translation>キャプチャは結果なしで終了しました。</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlError</name>
+    <message>
+        <source>Server responded with status %1.</source>
+        <translation>サーバーがステータス %1 を返しました。</translation>
+    </message>
+    <message>
+        <source>Not an HTML page (%1).</source>
+        <translation>HTML ページではありません（%1）。</translation>
+    </message>
+    <message>
+        <source>The start URL is not valid.</source>
+        <translation>開始 URL が無効です。</translation>
+    </message>
+    <message>
+        <source>No library folder is available.</source>
+        <translation>利用できるライブラリフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>A crawl is already running.</source>
+        <translation>クロールはすでに実行中です。</translation>
+    </message>
+    <message>
+        <source>The crawl&apos;s manifest (crawl.json) could not be read.</source>
+        <translation>クロールのマニフェスト（crawl.json）を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>This page is already saved in this crawl.</source>
+        <translation>このページはすでにこのクロールに保存されています。</translation>
+    </message>
+    <message>
+        <source>The page content could not be decoded.</source>
+        <translation>ページの内容をデコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>The network connection was lost.</source>
+        <translation>ネットワーク接続が切断されました。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response could not be read.</source>
+        <translation>サーバーの応答を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The response is larger than %1 bytes.</source>
+        <translation>応答が %1 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>The request failed.</source>
+        <translation>リクエストに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The page could not be written to the library.</source>
+        <translation>ページをライブラリに書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
@@ -1257,10 +1448,6 @@
         <translation>%1 をエクスポートしています…</translation>
     </message>
     <message>
-        <source>%1 of %2 pages</source>
-        <translation>%1/%2 ページ</translation>
-    </message>
-    <message>
         <source>less than a minute left</source>
         <translation>残り 1 分未満</translation>
     </message>
@@ -1280,13 +1467,23 @@
         <source>%1 Export Finished</source>
         <translation>%1 のエクスポートが完了しました</translation>
     </message>
-    <message>
-        <source>All %1 pages were exported.</source>
-        <translation>%1 ページすべてをエクスポートしました。</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s)</source>
+        <translation>
+            <numerusform>%1/%Ln ページ</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 pages could not be exported:</source>
-        <translation>%2 ページ中 %1 ページをエクスポートできませんでした：</translation>
+    <message numerus="yes">
+        <source>All %Ln page(s) were exported.</source>
+        <translation>
+            <numerusform>%Ln ページすべてをエクスポートしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s) could not be exported:</source>
+        <translation>
+            <numerusform>%Ln ページ中 %1 ページをエクスポートできませんでした：</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1308,28 +1505,38 @@
         <translation>クロールのエクスポートが完了しました</translation>
     </message>
     <message>
-        <source>1 hour</source>
-        <translation>1 時間</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 時間</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 分</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 分</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation>このクロールには %1 ページあります。結合 PDF のレンダリングには約 %2 かかる見込みです。エクスポートが始まると、見積もりはリアルタイムで更新されます。</translation>
+        <source>No saved content found for &quot;%1&quot;.</source>
+        <translation>「%1」の保存済みコンテンツが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; has an invalid URL.</source>
+        <translation>ページ「%1」の URL が無効です。</translation>
+    </message>
+    <message>
+        <source>Failed to render &quot;%1&quot; as PDF.</source>
+        <translation>「%1」を PDF としてレンダリングできませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hour(s)</source>
+        <translation>
+            <numerusform>%Ln 時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minute(s)</source>
+        <translation>
+            <numerusform>%Ln 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <translation>
+            <numerusform>このクロールには %Ln ページあります。結合 PDF のレンダリングには約 %1 かかる見込みです。エクスポートが始まると、見積もりはリアルタイムで更新されます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1440,16 +1647,39 @@
         <translation>グラフを閉じる</translation>
     </message>
     <message>
-        <source>%1 pages · %2 links</source>
-        <translation>%1 ページ・%2 リンク</translation>
-    </message>
-    <message>
         <source>Analyzing pages… %1/%2</source>
         <translation>ページを分析しています… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
         <translation>ページを分析しています…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1・%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln ページ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln link(s)</source>
+        <translation>
+            <numerusform>%Ln リンク</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlItemWriter</name>
+    <message>
+        <source>The crawl folder &quot;%1&quot; is not allowed: %2</source>
+        <translation>クロールフォルダー「%1」は使用できません：%2</translation>
+    </message>
+    <message>
+        <source>No free name for the crawl folder &quot;%1&quot;</source>
+        <translation>クロールフォルダー「%1」に使える名前がありません</translation>
     </message>
 </context>
 <context>
@@ -1880,10 +2110,6 @@
         <translation>WARC のエクスポートが完了しました</translation>
     </message>
     <message>
-        <source>WARC saved to </source>
-        <translation>WARC の保存先：</translation>
-    </message>
-    <message>
         <source>Export as Web Archive</source>
         <translation>Web アーカイブとしてエクスポート</translation>
     </message>
@@ -1894,10 +2120,6 @@
     <message>
         <source>Web Archive Export Successful</source>
         <translation>Web アーカイブのエクスポートが完了しました</translation>
-    </message>
-    <message>
-        <source>Saved to </source>
-        <translation>保存先：</translation>
     </message>
     <message>
         <source>Export as MHTML</source>
@@ -2003,6 +2225,30 @@
         <source>Failed to render the web archive: %1</source>
         <translation>Web アーカイブをレンダリングできませんでした：%1</translation>
     </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>PDF にエクスポート</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF 書類 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Successful</source>
+        <translation>PDF のエクスポートが完了しました</translation>
+    </message>
+    <message>
+        <source>PDF saved to %1</source>
+        <translation>PDF を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>WARC saved to %1</source>
+        <translation>WARC を %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 に保存しました</translation>
+    </message>
 </context>
 <context>
     <name>FileStructureError</name>
@@ -2073,6 +2319,13 @@
     <message>
         <source>Inbox</source>
         <translation>受信トレイ</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLExportService</name>
+    <message>
+        <source>The page has no UTF-8 form.</source>
+        <translation>このページは UTF-8 で表現できません。</translation>
     </message>
 </context>
 <context>
@@ -2565,10 +2818,6 @@
         <translation>「%1」を Markdown に変換し、保存済みの HTML を削除しますか？</translation>
     </message>
     <message>
-        <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation>%1 個の項目を Markdown に変換し、保存済みの HTML を削除しますか？</translation>
-    </message>
-    <message>
         <source>Only the article text and its images are kept.</source>
         <translation>記事本文とその画像のみが残ります。</translation>
     </message>
@@ -2585,8 +2834,44 @@
         <translation>保存したページからすべての画像を削除し、抽出された画像ファイルも削除します。この操作は取り消せません。</translation>
     </message>
     <message>
-        <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation>%1 個の項目から画像を削除しますか？保存したページからすべての画像を削除し、抽出された画像ファイルも削除します。この操作は取り消せません。</translation>
+        <source>Could not create the folder %1</source>
+        <translation>フォルダー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 に書き込めませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Not an item identifier: %1</source>
+        <translation>項目の識別子ではありません：%1</translation>
+    </message>
+    <message>
+        <source>Could not create the trash folder %1</source>
+        <translation>ゴミ箱フォルダー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>%1 をゴミ箱に移動できませんでした</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 cannot be listed</source>
+        <translation>ゴミ箱フォルダー %1 の内容を一覧表示できません</translation>
+    </message>
+    <message>
+        <source>Could not move %1 back</source>
+        <translation>%1 を元に戻せませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <translation>
+            <numerusform>%Ln 個の項目を Markdown に変換し、保存済みの HTML を削除しますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <translation>
+            <numerusform>%Ln 個の項目から画像を削除しますか？保存したページからすべての画像を削除し、抽出された画像ファイルも削除します。この操作は取り消せません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2884,6 +3169,13 @@
     </message>
 </context>
 <context>
+    <name>MarkdownExportService</name>
+    <message>
+        <source>The Markdown text has no UTF-8 form.</source>
+        <translation>この Markdown テキストは UTF-8 で表現できません。</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
@@ -2943,8 +3235,8 @@
         <translation>作成</translation>
     </message>
     <message>
-        <source>Create New Subfolder in &apos;</source>
-        <translation>新規サブフォルダーの作成先：&apos;</translation>
+        <source>Create New Subfolder in &apos;%1&apos;</source>
+        <translation>「%1」に新規サブフォルダーを作成</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3433,25 @@
     <message>
         <source>Click to edit tags</source>
         <translation>クリックしてタグを編集</translation>
+    </message>
+</context>
+<context>
+    <name>PDFExportError</name>
+    <message>
+        <source>Check that the saved HTML content is valid and not corrupted.</source>
+        <translation>保存済みの HTML コンテンツが有効で、破損していないことを確認してください。</translation>
+    </message>
+    <message>
+        <source>Try recapturing the item with HTML format enabled.</source>
+        <translation>HTML 形式を有効にして、項目をもう一度キャプチャしてください。</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Storage and verify your library location.</source>
+        <translation>「設定 → ストレージ」でライブラリの場所を確認してください。</translation>
+    </message>
+    <message>
+        <source>Wait a moment and try again.</source>
+        <translation>しばらく待ってから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3346,6 +3657,13 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Send &amp;Feedback…</source>
         <translation>フィードバックを送信(&amp;F)…</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPreparation</name>
+    <message>
+        <source>The page file is not UTF-8 text: %1</source>
+        <translation>ページのファイルは UTF-8 テキストではありません：%1</translation>
     </message>
 </context>
 <context>
@@ -3681,6 +3999,26 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Building the reader view took too long. Open the saved page instead.</source>
         <translation>リーダー表示の作成に時間がかかりすぎました。代わりに保存済みのページを開いてください。</translation>
     </message>
+    <message>
+        <source>Reader script missing from bundle: %1.js</source>
+        <translation>リーダー表示のスクリプトがアプリにありません：%1.js</translation>
+    </message>
+    <message>
+        <source>Reader extraction navigation failed: %1</source>
+        <translation>リーダー表示の抽出でページの読み込みに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>Reader extraction result could not be decoded: %1</source>
+        <translation>リーダー表示の抽出結果をデコードできませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Reader extraction script failed: %1</source>
+        <translation>リーダー表示の抽出スクリプトが失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>The reader extraction was cancelled</source>
+        <translation>リーダー表示の抽出はキャンセルされました</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
@@ -3913,9 +4251,11 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
         <translation>検索インデックスを再構築しています。ページ本文はまだ完全には検索されません。</translation>
     </message>
-    <message>
-        <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation>検索インデックスを再構築しています（%2 個中 %1 個の項目）。残りの項目のページ本文はまだ検索されません。</translation>
+    <message numerus="yes">
+        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <translation>
+            <numerusform>検索インデックスを再構築しています（%Ln 個中 %1 個の項目）。残りの項目のページ本文はまだ検索されません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4121,6 +4461,29 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>
             <numerusform>手動で追加した項目 %n 個</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotCompressionError</name>
+    <message>
+        <source>JavaScript execution failed: %1</source>
+        <translation>JavaScript の実行に失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>ファイルシステムエラー：%1</translation>
+    </message>
+    <message>
+        <source>No content returned from archive processing</source>
+        <translation>アーカイブ処理からコンテンツが返されませんでした</translation>
+    </message>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>キャプチャはキャンセルされました</translation>
+    </message>
+    <message>
+        <source>Compression timed out after %1 s</source>
+        <translation>圧縮が %1 秒後にタイムアウトしました</translation>
     </message>
 </context>
 <context>
@@ -4386,6 +4749,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>The sync folder is not available. Check that it exists and is mounted. (%1)</source>
+        <translation>同期フォルダーを利用できません。フォルダーが存在し、マウントされていることを確認してください。（%1）</translation>
+    </message>
+    <message>
+        <source>Choose a sync folder to sync this library.</source>
+        <translation>このライブラリを同期するには、同期フォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>The sync folder must not be inside the library or hold it. Choose another folder. (%1)</source>
+        <translation>同期フォルダーはライブラリの中に置くことも、ライブラリを含むこともできません。別のフォルダーを選択してください。（%1）</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
@@ -4417,6 +4795,14 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Receiving %1 of %2…</source>
         <translation>受信しています（%1/%2）…</translation>
+    </message>
+    <message>
+        <source>Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.</source>
+        <translation>同期は一時停止中です。デバイスの ID がまだ利用できません（デバイスがロック中？）。自動的に再開します。</translation>
+    </message>
+    <message>
+        <source>Sync cannot apply changes to this library.</source>
+        <translation>同期の変更をこのライブラリに適用できません。</translation>
     </message>
 </context>
 <context>
@@ -4839,6 +5225,49 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Redo %1</source>
         <translation>やり直す(&amp;R) %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoableAction</name>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>「%1」を削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln 個の項目を削除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Move from %1 to %2</source>
+        <translation>「%1」から「%2」に移動</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln item(s) to %1</source>
+        <translation>
+            <numerusform>%Ln 個の項目を「%1」に移動</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>「%1」に追加</translation>
+    </message>
+    <message>
+        <source>Rename item</source>
+        <translation>項目名を変更</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>項目を編集</translation>
+    </message>
+    <message>
+        <source>Convert &quot;%1&quot; to Markdown</source>
+        <translation>「%1」を Markdown に変換</translation>
     </message>
 </context>
 <context>

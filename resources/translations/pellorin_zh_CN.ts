@@ -456,22 +456,6 @@
 <context>
     <name>CaptureError</name>
     <message>
-        <source>URL already archived: </source>
-        <translation>网址已存档：</translation>
-    </message>
-    <message>
-        <source>Network error: </source>
-        <translation>网络错误：</translation>
-    </message>
-    <message>
-        <source>File system error: </source>
-        <translation>文件系统错误：</translation>
-    </message>
-    <message>
-        <source>Indexing error: </source>
-        <translation>索引错误：</translation>
-    </message>
-    <message>
         <source>Capture timed out</source>
         <translation>捕获超时</translation>
     </message>
@@ -487,6 +471,22 @@
         <source>The page to replace no longer exists in the library.</source>
         <translation>要替换的页面已不在资料库中。</translation>
     </message>
+    <message>
+        <source>URL already archived: %1</source>
+        <translation>网址已存档：%1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>网络错误：%1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>文件系统错误：%1</translation>
+    </message>
+    <message>
+        <source>Indexing error: %1</source>
+        <translation>索引错误：%1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
@@ -501,6 +501,17 @@
     <message>
         <source>Retry</source>
         <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureOutput</name>
+    <message>
+        <source>The Markdown conversion is not available</source>
+        <translation>Markdown 转换不可用</translation>
+    </message>
+    <message>
+        <source>The library store is closed</source>
+        <translation>资料库的数据存储已关闭</translation>
     </message>
 </context>
 <context>
@@ -555,6 +566,24 @@
     <message>
         <source>Remove from queue</source>
         <translation>从队列中移除</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRun</name>
+    <message>
+        <source>The library store was closed during the capture</source>
+        <translation>资料库的数据存储在捕获过程中被关闭</translation>
+    </message>
+    <message>
+        <source>No capture engine is available</source>
+        <translation>没有可用的捕获引擎</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRunError</name>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>捕获已取消</translation>
     </message>
 </context>
 <context>
@@ -813,6 +842,57 @@
     </message>
 </context>
 <context>
+    <name>CaptureStatus</name>
+    <message>
+        <source>Starting...</source>
+        <translation>正在开始…</translation>
+    </message>
+    <message>
+        <source>Checking for duplicates</source>
+        <translation>正在检查重复项</translation>
+    </message>
+    <message>
+        <source>Capturing content</source>
+        <translation>正在捕获内容</translation>
+    </message>
+    <message>
+        <source>Loading page...</source>
+        <translation>正在加载页面…</translation>
+    </message>
+    <message>
+        <source>Processing page...</source>
+        <translation>正在处理页面…</translation>
+    </message>
+    <message>
+        <source>Post-processing...</source>
+        <translation>正在进行后期处理…</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>正在压缩…</translation>
+    </message>
+    <message>
+        <source>Saving files</source>
+        <translation>正在保存文件</translation>
+    </message>
+    <message>
+        <source>Organizing</source>
+        <translation>正在整理</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>正在建立索引</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
@@ -904,6 +984,47 @@
     <message>
         <source>Error: %1</source>
         <translation>错误：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionError</name>
+    <message numerus="yes">
+        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <translation>
+            <numerusform>合集包含 %Ln 个条目，无法删除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library is currently loaded</source>
+        <translation>当前未加载资料库</translation>
+    </message>
+    <message>
+        <source>Collection not found</source>
+        <translation>未找到合集</translation>
+    </message>
+    <message>
+        <source>A collection with that name already exists</source>
+        <translation>已存在同名合集</translation>
+    </message>
+    <message>
+        <source>Collection has subfolders and cannot be deleted</source>
+        <translation>合集包含子文件夹，无法删除</translation>
+    </message>
+    <message>
+        <source>Invalid collection name (empty, too long, or contains forbidden characters)</source>
+        <translation>合集名称无效（为空、过长或包含不允许的字符）</translation>
+    </message>
+    <message>
+        <source>Invalid collection path</source>
+        <translation>无效的合集路径</translation>
+    </message>
+    <message>
+        <source>Item is already in this collection</source>
+        <translation>该条目已在此合集中</translation>
+    </message>
+    <message>
+        <source>Item is not in this collection</source>
+        <translation>该条目不在此合集中</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1325,76 @@
     </message>
 </context>
 <context>
+    <name>CrawlCapture</name>
+    <message>
+        <source>The library&apos;s store is closed.</source>
+        <translation>资料库的数据存储已关闭。</translation>
+    </message>
+    <message>
+        <source>The capture ended without a result.</source>
+        <translation>捕获已结束，但没有结果。</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlError</name>
+    <message>
+        <source>Server responded with status %1.</source>
+        <translation>服务器返回了状态码 %1。</translation>
+    </message>
+    <message>
+        <source>Not an HTML page (%1).</source>
+        <translation>不是 HTML 页面（%1）。</translation>
+    </message>
+    <message>
+        <source>The start URL is not valid.</source>
+        <translation>起始网址无效。</translation>
+    </message>
+    <message>
+        <source>No library folder is available.</source>
+        <translation>没有可用的资料库文件夹。</translation>
+    </message>
+    <message>
+        <source>A crawl is already running.</source>
+        <translation>已有爬取正在运行。</translation>
+    </message>
+    <message>
+        <source>The crawl&apos;s manifest (crawl.json) could not be read.</source>
+        <translation>无法读取爬取清单（crawl.json）。</translation>
+    </message>
+    <message>
+        <source>This page is already saved in this crawl.</source>
+        <translation>此页面已保存在此次爬取中。</translation>
+    </message>
+    <message>
+        <source>The page content could not be decoded.</source>
+        <translation>无法解码页面内容。</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>请求超时。</translation>
+    </message>
+    <message>
+        <source>The network connection was lost.</source>
+        <translation>网络连接已断开。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response could not be read.</source>
+        <translation>无法读取服务器的响应。</translation>
+    </message>
+    <message>
+        <source>The response is larger than %1 bytes.</source>
+        <translation>响应大于 %1 字节。</translation>
+    </message>
+    <message>
+        <source>The request failed.</source>
+        <translation>请求失败。</translation>
+    </message>
+    <message>
+        <source>The page could not be written to the library.</source>
+        <translation>无法将页面写入资料库。</translation>
+    </message>
+</context>
+<context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
@@ -1257,10 +1448,6 @@
         <translation>正在导出%1…</translation>
     </message>
     <message>
-        <source>%1 of %2 pages</source>
-        <translation>第 %1 页，共 %2 页</translation>
-    </message>
-    <message>
         <source>less than a minute left</source>
         <translation>剩余不到 1 分钟</translation>
     </message>
@@ -1280,13 +1467,23 @@
         <source>%1 Export Finished</source>
         <translation>%1 导出已完成</translation>
     </message>
-    <message>
-        <source>All %1 pages were exported.</source>
-        <translation>全部 %1 个页面均已导出。</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s)</source>
+        <translation>
+            <numerusform>第 %1 页，共 %Ln 页</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 pages could not be exported:</source>
-        <translation>%2 个页面中有 %1 个无法导出：</translation>
+    <message numerus="yes">
+        <source>All %Ln page(s) were exported.</source>
+        <translation>
+            <numerusform>全部 %Ln 个页面均已导出。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s) could not be exported:</source>
+        <translation>
+            <numerusform>%Ln 个页面中有 %1 个无法导出：</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1308,28 +1505,38 @@
         <translation>爬取导出成功</translation>
     </message>
     <message>
-        <source>1 hour</source>
-        <translation>1 小时</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 小时</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 分钟</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 分钟</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation>此次爬取共有 %1 个页面。渲染合并的 PDF 可能需要约 %2。导出开始后，预计时间会实时更新。</translation>
+        <source>No saved content found for &quot;%1&quot;.</source>
+        <translation>未找到“%1”的已保存内容。</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; has an invalid URL.</source>
+        <translation>页面“%1”的网址无效。</translation>
+    </message>
+    <message>
+        <source>Failed to render &quot;%1&quot; as PDF.</source>
+        <translation>无法将“%1”渲染为 PDF。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hour(s)</source>
+        <translation>
+            <numerusform>%Ln 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minute(s)</source>
+        <translation>
+            <numerusform>%Ln 分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <translation>
+            <numerusform>此次爬取共有 %Ln 个页面。渲染合并的 PDF 可能需要约 %1。导出开始后，预计时间会实时更新。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1440,16 +1647,39 @@
         <translation>关闭关系图</translation>
     </message>
     <message>
-        <source>%1 pages · %2 links</source>
-        <translation>%1 个页面 · %2 个链接</translation>
-    </message>
-    <message>
         <source>Analyzing pages… %1/%2</source>
         <translation>正在分析页面… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
         <translation>正在分析页面…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln 个页面</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln link(s)</source>
+        <translation>
+            <numerusform>%Ln 个链接</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlItemWriter</name>
+    <message>
+        <source>The crawl folder &quot;%1&quot; is not allowed: %2</source>
+        <translation>不允许使用爬取文件夹“%1”：%2</translation>
+    </message>
+    <message>
+        <source>No free name for the crawl folder &quot;%1&quot;</source>
+        <translation>无法为爬取文件夹“%1”找到可用的名称</translation>
     </message>
 </context>
 <context>
@@ -1880,10 +2110,6 @@
         <translation>WARC 导出成功</translation>
     </message>
     <message>
-        <source>WARC saved to </source>
-        <translation>WARC 已保存到 </translation>
-    </message>
-    <message>
         <source>Export as Web Archive</source>
         <translation>导出为 Web 存档</translation>
     </message>
@@ -1894,10 +2120,6 @@
     <message>
         <source>Web Archive Export Successful</source>
         <translation>Web 存档导出成功</translation>
-    </message>
-    <message>
-        <source>Saved to </source>
-        <translation>已保存到 </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
@@ -2003,6 +2225,30 @@
         <source>Failed to render the web archive: %1</source>
         <translation>无法渲染 Web 存档：%1</translation>
     </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>导出为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Successful</source>
+        <translation>PDF 导出成功</translation>
+    </message>
+    <message>
+        <source>PDF saved to %1</source>
+        <translation>PDF 已保存到 %1</translation>
+    </message>
+    <message>
+        <source>WARC saved to %1</source>
+        <translation>WARC 已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
 </context>
 <context>
     <name>FileStructureError</name>
@@ -2073,6 +2319,13 @@
     <message>
         <source>Inbox</source>
         <translation>收件箱</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLExportService</name>
+    <message>
+        <source>The page has no UTF-8 form.</source>
+        <translation>该页面无法以 UTF-8 表示。</translation>
     </message>
 </context>
 <context>
@@ -2565,10 +2818,6 @@
         <translation>要将“%1”转换为 Markdown 并删除其已保存的 HTML 吗？</translation>
     </message>
     <message>
-        <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation>要将 %1 个条目转换为 Markdown 并删除其已保存的 HTML 吗？</translation>
-    </message>
-    <message>
         <source>Only the article text and its images are kept.</source>
         <translation>只保留文章正文及其图片。</translation>
     </message>
@@ -2585,8 +2834,44 @@
         <translation>这将从保存的页面中移除所有图片，并删除提取出的图片文件。此操作无法撤销。</translation>
     </message>
     <message>
-        <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation>要移除 %1 个条目中的图片吗？这将从保存的页面中移除所有图片，并删除提取出的图片文件。此操作无法撤销。</translation>
+        <source>Could not create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Not an item identifier: %1</source>
+        <translation>不是条目标识符：%1</translation>
+    </message>
+    <message>
+        <source>Could not create the trash folder %1</source>
+        <translation>无法创建废纸篓文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>无法将 %1 移到废纸篓</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 cannot be listed</source>
+        <translation>无法列出废纸篓文件夹 %1 的内容</translation>
+    </message>
+    <message>
+        <source>Could not move %1 back</source>
+        <translation>无法将 %1 移回原处</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <translation>
+            <numerusform>要将 %Ln 个条目转换为 Markdown 并删除其已保存的 HTML 吗？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <translation>
+            <numerusform>要移除 %Ln 个条目中的图片吗？这将从保存的页面中移除所有图片，并删除提取出的图片文件。此操作无法撤销。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2884,6 +3169,13 @@
     </message>
 </context>
 <context>
+    <name>MarkdownExportService</name>
+    <message>
+        <source>The Markdown text has no UTF-8 form.</source>
+        <translation>该 Markdown 文本无法以 UTF-8 表示。</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
@@ -2943,8 +3235,8 @@
         <translation>创建</translation>
     </message>
     <message>
-        <source>Create New Subfolder in &apos;</source>
-        <translation>新建子文件夹，位于 &apos;</translation>
+        <source>Create New Subfolder in &apos;%1&apos;</source>
+        <translation>在“%1”中新建子文件夹</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3433,25 @@
     <message>
         <source>Click to edit tags</source>
         <translation>点击以编辑标签</translation>
+    </message>
+</context>
+<context>
+    <name>PDFExportError</name>
+    <message>
+        <source>Check that the saved HTML content is valid and not corrupted.</source>
+        <translation>请检查已保存的 HTML 内容是否有效且未损坏。</translation>
+    </message>
+    <message>
+        <source>Try recapturing the item with HTML format enabled.</source>
+        <translation>请尝试在启用 HTML 格式的情况下重新捕获该条目。</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Storage and verify your library location.</source>
+        <translation>请前往“设置 → 存储”，确认资料库位置。</translation>
+    </message>
+    <message>
+        <source>Wait a moment and try again.</source>
+        <translation>请稍候再试。</translation>
     </message>
 </context>
 <context>
@@ -3346,6 +3657,13 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Send &amp;Feedback…</source>
         <translation>发送反馈(&amp;F)…</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPreparation</name>
+    <message>
+        <source>The page file is not UTF-8 text: %1</source>
+        <translation>页面文件不是 UTF-8 文本：%1</translation>
     </message>
 </context>
 <context>
@@ -3681,6 +3999,26 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Building the reader view took too long. Open the saved page instead.</source>
         <translation>生成阅读视图耗时过长。请改为打开已保存的页面。</translation>
     </message>
+    <message>
+        <source>Reader script missing from bundle: %1.js</source>
+        <translation>程序中缺少阅读视图脚本：%1.js</translation>
+    </message>
+    <message>
+        <source>Reader extraction navigation failed: %1</source>
+        <translation>阅读视图提取时页面加载失败：%1</translation>
+    </message>
+    <message>
+        <source>Reader extraction result could not be decoded: %1</source>
+        <translation>无法解码阅读视图提取结果：%1</translation>
+    </message>
+    <message>
+        <source>Reader extraction script failed: %1</source>
+        <translation>阅读视图提取脚本失败：%1</translation>
+    </message>
+    <message>
+        <source>The reader extraction was cancelled</source>
+        <translation>阅读视图提取已取消</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
@@ -3913,9 +4251,11 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
         <translation>正在重建搜索索引：暂时无法完整搜索页面文本。</translation>
     </message>
-    <message>
-        <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation>正在重建搜索索引（第 %1 个条目，共 %2 个）：暂时无法搜索其余条目的页面文本。</translation>
+    <message numerus="yes">
+        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <translation>
+            <numerusform>正在重建搜索索引（第 %1 个条目，共 %Ln 个）：暂时无法搜索其余条目的页面文本。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4121,6 +4461,29 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>
             <numerusform>%n 个手动添加的条目</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotCompressionError</name>
+    <message>
+        <source>JavaScript execution failed: %1</source>
+        <translation>JavaScript 执行失败：%1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>文件系统错误：%1</translation>
+    </message>
+    <message>
+        <source>No content returned from archive processing</source>
+        <translation>存档处理未返回任何内容</translation>
+    </message>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>捕获已取消</translation>
+    </message>
+    <message>
+        <source>Compression timed out after %1 s</source>
+        <translation>压缩在 %1 秒后超时</translation>
     </message>
 </context>
 <context>
@@ -4386,6 +4749,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>The sync folder is not available. Check that it exists and is mounted. (%1)</source>
+        <translation>同步文件夹不可用。请检查它是否存在且已挂载。（%1）</translation>
+    </message>
+    <message>
+        <source>Choose a sync folder to sync this library.</source>
+        <translation>请选择一个同步文件夹来同步此资料库。</translation>
+    </message>
+    <message>
+        <source>The sync folder must not be inside the library or hold it. Choose another folder. (%1)</source>
+        <translation>同步文件夹不能位于资料库内，也不能包含资料库。请选择其他文件夹。（%1）</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
@@ -4417,6 +4795,14 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Receiving %1 of %2…</source>
         <translation>正在接收第 %1 个，共 %2 个…</translation>
+    </message>
+    <message>
+        <source>Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.</source>
+        <translation>同步已暂停：设备身份尚不可用（设备已锁定？）。同步将自动恢复。</translation>
+    </message>
+    <message>
+        <source>Sync cannot apply changes to this library.</source>
+        <translation>同步无法将更改应用到此资料库。</translation>
     </message>
 </context>
 <context>
@@ -4839,6 +5225,49 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Redo %1</source>
         <translation>重做(&amp;R) %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoableAction</name>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>删除“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <translation>
+            <numerusform>删除 %Ln 个条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Move from %1 to %2</source>
+        <translation>从“%1”移动到“%2”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln item(s) to %1</source>
+        <translation>
+            <numerusform>将 %Ln 个条目移动到“%1”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>添加到“%1”</translation>
+    </message>
+    <message>
+        <source>Rename item</source>
+        <translation>重命名条目</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>编辑条目</translation>
+    </message>
+    <message>
+        <source>Convert &quot;%1&quot; to Markdown</source>
+        <translation>将“%1”转换为 Markdown</translation>
     </message>
 </context>
 <context>
