@@ -1062,11 +1062,11 @@
     </message>
     <message>
         <source>&amp;Sidebar</source>
-        <translation>साइडबार (&amp;S)</translation>
+        <translation>&amp;साइडबार</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation>सूची (&amp;L)</translation>
+        <translation>सू&amp;ची</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
@@ -1077,47 +1077,47 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>नाम बदलें (&amp;R)</translation>
+        <translation>नाम &amp;बदलें</translation>
     </message>
     <message>
         <source>Edit &amp;Tags</source>
-        <translation>टैग संपादित करें (&amp;T)</translation>
+        <translation>&amp;टैग संपादित करें</translation>
     </message>
     <message>
         <source>Remove &amp;Images</source>
-        <translation>इमेज हटाएँ (&amp;I)</translation>
+        <translation>&amp;इमेज हटाएँ</translation>
     </message>
     <message>
         <source>&amp;Save Markdown Version</source>
-        <translation>Markdown संस्करण सहेजें (&amp;S)</translation>
+        <translation>&amp;Markdown संस्करण सहेजें</translation>
     </message>
     <message>
         <source>Con&amp;vert to Markdown Only</source>
-        <translation>केवल Markdown में बदलें (&amp;V)</translation>
+        <translation>&amp;केवल Markdown में बदलें</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>निर्यात (&amp;X)</translation>
+        <translation>&amp;निर्यात</translation>
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
-        <translation>पूरा क्रॉल निर्यात करें (&amp;C)</translation>
+        <translation>&amp;पूरा क्रॉल निर्यात करें</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>हटाएँ (&amp;D)</translation>
+        <translation>&amp;हटाएँ</translation>
     </message>
     <message>
         <source>&amp;Show All Pages</source>
-        <translation>सभी पेज दिखाएँ (&amp;S)</translation>
+        <translation>&amp;सभी पेज दिखाएँ</translation>
     </message>
     <message>
         <source>&amp;Rename Folder</source>
-        <translation>फ़ोल्डर का नाम बदलें (&amp;R)</translation>
+        <translation>&amp;फ़ोल्डर का नाम बदलें</translation>
     </message>
     <message>
         <source>&amp;Move To</source>
-        <translation>इसमें ले जाएँ (&amp;M)</translation>
+        <translation>इसमें ले &amp;जाएँ</translation>
     </message>
 </context>
 <context>
@@ -1182,7 +1182,7 @@
     </message>
     <message>
         <source>&amp;Delete All for %1</source>
-        <translation>%1 की सभी हटाएँ (&amp;D)</translation>
+        <translation>%1 की सभी &amp;हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>&amp;Delete Cookie</source>
-        <translation>कुकी हटाएँ (&amp;D)</translation>
+        <translation>कुकी &amp;हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -1855,7 +1855,7 @@
     </message>
     <message>
         <source>&amp;No item selected</source>
-        <translation>कोई आइटम चयनित नहीं (&amp;N)</translation>
+        <translation>&amp;कोई आइटम चयनित नहीं</translation>
     </message>
 </context>
 <context>
@@ -2223,86 +2223,86 @@
     </message>
     <message>
         <source>Export as &amp;PDF</source>
-        <translation>PDF के रूप में निर्यात करें (&amp;P)</translation>
+        <translation>&amp;PDF के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as &amp;WARC</source>
-        <translation>WARC के रूप में निर्यात करें (&amp;W)</translation>
+        <translation>&amp;WARC के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as .web&amp;archive</source>
-        <translation>.webarchive के रूप में निर्यात करें (&amp;A)</translation>
+        <translation>.web&amp;archive के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as &amp;MHTML</source>
-        <translation>MHTML के रूप में निर्यात करें (&amp;M)</translation>
+        <translation>&amp;MHTML के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as &amp;HTML</source>
-        <translation>HTML के रूप में निर्यात करें (&amp;H)</translation>
+        <translation>&amp;HTML के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as Mar&amp;kdown</source>
-        <translation>Markdown के रूप में निर्यात करें (&amp;K)</translation>
+        <translation>Mar&amp;kdown के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Copy &amp;URL</source>
-        <translation>URL कॉपी करें (&amp;U)</translation>
+        <translation>URL &amp;कॉपी करें</translation>
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
-        <translation>पूरा क्रॉल निर्यात करें (&amp;C)</translation>
+        <translation>&amp;पूरा क्रॉल निर्यात करें</translation>
     </message>
     <message>
         <source>Export as Combined &amp;PDF</source>
-        <translation>संयुक्त PDF के रूप में निर्यात करें (&amp;P)</translation>
+        <translation>संयुक्त &amp;PDF के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as Combined &amp;WARC</source>
-        <translation>संयुक्त WARC के रूप में निर्यात करें (&amp;W)</translation>
+        <translation>संयुक्त &amp;WARC के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>&amp;Show in File Manager</source>
-        <translation>फ़ाइल प्रबंधक में दिखाएँ (&amp;S)</translation>
+        <translation>फ़ाइल प्रबंधक में &amp;दिखाएँ</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>हटाएँ (&amp;D)</translation>
+        <translation>&amp;हटाएँ</translation>
     </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
         <source>Export as &amp;PDF</source>
-        <translation>PDF के रूप में निर्यात करें (&amp;P)</translation>
+        <translation>&amp;PDF के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as &amp;WARC</source>
-        <translation>WARC के रूप में निर्यात करें (&amp;W)</translation>
+        <translation>&amp;WARC के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as Web&amp;Archive</source>
-        <translation>WebArchive के रूप में निर्यात करें (&amp;A)</translation>
+        <translation>Web&amp;Archive के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as &amp;MHTML</source>
-        <translation>MHTML के रूप में निर्यात करें (&amp;M)</translation>
+        <translation>&amp;MHTML के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as &amp;HTML</source>
-        <translation>HTML के रूप में निर्यात करें (&amp;H)</translation>
+        <translation>&amp;HTML के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Export as Mar&amp;kdown</source>
-        <translation>Markdown के रूप में निर्यात करें (&amp;K)</translation>
+        <translation>Mar&amp;kdown के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Combined &amp;PDF</source>
-        <translation>संयुक्त PDF (&amp;P)</translation>
+        <translation>संयुक्त &amp;PDF</translation>
     </message>
     <message>
         <source>Combined &amp;WARC</source>
-        <translation>संयुक्त WARC (&amp;W)</translation>
+        <translation>संयुक्त &amp;WARC</translation>
     </message>
 </context>
 <context>
@@ -2489,35 +2489,35 @@
     </message>
     <message>
         <source>Date (&amp;Newest)</source>
-        <translation>दिनांक (सबसे नया) (&amp;N)</translation>
+        <translation>दिनांक (सबसे &amp;नया)</translation>
     </message>
     <message>
         <source>Date (&amp;Oldest)</source>
-        <translation>दिनांक (सबसे पुराना) (&amp;O)</translation>
+        <translation>दिनांक (सबसे &amp;पुराना)</translation>
     </message>
     <message>
         <source>&amp;Title (A-Z)</source>
-        <translation>शीर्षक (A-Z) (&amp;T)</translation>
+        <translation>&amp;शीर्षक (A-Z)</translation>
     </message>
     <message>
         <source>T&amp;itle (Z-A)</source>
-        <translation>शीर्षक (Z-A) (&amp;I)</translation>
+        <translation>शीर्षक (&amp;Z-A)</translation>
     </message>
     <message>
         <source>&amp;Domain (A-Z)</source>
-        <translation>डोमेन (A-Z) (&amp;D)</translation>
+        <translation>&amp;डोमेन (A-Z)</translation>
     </message>
     <message>
         <source>Do&amp;main (Z-A)</source>
-        <translation>डोमेन (Z-A) (&amp;M)</translation>
+        <translation>डोमेन (Z-&amp;A)</translation>
     </message>
     <message>
         <source>Size (&amp;Largest)</source>
-        <translation>आकार (सबसे बड़ा) (&amp;L)</translation>
+        <translation>आकार (सबसे &amp;बड़ा)</translation>
     </message>
     <message>
         <source>&amp;Size (Smallest)</source>
-        <translation>आकार (सबसे छोटा) (&amp;S)</translation>
+        <translation>आकार (सबसे &amp;छोटा)</translation>
     </message>
     <message numerus="yes">
         <source>%n items</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>&amp;Group Crawls</source>
-        <translation>क्रॉल समूहित करें (&amp;G)</translation>
+        <translation>क्रॉल &amp;समूहित करें</translation>
     </message>
     <message>
         <source>Back to %1</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>क्रॉल हटाएँ (%1 पेज) (&amp;D)</translation>
+        <translation>क्रॉल &amp;हटाएँ (%1 पेज)</translation>
     </message>
 </context>
 <context>
@@ -2721,43 +2721,43 @@
     </message>
     <message>
         <source>&amp;Hide &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; छिपाएँ (&amp;H)</translation>
+        <translation>&apos;%1&apos; &amp;छिपाएँ</translation>
     </message>
     <message>
         <source>&amp;Show Hidden</source>
-        <translation>छिपे हुए दिखाएँ (&amp;S)</translation>
+        <translation>छिपे हुए &amp;दिखाएँ</translation>
     </message>
     <message>
         <source>Show &amp;All Hidden</source>
-        <translation>सभी छिपे हुए दिखाएँ (&amp;A)</translation>
+        <translation>&amp;सभी छिपे हुए दिखाएँ</translation>
     </message>
     <message>
         <source>&amp;Create Sub-Folder</source>
-        <translation>उप-फ़ोल्डर बनाएँ (&amp;C)</translation>
+        <translation>&amp;उप-फ़ोल्डर बनाएँ</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>नाम बदलें (&amp;R)</translation>
+        <translation>नाम &amp;बदलें</translation>
     </message>
     <message>
         <source>&amp;Delete Folder</source>
-        <translation>फ़ोल्डर हटाएँ (&amp;D)</translation>
+        <translation>फ़ोल्डर &amp;हटाएँ</translation>
     </message>
     <message>
         <source>&amp;Hide Crawl Folders</source>
-        <translation>क्रॉल फ़ोल्डर छिपाएँ (&amp;H)</translation>
+        <translation>&amp;क्रॉल फ़ोल्डर छिपाएँ</translation>
     </message>
     <message>
         <source>&amp;Create Sub-Collection</source>
-        <translation>उप-संग्रह बनाएँ (&amp;C)</translation>
+        <translation>&amp;उप-संग्रह बनाएँ</translation>
     </message>
     <message>
         <source>&amp;Edit Collection</source>
-        <translation>संग्रह संपादित करें (&amp;E)</translation>
+        <translation>संग्रह &amp;संपादित करें</translation>
     </message>
     <message>
         <source>&amp;Delete Collection</source>
-        <translation>संग्रह हटाएँ (&amp;D)</translation>
+        <translation>संग्रह &amp;हटाएँ</translation>
     </message>
     <message>
         <source>Delete 1 Item &amp;&amp; Folder</source>
@@ -2830,55 +2830,55 @@
     </message>
     <message>
         <source>&amp;About Pellorin</source>
-        <translation>Pellorin के बारे में (&amp;A)</translation>
+        <translation>Pellorin के &amp;बारे में</translation>
     </message>
     <message>
         <source>Check for &amp;Updates…</source>
-        <translation>अपडेट जाँचें (&amp;U)…</translation>
+        <translation>&amp;अपडेट जाँचें…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation>सेटिंग्स (&amp;S)…</translation>
+        <translation>&amp;सेटिंग्स…</translation>
     </message>
     <message>
         <source>&amp;Quit Pellorin</source>
-        <translation>Pellorin बंद करें (&amp;Q)</translation>
+        <translation>Pellorin बंद &amp;करें</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>फ़ाइल (&amp;F)</translation>
+        <translation>&amp;फ़ाइल</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation>विंडो बंद करें (&amp;C)</translation>
+        <translation>विंडो &amp;बंद करें</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>निर्यात (&amp;E)</translation>
+        <translation>&amp;निर्यात</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>संपादन (&amp;E)</translation>
+        <translation>सं&amp;पादन</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>दृश्य (&amp;V)</translation>
+        <translation>&amp;दृश्य</translation>
     </message>
     <message>
         <source>Show &amp;Toolbar</source>
-        <translation>टूलबार दिखाएँ (&amp;T)</translation>
+        <translation>&amp;टूलबार दिखाएँ</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>विंडो (&amp;W)</translation>
+        <translation>&amp;विंडो</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation>नई विंडो (&amp;N)</translation>
+        <translation>&amp;नई विंडो</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation>छोटा करें (&amp;M)</translation>
+        <translation>&amp;छोटा करें</translation>
     </message>
 </context>
 <context>
@@ -3200,15 +3200,15 @@
     </message>
     <message>
         <source>&amp;Save Page…</source>
-        <translation>पेज सहेजें (&amp;S)…</translation>
+        <translation>पेज &amp;सहेजें…</translation>
     </message>
     <message>
         <source>Save into &amp;Crawl &quot;%1&quot;</source>
-        <translation>क्रॉल &quot;%1&quot; में सहेजें (&amp;C)</translation>
+        <translation>&amp;क्रॉल &quot;%1&quot; में सहेजें</translation>
     </message>
     <message>
         <source>&amp;Return to Saved Copy</source>
-        <translation>सहेजी गई प्रति पर लौटें (&amp;R)</translation>
+        <translation>सहेजी गई प्रति पर &amp;लौटें</translation>
     </message>
 </context>
 <context>
@@ -3262,103 +3262,103 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
-        <translation>पूरा क्रॉल निर्यात करें (&amp;C)</translation>
+        <translation>&amp;पूरा क्रॉल निर्यात करें</translation>
     </message>
     <message>
         <source>&amp;Item</source>
-        <translation>आइटम (&amp;I)</translation>
+        <translation>&amp;आइटम</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>नाम बदलें (&amp;R)</translation>
+        <translation>नाम &amp;बदलें</translation>
     </message>
     <message>
         <source>Edit &amp;Tags</source>
-        <translation>टैग संपादित करें (&amp;T)</translation>
+        <translation>&amp;टैग संपादित करें</translation>
     </message>
     <message>
         <source>Toggle &amp;Favorite</source>
-        <translation>पसंदीदा टॉगल करें (&amp;F)</translation>
+        <translation>&amp;पसंदीदा टॉगल करें</translation>
     </message>
     <message>
         <source>Toggle R&amp;ead Status</source>
-        <translation>पढ़ने की स्थिति टॉगल करें (&amp;E)</translation>
+        <translation>पढ़ने की &amp;स्थिति टॉगल करें</translation>
     </message>
     <message>
         <source>Remove &amp;Images</source>
-        <translation>इमेज हटाएँ (&amp;I)</translation>
+        <translation>&amp;इमेज हटाएँ</translation>
     </message>
     <message>
         <source>&amp;Save Markdown Version</source>
-        <translation>Markdown संस्करण सहेजें (&amp;S)</translation>
+        <translation>&amp;Markdown संस्करण सहेजें</translation>
     </message>
     <message>
         <source>Con&amp;vert to Markdown Only</source>
-        <translation>केवल Markdown में बदलें (&amp;V)</translation>
+        <translation>&amp;केवल Markdown में बदलें</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>निर्यात (&amp;X)</translation>
+        <translation>&amp;निर्यात</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>हटाएँ (&amp;D)</translation>
+        <translation>&amp;हटाएँ</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation>कैप्चर (&amp;C)</translation>
+        <translation>&amp;कैप्चर</translation>
     </message>
     <message>
         <source>&amp;Quick Capture</source>
-        <translation>क्विक कैप्चर (&amp;Q)</translation>
+        <translation>&amp;क्विक कैप्चर</translation>
     </message>
     <message>
         <source>C&amp;ompact Quick Capture</source>
-        <translation>कॉम्पैक्ट क्विक कैप्चर (&amp;O)</translation>
+        <translation>कॉम्पैक्ट क्विक कैप्च&amp;र</translation>
     </message>
     <message>
         <source>Quick &amp;Paste URL</source>
-        <translation>क्विक पेस्ट URL (&amp;P)</translation>
+        <translation>क्विक &amp;पेस्ट URL</translation>
     </message>
     <message>
         <source>&amp;Crawler</source>
-        <translation>क्रॉलर (&amp;C)</translation>
+        <translation>क्रॉ&amp;लर</translation>
     </message>
     <message>
         <source>C&amp;ollection</source>
-        <translation>संग्रह (&amp;O)</translation>
+        <translation>&amp;संग्रह</translation>
     </message>
     <message>
         <source>New &amp;Folder</source>
-        <translation>नया फ़ोल्डर (&amp;F)</translation>
+        <translation>नया &amp;फ़ोल्डर</translation>
     </message>
     <message>
         <source>New &amp;Collection</source>
-        <translation>नया संग्रह (&amp;C)</translation>
+        <translation>नया &amp;संग्रह</translation>
     </message>
     <message>
         <source>&amp;Expand All</source>
-        <translation>सभी विस्तृत करें (&amp;E)</translation>
+        <translation>सभी &amp;विस्तृत करें</translation>
     </message>
     <message>
         <source>Co&amp;llapse All</source>
-        <translation>सभी संक्षिप्त करें (&amp;L)</translation>
+        <translation>सभी संक्षिप्त &amp;करें</translation>
     </message>
     <message>
         <source>&amp;Graph View</source>
-        <translation>ग्राफ़ दृश्य (&amp;G)</translation>
+        <translation>ग्राफ़ &amp;दृश्य</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>सहायता (&amp;H)</translation>
+        <translation>स&amp;हायता</translation>
     </message>
     <message>
         <source>Change &amp;Language</source>
-        <translation>भाषा बदलें (&amp;L)</translation>
+        <translation>&amp;भाषा बदलें</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation>प्रतिक्रिया भेजें (&amp;F)…</translation>
+        <translation>&amp;प्रतिक्रिया भेजें…</translation>
     </message>
 </context>
 <context>
@@ -3428,11 +3428,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Capture Again in Browser</source>
-        <translation>ब्राउज़र में फिर से कैप्चर करें (&amp;C)</translation>
+        <translation>ब्राउज़र में फिर से &amp;कैप्चर करें</translation>
     </message>
     <message>
         <source>&amp;Add Page to Crawl…</source>
-        <translation>पेज को क्रॉल में जोड़ें (&amp;A)…</translation>
+        <translation>पेज को क्रॉल में &amp;जोड़ें…</translation>
     </message>
 </context>
 <context>
@@ -4872,11 +4872,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>UndoRedoCommands</name>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>%1 पूर्ववत करें (&amp;U)</translation>
+        <translation>%1 &amp;पूर्ववत करें</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>%1 फिर से करें (&amp;R)</translation>
+        <translation>%1 &amp;फिर से करें</translation>
     </message>
 </context>
 <context>
