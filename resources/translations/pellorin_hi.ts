@@ -1062,11 +1062,11 @@
     </message>
     <message>
         <source>&amp;Sidebar</source>
-        <translation>&amp;साइडबार</translation>
+        <translation>साइ&amp;डबार</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation>सू&amp;ची</translation>
+        <translation>&amp;आइटम सूची</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
@@ -1077,47 +1077,47 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>नाम &amp;बदलें</translation>
+        <translation>नाम बदलें (&amp;R)</translation>
     </message>
     <message>
         <source>Edit &amp;Tags</source>
-        <translation>&amp;टैग संपादित करें</translation>
+        <translation>टैग संपादित करें (&amp;T)</translation>
     </message>
     <message>
         <source>Remove &amp;Images</source>
-        <translation>&amp;इमेज हटाएँ</translation>
+        <translation>इमेज हटाएँ (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Save Markdown Version</source>
-        <translation>&amp;Markdown संस्करण सहेजें</translation>
+        <translation>Markdown संस्करण सहेजें (&amp;S)</translation>
     </message>
     <message>
         <source>Con&amp;vert to Markdown Only</source>
-        <translation>&amp;केवल Markdown में बदलें</translation>
+        <translation>केवल Markdown में बदलें (&amp;V)</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>&amp;निर्यात</translation>
+        <translation>निर्यात (&amp;X)</translation>
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
-        <translation>&amp;पूरा क्रॉल निर्यात करें</translation>
+        <translation>पूरा क्रॉल निर्यात करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;हटाएँ</translation>
+        <translation>हटाएँ (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Show All Pages</source>
-        <translation>&amp;सभी पेज दिखाएँ</translation>
+        <translation>सभी पेज दिखाएँ (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Rename Folder</source>
-        <translation>&amp;फ़ोल्डर का नाम बदलें</translation>
+        <translation>फ़ोल्डर का नाम बदलें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Move To</source>
-        <translation>इसमें ले &amp;जाएँ</translation>
+        <translation>इसमें ले जाएँ (&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -1182,7 +1182,7 @@
     </message>
     <message>
         <source>&amp;Delete All for %1</source>
-        <translation>%1 की सभी &amp;हटाएँ</translation>
+        <translation>%1 की सभी हटाएँ (&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>&amp;Delete Cookie</source>
-        <translation>कुकी &amp;हटाएँ</translation>
+        <translation>कुकी हटाएँ (&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -1855,7 +1855,7 @@
     </message>
     <message>
         <source>&amp;No item selected</source>
-        <translation>&amp;कोई आइटम चयनित नहीं</translation>
+        <translation>कोई आइटम चयनित नहीं (&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -2223,86 +2223,86 @@
     </message>
     <message>
         <source>Export as &amp;PDF</source>
-        <translation>&amp;PDF के रूप में निर्यात करें</translation>
+        <translation>PDF के रूप में निर्यात करें (&amp;P)</translation>
     </message>
     <message>
         <source>Export as &amp;WARC</source>
-        <translation>&amp;WARC के रूप में निर्यात करें</translation>
+        <translation>WARC के रूप में निर्यात करें (&amp;W)</translation>
     </message>
     <message>
         <source>Export as .web&amp;archive</source>
-        <translation>.web&amp;archive के रूप में निर्यात करें</translation>
+        <translation>.webarchive के रूप में निर्यात करें (&amp;A)</translation>
     </message>
     <message>
         <source>Export as &amp;MHTML</source>
-        <translation>&amp;MHTML के रूप में निर्यात करें</translation>
+        <translation>MHTML के रूप में निर्यात करें (&amp;M)</translation>
     </message>
     <message>
         <source>Export as &amp;HTML</source>
-        <translation>&amp;HTML के रूप में निर्यात करें</translation>
+        <translation>HTML के रूप में निर्यात करें (&amp;H)</translation>
     </message>
     <message>
         <source>Export as Mar&amp;kdown</source>
-        <translation>Mar&amp;kdown के रूप में निर्यात करें</translation>
+        <translation>Markdown के रूप में निर्यात करें (&amp;K)</translation>
     </message>
     <message>
         <source>Copy &amp;URL</source>
-        <translation>URL &amp;कॉपी करें</translation>
+        <translation>URL कॉपी करें (&amp;U)</translation>
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
-        <translation>&amp;पूरा क्रॉल निर्यात करें</translation>
+        <translation>पूरा क्रॉल निर्यात करें (&amp;C)</translation>
     </message>
     <message>
         <source>Export as Combined &amp;PDF</source>
-        <translation>संयुक्त &amp;PDF के रूप में निर्यात करें</translation>
+        <translation>संयुक्त PDF के रूप में निर्यात करें (&amp;P)</translation>
     </message>
     <message>
         <source>Export as Combined &amp;WARC</source>
-        <translation>संयुक्त &amp;WARC के रूप में निर्यात करें</translation>
+        <translation>संयुक्त WARC के रूप में निर्यात करें (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Show in File Manager</source>
-        <translation>फ़ाइल प्रबंधक में &amp;दिखाएँ</translation>
+        <translation>फ़ाइल प्रबंधक में दिखाएँ (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;हटाएँ</translation>
+        <translation>हटाएँ (&amp;D)</translation>
     </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
         <source>Export as &amp;PDF</source>
-        <translation>&amp;PDF के रूप में निर्यात करें</translation>
+        <translation>PDF के रूप में निर्यात करें (&amp;P)</translation>
     </message>
     <message>
         <source>Export as &amp;WARC</source>
-        <translation>&amp;WARC के रूप में निर्यात करें</translation>
+        <translation>WARC के रूप में निर्यात करें (&amp;W)</translation>
     </message>
     <message>
         <source>Export as Web&amp;Archive</source>
-        <translation>Web&amp;Archive के रूप में निर्यात करें</translation>
+        <translation>WebArchive के रूप में निर्यात करें (&amp;A)</translation>
     </message>
     <message>
         <source>Export as &amp;MHTML</source>
-        <translation>&amp;MHTML के रूप में निर्यात करें</translation>
+        <translation>MHTML के रूप में निर्यात करें (&amp;M)</translation>
     </message>
     <message>
         <source>Export as &amp;HTML</source>
-        <translation>&amp;HTML के रूप में निर्यात करें</translation>
+        <translation>HTML के रूप में निर्यात करें (&amp;H)</translation>
     </message>
     <message>
         <source>Export as Mar&amp;kdown</source>
-        <translation>Mar&amp;kdown के रूप में निर्यात करें</translation>
+        <translation>Markdown के रूप में निर्यात करें (&amp;K)</translation>
     </message>
     <message>
         <source>Combined &amp;PDF</source>
-        <translation>संयुक्त &amp;PDF</translation>
+        <translation>संयुक्त PDF (&amp;P)</translation>
     </message>
     <message>
         <source>Combined &amp;WARC</source>
-        <translation>संयुक्त &amp;WARC</translation>
+        <translation>संयुक्त WARC (&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -2489,35 +2489,35 @@
     </message>
     <message>
         <source>Date (&amp;Newest)</source>
-        <translation>दिनांक (सबसे &amp;नया)</translation>
+        <translation>दिनांक (सबसे नया) (&amp;N)</translation>
     </message>
     <message>
         <source>Date (&amp;Oldest)</source>
-        <translation>दिनांक (सबसे &amp;पुराना)</translation>
+        <translation>दिनांक (सबसे पुराना) (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Title (A-Z)</source>
-        <translation>&amp;शीर्षक (A-Z)</translation>
+        <translation>शीर्षक (A-Z) (&amp;T)</translation>
     </message>
     <message>
         <source>T&amp;itle (Z-A)</source>
-        <translation>शीर्षक (&amp;Z-A)</translation>
+        <translation>शीर्षक (Z-A) (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Domain (A-Z)</source>
-        <translation>&amp;डोमेन (A-Z)</translation>
+        <translation>डोमेन (A-Z) (&amp;D)</translation>
     </message>
     <message>
         <source>Do&amp;main (Z-A)</source>
-        <translation>डोमेन (Z-&amp;A)</translation>
+        <translation>डोमेन (Z-A) (&amp;M)</translation>
     </message>
     <message>
         <source>Size (&amp;Largest)</source>
-        <translation>आकार (सबसे &amp;बड़ा)</translation>
+        <translation>आकार (सबसे बड़ा) (&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Size (Smallest)</source>
-        <translation>आकार (सबसे &amp;छोटा)</translation>
+        <translation>आकार (सबसे छोटा) (&amp;S)</translation>
     </message>
     <message numerus="yes">
         <source>%n items</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>&amp;Group Crawls</source>
-        <translation>क्रॉल &amp;समूहित करें</translation>
+        <translation>क्रॉल समूहित करें (&amp;G)</translation>
     </message>
     <message>
         <source>Back to %1</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>क्रॉल &amp;हटाएँ (%1 पेज)</translation>
+        <translation>क्रॉल हटाएँ (%1 पेज) (&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -2721,43 +2721,43 @@
     </message>
     <message>
         <source>&amp;Hide &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; &amp;छिपाएँ</translation>
+        <translation>&apos;%1&apos; छिपाएँ (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Show Hidden</source>
-        <translation>छिपे हुए &amp;दिखाएँ</translation>
+        <translation>छिपे हुए दिखाएँ (&amp;S)</translation>
     </message>
     <message>
         <source>Show &amp;All Hidden</source>
-        <translation>&amp;सभी छिपे हुए दिखाएँ</translation>
+        <translation>सभी छिपे हुए दिखाएँ (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Create Sub-Folder</source>
-        <translation>&amp;उप-फ़ोल्डर बनाएँ</translation>
+        <translation>उप-फ़ोल्डर बनाएँ (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>नाम &amp;बदलें</translation>
+        <translation>नाम बदलें (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Delete Folder</source>
-        <translation>फ़ोल्डर &amp;हटाएँ</translation>
+        <translation>फ़ोल्डर हटाएँ (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Hide Crawl Folders</source>
-        <translation>&amp;क्रॉल फ़ोल्डर छिपाएँ</translation>
+        <translation>क्रॉल फ़ोल्डर छिपाएँ (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Create Sub-Collection</source>
-        <translation>&amp;उप-संग्रह बनाएँ</translation>
+        <translation>उप-संग्रह बनाएँ (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Edit Collection</source>
-        <translation>संग्रह &amp;संपादित करें</translation>
+        <translation>संग्रह संपादित करें (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Delete Collection</source>
-        <translation>संग्रह &amp;हटाएँ</translation>
+        <translation>संग्रह हटाएँ (&amp;D)</translation>
     </message>
     <message>
         <source>Delete 1 Item &amp;&amp; Folder</source>
@@ -2830,55 +2830,55 @@
     </message>
     <message>
         <source>&amp;About Pellorin</source>
-        <translation>Pellorin के &amp;बारे में</translation>
+        <translation>Pellorin के बारे में (&amp;A)</translation>
     </message>
     <message>
         <source>Check for &amp;Updates…</source>
-        <translation>&amp;अपडेट जाँचें…</translation>
+        <translation>अपडेट जाँचें (&amp;U)…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation>&amp;सेटिंग्स…</translation>
+        <translation>सेटिंग्स (&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Quit Pellorin</source>
-        <translation>Pellorin बंद &amp;करें</translation>
+        <translation>Pellorin बंद करें (&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;फ़ाइल</translation>
+        <translation>फ़ाइल (&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation>विंडो &amp;बंद करें</translation>
+        <translation>विंडो बंद करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>&amp;निर्यात</translation>
+        <translation>निर्यात (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>सं&amp;पादन</translation>
+        <translation>संपादन (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;दृश्य</translation>
+        <translation>दृश्य (&amp;V)</translation>
     </message>
     <message>
         <source>Show &amp;Toolbar</source>
-        <translation>&amp;टूलबार दिखाएँ</translation>
+        <translation>टूलबार दिखाएँ (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;विंडो</translation>
+        <translation>विंडो (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation>&amp;नई विंडो</translation>
+        <translation>नई विंडो (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation>&amp;छोटा करें</translation>
+        <translation>छोटा करें (&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -3200,15 +3200,15 @@
     </message>
     <message>
         <source>&amp;Save Page…</source>
-        <translation>पेज &amp;सहेजें…</translation>
+        <translation>पेज सहेजें (&amp;S)…</translation>
     </message>
     <message>
         <source>Save into &amp;Crawl &quot;%1&quot;</source>
-        <translation>&amp;क्रॉल &quot;%1&quot; में सहेजें</translation>
+        <translation>क्रॉल &quot;%1&quot; में सहेजें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Return to Saved Copy</source>
-        <translation>सहेजी गई प्रति पर &amp;लौटें</translation>
+        <translation>सहेजी गई प्रति पर लौटें (&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -3262,63 +3262,63 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
-        <translation>&amp;पूरा क्रॉल निर्यात करें</translation>
+        <translation>पूरा क्रॉल निर्यात करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Item</source>
-        <translation>&amp;आइटम</translation>
+        <translation>आइटम (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>नाम &amp;बदलें</translation>
+        <translation>नाम बदलें (&amp;R)</translation>
     </message>
     <message>
         <source>Edit &amp;Tags</source>
-        <translation>&amp;टैग संपादित करें</translation>
+        <translation>टैग संपादित करें (&amp;T)</translation>
     </message>
     <message>
         <source>Toggle &amp;Favorite</source>
-        <translation>&amp;पसंदीदा टॉगल करें</translation>
+        <translation>पसंदीदा टॉगल करें (&amp;F)</translation>
     </message>
     <message>
         <source>Toggle R&amp;ead Status</source>
-        <translation>पढ़ने की &amp;स्थिति टॉगल करें</translation>
+        <translation>पढ़ने की स्थिति टॉगल करें (&amp;E)</translation>
     </message>
     <message>
         <source>Remove &amp;Images</source>
-        <translation>&amp;इमेज हटाएँ</translation>
+        <translation>इमेज हटाएँ (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Save Markdown Version</source>
-        <translation>&amp;Markdown संस्करण सहेजें</translation>
+        <translation>Markdown संस्करण सहेजें (&amp;S)</translation>
     </message>
     <message>
         <source>Con&amp;vert to Markdown Only</source>
-        <translation>&amp;केवल Markdown में बदलें</translation>
+        <translation>केवल Markdown में बदलें (&amp;V)</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>&amp;निर्यात</translation>
+        <translation>निर्यात (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;हटाएँ</translation>
+        <translation>हटाएँ (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation>&amp;कैप्चर</translation>
+        <translation>कैप्चर (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Quick Capture</source>
-        <translation>&amp;क्विक कैप्चर</translation>
+        <translation>क्विक कैप्च&amp;र</translation>
     </message>
     <message>
         <source>C&amp;ompact Quick Capture</source>
-        <translation>कॉम्पैक्ट क्विक कैप्च&amp;र</translation>
+        <translation>कॉम्पैक्ट क्विक कैप्चर (&amp;O)</translation>
     </message>
     <message>
         <source>Quick &amp;Paste URL</source>
-        <translation>क्विक &amp;पेस्ट URL</translation>
+        <translation>क्विक पेस्ट URL (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Crawler</source>
@@ -3326,39 +3326,39 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>C&amp;ollection</source>
-        <translation>&amp;संग्रह</translation>
+        <translation>संग्रह (&amp;O)</translation>
     </message>
     <message>
         <source>New &amp;Folder</source>
-        <translation>नया &amp;फ़ोल्डर</translation>
+        <translation>नया फ़ोल्डर (&amp;F)</translation>
     </message>
     <message>
         <source>New &amp;Collection</source>
-        <translation>नया &amp;संग्रह</translation>
+        <translation>नया संग्रह (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Expand All</source>
-        <translation>सभी &amp;विस्तृत करें</translation>
+        <translation>सभी विस्तृत करें (&amp;E)</translation>
     </message>
     <message>
         <source>Co&amp;llapse All</source>
-        <translation>सभी संक्षिप्त &amp;करें</translation>
+        <translation>सभी संक्षिप्त करें (&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Graph View</source>
-        <translation>ग्राफ़ &amp;दृश्य</translation>
+        <translation>ग्राफ़ दृश्य (&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>स&amp;हायता</translation>
+        <translation>सहायता (&amp;H)</translation>
     </message>
     <message>
         <source>Change &amp;Language</source>
-        <translation>&amp;भाषा बदलें</translation>
+        <translation>भाषा बदलें (&amp;L)</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation>&amp;प्रतिक्रिया भेजें…</translation>
+        <translation>प्रतिक्रिया भेजें (&amp;F)…</translation>
     </message>
 </context>
 <context>
@@ -3428,11 +3428,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Capture Again in Browser</source>
-        <translation>ब्राउज़र में फिर से &amp;कैप्चर करें</translation>
+        <translation>ब्राउज़र में फिर से कैप्चर करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Add Page to Crawl…</source>
-        <translation>पेज को क्रॉल में &amp;जोड़ें…</translation>
+        <translation>पेज को क्रॉल में जोड़ें (&amp;A)…</translation>
     </message>
 </context>
 <context>
@@ -4872,11 +4872,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>UndoRedoCommands</name>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>%1 &amp;पूर्ववत करें</translation>
+        <translation>%1 पूर्ववत करें (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>%1 &amp;फिर से करें</translation>
+        <translation>%1 फिर से करें (&amp;R)</translation>
     </message>
 </context>
 <context>
