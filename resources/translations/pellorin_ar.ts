@@ -1070,11 +1070,11 @@
     </message>
     <message>
         <source>&amp;Sidebar</source>
-        <translation>الشريط ال&amp;جانبي</translation>
+        <translation>الشريط الجا&amp;نبي</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation>ال&amp;قائمة</translation>
+        <translation>&amp;القائمة</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
@@ -1089,27 +1089,27 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>إعادة الت&amp;سمية</translation>
+        <translation>إ&amp;عادة التسمية</translation>
     </message>
     <message>
         <source>Edit &amp;Tags</source>
-        <translation>تحرير ال&amp;وسوم</translation>
+        <translation>&amp;تحرير الوسوم</translation>
     </message>
     <message>
         <source>Remove &amp;Images</source>
-        <translation>إزالة ال&amp;صور</translation>
+        <translation>إ&amp;زالة الصور</translation>
     </message>
     <message>
         <source>&amp;Save Markdown Version</source>
-        <translation>ح&amp;فظ نسخة Markdown</translation>
+        <translation>حفظ نسخة &amp;Markdown</translation>
     </message>
     <message>
         <source>Con&amp;vert to Markdown Only</source>
-        <translation>ال&amp;تحويل إلى Markdown فقط</translation>
+        <translation>التحويل إلى Markdown &amp;فقط</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>تص&amp;دير</translation>
+        <translation>تصد&amp;ير</translation>
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>&amp;Rename Folder</source>
-        <translation>إعادة تسمية ال&amp;مجلد</translation>
+        <translation>إعا&amp;دة تسمية المجلد</translation>
     </message>
     <message>
         <source>&amp;Move To</source>
@@ -2541,19 +2541,19 @@
     </message>
     <message>
         <source>&amp;Title (A-Z)</source>
-        <translation>ال&amp;عنوان (أ-ي)</translation>
+        <translation>العنوا&amp;ن (أ-ي)</translation>
     </message>
     <message>
         <source>T&amp;itle (Z-A)</source>
-        <translation>العن&amp;وان (ي-أ)</translation>
+        <translation>العنوان (&amp;ي-أ)</translation>
     </message>
     <message>
         <source>&amp;Domain (A-Z)</source>
-        <translation>ال&amp;نطاق (أ-ي)</translation>
+        <translation>النطاق (&amp;أ-ي)</translation>
     </message>
     <message>
         <source>Do&amp;main (Z-A)</source>
-        <translation>الن&amp;طاق (ي-أ)</translation>
+        <translation>ا&amp;لنطاق (ي-أ)</translation>
     </message>
     <message>
         <source>Size (&amp;Largest)</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>&amp;Group Crawls</source>
-        <translation>ت&amp;جميع عمليات الزحف</translation>
+        <translation>&amp;تجميع عمليات الزحف</translation>
     </message>
     <message>
         <source>Back to %1</source>
@@ -2777,7 +2777,7 @@
     </message>
     <message>
         <source>&amp;Show Hidden</source>
-        <translation>إظهار ال&amp;مخفية</translation>
+        <translation>إ&amp;ظهار المخفية</translation>
     </message>
     <message>
         <source>Show &amp;All Hidden</source>
@@ -2789,7 +2789,7 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>إعادة الت&amp;سمية</translation>
+        <translation>إ&amp;عادة التسمية</translation>
     </message>
     <message>
         <source>&amp;Delete Folder</source>
@@ -2886,7 +2886,7 @@
     </message>
     <message>
         <source>Check for &amp;Updates…</source>
-        <translation>ال&amp;تحقق من التحديثات…</translation>
+        <translation>التحقق &amp;من التحديثات…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
@@ -2910,11 +2910,11 @@
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;تحرير</translation>
+        <translation>تحر&amp;ير</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;عرض</translation>
+        <translation>عر&amp;ض</translation>
     </message>
     <message>
         <source>Show &amp;Toolbar</source>
@@ -3256,11 +3256,11 @@
     </message>
     <message>
         <source>Save into &amp;Crawl &quot;%1&quot;</source>
-        <translation>الحفظ في ال&amp;زحف &quot;%1&quot;</translation>
+        <translation>الحفظ &amp;في الزحف &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&amp;Return to Saved Copy</source>
-        <translation>ال&amp;عودة إلى النسخة المحفوظة</translation>
+        <translation>العو&amp;دة إلى النسخة المحفوظة</translation>
     </message>
 </context>
 <context>
@@ -3318,27 +3318,27 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Item</source>
-        <translation>عن&amp;صر</translation>
+        <translation>&amp;عنصر</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>إعادة الت&amp;سمية</translation>
+        <translation>إ&amp;عادة التسمية</translation>
     </message>
     <message>
         <source>Edit &amp;Tags</source>
-        <translation>تحرير ال&amp;وسوم</translation>
+        <translation>&amp;تحرير الوسوم</translation>
     </message>
     <message>
         <source>Toggle &amp;Favorite</source>
-        <translation>تبديل الم&amp;فضلة</translation>
+        <translation>تبديل ا&amp;لمفضلة</translation>
     </message>
     <message>
         <source>Toggle R&amp;ead Status</source>
-        <translation>تبديل حالة ال&amp;قراءة</translation>
+        <translation>تبديل حالة &amp;القراءة</translation>
     </message>
     <message>
         <source>Remove &amp;Images</source>
-        <translation>إزالة ال&amp;صور</translation>
+        <translation>إ&amp;زالة الصور</translation>
     </message>
     <message>
         <source>&amp;Save Markdown Version</source>
@@ -3346,11 +3346,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Con&amp;vert to Markdown Only</source>
-        <translation>ال&amp;تحويل إلى Markdown فقط</translation>
+        <translation>التحويل إلى Markdown &amp;فقط</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>تص&amp;دير</translation>
+        <translation>تصد&amp;ير</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -3358,27 +3358,27 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation>الت&amp;قاط</translation>
+        <translation>التقا&amp;ط</translation>
     </message>
     <message>
         <source>&amp;Quick Capture</source>
-        <translation>الالتقاط ال&amp;سريع</translation>
+        <translation>الالتقا&amp;ط السريع</translation>
     </message>
     <message>
         <source>C&amp;ompact Quick Capture</source>
-        <translation>الالتقاط السريع الم&amp;صغّر</translation>
+        <translation>الالتقاط السر&amp;يع المصغّر</translation>
     </message>
     <message>
         <source>Quick &amp;Paste URL</source>
-        <translation>ال&amp;لصق السريع للرابط</translation>
+        <translation>اللصق السريع للرا&amp;بط</translation>
     </message>
     <message>
         <source>&amp;Crawler</source>
-        <translation>ال&amp;زاحف</translation>
+        <translation>الزا&amp;حف</translation>
     </message>
     <message>
         <source>C&amp;ollection</source>
-        <translation>م&amp;جموعة</translation>
+        <translation>&amp;المجموعة</translation>
     </message>
     <message>
         <source>New &amp;Folder</source>
@@ -3386,7 +3386,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>New &amp;Collection</source>
-        <translation>م&amp;جموعة جديدة</translation>
+        <translation>مجموعة &amp;جديدة</translation>
     </message>
     <message>
         <source>&amp;Expand All</source>
@@ -3398,15 +3398,15 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Graph View</source>
-        <translation>عرض ال&amp;مخطط</translation>
+        <translation>&amp;عرض المخطط</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>&amp;تعليمات</translation>
     </message>
     <message>
         <source>Change &amp;Language</source>
-        <translation>تغيير ال&amp;لغة</translation>
+        <translation>&amp;تغيير اللغة</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
@@ -3480,7 +3480,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Capture Again in Browser</source>
-        <translation>إعادة الالت&amp;قاط في المتصفح</translation>
+        <translation>إعادة الالتقا&amp;ط في المتصفح</translation>
     </message>
     <message>
         <source>&amp;Add Page to Crawl…</source>
