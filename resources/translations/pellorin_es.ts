@@ -5,3781 +5,3846 @@
     <name>AdvancedSettingsView</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio necesario</translation>
     </message>
     <message>
         <source>The app needs to restart to fully apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación debe reiniciarse para aplicar por completo el cambio de idioma.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>Send Logs to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar registros al desarrollador</translation>
     </message>
     <message>
         <source>No log files yet - enable Debug Logging first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay archivos de registro: activa primero el registro de depuración.</translation>
     </message>
     <message>
         <source>Show Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar extensión del navegador</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión del navegador</translation>
     </message>
     <message>
         <source>Shows the extension&apos;s folder, to load it in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la carpeta de la extensión para cargarla en la configuración de extensiones de tu navegador</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Debug Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de depuración</translation>
     </message>
     <message>
         <source>Enable detailed logging for troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa un registro detallado para solucionar problemas</translation>
     </message>
     <message>
         <source>Open Logs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de registros</translation>
     </message>
     <message>
         <source>Packs all logs into a ZIP and attaches it to an email</source>
-        <translation type="unfinished"></translation>
+        <translation>Empaqueta todos los registros en un ZIP y lo adjunta a un correo</translation>
     </message>
     <message>
         <source>Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo</translation>
     </message>
     <message>
         <source>Feedback / Report Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios / Informar de un problema</translation>
     </message>
     <message>
         <source>Opens an email with app and system info prefilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un correo con la información de la aplicación y del sistema ya rellenada</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentarios</translation>
     </message>
     <message>
         <source>Set up the extension in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura la extensión en la configuración de extensiones de tu navegador</translation>
     </message>
     <message>
         <source>Extension is set up for your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>La extensión está configurada en tu navegador</translation>
     </message>
     <message>
         <source>Extension is not set up - load it in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>La extensión no está configurada: cárgala en la configuración de extensiones de tu navegador</translation>
     </message>
 </context>
 <context>
     <name>AppLanguage</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa:</translation>
     </message>
     <message>
         <source>Choose how toolbar buttons are displayed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige cómo se muestran los botones de la barra de herramientas:</translation>
     </message>
     <message>
         <source>Icon Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo icono</translation>
     </message>
     <message>
         <source>Text Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo texto</translation>
     </message>
     <message>
         <source>Icon and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono y texto</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Toolbar Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto de la barra de herramientas</translation>
     </message>
     <message>
         <source>Choose which buttons appear in the toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige qué botones aparecen en la barra de herramientas:</translation>
     </message>
     <message>
         <source>Delete Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Eliminar</translation>
     </message>
     <message>
         <source>Show/hide the delete button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta el botón Eliminar en la barra de herramientas</translation>
     </message>
     <message>
         <source>Crawler Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Rastreador</translation>
     </message>
     <message>
         <source>Show/hide the Crawler button in the main window toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta el botón Rastreador en la barra de herramientas de la ventana principal</translation>
     </message>
     <message>
         <source>Favorite Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Favorito</translation>
     </message>
     <message>
         <source>Show/hide the favorite button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta el botón Favorito en la barra de herramientas</translation>
     </message>
     <message>
         <source>Mark Read Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón Marcar como leído</translation>
     </message>
     <message>
         <source>Show/hide the mark as read/unread button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta el botón para marcar como leído o no leído en la barra de herramientas</translation>
     </message>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú Opciones</translation>
     </message>
     <message>
         <source>Show/hide the options menu button in the toolbar. Its export commands are also available under File → Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta el botón del menú Opciones en la barra de herramientas. Sus comandos de exportación también están en Archivo → Exportar.</translation>
     </message>
     <message>
         <source>Toolbar Button Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones visibles en la barra de herramientas</translation>
     </message>
     <message>
         <source>Choose which icons appear in the list view:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige qué iconos aparecen en la lista:</translation>
     </message>
     <message>
         <source>Show Favorite Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar iconos de favorito</translation>
     </message>
     <message>
         <source>Show/hide favorite heart icons in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta los corazones de favorito en la lista de elementos</translation>
     </message>
     <message>
         <source>Show Read/Unread Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar indicadores de leído/no leído</translation>
     </message>
     <message>
         <source>Show/hide read status indicators in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta los indicadores de lectura en la lista de elementos</translation>
     </message>
     <message>
         <source>Show Favicons in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar favicons en la lista</translation>
     </message>
     <message>
         <source>Show/hide website favicons in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta los favicons de los sitios web en la lista de elementos</translation>
     </message>
     <message>
         <source>Show Tags in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar etiquetas en la lista</translation>
     </message>
     <message>
         <source>Show/hide tags in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta las etiquetas en la lista de elementos</translation>
     </message>
     <message>
         <source>Show File Sizes in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tamaños de archivo en la lista</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item list view</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta los tamaños de archivo en la lista de elementos</translation>
     </message>
     <message>
         <source>Show File Sizes in Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tamaños de archivo en el encabezado</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item detail header</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta los tamaños de archivo en el encabezado de los detalles del elemento</translation>
     </message>
     <message>
         <source>Example Item Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de un elemento de ejemplo</translation>
     </message>
     <message>
         <source>List View Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto de la lista</translation>
     </message>
     <message>
         <source>Choose which sections appear in the sidebar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige qué secciones aparecen en la barra lateral:</translation>
     </message>
     <message>
         <source>Library Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección Biblioteca</translation>
     </message>
     <message>
         <source>Show/hide the Library section (Inbox, Recent, All Items, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la sección Biblioteca (Recibidos, Recientes, Todos los elementos, etc.)</translation>
     </message>
     <message>
         <source>Archiv Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección Archiv</translation>
     </message>
     <message>
         <source>Show/hide the Archiv folders section</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la sección de carpetas de Archiv</translation>
     </message>
     <message>
         <source>Collections Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección Colecciones</translation>
     </message>
     <message>
         <source>Show/hide the Collections section</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la sección Colecciones</translation>
     </message>
     <message>
         <source>Tags Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección Etiquetas</translation>
     </message>
     <message>
         <source>Show/hide the Tags section</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la sección Etiquetas</translation>
     </message>
     <message>
         <source>At least one section should be visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos una sección debe estar visible</translation>
     </message>
     <message>
         <source>Sidebar Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones visibles en la barra lateral</translation>
     </message>
     <message>
         <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>15 ene 2024 • 2,4 MB</translation>
     </message>
     <message>
         <source>Jan 15, 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>15 ene 2024</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
     <message>
         <source>The new name is the same as the current name</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo nombre es igual al actual</translation>
     </message>
     <message>
         <source>A folder with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una carpeta con este nombre</translation>
     </message>
     <message>
         <source>Invalid folder name provided</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de carpeta no es válido</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be renamed or moved</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta Recibidos no se puede renombrar ni mover</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta Recibidos no se puede eliminar</translation>
     </message>
     <message>
         <source>A folder cannot be moved into itself or one of its subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carpeta no se puede mover dentro de sí misma ni de una de sus subcarpetas</translation>
     </message>
     <message>
         <source>The folder is already in this location</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta ya está en esta ubicación</translation>
     </message>
     <message>
         <source>No library is currently loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna biblioteca cargada</translation>
     </message>
     <message>
         <source>Not a folder of the library&apos;s Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una carpeta del Archiv de la biblioteca: %1</translation>
     </message>
     <message>
         <source>The items in %1 could not be deleted; the folder was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron eliminar los elementos de %1; se conservó la carpeta</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar carpeta</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Renaming folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrando carpeta…</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error: %1</translation>
     </message>
 </context>
 <context>
     <name>ArticleReaderView</name>
     <message>
         <source>Preparing Reader View…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando el modo lector…</translation>
     </message>
     <message>
         <source>The saved content for this page could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el contenido guardado de esta página.</translation>
     </message>
     <message>
         <source>There is no saved content to build the reader view from.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay contenido guardado a partir del cual crear el modo lector.</translation>
     </message>
     <message>
         <source>This page is an overview rather than an article, so Reader mode can&apos;t simplify it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página es una vista general y no un artículo, así que el modo lector no puede simplificarla.</translation>
     </message>
 </context>
 <context>
     <name>BackForwardControls</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
 </context>
 <context>
     <name>BackupError</name>
     <message>
         <source>too many entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiadas entradas: %1</translation>
     </message>
     <message>
         <source>not enough free space for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay espacio libre suficiente para %1</translation>
     </message>
     <message>
         <source>entry larger than it declares: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada es más grande de lo que declara: %1</translation>
     </message>
     <message>
         <source>unsafe entry path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ruta de entrada no segura: %1</translation>
     </message>
     <message>
         <source>no Archiv folder inside</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ninguna carpeta Archiv</translation>
     </message>
     <message>
         <source>This file is not a valid library backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es una copia de seguridad válida de la biblioteca: %1</translation>
     </message>
     <message>
         <source>The library is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca no está disponible.</translation>
     </message>
 </context>
 <context>
     <name>BackupExportControls</name>
     <message>
         <source>Export Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar biblioteca…</translation>
     </message>
     <message>
         <source>Exports all archived pages and collections as a .zip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta todas las páginas archivadas y las colecciones como un archivo .zip.</translation>
     </message>
     <message>
         <source>Archiving %1 of %2 files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivando %1 de %2 archivos…</translation>
     </message>
     <message>
         <source>Export Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar biblioteca</translation>
     </message>
     <message>
         <source>ZIP archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ZIP (*.zip)</translation>
     </message>
     <message>
         <source>Backup saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad guardada en %1.</translation>
     </message>
     <message>
         <source>Could not save the backup to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la copia de seguridad en %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CaptureCoordinator</name>
     <message>
         <source>The library is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca no está abierta.</translation>
     </message>
 </context>
 <context>
     <name>CaptureError</name>
     <message>
         <source>URL already archived: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL ya archivada: </translation>
     </message>
     <message>
         <source>Network error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red: </translation>
     </message>
     <message>
         <source>File system error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error del sistema de archivos: </translation>
     </message>
     <message>
         <source>Indexing error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de indexación: </translation>
     </message>
     <message>
         <source>Capture timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de captura</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL no válida</translation>
     </message>
     <message>
         <source>Queue is full - please wait until a capture finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cola está llena: espera a que termine una captura.</translation>
     </message>
     <message>
         <source>The page to replace no longer exists in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página que se iba a reemplazar ya no existe en la biblioteca.</translation>
     </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
     <message>
         <source>Capture Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de captura</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
     <name>CaptureProgressView</name>
     <message>
         <source>Capturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturando…</translation>
     </message>
 </context>
 <context>
     <name>CaptureQueueRow</name>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completada</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera…</translation>
     </message>
     <message>
         <source>Already archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya archivada</translation>
     </message>
     <message>
         <source>Consent wall detected - &quot;Fix&quot; uses saved cookies, &quot;Open Browser&quot; lets you accept them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muro de consentimiento detectado: «Corregir» usa las cookies guardadas y «Abrir navegador» te permite aceptarlas.</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar duplicado</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir</translation>
     </message>
     <message>
         <source>Retry using saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar con las cookies guardadas</translation>
     </message>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir navegador</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Cancel capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar captura</translation>
     </message>
     <message>
         <source>Remove from queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la cola</translation>
     </message>
 </context>
 <context>
     <name>CaptureSettingsView</name>
     <message>
         <source>Image Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento de imágenes</translation>
     </message>
     <message>
         <source>Separate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos separados</translation>
     </message>
     <message>
         <source>One HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Un solo archivo HTML</translation>
     </message>
     <message>
         <source>fflate Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresión fflate</translation>
     </message>
     <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda snapshot.html como un archivo autoextraíble que ocupa aproximadamente la mitad</translation>
     </message>
     <message>
         <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página guardada se almacena como un archivo autoextraíble (gzip + fflate). Se abre con normalidad en la aplicación y en los navegadores, pero el archivo no se puede leer como HTML sin formato en un editor de texto. Desactiva esta opción o usa Archivo → Exportar como HTML para obtener un archivo sin comprimir.</translation>
     </message>
     <message>
         <source>Archive Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivado</translation>
     </message>
     <message>
         <source>Save duplicates without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar duplicados sin preguntar</translation>
     </message>
     <message>
         <source>Skip the warning when a page is already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Omite el aviso cuando una página ya está en tu biblioteca</translation>
     </message>
     <message>
         <source>When you save a page that is already in your library, it is saved again as a duplicate right away instead of showing a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando guardas una página que ya está en tu biblioteca, se guarda de nuevo como duplicado al instante en lugar de mostrar un aviso.</translation>
     </message>
     <message>
         <source>Collapse empty ad slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraer espacios publicitarios vacíos</translation>
     </message>
     <message>
         <source>Blank ad boxes are hidden in the saved page</source>
-        <translation type="unfinished"></translation>
+        <translation>Los recuadros de anuncios vacíos se ocultan en la página guardada</translation>
     </message>
     <message>
         <source>Hides advertising containers that stay empty in the saved page (they otherwise appear as blank boxes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta los contenedores publicitarios que quedan vacíos en la página guardada (de lo contrario aparecen como recuadros en blanco).</translation>
     </message>
     <message>
         <source>Skip hidden page elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir elementos ocultos de la página</translation>
     </message>
     <message>
         <source>Smaller archives: hidden variants and their images are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos más pequeños: se omiten las variantes ocultas y sus imágenes</translation>
     </message>
     <message>
         <source>Leaves out elements the page hides (display:none) together with their images, as the SingleFile browser extension does by default. Pages archived with scripts keep everything, because their scripts may reveal hidden content offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omite los elementos que la página oculta (display:none) junto con sus imágenes, como hace por defecto la extensión de navegador SingleFile. Las páginas archivadas con scripts lo conservan todo, porque sus scripts pueden mostrar contenido oculto sin conexión.</translation>
     </message>
     <message>
         <source>URL from Clipboard (Ctrl+Shift+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del portapapeles (Ctrl+Shift+V)</translation>
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Captura rápida con la URL</translation>
     </message>
     <message>
         <source>Save immediately to Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar directamente en Recibidos</translation>
     </message>
     <message>
         <source>Choose what happens when you press Ctrl+Shift+V with a URL in the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige qué ocurre al pulsar Ctrl+Shift+V con una URL en el portapapeles.</translation>
     </message>
     <message>
         <source>Capture Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento de captura</translation>
     </message>
     <message>
         <source>Always use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar siempre las cookies guardadas</translation>
     </message>
     <message>
         <source>When capturing directly into inbox via Ctrl+Shift+V. Note: some sites like Reddit may produce archives up to 3× larger with cookies enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al capturar directamente en Recibidos con Ctrl+Shift+V. Nota: algunos sitios como Reddit pueden generar archivos hasta 3× más grandes con las cookies activadas.</translation>
     </message>
     <message>
         <source>JavaScript &amp; compatibility improvements for animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejoras de JavaScript y de compatibilidad con animaciones</translation>
     </message>
     <message>
         <source>Keeps scripts and reveals scroll-animated content</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva los scripts y muestra el contenido animado al desplazarse</translation>
     </message>
     <message>
         <source>For Quick URL captures into the inbox: keeps the page&apos;s scripts in the archive and reveals scroll-animated content while capturing, so animation-heavy pages are saved completely. Archives get larger; features that need the original server won&apos;t work offline. Saved pages still display without scripts unless enabled per item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para las capturas con URL rápida en Recibidos: conserva los scripts de la página en el archivo y muestra el contenido animado al desplazarse durante la captura, para que las páginas con muchas animaciones se guarden completas. Los archivos ocupan más, y las funciones que necesitan el servidor original no funcionarán sin conexión. Las páginas guardadas se siguen mostrando sin scripts, salvo que se activen para cada elemento.</translation>
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir todos los comentarios de Reddit</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar todos los hilos de comentarios contraídos antes de guardar</translation>
     </message>
     <message>
         <source>For Reddit links saved directly to the Inbox: expands all collapsed comments and loads every &quot;more replies&quot; thread before saving, so the full discussion is archived. Also sets the default for the checkbox in the Quick Capture window. Capturing takes longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para los enlaces de Reddit guardados directamente en Recibidos: expande todos los comentarios contraídos y carga cada hilo de «more replies» antes de guardar, para archivar la conversación completa. También define el valor predeterminado de la casilla en la ventana Captura rápida. La captura tarda más.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imágenes</translation>
     </message>
     <message>
         <source>Removes all images from pages captured directly into the Inbox. Use the size limit to keep small images such as icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita todas las imágenes de las páginas capturadas directamente en Recibidos. Usa el límite de tamaño para conservar imágenes pequeñas, como los iconos.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar solo como Markdown</translation>
     </message>
     <message>
         <source>Stores only a Markdown version of the article text and its images; the saved HTML page is not kept. Saved pages can be converted later from their context menu. Combinable with &quot;Remove images&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacena solo una versión en Markdown del texto del artículo y sus imágenes; la página HTML guardada no se conserva. Las páginas guardadas se pueden convertir más tarde desde su menú contextual. Se puede combinar con «Quitar imágenes».</translation>
     </message>
     <message>
         <source>Quick URL Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas con URL rápida</translation>
     </message>
     <message>
         <source>Applies to pages captured straight to the Inbox via Ctrl+Shift+V. The Quick Capture window offers the same options per page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica a las páginas capturadas directamente en Recibidos con Ctrl+Shift+V. La ventana Captura rápida ofrece las mismas opciones para cada página.</translation>
     </message>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir navegador</translation>
     </message>
     <message>
         <source>Sign in to websites and store their cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión en sitios web y guarda sus cookies</translation>
     </message>
     <message>
         <source>Cookie Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de cookies</translation>
     </message>
     <message>
         <source>Review and delete saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa y elimina las cookies guardadas</translation>
     </message>
     <message>
         <source>Website Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión en sitios web</translation>
     </message>
     <message>
         <source>Log into websites so their cookies are available for captures with &quot;Use saved cookies&quot; enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión en sitios web para que sus cookies estén disponibles en las capturas con «Cookies guardadas» activado.</translation>
     </message>
     <message>
         <source>Allow crawling external domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir rastrear dominios externos</translation>
     </message>
     <message>
         <source>Unlocks a per-crawl option to follow external links</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilita una opción por rastreo para seguir enlaces externos</translation>
     </message>
     <message>
         <source>By default the crawler stays on the start page&apos;s domain. Unlock this to make an &quot;allow external domains&quot; option available per crawl. Use with care - following external links can make crawls very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>De forma predeterminada, el rastreador se mantiene en el dominio de la página inicial. Habilita esta opción para que «Permitir dominios externos» esté disponible en cada rastreo. Úsala con cuidado: seguir enlaces externos puede hacer que los rastreos sean muy grandes.</translation>
     </message>
     <message>
         <source>Hide crawl folders in sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar carpetas de rastreo en la barra lateral</translation>
     </message>
     <message>
         <source>The crawl still appears as a single row in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>El rastreo sigue apareciendo como una sola fila en la lista de elementos</translation>
     </message>
     <message>
         <source>Each crawl stores its pages in its own subfolder. Hide these folders to keep the sidebar tidy - the crawl still appears as a single row in the item list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada rastreo guarda sus páginas en su propia subcarpeta. Oculta estas carpetas para mantener ordenada la barra lateral: el rastreo sigue apareciendo como una sola fila en la lista de elementos.</translation>
     </message>
     <message>
         <source>Respect robots.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Respetar robots.txt</translation>
     </message>
     <message>
         <source>Skips pages that a site&apos;s robots.txt asks crawlers not to fetch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omite las páginas que el robots.txt de un sitio pide a los rastreadores no descargar.</translation>
     </message>
     <message>
         <source>Applies to the static download engine. The browser engine always captures one page at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica al motor de descarga estática. El motor de navegador siempre captura una página cada vez.</translation>
     </message>
     <message>
         <source>Prefills for new crawls; both can be changed in the Crawler window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores iniciales de los rastreos nuevos; ambos se pueden cambiar en la ventana Rastreador.</translation>
     </message>
     <message>
         <source>Delay between requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Retraso entre solicitudes</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Parallel downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas en paralelo</translation>
     </message>
     <message>
         <source>Default link depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de enlaces predeterminada</translation>
     </message>
     <message>
         <source>Default page limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de páginas predeterminado</translation>
     </message>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador</translation>
     </message>
     <message>
         <source>Delay and parallel downloads apply to the static download engine - the browser engine always captures one page at a time. Link depth and page limit are prefills for new crawls and can be changed in the Crawler window.</source>
-        <translation type="unfinished"></translation>
+        <translation>El retraso y las descargas en paralelo se aplican al motor de descarga estática; el motor de navegador siempre captura una página cada vez. La profundidad de enlaces y el límite de páginas son valores iniciales de los rastreos nuevos y se pueden cambiar en la ventana Rastreador.</translation>
     </message>
     <message>
         <source>Images are kept as separate files in their original format</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes se conservan como archivos separados en su formato original</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 in a single HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes se incrustan en Base64 en un solo archivo HTML</translation>
     </message>
     <message>
         <source>Images are saved in a separate folder in their original format (JPEG, PNG, WebP, …). Smaller HTML file, original image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes se guardan en una carpeta aparte en su formato original (JPEG, PNG, WebP, …). Archivo HTML más pequeño y calidad de imagen original.</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 directly in the HTML. Single self-contained file, but larger and no original image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes se incrustan en Base64 directamente en el HTML. Un único archivo autónomo, pero más grande y sin los archivos de imagen originales.</translation>
     </message>
     <message>
         <source>URLs will be saved immediately to the Inbox collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Las URL se guardarán directamente en la colección Recibidos</translation>
     </message>
 </context>
 <context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Captura completada!</translation>
     </message>
 </context>
 <context>
     <name>CloudLibraryFolderPrompts</name>
     <message>
         <source>This folder is synced by %1. Your archives will leave this computer, and the database inside a synced folder can get corrupted or evicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sincroniza esta carpeta. Tus archivos saldrán de este equipo, y la base de datos de una carpeta sincronizada puede dañarse o quedar solo en la nube.</translation>
     </message>
     <message>
         <source>Folder Not Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta no utilizable</translation>
     </message>
     <message>
         <source>This folder is Pellorin&apos;s own sync folder and cannot be used as the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta es la carpeta de sincronización de Pellorin y no se puede usar como biblioteca.</translation>
     </message>
     <message>
         <source>Use a cloud-synced folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Usar una carpeta sincronizada en la nube?</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar esta carpeta</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otra carpeta…</translation>
     </message>
 </context>
 <context>
     <name>CloudSyncedLibraryRow</name>
     <message>
         <source>Synced by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada por %1</translation>
     </message>
     <message>
         <source>Archives leave this computer; the database may get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos salen de este equipo; la base de datos puede dañarse.</translation>
     </message>
 </context>
 <context>
     <name>CollectionDestinationField</name>
     <message>
         <source>No matching collections</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay colecciones que coincidan</translation>
     </message>
     <message>
         <source>Search collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar colecciones…</translation>
     </message>
     <message>
         <source>No Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin colección</translation>
     </message>
 </context>
 <context>
     <name>CollectionDestinationModel</name>
     <message>
         <source>No Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin colección</translation>
     </message>
 </context>
 <context>
     <name>CollectionEditView</name>
     <message>
         <source>Edit Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar colección</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Collection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la colección</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono</translation>
     </message>
     <message>
         <source>Renaming collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrando colección…</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error: %1</translation>
     </message>
 </context>
 <context>
     <name>CollectionRow</name>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos</translation>
     </message>
 </context>
 <context>
     <name>CollectionSelectionView</name>
     <message>
         <source>Select Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar colecciones</translation>
     </message>
     <message>
         <source>Search collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar colecciones…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Colecciones</translation>
     </message>
     <message>
         <source>Smart Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Colecciones inteligentes</translation>
     </message>
     <message>
         <source>No Collections Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron colecciones</translation>
     </message>
     <message>
         <source>Try adjusting your search terms or create new collections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba a ajustar los términos de búsqueda o crea colecciones nuevas.</translation>
     </message>
 </context>
 <context>
     <name>CompactQuickCaptureWindow</name>
     <message>
         <source>Compact Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida compacta</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDuplicateCapture</name>
     <message>
         <source>Duplicate URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL duplicada</translation>
     </message>
     <message>
         <source>This URL has already been saved as &quot;%1&quot;. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL ya se guardó como «%1». ¿Quieres guardarla de nuevo como duplicado?</translation>
     </message>
     <message>
         <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL ya se guardó. ¿Quieres guardarla de nuevo como duplicado?</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar duplicado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a preguntar</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra lateral</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la lista de elementos</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafo</translation>
     </message>
     <message>
         <source>Show link graph of this crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el grafo de enlaces de este rastreo</translation>
     </message>
     <message>
         <source>Quick URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL rápida</translation>
     </message>
     <message>
         <source>Quick Capture URL (Direct to Inbox)</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida de URL (directo a Recibidos)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete selected item (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el elemento seleccionado (%1)</translation>
     </message>
     <message>
         <source>Pellorin could not open the library&apos;s database and is working with a temporary one. Changes made now will not be saved when Pellorin quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin no pudo abrir la base de datos de la biblioteca y está usando una temporal. Los cambios que hagas ahora no se guardarán al salir de Pellorin.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar %1 elementos? Esta acción se puede deshacer con %2.</translation>
     </message>
     <message>
         <source>this item</source>
-        <translation type="unfinished"></translation>
+        <translation>este elemento</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar «%1»? Esta acción se puede deshacer con %2.</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar elemento</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no está dentro de la carpeta Archiv de la biblioteca.</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la acción</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>&amp;Barra lateral</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>Editar e&amp;tiquetas</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>&amp;Quitar imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Guardar versión Markdown</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>&amp;Convertir solo a Markdown</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreo &amp;completo</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>Mostrar &amp;todas las páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>&amp;Renombrar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>&amp;Mover a</translation>
     </message>
 </context>
 <context>
     <name>CookieManagerView</name>
     <message>
         <source>Cookie Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de cookies</translation>
     </message>
     <message>
         <source>Search by domain or cookie name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por dominio o nombre de cookie…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Loading cookies…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando cookies…</translation>
     </message>
     <message>
         <source>Delete All Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las cookies</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Delete all %1 cookies?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar las %1 cookies?</translation>
     </message>
     <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán todas las cookies del navegador integrado. Se cerrará tu sesión en todos los sitios web.</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas</translation>
     </message>
     <message>
         <source>%1 cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cookies</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cookies que coincidan con «%1»</translation>
     </message>
     <message>
         <source>No cookies stored</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay cookies guardadas</translation>
     </message>
     <message>
         <source>Delete all cookies for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las cookies de %1</translation>
     </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>&amp;Eliminar todas de %1</translation>
     </message>
 </context>
 <context>
     <name>CookieRowView</name>
     <message>
         <source>Secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Segura</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Delete this cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta cookie</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>&amp;Eliminar cookie</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay otra exportación en curso. Espera, por favor.</translation>
     </message>
     <message>
         <source>Export Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF combinado</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar WARC combinado</translation>
     </message>
     <message>
         <source>WARC files (*.warc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WARC (*.warc)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportProgressPanel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Cancelling after the current page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando después de la página actual…</translation>
     </message>
     <message>
         <source>Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF combinado</translation>
     </message>
     <message>
         <source>Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>WARC combinado</translation>
     </message>
     <message>
         <source>Exporting %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando %1…</translation>
     </message>
     <message>
         <source>%1 of %2 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 páginas</translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>queda menos de un minuto</translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan aproximadamente %1</translation>
     </message>
     <message>
         <source>Export Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación cancelada</translation>
     </message>
     <message>
         <source>No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió ningún archivo.</translation>
     </message>
     <message>
         <source>%1 Export Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de %1 finalizada</translation>
     </message>
     <message>
         <source>All %1 pages were exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportaron las %1 páginas.</translation>
     </message>
     <message>
         <source>%1 of %2 pages could not be exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar %1 de %2 páginas:</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportService</name>
     <message>
         <source>None of the crawl&apos;s pages could be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar ninguna página del rastreo.</translation>
     </message>
     <message>
         <source>Failed to write the combined PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo PDF combinado.</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1</translation>
     </message>
     <message>
         <source>Crawl Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreo exportado correctamente</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este rastreo tiene %1 páginas. Generar un PDF combinado podría tardar unos %2. La estimación se ajustará en directo cuando empiece la exportación.</translation>
     </message>
 </context>
 <context>
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar carpeta</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la acción</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphCanvas</name>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Fit Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar grafo</translation>
     </message>
     <message>
         <source>Toggle Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar rótulos</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del grafo</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphSettingsPanel</name>
     <message>
         <source>Node Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de nodo</translation>
     </message>
     <message>
         <source>Node Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de nodo</translation>
     </message>
     <message>
         <source>Link Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de enlace</translation>
     </message>
     <message>
         <source>Link Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de enlace</translation>
     </message>
     <message>
         <source>Repel Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza de repulsión</translation>
     </message>
     <message>
         <source>Full Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos completos</translation>
     </message>
     <message>
         <source>Show Link Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dirección de enlaces</translation>
     </message>
     <message>
         <source>Arrow Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de flecha</translation>
     </message>
     <message>
         <source>Arrows Only on Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas solo al pasar el cursor</translation>
     </message>
     <message>
         <source>Hide Navigation Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar enlaces de navegación</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphView</name>
     <message>
         <source>Graph Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafo no disponible</translation>
     </message>
     <message>
         <source>The crawl manifest could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el manifiesto del rastreo.</translation>
     </message>
     <message>
         <source>No Pages Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron páginas</translation>
     </message>
     <message>
         <source>This crawl folder has no pages to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta de rastreo no tiene páginas que mostrar.</translation>
     </message>
     <message>
         <source>Crawl running — links may be incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreo en curso: puede que falten enlaces</translation>
     </message>
     <message>
         <source>Close Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar grafo</translation>
     </message>
     <message>
         <source>%1 pages · %2 links</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas · %2 enlaces</translation>
     </message>
     <message>
         <source>Analyzing pages… %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando páginas… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando páginas…</translation>
     </message>
 </context>
 <context>
     <name>CrawlProgressView</name>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador</translation>
     </message>
     <message>
         <source>Scanning for links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando enlaces…</translation>
     </message>
     <message>
         <source>Review pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar páginas</translation>
     </message>
     <message>
         <source>Downloading pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando páginas…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Linking pages for offline use…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlazando páginas para uso sin conexión…</translation>
     </message>
     <message>
         <source>Reloading pages with the browser engine…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargando páginas con el motor de navegador…</translation>
     </message>
     <message>
         <source>Crawl finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreo finalizado</translation>
     </message>
     <message>
         <source>Crawl cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreo cancelado</translation>
     </message>
     <message>
         <source>Crawl failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop &amp; Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el rastreo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>New Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo rastreo</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontradas</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardadas</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallidas</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidas</translation>
     </message>
     <message>
         <source>Reload with Browser Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar con motor de navegador</translation>
     </message>
     <message>
         <source>Reloading replaces their static snapshots with browser captures for better compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al recargarlas, sus instantáneas estáticas se sustituyen por capturas del navegador para una mejor compatibilidad.</translation>
     </message>
     <message>
         <source>Show pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar páginas</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar fallidas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source> failed pages</source>
-        <translation type="unfinished"></translation>
+        <translation> páginas fallidas</translation>
     </message>
     <message>
         <source> pages use JavaScript-driven layouts</source>
-        <translation type="unfinished"></translation>
+        <translation> páginas usan diseños basados en JavaScript</translation>
+    </message>
+    <message>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>Detener y revisar</translation>
     </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
     <message>
         <source>Filter pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar páginas</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todas</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todas</translation>
     </message>
     <message>
         <source>No pages match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna página coincide</translation>
     </message>
     <message>
         <source>%1 pages found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas encontradas</translation>
     </message>
     <message>
         <source>Download All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar todas (%1)</translation>
     </message>
     <message>
         <source>%1 of %2 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 seleccionadas</translation>
     </message>
     <message>
         <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron analizar %1 páginas: aparecen en la lista, pero no se siguieron sus enlaces.</translation>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 coincidencias</translation>
     </message>
 </context>
 <context>
     <name>CrawlSession</name>
     <message>
         <source>Too many redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas redirecciones.</translation>
     </message>
     <message>
         <source>The crawl&apos;s session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión del rastreo ha terminado.</translation>
     </message>
 </context>
 <context>
     <name>CrawlSessionController</name>
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron páginas: revisa la URL y los ajustes de alcance.</translation>
     </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Start Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar rastreo</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar del portapapeles</translation>
     </message>
     <message>
         <source>Paste URL from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar la URL del portapapeles</translation>
     </message>
     <message>
         <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Iniciar rastreo» primero busca enlaces en el sitio dentro de la profundidad elegida. Después eliges qué páginas descargar.</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcance</translation>
     </message>
     <message>
         <source>How many link hops away from the start page the crawler follows</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos saltos de enlace desde la página inicial sigue el rastreador</translation>
     </message>
     <message>
         <source>Link depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de enlaces</translation>
     </message>
     <message>
         <source>Stop the crawl after this many pages have been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene el rastreo tras guardar este número de páginas</translation>
     </message>
     <message>
         <source>Page limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de páginas</translation>
     </message>
     <message>
         <source>Include subdomains</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir subdominios</translation>
     </message>
     <message>
         <source>Also follow links to subdomains of the start domain, e.g. docs.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue también los enlaces a subdominios del dominio inicial, p. ej., docs.example.org</translation>
     </message>
     <message>
         <source>Allow external domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir dominios externos</translation>
     </message>
     <message>
         <source>Follow links to other websites beyond the start domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue enlaces a otros sitios web fuera del dominio inicial</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>Static Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga estática</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies guardadas</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa las cookies guardadas desde el navegador integrado: útil para cerrar avisos de cookies o acceder a páginas que requieren iniciar sesión</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar JavaScript</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva los scripts de la página en el archivo. El archivo es más grande y las funciones que necesitan el servidor original no funcionarán sin conexión.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imágenes</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Keep small images by setting a size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No incrusta las imágenes en la página guardada. El archivo ocupa menos. Conserva las imágenes pequeñas fijando un límite de tamaño.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte la página a Markdown y almacena solo la versión Markdown, sin la página HTML guardada.</translation>
     </message>
     <message>
         <source>Only images above </source>
-        <translation type="unfinished"></translation>
+        <translation>Solo imágenes de más de </translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source>Markdown-only pages have no saved HTML, so links between crawled pages won&apos;t work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las páginas solo en Markdown no tienen HTML guardado, así que los enlaces entre páginas rastreadas no funcionarán sin conexión.</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjalo vacío para usar el título de la página</translation>
     </message>
     <message>
         <source>Crawl subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcarpeta del rastreo</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Colección</translation>
     </message>
     <message>
         <source>Separate with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Separadas por comas</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcarpeta</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Renders each page in the hidden browser like a normal capture. Works on JavaScript-heavy sites, but saves one page at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Representa cada página en el navegador oculto como una captura normal. Funciona en sitios con mucho JavaScript, pero guarda una página cada vez.</translation>
     </message>
     <message>
         <source>Fast parallel downloads without a browser - best for static sites and self-hosted wikis. JavaScript is not executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas rápidas en paralelo sin navegador: ideal para sitios estáticos y wikis autoalojadas. No se ejecuta JavaScript.</translation>
     </message>
     <message>
         <source>The crawler stays on the start page&apos;s domain. Unlock external domains in Settings → Capture → Crawler.</source>
-        <translation type="unfinished"></translation>
+        <translation>El rastreador se mantiene en el dominio de la página inicial. Habilita los dominios externos en Ajustes → Captura → Rastreador.</translation>
     </message>
     <message>
         <source>Caution: following external links can make crawls very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención: seguir enlaces externos puede hacer que los rastreos sean muy grandes.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseError</name>
     <message>
         <source>Database initialization failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al inicializar la base de datos: %1</translation>
     </message>
     <message>
         <source>Database migration failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al migrar la base de datos: %1</translation>
     </message>
     <message>
         <source>Using in-memory database due to initialization issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa una base de datos en memoria por problemas de inicialización</translation>
     </message>
     <message>
         <source>Database integrity check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la comprobación de integridad de la base de datos</translation>
     </message>
 </context>
 <context>
     <name>DisabledDetailToolbarMirror</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>Mark Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como leído</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;No item selected</source>
+        <translation>&amp;Ningún elemento seleccionado</translation>
     </message>
 </context>
 <context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir «%1»: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como:</translation>
     </message>
     <message>
         <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como WARC</translation>
     </message>
     <message>
         <source>WARC archives (*.warc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos WARC (*.warc)</translation>
     </message>
     <message>
         <source>WARC Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>WARC exportado correctamente</translation>
     </message>
     <message>
         <source>WARC saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>WARC guardado en </translation>
     </message>
     <message>
         <source>Export as Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como Web Archive</translation>
     </message>
     <message>
         <source>Web archives (*.webarchive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Web Archive (*.webarchive)</translation>
     </message>
     <message>
         <source>Web Archive Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Archive exportado correctamente</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como MHTML</translation>
     </message>
     <message>
         <source>MHTML archives (*.mhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos MHTML (*.mhtml)</translation>
     </message>
     <message>
         <source>MHTML Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>MHTML exportado correctamente</translation>
     </message>
     <message>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como HTML</translation>
     </message>
     <message>
         <source>HTML files (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos HTML (*.html *.htm)</translation>
     </message>
     <message>
         <source>HTML Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML exportado correctamente</translation>
     </message>
     <message>
         <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md *.markdown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Markdown (*.md *.markdown)</translation>
     </message>
     <message>
         <source>Markdown Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown exportado correctamente</translation>
     </message>
     <message>
         <source>No saved HTML content found. Please ensure the item has been captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró contenido HTML guardado. Asegúrate de que el elemento se haya capturado.</translation>
     </message>
     <message>
         <source>This item is saved as Markdown only and has no HTML version to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elemento está guardado solo como Markdown y no tiene versión HTML que exportar.</translation>
     </message>
     <message>
         <source>The saved page is stored in a compressed format that cannot be unpacked for export.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página guardada está almacenada en un formato comprimido que no se puede descomprimir para exportarla.</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay otra exportación en curso. Espera, por favor.</translation>
     </message>
     <message>
         <source>No saved content found to export. Please ensure the item has been captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró contenido guardado que exportar. Asegúrate de que el elemento se haya capturado.</translation>
     </message>
     <message>
         <source>Converting a saved page to Markdown is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversión de páginas guardadas a Markdown no está disponible.</translation>
     </message>
     <message>
         <source>Failed to encode the MHTML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo codificar el documento MHTML.</translation>
     </message>
     <message>
         <source>Failed to render PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo generar el PDF: %1</translation>
     </message>
     <message>
         <source>No saved HTML content found. Please ensure the item has been captured with HTML format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró contenido HTML guardado. Asegúrate de que el elemento se haya capturado en formato HTML.</translation>
     </message>
     <message>
         <source>Library location not initialized. Please check your storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ubicación de la biblioteca no está inicializada. Revisa los ajustes de almacenamiento.</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait for it to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay otra exportación en curso. Espera a que termine.</translation>
     </message>
     <message>
         <source>The saved page did not finish loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página guardada no terminó de cargarse.</translation>
     </message>
     <message>
         <source>A part of the page could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo representar una parte de la página.</translation>
     </message>
     <message>
         <source>The page could not be assembled into a PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo componer la página en un PDF.</translation>
     </message>
     <message>
         <source>The item&apos;s URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL del elemento no es válida.</translation>
     </message>
     <message>
         <source>Cannot list “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede listar «%1»: %2</translation>
     </message>
     <message>
         <source>Failed to render the web archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo generar el Web Archive: %1</translation>
     </message>
 </context>
 <context>
     <name>FileStructureError</name>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del sistema de archivos: %1</translation>
     </message>
     <message>
         <source>Invalid collection path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de colección no válida: %1</translation>
     </message>
     <message>
         <source>Library root URL not set</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha definido la ubicación raíz de la biblioteca</translation>
     </message>
     <message>
         <source>Item directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la carpeta del elemento</translation>
     </message>
     <message>
         <source>Invalid or corrupted metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos no válidos o dañados</translation>
     </message>
     <message>
         <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gestor de colecciones no se ha inicializado. Llama primero a initializeLibrary().</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationField</name>
     <message>
         <source>Search folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar carpetas…</translation>
     </message>
     <message>
         <source>No matching folders</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay carpetas que coincidan</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationModel</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibidos</translation>
     </message>
 </context>
 <context>
     <name>FolderSearchField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
     <name>FolderTargetPickerSheet</name>
     <message>
         <source>Move Contents To…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover contenido a…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Search folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar carpetas…</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibidos</translation>
     </message>
 </context>
 <context>
     <name>HtmlError</name>
     <message>
         <source>The HTML could not be parsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo analizar el HTML: %1</translation>
     </message>
     <message>
         <source>The selector &quot;%1&quot; is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El selector «%1» no es válido.</translation>
     </message>
     <message>
         <source>The HTML document could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo modificar el documento HTML: %1</translation>
     </message>
 </context>
 <context>
     <name>InitializationErrorView</name>
     <message>
         <source>Initialization Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de inicialización</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
     <name>InitializationView</name>
     <message>
         <source>Initializing Pellorin...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando Pellorin…</translation>
     </message>
     <message>
         <source>Reading the library folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la carpeta de la biblioteca…</translation>
     </message>
     <message>
         <source>Reading the library folder... %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la carpeta de la biblioteca… %1 elementos</translation>
     </message>
 </context>
 <context>
     <name>ItemDetailPlaceholder</name>
     <message>
         <source>Select an item to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un elemento para ver sus detalles</translation>
     </message>
 </context>
 <context>
     <name>ItemDetailView</name>
     <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Item Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento eliminado</translation>
     </message>
     <message>
         <source>This item was deleted on another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elemento se eliminó en otro dispositivo.</translation>
     </message>
     <message>
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message>
         <source>Disable JavaScript for this saved page</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar JavaScript en esta página guardada</translation>
     </message>
     <message>
         <source>Run the saved page&apos;s JavaScript offline - features that need the original server won&apos;t work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar el JavaScript de la página guardada sin conexión: las funciones que necesitan el servidor original no funcionarán</translation>
     </message>
     <message>
         <source>Unfavorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar favorito</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>Mark Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como no leído</translation>
     </message>
     <message>
         <source>Mark Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como leído</translation>
     </message>
     <message>
         <source>Mark as unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como no leído</translation>
     </message>
     <message>
         <source>Mark as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como leído</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Export, Copy URL, Show in File Manager, Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy URL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar, copiar URL, mostrar en el gestor de archivos, eliminar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar «%1»?</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar elemento</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>PDF Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar el PDF</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>Exportar como &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>Exportar como &amp;WARC</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>Exportar como .web&amp;archive</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>Exportar como &amp;MHTML</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>Exportar como &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Exportar como Mar&amp;kdown</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>Copiar &amp;URL</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreo &amp;completo</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>Exportar como &amp;PDF combinado</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>Exportar como &amp;WARC combinado</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>Mostrar en el &amp;gestor de archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
     </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;PDF</source>
+        <translation>Exportar como &amp;PDF</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;WARC</source>
+        <translation>Exportar como &amp;WARC</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation type="unfinished"></translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>Exportar como Web&amp;Archive</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>Exportar como &amp;MHTML</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;HTML</source>
+        <translation>Exportar como &amp;HTML</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Exportar como Mar&amp;kdown</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <source>Combined &amp;PDF</source>
+        <translation>&amp;PDF combinado</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <source>Combined &amp;WARC</source>
+        <translation>&amp;WARC combinado</translation>
     </message>
 </context>
 <context>
     <name>ItemHeaderView</name>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el navegador</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar enlace</translation>
     </message>
     <message>
         <source>Link copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enlace copiado!</translation>
     </message>
     <message>
         <source>Edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
 </context>
 <context>
     <name>ItemInfoView</name>
     <message>
         <source>Removed at capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitadas al capturar</translation>
     </message>
     <message>
         <source>None on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna en la página</translation>
     </message>
     <message>
         <source>%1 of %2 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 guardadas</translation>
     </message>
     <message>
         <source>%1 could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>sin descargar: %1</translation>
     </message>
     <message>
         <source>Item Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del elemento</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>No leído</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronología</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturado</translation>
     </message>
     <message>
         <source>Storage &amp; Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento y datos técnicos</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea</translation>
     </message>
     <message>
         <source>Self-extracting archive (compressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo autoextraíble (comprimido)</translation>
     </message>
     <message>
         <source>Plain HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML simple</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Located In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicado en</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Total Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño total</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
 </context>
 <context>
     <name>ItemListModel</name>
     <message>
         <source>Start Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página inicial</translation>
     </message>
     <message>
         <source>%1 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas</translation>
     </message>
     <message>
         <source>Show More (%1 remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar más (quedan %1)</translation>
     </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos</translation>
     </message>
     <message>
         <source>Clear Tag Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar filtro de etiqueta</translation>
     </message>
     <message>
         <source>Tag: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta: </translation>
     </message>
     <message>
         <source>Back to </source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a </translation>
     </message>
     <message>
         <source>Remove Images?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar imágenes?</translation>
     </message>
     <message>
         <source>Remove Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imágenes</translation>
     </message>
     <message>
         <source>Convert to Markdown Only?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Convertir solo a Markdown?</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Date (&amp;Newest)</source>
+        <translation>Fecha (más &amp;reciente)</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation type="unfinished"></translation>
+        <source>Date (&amp;Oldest)</source>
+        <translation>Fecha (más a&amp;ntigua)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>&amp;Título (A-Z)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>Tít&amp;ulo (Z-A)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>&amp;Dominio (A-Z)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>Dom&amp;inio (Z-A)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>Tamaño (&amp;mayor)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>Tamaño (m&amp;enor)</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>&amp;Agrupar rastreos</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
+        <translation>Convertir y eliminar HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>&amp;Eliminar rastreo (%1 páginas)</translation>
     </message>
 </context>
 <context>
     <name>ItemMoveError</name>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del sistema de archivos: %1</translation>
     </message>
     <message>
         <source>Source file or directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo o la carpeta de origen</translation>
     </message>
     <message>
         <source>Library root directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la carpeta raíz de la biblioteca</translation>
     </message>
     <message>
         <source>Target location already contains an item with this name</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino ya contiene un elemento con este nombre</translation>
     </message>
     <message>
         <source>Insufficient permissions to move files</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes permisos suficientes para mover archivos</translation>
     </message>
 </context>
 <context>
     <name>ItemPostProcessing</name>
     <message>
         <source>Convert “%1” to Markdown and delete its saved HTML?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Convertir «%1» a Markdown y eliminar su HTML guardado?</translation>
     </message>
     <message>
         <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Convertir %1 elementos a Markdown y eliminar su HTML guardado?</translation>
     </message>
     <message>
         <source>Only the article text and its images are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se conservan el texto del artículo y sus imágenes.</translation>
     </message>
     <message>
         <source>Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, and images outside the article text are removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas de estas páginas pertenecen a un rastreo: las demás páginas del rastreo dejarán de enlazarlas sin conexión y se quitarán las imágenes que no formen parte del texto del artículo.</translation>
     </message>
     <message>
         <source>The saved HTML is moved to the library trash and can be restored with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El HTML guardado se mueve a la papelera de la biblioteca y se puede restaurar con Deshacer.</translation>
     </message>
     <message>
         <source>This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitarán todas las imágenes de la página guardada y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar las imágenes de %1 elementos? Se quitarán todas las imágenes de las páginas guardadas y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</translation>
     </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
     <message>
         <source>No saved content found for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró contenido guardado de este elemento.</translation>
     </message>
     <message>
         <source>The compressed snapshot could not be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo descomprimir la instantánea comprimida.</translation>
     </message>
 </context>
 <context>
     <name>ItemRenameSheet</name>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar elemento</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
 </context>
 <context>
     <name>ItemRowDelegate</name>
     <message>
         <source>%1 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas</translation>
     </message>
     <message>
         <source>Show all pages of this crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas las páginas de este rastreo</translation>
     </message>
 </context>
 <context>
     <name>LibrarySidebar</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Show &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show All Hidden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar «%1»</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar carpeta</translation>
     </message>
     <message>
         <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar colección</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la acción</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar «%1»?</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta está vacía.</translation>
     </message>
     <message>
         <source>What should happen to the items inside?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué quieres hacer con los elementos que contiene?</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover contenido a otra carpeta…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the collection &apos;%1&apos;? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar la colección «%1»? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Colecciones</translation>
     </message>
     <message>
         <source>No collections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay colecciones</translation>
     </message>
     <message>
         <source>Create new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear carpeta nueva</translation>
     </message>
     <message>
         <source>Create new collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear colección nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>&amp;Ocultar «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>&amp;Mostrar ocultos</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>Mostrar &amp;todos los ocultos</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>&amp;Crear subcarpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>&amp;Eliminar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>&amp;Ocultar carpetas de rastreo</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>&amp;Crear subcolección</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>E&amp;ditar colección</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>&amp;Eliminar colección</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>Eliminar 1 elemento y la carpeta</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>Eliminar %1 elementos y la carpeta</translation>
     </message>
 </context>
 <context>
     <name>LiveWebView</name>
     <message>
         <source>Loading live content...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando contenido en línea…</translation>
     </message>
     <message>
         <source>Failed to Load Live Content</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar el contenido en línea</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL no válida</translation>
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de espera de la solicitud.</translation>
     </message>
 </context>
 <context>
     <name>LoginBrowserView</name>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Enter URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce una URL…</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Pellorin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la barra de herramientas…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>&amp;Acerca de Pellorin</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>&amp;Buscar actualizaciones…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>A&amp;justes…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>&amp;Salir de Pellorin</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Cerrar ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Mostrar barra de &amp;herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nueva ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimizar</translation>
     </message>
 </context>
 <context>
     <name>MarkdownConversionError</name>
     <message>
         <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar turndown.js desde los recursos de la aplicación.</translation>
     </message>
     <message>
         <source>No saved HTML content found to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró contenido HTML guardado que convertir.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo convertir el HTML a Markdown: %1</translation>
     </message>
 </context>
 <context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando Markdown…</translation>
     </message>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar</translation>
     </message>
     <message>
         <source>Could not find saved content directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la carpeta del contenido guardado</translation>
     </message>
     <message>
         <source>No saved Markdown content found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró contenido Markdown guardado</translation>
     </message>
 </context>
 <context>
     <name>MirrorMaintainer</name>
     <message>
         <source>Restoring %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando %1 de %2…</translation>
     </message>
     <message>
         <source>Backing up item %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando la copia de seguridad del elemento %1 de %2…</translation>
     </message>
 </context>
 <context>
     <name>NameEntrySheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>NewSubfolderSheet</name>
     <message>
         <source>New Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva subcarpeta</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Create New Subfolder in &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una subcarpeta nueva en &apos;</translation>
     </message>
 </context>
 <context>
     <name>ObjectStoreError</name>
     <message>
         <source>The store cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el almacén</translation>
     </message>
     <message>
         <source>The store file is not a readable database</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del almacén no es una base de datos legible</translation>
     </message>
     <message>
         <source>The store file does not match the expected schema</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del almacén no coincide con el esquema esperado</translation>
     </message>
     <message>
         <source>The store was written by a newer version of Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>El almacén lo escribió una versión más reciente de Pellorin</translation>
     </message>
     <message>
         <source>Fetching from the store failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer del almacén</translation>
     </message>
     <message>
         <source>Saving to the store failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar en el almacén</translation>
     </message>
     <message>
         <source>Invalid store request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud al almacén no válida</translation>
     </message>
     <message>
         <source>Store context used on the wrong thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto del almacén usado en un hilo incorrecto</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Welcome to Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Pellorin</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Archive web pages for offline reading with powerful search and organization features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiva páginas web para leerlas sin conexión, con potentes funciones de búsqueda y organización.</translation>
     </message>
     <message>
         <source>Offline First</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensado para usar sin conexión</translation>
     </message>
     <message>
         <source>Read archived pages without internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee las páginas archivadas sin internet</translation>
     </message>
     <message>
         <source>Website Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador de sitios web</translation>
     </message>
     <message>
         <source>Archive entire websites automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiva sitios web completos automáticamente</translation>
     </message>
     <message>
         <source>Full-Text Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda de texto completo</translation>
     </message>
     <message>
         <source>Find content across all your archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra contenido en todas tus páginas archivadas</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Lector</translation>
     </message>
     <message>
         <source>Distraction-free reading for archived pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura sin distracciones de las páginas archivadas</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación</translation>
     </message>
     <message>
         <source>Export as PDF, WARC, WebArchive or HTML from File → Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta como PDF, WARC, WebArchive o HTML desde Archivo → Exportar</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Keep your library in sync across your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén tu biblioteca sincronizada entre tus dispositivos</translation>
     </message>
     <message>
         <source>Choose Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir ubicación de la biblioteca</translation>
     </message>
     <message>
         <source>Select where to store your archived websites. This folder will contain all your archives and be accessible from other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona dónde guardar tus sitios web archivados. Esta carpeta contendrá todas tus páginas archivadas y será accesible desde otras aplicaciones.</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otra ubicación</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar ubicación predeterminada</translation>
     </message>
     <message>
         <source>You can change this later in Settings → Storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes cambiarlo más tarde en Ajustes → Almacenamiento.</translation>
     </message>
     <message>
         <source>Sync &amp; Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización y copia de seguridad</translation>
     </message>
     <message>
         <source>Pellorin can keep your library in sync across your computers via a sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin puede mantener tu biblioteca sincronizada entre tus equipos mediante una carpeta de sincronización.</translation>
     </message>
     <message>
         <source>Enable Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar extensiones</translation>
     </message>
     <message>
         <source>Enable the Pellorin extension in your browser to save pages with one click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa la extensión de Pellorin en tu navegador para guardar páginas con un clic.</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensión del navegador</translation>
     </message>
     <message>
         <source>One-click archiving from your browser&apos;s toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiva con un clic desde la barra de herramientas del navegador</translation>
     </message>
     <message>
         <source>Open Browser Extension Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes de extensiones del navegador</translation>
     </message>
     <message>
         <source>Selected Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación seleccionada:</translation>
     </message>
     <message>
         <source>Default location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación predeterminada:</translation>
     </message>
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada por %1: los archivos salen de este equipo y la base de datos puede dañarse.</translation>
     </message>
 </context>
 <context>
     <name>OpenLoginBrowserRow</name>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir navegador</translation>
     </message>
     <message>
         <source>Open a browser to log in and save cookies - useful for sites that require a login or show cookie banners</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un navegador para iniciar sesión y guardar cookies: útil en sitios que requieren iniciar sesión o muestran avisos de cookies</translation>
     </message>
     <message>
         <source>Log into the site first so its cookies are available when &quot;Use saved cookies&quot; is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión primero en el sitio para que sus cookies estén disponibles cuando «Cookies guardadas» esté activado.</translation>
     </message>
 </context>
 <context>
     <name>OverflowIndicatorView</name>
     <message>
         <source>... (+%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (+%1)</translation>
     </message>
     <message>
         <source>Click to edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para editar las etiquetas</translation>
     </message>
 </context>
 <context>
     <name>PageStatusIndicator</name>
     <message>
         <source>Viewing live web page - not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Viendo la página web en línea: no está guardada</translation>
     </message>
     <message>
         <source>Already archived: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya archivada: %1</translation>
     </message>
     <message>
         <source>Saved as a static snapshot - click to fix rendering issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada como instantánea estática: haz clic para corregir problemas de visualización</translation>
     </message>
     <message>
         <source>Viewing the saved copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Page…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Viendo la copia guardada</translation>
     </message>
     <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la página en el rastreo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>This page was saved as a static snapshot in crawl &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página se guardó como instantánea estática en el rastreo «%1».</translation>
     </message>
     <message>
         <source>This page was saved with the browser engine in crawl &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página se guardó con el motor de navegador en el rastreo «%1».</translation>
     </message>
     <message>
         <source>If the page looks broken or elements are missing, reload it with the browser engine for better compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la página se ve rota o faltan elementos, recárgala con el motor de navegador para una mejor compatibilidad.</translation>
     </message>
     <message>
         <source>Reload as Browser Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar con el navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>&amp;Guardar página…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>Guardar en el &amp;rastreo «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>&amp;Volver a la copia guardada</translation>
     </message>
 </context>
 <context>
     <name>PellorinApp</name>
     <message>
         <source>© %1 The Pellorin developers. Free software under the GNU AGPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 Los desarrolladores de Pellorin. Software libre bajo la GNU AGPL, versión 3 o posterior.</translation>
     </message>
     <message>
         <source>Saves web pages and whole websites into your own offline library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda páginas web y sitios web completos en tu propia biblioteca sin conexión.</translation>
     </message>
     <message>
         <source>About Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Pellorin</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>Pellorin is updated by your distribution&apos;s package manager.
 
 To get a newer version, update the system&apos;s packages with its software updater (for example &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin se actualiza mediante el gestor de paquetes de tu distribución.
+
+Para obtener una versión más reciente, actualiza los paquetes del sistema con su actualizador de software (por ejemplo, «sudo apt update &amp;&amp; sudo apt upgrade»).</translation>
     </message>
 </context>
 <context>
     <name>PellorinCommands</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio necesario</translation>
     </message>
     <message>
         <source>The app needs to restart to fully apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación debe reiniciarse para aplicar por completo el cambio de idioma.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreo &amp;completo</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Item</source>
+        <translation>E&amp;lemento</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
+        <source>Edit &amp;Tags</source>
+        <translation>Editar e&amp;tiquetas</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation type="unfinished"></translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>Alternar &amp;favorito</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation type="unfinished"></translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>Alternar &amp;leído/no leído</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation type="unfinished"></translation>
+        <source>Remove &amp;Images</source>
+        <translation>&amp;Quitar imágenes</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Guardar versión Markdown</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation type="unfinished"></translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>&amp;Convertir solo a Markdown</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Capture</source>
+        <translation>&amp;Captura</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Quick Capture</source>
+        <translation>Captura &amp;rápida</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>Captura rápida &amp;compacta</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation type="unfinished"></translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>&amp;Pegado rápido de URL</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Crawler</source>
+        <translation>R&amp;astreador</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <source>C&amp;ollection</source>
+        <translation>C&amp;olección</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <source>New &amp;Folder</source>
+        <translation>Nueva &amp;carpeta</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <source>New &amp;Collection</source>
+        <translation>Nueva c&amp;olección</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Expandir todo</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <source>Co&amp;llapse All</source>
+        <translation>Con&amp;traer todo</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Graph View</source>
+        <translation>Vista de &amp;grafo</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation type="unfinished"></translation>
+        <source>Change &amp;Language</source>
+        <translation>Cambiar &amp;idioma</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>Enviar &amp;comentarios…</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error: %1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Pellorin is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin ya se está ejecutando</translation>
     </message>
     <message>
         <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos instancias que trabajan con la misma biblioteca pueden dañar los datos y bloquearse. Cierra una de ellas.</translation>
     </message>
     <message>
         <source>Quit This Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar esta instancia</translation>
     </message>
     <message>
         <source>Continue Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar de todos modos</translation>
     </message>
     <message>
         <source>Export Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF combinado</translation>
     </message>
     <message>
         <source>Export Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar de todos modos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar WARC combinado</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Again in Browser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la acción</translation>
     </message>
     <message>
         <source>Add Page to Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página al rastreo</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la página que se añadirá:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>&amp;Volver a capturar en el navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>&amp;Añadir página al rastreo…</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureCoreView</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida</translation>
     </message>
     <message>
         <source>Enter URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce una URL…</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar del portapapeles</translation>
     </message>
     <message>
         <source>Please enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce una URL válida</translation>
     </message>
     <message>
         <source>Custom title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Título personalizado (opcional)</translation>
     </message>
     <message>
         <source>Tags (comma-separated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas (separadas por comas)</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Colecciones</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Handle Cookie Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar el consentimiento de cookies</translation>
     </message>
     <message>
         <source>Allow Duplicate URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir URL duplicadas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Collections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colecciones: %1</translation>
     </message>
     <message>
         <source>Smart Collections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colecciones inteligentes: %1</translation>
     </message>
     <message>
         <source>Duplicate URL Found</source>
-        <translation type="unfinished"></translation>
+        <translation>URL duplicada encontrada</translation>
     </message>
     <message>
         <source>This URL was already captured as &apos;%1&apos;. Would you like to capture it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL ya se capturó como «%1». ¿Quieres capturarla de nuevo?</translation>
     </message>
     <message>
         <source>This URL has already been captured. Would you like to capture it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL ya se capturó. ¿Quieres capturarla de nuevo?</translation>
     </message>
     <message>
         <source>Capture Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar de todos modos</translation>
     </message>
     <message>
         <source>View Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver existente</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureError</name>
     <message>
         <source>The page has no address to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página no tiene una dirección que capturar.</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureForm</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter website URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la URL del sitio web</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar del portapapeles</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (⌘V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar la URL del portapapeles (Ctrl+V)</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL no válida</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies guardadas</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa las cookies guardadas desde el navegador integrado: útil para cerrar avisos de cookies o acceder a páginas que requieren iniciar sesión</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar JavaScript</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline. The saved page displays without scripts unless enabled per item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva los scripts de la página en el archivo. El archivo es más grande y las funciones que necesitan el servidor original no funcionarán sin conexión. La página guardada se muestra sin scripts salvo que se activen para cada elemento.</translation>
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir todos los comentarios de Reddit</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar todos los hilos de comentarios contraídos antes de guardar</translation>
     </message>
     <message>
         <source>Expands all collapsed comments and loads every &quot;more replies&quot; thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expande todos los comentarios contraídos y carga cada hilo de «more replies» antes de guardar, para archivar la conversación completa. La captura tarda más.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imágenes</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No incrusta las imágenes en la página guardada. El archivo ocupa menos. Usa el control deslizante para conservar las imágenes pequeñas y quitar solo las que superen un límite de tamaño.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte la página a Markdown y almacena solo la versión Markdown, sin la página HTML guardada. Se puede combinar con «Quitar imágenes».</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Custom Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título personalizado</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjalo vacío para usar el título de la página</translation>
     </message>
     <message>
         <source>Separate with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Separadas por comas</translation>
     </message>
     <message>
         <source>URL length: %1/2000 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de la URL: %1/2000 caracteres</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureView</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Duplicate URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL duplicada</translation>
     </message>
     <message>
         <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL ya se guardó. ¿Quieres guardarla de nuevo como duplicado?</translation>
     </message>
     <message>
         <source>This URL has already been saved as &quot;%1&quot;. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL ya se guardó como «%1». ¿Quieres guardarla de nuevo como duplicado?</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar duplicado</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a preguntar</translation>
     </message>
 </context>
 <context>
     <name>QuickURLBadge</name>
     <message>
         <source>Quick URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL rápida</translation>
     </message>
 </context>
 <context>
     <name>ReaderDecompressionError</name>
     <message>
         <source>Timed out while expanding compressed archive HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo al descomprimir el HTML del archivo comprimido</translation>
     </message>
     <message>
         <source>Invalid response while expanding compressed archive HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta no válida al descomprimir el HTML del archivo comprimido</translation>
     </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>
     <message>
         <source>This page doesn&apos;t contain an article that can be shown in Reader mode. Complex or app-like pages often can&apos;t be simplified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página no contiene un artículo que se pueda mostrar en el modo lector. Las páginas complejas o que funcionan como aplicaciones a menudo no se pueden simplificar.</translation>
     </message>
     <message>
         <source>Building the reader view took too long. Open the saved page instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo lector tardó demasiado en prepararse. Abre la página guardada en su lugar.</translation>
     </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Serifa</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeada</translation>
     </message>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del texto</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrecha</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancha</translation>
     </message>
     <message>
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacto</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplio</translation>
     </message>
 </context>
 <context>
     <name>ReaderTypographyToolbarButton</name>
     <message>
         <source>Reader typography</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipografía del lector</translation>
     </message>
 </context>
 <context>
     <name>ReaderUnavailableView</name>
     <message>
         <source>Reader Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo lector no disponible</translation>
     </message>
     <message>
         <source>Show Saved Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar página guardada</translation>
     </message>
 </context>
 <context>
     <name>RelativeDateText</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dentro de %n minuto</numerusform>
+            <numerusform>dentro de %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dentro de %n hora</numerusform>
+            <numerusform>dentro de %n horas</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>ayer</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>mañana</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dentro de %n día</numerusform>
+            <numerusform>dentro de %n días</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>la semana pasada</translation>
     </message>
     <message>
         <source>next week</source>
-        <translation type="unfinished"></translation>
+        <translation>la próxima semana</translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n semana</numerusform>
+            <numerusform>hace %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dentro de %n semana</numerusform>
+            <numerusform>dentro de %n semanas</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>el mes pasado</translation>
     </message>
     <message>
         <source>next month</source>
-        <translation type="unfinished"></translation>
+        <translation>el próximo mes</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n mes</numerusform>
+            <numerusform>hace %n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dentro de %n mes</numerusform>
+            <numerusform>dentro de %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>el año pasado</translation>
     </message>
     <message>
         <source>next year</source>
-        <translation type="unfinished"></translation>
+        <translation>el próximo año</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n año</numerusform>
+            <numerusform>hace %n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dentro de %n año</numerusform>
+            <numerusform>dentro de %n años</numerusform>
         </translation>
     </message>
 </context>
@@ -3787,936 +3852,936 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>RemoveImagesSliderRow</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>5 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>5 MB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>All images are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitan todas las imágenes</translation>
     </message>
     <message>
         <source>Only images larger than %1 are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se quitan las imágenes de más de %1</translation>
     </message>
 </context>
 <context>
     <name>SavedPageStyles</name>
     <message>
         <source>Video not archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo no archivado</translation>
     </message>
 </context>
 <context>
     <name>SavedWebView</name>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar</translation>
     </message>
     <message>
         <source>Could not find saved content directory - check library initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la carpeta del contenido guardado: revisa la inicialización de la biblioteca</translation>
     </message>
     <message>
         <source>Saved HTML content not found - please try recapturing this item</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el contenido HTML guardado: intenta capturar de nuevo este elemento</translation>
     </message>
 </context>
 <context>
     <name>SearchIndexStatus</name>
     <message>
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruyendo el índice de búsqueda: todavía no se busca en todo el texto de las páginas.</translation>
     </message>
     <message>
         <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruyendo el índice de búsqueda (%1 de %2 elementos): todavía no se busca en el texto de las páginas restantes.</translation>
     </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>
     <message>
         <source>Search entire library</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en toda la biblioteca</translation>
     </message>
     <message>
         <source>Search the entire library instead of only the current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca en toda la biblioteca y no solo en la vista actual</translation>
     </message>
     <message>
         <source>Search page content</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el contenido de las páginas</translation>
     </message>
     <message>
         <source>Also search the archived page content, not just titles, domains, and tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca también en el contenido de las páginas archivadas, no solo en títulos, dominios y etiquetas</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
 </context>
 <context>
     <name>SidebarCollectionCreationView</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error</translation>
     </message>
     <message>
         <source>No library location set. Please configure in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha definido la ubicación de la biblioteca. Configúrala en Ajustes.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>Folders will be created in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Las carpetas se crearán en:</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error: %1</translation>
     </message>
     <message>
         <source>Failed to create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta: %1</translation>
     </message>
 </context>
 <context>
     <name>SidebarFilter</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibidos</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <source>All Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los elementos</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>No leídos</translation>
     </message>
 </context>
 <context>
     <name>SidebarSelection</name>
     <message>
         <source>Collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colección: %1</translation>
     </message>
 </context>
 <context>
     <name>SingleFileError</name>
     <message>
         <source>Failed to load page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la página: %1</translation>
     </message>
     <message>
         <source>JavaScript execution failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al ejecutar JavaScript: %1</translation>
     </message>
     <message>
         <source>Archive processing stalled (no progress for %1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>El procesamiento del archivo se detuvo (sin avances durante %1 s)</translation>
     </message>
     <message>
         <source>Unsupported result type from JavaScript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de resultado de JavaScript no admitido: %1</translation>
     </message>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del sistema de archivos: %1</translation>
     </message>
     <message>
         <source>Invalid URL provided</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL no es válida</translation>
     </message>
     <message>
         <source>loader.html not found in the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró loader.html en la instalación</translation>
     </message>
     <message>
         <source>JavaScript resources not found in the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron los recursos JavaScript en la instalación</translation>
     </message>
     <message>
         <source>Operation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se agotó el tiempo de la operación</translation>
     </message>
     <message>
         <source>No content returned from archive processing</source>
-        <translation type="unfinished"></translation>
+        <translation>El procesamiento del archivo no devolvió contenido</translation>
     </message>
     <message>
         <source>Archive engine libraries not properly loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Los componentes del motor de archivado no se cargaron correctamente</translation>
     </message>
     <message>
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muro de consentimiento detectado: acepta las cookies en el navegador y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>SingleFileRunError</name>
     <message>
         <source>The capture was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la captura.</translation>
     </message>
 </context>
 <context>
     <name>SmartCollectionCreationView</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Collection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la colección</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono</translation>
     </message>
     <message>
         <source>New Sub-Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva subcolección</translation>
     </message>
     <message>
         <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva colección</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error: %1</translation>
     </message>
 </context>
 <context>
     <name>SmartCollectionRow</name>
     <message>
         <source>%1 explicit items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos añadidos a mano</translation>
     </message>
 </context>
 <context>
     <name>StorageSettingsModel</name>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando…</translation>
     </message>
     <message>
         <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad contiene %1 elementos. «Combinar» lo conserva todo e importa lo que falta o es más reciente. «Reemplazar» vuelve a inicializar la biblioteca a partir de la copia.</translation>
     </message>
     <message>
         <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos importados: %1; elementos locales más recientes conservados: %2.</translation>
     </message>
     <message>
         <source>%1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con errores: %1.</translation>
     </message>
     <message>
         <source>Importing %1 of %2 items…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1 de %2 elementos…</translation>
     </message>
     <message>
         <source>Indexed %1 items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos indexados: %1.</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar %1: %2</translation>
     </message>
     <message>
         <source>Library replaced from backup. The previous content is in the internal trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca reemplazada con la copia de seguridad. El contenido anterior está en la papelera interna.</translation>
     </message>
     <message>
         <source>Creating database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando la base de datos…</translation>
     </message>
     <message>
         <source>Failed to create database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la base de datos: %1</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>The library&apos;s database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la base de datos de la biblioteca.</translation>
     </message>
     <message>
         <source>Database created successfully. Ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos creada correctamente. Lista para usar.</translation>
     </message>
     <message>
         <source>Error: No library location set</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se ha definido la ubicación de la biblioteca</translation>
     </message>
     <message>
         <source>Found existing library with %1 items. Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró una biblioteca existente con %1 elementos. Cargando…</translation>
     </message>
     <message>
         <source>Library loaded successfully with %1 existing items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca cargada correctamente con %1 elementos existentes.</translation>
     </message>
     <message>
         <source>Database missing. Please confirm creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la base de datos. Confirma su creación.</translation>
     </message>
     <message>
         <source>Partial library found. Completing initialization...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró una biblioteca incompleta. Completando la inicialización…</translation>
     </message>
     <message>
         <source>Library structure completed. Ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de la biblioteca completada. Lista para usar.</translation>
     </message>
     <message>
         <source>Creating new library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando una biblioteca nueva…</translation>
     </message>
     <message>
         <source>New library created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca nueva creada correctamente.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error: %1</translation>
     </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
     <message>
         <source>Library Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la biblioteca</translation>
     </message>
     <message>
         <source>Storage Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del almacenamiento</translation>
     </message>
     <message>
         <source>Rebuild Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruir índice</translation>
     </message>
     <message>
         <source>Items indexed</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos indexados</translation>
     </message>
     <message>
         <source>Rebuilding search index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruyendo el índice de búsqueda…</translation>
     </message>
     <message>
         <source>Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de búsqueda</translation>
     </message>
     <message>
         <source>Import Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar copia de seguridad…</translation>
     </message>
     <message>
         <source>Merges a backup into the library or replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina una copia de seguridad con la biblioteca o la reemplaza.</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad es un simple .zip de lo que has archivado: las páginas guardadas que contiene siguen siendo legibles en cualquier gestor de archivos. Al importarla puedes combinarla (no se pierde nada y prevalecen las versiones más recientes) o reemplazar la biblioteca.</translation>
     </message>
     <message>
         <source>Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación de la biblioteca</translation>
     </message>
     <message>
         <source>Initialize/Restore Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializar o restaurar biblioteca</translation>
     </message>
     <message>
         <source>Initialize or restore library from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializa o restaura la biblioteca desde una copia de seguridad</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando…</translation>
     </message>
     <message>
         <source>Detects existing backups automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecta automáticamente las copias de seguridad existentes</translation>
     </message>
     <message>
         <source>Preserves existing items if found</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva los elementos existentes si los encuentra</translation>
     </message>
     <message>
         <source>Creates new library if folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una biblioteca nueva si la carpeta está vacía</translation>
     </message>
     <message>
         <source>Library Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestión de la biblioteca</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el gestor de archivos</translation>
     </message>
     <message>
         <source>Change Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar ubicación</translation>
     </message>
     <message>
         <source>No library location set</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha definido la ubicación de la biblioteca</translation>
     </message>
     <message>
         <source>Choose where to store your archived websites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige dónde guardar tus sitios web archivados:</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar ubicación predeterminada</translation>
     </message>
     <message>
         <source>Default: %1 (local)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminada: %1 (local)</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir otra ubicación</translation>
     </message>
     <message>
         <source>Index not yet built</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice aún no se ha creado</translation>
     </message>
     <message>
         <source>Database Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la base de datos</translation>
     </message>
     <message>
         <source>The selected library location doesn&apos;t have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ubicación de biblioteca seleccionada no tiene base de datos. ¿Quieres crear una base de datos nueva? Así podrás guardar páginas archivadas y colecciones.</translation>
     </message>
     <message>
         <source>Create New Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear base de datos</translation>
     </message>
     <message>
         <source>Import Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar copia de seguridad</translation>
     </message>
     <message>
         <source>Merge into Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar con la biblioteca</translation>
     </message>
     <message>
         <source>Replace Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar biblioteca…</translation>
     </message>
     <message>
         <source>Replace Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar la biblioteca?</translation>
     </message>
     <message>
         <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu biblioteca actual se moverá a la papelera interna (recuperable) y se reemplazará por la copia de seguridad. Si la sincronización está activa, el estado restaurado se distribuirá a tus otros dispositivos.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Choose Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir ubicación de la biblioteca</translation>
     </message>
     <message>
         <source>ZIP archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ZIP (*.zip)</translation>
     </message>
 </context>
 <context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta «%1» no existe.</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta «%1».</translation>
     </message>
     <message>
         <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de sincronización no puede estar dentro de la biblioteca. Elige una carpeta fuera de ella.</translation>
     </message>
     <message>
         <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de sincronización no puede contener la biblioteca. Elige una carpeta fuera de ella.</translation>
     </message>
     <message>
         <source>“%1” in that folder is not a folder of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esa carpeta, «%1» no es una carpeta.</translation>
     </message>
 </context>
 <context>
     <name>SyncManager</name>
     <message>
         <source>Uploading %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo %1 de %2…</translation>
     </message>
     <message>
         <source>Receiving %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibiendo %1 de %2…</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
     <message>
         <source>Restored %1 item(s); %2 already current</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos restaurados: %1; ya actualizados: %2</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>; con errores: %1</translation>
     </message>
     <message>
         <source>Choose Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de sincronización</translation>
     </message>
     <message>
         <source>Sync is off</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización está desactivada</translation>
     </message>
     <message>
         <source>Preparing the sync folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la carpeta de sincronización…</translation>
     </message>
     <message>
         <source>Receiving library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibiendo la biblioteca…</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message>
         <source>Active via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa mediante %1</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa</translation>
     </message>
     <message>
         <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad en la nube contiene %1 elemento(s). Se restauran los que faltan y se conservan las versiones locales más recientes.</translation>
     </message>
     <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se encontró el manifiesto de la copia de seguridad en la nube: la restauración usará lo que contenga el área de copias de seguridad.</translation>
     </message>
     <message>
         <source>Restore from Cloud Backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar desde la copia de seguridad en la nube?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Restore is not available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauración no está disponible en este momento.</translation>
     </message>
     <message>
         <source>Delete Cloud Backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la copia de seguridad en la nube?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita la copia completa de la biblioteca de la carpeta de sincronización. Tus dispositivos conservan sus bibliotecas locales y la sincronización sigue funcionando en modo Transferencia.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Cloud backup deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad en la nube eliminada.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar los datos de sincronización?</translation>
     </message>
     <message>
         <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita TODOS los datos de sincronización de la carpeta de sincronización: el diario de sincronización, el registro de dispositivos y cualquier copia de seguridad en la nube. Los demás dispositivos pausan la sincronización hasta que los vuelvas a conectar allí. La biblioteca de este dispositivo se conserva y pasa a ser la nueva base.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Remove Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar el dispositivo?</translation>
     </message>
     <message>
         <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita «%1» del registro de sincronización. Hazlo solo con un dispositivo que ya no exista: un dispositivo que sigue sincronizando se vuelve a registrar automáticamente.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Sync through a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar mediante una carpeta compartida</translation>
     </message>
     <message>
         <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene tu biblioteca sincronizada entre equipos mediante una carpeta que tu propia herramienta de sincronización mantiene al día.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de sincronización</translation>
     </message>
     <message>
         <source>No folder chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ninguna carpeta</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a conectar</translation>
     </message>
     <message>
         <source>Sync data was erased in the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borraron los datos de sincronización de la carpeta de sincronización</translation>
     </message>
     <message>
         <source>Another device erased the sync data. Syncing is paused on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro dispositivo borró los datos de sincronización. La sincronización está en pausa en este dispositivo.</translation>
     </message>
     <message>
         <source>Reconnecting merges this device&apos;s library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al volver a conectar, la biblioteca de este dispositivo se combina con los nuevos datos de sincronización. Para empezar con este dispositivo vacío, restablece o vacía primero su biblioteca.</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia</translation>
     </message>
     <message>
         <source>Full Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia completa</translation>
     </message>
     <message>
         <source>Mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo: %1</translation>
     </message>
     <message>
         <source>Sync Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de sincronización</translation>
     </message>
     <message>
         <source>Backup up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad al día</translation>
     </message>
     <message>
         <source>Backup is maintained by another device</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro dispositivo mantiene la copia de seguridad</translation>
     </message>
     <message>
         <source>Use This Device for Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar este dispositivo para copias de seguridad</translation>
     </message>
     <message>
         <source>The other device pauses; this device re-uploads the full backup</source>
-        <translation type="unfinished"></translation>
+        <translation>El otro dispositivo se pausa y este vuelve a subir la copia de seguridad completa</translation>
     </message>
     <message>
         <source>Restore from Cloud Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de seguridad de la nube…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauran los elementos que faltan y se conservan las versiones locales más recientes</translation>
     </message>
     <message>
         <source>Delete Cloud Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar copia de seguridad de la nube…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita la copia completa de la biblioteca de la carpeta de sincronización</translation>
     </message>
     <message>
         <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de sincronización guarda además una copia completa de tu biblioteca, para que un dispositivo nuevo pueda restaurarlo todo por sí solo. Ocupa espacio de forma permanente en la carpeta de sincronización. Un único dispositivo mantiene la copia de seguridad.</translation>
     </message>
     <message>
         <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de sincronización solo contiene datos de transferencia temporales que se borran solos cuando todos los dispositivos se han sincronizado. Una copia de seguridad en la nube existente se conserva hasta que la elimines.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Last sync %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última sincronización: %1</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar ahora</translation>
     </message>
     <message>
         <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está preparando la carpeta de sincronización en este dispositivo; la primera sincronización empezará automáticamente.</translation>
     </message>
     <message>
         <source>“%1” hasn&apos;t synced in a while</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» lleva tiempo sin sincronizar</translation>
     </message>
     <message>
         <source>%1 devices haven&apos;t synced in a while</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dispositivos llevan tiempo sin sincronizar</translation>
     </message>
     <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios no le llegarán hasta que la aplicación se ejecute allí, y la limpieza del diario seguirá en pausa.</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización sigue fallando</translation>
     </message>
     <message>
         <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el error persiste, borrar los datos de sincronización suele resolverlo. Después, los demás dispositivos pedirán una vez volver a conectarse.</translation>
     </message>
     <message>
         <source>Pending Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios pendientes</translation>
     </message>
     <message>
         <source>Upload Existing Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir elementos existentes</translation>
     </message>
     <message>
         <source>Re-offers the whole library - normally automatic when a new device joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a ofrecer toda la biblioteca; normalmente es automático cuando se une un dispositivo nuevo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Exporting the library to a backup file is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la biblioteca a un archivo de copia de seguridad no está disponible en esta versión.</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad local</translation>
     </message>
     <message>
         <source>Could not be applied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se pudieron aplicar</translation>
     </message>
     <message>
         <source>Retried automatically - other changes are never blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reintentan automáticamente; los demás cambios nunca se bloquean</translation>
     </message>
     <message>
         <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>…y %1 más; la mayoría son datos aún en tránsito que se resolverán en la próxima sincronización.</translation>
     </message>
     <message>
         <source>Sync Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de sincronización</translation>
     </message>
     <message>
         <source>Not available (device locked?)</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible (¿dispositivo bloqueado?)</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo</translation>
     </message>
     <message>
         <source>Last seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visto por última vez %1</translation>
     </message>
     <message>
         <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo está retrasando la limpieza de la sincronización: todos los cambios desde su última sincronización permanecen en la carpeta de sincronización hasta que vuelva a sincronizar o se quite.</translation>
     </message>
     <message>
         <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sincronizar recientemente: la limpieza del diario está en pausa hasta que este dispositivo sincronice o se quite.</translation>
     </message>
     <message>
         <source>Remove this device from the sync registry</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar este dispositivo del registro de sincronización</translation>
     </message>
     <message>
         <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita solo dispositivos que ya no existan: un dispositivo que sigue sincronizando se vuelve a registrar automáticamente.</translation>
     </message>
     <message>
         <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada dispositivo se sincroniza con su propia identidad. La lista de dispositivos aparece cuando la sincronización está activa.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Erase Sync Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos de sincronización…</translation>
     </message>
     <message>
         <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina el diario de sincronización, el registro de dispositivos y la copia de seguridad en la nube</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando datos de sincronización…</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenimiento</translation>
     </message>
     <message>
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>El reinicio limpio: quita todo lo que la aplicación guardó en la carpeta de sincronización para sincronizar. Tus dispositivos conservan sus bibliotecas locales; este dispositivo sigue sincronizando y vuelve a ofrecer su biblioteca como nueva base.</translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>Borrar y reiniciar…</translation>
     </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>
     <name>TagCloudView</name>
     <message>
         <source>No tags yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay etiquetas</translation>
     </message>
 </context>
 <context>
     <name>TagEditorView</name>
     <message>
         <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir etiqueta</translation>
     </message>
     <message>
         <source>Type a tag and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una etiqueta y pulsa Intro</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Tip: Press Enter to quickly add a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo: pulsa Intro para añadir rápidamente una etiqueta</translation>
     </message>
     <message>
         <source>Current Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas actuales</translation>
     </message>
     <message>
         <source>No tags yet. Add your first tag above!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay etiquetas. ¡Añade tu primera etiqueta arriba!</translation>
     </message>
     <message>
         <source>Suggested Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas sugeridas</translation>
     </message>
     <message numerus="yes">
         <source>%n tag</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
         </translation>
     </message>
 </context>
@@ -4724,52 +4789,52 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>TagSuggestionField</name>
     <message>
         <source>Search or add tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar o añadir etiquetas…</translation>
     </message>
 </context>
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
     </message>
 </context>
 <context>
     <name>ViewerMode</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada</translation>
     </message>
     <message>
         <source>Saved Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Lector guardado</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Lector</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En línea</translation>
     </message>
 </context>
 <context>
     <name>ViewerModeSwitcher</name>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor</translation>
     </message>
     <message>
         <source>Hide Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar lector</translation>
     </message>
     <message>
         <source>Show Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar lector</translation>
     </message>
 </context>
 </TS>

@@ -5,3781 +5,3846 @@
     <name>AdvancedSettingsView</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinício necessário</translation>
     </message>
     <message>
         <source>The app needs to restart to fully apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplicativo precisa ser reiniciado para aplicar totalmente a mudança de idioma.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Send Logs to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar registros ao desenvolvedor</translation>
     </message>
     <message>
         <source>No log files yet - enable Debug Logging first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há arquivos de registro: ative primeiro o registro de depuração.</translation>
     </message>
     <message>
         <source>Show Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar extensão do navegador</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão do navegador</translation>
     </message>
     <message>
         <source>Shows the extension&apos;s folder, to load it in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a pasta da extensão para carregá-la nas configurações de extensões do seu navegador</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Debug Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de depuração</translation>
     </message>
     <message>
         <source>Enable detailed logging for troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa um registro detalhado para solucionar problemas</translation>
     </message>
     <message>
         <source>Open Logs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta de registros</translation>
     </message>
     <message>
         <source>Packs all logs into a ZIP and attaches it to an email</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacta todos os registros em um ZIP e o anexa a um e-mail</translation>
     </message>
     <message>
         <source>Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenvolvimento</translation>
     </message>
     <message>
         <source>Feedback / Report Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentários / Relatar problema</translation>
     </message>
     <message>
         <source>Opens an email with app and system info prefilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre um e-mail já preenchido com informações do aplicativo e do sistema</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentários</translation>
     </message>
     <message>
         <source>Set up the extension in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure a extensão nas configurações de extensões do seu navegador</translation>
     </message>
     <message>
         <source>Extension is set up for your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>A extensão está configurada no seu navegador</translation>
     </message>
     <message>
         <source>Extension is not set up - load it in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>A extensão não está configurada: carregue-a nas configurações de extensões do seu navegador</translation>
     </message>
 </context>
 <context>
     <name>AppLanguage</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização:</translation>
     </message>
     <message>
         <source>Choose how toolbar buttons are displayed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha como os botões da barra de ferramentas são exibidos:</translation>
     </message>
     <message>
         <source>Icon Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas ícone</translation>
     </message>
     <message>
         <source>Text Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas texto</translation>
     </message>
     <message>
         <source>Icon and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone e texto</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritar</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lido</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Toolbar Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição da barra de ferramentas</translation>
     </message>
     <message>
         <source>Choose which buttons appear in the toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha quais botões aparecem na barra de ferramentas:</translation>
     </message>
     <message>
         <source>Delete Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Excluir</translation>
     </message>
     <message>
         <source>Show/hide the delete button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta o botão Excluir na barra de ferramentas</translation>
     </message>
     <message>
         <source>Crawler Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Rastreador</translation>
     </message>
     <message>
         <source>Show/hide the Crawler button in the main window toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta o botão Rastreador na barra de ferramentas da janela principal</translation>
     </message>
     <message>
         <source>Favorite Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Favoritar</translation>
     </message>
     <message>
         <source>Show/hide the favorite button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta o botão Favoritar na barra de ferramentas</translation>
     </message>
     <message>
         <source>Mark Read Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Marcar como lido</translation>
     </message>
     <message>
         <source>Show/hide the mark as read/unread button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta o botão de marcar como lido ou não lido na barra de ferramentas</translation>
     </message>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Opções</translation>
     </message>
     <message>
         <source>Show/hide the options menu button in the toolbar. Its export commands are also available under File → Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta o botão do menu Opções na barra de ferramentas. Seus comandos de exportação também estão em Arquivo → Exportar.</translation>
     </message>
     <message>
         <source>Toolbar Button Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Botões visíveis na barra de ferramentas</translation>
     </message>
     <message>
         <source>Choose which icons appear in the list view:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha quais ícones aparecem na lista:</translation>
     </message>
     <message>
         <source>Show Favorite Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ícones de favorito</translation>
     </message>
     <message>
         <source>Show/hide favorite heart icons in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta os corações de favorito na lista de itens</translation>
     </message>
     <message>
         <source>Show Read/Unread Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar indicadores de lido/não lido</translation>
     </message>
     <message>
         <source>Show/hide read status indicators in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta os indicadores de leitura na lista de itens</translation>
     </message>
     <message>
         <source>Show Favicons in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar favicons na lista</translation>
     </message>
     <message>
         <source>Show/hide website favicons in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta os favicons dos sites na lista de itens</translation>
     </message>
     <message>
         <source>Show Tags in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar etiquetas na lista</translation>
     </message>
     <message>
         <source>Show/hide tags in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta as etiquetas na lista de itens</translation>
     </message>
     <message>
         <source>Show File Sizes in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tamanhos de arquivo na lista</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item list view</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta os tamanhos de arquivo na lista de itens</translation>
     </message>
     <message>
         <source>Show File Sizes in Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tamanhos de arquivo no cabeçalho</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item detail header</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta os tamanhos de arquivo no cabeçalho de detalhes do item</translation>
     </message>
     <message>
         <source>Example Item Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de um item de exemplo</translation>
     </message>
     <message>
         <source>List View Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição da lista</translation>
     </message>
     <message>
         <source>Choose which sections appear in the sidebar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha quais seções aparecem na barra lateral:</translation>
     </message>
     <message>
         <source>Library Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção Biblioteca</translation>
     </message>
     <message>
         <source>Show/hide the Library section (Inbox, Recent, All Items, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta a seção Biblioteca (Caixa de entrada, Recentes, Todos os itens etc.)</translation>
     </message>
     <message>
         <source>Archiv Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção Archiv</translation>
     </message>
     <message>
         <source>Show/hide the Archiv folders section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta a seção de pastas do Archiv</translation>
     </message>
     <message>
         <source>Collections Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção Coleções</translation>
     </message>
     <message>
         <source>Show/hide the Collections section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta a seção Coleções</translation>
     </message>
     <message>
         <source>Tags Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção Etiquetas</translation>
     </message>
     <message>
         <source>Show/hide the Tags section</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta a seção Etiquetas</translation>
     </message>
     <message>
         <source>At least one section should be visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos uma seção deve ficar visível</translation>
     </message>
     <message>
         <source>Sidebar Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Seções visíveis na barra lateral</translation>
     </message>
     <message>
         <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>15 de jan. de 2024 • 2,4 MB</translation>
     </message>
     <message>
         <source>Jan 15, 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>15 de jan. de 2024</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
     <message>
         <source>The new name is the same as the current name</source>
-        <translation type="unfinished"></translation>
+        <translation>O novo nome é igual ao atual</translation>
     </message>
     <message>
         <source>A folder with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma pasta com este nome</translation>
     </message>
     <message>
         <source>Invalid folder name provided</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da pasta é inválido</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be renamed or moved</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta Caixa de entrada não pode ser renomeada nem movida</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta Caixa de entrada não pode ser excluída</translation>
     </message>
     <message>
         <source>A folder cannot be moved into itself or one of its subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta não pode ser movida para dentro de si mesma nem de uma de suas subpastas</translation>
     </message>
     <message>
         <source>The folder is already in this location</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta já está neste local</translation>
     </message>
     <message>
         <source>No library is currently loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma biblioteca está carregada</translation>
     </message>
     <message>
         <source>Not a folder of the library&apos;s Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é uma pasta do Archiv da biblioteca: %1</translation>
     </message>
     <message>
         <source>The items in %1 could not be deleted; the folder was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir os itens de %1; a pasta foi mantida</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear pasta</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Renaming folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomeando pasta…</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>
     <name>ArticleReaderView</name>
     <message>
         <source>Preparing Reader View…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando o modo leitor…</translation>
     </message>
     <message>
         <source>The saved content for this page could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo salvo desta página não foi encontrado.</translation>
     </message>
     <message>
         <source>There is no saved content to build the reader view from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há conteúdo salvo a partir do qual criar o modo leitor.</translation>
     </message>
     <message>
         <source>This page is an overview rather than an article, so Reader mode can&apos;t simplify it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página é uma visão geral, não um artigo, por isso o modo leitor não consegue simplificá-la.</translation>
     </message>
 </context>
 <context>
     <name>BackForwardControls</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
 </context>
 <context>
     <name>BackupError</name>
     <message>
         <source>too many entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entradas demais: %1</translation>
     </message>
     <message>
         <source>not enough free space for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não há espaço livre suficiente para %1</translation>
     </message>
     <message>
         <source>entry larger than it declares: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada maior do que declara: %1</translation>
     </message>
     <message>
         <source>unsafe entry path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>caminho de entrada inseguro: %1</translation>
     </message>
     <message>
         <source>no Archiv folder inside</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma pasta Archiv dentro</translation>
     </message>
     <message>
         <source>This file is not a valid library backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo não é um backup válido da biblioteca: %1</translation>
     </message>
     <message>
         <source>The library is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca não está disponível.</translation>
     </message>
 </context>
 <context>
     <name>BackupExportControls</name>
     <message>
         <source>Export Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar biblioteca…</translation>
     </message>
     <message>
         <source>Exports all archived pages and collections as a .zip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta todas as páginas arquivadas e coleções como um arquivo .zip.</translation>
     </message>
     <message>
         <source>Archiving %1 of %2 files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivando %1 de %2 arquivos…</translation>
     </message>
     <message>
         <source>Export Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar biblioteca</translation>
     </message>
     <message>
         <source>ZIP archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ZIP (*.zip)</translation>
     </message>
     <message>
         <source>Backup saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup salvo em %1.</translation>
     </message>
     <message>
         <source>Could not save the backup to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o backup em %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CaptureCoordinator</name>
     <message>
         <source>The library is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca não está aberta.</translation>
     </message>
 </context>
 <context>
     <name>CaptureError</name>
     <message>
         <source>URL already archived: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL já arquivada: </translation>
     </message>
     <message>
         <source>Network error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede: </translation>
     </message>
     <message>
         <source>File system error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do sistema de arquivos: </translation>
     </message>
     <message>
         <source>Indexing error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de indexação: </translation>
     </message>
     <message>
         <source>Capture timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>A captura excedeu o tempo limite</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL inválida</translation>
     </message>
     <message>
         <source>Queue is full - please wait until a capture finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fila está cheia: aguarde o término de uma captura.</translation>
     </message>
     <message>
         <source>The page to replace no longer exists in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página a ser substituída não existe mais na biblioteca.</translation>
     </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
     <message>
         <source>Capture Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na captura</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
     <name>CaptureProgressView</name>
     <message>
         <source>Capturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturando…</translation>
     </message>
 </context>
 <context>
     <name>CaptureQueueRow</name>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluída</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando…</translation>
     </message>
     <message>
         <source>Already archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Já arquivada</translation>
     </message>
     <message>
         <source>Consent wall detected - &quot;Fix&quot; uses saved cookies, &quot;Open Browser&quot; lets you accept them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela de consentimento detectada: “Corrigir” usa os cookies salvos e “Abrir navegador” permite aceitá-los.</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar duplicata</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir</translation>
     </message>
     <message>
         <source>Retry using saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente com os cookies salvos</translation>
     </message>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir navegador</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Cancel capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar captura</translation>
     </message>
     <message>
         <source>Remove from queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da fila</translation>
     </message>
 </context>
 <context>
     <name>CaptureSettingsView</name>
     <message>
         <source>Image Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento de imagens</translation>
     </message>
     <message>
         <source>Separate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos separados</translation>
     </message>
     <message>
         <source>One HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Um único arquivo HTML</translation>
     </message>
     <message>
         <source>fflate Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compactação fflate</translation>
     </message>
     <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva o snapshot.html como um arquivo autoextraível com cerca de metade do tamanho</translation>
     </message>
     <message>
         <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página salva é armazenada como um arquivo autoextraível (gzip + fflate). Ela abre normalmente no aplicativo e nos navegadores, mas o arquivo não pode ser lido como HTML simples em um editor de texto. Desative esta opção ou use Arquivo → Exportar como HTML para obter um arquivo simples.</translation>
     </message>
     <message>
         <source>Archive Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de arquivamento</translation>
     </message>
     <message>
         <source>Save duplicates without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar duplicatas sem perguntar</translation>
     </message>
     <message>
         <source>Skip the warning when a page is already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Pula o aviso quando uma página já está na sua biblioteca</translation>
     </message>
     <message>
         <source>When you save a page that is already in your library, it is saved again as a duplicate right away instead of showing a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando você salva uma página que já está na sua biblioteca, ela é salva de novo como duplicata na hora, em vez de exibir um aviso.</translation>
     </message>
     <message>
         <source>Collapse empty ad slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher espaços de anúncio vazios</translation>
     </message>
     <message>
         <source>Blank ad boxes are hidden in the saved page</source>
-        <translation type="unfinished"></translation>
+        <translation>Os quadros de anúncio vazios são ocultados na página salva</translation>
     </message>
     <message>
         <source>Hides advertising containers that stay empty in the saved page (they otherwise appear as blank boxes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta os contêineres de anúncio que ficam vazios na página salva (do contrário, eles aparecem como quadros em branco).</translation>
     </message>
     <message>
         <source>Skip hidden page elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar elementos ocultos da página</translation>
     </message>
     <message>
         <source>Smaller archives: hidden variants and their images are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos menores: variantes ocultas e suas imagens ficam de fora</translation>
     </message>
     <message>
         <source>Leaves out elements the page hides (display:none) together with their images, as the SingleFile browser extension does by default. Pages archived with scripts keep everything, because their scripts may reveal hidden content offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa de fora os elementos que a página oculta (display:none), junto com suas imagens, como a extensão de navegador SingleFile faz por padrão. Páginas arquivadas com scripts mantêm tudo, porque seus scripts podem revelar conteúdo oculto offline.</translation>
     </message>
     <message>
         <source>URL from Clipboard (Ctrl+Shift+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL da área de transferência (Ctrl+Shift+V)</translation>
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a Captura rápida com a URL</translation>
     </message>
     <message>
         <source>Save immediately to Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar direto na Caixa de entrada</translation>
     </message>
     <message>
         <source>Choose what happens when you press Ctrl+Shift+V with a URL in the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o que acontece ao pressionar Ctrl+Shift+V com uma URL na área de transferência.</translation>
     </message>
     <message>
         <source>Capture Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento da captura</translation>
     </message>
     <message>
         <source>Always use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre usar os cookies salvos</translation>
     </message>
     <message>
         <source>When capturing directly into inbox via Ctrl+Shift+V. Note: some sites like Reddit may produce archives up to 3× larger with cookies enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao capturar direto na Caixa de entrada com Ctrl+Shift+V. Observação: alguns sites, como o Reddit, podem gerar arquivos até 3× maiores com os cookies ativados.</translation>
     </message>
     <message>
         <source>JavaScript &amp; compatibility improvements for animations</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhorias de JavaScript e de compatibilidade com animações</translation>
     </message>
     <message>
         <source>Keeps scripts and reveals scroll-animated content</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém os scripts e revela o conteúdo animado por rolagem</translation>
     </message>
     <message>
         <source>For Quick URL captures into the inbox: keeps the page&apos;s scripts in the archive and reveals scroll-animated content while capturing, so animation-heavy pages are saved completely. Archives get larger; features that need the original server won&apos;t work offline. Saved pages still display without scripts unless enabled per item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para capturas com URL rápida na Caixa de entrada: mantém os scripts da página no arquivo e revela o conteúdo animado por rolagem durante a captura, para que páginas com muitas animações sejam salvas por completo. Os arquivos ficam maiores, e recursos que dependem do servidor original não funcionarão offline. As páginas salvas continuam sendo exibidas sem scripts, a menos que sejam ativados por item.</translation>
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir todos os comentários do Reddit</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar todas as conversas de comentários recolhidas antes de salvar</translation>
     </message>
     <message>
         <source>For Reddit links saved directly to the Inbox: expands all collapsed comments and loads every &quot;more replies&quot; thread before saving, so the full discussion is archived. Also sets the default for the checkbox in the Quick Capture window. Capturing takes longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para links do Reddit salvos direto na Caixa de entrada: expande todos os comentários recolhidos e carrega cada conversa de “more replies” antes de salvar, para que a discussão completa seja arquivada. Também define o padrão da caixa de seleção na janela Captura rápida. A captura demora mais.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover imagens</translation>
     </message>
     <message>
         <source>Removes all images from pages captured directly into the Inbox. Use the size limit to keep small images such as icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove todas as imagens das páginas capturadas direto na Caixa de entrada. Use o limite de tamanho para manter imagens pequenas, como ícones.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar apenas como Markdown</translation>
     </message>
     <message>
         <source>Stores only a Markdown version of the article text and its images; the saved HTML page is not kept. Saved pages can be converted later from their context menu. Combinable with &quot;Remove images&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazena apenas uma versão em Markdown do texto do artigo e de suas imagens; a página HTML salva não é mantida. As páginas salvas podem ser convertidas depois pelo menu de contexto. Pode ser combinado com “Remover imagens”.</translation>
     </message>
     <message>
         <source>Quick URL Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas com URL rápida</translation>
     </message>
     <message>
         <source>Applies to pages captured straight to the Inbox via Ctrl+Shift+V. The Quick Capture window offers the same options per page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale para páginas capturadas direto na Caixa de entrada com Ctrl+Shift+V. A janela Captura rápida oferece as mesmas opções por página.</translation>
     </message>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir navegador</translation>
     </message>
     <message>
         <source>Sign in to websites and store their cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre em sites e armazene os cookies deles</translation>
     </message>
     <message>
         <source>Cookie Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciador de cookies</translation>
     </message>
     <message>
         <source>Review and delete saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Revise e exclua os cookies salvos</translation>
     </message>
     <message>
         <source>Website Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login em sites</translation>
     </message>
     <message>
         <source>Log into websites so their cookies are available for captures with &quot;Use saved cookies&quot; enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre em sites para que os cookies deles fiquem disponíveis nas capturas com “Cookies salvos” ativado.</translation>
     </message>
     <message>
         <source>Allow crawling external domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir rastrear domínios externos</translation>
     </message>
     <message>
         <source>Unlocks a per-crawl option to follow external links</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera uma opção por rastreamento para seguir links externos</translation>
     </message>
     <message>
         <source>By default the crawler stays on the start page&apos;s domain. Unlock this to make an &quot;allow external domains&quot; option available per crawl. Use with care - following external links can make crawls very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por padrão, o rastreador fica no domínio da página inicial. Libere esta opção para que “Permitir domínios externos” fique disponível em cada rastreamento. Use com cuidado: seguir links externos pode deixar os rastreamentos muito grandes.</translation>
     </message>
     <message>
         <source>Hide crawl folders in sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar pastas de rastreamento na barra lateral</translation>
     </message>
     <message>
         <source>The crawl still appears as a single row in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>O rastreamento continua aparecendo como uma única linha na lista de itens</translation>
     </message>
     <message>
         <source>Each crawl stores its pages in its own subfolder. Hide these folders to keep the sidebar tidy - the crawl still appears as a single row in the item list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada rastreamento armazena suas páginas em uma subpasta própria. Oculte essas pastas para manter a barra lateral organizada: o rastreamento continua aparecendo como uma única linha na lista de itens.</translation>
     </message>
     <message>
         <source>Respect robots.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Respeitar o robots.txt</translation>
     </message>
     <message>
         <source>Skips pages that a site&apos;s robots.txt asks crawlers not to fetch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora as páginas que o robots.txt de um site pede que os rastreadores não busquem.</translation>
     </message>
     <message>
         <source>Applies to the static download engine. The browser engine always captures one page at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale para o mecanismo de download estático. O mecanismo de navegador sempre captura uma página por vez.</translation>
     </message>
     <message>
         <source>Prefills for new crawls; both can be changed in the Crawler window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores iniciais para novos rastreamentos; ambos podem ser alterados na janela Rastreador.</translation>
     </message>
     <message>
         <source>Delay between requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo entre solicitações</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Parallel downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads paralelos</translation>
     </message>
     <message>
         <source>Default link depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade de links padrão</translation>
     </message>
     <message>
         <source>Default page limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de páginas padrão</translation>
     </message>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador</translation>
     </message>
     <message>
         <source>Delay and parallel downloads apply to the static download engine - the browser engine always captures one page at a time. Link depth and page limit are prefills for new crawls and can be changed in the Crawler window.</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo e os downloads paralelos valem para o mecanismo de download estático; o mecanismo de navegador sempre captura uma página por vez. A profundidade de links e o limite de páginas são valores iniciais para novos rastreamentos e podem ser alterados na janela Rastreador.</translation>
     </message>
     <message>
         <source>Images are kept as separate files in their original format</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens são mantidas como arquivos separados no formato original</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 in a single HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens são incorporadas em Base64 em um único arquivo HTML</translation>
     </message>
     <message>
         <source>Images are saved in a separate folder in their original format (JPEG, PNG, WebP, …). Smaller HTML file, original image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens são salvas em uma pasta separada no formato original (JPEG, PNG, WebP, …). Arquivo HTML menor e qualidade de imagem original.</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 directly in the HTML. Single self-contained file, but larger and no original image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens são incorporadas em Base64 diretamente no HTML. Um único arquivo independente, mas maior e sem os arquivos de imagem originais.</translation>
     </message>
     <message>
         <source>URLs will be saved immediately to the Inbox collection</source>
-        <translation type="unfinished"></translation>
+        <translation>As URLs serão salvas direto na coleção Caixa de entrada</translation>
     </message>
 </context>
 <context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturado com sucesso!</translation>
     </message>
 </context>
 <context>
     <name>CloudLibraryFolderPrompts</name>
     <message>
         <source>This folder is synced by %1. Your archives will leave this computer, and the database inside a synced folder can get corrupted or evicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta é sincronizada via %1. Seus arquivos sairão deste computador, e o banco de dados dentro de uma pasta sincronizada pode ser corrompido ou ficar só na nuvem.</translation>
     </message>
     <message>
         <source>Folder Not Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta inutilizável</translation>
     </message>
     <message>
         <source>This folder is Pellorin&apos;s own sync folder and cannot be used as the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta é a pasta de sincronização do Pellorin e não pode ser usada como biblioteca.</translation>
     </message>
     <message>
         <source>Use a cloud-synced folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar uma pasta sincronizada na nuvem?</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar esta pasta</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher outra pasta…</translation>
     </message>
 </context>
 <context>
     <name>CloudSyncedLibraryRow</name>
     <message>
         <source>Synced by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada via %1</translation>
     </message>
     <message>
         <source>Archives leave this computer; the database may get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos saem deste computador; o banco de dados pode ser corrompido.</translation>
     </message>
 </context>
 <context>
     <name>CollectionDestinationField</name>
     <message>
         <source>No matching collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma coleção correspondente</translation>
     </message>
     <message>
         <source>Search collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar coleções…</translation>
     </message>
     <message>
         <source>No Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem coleção</translation>
     </message>
 </context>
 <context>
     <name>CollectionDestinationModel</name>
     <message>
         <source>No Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem coleção</translation>
     </message>
 </context>
 <context>
     <name>CollectionEditView</name>
     <message>
         <source>Edit Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar coleção</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Collection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da coleção</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone</translation>
     </message>
     <message>
         <source>Renaming collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomeando coleção…</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>
     <name>CollectionRow</name>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens</translation>
     </message>
 </context>
 <context>
     <name>CollectionSelectionView</name>
     <message>
         <source>Select Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar coleções</translation>
     </message>
     <message>
         <source>Search collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar coleções…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleções</translation>
     </message>
     <message>
         <source>Smart Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleções inteligentes</translation>
     </message>
     <message>
         <source>No Collections Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma coleção encontrada</translation>
     </message>
     <message>
         <source>Try adjusting your search terms or create new collections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente ajustar os termos de pesquisa ou crie novas coleções.</translation>
     </message>
 </context>
 <context>
     <name>CompactQuickCaptureWindow</name>
     <message>
         <source>Compact Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida compacta</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDuplicateCapture</name>
     <message>
         <source>Duplicate URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL duplicada</translation>
     </message>
     <message>
         <source>This URL has already been saved as &quot;%1&quot;. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL já foi salva como “%1”. Deseja salvá-la de novo como duplicata?</translation>
     </message>
     <message>
         <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL já foi salva. Deseja salvá-la de novo como duplicata?</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar duplicata</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não perguntar novamente</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a barra lateral</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a lista de itens</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafo</translation>
     </message>
     <message>
         <source>Show link graph of this crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o grafo de links deste rastreamento</translation>
     </message>
     <message>
         <source>Quick URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL rápida</translation>
     </message>
     <message>
         <source>Quick Capture URL (Direct to Inbox)</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida de URL (direto na Caixa de entrada)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete selected item (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o item selecionado (%1)</translation>
     </message>
     <message>
         <source>Pellorin could not open the library&apos;s database and is working with a temporary one. Changes made now will not be saved when Pellorin quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pellorin não conseguiu abrir o banco de dados da biblioteca e está usando um temporário. As alterações feitas agora não serão salvas quando o Pellorin for encerrado.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir %1 itens? Esta ação pode ser desfeita com %2.</translation>
     </message>
     <message>
         <source>this item</source>
-        <translation type="unfinished"></translation>
+        <translation>este item</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir “%1”? Esta ação pode ser desfeita com %2.</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir item</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não está dentro da pasta Archiv da biblioteca.</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na ação</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar em %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>&amp;Barra lateral</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>Editar e&amp;tiquetas</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>Remover &amp;imagens</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Salvar versão Markdown</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>&amp;Converter só para Markdown</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreamento &amp;inteiro</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>Mostrar &amp;todas as páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>&amp;Renomear pasta</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>&amp;Mover para</translation>
     </message>
 </context>
 <context>
     <name>CookieManagerView</name>
     <message>
         <source>Cookie Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciador de cookies</translation>
     </message>
     <message>
         <source>Search by domain or cookie name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar por domínio ou nome do cookie…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Loading cookies…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando cookies…</translation>
     </message>
     <message>
         <source>Delete All Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os cookies</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Delete all %1 cookies?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os %1 cookies?</translation>
     </message>
     <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso removerá todos os cookies do navegador do aplicativo. Você sairá de todos os sites.</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos</translation>
     </message>
     <message>
         <source>%1 cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cookies</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum cookie corresponde a “%1”</translation>
     </message>
     <message>
         <source>No cookies stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum cookie armazenado</translation>
     </message>
     <message>
         <source>Delete all cookies for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os cookies de %1</translation>
     </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>&amp;Excluir todos de %1</translation>
     </message>
 </context>
 <context>
     <name>CookieRowView</name>
     <message>
         <source>Secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Delete this cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir este cookie</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>&amp;Excluir cookie</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já há outra exportação em andamento. Aguarde.</translation>
     </message>
     <message>
         <source>Export Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF combinado</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar WARC combinado</translation>
     </message>
     <message>
         <source>WARC files (*.warc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos WARC (*.warc)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportProgressPanel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Cancelling after the current page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando após a página atual…</translation>
     </message>
     <message>
         <source>Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF combinado</translation>
     </message>
     <message>
         <source>Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>WARC combinado</translation>
     </message>
     <message>
         <source>Exporting %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando %1…</translation>
     </message>
     <message>
         <source>%1 of %2 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 páginas</translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>falta menos de um minuto</translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam aproximadamente %1</translation>
     </message>
     <message>
         <source>Export Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação cancelada</translation>
     </message>
     <message>
         <source>No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo foi gravado.</translation>
     </message>
     <message>
         <source>%1 Export Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação de %1 concluída</translation>
     </message>
     <message>
         <source>All %1 pages were exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as %1 páginas foram exportadas.</translation>
     </message>
     <message>
         <source>%1 of %2 pages could not be exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar %1 de %2 páginas:</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportService</name>
     <message>
         <source>None of the crawl&apos;s pages could be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma página do rastreamento pôde ser exportada.</translation>
     </message>
     <message>
         <source>Failed to write the combined PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao gravar o arquivo PDF combinado.</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em %1</translation>
     </message>
     <message>
         <source>Crawl Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreamento exportado com sucesso</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este rastreamento tem %1 páginas. Gerar um PDF combinado pode levar cerca de %2. A estimativa será refinada em tempo real quando a exportação começar.</translation>
     </message>
 </context>
 <context>
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear pasta</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na ação</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphCanvas</name>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Fit Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar grafo</translation>
     </message>
     <message>
         <source>Toggle Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar rótulos</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do grafo</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphSettingsPanel</name>
     <message>
         <source>Node Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do nó</translation>
     </message>
     <message>
         <source>Node Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do nó</translation>
     </message>
     <message>
         <source>Link Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura do link</translation>
     </message>
     <message>
         <source>Link Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância do link</translation>
     </message>
     <message>
         <source>Repel Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Força de repulsão</translation>
     </message>
     <message>
         <source>Full Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos completos</translation>
     </message>
     <message>
         <source>Show Link Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar direção dos links</translation>
     </message>
     <message>
         <source>Arrow Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da seta</translation>
     </message>
     <message>
         <source>Arrows Only on Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Setas só ao passar o cursor</translation>
     </message>
     <message>
         <source>Hide Navigation Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar links de navegação</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphView</name>
     <message>
         <source>Graph Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafo indisponível</translation>
     </message>
     <message>
         <source>The crawl manifest could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o manifesto do rastreamento.</translation>
     </message>
     <message>
         <source>No Pages Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma página encontrada</translation>
     </message>
     <message>
         <source>This crawl folder has no pages to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta de rastreamento não tem páginas para mostrar.</translation>
     </message>
     <message>
         <source>Crawl running — links may be incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreamento em andamento: podem faltar links</translation>
     </message>
     <message>
         <source>Close Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar grafo</translation>
     </message>
     <message>
         <source>%1 pages · %2 links</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas · %2 links</translation>
     </message>
     <message>
         <source>Analyzing pages… %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando páginas… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando páginas…</translation>
     </message>
 </context>
 <context>
     <name>CrawlProgressView</name>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador</translation>
     </message>
     <message>
         <source>Scanning for links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando links…</translation>
     </message>
     <message>
         <source>Review pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar páginas</translation>
     </message>
     <message>
         <source>Downloading pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando páginas…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Linking pages for offline use…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinculando páginas para uso offline…</translation>
     </message>
     <message>
         <source>Reloading pages with the browser engine…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregando páginas com o mecanismo de navegador…</translation>
     </message>
     <message>
         <source>Crawl finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreamento concluído</translation>
     </message>
     <message>
         <source>Crawl cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreamento cancelado</translation>
     </message>
     <message>
         <source>Crawl failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop &amp; Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no rastreamento</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>New Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo rastreamento</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontradas</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvas</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Com falha</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoradas</translation>
     </message>
     <message>
         <source>Reload with Browser Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar com navegador</translation>
     </message>
     <message>
         <source>Reloading replaces their static snapshots with browser captures for better compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>A recarga substitui os instantâneos estáticos dessas páginas por capturas do navegador, para melhor compatibilidade.</translation>
     </message>
     <message>
         <source>Show pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar páginas</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir falhas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source> failed pages</source>
-        <translation type="unfinished"></translation>
+        <translation> páginas com falha</translation>
     </message>
     <message>
         <source> pages use JavaScript-driven layouts</source>
-        <translation type="unfinished"></translation>
+        <translation> páginas usam layouts baseados em JavaScript</translation>
+    </message>
+    <message>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>Parar e revisar</translation>
     </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
     <message>
         <source>Filter pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar páginas</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar todas</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar todas</translation>
     </message>
     <message>
         <source>No pages match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma página corresponde</translation>
     </message>
     <message>
         <source>%1 pages found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas encontradas</translation>
     </message>
     <message>
         <source>Download All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar todas (%1)</translation>
     </message>
     <message>
         <source>%1 of %2 selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 selecionadas</translation>
     </message>
     <message>
         <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível analisar %1 páginas: elas aparecem na lista, mas seus links não foram seguidos.</translation>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 correspondências</translation>
     </message>
 </context>
 <context>
     <name>CrawlSession</name>
     <message>
         <source>Too many redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redirecionamentos demais.</translation>
     </message>
     <message>
         <source>The crawl&apos;s session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão do rastreamento foi encerrada.</translation>
     </message>
 </context>
 <context>
     <name>CrawlSessionController</name>
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma página encontrada: verifique a URL e as configurações de escopo.</translation>
     </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Start Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar rastreamento</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar da área de transferência</translation>
     </message>
     <message>
         <source>Paste URL from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar a URL da área de transferência</translation>
     </message>
     <message>
         <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Iniciar rastreamento” primeiro procura links no site dentro da profundidade escolhida. Depois você escolhe quais páginas baixar.</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Escopo</translation>
     </message>
     <message>
         <source>How many link hops away from the start page the crawler follows</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos saltos de link a partir da página inicial o rastreador segue</translation>
     </message>
     <message>
         <source>Link depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade de links</translation>
     </message>
     <message>
         <source>Stop the crawl after this many pages have been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o rastreamento depois que esta quantidade de páginas for salva</translation>
     </message>
     <message>
         <source>Page limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de páginas</translation>
     </message>
     <message>
         <source>Include subdomains</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir subdomínios</translation>
     </message>
     <message>
         <source>Also follow links to subdomains of the start domain, e.g. docs.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Também segue links para subdomínios do domínio inicial, por exemplo, docs.example.org</translation>
     </message>
     <message>
         <source>Allow external domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir domínios externos</translation>
     </message>
     <message>
         <source>Follow links to other websites beyond the start domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue links para outros sites além do domínio inicial</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecanismo</translation>
     </message>
     <message>
         <source>Static Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download estático</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies salvos</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa os cookies salvos no navegador do aplicativo: útil para dispensar avisos de cookies ou acessar páginas que exigem login</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar JavaScript</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém os scripts da página no arquivo. O arquivo fica maior, e recursos que dependem do servidor original não funcionarão offline.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover imagens</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Keep small images by setting a size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não incorpora as imagens à página salva. O arquivo fica menor. Mantenha imagens pequenas definindo um limite de tamanho.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte a página para Markdown e armazena apenas a versão Markdown, sem a página HTML salva.</translation>
     </message>
     <message>
         <source>Only images above </source>
-        <translation type="unfinished"></translation>
+        <translation>Só imagens acima de </translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source>Markdown-only pages have no saved HTML, so links between crawled pages won&apos;t work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas só em Markdown não têm HTML salvo, então os links entre páginas rastreadas não funcionarão offline.</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe vazio para usar o título da página</translation>
     </message>
     <message>
         <source>Crawl subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Subpasta do rastreamento</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleção</translation>
     </message>
     <message>
         <source>Separate with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Separadas por vírgulas</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Subpasta</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Renders each page in the hidden browser like a normal capture. Works on JavaScript-heavy sites, but saves one page at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderiza cada página no navegador oculto como uma captura normal. Funciona em sites com muito JavaScript, mas salva uma página por vez.</translation>
     </message>
     <message>
         <source>Fast parallel downloads without a browser - best for static sites and self-hosted wikis. JavaScript is not executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads rápidos e paralelos sem navegador: ideal para sites estáticos e wikis auto-hospedadas. O JavaScript não é executado.</translation>
     </message>
     <message>
         <source>The crawler stays on the start page&apos;s domain. Unlock external domains in Settings → Capture → Crawler.</source>
-        <translation type="unfinished"></translation>
+        <translation>O rastreador fica no domínio da página inicial. Libere domínios externos em Configurações → Captura → Rastreador.</translation>
     </message>
     <message>
         <source>Caution: following external links can make crawls very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção: seguir links externos pode deixar os rastreamentos muito grandes.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseError</name>
     <message>
         <source>Database initialization failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar o banco de dados: %1</translation>
     </message>
     <message>
         <source>Database migration failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na migração do banco de dados: %1</translation>
     </message>
     <message>
         <source>Using in-memory database due to initialization issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Usando um banco de dados em memória devido a problemas de inicialização</translation>
     </message>
     <message>
         <source>Database integrity check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação de integridade do banco de dados</translation>
     </message>
 </context>
 <context>
     <name>DisabledDetailToolbarMirror</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritar</translation>
     </message>
     <message>
         <source>Mark Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como lido</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;No item selected</source>
+        <translation>&amp;Nenhum item selecionado</translation>
     </message>
 </context>
 <context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler “%1”: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar “%1”: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Save as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como:</translation>
     </message>
     <message>
         <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como WARC</translation>
     </message>
     <message>
         <source>WARC archives (*.warc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos WARC (*.warc)</translation>
     </message>
     <message>
         <source>WARC Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>WARC exportado com sucesso</translation>
     </message>
     <message>
         <source>WARC saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>WARC salvo em </translation>
     </message>
     <message>
         <source>Export as Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como Web Archive</translation>
     </message>
     <message>
         <source>Web archives (*.webarchive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Web Archive (*.webarchive)</translation>
     </message>
     <message>
         <source>Web Archive Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Archive exportado com sucesso</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como MHTML</translation>
     </message>
     <message>
         <source>MHTML archives (*.mhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos MHTML (*.mhtml)</translation>
     </message>
     <message>
         <source>MHTML Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>MHTML exportado com sucesso</translation>
     </message>
     <message>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como HTML</translation>
     </message>
     <message>
         <source>HTML files (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos HTML (*.html *.htm)</translation>
     </message>
     <message>
         <source>HTML Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML exportado com sucesso</translation>
     </message>
     <message>
         <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md *.markdown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Markdown (*.md *.markdown)</translation>
     </message>
     <message>
         <source>Markdown Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown exportado com sucesso</translation>
     </message>
     <message>
         <source>No saved HTML content found. Please ensure the item has been captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conteúdo HTML salvo foi encontrado. Verifique se o item foi capturado.</translation>
     </message>
     <message>
         <source>This item is saved as Markdown only and has no HTML version to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este item está salvo apenas como Markdown e não tem versão HTML para exportar.</translation>
     </message>
     <message>
         <source>The saved page is stored in a compressed format that cannot be unpacked for export.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página salva está armazenada em um formato compactado que não pode ser descompactado para exportação.</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já há outra exportação em andamento. Aguarde.</translation>
     </message>
     <message>
         <source>No saved content found to export. Please ensure the item has been captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conteúdo salvo foi encontrado para exportar. Verifique se o item foi capturado.</translation>
     </message>
     <message>
         <source>Converting a saved page to Markdown is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conversão de páginas salvas para Markdown não está disponível.</translation>
     </message>
     <message>
         <source>Failed to encode the MHTML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao codificar o documento MHTML.</translation>
     </message>
     <message>
         <source>Failed to render PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao renderizar o PDF: %1</translation>
     </message>
     <message>
         <source>No saved HTML content found. Please ensure the item has been captured with HTML format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conteúdo HTML salvo foi encontrado. Verifique se o item foi capturado no formato HTML.</translation>
     </message>
     <message>
         <source>Library location not initialized. Please check your storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O local da biblioteca não foi inicializado. Verifique as configurações de armazenamento.</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait for it to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já há outra exportação em andamento. Aguarde a conclusão.</translation>
     </message>
     <message>
         <source>The saved page did not finish loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página salva não terminou de carregar.</translation>
     </message>
     <message>
         <source>A part of the page could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível renderizar uma parte da página.</translation>
     </message>
     <message>
         <source>The page could not be assembled into a PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível montar a página em um PDF.</translation>
     </message>
     <message>
         <source>The item&apos;s URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A URL do item é inválida.</translation>
     </message>
     <message>
         <source>Cannot list “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível listar “%1”: %2</translation>
     </message>
     <message>
         <source>Failed to render the web archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao renderizar o Web Archive: %1</translation>
     </message>
 </context>
 <context>
     <name>FileStructureError</name>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do sistema de arquivos: %1</translation>
     </message>
     <message>
         <source>Invalid collection path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho de coleção inválido: %1</translation>
     </message>
     <message>
         <source>Library root URL not set</source>
-        <translation type="unfinished"></translation>
+        <translation>O local raiz da biblioteca não foi definido</translation>
     </message>
     <message>
         <source>Item directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do item não encontrada</translation>
     </message>
     <message>
         <source>Invalid or corrupted metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadados inválidos ou corrompidos</translation>
     </message>
     <message>
         <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation type="unfinished"></translation>
+        <translation>O gerenciador de coleções não foi inicializado. Chame initializeLibrary() primeiro.</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationField</name>
     <message>
         <source>Search folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar pastas…</translation>
     </message>
     <message>
         <source>No matching folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta correspondente</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationModel</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de entrada</translation>
     </message>
 </context>
 <context>
     <name>FolderSearchField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>
     <name>FolderTargetPickerSheet</name>
     <message>
         <source>Move Contents To…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover conteúdo para…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Search folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar pastas…</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de entrada</translation>
     </message>
 </context>
 <context>
     <name>HtmlError</name>
     <message>
         <source>The HTML could not be parsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível analisar o HTML: %1</translation>
     </message>
     <message>
         <source>The selector &quot;%1&quot; is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seletor “%1” não é válido.</translation>
     </message>
     <message>
         <source>The HTML document could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alterar o documento HTML: %1</translation>
     </message>
 </context>
 <context>
     <name>InitializationErrorView</name>
     <message>
         <source>Initialization Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na inicialização</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
     <name>InitializationView</name>
     <message>
         <source>Initializing Pellorin...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando o Pellorin…</translation>
     </message>
     <message>
         <source>Reading the library folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo a pasta da biblioteca…</translation>
     </message>
     <message>
         <source>Reading the library folder... %1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo a pasta da biblioteca… %1 itens</translation>
     </message>
 </context>
 <context>
     <name>ItemDetailPlaceholder</name>
     <message>
         <source>Select an item to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um item para ver os detalhes</translation>
     </message>
 </context>
 <context>
     <name>ItemDetailView</name>
     <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Item Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Item excluído</translation>
     </message>
     <message>
         <source>This item was deleted on another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este item foi excluído em outro dispositivo.</translation>
     </message>
     <message>
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message>
         <source>Disable JavaScript for this saved page</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar o JavaScript nesta página salva</translation>
     </message>
     <message>
         <source>Run the saved page&apos;s JavaScript offline - features that need the original server won&apos;t work</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar o JavaScript da página salva offline: recursos que dependem do servidor original não funcionarão</translation>
     </message>
     <message>
         <source>Unfavorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfavoritar</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritar</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>Mark Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como não lido</translation>
     </message>
     <message>
         <source>Mark Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como lido</translation>
     </message>
     <message>
         <source>Mark as unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como não lido</translation>
     </message>
     <message>
         <source>Mark as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como lido</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Export, Copy URL, Show in File Manager, Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy URL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar, copiar URL, mostrar no gerenciador de arquivos, excluir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir “%1”?</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir item</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>PDF Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na exportação do PDF</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>Exportar como &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>Exportar como &amp;WARC</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>Exportar como .web&amp;archive</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>Exportar como &amp;MHTML</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>Exportar como &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Exportar como Mar&amp;kdown</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>Copiar &amp;URL</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreamento &amp;inteiro</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>Exportar como &amp;PDF combinado</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>Exportar como &amp;WARC combinado</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>Mostrar no &amp;gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
     </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;PDF</source>
+        <translation>Exportar como &amp;PDF</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;WARC</source>
+        <translation>Exportar como &amp;WARC</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation type="unfinished"></translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>Exportar como Web&amp;Archive</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>Exportar como &amp;MHTML</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;HTML</source>
+        <translation>Exportar como &amp;HTML</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Exportar como Mar&amp;kdown</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <source>Combined &amp;PDF</source>
+        <translation>&amp;PDF combinado</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <source>Combined &amp;WARC</source>
+        <translation>&amp;WARC combinado</translation>
     </message>
 </context>
 <context>
     <name>ItemHeaderView</name>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no navegador</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Link copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Link copiado!</translation>
     </message>
     <message>
         <source>Edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
 </context>
 <context>
     <name>ItemInfoView</name>
     <message>
         <source>Removed at capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Removidas na captura</translation>
     </message>
     <message>
         <source>None on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma na página</translation>
     </message>
     <message>
         <source>%1 of %2 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 salvas</translation>
     </message>
     <message>
         <source>%1 could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>não baixadas: %1</translation>
     </message>
     <message>
         <source>Item Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do item</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar URL</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lido</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Não lido</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha do tempo</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturado</translation>
     </message>
     <message>
         <source>Storage &amp; Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento e dados técnicos</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do arquivo</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantâneo</translation>
     </message>
     <message>
         <source>Self-extracting archive (compressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo autoextraível (compactado)</translation>
     </message>
     <message>
         <source>Plain HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML simples</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Located In</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizado em</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Total Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho total</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
 </context>
 <context>
     <name>ItemListModel</name>
     <message>
         <source>Start Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página inicial</translation>
     </message>
     <message>
         <source>%1 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas</translation>
     </message>
     <message>
         <source>Show More (%1 remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mais (%1 restantes)</translation>
     </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens</translation>
     </message>
     <message>
         <source>Clear Tag Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar filtro de etiqueta</translation>
     </message>
     <message>
         <source>Tag: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta: </translation>
     </message>
     <message>
         <source>Back to </source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar para </translation>
     </message>
     <message>
         <source>Remove Images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover imagens?</translation>
     </message>
     <message>
         <source>Remove Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover imagens</translation>
     </message>
     <message>
         <source>Convert to Markdown Only?</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter só para Markdown?</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Date (&amp;Newest)</source>
+        <translation>Data (mais &amp;recente)</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation type="unfinished"></translation>
+        <source>Date (&amp;Oldest)</source>
+        <translation>Data (mais &amp;antiga)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>&amp;Título (A-Z)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>Tít&amp;ulo (Z-A)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>&amp;Domínio (A-Z)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>Do&amp;mínio (Z-A)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>Tamanho (ma&amp;ior)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>Tamanho (m&amp;enor)</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>A&amp;grupar rastreamentos</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
+        <translation>Converter e excluir HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>&amp;Excluir rastreamento (%1 páginas)</translation>
     </message>
 </context>
 <context>
     <name>ItemMoveError</name>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do sistema de arquivos: %1</translation>
     </message>
     <message>
         <source>Source file or directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo ou pasta de origem não encontrado</translation>
     </message>
     <message>
         <source>Library root directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta raiz da biblioteca não encontrada</translation>
     </message>
     <message>
         <source>Target location already contains an item with this name</source>
-        <translation type="unfinished"></translation>
+        <translation>O destino já contém um item com este nome</translation>
     </message>
     <message>
         <source>Insufficient permissions to move files</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões insuficientes para mover arquivos</translation>
     </message>
 </context>
 <context>
     <name>ItemPostProcessing</name>
     <message>
         <source>Convert “%1” to Markdown and delete its saved HTML?</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter “%1” para Markdown e excluir o HTML salvo?</translation>
     </message>
     <message>
         <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter %1 itens para Markdown e excluir o HTML salvo deles?</translation>
     </message>
     <message>
         <source>Only the article text and its images are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas o texto do artigo e suas imagens são mantidos.</translation>
     </message>
     <message>
         <source>Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, and images outside the article text are removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas destas páginas pertencem a um rastreamento: as outras páginas do rastreamento deixarão de apontar para elas offline, e as imagens fora do texto do artigo serão removidas.</translation>
     </message>
     <message>
         <source>The saved HTML is moved to the library trash and can be restored with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>O HTML salvo é movido para a lixeira da biblioteca e pode ser restaurado com Desfazer.</translation>
     </message>
     <message>
         <source>This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso remove todas as imagens da página salva e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover as imagens de %1 itens? Isso remove todas as imagens das páginas salvas e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
     <message>
         <source>No saved content found for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conteúdo salvo foi encontrado para este item.</translation>
     </message>
     <message>
         <source>The compressed snapshot could not be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível descompactar o instantâneo compactado.</translation>
     </message>
 </context>
 <context>
     <name>ItemRenameSheet</name>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear item</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
 </context>
 <context>
     <name>ItemRowDelegate</name>
     <message>
         <source>%1 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas</translation>
     </message>
     <message>
         <source>Show all pages of this crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todas as páginas deste rastreamento</translation>
     </message>
 </context>
 <context>
     <name>LibrarySidebar</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Show &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show All Hidden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar “%1”</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir pasta</translation>
     </message>
     <message>
         <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir coleção</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na ação</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir “%1”?</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta está vazia.</translation>
     </message>
     <message>
         <source>What should happen to the items inside?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>O que deve acontecer com os itens que ela contém?</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover conteúdo para outra pasta…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the collection &apos;%1&apos;? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir a coleção “%1”? Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleções</translation>
     </message>
     <message>
         <source>No collections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma coleção ainda</translation>
     </message>
     <message>
         <source>Create new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar nova pasta</translation>
     </message>
     <message>
         <source>Create new collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar nova coleção</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>&amp;Ocultar “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>&amp;Mostrar ocultos</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>Mostrar &amp;todos os ocultos</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>&amp;Criar subpasta</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>&amp;Excluir pasta</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>&amp;Ocultar pastas de rastreamento</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>&amp;Criar subcoleção</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>E&amp;ditar coleção</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>&amp;Excluir coleção</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>Excluir 1 item e a pasta</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>Excluir %1 itens e a pasta</translation>
     </message>
 </context>
 <context>
     <name>LiveWebView</name>
     <message>
         <source>Loading live content...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando conteúdo online…</translation>
     </message>
     <message>
         <source>Failed to Load Live Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar o conteúdo online</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL inválida</translation>
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>A solicitação excedeu o tempo limite.</translation>
     </message>
 </context>
 <context>
     <name>LoginBrowserView</name>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Enter URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma URL…</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Pellorin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações da barra de ferramentas…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>S&amp;obre o Pellorin</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>&amp;Verificar atualizações…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>&amp;Configurações…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>&amp;Sair do Pellorin</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Fechar janela</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Mostrar barra de &amp;ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nova janela</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimizar</translation>
     </message>
 </context>
 <context>
     <name>MarkdownConversionError</name>
     <message>
         <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o turndown.js dos recursos do aplicativo.</translation>
     </message>
     <message>
         <source>No saved HTML content found to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conteúdo HTML salvo foi encontrado para converter.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao converter o HTML para Markdown: %1</translation>
     </message>
 </context>
 <context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando Markdown…</translation>
     </message>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar</translation>
     </message>
     <message>
         <source>Could not find saved content directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar a pasta do conteúdo salvo</translation>
     </message>
     <message>
         <source>No saved Markdown content found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conteúdo Markdown salvo foi encontrado</translation>
     </message>
 </context>
 <context>
     <name>MirrorMaintainer</name>
     <message>
         <source>Restoring %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando %1 de %2…</translation>
     </message>
     <message>
         <source>Backing up item %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazendo backup do item %1 de %2…</translation>
     </message>
 </context>
 <context>
     <name>NameEntrySheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
     <name>NewSubfolderSheet</name>
     <message>
         <source>New Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova subpasta</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Create New Subfolder in &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar nova subpasta em &apos;</translation>
     </message>
 </context>
 <context>
     <name>ObjectStoreError</name>
     <message>
         <source>The store cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o repositório</translation>
     </message>
     <message>
         <source>The store file is not a readable database</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do repositório não é um banco de dados legível</translation>
     </message>
     <message>
         <source>The store file does not match the expected schema</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo do repositório não corresponde ao esquema esperado</translation>
     </message>
     <message>
         <source>The store was written by a newer version of Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>O repositório foi gravado por uma versão mais recente do Pellorin</translation>
     </message>
     <message>
         <source>Fetching from the store failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao buscar no repositório</translation>
     </message>
     <message>
         <source>Saving to the store failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar no repositório</translation>
     </message>
     <message>
         <source>Invalid store request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação inválida ao repositório</translation>
     </message>
     <message>
         <source>Store context used on the wrong thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto do repositório usado na thread errada</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Welcome to Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Pellorin</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Archive web pages for offline reading with powerful search and organization features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquive páginas da web para ler offline, com recursos avançados de busca e organização.</translation>
     </message>
     <message>
         <source>Offline First</source>
-        <translation type="unfinished"></translation>
+        <translation>Feito para uso offline</translation>
     </message>
     <message>
         <source>Read archived pages without internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Leia as páginas arquivadas sem internet</translation>
     </message>
     <message>
         <source>Website Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastreador de sites</translation>
     </message>
     <message>
         <source>Archive entire websites automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquive sites inteiros automaticamente</translation>
     </message>
     <message>
         <source>Full-Text Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca em texto completo</translation>
     </message>
     <message>
         <source>Find content across all your archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontre conteúdo em todas as suas páginas arquivadas</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitor</translation>
     </message>
     <message>
         <source>Distraction-free reading for archived pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura sem distrações das páginas arquivadas</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação</translation>
     </message>
     <message>
         <source>Export as PDF, WARC, WebArchive or HTML from File → Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte como PDF, WARC, WebArchive ou HTML em Arquivo → Exportar</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>Keep your library in sync across your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha sua biblioteca sincronizada entre seus dispositivos</translation>
     </message>
     <message>
         <source>Choose Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher local da biblioteca</translation>
     </message>
     <message>
         <source>Select where to store your archived websites. This folder will contain all your archives and be accessible from other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione onde armazenar seus sites arquivados. Esta pasta conterá todas as suas páginas arquivadas e poderá ser acessada por outros aplicativos.</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher outro local</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar local padrão</translation>
     </message>
     <message>
         <source>You can change this later in Settings → Storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode alterar isso depois em Configurações → Armazenamento.</translation>
     </message>
     <message>
         <source>Sync &amp; Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização e backup</translation>
     </message>
     <message>
         <source>Pellorin can keep your library in sync across your computers via a sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pellorin pode manter sua biblioteca sincronizada entre seus computadores por meio de uma pasta de sincronização.</translation>
     </message>
     <message>
         <source>Enable Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar extensões</translation>
     </message>
     <message>
         <source>Enable the Pellorin extension in your browser to save pages with one click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative a extensão do Pellorin no seu navegador para salvar páginas com um clique.</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão do navegador</translation>
     </message>
     <message>
         <source>One-click archiving from your browser&apos;s toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivamento com um clique na barra de ferramentas do navegador</translation>
     </message>
     <message>
         <source>Open Browser Extension Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações de extensões do navegador</translation>
     </message>
     <message>
         <source>Selected Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Local selecionado:</translation>
     </message>
     <message>
         <source>Default location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Local padrão:</translation>
     </message>
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada via %1: os arquivos saem deste computador e o banco de dados pode ser corrompido.</translation>
     </message>
 </context>
 <context>
     <name>OpenLoginBrowserRow</name>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir navegador</translation>
     </message>
     <message>
         <source>Open a browser to log in and save cookies - useful for sites that require a login or show cookie banners</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre um navegador para fazer login e salvar cookies: útil para sites que exigem login ou mostram avisos de cookies</translation>
     </message>
     <message>
         <source>Log into the site first so its cookies are available when &quot;Use saved cookies&quot; is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faça login no site primeiro para que os cookies dele fiquem disponíveis quando “Cookies salvos” estiver ativado.</translation>
     </message>
 </context>
 <context>
     <name>OverflowIndicatorView</name>
     <message>
         <source>... (+%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (+%1)</translation>
     </message>
     <message>
         <source>Click to edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para editar as etiquetas</translation>
     </message>
 </context>
 <context>
     <name>PageStatusIndicator</name>
     <message>
         <source>Viewing live web page - not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibindo a página online: não salva</translation>
     </message>
     <message>
         <source>Already archived: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Já arquivada: %1</translation>
     </message>
     <message>
         <source>Saved as a static snapshot - click to fix rendering issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva como instantâneo estático: clique para corrigir problemas de exibição</translation>
     </message>
     <message>
         <source>Viewing the saved copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Page…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibindo a cópia salva</translation>
     </message>
     <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a página no rastreamento</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This page was saved as a static snapshot in crawl &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página foi salva como instantâneo estático no rastreamento “%1”.</translation>
     </message>
     <message>
         <source>This page was saved with the browser engine in crawl &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página foi salva com o mecanismo de navegador no rastreamento “%1”.</translation>
     </message>
     <message>
         <source>If the page looks broken or elements are missing, reload it with the browser engine for better compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a página parecer quebrada ou faltarem elementos, recarregue-a com o mecanismo de navegador para melhor compatibilidade.</translation>
     </message>
     <message>
         <source>Reload as Browser Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar com o navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>&amp;Salvar página…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>Salvar no &amp;rastreamento “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>&amp;Voltar à cópia salva</translation>
     </message>
 </context>
 <context>
     <name>PellorinApp</name>
     <message>
         <source>© %1 The Pellorin developers. Free software under the GNU AGPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 Os desenvolvedores do Pellorin. Software livre sob a GNU AGPL, versão 3 ou posterior.</translation>
     </message>
     <message>
         <source>Saves web pages and whole websites into your own offline library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva páginas da web e sites inteiros na sua própria biblioteca offline.</translation>
     </message>
     <message>
         <source>About Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Pellorin</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações…</translation>
     </message>
     <message>
         <source>Pellorin is updated by your distribution&apos;s package manager.
 
 To get a newer version, update the system&apos;s packages with its software updater (for example &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pellorin é atualizado pelo gerenciador de pacotes da sua distribuição.
+
+Para obter uma versão mais recente, atualize os pacotes do sistema com o atualizador de software dele (por exemplo, “sudo apt update &amp;&amp; sudo apt upgrade”).</translation>
     </message>
 </context>
 <context>
     <name>PellorinCommands</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinício necessário</translation>
     </message>
     <message>
         <source>The app needs to restart to fully apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplicativo precisa ser reiniciado para aplicar totalmente a mudança de idioma.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Exportar rastreamento &amp;inteiro</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Item</source>
+        <translation>&amp;Itens</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
+        <source>Edit &amp;Tags</source>
+        <translation>Editar e&amp;tiquetas</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation type="unfinished"></translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>Alternar &amp;favorito</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation type="unfinished"></translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>Alternar &amp;lido/não lido</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation type="unfinished"></translation>
+        <source>Remove &amp;Images</source>
+        <translation>Remover &amp;imagens</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Salvar versão Markdown</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation type="unfinished"></translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>&amp;Converter só para Markdown</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportar</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Capture</source>
+        <translation>&amp;Captura</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Quick Capture</source>
+        <translation>Captura &amp;rápida</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>Captura rápida &amp;compacta</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation type="unfinished"></translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>Co&amp;lagem rápida de URL</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Crawler</source>
+        <translation>R&amp;astreador</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <source>C&amp;ollection</source>
+        <translation>C&amp;oleção</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <source>New &amp;Folder</source>
+        <translation>Nova &amp;pasta</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <source>New &amp;Collection</source>
+        <translation>Nova &amp;coleção</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Expandir tudo</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <source>Co&amp;llapse All</source>
+        <translation>&amp;Recolher tudo</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Graph View</source>
+        <translation>Visualização em &amp;grafo</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation type="unfinished"></translation>
+        <source>Change &amp;Language</source>
+        <translation>Alterar &amp;idioma</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>Enviar &amp;comentários…</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Pellorin is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pellorin já está em execução</translation>
     </message>
     <message>
         <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duas instâncias trabalhando na mesma biblioteca podem corromper dados e travar. Encerre uma delas.</translation>
     </message>
     <message>
         <source>Quit This Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar esta instância</translation>
     </message>
     <message>
         <source>Continue Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar mesmo assim</translation>
     </message>
     <message>
         <source>Export Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF combinado</translation>
     </message>
     <message>
         <source>Export Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar mesmo assim</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar WARC combinado</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Again in Browser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na ação</translation>
     </message>
     <message>
         <source>Add Page to Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar página ao rastreamento</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço da página a adicionar:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>Capturar de &amp;novo no navegador</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>&amp;Adicionar página ao rastreamento…</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureCoreView</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida</translation>
     </message>
     <message>
         <source>Enter URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma URL…</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar da área de transferência</translation>
     </message>
     <message>
         <source>Please enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma URL válida</translation>
     </message>
     <message>
         <source>Custom title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Título personalizado (opcional)</translation>
     </message>
     <message>
         <source>Tags (comma-separated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas (separadas por vírgulas)</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleções</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Handle Cookie Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tratar o consentimento de cookies</translation>
     </message>
     <message>
         <source>Allow Duplicate URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir URLs duplicadas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Collections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleções: %1</translation>
     </message>
     <message>
         <source>Smart Collections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleções inteligentes: %1</translation>
     </message>
     <message>
         <source>Duplicate URL Found</source>
-        <translation type="unfinished"></translation>
+        <translation>URL duplicada encontrada</translation>
     </message>
     <message>
         <source>This URL was already captured as &apos;%1&apos;. Would you like to capture it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL já foi capturada como “%1”. Deseja capturá-la de novo?</translation>
     </message>
     <message>
         <source>This URL has already been captured. Would you like to capture it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL já foi capturada. Deseja capturá-la de novo?</translation>
     </message>
     <message>
         <source>Capture Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar mesmo assim</translation>
     </message>
     <message>
         <source>View Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver existente</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureError</name>
     <message>
         <source>The page has no address to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página não tem endereço para capturar.</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureForm</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter website URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a URL do site</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar da área de transferência</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (⌘V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar a URL da área de transferência (Ctrl+V)</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL inválida</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies salvos</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa os cookies salvos no navegador do aplicativo: útil para dispensar avisos de cookies ou acessar páginas que exigem login</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar JavaScript</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline. The saved page displays without scripts unless enabled per item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém os scripts da página no arquivo. O arquivo fica maior, e recursos que dependem do servidor original não funcionarão offline. A página salva é exibida sem scripts, a menos que sejam ativados por item.</translation>
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir todos os comentários do Reddit</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar todas as conversas de comentários recolhidas antes de salvar</translation>
     </message>
     <message>
         <source>Expands all collapsed comments and loads every &quot;more replies&quot; thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Expande todos os comentários recolhidos e carrega cada conversa de “more replies” antes de salvar, para que a discussão completa seja arquivada. A captura demora mais.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover imagens</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não incorpora as imagens à página salva. O arquivo fica menor. Use o controle deslizante para manter imagens pequenas e remover só as que passarem de um limite de tamanho.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converte a página para Markdown e armazena apenas a versão Markdown, sem a página HTML salva. Pode ser combinado com “Remover imagens”.</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Custom Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título personalizado</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe vazio para usar o título da página</translation>
     </message>
     <message>
         <source>Separate with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Separadas por vírgulas</translation>
     </message>
     <message>
         <source>URL length: %1/2000 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da URL: %1/2000 caracteres</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureView</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura rápida</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Duplicate URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL duplicada</translation>
     </message>
     <message>
         <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL já foi salva. Deseja salvá-la de novo como duplicata?</translation>
     </message>
     <message>
         <source>This URL has already been saved as &quot;%1&quot;. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL já foi salva como “%1”. Deseja salvá-la de novo como duplicata?</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar duplicata</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não perguntar novamente</translation>
     </message>
 </context>
 <context>
     <name>QuickURLBadge</name>
     <message>
         <source>Quick URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL rápida</translation>
     </message>
 </context>
 <context>
     <name>ReaderDecompressionError</name>
     <message>
         <source>Timed out while expanding compressed archive HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esgotado ao descompactar o HTML do arquivo compactado</translation>
     </message>
     <message>
         <source>Invalid response while expanding compressed archive HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta inválida ao descompactar o HTML do arquivo compactado</translation>
     </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>
     <message>
         <source>This page doesn&apos;t contain an article that can be shown in Reader mode. Complex or app-like pages often can&apos;t be simplified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página não contém um artigo que possa ser exibido no modo leitor. Páginas complexas ou que funcionam como aplicativos muitas vezes não podem ser simplificadas.</translation>
     </message>
     <message>
         <source>Building the reader view took too long. Open the saved page instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo leitor demorou demais para ser preparado. Abra a página salva em vez disso.</translation>
     </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Serifa</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>Arredondada</translation>
     </message>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do texto</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Estreita</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga</translation>
     </message>
     <message>
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento entre linhas</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacto</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplo</translation>
     </message>
 </context>
 <context>
     <name>ReaderTypographyToolbarButton</name>
     <message>
         <source>Reader typography</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipografia do leitor</translation>
     </message>
 </context>
 <context>
     <name>ReaderUnavailableView</name>
     <message>
         <source>Reader Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo leitor indisponível</translation>
     </message>
     <message>
         <source>Show Saved Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar página salva</translation>
     </message>
 </context>
 <context>
     <name>RelativeDateText</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>agora</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n minuto</numerusform>
+            <numerusform>há %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n minuto</numerusform>
+            <numerusform>em %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n hora</numerusform>
+            <numerusform>há %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n hora</numerusform>
+            <numerusform>em %n horas</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>ontem</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>amanhã</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n dia</numerusform>
+            <numerusform>em %n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>semana passada</translation>
     </message>
     <message>
         <source>next week</source>
-        <translation type="unfinished"></translation>
+        <translation>próxima semana</translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n semana</numerusform>
+            <numerusform>há %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n semana</numerusform>
+            <numerusform>em %n semanas</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>mês passado</translation>
     </message>
     <message>
         <source>next month</source>
-        <translation type="unfinished"></translation>
+        <translation>próximo mês</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n mês</numerusform>
+            <numerusform>há %n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n mês</numerusform>
+            <numerusform>em %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>ano passado</translation>
     </message>
     <message>
         <source>next year</source>
-        <translation type="unfinished"></translation>
+        <translation>próximo ano</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n ano</numerusform>
+            <numerusform>há %n anos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n ano</numerusform>
+            <numerusform>em %n anos</numerusform>
         </translation>
     </message>
 </context>
@@ -3787,936 +3852,936 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>RemoveImagesSliderRow</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>5 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>5 MB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>All images are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as imagens são removidas</translation>
     </message>
     <message>
         <source>Only images larger than %1 are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Só as imagens maiores que %1 são removidas</translation>
     </message>
 </context>
 <context>
     <name>SavedPageStyles</name>
     <message>
         <source>Video not archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo não arquivado</translation>
     </message>
 </context>
 <context>
     <name>SavedWebView</name>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar</translation>
     </message>
     <message>
         <source>Could not find saved content directory - check library initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar a pasta do conteúdo salvo: verifique a inicialização da biblioteca</translation>
     </message>
     <message>
         <source>Saved HTML content not found - please try recapturing this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo HTML salvo não encontrado: tente capturar este item de novo</translation>
     </message>
 </context>
 <context>
     <name>SearchIndexStatus</name>
     <message>
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruindo o índice de busca: o texto das páginas ainda não é pesquisado por completo.</translation>
     </message>
     <message>
         <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruindo o índice de busca (%1 de %2 itens): o texto das páginas restantes ainda não é pesquisado.</translation>
     </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>
     <message>
         <source>Search entire library</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar em toda a biblioteca</translation>
     </message>
     <message>
         <source>Search the entire library instead of only the current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca em toda a biblioteca, e não só na visualização atual</translation>
     </message>
     <message>
         <source>Search page content</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar no conteúdo das páginas</translation>
     </message>
     <message>
         <source>Also search the archived page content, not just titles, domains, and tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca também no conteúdo das páginas arquivadas, não só em títulos, domínios e etiquetas</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançado</translation>
     </message>
 </context>
 <context>
     <name>SidebarCollectionCreationView</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>No library location set. Please configure in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum local de biblioteca definido. Configure-o em Configurações.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local</translation>
     </message>
     <message>
         <source>Folders will be created in:</source>
-        <translation type="unfinished"></translation>
+        <translation>As pastas serão criadas em:</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>Failed to create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a pasta: %1</translation>
     </message>
 </context>
 <context>
     <name>SidebarFilter</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de entrada</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recentes</translation>
     </message>
     <message>
         <source>All Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os itens</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Não lidos</translation>
     </message>
 </context>
 <context>
     <name>SidebarSelection</name>
     <message>
         <source>Collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleção: %1</translation>
     </message>
 </context>
 <context>
     <name>SingleFileError</name>
     <message>
         <source>Failed to load page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar a página: %1</translation>
     </message>
     <message>
         <source>JavaScript execution failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na execução do JavaScript: %1</translation>
     </message>
     <message>
         <source>Archive processing stalled (no progress for %1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>O processamento do arquivo travou (sem progresso por %1 s)</translation>
     </message>
     <message>
         <source>Unsupported result type from JavaScript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de resultado do JavaScript não suportado: %1</translation>
     </message>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do sistema de arquivos: %1</translation>
     </message>
     <message>
         <source>Invalid URL provided</source>
-        <translation type="unfinished"></translation>
+        <translation>A URL informada é inválida</translation>
     </message>
     <message>
         <source>loader.html not found in the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>loader.html não encontrado na instalação</translation>
     </message>
     <message>
         <source>JavaScript resources not found in the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos JavaScript não encontrados na instalação</translation>
     </message>
     <message>
         <source>Operation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação excedeu o tempo limite</translation>
     </message>
     <message>
         <source>No content returned from archive processing</source>
-        <translation type="unfinished"></translation>
+        <translation>O processamento do arquivo não retornou conteúdo</translation>
     </message>
     <message>
         <source>Archive engine libraries not properly loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Os componentes do mecanismo de arquivamento não foram carregados corretamente</translation>
     </message>
     <message>
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela de consentimento detectada: aceite os cookies no navegador e tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>SingleFileRunError</name>
     <message>
         <source>The capture was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A captura foi cancelada.</translation>
     </message>
 </context>
 <context>
     <name>SmartCollectionCreationView</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Collection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da coleção</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone</translation>
     </message>
     <message>
         <source>New Sub-Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova subcoleção</translation>
     </message>
     <message>
         <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova coleção</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>
     <name>SmartCollectionRow</name>
     <message>
         <source>%1 explicit items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens adicionados manualmente</translation>
     </message>
 </context>
 <context>
     <name>StorageSettingsModel</name>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando…</translation>
     </message>
     <message>
         <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup contém %1 itens. “Mesclar” mantém tudo e importa o que estiver faltando ou for mais recente. “Substituir” reinicializa a biblioteca a partir do backup.</translation>
     </message>
     <message>
         <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens importados: %1; itens locais mais recentes mantidos: %2.</translation>
     </message>
     <message>
         <source>%1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com falha: %1.</translation>
     </message>
     <message>
         <source>Importing %1 of %2 items…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1 de %2 itens…</translation>
     </message>
     <message>
         <source>Indexed %1 items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens indexados: %1.</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar %1: %2</translation>
     </message>
     <message>
         <source>Library replaced from backup. The previous content is in the internal trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca substituída pelo backup. O conteúdo anterior está na lixeira interna.</translation>
     </message>
     <message>
         <source>Creating database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando o banco de dados…</translation>
     </message>
     <message>
         <source>Failed to create database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar o banco de dados: %1</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta %1</translation>
     </message>
     <message>
         <source>The library&apos;s database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o banco de dados da biblioteca.</translation>
     </message>
     <message>
         <source>Database created successfully. Ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados criado com sucesso. Pronto para uso.</translation>
     </message>
     <message>
         <source>Error: No library location set</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: nenhum local de biblioteca definido</translation>
     </message>
     <message>
         <source>Found existing library with %1 items. Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca existente encontrada com %1 itens. Carregando…</translation>
     </message>
     <message>
         <source>Library loaded successfully with %1 existing items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca carregada com sucesso com %1 itens existentes.</translation>
     </message>
     <message>
         <source>Database missing. Please confirm creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados ausente. Confirme a criação.</translation>
     </message>
     <message>
         <source>Partial library found. Completing initialization...</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca parcial encontrada. Concluindo a inicialização…</translation>
     </message>
     <message>
         <source>Library structure completed. Ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrutura da biblioteca concluída. Pronta para uso.</translation>
     </message>
     <message>
         <source>Creating new library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando nova biblioteca…</translation>
     </message>
     <message>
         <source>New library created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova biblioteca criada com sucesso.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
     <message>
         <source>Library Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da biblioteca</translation>
     </message>
     <message>
         <source>Storage Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso do armazenamento</translation>
     </message>
     <message>
         <source>Rebuild Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruir índice</translation>
     </message>
     <message>
         <source>Items indexed</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens indexados</translation>
     </message>
     <message>
         <source>Rebuilding search index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconstruindo o índice de busca…</translation>
     </message>
     <message>
         <source>Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de busca</translation>
     </message>
     <message>
         <source>Import Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar backup…</translation>
     </message>
     <message>
         <source>Merges a backup into the library or replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mescla um backup na biblioteca ou a substitui.</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup da biblioteca</translation>
     </message>
     <message>
         <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup é um simples .zip do que você arquivou: as páginas salvas dentro dele continuam legíveis em qualquer gerenciador de arquivos. Ao importar, você pode mesclar (nada se perde e as versões mais recentes prevalecem) ou substituir a biblioteca.</translation>
     </message>
     <message>
         <source>Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local da biblioteca</translation>
     </message>
     <message>
         <source>Initialize/Restore Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializar/restaurar biblioteca</translation>
     </message>
     <message>
         <source>Initialize or restore library from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializa ou restaura a biblioteca a partir de um backup</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializando…</translation>
     </message>
     <message>
         <source>Detects existing backups automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecta backups existentes automaticamente</translation>
     </message>
     <message>
         <source>Preserves existing items if found</source>
-        <translation type="unfinished"></translation>
+        <translation>Preserva os itens existentes, se houver</translation>
     </message>
     <message>
         <source>Creates new library if folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cria uma nova biblioteca se a pasta estiver vazia</translation>
     </message>
     <message>
         <source>Library Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciamento da biblioteca</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Change Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar local</translation>
     </message>
     <message>
         <source>No library location set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum local de biblioteca definido</translation>
     </message>
     <message>
         <source>Choose where to store your archived websites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha onde armazenar seus sites arquivados:</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar local padrão</translation>
     </message>
     <message>
         <source>Default: %1 (local)</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão: %1 (local)</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher outro local</translation>
     </message>
     <message>
         <source>Index not yet built</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice ainda não criado</translation>
     </message>
     <message>
         <source>Database Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dados ausente</translation>
     </message>
     <message>
         <source>The selected library location doesn&apos;t have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-        <translation type="unfinished"></translation>
+        <translation>O local de biblioteca selecionado não tem banco de dados. Deseja criar um novo banco de dados? Isso permitirá armazenar páginas arquivadas e coleções.</translation>
     </message>
     <message>
         <source>Create New Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar banco de dados</translation>
     </message>
     <message>
         <source>Import Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar backup</translation>
     </message>
     <message>
         <source>Merge into Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar na biblioteca</translation>
     </message>
     <message>
         <source>Replace Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir biblioteca…</translation>
     </message>
     <message>
         <source>Replace Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir a biblioteca?</translation>
     </message>
     <message>
         <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua biblioteca atual será movida para a lixeira interna (recuperável) e substituída pelo backup. Se a sincronização estiver ativa, o estado restaurado será distribuído para seus outros dispositivos.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Choose Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher local da biblioteca</translation>
     </message>
     <message>
         <source>ZIP archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos ZIP (*.zip)</translation>
     </message>
 </context>
 <context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta “%1” não existe.</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta “%1”.</translation>
     </message>
     <message>
         <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de sincronização não pode ficar dentro da biblioteca. Escolha uma pasta fora dela.</translation>
     </message>
     <message>
         <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de sincronização não pode conter a biblioteca. Escolha uma pasta fora dela.</translation>
     </message>
     <message>
         <source>“%1” in that folder is not a folder of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessa pasta, “%1” não é uma pasta.</translation>
     </message>
 </context>
 <context>
     <name>SyncManager</name>
     <message>
         <source>Uploading %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando %1 de %2…</translation>
     </message>
     <message>
         <source>Receiving %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebendo %1 de %2…</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
     <message>
         <source>Restored %1 item(s); %2 already current</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens restaurados: %1; já atualizados: %2</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>; com falha: %1</translation>
     </message>
     <message>
         <source>Choose Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta de sincronização</translation>
     </message>
     <message>
         <source>Sync is off</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização está desativada</translation>
     </message>
     <message>
         <source>Preparing the sync folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando a pasta de sincronização…</translation>
     </message>
     <message>
         <source>Receiving library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebendo a biblioteca…</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message>
         <source>Active via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa via %1</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa</translation>
     </message>
     <message>
         <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup na nuvem contém %1 item(ns). Os itens ausentes são restaurados; as versões locais mais recentes são mantidas.</translation>
     </message>
     <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum manifesto do backup na nuvem foi encontrado ainda: a restauração usará o que houver na área de backup.</translation>
     </message>
     <message>
         <source>Restore from Cloud Backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar do backup na nuvem?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Restore is not available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>A restauração não está disponível no momento.</translation>
     </message>
     <message>
         <source>Delete Cloud Backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o backup na nuvem?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove a cópia completa da biblioteca da pasta de sincronização. Seus dispositivos mantêm as bibliotecas locais, e a sincronização continua funcionando no modo Transferência.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Cloud backup deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup na nuvem excluído.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar os dados de sincronização?</translation>
     </message>
     <message>
         <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove TODOS os dados de sincronização da pasta de sincronização: o diário de sincronização, o registro de dispositivos e qualquer backup na nuvem. Os outros dispositivos pausam a sincronização até você reconectá-los lá. A biblioteca deste dispositivo é mantida e se torna a nova base.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Remove Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o dispositivo?</translation>
     </message>
     <message>
         <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove “%1” do registro de sincronização. Faça isso apenas para um dispositivo que não existe mais: um dispositivo que ainda sincroniza se registra de novo automaticamente.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Sync through a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar por uma pasta compartilhada</translation>
     </message>
     <message>
         <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém sua biblioteca sincronizada entre computadores por meio de uma pasta que sua própria ferramenta de sincronização mantém em dia.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de sincronização</translation>
     </message>
     <message>
         <source>No folder chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta escolhida</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar</translation>
     </message>
     <message>
         <source>Sync data was erased in the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados de sincronização foram apagados na pasta de sincronização</translation>
     </message>
     <message>
         <source>Another device erased the sync data. Syncing is paused on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro dispositivo apagou os dados de sincronização. A sincronização está pausada neste dispositivo.</translation>
     </message>
     <message>
         <source>Reconnecting merges this device&apos;s library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao reconectar, a biblioteca deste dispositivo é mesclada com os novos dados de sincronização. Para começar com este dispositivo vazio, redefina ou limpe a biblioteca dele primeiro.</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência</translation>
     </message>
     <message>
         <source>Full Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup completo</translation>
     </message>
     <message>
         <source>Mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo: %1</translation>
     </message>
     <message>
         <source>Sync Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de sincronização</translation>
     </message>
     <message>
         <source>Backup up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup em dia</translation>
     </message>
     <message>
         <source>Backup is maintained by another device</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup é mantido por outro dispositivo</translation>
     </message>
     <message>
         <source>Use This Device for Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar este dispositivo para backups</translation>
     </message>
     <message>
         <source>The other device pauses; this device re-uploads the full backup</source>
-        <translation type="unfinished"></translation>
+        <translation>O outro dispositivo pausa, e este envia de novo o backup completo</translation>
     </message>
     <message>
         <source>Restore from Cloud Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar do backup na nuvem…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Os itens ausentes são restaurados; as versões locais mais recentes são mantidas</translation>
     </message>
     <message>
         <source>Delete Cloud Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir backup na nuvem…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove a cópia completa da biblioteca da pasta de sincronização</translation>
     </message>
     <message>
         <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de sincronização também guarda uma cópia completa da sua biblioteca, para que um novo dispositivo possa restaurar tudo sozinho. Ocupa espaço na pasta de sincronização de forma permanente. Apenas um dispositivo mantém o backup.</translation>
     </message>
     <message>
         <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de sincronização guarda apenas dados temporários de transferência, que se apagam sozinhos quando todos os dispositivos sincronizam. Um backup na nuvem existente permanece até você excluí-lo.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Last sync %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última sincronização: %1</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar agora</translation>
     </message>
     <message>
         <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de sincronização está sendo preparada neste dispositivo; a primeira sincronização começa automaticamente.</translation>
     </message>
     <message>
         <source>“%1” hasn&apos;t synced in a while</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não sincroniza há algum tempo</translation>
     </message>
     <message>
         <source>%1 devices haven&apos;t synced in a while</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dispositivos não sincronizam há algum tempo</translation>
     </message>
     <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações não chegam até ele enquanto o aplicativo não for executado lá, e a limpeza do diário fica pausada.</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização continua falhando</translation>
     </message>
     <message>
         <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o erro persistir, apagar os dados de sincronização costuma resolvê-lo. Depois, os outros dispositivos pedem uma vez para reconectar.</translation>
     </message>
     <message>
         <source>Pending Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações pendentes</translation>
     </message>
     <message>
         <source>Upload Existing Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar itens existentes</translation>
     </message>
     <message>
         <source>Re-offers the whole library - normally automatic when a new device joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Oferece de novo a biblioteca inteira; normalmente é automático quando um novo dispositivo entra</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Exporting the library to a backup file is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a biblioteca para um arquivo de backup não está disponível nesta versão.</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup local</translation>
     </message>
     <message>
         <source>Could not be applied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não puderam ser aplicadas</translation>
     </message>
     <message>
         <source>Retried automatically - other changes are never blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova tentativa automática; as outras alterações nunca são bloqueadas</translation>
     </message>
     <message>
         <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>…e mais %1; a maioria são dados ainda em trânsito que se resolvem na próxima sincronização.</translation>
     </message>
     <message>
         <source>Sync Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de sincronização</translation>
     </message>
     <message>
         <source>Not available (device locked?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível (dispositivo bloqueado?)</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo</translation>
     </message>
     <message>
         <source>Last seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visto pela última vez %1</translation>
     </message>
     <message>
         <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo está segurando a limpeza da sincronização: toda alteração desde a última sincronização dele fica na pasta de sincronização até que ele sincronize de novo ou seja removido.</translation>
     </message>
     <message>
         <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem sincronização recente: a limpeza do diário fica pausada até que este dispositivo sincronize ou seja removido.</translation>
     </message>
     <message>
         <source>Remove this device from the sync registry</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover este dispositivo do registro de sincronização</translation>
     </message>
     <message>
         <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remova apenas dispositivos que não existem mais: um dispositivo que ainda sincroniza se registra de novo automaticamente.</translation>
     </message>
     <message>
         <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada dispositivo sincroniza com sua própria identidade. A lista de dispositivos aparece quando a sincronização estiver ativa.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Erase Sync Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar dados de sincronização…</translation>
     </message>
     <message>
         <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclui o diário de sincronização, o registro de dispositivos e o backup na nuvem</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagando dados de sincronização…</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção</translation>
     </message>
     <message>
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recomeço limpo: remove tudo o que o aplicativo armazenou na pasta de sincronização para sincronizar. Seus dispositivos mantêm as bibliotecas locais; este dispositivo continua sincronizando e oferece de novo a biblioteca dele como a nova base.</translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>Apagar e reiniciar…</translation>
     </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>
     <name>TagCloudView</name>
     <message>
         <source>No tags yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma etiqueta ainda</translation>
     </message>
 </context>
 <context>
     <name>TagEditorView</name>
     <message>
         <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar etiquetas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar etiqueta</translation>
     </message>
     <message>
         <source>Type a tag and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma etiqueta e pressione Enter</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Tip: Press Enter to quickly add a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: pressione Enter para adicionar uma etiqueta rapidamente</translation>
     </message>
     <message>
         <source>Current Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas atuais</translation>
     </message>
     <message>
         <source>No tags yet. Add your first tag above!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma etiqueta ainda. Adicione sua primeira etiqueta acima!</translation>
     </message>
     <message>
         <source>Suggested Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas sugeridas</translation>
     </message>
     <message numerus="yes">
         <source>%n tag</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etiqueta</numerusform>
+            <numerusform>%n etiquetas</numerusform>
         </translation>
     </message>
 </context>
@@ -4724,52 +4789,52 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>TagSuggestionField</name>
     <message>
         <source>Search or add tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ou adicionar etiquetas…</translation>
     </message>
 </context>
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
     </message>
 </context>
 <context>
     <name>ViewerMode</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Saved Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitor salvo</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitor</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
 </context>
 <context>
     <name>ViewerModeSwitcher</name>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizador</translation>
     </message>
     <message>
         <source>Hide Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar leitor</translation>
     </message>
     <message>
         <source>Show Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar leitor</translation>
     </message>
 </context>
 </TS>

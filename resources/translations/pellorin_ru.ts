@@ -5,3793 +5,3910 @@
     <name>AdvancedSettingsView</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется перезапуск</translation>
     </message>
     <message>
         <source>The app needs to restart to fully apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы полностью сменить язык, приложение нужно перезапустить.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить</translation>
     </message>
     <message>
         <source>Send Logs to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить журналы разработчику</translation>
     </message>
     <message>
         <source>No log files yet - enable Debug Logging first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлов журнала пока нет — сначала включите отладочный журнал.</translation>
     </message>
     <message>
         <source>Show Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать расширение браузера</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширение браузера</translation>
     </message>
     <message>
         <source>Shows the extension&apos;s folder, to load it in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает папку расширения, чтобы загрузить его в настройках расширений браузера</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Debug Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Отладочный журнал</translation>
     </message>
     <message>
         <source>Enable detailed logging for troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробный журнал для диагностики проблем</translation>
     </message>
     <message>
         <source>Open Logs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку журналов</translation>
     </message>
     <message>
         <source>Packs all logs into a ZIP and attaches it to an email</source>
-        <translation type="unfinished"></translation>
+        <translation>Упаковывает все журналы в ZIP и прикладывает его к письму</translation>
     </message>
     <message>
         <source>Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Разработка</translation>
     </message>
     <message>
         <source>Feedback / Report Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Отзыв / сообщить о проблеме</translation>
     </message>
     <message>
         <source>Opens an email with app and system info prefilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает письмо с уже заполненными сведениями о приложении и системе</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратная связь</translation>
     </message>
     <message>
         <source>Set up the extension in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите расширение в настройках расширений браузера</translation>
     </message>
     <message>
         <source>Extension is set up for your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширение установлено в браузере</translation>
     </message>
     <message>
         <source>Extension is not set up - load it in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширение не установлено — загрузите его в настройках расширений браузера</translation>
     </message>
 </context>
 <context>
     <name>AppLanguage</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Как в системе</translation>
     </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Образец:</translation>
     </message>
     <message>
         <source>Choose how toolbar buttons are displayed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите вид кнопок панели инструментов:</translation>
     </message>
     <message>
         <source>Icon Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только значок</translation>
     </message>
     <message>
         <source>Text Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только текст</translation>
     </message>
     <message>
         <source>Icon and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок и текст</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитано</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>Toolbar Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид панели инструментов</translation>
     </message>
     <message>
         <source>Choose which buttons appear in the toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите кнопки для панели инструментов:</translation>
     </message>
     <message>
         <source>Delete Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Удалить»</translation>
     </message>
     <message>
         <source>Show/hide the delete button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать кнопку удаления на панели инструментов</translation>
     </message>
     <message>
         <source>Crawler Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Краулер»</translation>
     </message>
     <message>
         <source>Show/hide the Crawler button in the main window toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать кнопку краулера на панели инструментов главного окна</translation>
     </message>
     <message>
         <source>Favorite Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Избранное»</translation>
     </message>
     <message>
         <source>Show/hide the favorite button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать кнопку избранного на панели инструментов</translation>
     </message>
     <message>
         <source>Mark Read Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка «Прочитано»</translation>
     </message>
     <message>
         <source>Show/hide the mark as read/unread button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать кнопку «Прочитано / Не прочитано» на панели инструментов</translation>
     </message>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню «Ещё»</translation>
     </message>
     <message>
         <source>Show/hide the options menu button in the toolbar. Its export commands are also available under File → Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать кнопку меню «Ещё» на панели инструментов. Команды экспорта из него есть также в меню «Файл → Экспорт».</translation>
     </message>
     <message>
         <source>Toolbar Button Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопки панели инструментов</translation>
     </message>
     <message>
         <source>Choose which icons appear in the list view:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите значки для списка:</translation>
     </message>
     <message>
         <source>Show Favorite Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки избранного</translation>
     </message>
     <message>
         <source>Show/hide favorite heart icons in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать значок-сердечко избранного в списке элементов</translation>
     </message>
     <message>
         <source>Show Read/Unread Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметки прочтения</translation>
     </message>
     <message>
         <source>Show/hide read status indicators in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать отметки прочтения в списке элементов</translation>
     </message>
     <message>
         <source>Show Favicons in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки сайтов в списке</translation>
     </message>
     <message>
         <source>Show/hide website favicons in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать значки сайтов в списке элементов</translation>
     </message>
     <message>
         <source>Show Tags in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Теги в списке</translation>
     </message>
     <message>
         <source>Show/hide tags in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать теги в списке элементов</translation>
     </message>
     <message>
         <source>Show File Sizes in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры файлов в списке</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item list view</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать размеры файлов в списке элементов</translation>
     </message>
     <message>
         <source>Show File Sizes in Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры файлов в заголовке</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item detail header</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать размеры файлов в заголовке элемента</translation>
     </message>
     <message>
         <source>Example Item Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Пример заголовка элемента</translation>
     </message>
     <message>
         <source>List View Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид списка</translation>
     </message>
     <message>
         <source>Choose which sections appear in the sidebar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите разделы боковой панели:</translation>
     </message>
     <message>
         <source>Library Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел «Библиотека»</translation>
     </message>
     <message>
         <source>Show/hide the Library section (Inbox, Recent, All Items, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать раздел «Библиотека» («Входящие», «Недавние», «Все элементы» и т. д.)</translation>
     </message>
     <message>
         <source>Archiv Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел Archiv</translation>
     </message>
     <message>
         <source>Show/hide the Archiv folders section</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать раздел папок Archiv</translation>
     </message>
     <message>
         <source>Collections Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел «Коллекции»</translation>
     </message>
     <message>
         <source>Show/hide the Collections section</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать раздел «Коллекции»</translation>
     </message>
     <message>
         <source>Tags Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел «Теги»</translation>
     </message>
     <message>
         <source>Show/hide the Tags section</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать раздел «Теги»</translation>
     </message>
     <message>
         <source>At least one section should be visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Должен быть виден хотя бы один раздел</translation>
     </message>
     <message>
         <source>Sidebar Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделы боковой панели</translation>
     </message>
     <message>
         <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>15 янв. 2024 г. • 2,4 МБ</translation>
     </message>
     <message>
         <source>Jan 15, 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>15 янв. 2024 г.</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
     <message>
         <source>The new name is the same as the current name</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое имя совпадает с текущим</translation>
     </message>
     <message>
         <source>A folder with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка с таким именем уже существует</translation>
     </message>
     <message>
         <source>Invalid folder name provided</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя папки</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be renamed or moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Папку «Входящие» нельзя переименовать или переместить</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Папку «Входящие» нельзя удалить</translation>
     </message>
     <message>
         <source>A folder cannot be moved into itself or one of its subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Папку нельзя переместить в саму себя или в её подпапку</translation>
     </message>
     <message>
         <source>The folder is already in this location</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка уже находится здесь</translation>
     </message>
     <message>
         <source>No library is currently loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека не загружена</translation>
     </message>
     <message>
         <source>Not a folder of the library&apos;s Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не папка в Archiv библиотеки: %1</translation>
     </message>
     <message>
         <source>The items in %1 could not be deleted; the folder was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить элементы в %1; папка сохранена</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать папку</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Renaming folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименование папки…</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
     </message>
 </context>
 <context>
     <name>ArticleReaderView</name>
     <message>
         <source>Preparing Reader View…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка режима чтения…</translation>
     </message>
     <message>
         <source>The saved content for this page could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённое содержимое этой страницы не найдено.</translation>
     </message>
     <message>
         <source>There is no saved content to build the reader view from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет сохранённого содержимого для режима чтения.</translation>
     </message>
     <message>
         <source>This page is an overview rather than an article, so Reader mode can&apos;t simplify it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта страница — обзорная, а не статья, поэтому режим чтения не может её упростить.</translation>
     </message>
 </context>
 <context>
     <name>BackForwardControls</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
 </context>
 <context>
     <name>BackupError</name>
     <message>
         <source>too many entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком много записей: %1</translation>
     </message>
     <message>
         <source>not enough free space for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>недостаточно свободного места для %1</translation>
     </message>
     <message>
         <source>entry larger than it declares: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>запись больше заявленного размера: %1</translation>
     </message>
     <message>
         <source>unsafe entry path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>небезопасный путь записи: %1</translation>
     </message>
     <message>
         <source>no Archiv folder inside</source>
-        <translation type="unfinished"></translation>
+        <translation>внутри нет папки Archiv</translation>
     </message>
     <message>
         <source>This file is not a valid library backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл не является резервной копией библиотеки: %1</translation>
     </message>
     <message>
         <source>The library is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека недоступна.</translation>
     </message>
 </context>
 <context>
     <name>BackupExportControls</name>
     <message>
         <source>Export Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт библиотеки…</translation>
     </message>
     <message>
         <source>Exports all archived pages and collections as a .zip file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортирует все сохранённые страницы и коллекции в файл .zip.</translation>
     </message>
     <message>
         <source>Export Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт библиотеки</translation>
     </message>
     <message>
         <source>ZIP archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы ZIP (*.zip)</translation>
     </message>
     <message>
         <source>Backup saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия сохранена в %1.</translation>
     </message>
     <message>
         <source>Could not save the backup to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить резервную копию в %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>Архивация: %1 из %n файла…</numerusform>
+            <numerusform>Архивация: %1 из %n файлов…</numerusform>
+            <numerusform>Архивация: %1 из %n файлов…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CaptureCoordinator</name>
     <message>
         <source>The library is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека не открыта.</translation>
     </message>
 </context>
 <context>
     <name>CaptureError</name>
     <message>
         <source>URL already archived: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL уже сохранён: </translation>
     </message>
     <message>
         <source>Network error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети: </translation>
     </message>
     <message>
         <source>File system error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка файловой системы: </translation>
     </message>
     <message>
         <source>Indexing error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка индексации: </translation>
     </message>
     <message>
         <source>Capture timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Время захвата истекло</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый URL</translation>
     </message>
     <message>
         <source>Queue is full - please wait until a capture finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь заполнена — дождитесь завершения одного из захватов.</translation>
     </message>
     <message>
         <source>The page to replace no longer exists in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменяемой страницы больше нет в библиотеке.</translation>
     </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
     <message>
         <source>Capture Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка захвата</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
     <name>CaptureProgressView</name>
     <message>
         <source>Capturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват…</translation>
     </message>
 </context>
 <context>
     <name>CaptureQueueRow</name>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание…</translation>
     </message>
     <message>
         <source>Already archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже сохранено</translation>
     </message>
     <message>
         <source>Consent wall detected - &quot;Fix&quot; uses saved cookies, &quot;Open Browser&quot; lets you accept them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружен запрос согласия — «Исправить» использует сохранённые cookie, «Открыть браузер» позволяет принять их.</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить дубликат</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить</translation>
     </message>
     <message>
         <source>Retry using saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить с сохранёнными cookie</translation>
     </message>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть браузер</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Cancel capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить захват</translation>
     </message>
     <message>
         <source>Remove from queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из очереди</translation>
     </message>
 </context>
 <context>
     <name>CaptureSettingsView</name>
     <message>
         <source>Image Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранение изображений</translation>
     </message>
     <message>
         <source>Separate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдельные файлы</translation>
     </message>
     <message>
         <source>One HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Один файл HTML</translation>
     </message>
     <message>
         <source>fflate Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие fflate</translation>
     </message>
     <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняет snapshot.html как самораспаковывающийся архив, примерно вдвое меньше</translation>
     </message>
     <message>
         <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая страница хранится как самораспаковывающийся архив (gzip + fflate). В приложении и в браузерах она открывается как обычно, но в текстовом редакторе её нельзя прочитать как простой HTML. Отключите этот параметр или используйте «Файл → Экспорт в HTML», чтобы получить обычный файл.</translation>
     </message>
     <message>
         <source>Archive Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат архива</translation>
     </message>
     <message>
         <source>Save duplicates without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять дубликаты без вопроса</translation>
     </message>
     <message>
         <source>Skip the warning when a page is already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Не предупреждать, если страница уже есть в библиотеке</translation>
     </message>
     <message>
         <source>When you save a page that is already in your library, it is saved again as a duplicate right away instead of showing a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если сохраняемая страница уже есть в библиотеке, она сразу сохраняется ещё раз как дубликат, без предупреждения.</translation>
     </message>
     <message>
         <source>Collapse empty ad slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывать пустые рекламные блоки</translation>
     </message>
     <message>
         <source>Blank ad boxes are hidden in the saved page</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустые рекламные блоки скрываются на сохранённой странице</translation>
     </message>
     <message>
         <source>Hides advertising containers that stay empty in the saved page (they otherwise appear as blank boxes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывает рекламные контейнеры, оставшиеся пустыми на сохранённой странице (иначе они выглядят как пустые прямоугольники).</translation>
     </message>
     <message>
         <source>Skip hidden page elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускать скрытые элементы</translation>
     </message>
     <message>
         <source>Smaller archives: hidden variants and their images are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы меньше: скрытые варианты и их изображения не сохраняются</translation>
     </message>
     <message>
         <source>Leaves out elements the page hides (display:none) together with their images, as the SingleFile browser extension does by default. Pages archived with scripts keep everything, because their scripts may reveal hidden content offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохраняет элементы, которые страница скрывает (display:none), вместе с их изображениями — как по умолчанию делает расширение SingleFile. Страницы, сохранённые со скриптами, сохраняются целиком, потому что скрипты могут показать скрытое содержимое офлайн.</translation>
     </message>
     <message>
         <source>URL from Clipboard (Ctrl+Shift+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL из буфера обмена (Ctrl+Shift+V)</translation>
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть быстрый захват с этим URL</translation>
     </message>
     <message>
         <source>Save immediately to Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Сразу сохранить во «Входящие»</translation>
     </message>
     <message>
         <source>Choose what happens when you press Ctrl+Shift+V with a URL in the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, что происходит при нажатии Ctrl+Shift+V, когда в буфере обмена URL.</translation>
     </message>
     <message>
         <source>Capture Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поведение захвата</translation>
     </message>
     <message>
         <source>Always use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда использовать сохранённые cookie</translation>
     </message>
     <message>
         <source>When capturing directly into inbox via Ctrl+Shift+V. Note: some sites like Reddit may produce archives up to 3× larger with cookies enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>При захвате прямо во «Входящие» через Ctrl+Shift+V. Примечание: на некоторых сайтах, например Reddit, архивы с cookie бывают до 3 раз больше.</translation>
     </message>
     <message>
         <source>JavaScript &amp; compatibility improvements for animations</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript и улучшенная совместимость для анимаций</translation>
     </message>
     <message>
         <source>Keeps scripts and reveals scroll-animated content</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняет скрипты и показывает содержимое с анимацией прокрутки</translation>
     </message>
     <message>
         <source>For Quick URL captures into the inbox: keeps the page&apos;s scripts in the archive and reveals scroll-animated content while capturing, so animation-heavy pages are saved completely. Archives get larger; features that need the original server won&apos;t work offline. Saved pages still display without scripts unless enabled per item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для захватов быстрого URL во «Входящие»: сохраняет скрипты страницы в архиве и при захвате раскрывает содержимое с анимацией прокрутки, чтобы страницы с обилием анимаций сохранялись полностью. Архивы становятся больше; функции, которым нужен исходный сервер, офлайн работать не будут. Сохранённые страницы по-прежнему отображаются без скриптов, если их не включить для элемента.</translation>
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Раскрыть все комментарии Reddit</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить все свёрнутые ветки комментариев перед сохранением</translation>
     </message>
     <message>
         <source>For Reddit links saved directly to the Inbox: expands all collapsed comments and loads every &quot;more replies&quot; thread before saving, so the full discussion is archived. Also sets the default for the checkbox in the Quick Capture window. Capturing takes longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для ссылок Reddit, сохраняемых прямо во «Входящие»: перед сохранением раскрывает все свёрнутые комментарии и загружает все ветки «more replies», чтобы обсуждение сохранилось целиком. Также задаёт значение флажка по умолчанию в окне быстрого захвата. Захват длится дольше.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалять изображения</translation>
     </message>
     <message>
         <source>Removes all images from pages captured directly into the Inbox. Use the size limit to keep small images such as icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляет все изображения со страниц, захваченных прямо во «Входящие». Ограничение размера позволяет сохранить мелкие изображения, например значки.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять только Markdown</translation>
     </message>
     <message>
         <source>Stores only a Markdown version of the article text and its images; the saved HTML page is not kept. Saved pages can be converted later from their context menu. Combinable with &quot;Remove images&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняет только версию Markdown с текстом статьи и её изображениями; сохранённая страница HTML не хранится. Сохранённые страницы можно преобразовать позже из их контекстного меню. Сочетается с параметром «Удалять изображения».</translation>
     </message>
     <message>
         <source>Quick URL Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват быстрого URL</translation>
     </message>
     <message>
         <source>Applies to pages captured straight to the Inbox via Ctrl+Shift+V. The Quick Capture window offers the same options per page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Действует для страниц, захваченных прямо во «Входящие» через Ctrl+Shift+V. Окно быстрого захвата предлагает те же параметры для каждой страницы.</translation>
     </message>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть браузер</translation>
     </message>
     <message>
         <source>Sign in to websites and store their cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти на сайты и сохранить их cookie</translation>
     </message>
     <message>
         <source>Cookie Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер cookie</translation>
     </message>
     <message>
         <source>Review and delete saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр и удаление сохранённых cookie</translation>
     </message>
     <message>
         <source>Website Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход на сайты</translation>
     </message>
     <message>
         <source>Log into websites so their cookies are available for captures with &quot;Use saved cookies&quot; enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Войдите на сайты, чтобы их cookie были доступны для захватов с включённым параметром «Использовать сохранённые cookie».</translation>
     </message>
     <message>
         <source>Allow crawling external domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить обход внешних доменов</translation>
     </message>
     <message>
         <source>Unlocks a per-crawl option to follow external links</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает для каждого обхода параметр перехода по внешним ссылкам</translation>
     </message>
     <message>
         <source>By default the crawler stays on the start page&apos;s domain. Unlock this to make an &quot;allow external domains&quot; option available per crawl. Use with care - following external links can make crawls very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию краулер не покидает домен начальной страницы. Включите этот параметр, чтобы для каждого обхода был доступен параметр «Разрешить внешние домены». Используйте осторожно: переходы по внешним ссылкам могут сильно увеличить обход.</translation>
     </message>
     <message>
         <source>Hide crawl folders in sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывать папки обходов на боковой панели</translation>
     </message>
     <message>
         <source>The crawl still appears as a single row in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>В списке элементов обход по-прежнему показан одной строкой</translation>
     </message>
     <message>
         <source>Each crawl stores its pages in its own subfolder. Hide these folders to keep the sidebar tidy - the crawl still appears as a single row in the item list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый обход хранит страницы в собственной подпапке. Скройте эти папки, чтобы не загромождать боковую панель, — в списке элементов обход по-прежнему показан одной строкой.</translation>
     </message>
     <message>
         <source>Respect robots.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Учитывать robots.txt</translation>
     </message>
     <message>
         <source>Skips pages that a site&apos;s robots.txt asks crawlers not to fetch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускает страницы, которые robots.txt сайта запрещает загружать краулерам.</translation>
     </message>
     <message>
         <source>Applies to the static download engine. The browser engine always captures one page at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Действует для статической загрузки. Браузерный движок всегда захватывает по одной странице.</translation>
     </message>
     <message>
         <source>Prefills for new crawls; both can be changed in the Crawler window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения для новых обходов; оба можно изменить в окне краулера.</translation>
     </message>
     <message>
         <source>Delay between requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка между запросами</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Parallel downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Параллельные загрузки</translation>
     </message>
     <message>
         <source>Default link depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина ссылок по умолчанию</translation>
     </message>
     <message>
         <source>Default page limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимит страниц по умолчанию</translation>
     </message>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Краулер</translation>
     </message>
     <message>
         <source>Delay and parallel downloads apply to the static download engine - the browser engine always captures one page at a time. Link depth and page limit are prefills for new crawls and can be changed in the Crawler window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка и параллельные загрузки действуют для статической загрузки — браузерный движок всегда захватывает по одной странице. Глубина ссылок и лимит страниц — начальные значения для новых обходов; их можно изменить в окне краулера.</translation>
     </message>
     <message>
         <source>Images are kept as separate files in their original format</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения хранятся отдельными файлами в исходном формате</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 in a single HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения встраиваются в один файл HTML в виде Base64</translation>
     </message>
     <message>
         <source>Images are saved in a separate folder in their original format (JPEG, PNG, WebP, …). Smaller HTML file, original image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения сохраняются в отдельную папку в исходном формате (JPEG, PNG, WebP, …). Файл HTML меньше, качество изображений исходное.</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 directly in the HTML. Single self-contained file, but larger and no original image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения встраиваются прямо в HTML в виде Base64. Один самодостаточный файл, но больше по размеру и без исходных файлов изображений.</translation>
     </message>
     <message>
         <source>URLs will be saved immediately to the Inbox collection</source>
-        <translation type="unfinished"></translation>
+        <translation>URL будут сразу сохраняться в коллекцию «Входящие»</translation>
     </message>
 </context>
 <context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват выполнен!</translation>
     </message>
 </context>
 <context>
     <name>CloudLibraryFolderPrompts</name>
     <message>
         <source>This folder is synced by %1. Your archives will leave this computer, and the database inside a synced folder can get corrupted or evicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта папка синхронизируется через %1. Ваши архивы покинут этот компьютер, а база данных в синхронизируемой папке может быть повреждена или выгружена в облако.</translation>
     </message>
     <message>
         <source>Folder Not Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не подходит</translation>
     </message>
     <message>
         <source>This folder is Pellorin&apos;s own sync folder and cannot be used as the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это собственная папка синхронизации Pellorin, её нельзя использовать для библиотеки.</translation>
     </message>
     <message>
         <source>Use a cloud-synced folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать облачную папку?</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать эту папку</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать другую папку…</translation>
     </message>
 </context>
 <context>
     <name>CloudSyncedLibraryRow</name>
     <message>
         <source>Synced by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация: %1</translation>
     </message>
     <message>
         <source>Archives leave this computer; the database may get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы покидают этот компьютер; база данных может быть повреждена.</translation>
     </message>
 </context>
 <context>
     <name>CollectionDestinationField</name>
     <message>
         <source>No matching collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подходящих коллекций</translation>
     </message>
     <message>
         <source>Search collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск коллекций…</translation>
     </message>
     <message>
         <source>No Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Без коллекции</translation>
     </message>
 </context>
 <context>
     <name>CollectionDestinationModel</name>
     <message>
         <source>No Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Без коллекции</translation>
     </message>
 </context>
 <context>
     <name>CollectionEditView</name>
     <message>
         <source>Edit Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить коллекцию</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Collection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя коллекции</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок</translation>
     </message>
     <message>
         <source>Renaming collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименование коллекции…</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
     </message>
 </context>
 <context>
     <name>CollectionRow</name>
-    <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CollectionSelectionView</name>
     <message>
         <source>Select Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор коллекций</translation>
     </message>
     <message>
         <source>Search collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск коллекций…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Коллекции</translation>
     </message>
     <message>
         <source>Smart Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Смарт-коллекции</translation>
     </message>
     <message>
         <source>No Collections Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Коллекции не найдены</translation>
     </message>
     <message>
         <source>Try adjusting your search terms or create new collections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измените условия поиска или создайте новые коллекции.</translation>
     </message>
 </context>
 <context>
     <name>CompactQuickCaptureWindow</name>
     <message>
         <source>Compact Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Компактный быстрый захват</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDuplicateCapture</name>
     <message>
         <source>Duplicate URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторяющийся URL</translation>
     </message>
     <message>
         <source>This URL has already been saved as &quot;%1&quot;. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот URL уже сохранён как «%1». Сохранить его ещё раз как дубликат?</translation>
     </message>
     <message>
         <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот URL уже сохранён. Сохранить его ещё раз как дубликат?</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить дубликат</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не спрашивать</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть боковую панель</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть список элементов</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Граф</translation>
     </message>
     <message>
         <source>Show link graph of this crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать граф ссылок этого обхода</translation>
     </message>
     <message>
         <source>Quick URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый URL</translation>
     </message>
     <message>
         <source>Quick Capture URL (Direct to Inbox)</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый захват URL (сразу во «Входящие»)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Delete selected item (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранный элемент (%1)</translation>
     </message>
     <message>
         <source>Pellorin could not open the library&apos;s database and is working with a temporary one. Changes made now will not be saved when Pellorin quits.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin не удалось открыть базу данных библиотеки, сейчас используется временная. Изменения, сделанные сейчас, не сохранятся после выхода из Pellorin.</translation>
     </message>
     <message>
         <source>this item</source>
-        <translation type="unfinished"></translation>
+        <translation>этот элемент</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить «%1»? Это действие можно отменить с помощью %2.</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить элемент</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка находится вне папки Archiv библиотеки.</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить действие</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>&amp;Панель</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Список</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>Удалить %n элемент? Это действие можно отменить с помощью %2.</numerusform>
+            <numerusform>Удалить %n элемента? Это действие можно отменить с помощью %2.</numerusform>
+            <numerusform>Удалить %n элементов? Это действие можно отменить с помощью %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>Изменить &amp;теги</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>Удалить &amp;изображения</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Сохранить версию Markdown</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>Оставить только &amp;Markdown</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Экспорт всего &amp;обхода</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>Показать &amp;все страницы</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>&amp;Переименовать папку</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>Пере&amp;местить в</translation>
     </message>
 </context>
 <context>
     <name>CookieManagerView</name>
     <message>
         <source>Cookie Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер cookie</translation>
     </message>
     <message>
         <source>Search by domain or cookie name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по домену или имени cookie…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Loading cookies…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка cookie…</translation>
     </message>
     <message>
         <source>Delete All Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все cookie</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete all %1 cookies?</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все cookie встроенного браузера будут удалены. Вы выйдете из всех сайтов.</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет cookie, соответствующих «%1»</translation>
     </message>
     <message>
         <source>No cookies stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет сохранённых cookie</translation>
     </message>
     <message>
         <source>Delete all cookies for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все cookie для %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>Удалить %n файл cookie?</numerusform>
+            <numerusform>Удалить все %n файла cookie?</numerusform>
+            <numerusform>Удалить все %n файлов cookie?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>%n файл cookie</numerusform>
+            <numerusform>%n файла cookie</numerusform>
+            <numerusform>%n файлов cookie</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>&amp;Удалить все для %1</translation>
     </message>
 </context>
 <context>
     <name>CookieRowView</name>
     <message>
         <source>Secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Защищённый</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Delete this cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить этот cookie</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>&amp;Удалить cookie</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже идёт другой экспорт. Подождите.</translation>
     </message>
     <message>
         <source>Export Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт общего PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Документы PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт общего WARC</translation>
     </message>
     <message>
         <source>WARC files (*.warc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы WARC (*.warc)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportProgressPanel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Cancelling after the current page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена после текущей страницы…</translation>
     </message>
     <message>
         <source>Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий PDF</translation>
     </message>
     <message>
         <source>Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий WARC</translation>
     </message>
     <message>
         <source>Exporting %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт: %1…</translation>
     </message>
     <message>
         <source>%1 of %2 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2 стр.</translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>осталось меньше минуты</translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>осталось около %1</translation>
     </message>
     <message>
         <source>Export Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт отменён</translation>
     </message>
     <message>
         <source>No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не записан.</translation>
     </message>
     <message>
         <source>%1 Export Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт завершён: %1</translation>
     </message>
     <message>
         <source>All %1 pages were exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортированы все страницы (%1).</translation>
     </message>
     <message>
         <source>%1 of %2 pages could not be exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать %1 из %2 стр.:</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportService</name>
     <message>
         <source>None of the crawl&apos;s pages could be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать ни одной страницы обхода.</translation>
     </message>
     <message>
         <source>Failed to write the combined PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать общий файл PDF.</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено в %1</translation>
     </message>
     <message>
         <source>Crawl Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт обхода выполнен</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ч</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 мин</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом обходе страниц: %1. Создание общего PDF может занять около %2. Оценка уточнится после начала экспорта.</translation>
     </message>
 </context>
 <context>
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать папку</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя папки</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить действие</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphCanvas</name>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Fit Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Вписать граф</translation>
     </message>
     <message>
         <source>Toggle Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть подписи</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки графа</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphSettingsPanel</name>
     <message>
         <source>Node Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер узлов</translation>
     </message>
     <message>
         <source>Node Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет узлов</translation>
     </message>
     <message>
         <source>Link Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина связей</translation>
     </message>
     <message>
         <source>Link Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина связей</translation>
     </message>
     <message>
         <source>Repel Force</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила отталкивания</translation>
     </message>
     <message>
         <source>Full Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Полные заголовки</translation>
     </message>
     <message>
         <source>Show Link Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать направление ссылок</translation>
     </message>
     <message>
         <source>Arrow Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер стрелок</translation>
     </message>
     <message>
         <source>Arrows Only on Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелки только при наведении</translation>
     </message>
     <message>
         <source>Hide Navigation Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть навигационные ссылки</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphView</name>
     <message>
         <source>Graph Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Граф недоступен</translation>
     </message>
     <message>
         <source>The crawl manifest could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать манифест обхода.</translation>
     </message>
     <message>
         <source>No Pages Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы не найдены</translation>
     </message>
     <message>
         <source>This crawl folder has no pages to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой папке обхода нет страниц для показа.</translation>
     </message>
     <message>
         <source>Crawl running — links may be incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Обход выполняется — ссылки могут быть неполными</translation>
     </message>
     <message>
         <source>Close Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть граф</translation>
     </message>
     <message>
         <source>%1 pages · %2 links</source>
-        <translation type="unfinished"></translation>
+        <translation>Страниц: %1 · ссылок: %2</translation>
     </message>
     <message>
         <source>Analyzing pages… %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ страниц… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ страниц…</translation>
     </message>
 </context>
 <context>
     <name>CrawlProgressView</name>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Краулер</translation>
     </message>
     <message>
         <source>Scanning for links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск ссылок…</translation>
     </message>
     <message>
         <source>Review pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр страниц</translation>
     </message>
     <message>
         <source>Downloading pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка страниц…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <source>Linking pages for offline use…</source>
-        <translation type="unfinished"></translation>
+        <translation>Связывание страниц для офлайн-просмотра…</translation>
     </message>
     <message>
         <source>Reloading pages with the browser engine…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка страниц браузерным движком…</translation>
     </message>
     <message>
         <source>Crawl finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Обход завершён</translation>
     </message>
     <message>
         <source>Crawl cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Обход отменён</translation>
     </message>
     <message>
         <source>Crawl failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop &amp; Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обхода</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>New Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый обход</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибки</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Reload with Browser Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить браузерным движком</translation>
     </message>
     <message>
         <source>Reloading replaces their static snapshots with browser captures for better compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузка заменит их статические снимки браузерными захватами для лучшей совместимости.</translation>
     </message>
     <message>
         <source>Show pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать страницы</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить неудачные</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation type="unfinished"></translation>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>Стоп и просмотр</translation>
     </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n страница с ошибкой</numerusform>
+            <numerusform>%n страницы с ошибками</numerusform>
+            <numerusform>%n страниц с ошибками</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n страница использует макет на JavaScript</numerusform>
+            <numerusform>%n страницы используют макет на JavaScript</numerusform>
+            <numerusform>%n страниц используют макет на JavaScript</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
     <message>
         <source>Filter pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр страниц</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выделение</translation>
     </message>
     <message>
         <source>No pages match</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 pages found</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подходящих страниц</translation>
     </message>
     <message>
         <source>Download All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить все (%1)</translation>
     </message>
     <message>
         <source>%1 of %2 selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрано: %1 из %2</translation>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Совпадений: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>Найдена %n страница</numerusform>
+            <numerusform>Найдено %n страницы</numerusform>
+            <numerusform>Найдено %n страниц</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>Не удалось просканировать %n страницу — она есть в списке, но ссылки с неё не отслеживались.</numerusform>
+            <numerusform>Не удалось просканировать %n страницы — они есть в списке, но ссылки с них не отслеживались.</numerusform>
+            <numerusform>Не удалось просканировать %n страниц — они есть в списке, но ссылки с них не отслеживались.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CrawlSession</name>
     <message>
         <source>Too many redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много перенаправлений.</translation>
     </message>
     <message>
         <source>The crawl&apos;s session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс обхода завершён.</translation>
     </message>
 </context>
 <context>
     <name>CrawlSessionController</name>
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы не найдены — проверьте URL и параметры охвата.</translation>
     </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Краулер</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Start Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать обход</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить из буфера</translation>
     </message>
     <message>
         <source>Paste URL from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить URL из буфера обмена</translation>
     </message>
     <message>
         <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Начать обход» сначала ищет на сайте ссылки в пределах выбранной глубины. Затем вы выбираете, какие страницы загрузить.</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Охват</translation>
     </message>
     <message>
         <source>How many link hops away from the start page the crawler follows</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько переходов по ссылкам от начальной страницы делает краулер</translation>
     </message>
     <message>
         <source>Link depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина ссылок</translation>
     </message>
     <message>
         <source>Stop the crawl after this many pages have been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить обход после сохранения этого числа страниц</translation>
     </message>
     <message>
         <source>Page limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимит страниц</translation>
     </message>
     <message>
         <source>Include subdomains</source>
-        <translation type="unfinished"></translation>
+        <translation>Включая поддомены</translation>
     </message>
     <message>
         <source>Also follow links to subdomains of the start domain, e.g. docs.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Также переходить по ссылкам на поддомены начального домена, например docs.example.org</translation>
     </message>
     <message>
         <source>Allow external domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить внешние домены</translation>
     </message>
     <message>
         <source>Follow links to other websites beyond the start domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Переходить по ссылкам на другие сайты за пределами начального домена</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Движок</translation>
     </message>
     <message>
         <source>Static Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Статическая загрузка</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Браузер</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать сохранённые cookie</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать cookie, сохранённые во встроенном браузере, — помогает закрыть баннеры cookie или открыть страницы, требующие входа</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять JavaScript</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить скрипты страницы в архиве. Файл больше; функции, которым нужен исходный сервер, офлайн работать не будут.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалять изображения</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Keep small images by setting a size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не встраивать изображения в сохранённую страницу. Файл меньше. Мелкие изображения можно сохранить, задав ограничение размера.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять только Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать страницу в Markdown и хранить только версию Markdown, без сохранённой страницы HTML.</translation>
     </message>
     <message>
         <source>Only images above </source>
-        <translation type="unfinished"></translation>
+        <translation>Только изображения больше </translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> КБ</translation>
     </message>
     <message>
         <source>Markdown-only pages have no saved HTML, so links between crawled pages won&apos;t work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>У страниц только в Markdown нет сохранённого HTML, поэтому ссылки между страницами обхода офлайн работать не будут.</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Место сохранения</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Если пусто — заголовок страницы</translation>
     </message>
     <message>
         <source>Crawl subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпапка обхода</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Коллекция</translation>
     </message>
     <message>
         <source>Separate with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Через запятую</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпапка</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Теги</translation>
     </message>
     <message>
         <source>Renders each page in the hidden browser like a normal capture. Works on JavaScript-heavy sites, but saves one page at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображает каждую страницу в скрытом браузере, как при обычном захвате. Работает на сайтах с обилием JavaScript, но сохраняет по одной странице.</translation>
     </message>
     <message>
         <source>Fast parallel downloads without a browser - best for static sites and self-hosted wikis. JavaScript is not executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрые параллельные загрузки без браузера — лучше всего для статических сайтов и собственных вики. JavaScript не выполняется.</translation>
     </message>
     <message>
         <source>The crawler stays on the start page&apos;s domain. Unlock external domains in Settings → Capture → Crawler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Краулер не покидает домен начальной страницы. Внешние домены можно разрешить в меню «Настройки → Захват → Краулер».</translation>
     </message>
     <message>
         <source>Caution: following external links can make crawls very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: переходы по внешним ссылкам могут сильно увеличить обход.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseError</name>
     <message>
         <source>Database initialization failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось инициализировать базу данных: %1</translation>
     </message>
     <message>
         <source>Database migration failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить миграцию базы данных: %1</translation>
     </message>
     <message>
         <source>Using in-memory database due to initialization issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Из-за ошибок инициализации используется база данных в памяти</translation>
     </message>
     <message>
         <source>Database integrity check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка целостности базы данных не пройдена</translation>
     </message>
 </context>
 <context>
     <name>DisabledDetailToolbarMirror</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Mark Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитано</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;No item selected</source>
+        <translation>&amp;Элемент не выбран</translation>
     </message>
 </context>
 <context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать «%1»: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Save as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как:</translation>
     </message>
     <message>
         <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в WARC</translation>
     </message>
     <message>
         <source>WARC archives (*.warc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы WARC (*.warc)</translation>
     </message>
     <message>
         <source>WARC Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в WARC выполнен</translation>
     </message>
     <message>
         <source>WARC saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>WARC сохранён в </translation>
     </message>
     <message>
         <source>Export as Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в веб-архив</translation>
     </message>
     <message>
         <source>Web archives (*.webarchive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб-архивы (*.webarchive)</translation>
     </message>
     <message>
         <source>Web Archive Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в веб-архив выполнен</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено в </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в MHTML</translation>
     </message>
     <message>
         <source>MHTML archives (*.mhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы MHTML (*.mhtml)</translation>
     </message>
     <message>
         <source>MHTML Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в MHTML выполнен</translation>
     </message>
     <message>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в HTML</translation>
     </message>
     <message>
         <source>HTML files (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы HTML (*.html *.htm)</translation>
     </message>
     <message>
         <source>HTML Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в HTML выполнен</translation>
     </message>
     <message>
         <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md *.markdown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Markdown (*.md *.markdown)</translation>
     </message>
     <message>
         <source>Markdown Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в Markdown выполнен</translation>
     </message>
     <message>
         <source>No saved HTML content found. Please ensure the item has been captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённое содержимое HTML не найдено. Убедитесь, что элемент был захвачен.</translation>
     </message>
     <message>
         <source>This item is saved as Markdown only and has no HTML version to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот элемент сохранён только в Markdown, и у него нет версии HTML для экспорта.</translation>
     </message>
     <message>
         <source>The saved page is stored in a compressed format that cannot be unpacked for export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая страница хранится в сжатом формате, который нельзя распаковать для экспорта.</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже идёт другой экспорт. Подождите.</translation>
     </message>
     <message>
         <source>No saved content found to export. Please ensure the item has been captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет сохранённого содержимого для экспорта. Убедитесь, что элемент был захвачен.</translation>
     </message>
     <message>
         <source>Converting a saved page to Markdown is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование сохранённой страницы в Markdown недоступно.</translation>
     </message>
     <message>
         <source>Failed to encode the MHTML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось закодировать документ MHTML.</translation>
     </message>
     <message>
         <source>Failed to render PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать PDF: %1</translation>
     </message>
     <message>
         <source>No saved HTML content found. Please ensure the item has been captured with HTML format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённое содержимое HTML не найдено. Убедитесь, что элемент был захвачен в формате HTML.</translation>
     </message>
     <message>
         <source>Library location not initialized. Please check your storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение библиотеки не задано. Проверьте настройки хранилища.</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait for it to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже идёт другой экспорт. Дождитесь его завершения.</translation>
     </message>
     <message>
         <source>The saved page did not finish loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая страница не загрузилась до конца.</translation>
     </message>
     <message>
         <source>A part of the page could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отобразить часть страницы.</translation>
     </message>
     <message>
         <source>The page could not be assembled into a PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось собрать страницу в PDF.</translation>
     </message>
     <message>
         <source>The item&apos;s URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый URL элемента.</translation>
     </message>
     <message>
         <source>Cannot list “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить список «%1»: %2</translation>
     </message>
     <message>
         <source>Failed to render the web archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать веб-архив: %1</translation>
     </message>
 </context>
 <context>
     <name>FileStructureError</name>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка файловой системы: %1</translation>
     </message>
     <message>
         <source>Invalid collection path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый путь коллекции: %1</translation>
     </message>
     <message>
         <source>Library root URL not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Корневой URL библиотеки не задан</translation>
     </message>
     <message>
         <source>Item directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка элемента не найдена</translation>
     </message>
     <message>
         <source>Invalid or corrupted metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Метаданные недопустимы или повреждены</translation>
     </message>
     <message>
         <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер коллекций не инициализирован. Сначала вызовите initializeLibrary().</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationField</name>
     <message>
         <source>Search folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск папок…</translation>
     </message>
     <message>
         <source>No matching folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подходящих папок</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationModel</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Входящие</translation>
     </message>
 </context>
 <context>
     <name>FolderSearchField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>
     <name>FolderTargetPickerSheet</name>
     <message>
         <source>Move Contents To…</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить содержимое в…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Search folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск папок…</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Входящие</translation>
     </message>
 </context>
 <context>
     <name>HtmlError</name>
     <message>
         <source>The HTML could not be parsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось разобрать HTML: %1</translation>
     </message>
     <message>
         <source>The selector &quot;%1&quot; is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый селектор «%1».</translation>
     </message>
     <message>
         <source>The HTML document could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить документ HTML: %1</translation>
     </message>
 </context>
 <context>
     <name>InitializationErrorView</name>
     <message>
         <source>Initialization Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка инициализации</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
     <name>InitializationView</name>
     <message>
         <source>Initializing Pellorin...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск Pellorin…</translation>
     </message>
     <message>
         <source>Reading the library folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение папки библиотеки…</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>Чтение папки библиотеки… %n элемент</numerusform>
+            <numerusform>Чтение папки библиотеки… %n элемента</numerusform>
+            <numerusform>Чтение папки библиотеки… %n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ItemDetailPlaceholder</name>
     <message>
         <source>Select an item to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите элемент, чтобы увидеть сведения</translation>
     </message>
 </context>
 <context>
     <name>ItemDetailView</name>
     <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Item Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент удалён</translation>
     </message>
     <message>
         <source>This item was deleted on another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот элемент удалён на другом устройстве.</translation>
     </message>
     <message>
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message>
         <source>Disable JavaScript for this saved page</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить JavaScript для этой сохранённой страницы</translation>
     </message>
     <message>
         <source>Run the saved page&apos;s JavaScript offline - features that need the original server won&apos;t work</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнять JavaScript сохранённой страницы офлайн — функции, которым нужен исходный сервер, работать не будут</translation>
     </message>
     <message>
         <source>Unfavorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Из избранного</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из избранного</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в избранное</translation>
     </message>
     <message>
         <source>Mark Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Не прочитано</translation>
     </message>
     <message>
         <source>Mark Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитано</translation>
     </message>
     <message>
         <source>Mark as unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить как непрочитанное</translation>
     </message>
     <message>
         <source>Mark as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить как прочитанное</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>Export, Copy URL, Show in File Manager, Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy URL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт, копирование URL, показ в файловом менеджере, удаление</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить «%1»?</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить элемент</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>PDF Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта в PDF</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>Экспорт в &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>Экспорт в &amp;WARC</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>Экспорт в .web&amp;archive</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>Экспорт в &amp;MHTML</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>Экспорт в &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Экспорт в Mar&amp;kdown</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>Копировать &amp;URL</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Экспорт всего &amp;обхода</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>Экспорт в общий &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>Экспорт в общий &amp;WARC</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>Показать в &amp;файловом менеджере</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
     </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;PDF</source>
+        <translation>Экспорт в &amp;PDF</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;WARC</source>
+        <translation>Экспорт в &amp;WARC</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation type="unfinished"></translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>Экспорт в Web&amp;Archive</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>Экспорт в &amp;MHTML</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;HTML</source>
+        <translation>Экспорт в &amp;HTML</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Экспорт в Mar&amp;kdown</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <source>Combined &amp;PDF</source>
+        <translation>Общий &amp;PDF</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <source>Combined &amp;WARC</source>
+        <translation>Общий &amp;WARC</translation>
     </message>
 </context>
 <context>
     <name>ItemHeaderView</name>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в браузере</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать ссылку</translation>
     </message>
     <message>
         <source>Link copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка скопирована!</translation>
     </message>
     <message>
         <source>Edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить теги</translation>
     </message>
 </context>
 <context>
     <name>ItemInfoView</name>
     <message>
         <source>Removed at capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалены при захвате</translation>
     </message>
     <message>
         <source>None on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>На странице нет</translation>
     </message>
     <message>
         <source>%1 of %2 saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено %1 из %2</translation>
     </message>
     <message>
         <source>Item Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об элементе</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать URL</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Домен</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитано</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Не прочитано</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Хронология</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Захвачено</translation>
     </message>
     <message>
         <source>Storage &amp; Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранение и технические данные</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Self-extracting archive (compressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Самораспаковывающийся архив (сжатый)</translation>
     </message>
     <message>
         <source>Plain HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный HTML</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Теги</translation>
     </message>
     <message>
         <source>Located In</source>
-        <translation type="unfinished"></translation>
+        <translation>Находится в</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Total Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий размер</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>Сохранено %1 из %2 · %n не загружено</numerusform>
+            <numerusform>Сохранено %1 из %2 · %n не загружены</numerusform>
+            <numerusform>Сохранено %1 из %2 · %n не загружено</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ItemListModel</name>
     <message>
         <source>Start Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная страница</translation>
     </message>
     <message>
         <source>%1 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стр.</translation>
     </message>
     <message>
         <source>Show More (%1 remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать ещё (осталось: %1)</translation>
     </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить фильтр по тегу</translation>
     </message>
     <message>
         <source>Remove Images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить изображения?</translation>
     </message>
     <message>
         <source>Remove Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить изображения</translation>
     </message>
     <message>
         <source>Convert to Markdown Only?</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить только Markdown?</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Date (&amp;Newest)</source>
+        <translation>Дата (&amp;новые)</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation type="unfinished"></translation>
+        <source>Date (&amp;Oldest)</source>
+        <translation>Дата (&amp;старые)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>&amp;Заголовок (А–Я)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>З&amp;аголовок (Я–А)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>&amp;Домен (А–Я)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>Д&amp;омен (Я–А)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>Размер (&amp;большие)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>Размер (&amp;маленькие)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Тег: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>&amp;Группировать обходы</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Назад: %1</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
+        <translation>Преобразовать и удалить HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>&amp;Удалить обход (стр.: %1)</translation>
     </message>
 </context>
 <context>
     <name>ItemMoveError</name>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка файловой системы: %1</translation>
     </message>
     <message>
         <source>Source file or directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл или папка не найдены</translation>
     </message>
     <message>
         <source>Library root directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Корневая папка библиотеки не найдена</translation>
     </message>
     <message>
         <source>Target location already contains an item with this name</source>
-        <translation type="unfinished"></translation>
+        <translation>В целевом месте уже есть элемент с таким именем</translation>
     </message>
     <message>
         <source>Insufficient permissions to move files</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно прав для перемещения файлов</translation>
     </message>
 </context>
 <context>
     <name>ItemPostProcessing</name>
     <message>
         <source>Convert “%1” to Markdown and delete its saved HTML?</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать «%1» в Markdown и удалить сохранённый HTML?</translation>
     </message>
     <message>
         <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать элементы (%1) в Markdown и удалить их сохранённый HTML?</translation>
     </message>
     <message>
         <source>Only the article text and its images are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняются только текст статьи и её изображения.</translation>
     </message>
     <message>
         <source>Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, and images outside the article text are removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые из этих страниц входят в обход: другие страницы обхода больше не будут ссылаться на них офлайн, а изображения вне текста статьи будут удалены.</translation>
     </message>
     <message>
         <source>The saved HTML is moved to the library trash and can be restored with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённый HTML перемещается в корзину библиотеки, и его можно восстановить командой «Отменить».</translation>
     </message>
     <message>
         <source>This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все изображения будут удалены с сохранённой страницы, а извлечённые файлы изображений — стёрты. Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить изображения из элементов (%1)? Все изображения будут удалены с сохранённых страниц, а извлечённые файлы изображений — стёрты. Это действие нельзя отменить.</translation>
     </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
     <message>
         <source>No saved content found for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого элемента не найдено сохранённое содержимое.</translation>
     </message>
     <message>
         <source>The compressed snapshot could not be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось распаковать сжатый снимок.</translation>
     </message>
 </context>
 <context>
     <name>ItemRenameSheet</name>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать элемент</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок</translation>
     </message>
 </context>
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать все страницы этого обхода</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n страница</numerusform>
+            <numerusform>%n страницы</numerusform>
+            <numerusform>%n страниц</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>LibrarySidebar</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Теги</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Show &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show All Hidden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать «%1»</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить папку</translation>
     </message>
     <message>
         <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить коллекцию</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить действие</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить «%1»?</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка пуста.</translation>
     </message>
     <message>
         <source>What should happen to the items inside?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Что сделать с элементами внутри?</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить содержимое в другую папку…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the collection &apos;%1&apos;? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить коллекцию «%1»? Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека</translation>
     </message>
     <message>
         <source>Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Коллекции</translation>
     </message>
     <message>
         <source>No collections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Коллекций пока нет</translation>
     </message>
     <message>
         <source>Create new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать папку</translation>
     </message>
     <message>
         <source>Create new collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать коллекцию</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>&amp;Скрыть «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>&amp;Показать скрытые</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>Показать &amp;все скрытые</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>&amp;Создать подпапку</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>&amp;Удалить папку</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>С&amp;крыть папки обходов</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>&amp;Создать подколлекцию</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>&amp;Изменить коллекцию</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>&amp;Удалить коллекцию</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>Удалить 1 элемент и папку</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>Удалить элементы (%1) и папку</translation>
     </message>
 </context>
 <context>
     <name>LiveWebView</name>
     <message>
         <source>Loading live content...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка онлайн-версии…</translation>
     </message>
     <message>
         <source>Failed to Load Live Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить онлайн-версию</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый URL</translation>
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время ожидания запроса истекло.</translation>
     </message>
 </context>
 <context>
     <name>LoginBrowserView</name>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Браузер</translation>
     </message>
     <message>
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <source>Enter URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите URL…</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Pellorin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка панели инструментов…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>&amp;О программе Pellorin</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>Проверить о&amp;бновления…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>&amp;Настройки…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>&amp;Выйти из Pellorin</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>&amp;Закрыть окно</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Показать панель &amp;инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Окно</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Новое окно</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Свернуть</translation>
     </message>
 </context>
 <context>
     <name>MarkdownConversionError</name>
     <message>
         <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить turndown.js из комплекта приложения.</translation>
     </message>
     <message>
         <source>No saved HTML content found to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдено сохранённое содержимое HTML для преобразования.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось преобразовать HTML в Markdown: %1</translation>
     </message>
 </context>
 <context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка Markdown…</translation>
     </message>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>Could not find saved content directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка сохранённого содержимого не найдена</translation>
     </message>
     <message>
         <source>No saved Markdown content found</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённое содержимое Markdown не найдено</translation>
     </message>
 </context>
 <context>
     <name>MirrorMaintainer</name>
     <message>
         <source>Restoring %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление: %1 из %2…</translation>
     </message>
     <message>
         <source>Backing up item %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервное копирование элемента %1 из %2…</translation>
     </message>
 </context>
 <context>
     <name>NameEntrySheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>NewSubfolderSheet</name>
     <message>
         <source>New Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая подпапка</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя папки</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Create New Subfolder in &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать подпапку в &apos;</translation>
     </message>
 </context>
 <context>
     <name>ObjectStoreError</name>
     <message>
         <source>The store cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть хранилище</translation>
     </message>
     <message>
         <source>The store file is not a readable database</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл хранилища не является читаемой базой данных</translation>
     </message>
     <message>
         <source>The store file does not match the expected schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл хранилища не соответствует ожидаемой схеме</translation>
     </message>
     <message>
         <source>The store was written by a newer version of Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище записано более новой версией Pellorin</translation>
     </message>
     <message>
         <source>Fetching from the store failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения из хранилища</translation>
     </message>
     <message>
         <source>Saving to the store failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения в хранилище</translation>
     </message>
     <message>
         <source>Invalid store request</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый запрос к хранилищу</translation>
     </message>
     <message>
         <source>Store context used on the wrong thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст хранилища используется не в том потоке</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Welcome to Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Pellorin</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>Archive web pages for offline reading with powerful search and organization features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняйте веб-страницы для чтения офлайн — с мощным поиском и удобной организацией.</translation>
     </message>
     <message>
         <source>Offline First</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежде всего офлайн</translation>
     </message>
     <message>
         <source>Read archived pages without internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Читайте сохранённые страницы без интернета</translation>
     </message>
     <message>
         <source>Website Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Краулер сайтов</translation>
     </message>
     <message>
         <source>Archive entire websites automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически сохраняйте сайты целиком</translation>
     </message>
     <message>
         <source>Full-Text Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Полнотекстовый поиск</translation>
     </message>
     <message>
         <source>Find content across all your archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Находите нужное во всех своих архивах</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим чтения</translation>
     </message>
     <message>
         <source>Distraction-free reading for archived pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение сохранённых страниц без отвлекающих элементов</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Export as PDF, WARC, WebArchive or HTML from File → Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт в PDF, WARC, WebArchive или HTML через «Файл → Экспорт»</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Keep your library in sync across your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизируйте библиотеку на всех своих устройствах</translation>
     </message>
     <message>
         <source>Choose Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение библиотеки</translation>
     </message>
     <message>
         <source>Select where to store your archived websites. This folder will contain all your archives and be accessible from other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, где хранить сохранённые сайты. В этой папке будут все ваши архивы, и она будет доступна другим приложениям.</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать своё расположение</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение по умолчанию</translation>
     </message>
     <message>
         <source>You can change this later in Settings → Storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это можно изменить позже в меню «Настройки → Хранилище».</translation>
     </message>
     <message>
         <source>Sync &amp; Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация и резервное копирование</translation>
     </message>
     <message>
         <source>Pellorin can keep your library in sync across your computers via a sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin может синхронизировать библиотеку между вашими компьютерами через папку синхронизации.</translation>
     </message>
     <message>
         <source>Enable Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите расширения</translation>
     </message>
     <message>
         <source>Enable the Pellorin extension in your browser to save pages with one click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите расширение Pellorin в браузере, чтобы сохранять страницы одним щелчком.</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширение браузера</translation>
     </message>
     <message>
         <source>One-click archiving from your browser&apos;s toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение одним щелчком с панели инструментов браузера</translation>
     </message>
     <message>
         <source>Open Browser Extension Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть настройки расширений браузера</translation>
     </message>
     <message>
         <source>Selected Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранное расположение:</translation>
     </message>
     <message>
         <source>Default location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение по умолчанию:</translation>
     </message>
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация через %1: архивы покидают этот компьютер, а база данных может быть повреждена.</translation>
     </message>
 </context>
 <context>
     <name>OpenLoginBrowserRow</name>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть браузер</translation>
     </message>
     <message>
         <source>Open a browser to log in and save cookies - useful for sites that require a login or show cookie banners</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть браузер, чтобы войти на сайт и сохранить cookie, — полезно для сайтов, которые требуют входа или показывают баннеры cookie</translation>
     </message>
     <message>
         <source>Log into the site first so its cookies are available when &quot;Use saved cookies&quot; is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала войдите на сайт, чтобы его cookie были доступны при включённом параметре «Использовать сохранённые cookie».</translation>
     </message>
 </context>
 <context>
     <name>OverflowIndicatorView</name>
     <message>
         <source>... (+%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (+%1)</translation>
     </message>
     <message>
         <source>Click to edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы изменить теги</translation>
     </message>
 </context>
 <context>
     <name>PageStatusIndicator</name>
     <message>
         <source>Viewing live web page - not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Онлайн-версия страницы — не сохранена</translation>
     </message>
     <message>
         <source>Already archived: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже сохранено: %1</translation>
     </message>
     <message>
         <source>Saved as a static snapshot - click to fix rendering issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено как статический снимок — щёлкните, чтобы исправить отображение</translation>
     </message>
     <message>
         <source>Viewing the saved copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Page…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр сохранённой копии</translation>
     </message>
     <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить страницу в обход</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>This page was saved as a static snapshot in crawl &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта страница сохранена как статический снимок в обходе «%1».</translation>
     </message>
     <message>
         <source>This page was saved with the browser engine in crawl &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта страница сохранена браузерным движком в обходе «%1».</translation>
     </message>
     <message>
         <source>If the page looks broken or elements are missing, reload it with the browser engine for better compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если страница выглядит сломанной или на ней не хватает элементов, перезагрузите её браузерным движком для лучшей совместимости.</translation>
     </message>
     <message>
         <source>Reload as Browser Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить браузером</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>&amp;Сохранить страницу…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>Сохранить в &amp;обход «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>&amp;Вернуться к сохранённой копии</translation>
     </message>
 </context>
 <context>
     <name>PellorinApp</name>
     <message>
         <source>© %1 The Pellorin developers. Free software under the GNU AGPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 Разработчики Pellorin. Свободное программное обеспечение под лицензией GNU AGPL версии 3 или более поздней.</translation>
     </message>
     <message>
         <source>Saves web pages and whole websites into your own offline library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняет веб-страницы и целые сайты в вашу собственную офлайн-библиотеку.</translation>
     </message>
     <message>
         <source>About Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Pellorin</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления…</translation>
     </message>
     <message>
         <source>Pellorin is updated by your distribution&apos;s package manager.
 
 To get a newer version, update the system&apos;s packages with its software updater (for example &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin обновляется менеджером пакетов вашего дистрибутива.
+
+Чтобы получить новую версию, обновите пакеты системы её средством обновления (например, «sudo apt update &amp;&amp; sudo apt upgrade»).</translation>
     </message>
 </context>
 <context>
     <name>PellorinCommands</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется перезапуск</translation>
     </message>
     <message>
         <source>The app needs to restart to fully apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы полностью сменить язык, приложение нужно перезапустить.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>Экспорт всего &amp;обхода</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Item</source>
+        <translation>&amp;Элемент</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
+        <source>Edit &amp;Tags</source>
+        <translation>Изменить &amp;теги</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation type="unfinished"></translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>Из&amp;бранное вкл./выкл.</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation type="unfinished"></translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>Про&amp;читано / не прочитано</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation type="unfinished"></translation>
+        <source>Remove &amp;Images</source>
+        <translation>Удалить &amp;изображения</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>&amp;Сохранить версию Markdown</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation type="unfinished"></translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>Оставить только &amp;Markdown</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
+        <source>E&amp;xport</source>
+        <translation>&amp;Экспорт</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Capture</source>
+        <translation>&amp;Захват</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Quick Capture</source>
+        <translation>&amp;Быстрый захват</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>&amp;Компактный быстрый захват</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation type="unfinished"></translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>Быстрая &amp;вставка URL</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Crawler</source>
+        <translation>К&amp;раулер</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <source>C&amp;ollection</source>
+        <translation>&amp;Коллекция</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <source>New &amp;Folder</source>
+        <translation>Новая &amp;папка</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <source>New &amp;Collection</source>
+        <translation>Новая &amp;коллекция</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Expand All</source>
+        <translation>&amp;Развернуть все</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <source>Co&amp;llapse All</source>
+        <translation>&amp;Свернуть все</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Graph View</source>
+        <translation>&amp;Граф</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation type="unfinished"></translation>
+        <source>Change &amp;Language</source>
+        <translation>Сменить &amp;язык</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>Отправить &amp;отзыв…</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя папки</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Pellorin is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin уже запущен</translation>
     </message>
     <message>
         <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Два экземпляра, работающие с одной библиотекой, могут повредить данные и завершиться сбоем. Закройте один из них.</translation>
     </message>
     <message>
         <source>Quit This Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть этот экземпляр</translation>
     </message>
     <message>
         <source>Continue Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё равно продолжить</translation>
     </message>
     <message>
         <source>Export Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт общего PDF</translation>
     </message>
     <message>
         <source>Export Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё равно экспортировать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Export Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт общего WARC</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Again in Browser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить действие</translation>
     </message>
     <message>
         <source>Add Page to Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить страницу в обход</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес добавляемой страницы:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>&amp;Захватить снова в браузере</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>&amp;Добавить страницу в обход…</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureCoreView</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый захват</translation>
     </message>
     <message>
         <source>Enter URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите URL…</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить из буфера обмена</translation>
     </message>
     <message>
         <source>Please enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите корректный URL</translation>
     </message>
     <message>
         <source>Custom title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой заголовок (необязательно)</translation>
     </message>
     <message>
         <source>Tags (comma-separated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Теги (через запятую)</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Коллекции</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Handle Cookie Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрабатывать запрос cookie</translation>
     </message>
     <message>
         <source>Allow Duplicate URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить повторяющиеся URL</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Захватить</translation>
     </message>
     <message>
         <source>Collections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Коллекции: %1</translation>
     </message>
     <message>
         <source>Smart Collections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Смарт-коллекции: %1</translation>
     </message>
     <message>
         <source>Duplicate URL Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Найден повторяющийся URL</translation>
     </message>
     <message>
         <source>This URL was already captured as &apos;%1&apos;. Would you like to capture it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот URL уже захвачен как «%1». Захватить его снова?</translation>
     </message>
     <message>
         <source>This URL has already been captured. Would you like to capture it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот URL уже захвачен. Захватить его снова?</translation>
     </message>
     <message>
         <source>Capture Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё равно захватить</translation>
     </message>
     <message>
         <source>View Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть имеющийся</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureError</name>
     <message>
         <source>The page has no address to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>У страницы нет адреса для захвата.</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureForm</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter website URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите URL сайта</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить из буфера</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (⌘V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить URL из буфера обмена (⌘V)</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый URL</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>С cookie</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать cookie, сохранённые во встроенном браузере, — помогает закрыть баннеры cookie или открыть страницы, требующие входа</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline. The saved page displays without scripts unless enabled per item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить скрипты страницы в архиве. Файл больше; функции, которым нужен исходный сервер, офлайн работать не будут. Сохранённая страница отображается без скриптов, если их не включить для элемента.</translation>
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Раскрыть все комментарии Reddit</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить все свёрнутые ветки комментариев перед сохранением</translation>
     </message>
     <message>
         <source>Expands all collapsed comments and loads every &quot;more replies&quot; thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Раскрывает все свёрнутые комментарии и загружает все ветки «more replies» перед сохранением, чтобы обсуждение сохранилось целиком. Захват длится дольше.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Без изображений</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не встраивать изображения в сохранённую страницу. Файл меньше. Ползунок позволяет сохранить мелкие изображения и удалять только изображения больше заданного размера.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать страницу в Markdown и хранить только версию Markdown, без сохранённой страницы HTML. Сочетается с параметром «Удалять изображения».</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Место сохранения</translation>
     </message>
     <message>
         <source>Custom Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой заголовок</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Если пусто — заголовок страницы</translation>
     </message>
     <message>
         <source>Separate with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Через запятую</translation>
     </message>
     <message>
         <source>URL length: %1/2000 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина URL: %1/2000 символов</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureView</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый захват</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Захватить</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Duplicate URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторяющийся URL</translation>
     </message>
     <message>
         <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот URL уже сохранён. Сохранить его ещё раз как дубликат?</translation>
     </message>
     <message>
         <source>This URL has already been saved as &quot;%1&quot;. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот URL уже сохранён как «%1». Сохранить его ещё раз как дубликат?</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить дубликат</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не спрашивать</translation>
     </message>
 </context>
 <context>
     <name>QuickURLBadge</name>
     <message>
         <source>Quick URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый URL</translation>
     </message>
 </context>
 <context>
     <name>ReaderDecompressionError</name>
     <message>
         <source>Timed out while expanding compressed archive HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время распаковки сжатого HTML архива</translation>
     </message>
     <message>
         <source>Invalid response while expanding compressed archive HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый ответ при распаковке сжатого HTML архива</translation>
     </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>
     <message>
         <source>This page doesn&apos;t contain an article that can be shown in Reader mode. Complex or app-like pages often can&apos;t be simplified.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этой странице нет статьи, которую можно показать в режиме чтения. Сложные страницы и страницы-приложения часто нельзя упростить.</translation>
     </message>
     <message>
         <source>Building the reader view took too long. Open the saved page instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка режима чтения заняла слишком много времени. Откройте сохранённую страницу.</translation>
     </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный</translation>
     </message>
     <message>
         <source>Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>С засечками</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>Скруглённый</translation>
     </message>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер текста</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Узкая</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычная</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Широкая</translation>
     </message>
     <message>
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Межстрочный интервал</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотный</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободный</translation>
     </message>
 </context>
 <context>
     <name>ReaderTypographyToolbarButton</name>
     <message>
         <source>Reader typography</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформление текста для чтения</translation>
     </message>
 </context>
 <context>
     <name>ReaderUnavailableView</name>
     <message>
         <source>Reader Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим чтения недоступен</translation>
     </message>
     <message>
         <source>Show Saved Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сохранённую страницу</translation>
     </message>
 </context>
 <context>
     <name>RelativeDateText</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>сейчас</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минуту назад</numerusform>
+            <numerusform>%n минуты назад</numerusform>
+            <numerusform>%n минут назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>через %n минуту</numerusform>
+            <numerusform>через %n минуты</numerusform>
+            <numerusform>через %n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n час назад</numerusform>
+            <numerusform>%n часа назад</numerusform>
+            <numerusform>%n часов назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>через %n час</numerusform>
+            <numerusform>через %n часа</numerusform>
+            <numerusform>через %n часов</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>вчера</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>завтра</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день назад</numerusform>
+            <numerusform>%n дня назад</numerusform>
+            <numerusform>%n дней назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>через %n день</numerusform>
+            <numerusform>через %n дня</numerusform>
+            <numerusform>через %n дней</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>на прошлой неделе</translation>
     </message>
     <message>
         <source>next week</source>
-        <translation type="unfinished"></translation>
+        <translation>на следующей неделе</translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n неделю назад</numerusform>
+            <numerusform>%n недели назад</numerusform>
+            <numerusform>%n недель назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>через %n неделю</numerusform>
+            <numerusform>через %n недели</numerusform>
+            <numerusform>через %n недель</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>в прошлом месяце</translation>
     </message>
     <message>
         <source>next month</source>
-        <translation type="unfinished"></translation>
+        <translation>в следующем месяце</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n месяц назад</numerusform>
+            <numerusform>%n месяца назад</numerusform>
+            <numerusform>%n месяцев назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>через %n месяц</numerusform>
+            <numerusform>через %n месяца</numerusform>
+            <numerusform>через %n месяцев</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>в прошлом году</translation>
     </message>
     <message>
         <source>next year</source>
-        <translation type="unfinished"></translation>
+        <translation>в следующем году</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n год назад</numerusform>
+            <numerusform>%n года назад</numerusform>
+            <numerusform>%n лет назад</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>через %n год</numerusform>
+            <numerusform>через %n года</numerusform>
+            <numerusform>через %n лет</numerusform>
         </translation>
     </message>
 </context>
@@ -3799,938 +3916,986 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>RemoveImagesSliderRow</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 КБ</translation>
     </message>
     <message>
         <source>5 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>5 МБ</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 КБ</translation>
     </message>
     <message>
         <source>All images are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляются все изображения</translation>
     </message>
     <message>
         <source>Only images larger than %1 are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляются только изображения больше %1</translation>
     </message>
 </context>
 <context>
     <name>SavedPageStyles</name>
     <message>
         <source>Video not archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео не сохранено</translation>
     </message>
 </context>
 <context>
     <name>SavedWebView</name>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>Could not find saved content directory - check library initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка сохранённого содержимого не найдена — проверьте инициализацию библиотеки</translation>
     </message>
     <message>
         <source>Saved HTML content not found - please try recapturing this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённое содержимое HTML не найдено — попробуйте захватить этот элемент заново</translation>
     </message>
 </context>
 <context>
     <name>SearchIndexStatus</name>
     <message>
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестроение поискового индекса: текст страниц пока ищется не полностью.</translation>
     </message>
     <message>
         <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестроение поискового индекса (%1 из %2 элементов): текст остальных страниц пока не ищется.</translation>
     </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>
     <message>
         <source>Search entire library</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать во всей библиотеке</translation>
     </message>
     <message>
         <source>Search the entire library instead of only the current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать во всей библиотеке, а не только в текущем представлении</translation>
     </message>
     <message>
         <source>Search page content</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать в содержимом страниц</translation>
     </message>
     <message>
         <source>Also search the archived page content, not just titles, domains, and tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать также в содержимом сохранённых страниц, а не только в заголовках, доменах и тегах</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний вид</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
 </context>
 <context>
     <name>SidebarCollectionCreationView</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>No library location set. Please configure in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение библиотеки не задано. Укажите его в настройках.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение</translation>
     </message>
     <message>
         <source>Folders will be created in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки будут созданы в:</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
     </message>
     <message>
         <source>Failed to create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку: %1</translation>
     </message>
 </context>
 <context>
     <name>SidebarFilter</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Входящие</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние</translation>
     </message>
     <message>
         <source>All Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Все элементы</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрочитанные</translation>
     </message>
 </context>
 <context>
     <name>SidebarSelection</name>
     <message>
         <source>Collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Коллекция: %1</translation>
     </message>
 </context>
 <context>
     <name>SingleFileError</name>
     <message>
         <source>Failed to load page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить страницу: %1</translation>
     </message>
     <message>
         <source>JavaScript execution failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выполнения JavaScript: %1</translation>
     </message>
     <message>
         <source>Archive processing stalled (no progress for %1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка архива зависла (нет прогресса %1 с)</translation>
     </message>
     <message>
         <source>Unsupported result type from JavaScript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый тип результата JavaScript: %1</translation>
     </message>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка файловой системы: %1</translation>
     </message>
     <message>
         <source>Invalid URL provided</source>
-        <translation type="unfinished"></translation>
+        <translation>Указан недопустимый URL</translation>
     </message>
     <message>
         <source>loader.html not found in the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл loader.html не найден в установке</translation>
     </message>
     <message>
         <source>JavaScript resources not found in the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурсы JavaScript не найдены в установке</translation>
     </message>
     <message>
         <source>Operation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Время операции истекло</translation>
     </message>
     <message>
         <source>No content returned from archive processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка архива не вернула содержимое</translation>
     </message>
     <message>
         <source>Archive engine libraries not properly loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотеки движка архивации загружены неправильно</translation>
     </message>
     <message>
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружен запрос согласия — примите cookie в браузере и повторите.</translation>
     </message>
 </context>
 <context>
     <name>SingleFileRunError</name>
     <message>
         <source>The capture was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват отменён.</translation>
     </message>
 </context>
 <context>
     <name>SmartCollectionCreationView</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Collection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя коллекции</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок</translation>
     </message>
     <message>
         <source>New Sub-Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая подколлекция</translation>
     </message>
     <message>
         <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая коллекция</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
     </message>
 </context>
 <context>
     <name>SmartCollectionRow</name>
-    <message>
-        <source>%1 explicit items</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>%n элемент добавлен вручную</numerusform>
+            <numerusform>%n элемента добавлены вручную</numerusform>
+            <numerusform>%n элементов добавлено вручную</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StorageSettingsModel</name>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычисление…</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать %1: %2</translation>
     </message>
     <message>
         <source>Library replaced from backup. The previous content is in the internal trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека заменена из резервной копии. Прежнее содержимое находится во внутренней корзине.</translation>
     </message>
     <message>
         <source>Creating database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание базы данных…</translation>
     </message>
     <message>
         <source>Failed to create database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать базу данных: %1</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку %1</translation>
     </message>
     <message>
         <source>The library&apos;s database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть базу данных библиотеки.</translation>
     </message>
     <message>
         <source>Database created successfully. Ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных создана. Можно работать.</translation>
     </message>
     <message>
         <source>Error: No library location set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: расположение библиотеки не задано</translation>
     </message>
     <message>
         <source>Database missing. Please confirm creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных отсутствует. Подтвердите её создание.</translation>
     </message>
     <message>
         <source>Partial library found. Completing initialization...</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдена неполная библиотека. Завершение инициализации…</translation>
     </message>
     <message>
         <source>Library structure completed. Ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Структура библиотеки восстановлена. Можно работать.</translation>
     </message>
     <message>
         <source>Creating new library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание библиотеки…</translation>
     </message>
     <message>
         <source>New library created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека создана.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>В резервной копии %n элемент. «Объединить» сохраняет всё и импортирует недостающее или более новое. «Заменить» заново инициализирует библиотеку из резервной копии.</numerusform>
+            <numerusform>В резервной копии %n элемента. «Объединить» сохраняет всё и импортирует недостающее или более новое. «Заменить» заново инициализирует библиотеку из резервной копии.</numerusform>
+            <numerusform>В резервной копии %n элементов. «Объединить» сохраняет всё и импортирует недостающее или более новое. «Заменить» заново инициализирует библиотеку из резервной копии.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>Импортирован %n элемент.</numerusform>
+            <numerusform>Импортировано %n элемента.</numerusform>
+            <numerusform>Импортировано %n элементов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>%n локальный элемент был новее и сохранён.</numerusform>
+            <numerusform>%n локальных элемента были новее и сохранены.</numerusform>
+            <numerusform>%n локальных элементов были новее и сохранены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>%n элемент не импортирован.</numerusform>
+            <numerusform>%n элемента не импортированы.</numerusform>
+            <numerusform>%n элементов не импортировано.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>Импорт: %1 из %n элемента…</numerusform>
+            <numerusform>Импорт: %1 из %n элементов…</numerusform>
+            <numerusform>Импорт: %1 из %n элементов…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>Проиндексирован %n элемент.</numerusform>
+            <numerusform>Проиндексировано %n элемента.</numerusform>
+            <numerusform>Проиндексировано %n элементов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>Найдена библиотека: %n элемент. Загрузка…</numerusform>
+            <numerusform>Найдена библиотека: %n элемента. Загрузка…</numerusform>
+            <numerusform>Найдена библиотека: %n элементов. Загрузка…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>Библиотека загружена: %n элемент.</numerusform>
+            <numerusform>Библиотека загружена: %n элемента.</numerusform>
+            <numerusform>Библиотека загружена: %n элементов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
     <message>
         <source>Library Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер библиотеки</translation>
     </message>
     <message>
         <source>Storage Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование хранилища</translation>
     </message>
     <message>
         <source>Rebuild Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестроить индекс</translation>
     </message>
     <message>
         <source>Items indexed</source>
-        <translation type="unfinished"></translation>
+        <translation>Проиндексировано элементов</translation>
     </message>
     <message>
         <source>Rebuilding search index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестроение поискового индекса…</translation>
     </message>
     <message>
         <source>Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Поисковый индекс</translation>
     </message>
     <message>
         <source>Import Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт резервной копии…</translation>
     </message>
     <message>
         <source>Merges a backup into the library or replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединяет резервную копию с библиотекой или заменяет её.</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия</translation>
     </message>
     <message>
         <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия — это обычный .zip вашего архива: сохранённые страницы в нём можно открыть в любом файловом менеджере. При импорте можно объединить (ничего не теряется, побеждают более новые версии) или заменить библиотеку.</translation>
     </message>
     <message>
         <source>Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение библиотеки</translation>
     </message>
     <message>
         <source>Initialize/Restore Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализировать/восстановить</translation>
     </message>
     <message>
         <source>Initialize or restore library from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализировать библиотеку или восстановить её из резервной копии</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Инициализация…</translation>
     </message>
     <message>
         <source>Detects existing backups automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически находит имеющиеся резервные копии</translation>
     </message>
     <message>
         <source>Preserves existing items if found</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняет имеющиеся элементы, если они есть</translation>
     </message>
     <message>
         <source>Creates new library if folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Создаёт новую библиотеку, если папка пуста</translation>
     </message>
     <message>
         <source>Library Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление библиотекой</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в файловом менеджере</translation>
     </message>
     <message>
         <source>Change Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить расположение</translation>
     </message>
     <message>
         <source>No library location set</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение библиотеки не задано</translation>
     </message>
     <message>
         <source>Choose where to store your archived websites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, где хранить сохранённые сайты:</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение по умолчанию</translation>
     </message>
     <message>
         <source>Default: %1 (local)</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию: %1 (локально)</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать своё расположение</translation>
     </message>
     <message>
         <source>Index not yet built</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс ещё не построен</translation>
     </message>
     <message>
         <source>Database Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет базы данных</translation>
     </message>
     <message>
         <source>The selected library location doesn&apos;t have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-        <translation type="unfinished"></translation>
+        <translation>В выбранном расположении библиотеки нет базы данных. Создать новую? В ней будут храниться архивы и коллекции.</translation>
     </message>
     <message>
         <source>Create New Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать базу данных</translation>
     </message>
     <message>
         <source>Import Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт резервной копии</translation>
     </message>
     <message>
         <source>Merge into Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить с библиотекой</translation>
     </message>
     <message>
         <source>Replace Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить библиотеку…</translation>
     </message>
     <message>
         <source>Replace Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить библиотеку?</translation>
     </message>
     <message>
         <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая библиотека перемещается во внутреннюю корзину (её можно восстановить) и заменяется резервной копией. Если синхронизация включена, восстановленное состояние передаётся на другие ваши устройства.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить</translation>
     </message>
     <message>
         <source>Choose Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение библиотеки</translation>
     </message>
     <message>
         <source>ZIP archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы ZIP (*.zip)</translation>
     </message>
 </context>
 <context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка «%1» не существует.</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав на запись в папку «%1».</translation>
     </message>
     <message>
         <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка синхронизации не может находиться внутри библиотеки. Выберите папку вне её.</translation>
     </message>
     <message>
         <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка синхронизации не может содержать библиотеку. Выберите папку вне её.</translation>
     </message>
     <message>
         <source>“%1” in that folder is not a folder of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» в этой папке не является отдельной папкой.</translation>
     </message>
 </context>
 <context>
     <name>SyncManager</name>
     <message>
         <source>Uploading %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка: %1 из %2…</translation>
     </message>
     <message>
         <source>Receiving %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение: %1 из %2…</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
     <message>
         <source>Restored %1 item(s); %2 already current</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановлено элементов: %1; уже актуальны: %2</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>; ошибок: %1</translation>
     </message>
     <message>
         <source>Choose Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку синхронизации</translation>
     </message>
     <message>
         <source>Sync is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация выключена</translation>
     </message>
     <message>
         <source>Preparing the sync folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка папки синхронизации…</translation>
     </message>
     <message>
         <source>Receiving library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение библиотеки…</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация…</translation>
     </message>
     <message>
         <source>Active via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Включена через %1</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включена</translation>
     </message>
     <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Манифест облачной резервной копии пока не найден — восстановление использует всё, что есть в области резервных копий.</translation>
     </message>
     <message>
         <source>Restore from Cloud Backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить из облачной копии?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Restore is not available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление сейчас недоступно.</translation>
     </message>
     <message>
         <source>Delete Cloud Backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить облачную копию?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляет полную копию библиотеки из папки синхронизации. Устройства сохраняют свои локальные библиотеки; синхронизация продолжает работать в режиме передачи.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cloud backup deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Облачная резервная копия удалена.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть данные синхронизации?</translation>
     </message>
     <message>
         <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляет ВСЕ данные синхронизации из папки синхронизации — журнал синхронизации, реестр устройств и облачную резервную копию. Другие устройства приостановят синхронизацию, пока вы не подключите их заново. Библиотека на этом устройстве сохраняется и становится новой отправной точкой.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть</translation>
     </message>
     <message>
         <source>Remove Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить устройство?</translation>
     </message>
     <message>
         <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляет «%1» из реестра синхронизации. Делайте это только для устройства, которого больше нет, — устройство, которое ещё синхронизируется, регистрируется снова автоматически.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Sync through a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация через общую папку</translation>
     </message>
     <message>
         <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизирует библиотеку между компьютерами через папку, которую поддерживает в актуальном состоянии ваша собственная программа синхронизации.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать…</translation>
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка синхронизации</translation>
     </message>
     <message>
         <source>No folder chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не выбрана</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить заново</translation>
     </message>
     <message>
         <source>Sync data was erased in the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные синхронизации в папке синхронизации стёрты</translation>
     </message>
     <message>
         <source>Another device erased the sync data. Syncing is paused on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое устройство стёрло данные синхронизации. Синхронизация на этом устройстве приостановлена.</translation>
     </message>
     <message>
         <source>Reconnecting merges this device&apos;s library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-        <translation type="unfinished"></translation>
+        <translation>При повторном подключении библиотека этого устройства объединяется с новыми данными синхронизации. Чтобы начать на этом устройстве с пустой библиотеки, сначала сбросьте или очистите её.</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача</translation>
     </message>
     <message>
         <source>Full Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Полная копия</translation>
     </message>
     <message>
         <source>Mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим: %1</translation>
     </message>
     <message>
         <source>Sync Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим синхронизации</translation>
     </message>
     <message>
         <source>Backup up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия актуальна</translation>
     </message>
     <message>
         <source>Backup is maintained by another device</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервную копию ведёт другое устройство</translation>
     </message>
     <message>
         <source>Use This Device for Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Вести копию на этом устройстве</translation>
     </message>
     <message>
         <source>The other device pauses; this device re-uploads the full backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое устройство приостановится; это устройство заново отправит полную резервную копию</translation>
     </message>
     <message>
         <source>Restore from Cloud Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить из облачной копии…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостающие элементы восстанавливаются; более новые локальные версии сохраняются</translation>
     </message>
     <message>
         <source>Delete Cloud Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить облачную копию…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляет полную копию библиотеки из папки синхронизации</translation>
     </message>
     <message>
         <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка синхронизации дополнительно хранит полную копию библиотеки, чтобы новое устройство могло восстановить всё самостоятельно. Постоянно занимает место в папке синхронизации. Резервную копию ведёт ровно одно устройство.</translation>
     </message>
     <message>
         <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка синхронизации хранит только временные данные передачи, которые удаляются, когда все устройства синхронизируются. Имеющаяся облачная резервная копия остаётся, пока вы её не удалите.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Last sync %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя синхронизация: %1</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать</translation>
     </message>
     <message>
         <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка синхронизации готовится на этом устройстве — первая синхронизация начнётся автоматически.</translation>
     </message>
     <message>
         <source>“%1” hasn&apos;t synced in a while</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство «%1» давно не синхронизировалось</translation>
     </message>
     <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения не дойдут до него, пока там не запустится приложение, — а очистка журнала остаётся приостановленной.</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация постоянно завершается ошибкой</translation>
     </message>
     <message>
         <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если ошибка не исчезает, обычно помогает стереть данные синхронизации. Другие устройства затем один раз попросят подключиться заново.</translation>
     </message>
     <message>
         <source>Pending Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидающие изменения</translation>
     </message>
     <message>
         <source>Upload Existing Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить имеющиеся элементы</translation>
     </message>
     <message>
         <source>Re-offers the whole library - normally automatic when a new device joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Заново предлагает всю библиотеку — обычно происходит автоматически при подключении нового устройства</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Exporting the library to a backup file is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт библиотеки в файл резервной копии в этой версии недоступен.</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная резервная копия</translation>
     </message>
     <message>
         <source>Could not be applied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Пока не удалось применить</translation>
     </message>
     <message>
         <source>Retried automatically - other changes are never blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторяется автоматически — остальные изменения не блокируются</translation>
     </message>
     <message>
         <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>…и ещё %1 — в основном это данные, которые ещё передаются; они применятся при следующей синхронизации.</translation>
     </message>
     <message>
         <source>Sync Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблемы синхронизации</translation>
     </message>
     <message>
         <source>Not available (device locked?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно (устройство заблокировано?)</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Это устройство</translation>
     </message>
     <message>
         <source>Last seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний раз в сети: %1</translation>
     </message>
     <message>
         <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это устройство задерживает очистку синхронизации — все изменения с его последней синхронизации остаются в папке синхронизации, пока оно снова не синхронизируется или не будет удалено.</translation>
     </message>
     <message>
         <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Давно не синхронизировалось — очистка журнала приостановлена, пока это устройство не синхронизируется или не будет удалено.</translation>
     </message>
     <message>
         <source>Remove this device from the sync registry</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить это устройство из реестра синхронизации</translation>
     </message>
     <message>
         <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляйте только устройства, которых больше нет, — устройство, которое ещё синхронизируется, регистрируется снова автоматически.</translation>
     </message>
     <message>
         <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждое устройство синхронизируется под собственным идентификатором. Список устройств появится, когда синхронизация включится.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства</translation>
     </message>
     <message>
         <source>Erase Sync Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть данные синхронизации…</translation>
     </message>
     <message>
         <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляет журнал синхронизации, реестр устройств и облачную резервную копию</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление данных синхронизации…</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Обслуживание</translation>
     </message>
     <message>
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чистый перезапуск: удаляет всё, что приложение хранило в папке синхронизации для синхронизации. Устройства сохраняют свои локальные библиотеки; это устройство продолжает синхронизацию и предлагает свою библиотеку как новую отправную точку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>В облачной резервной копии %n элемент. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
+            <numerusform>В облачной резервной копии %n элемента. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
+            <numerusform>В облачной резервной копии %n элементов. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>%n устройство давно не синхронизировалось</numerusform>
+            <numerusform>%n устройства давно не синхронизировались</numerusform>
+            <numerusform>%n устройств давно не синхронизировались</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>Стереть и начать заново…</translation>
     </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>
     <name>TagCloudView</name>
     <message>
         <source>No tags yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Тегов пока нет</translation>
     </message>
 </context>
 <context>
     <name>TagEditorView</name>
     <message>
         <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить теги</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить тег</translation>
     </message>
     <message>
         <source>Type a tag and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите тег и нажмите Enter</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Tip: Press Enter to quickly add a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Совет: нажмите Enter, чтобы быстро добавить тег</translation>
     </message>
     <message>
         <source>Current Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущие теги</translation>
     </message>
     <message>
         <source>No tags yet. Add your first tag above!</source>
-        <translation type="unfinished"></translation>
+        <translation>Тегов пока нет. Добавьте первый тег выше!</translation>
     </message>
     <message>
         <source>Suggested Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Предлагаемые теги</translation>
     </message>
     <message numerus="yes">
         <source>%n tag</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n тег</numerusform>
+            <numerusform>%n тега</numerusform>
+            <numerusform>%n тегов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n тег</numerusform>
+            <numerusform>%n тега</numerusform>
+            <numerusform>%n тегов</numerusform>
         </translation>
     </message>
 </context>
@@ -4738,52 +4903,67 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>TagSuggestionField</name>
     <message>
         <source>Search or add tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти или добавить теги…</translation>
     </message>
 </context>
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить %1</translation>
     </message>
 </context>
 <context>
     <name>ViewerMode</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённая</translation>
     </message>
     <message>
         <source>Saved Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённый текст</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Онлайн</translation>
     </message>
 </context>
 <context>
     <name>ViewerModeSwitcher</name>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Hide Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть режим чтения</translation>
     </message>
     <message>
         <source>Show Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать режим чтения</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>Не удалось прочитать содержимое страницы</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>Страница больше не отображается</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>Не удалось отрисовать страницу</translation>
     </message>
 </context>
 </TS>

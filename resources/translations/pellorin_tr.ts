@@ -5,3769 +5,3860 @@
     <name>AdvancedSettingsView</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Başlatma Gerekli</translation>
     </message>
     <message>
         <source>The app needs to restart to fully apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil değişikliğinin tam olarak uygulanması için uygulamanın yeniden başlatılması gerekiyor.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Yeniden Başlat</translation>
     </message>
     <message>
         <source>Send Logs to Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlükleri Geliştiriciye Gönder</translation>
     </message>
     <message>
         <source>No log files yet - enable Debug Logging first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz günlük dosyası yok - önce Hata Ayıklama Günlüğü&apos;nü etkinleştirin.</translation>
     </message>
     <message>
         <source>Show Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı Uzantısını Göster</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı Uzantısı</translation>
     </message>
     <message>
         <source>Shows the extension&apos;s folder, to load it in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantının klasörünü gösterir; böylece onu tarayıcınızın uzantı ayarlarında yükleyebilirsiniz</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Debug Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata Ayıklama Günlüğü</translation>
     </message>
     <message>
         <source>Enable detailed logging for troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorun gidermek için ayrıntılı günlük kaydını etkinleştirir</translation>
     </message>
     <message>
         <source>Open Logs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük Klasörünü Aç</translation>
     </message>
     <message>
         <source>Packs all logs into a ZIP and attaches it to an email</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm günlükleri bir ZIP dosyasında toplar ve bir e-postaya ekler</translation>
     </message>
     <message>
         <source>Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliştirme</translation>
     </message>
     <message>
         <source>Feedback / Report Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Bildirim / Sorun Bildir</translation>
     </message>
     <message>
         <source>Opens an email with app and system info prefilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama ve sistem bilgileri önceden doldurulmuş bir e-posta açar</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Bildirim</translation>
     </message>
     <message>
         <source>Set up the extension in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantıyı tarayıcınızın uzantı ayarlarında kurun</translation>
     </message>
     <message>
         <source>Extension is set up for your browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantı tarayıcınız için kuruldu</translation>
     </message>
     <message>
         <source>Extension is not set up - load it in your browser&apos;s extension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantı kurulu değil - tarayıcınızın uzantı ayarlarında yükleyin</translation>
     </message>
 </context>
 <context>
     <name>AppLanguage</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Varsayılanı</translation>
     </message>
 </context>
 <context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme:</translation>
     </message>
     <message>
         <source>Choose how toolbar buttons are displayed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğu düğmelerinin nasıl gösterileceğini seçin:</translation>
     </message>
     <message>
         <source>Icon Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Simge</translation>
     </message>
     <message>
         <source>Text Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Metin</translation>
     </message>
     <message>
         <source>Icon and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge ve Metin</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Okundu</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Toolbar Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç Çubuğu Görünümü</translation>
     </message>
     <message>
         <source>Choose which buttons appear in the toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğunda hangi düğmelerin görüneceğini seçin:</translation>
     </message>
     <message>
         <source>Delete Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Silme Düğmesi</translation>
     </message>
     <message>
         <source>Show/hide the delete button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğundaki silme düğmesini gösterir/gizler</translation>
     </message>
     <message>
         <source>Crawler Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama Aracı Düğmesi</translation>
     </message>
     <message>
         <source>Show/hide the Crawler button in the main window toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana pencere araç çubuğundaki Tarama Aracı düğmesini gösterir/gizler</translation>
     </message>
     <message>
         <source>Favorite Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Düğmesi</translation>
     </message>
     <message>
         <source>Show/hide the favorite button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğundaki favori düğmesini gösterir/gizler</translation>
     </message>
     <message>
         <source>Mark Read Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Okundu Düğmesi</translation>
     </message>
     <message>
         <source>Show/hide the mark as read/unread button in the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğundaki okundu/okunmadı düğmesini gösterir/gizler</translation>
     </message>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler Menüsü</translation>
     </message>
     <message>
         <source>Show/hide the options menu button in the toolbar. Its export commands are also available under File → Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç çubuğundaki seçenekler menüsü düğmesini gösterir/gizler. Buradaki dışa aktarma komutları Dosya → Dışa Aktar altında da bulunur.</translation>
     </message>
     <message>
         <source>Toolbar Button Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç Çubuğu Düğmeleri</translation>
     </message>
     <message>
         <source>Choose which icons appear in the list view:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste görünümünde hangi simgelerin görüneceğini seçin:</translation>
     </message>
     <message>
         <source>Show Favorite Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Simgelerini Göster</translation>
     </message>
     <message>
         <source>Show/hide favorite heart icons in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe listesindeki favori kalp simgelerini gösterir/gizler</translation>
     </message>
     <message>
         <source>Show Read/Unread Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>Okundu/Okunmadı Göstergelerini Göster</translation>
     </message>
     <message>
         <source>Show/hide read status indicators in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe listesindeki okunma durumu göstergelerini gösterir/gizler</translation>
     </message>
     <message>
         <source>Show Favicons in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Listede Site Simgelerini Göster</translation>
     </message>
     <message>
         <source>Show/hide website favicons in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe listesindeki web sitesi simgelerini gösterir/gizler</translation>
     </message>
     <message>
         <source>Show Tags in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Listede Etiketleri Göster</translation>
     </message>
     <message>
         <source>Show/hide tags in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe listesindeki etiketleri gösterir/gizler</translation>
     </message>
     <message>
         <source>Show File Sizes in List</source>
-        <translation type="unfinished"></translation>
+        <translation>Listede Dosya Boyutlarını Göster</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item list view</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe listesi görünümündeki dosya boyutlarını gösterir/gizler</translation>
     </message>
     <message>
         <source>Show File Sizes in Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlıkta Dosya Boyutlarını Göster</translation>
     </message>
     <message>
         <source>Show/hide file sizes in the item detail header</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe ayrıntı başlığındaki dosya boyutlarını gösterir/gizler</translation>
     </message>
     <message>
         <source>Example Item Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Örnek Öğe Başlığı</translation>
     </message>
     <message>
         <source>List View Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste Görünümü</translation>
     </message>
     <message>
         <source>Choose which sections appear in the sidebar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar çubuğunda hangi bölümlerin görüneceğini seçin:</translation>
     </message>
     <message>
         <source>Library Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık Bölümü</translation>
     </message>
     <message>
         <source>Show/hide the Library section (Inbox, Recent, All Items, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık bölümünü (Gelen Kutusu, Son Eklenenler, Tüm Öğeler vb.) gösterir/gizler</translation>
     </message>
     <message>
         <source>Archiv Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv Bölümü</translation>
     </message>
     <message>
         <source>Show/hide the Archiv folders section</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv klasörleri bölümünü gösterir/gizler</translation>
     </message>
     <message>
         <source>Collections Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonlar Bölümü</translation>
     </message>
     <message>
         <source>Show/hide the Collections section</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonlar bölümünü gösterir/gizler</translation>
     </message>
     <message>
         <source>Tags Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketler Bölümü</translation>
     </message>
     <message>
         <source>Show/hide the Tags section</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketler bölümünü gösterir/gizler</translation>
     </message>
     <message>
         <source>At least one section should be visible</source>
-        <translation type="unfinished"></translation>
+        <translation>En az bir bölüm görünür olmalıdır</translation>
     </message>
     <message>
         <source>Sidebar Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar Çubuğu Görünürlüğü</translation>
     </message>
     <message>
         <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Oca 2024 • 2,4 MB</translation>
     </message>
     <message>
         <source>Jan 15, 2024</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Oca 2024</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
     <message>
         <source>The new name is the same as the current name</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad, geçerli adla aynı</translation>
     </message>
     <message>
         <source>A folder with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu adda bir klasör zaten var</translation>
     </message>
     <message>
         <source>Invalid folder name provided</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz klasör adı</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be renamed or moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen Kutusu klasörü yeniden adlandırılamaz veya taşınamaz</translation>
     </message>
     <message>
         <source>The Inbox folder cannot be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen Kutusu klasörü silinemez</translation>
     </message>
     <message>
         <source>A folder cannot be moved into itself or one of its subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir klasör kendi içine veya alt klasörlerinden birine taşınamaz</translation>
     </message>
     <message>
         <source>The folder is already in this location</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör zaten bu konumda</translation>
     </message>
     <message>
         <source>No library is currently loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü bir kitaplık yok</translation>
     </message>
     <message>
         <source>Not a folder of the library&apos;s Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığın Archiv klasörüne ait bir klasör değil: %1</translation>
     </message>
     <message>
         <source>The items in %1 could not be deleted; the folder was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu klasördeki öğeler silinemedi, klasör korundu: %1</translation>
     </message>
 </context>
 <context>
     <name>ArchivFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörü Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Renaming folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör yeniden adlandırılıyor...</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: %1</translation>
     </message>
 </context>
 <context>
     <name>ArticleReaderView</name>
     <message>
         <source>Preparing Reader View…</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuyucu görünümü hazırlanıyor…</translation>
     </message>
     <message>
         <source>The saved content for this page could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sayfanın kayıtlı içeriği bulunamadı.</translation>
     </message>
     <message>
         <source>There is no saved content to build the reader view from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuyucu görünümünü oluşturmak için kayıtlı içerik yok.</translation>
     </message>
     <message>
         <source>This page is an overview rather than an article, so Reader mode can&apos;t simplify it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sayfa bir makale değil, bir genel bakış sayfası; bu yüzden okuyucu görünümü onu sadeleştiremiyor.</translation>
     </message>
 </context>
 <context>
     <name>BackForwardControls</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
 </context>
 <context>
     <name>BackupError</name>
     <message>
         <source>too many entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>çok fazla girdi: %1</translation>
     </message>
     <message>
         <source>not enough free space for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>şunun için yeterli boş alan yok: %1</translation>
     </message>
     <message>
         <source>entry larger than it declares: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>girdi, bildirdiğinden daha büyük: %1</translation>
     </message>
     <message>
         <source>unsafe entry path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>güvenli olmayan girdi yolu: %1</translation>
     </message>
     <message>
         <source>no Archiv folder inside</source>
-        <translation type="unfinished"></translation>
+        <translation>içinde Archiv klasörü yok</translation>
     </message>
     <message>
         <source>This file is not a valid library backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya geçerli bir kitaplık yedeği değil: %1</translation>
     </message>
     <message>
         <source>The library is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık kullanılamıyor.</translation>
     </message>
 </context>
 <context>
     <name>BackupExportControls</name>
     <message>
         <source>Export Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığı Dışa Aktar…</translation>
     </message>
     <message>
         <source>Exports all archived pages and collections as a .zip file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Archiving %1 of %2 files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivlenmiş tüm sayfaları ve koleksiyonları bir .zip dosyası olarak dışa aktarır.</translation>
     </message>
     <message>
         <source>Export Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığı Dışa Aktar</translation>
     </message>
     <message>
         <source>ZIP archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP arşivleri (*.zip)</translation>
     </message>
     <message>
         <source>Backup saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek kaydedildi: %1.</translation>
     </message>
     <message>
         <source>Could not save the backup to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek kaydedilemedi (%1): %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Archiving %1 of %n files…</source>
+        <translation>
+            <numerusform>Dosyalar arşivleniyor: %1 / %n…</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CaptureCoordinator</name>
     <message>
         <source>The library is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık açık değil.</translation>
     </message>
 </context>
 <context>
     <name>CaptureError</name>
     <message>
         <source>URL already archived: </source>
-        <translation type="unfinished"></translation>
+        <translation>URL zaten arşivlenmiş: </translation>
     </message>
     <message>
         <source>Network error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ hatası: </translation>
     </message>
     <message>
         <source>File system error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sistemi hatası: </translation>
     </message>
     <message>
         <source>Indexing error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dizinleme hatası: </translation>
     </message>
     <message>
         <source>Capture timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalama zaman aşımına uğradı</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz URL</translation>
     </message>
     <message>
         <source>Queue is full - please wait until a capture finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuyruk dolu - lütfen bir yakalamanın bitmesini bekleyin.</translation>
     </message>
     <message>
         <source>The page to replace no longer exists in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirilecek sayfa artık kitaplıkta yok.</translation>
     </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
     <message>
         <source>Capture Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalama Başarısız</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dene</translation>
     </message>
 </context>
 <context>
     <name>CaptureProgressView</name>
     <message>
         <source>Capturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalanıyor...</translation>
     </message>
 </context>
 <context>
     <name>CaptureQueueRow</name>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Waiting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleniyor…</translation>
     </message>
     <message>
         <source>Already archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten arşivlenmiş</translation>
     </message>
     <message>
         <source>Consent wall detected - &quot;Fix&quot; uses saved cookies, &quot;Open Browser&quot; lets you accept them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez onay ekranı algılandı - &quot;Düzelt&quot; kayıtlı çerezleri kullanır, &quot;Tarayıcıyı Aç&quot; çerezleri kabul etmenizi sağlar.</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyayı Kaydet</translation>
     </message>
     <message>
         <source>Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzelt</translation>
     </message>
     <message>
         <source>Retry using saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı çerezlerle yeniden dene</translation>
     </message>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcıyı Aç</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dene</translation>
     </message>
     <message>
         <source>Cancel capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalamayı iptal et</translation>
     </message>
     <message>
         <source>Remove from queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuyruktan kaldır</translation>
     </message>
 </context>
 <context>
     <name>CaptureSettingsView</name>
     <message>
         <source>Image Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Görsel Depolama</translation>
     </message>
     <message>
         <source>Separate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrı Dosyalar</translation>
     </message>
     <message>
         <source>One HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek HTML Dosyası</translation>
     </message>
     <message>
         <source>fflate Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>fflate Sıkıştırma</translation>
     </message>
     <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
-        <translation type="unfinished"></translation>
+        <translation>snapshot.html dosyasını kendiliğinden açılan bir arşiv olarak kaydeder, boyutu yaklaşık yarıya iner</translation>
     </message>
     <message>
         <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı sayfa kendiliğinden açılan bir arşiv (gzip + fflate) olarak saklanır. Uygulamada ve tarayıcılarda normal şekilde açılır, ancak dosya bir metin düzenleyicide düz HTML olarak okunamaz. Düz bir dosya için bunu kapatın veya Dosya → HTML Olarak Dışa Aktar&apos;ı kullanın.</translation>
     </message>
     <message>
         <source>Archive Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv Biçimi</translation>
     </message>
     <message>
         <source>Save duplicates without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyaları sormadan kaydet</translation>
     </message>
     <message>
         <source>Skip the warning when a page is already in your library</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa kitaplığınızda zaten varsa uyarıyı atla</translation>
     </message>
     <message>
         <source>When you save a page that is already in your library, it is saved again as a duplicate right away instead of showing a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığınızda zaten bulunan bir sayfayı kaydettiğinizde, uyarı gösterilmeden hemen bir kopya olarak yeniden kaydedilir.</translation>
     </message>
     <message>
         <source>Collapse empty ad slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş reklam alanlarını daralt</translation>
     </message>
     <message>
         <source>Blank ad boxes are hidden in the saved page</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş reklam kutuları kayıtlı sayfada gizlenir</translation>
     </message>
     <message>
         <source>Hides advertising containers that stay empty in the saved page (they otherwise appear as blank boxes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı sayfada boş kalan reklam kapsayıcılarını gizler (aksi hâlde boş kutular olarak görünürler).</translation>
     </message>
     <message>
         <source>Skip hidden page elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli sayfa öğelerini atla</translation>
     </message>
     <message>
         <source>Smaller archives: hidden variants and their images are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha küçük arşivler: gizli varyantlar ve görselleri dışarıda bırakılır</translation>
     </message>
     <message>
         <source>Leaves out elements the page hides (display:none) together with their images, as the SingleFile browser extension does by default. Pages archived with scripts keep everything, because their scripts may reveal hidden content offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfanın gizlediği öğeleri (display:none) görselleriyle birlikte dışarıda bırakır; SingleFile tarayıcı uzantısı da varsayılan olarak böyle yapar. Betiklerle arşivlenen sayfalar her şeyi korur, çünkü betikleri gizli içeriği çevrimdışıyken gösterebilir.</translation>
     </message>
     <message>
         <source>URL from Clipboard (Ctrl+Shift+V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodaki URL (Ctrl+Shift+V)</translation>
     </message>
     <message>
         <source>Show Quick Capture with URL pre-filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı Yakalama&apos;yı URL ile aç</translation>
     </message>
     <message>
         <source>Save immediately to Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemen Gelen Kutusu&apos;na kaydet</translation>
     </message>
     <message>
         <source>Choose what happens when you press Ctrl+Shift+V with a URL in the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoda bir URL varken Ctrl+Shift+V tuşlarına bastığınızda ne olacağını seçin.</translation>
     </message>
     <message>
         <source>Capture Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalama Davranışı</translation>
     </message>
     <message>
         <source>Always use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Her zaman kayıtlı çerezleri kullan</translation>
     </message>
     <message>
         <source>When capturing directly into inbox via Ctrl+Shift+V. Note: some sites like Reddit may produce archives up to 3× larger with cookies enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V ile doğrudan Gelen Kutusu&apos;na yakalarken. Not: Reddit gibi bazı sitelerde çerezler etkinken arşivler 3 kata kadar büyük olabilir.</translation>
     </message>
     <message>
         <source>JavaScript &amp; compatibility improvements for animations</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript ve animasyonlar için uyumluluk iyileştirmeleri</translation>
     </message>
     <message>
         <source>Keeps scripts and reveals scroll-animated content</source>
-        <translation type="unfinished"></translation>
+        <translation>Betikleri korur ve kaydırma animasyonlu içeriği görünür kılar</translation>
     </message>
     <message>
         <source>For Quick URL captures into the inbox: keeps the page&apos;s scripts in the archive and reveals scroll-animated content while capturing, so animation-heavy pages are saved completely. Archives get larger; features that need the original server won&apos;t work offline. Saved pages still display without scripts unless enabled per item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen Kutusu&apos;na yapılan Hızlı URL yakalamaları için: sayfanın betiklerini arşivde tutar ve yakalama sırasında kaydırma animasyonlu içeriği görünür kılar; böylece animasyon ağırlıklı sayfalar eksiksiz kaydedilir. Arşivler büyür; özgün sunucuya ihtiyaç duyan özellikler çevrimdışı çalışmaz. Kayıtlı sayfalar, öğe bazında etkinleştirilmedikçe yine betiksiz görüntülenir.</translation>
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Reddit yorumlarını aç</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden önce daraltılmış tüm yorum dizilerini yükle</translation>
     </message>
     <message>
         <source>For Reddit links saved directly to the Inbox: expands all collapsed comments and loads every &quot;more replies&quot; thread before saving, so the full discussion is archived. Also sets the default for the checkbox in the Quick Capture window. Capturing takes longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrudan Gelen Kutusu&apos;na kaydedilen Reddit bağlantıları için: kaydetmeden önce daraltılmış tüm yorumları genişletir ve her &quot;more replies&quot; dizisini yükler; böylece tartışmanın tamamı arşivlenir. Ayrıca Hızlı Yakalama penceresindeki onay kutusunun varsayılanını belirler. Yakalama daha uzun sürer.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Görselleri kaldır</translation>
     </message>
     <message>
         <source>Removes all images from pages captured directly into the Inbox. Use the size limit to keep small images such as icons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrudan Gelen Kutusu&apos;na yakalanan sayfalardan tüm görselleri kaldırır. Simgeler gibi küçük görselleri tutmak için boyut sınırını kullanın.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Markdown olarak kaydet</translation>
     </message>
     <message>
         <source>Stores only a Markdown version of the article text and its images; the saved HTML page is not kept. Saved pages can be converted later from their context menu. Combinable with &quot;Remove images&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Makale metninin ve görsellerinin yalnızca Markdown sürümünü saklar; kayıtlı HTML sayfası tutulmaz. Kayıtlı sayfalar daha sonra bağlam menülerinden dönüştürülebilir. &quot;Görselleri kaldır&quot; ile birlikte kullanılabilir.</translation>
     </message>
     <message>
         <source>Quick URL Captures</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı URL Yakalamaları</translation>
     </message>
     <message>
         <source>Applies to pages captured straight to the Inbox via Ctrl+Shift+V. The Quick Capture window offers the same options per page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V ile doğrudan Gelen Kutusu&apos;na yakalanan sayfalar için geçerlidir. Hızlı Yakalama penceresi aynı seçenekleri sayfa bazında sunar.</translation>
     </message>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcıyı Aç</translation>
     </message>
     <message>
         <source>Sign in to websites and store their cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitelerinde oturum açın ve çerezlerini saklayın</translation>
     </message>
     <message>
         <source>Cookie Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez Yöneticisi</translation>
     </message>
     <message>
         <source>Review and delete saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı çerezleri inceleyin ve silin</translation>
     </message>
     <message>
         <source>Website Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Sitesi Oturumu</translation>
     </message>
     <message>
         <source>Log into websites so their cookies are available for captures with &quot;Use saved cookies&quot; enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Kayıtlı çerezleri kullan&quot; etkinken çerezlerinin yakalamalarda kullanılabilmesi için web sitelerinde oturum açın.</translation>
     </message>
     <message>
         <source>Allow crawling external domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Dış alan adlarının taranmasına izin ver</translation>
     </message>
     <message>
         <source>Unlocks a per-crawl option to follow external links</source>
-        <translation type="unfinished"></translation>
+        <translation>Her tarama için dış bağlantıları izleme seçeneğini açar</translation>
     </message>
     <message>
         <source>By default the crawler stays on the start page&apos;s domain. Unlock this to make an &quot;allow external domains&quot; option available per crawl. Use with care - following external links can make crawls very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama aracı varsayılan olarak başlangıç sayfasının alan adında kalır. Her tarama için &quot;Dış alan adlarına izin ver&quot; seçeneğini kullanılabilir kılmak için bunu açın. Dikkatli kullanın - dış bağlantıları izlemek taramaları çok büyütebilir.</translation>
     </message>
     <message>
         <source>Hide crawl folders in sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama klasörlerini kenar çubuğunda gizle</translation>
     </message>
     <message>
         <source>The crawl still appears as a single row in the item list</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama, öğe listesinde yine tek bir satır olarak görünür</translation>
     </message>
     <message>
         <source>Each crawl stores its pages in its own subfolder. Hide these folders to keep the sidebar tidy - the crawl still appears as a single row in the item list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her tarama, sayfalarını kendi alt klasöründe saklar. Kenar çubuğunu düzenli tutmak için bu klasörleri gizleyin - tarama, öğe listesinde yine tek bir satır olarak görünür.</translation>
     </message>
     <message>
         <source>Respect robots.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>robots.txt kurallarına uy</translation>
     </message>
     <message>
         <source>Skips pages that a site&apos;s robots.txt asks crawlers not to fetch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitenin robots.txt dosyasının tarama araçlarından almamalarını istediği sayfaları atlar.</translation>
     </message>
     <message>
         <source>Applies to the static download engine. The browser engine always captures one page at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statik indirme motoru için geçerlidir. Tarayıcı motoru her zaman sayfaları tek tek yakalar.</translation>
     </message>
     <message>
         <source>Prefills for new crawls; both can be changed in the Crawler window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni taramalar için ön değerler; ikisi de Tarama Aracı penceresinde değiştirilebilir.</translation>
     </message>
     <message>
         <source>Delay between requests</source>
-        <translation type="unfinished"></translation>
+        <translation>İstekler arası gecikme</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Parallel downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Paralel indirmeler</translation>
     </message>
     <message>
         <source>Default link depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan bağlantı derinliği</translation>
     </message>
     <message>
         <source>Default page limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan sayfa sınırı</translation>
     </message>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama Aracı</translation>
     </message>
     <message>
         <source>Delay and parallel downloads apply to the static download engine - the browser engine always captures one page at a time. Link depth and page limit are prefills for new crawls and can be changed in the Crawler window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecikme ve paralel indirmeler statik indirme motoru için geçerlidir - tarayıcı motoru her zaman sayfaları tek tek yakalar. Bağlantı derinliği ve sayfa sınırı yeni taramalar için ön değerlerdir ve Tarama Aracı penceresinde değiştirilebilir.</translation>
     </message>
     <message>
         <source>Images are kept as separate files in their original format</source>
-        <translation type="unfinished"></translation>
+        <translation>Görseller özgün biçimlerinde ayrı dosyalar olarak tutulur</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 in a single HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Görseller tek bir HTML dosyasına Base64 olarak gömülür</translation>
     </message>
     <message>
         <source>Images are saved in a separate folder in their original format (JPEG, PNG, WebP, …). Smaller HTML file, original image quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görseller özgün biçimlerinde (JPEG, PNG, WebP, …) ayrı bir klasöre kaydedilir. HTML dosyası daha küçük, görsel kalitesi özgün.</translation>
     </message>
     <message>
         <source>Images are embedded as Base64 directly in the HTML. Single self-contained file, but larger and no original image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görseller doğrudan HTML içine Base64 olarak gömülür. Kendi kendine yeten tek bir dosya, ancak daha büyük ve özgün görsel dosyaları yok.</translation>
     </message>
     <message>
         <source>URLs will be saved immediately to the Inbox collection</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&apos;ler hemen Gelen Kutusu koleksiyonuna kaydedilecek</translation>
     </message>
 </context>
 <context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarıyla Yakalandı!</translation>
     </message>
 </context>
 <context>
     <name>CloudLibraryFolderPrompts</name>
     <message>
         <source>This folder is synced by %1. Your archives will leave this computer, and the database inside a synced folder can get corrupted or evicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klasör %1 tarafından eşitleniyor. Arşivleriniz bu bilgisayarın dışına çıkar ve eşitlenen bir klasördeki veritabanı bozulabilir veya yerelden kaldırılabilir.</translation>
     </message>
     <message>
         <source>Folder Not Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Kullanılamaz</translation>
     </message>
     <message>
         <source>This folder is Pellorin&apos;s own sync folder and cannot be used as the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klasör Pellorin&apos;in kendi eşitleme klasörüdür ve kitaplık olarak kullanılamaz.</translation>
     </message>
     <message>
         <source>Use a cloud-synced folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulutla eşitlenen bir klasör kullanılsın mı?</translation>
     </message>
     <message>
         <source>Use This Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Klasörü Kullan</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka Klasör Seç…</translation>
     </message>
 </context>
 <context>
     <name>CloudSyncedLibraryRow</name>
     <message>
         <source>Synced by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleyen: %1</translation>
     </message>
     <message>
         <source>Archives leave this computer; the database may get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivler bu bilgisayarın dışına çıkar; veritabanı bozulabilir.</translation>
     </message>
 </context>
 <context>
     <name>CollectionDestinationField</name>
     <message>
         <source>No matching collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen koleksiyon yok</translation>
     </message>
     <message>
         <source>Search collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonlarda ara...</translation>
     </message>
     <message>
         <source>No Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyon Yok</translation>
     </message>
 </context>
 <context>
     <name>CollectionDestinationModel</name>
     <message>
         <source>No Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyon Yok</translation>
     </message>
 </context>
 <context>
     <name>CollectionEditView</name>
     <message>
         <source>Edit Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonu Düzenle</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Collection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyon Adı</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge</translation>
     </message>
     <message>
         <source>Renaming collection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyon yeniden adlandırılıyor...</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: %1</translation>
     </message>
 </context>
 <context>
     <name>CollectionRow</name>
-    <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n öğe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CollectionSelectionView</name>
     <message>
         <source>Select Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonları Seç</translation>
     </message>
     <message>
         <source>Search collections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonlarda ara...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonlar</translation>
     </message>
     <message>
         <source>Smart Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Akıllı Koleksiyonlar</translation>
     </message>
     <message>
         <source>No Collections Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyon Bulunamadı</translation>
     </message>
     <message>
         <source>Try adjusting your search terms or create new collections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama terimlerinizi değiştirmeyi veya yeni koleksiyonlar oluşturmayı deneyin.</translation>
     </message>
 </context>
 <context>
     <name>CompactQuickCaptureWindow</name>
     <message>
         <source>Compact Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakt Hızlı Yakalama</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDuplicateCapture</name>
     <message>
         <source>Duplicate URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen URL</translation>
     </message>
     <message>
         <source>This URL has already been saved as &quot;%1&quot;. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu URL zaten &quot;%1&quot; olarak kaydedilmiş. Bir kopya olarak yeniden kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu URL zaten kaydedilmiş. Bir kopya olarak yeniden kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyayı Kaydet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir daha sorma</translation>
     </message>
 </context>
 <context>
     <name>ContentView</name>
     <message>
-        <source>Sidebar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Toggle sidebar visibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar çubuğunu göster/gizle</translation>
     </message>
     <message>
         <source>Toggle item list visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe listesini göster/gizle</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Show link graph of this crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu taramanın bağlantı grafiğini göster</translation>
     </message>
     <message>
         <source>Quick URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı URL</translation>
     </message>
     <message>
         <source>Quick Capture URL (Direct to Inbox)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı URL Yakalama (Doğrudan Gelen Kutusu&apos;na)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Delete selected item (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili öğeyi sil (%1)</translation>
     </message>
     <message>
         <source>Pellorin could not open the library&apos;s database and is working with a temporary one. Changes made now will not be saved when Pellorin quits.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete %1 items? This action can be undone with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin kitaplığın veritabanını açamadı ve geçici bir veritabanıyla çalışıyor. Şimdi yapılan değişiklikler Pellorin kapatıldığında kaydedilmeyecek.</translation>
     </message>
     <message>
         <source>this item</source>
-        <translation type="unfinished"></translation>
+        <translation>bu öğe</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; öğesini silmek istediğinizden emin misiniz? Bu işlem %2 ile geri alınabilir.</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeyi Sil</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Markdown Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Convert to Markdown Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show All Pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move To</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>The folder is not inside the library&apos;s Archiv folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör, kitaplığın Archiv klasörünün içinde değil.</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem Başarısız</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sidebar</source>
+        <translation>&amp;Kenar Çubuğu</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
+        <translation>
+            <numerusform>%n öğeyi silmek istediğinizden emin misiniz? Bu işlem %2 ile geri alınabilir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tags</source>
+        <translation>&amp;Etiketleri Düzenle</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Images</source>
+        <translation>&amp;Görselleri Kaldır</translation>
+    </message>
+    <message>
+        <source>&amp;Save Markdown Version</source>
+        <translation>Markdown Sürümünü &amp;Kaydet</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>Yalnızca Markdown&apos;a &amp;Dönüştür</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>Dışa &amp;Aktar</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>&amp;Tüm Taramayı Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Pages</source>
+        <translation>Tüm Sayfaları &amp;Göster</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Folder</source>
+        <translation>Klasörü &amp;Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>&amp;Move To</source>
+        <translation>Ta&amp;şı</translation>
     </message>
 </context>
 <context>
     <name>CookieManagerView</name>
     <message>
         <source>Cookie Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez Yöneticisi</translation>
     </message>
     <message>
         <source>Search by domain or cookie name…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alan adına veya çerez adına göre ara…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Loading cookies…</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerezler yükleniyor…</translation>
     </message>
     <message>
         <source>Delete All Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Çerezleri Sil</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete all %1 cookies?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>This will remove all cookies from the in-app browser. You will be logged out of all websites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem uygulama içi tarayıcıdaki tüm çerezleri kaldırır. Tüm web sitelerinde oturumunuz kapanır.</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Sil</translation>
     </message>
     <message>
         <source>No cookies matching &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ile eşleşen çerez yok</translation>
     </message>
     <message>
         <source>No cookies stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Saklanan çerez yok</translation>
     </message>
     <message>
         <source>Delete all cookies for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için tüm çerezleri sil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete all %n cookies?</source>
+        <translation>
+            <numerusform>%n çerezin tümü silinsin mi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cookies</source>
+        <translation>
+            <numerusform>%n çerez</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Delete All for %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete All for %1</source>
+        <translation>%1 için &amp;Tümünü Sil</translation>
     </message>
 </context>
 <context>
     <name>CookieRowView</name>
     <message>
         <source>Secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenli</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Delete this cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu çerezi sil</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum</translation>
     </message>
     <message>
-        <source>Delete Cookie</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete Cookie</source>
+        <translation>Çerezi &amp;Sil</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir dışa aktarma zaten sürüyor. Lütfen bekleyin.</translation>
     </message>
     <message>
         <source>Export Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleşik PDF Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF belgeleri (*.pdf)</translation>
     </message>
     <message>
         <source>Export Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleşik WARC Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>WARC files (*.warc)</source>
-        <translation type="unfinished"></translation>
+        <translation>WARC dosyaları (*.warc)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportProgressPanel</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Cancelling after the current page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli sayfadan sonra iptal ediliyor…</translation>
     </message>
     <message>
         <source>Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleşik PDF</translation>
     </message>
     <message>
         <source>Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleşik WARC</translation>
     </message>
     <message>
         <source>Exporting %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılıyor: %1…</translation>
     </message>
     <message>
         <source>%1 of %2 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 sayfa</translation>
     </message>
     <message>
         <source>less than a minute left</source>
-        <translation type="unfinished"></translation>
+        <translation>bir dakikadan az kaldı</translation>
     </message>
     <message>
         <source>about %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>yaklaşık %1 kaldı</translation>
     </message>
     <message>
         <source>Export Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa Aktarma İptal Edildi</translation>
     </message>
     <message>
         <source>No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir dosya yazılmadı.</translation>
     </message>
     <message>
         <source>%1 Export Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa Aktarma Tamamlandı: %1</translation>
     </message>
     <message>
         <source>All %1 pages were exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sayfanın tümü dışa aktarıldı.</translation>
     </message>
     <message>
         <source>%1 of %2 pages could not be exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 sayfa dışa aktarılamadı:</translation>
     </message>
 </context>
 <context>
     <name>CrawlExportService</name>
     <message>
         <source>None of the crawl&apos;s pages could be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramanın sayfalarından hiçbiri dışa aktarılamadı.</translation>
     </message>
     <message>
         <source>Failed to write the combined PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleşik PDF dosyası yazılamadı.</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedildi: %1</translation>
     </message>
     <message>
         <source>Crawl Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama Dışa Aktarıldı</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 saat</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saat</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dakika</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dakika</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu taramada %1 sayfa var. Birleşik bir PDF oluşturmak yaklaşık %2 sürebilir. Tahmin, dışa aktarma başladığında canlı olarak iyileştirilecek.</translation>
     </message>
 </context>
 <context>
     <name>CrawlFolderRenameSheet</name>
     <message>
         <source>Rename Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörü Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Adı</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem Başarısız</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphCanvas</name>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştır</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaklaştır</translation>
     </message>
     <message>
         <source>Fit Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiği Sığdır</translation>
     </message>
     <message>
         <source>Toggle Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketleri Göster/Gizle</translation>
     </message>
     <message>
         <source>Graph Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik Ayarları</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphSettingsPanel</name>
     <message>
         <source>Node Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Düğüm Boyutu</translation>
     </message>
     <message>
         <source>Node Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Düğüm Rengi</translation>
     </message>
     <message>
         <source>Link Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı Kalınlığı</translation>
     </message>
     <message>
         <source>Link Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı Mesafesi</translation>
     </message>
     <message>
         <source>Repel Force</source>
-        <translation type="unfinished"></translation>
+        <translation>İtme Kuvveti</translation>
     </message>
     <message>
         <source>Full Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Başlıklar</translation>
     </message>
     <message>
         <source>Show Link Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı Yönünü Göster</translation>
     </message>
     <message>
         <source>Arrow Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok Boyutu</translation>
     </message>
     <message>
         <source>Arrows Only on Hover</source>
-        <translation type="unfinished"></translation>
+        <translation>Oklar Yalnızca Üzerine Gelince</translation>
     </message>
     <message>
         <source>Hide Navigation Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezinme Bağlantılarını Gizle</translation>
     </message>
 </context>
 <context>
     <name>CrawlGraphView</name>
     <message>
         <source>Graph Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik Kullanılamıyor</translation>
     </message>
     <message>
         <source>The crawl manifest could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama bildirim dosyası okunamadı.</translation>
     </message>
     <message>
         <source>No Pages Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa Bulunamadı</translation>
     </message>
     <message>
         <source>This crawl folder has no pages to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu tarama klasöründe gösterilecek sayfa yok.</translation>
     </message>
     <message>
         <source>Crawl running — links may be incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama sürüyor — bağlantılar eksik olabilir</translation>
     </message>
     <message>
         <source>Close Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiği Kapat</translation>
     </message>
     <message>
         <source>%1 pages · %2 links</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sayfa · %2 bağlantı</translation>
     </message>
     <message>
         <source>Analyzing pages… %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfalar inceleniyor… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfalar inceleniyor…</translation>
     </message>
 </context>
 <context>
     <name>CrawlProgressView</name>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama Aracı</translation>
     </message>
     <message>
         <source>Scanning for links…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantılar aranıyor…</translation>
     </message>
     <message>
         <source>Review pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfaları incele</translation>
     </message>
     <message>
         <source>Downloading pages…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfalar indiriliyor…</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>Linking pages for offline use…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfalar çevrimdışı kullanım için bağlanıyor…</translation>
     </message>
     <message>
         <source>Reloading pages with the browser engine…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfalar tarayıcı motoruyla yeniden yükleniyor…</translation>
     </message>
     <message>
         <source>Crawl finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama tamamlandı</translation>
     </message>
     <message>
         <source>Crawl cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama iptal edildi</translation>
     </message>
     <message>
         <source>Crawl failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop &amp; Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama başarısız oldu</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdür</translation>
     </message>
     <message>
         <source>New Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Tarama</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunan</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilen</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlanan</translation>
     </message>
     <message>
         <source>Reload with Browser Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı Motoruyla Yeniden Yükle</translation>
     </message>
     <message>
         <source>Reloading replaces their static snapshots with browser captures for better compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden yükleme, daha iyi uyumluluk için statik anlık görüntüleri tarayıcı yakalamalarıyla değiştirir.</translation>
     </message>
     <message>
         <source>Show pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfaları göster</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısızları Yeniden Dene</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
-        <source> failed pages</source>
-        <translation type="unfinished"></translation>
+        <source>Stop &amp;&amp; Review</source>
+        <translation>Durdur ve İncele</translation>
     </message>
-    <message>
-        <source> pages use JavaScript-driven layouts</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n failed pages</source>
+        <translation>
+            <numerusform>%n başarısız sayfa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages use JavaScript-driven layouts</source>
+        <translation>
+            <numerusform>%n sayfa JavaScript tabanlı düzen kullanıyor</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CrawlReviewView</name>
     <message>
         <source>Filter pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfaları filtrele</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Seç</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçimi Kaldır</translation>
     </message>
     <message>
         <source>No pages match</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 pages found</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen sayfa yok</translation>
     </message>
     <message>
         <source>Download All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü İndir (%1)</translation>
     </message>
     <message>
         <source>%1 of %2 selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 pages could not be scanned - they are listed, but their links were not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 seçili</translation>
     </message>
     <message>
         <source>%1 matches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eşleşme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages found</source>
+        <translation>
+            <numerusform>%n sayfa bulundu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
+        <translation>
+            <numerusform>%n sayfa taranamadı - listede yer alıyorlar ancak bağlantıları izlenmedi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>CrawlSession</name>
     <message>
         <source>Too many redirects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok fazla yönlendirme.</translation>
     </message>
     <message>
         <source>The crawl&apos;s session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramanın oturumu sona erdi.</translation>
     </message>
 </context>
 <context>
     <name>CrawlSessionController</name>
     <message>
         <source>No pages found - check the URL and the scope settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa bulunamadı - URL&apos;yi ve kapsam ayarlarını kontrol edin.</translation>
     </message>
 </context>
 <context>
     <name>CrawlerWindowView</name>
     <message>
         <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama Aracı</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Start Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramayı Başlat</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Sitesi</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodan Yapıştır</translation>
     </message>
     <message>
         <source>Paste URL from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&apos;yi panodan yapıştır</translation>
     </message>
     <message>
         <source>Start Crawl first scans the site for links within the chosen depth. You then pick which pages to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Taramayı Başlat&quot; önce sitede seçilen derinlikteki bağlantıları tarar. Ardından hangi sayfaların indirileceğini siz seçersiniz.</translation>
     </message>
     <message>
         <source>Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapsam</translation>
     </message>
     <message>
         <source>How many link hops away from the start page the crawler follows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama aracının başlangıç sayfasından kaç bağlantı adımı uzağa gideceği</translation>
     </message>
     <message>
         <source>Link depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı derinliği</translation>
     </message>
     <message>
         <source>Stop the crawl after this many pages have been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kadar sayfa kaydedildikten sonra taramayı durdur</translation>
     </message>
     <message>
         <source>Page limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa sınırı</translation>
     </message>
     <message>
         <source>Include subdomains</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt alan adlarını dahil et</translation>
     </message>
     <message>
         <source>Also follow links to subdomains of the start domain, e.g. docs.example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç alan adının alt alan adlarına giden bağlantıları da izle, ör. docs.example.org</translation>
     </message>
     <message>
         <source>Allow external domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Dış alan adlarına izin ver</translation>
     </message>
     <message>
         <source>Follow links to other websites beyond the start domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç alan adının ötesindeki diğer web sitelerine giden bağlantıları izle</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>Static Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Statik İndirme</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı çerezleri kullan</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama içi tarayıcıdan kaydedilen çerezleri kullan - çerez afişlerini kapatmak veya oturum gerektiren sayfalara erişmek için yararlıdır</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript&apos;i kaydet</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfanın betiklerini arşivde tut. Dosya daha büyük olur; özgün sunucuya ihtiyaç duyan özellikler çevrimdışı çalışmaz.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Görselleri kaldır</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Keep small images by setting a size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görselleri kayıtlı sayfaya gömme. Dosya boyutu daha küçük olur. Bir boyut sınırı belirleyerek küçük görselleri tutabilirsiniz.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Markdown olarak kaydet</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfayı Markdown&apos;a dönüştür ve kayıtlı HTML sayfası olmadan yalnızca Markdown sürümünü sakla.</translation>
     </message>
     <message>
         <source>Only images above </source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca şundan büyük görseller: </translation>
     </message>
     <message>
         <source> KB</source>
-        <translation type="unfinished"></translation>
+        <translation> KB</translation>
     </message>
     <message>
         <source>Markdown-only pages have no saved HTML, so links between crawled pages won&apos;t work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Markdown olan sayfaların kayıtlı HTML&apos;si yoktur; bu yüzden taranan sayfalar arasındaki bağlantılar çevrimdışı çalışmaz.</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa başlığını kullanmak için boş bırakın</translation>
     </message>
     <message>
         <source>Crawl subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama alt klasörü</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyon</translation>
     </message>
     <message>
         <source>Separate with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgülle ayırın</translation>
     </message>
     <message>
         <source>Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt klasör</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketler</translation>
     </message>
     <message>
         <source>Renders each page in the hidden browser like a normal capture. Works on JavaScript-heavy sites, but saves one page at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her sayfayı normal bir yakalamada olduğu gibi gizli tarayıcıda işler. JavaScript ağırlıklı sitelerde çalışır, ancak sayfaları tek tek kaydeder.</translation>
     </message>
     <message>
         <source>Fast parallel downloads without a browser - best for static sites and self-hosted wikis. JavaScript is not executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı olmadan hızlı paralel indirmeler - statik siteler ve kendi barındırdığınız wikiler için en iyisi. JavaScript çalıştırılmaz.</translation>
     </message>
     <message>
         <source>The crawler stays on the start page&apos;s domain. Unlock external domains in Settings → Capture → Crawler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama aracı başlangıç sayfasının alan adında kalır. Dış alan adlarının kilidini Ayarlar → Yakalama → Tarama Aracı altında açın.</translation>
     </message>
     <message>
         <source>Caution: following external links can make crawls very large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat: dış bağlantıları izlemek taramaları çok büyütebilir.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseError</name>
     <message>
         <source>Database initialization failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı başlatılamadı: %1</translation>
     </message>
     <message>
         <source>Database migration failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı geçişi başarısız oldu: %1</translation>
     </message>
     <message>
         <source>Using in-memory database due to initialization issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatma sorunları nedeniyle bellek içi veritabanı kullanılıyor</translation>
     </message>
     <message>
         <source>Database integrity check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı bütünlük denetimi başarısız oldu</translation>
     </message>
 </context>
 <context>
     <name>DisabledDetailToolbarMirror</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori</translation>
     </message>
     <message>
         <source>Mark Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Okundu İşaretle</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
-        <source>No item selected</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;No item selected</source>
+        <translation>&amp;Seçili öğe yok</translation>
     </message>
 </context>
 <context>
     <name>ExportService</name>
     <message>
         <source>Cannot read “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” okunamıyor: %2</translation>
     </message>
     <message>
         <source>Cannot write “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” yazılamıyor: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Save as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı kaydet:</translation>
     </message>
     <message>
         <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>WARC Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>WARC archives (*.warc)</source>
-        <translation type="unfinished"></translation>
+        <translation>WARC arşivleri (*.warc)</translation>
     </message>
     <message>
         <source>WARC Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>WARC Dışa Aktarıldı</translation>
     </message>
     <message>
         <source>WARC saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>WARC kaydedildi: </translation>
     </message>
     <message>
         <source>Export as Web Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Arşivi Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>Web archives (*.webarchive)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web arşivleri (*.webarchive)</translation>
     </message>
     <message>
         <source>Web Archive Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Arşivi Dışa Aktarıldı</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedildi: </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
+        <translation>MHTML Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>MHTML archives (*.mhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>MHTML arşivleri (*.mhtml)</translation>
     </message>
     <message>
         <source>MHTML Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>MHTML Dışa Aktarıldı</translation>
     </message>
     <message>
         <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>HTML files (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML dosyaları (*.html *.htm)</translation>
     </message>
     <message>
         <source>HTML Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML Dışa Aktarıldı</translation>
     </message>
     <message>
         <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>Markdown files (*.md *.markdown)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown dosyaları (*.md *.markdown)</translation>
     </message>
     <message>
         <source>Markdown Export Successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown Dışa Aktarıldı</translation>
     </message>
     <message>
         <source>No saved HTML content found. Please ensure the item has been captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı HTML içeriği bulunamadı. Lütfen öğenin yakalandığından emin olun.</translation>
     </message>
     <message>
         <source>This item is saved as Markdown only and has no HTML version to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu öğe yalnızca Markdown olarak kaydedilmiş ve dışa aktarılacak bir HTML sürümü yok.</translation>
     </message>
     <message>
         <source>The saved page is stored in a compressed format that cannot be unpacked for export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı sayfa, dışa aktarma için açılamayan sıkıştırılmış bir biçimde saklanıyor.</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir dışa aktarma zaten sürüyor. Lütfen bekleyin.</translation>
     </message>
     <message>
         <source>No saved content found to export. Please ensure the item has been captured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarılacak kayıtlı içerik bulunamadı. Lütfen öğenin yakalandığından emin olun.</translation>
     </message>
     <message>
         <source>Converting a saved page to Markdown is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı bir sayfayı Markdown&apos;a dönüştürme kullanılamıyor.</translation>
     </message>
     <message>
         <source>Failed to encode the MHTML document.</source>
-        <translation type="unfinished"></translation>
+        <translation>MHTML belgesi kodlanamadı.</translation>
     </message>
     <message>
         <source>Failed to render PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF oluşturulamadı: %1</translation>
     </message>
     <message>
         <source>No saved HTML content found. Please ensure the item has been captured with HTML format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı HTML içeriği bulunamadı. Lütfen öğenin HTML biçiminde yakalandığından emin olun.</translation>
     </message>
     <message>
         <source>Library location not initialized. Please check your storage settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık konumu belirlenmemiş. Lütfen depolama ayarlarınızı kontrol edin.</translation>
     </message>
     <message>
         <source>Another export is already in progress. Please wait for it to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir dışa aktarma zaten sürüyor. Lütfen tamamlanmasını bekleyin.</translation>
     </message>
     <message>
         <source>The saved page did not finish loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı sayfanın yüklenmesi tamamlanmadı.</translation>
     </message>
     <message>
         <source>A part of the page could not be rendered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfanın bir kısmı işlenemedi.</translation>
     </message>
     <message>
         <source>The page could not be assembled into a PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa bir PDF&apos;de birleştirilemedi.</translation>
     </message>
     <message>
         <source>The item&apos;s URL is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğenin URL&apos;si geçersiz.</translation>
     </message>
     <message>
         <source>Cannot list “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” listelenemiyor: %2</translation>
     </message>
     <message>
         <source>Failed to render the web archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web arşivi oluşturulamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>FileStructureError</name>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sistemi hatası: %1</translation>
     </message>
     <message>
         <source>Invalid collection path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz koleksiyon yolu: %1</translation>
     </message>
     <message>
         <source>Library root URL not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık kök URL&apos;si belirlenmemiş</translation>
     </message>
     <message>
         <source>Item directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe dizini bulunamadı</translation>
     </message>
     <message>
         <source>Invalid or corrupted metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz veya bozuk meta veri</translation>
     </message>
     <message>
         <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyon yöneticisi başlatılmadı. Önce initializeLibrary() çağrılmalı.</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationField</name>
     <message>
         <source>Search folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörlerde ara...</translation>
     </message>
     <message>
         <source>No matching folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen klasör yok</translation>
     </message>
 </context>
 <context>
     <name>FolderDestinationModel</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen Kutusu</translation>
     </message>
 </context>
 <context>
     <name>FolderSearchField</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
 </context>
 <context>
     <name>FolderTargetPickerSheet</name>
     <message>
         <source>Move Contents To…</source>
-        <translation type="unfinished"></translation>
+        <translation>İçeriği Taşı…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Search folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörlerde ara...</translation>
     </message>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen Kutusu</translation>
     </message>
 </context>
 <context>
     <name>HtmlError</name>
     <message>
         <source>The HTML could not be parsed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML ayrıştırılamadı: %1</translation>
     </message>
     <message>
         <source>The selector &quot;%1&quot; is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; seçicisi geçerli değil.</translation>
     </message>
     <message>
         <source>The HTML document could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML belgesi değiştirilemedi: %1</translation>
     </message>
 </context>
 <context>
     <name>InitializationErrorView</name>
     <message>
         <source>Initialization Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatma Başarısız</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dene</translation>
     </message>
 </context>
 <context>
     <name>InitializationView</name>
     <message>
         <source>Initializing Pellorin...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin başlatılıyor...</translation>
     </message>
     <message>
         <source>Reading the library folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık klasörü okunuyor...</translation>
     </message>
-    <message>
-        <source>Reading the library folder... %1 items</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Reading the library folder... %n items</source>
+        <translation>
+            <numerusform>Kitaplık klasörü okunuyor... %n öğe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ItemDetailPlaceholder</name>
     <message>
         <source>Select an item to view details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntıları görmek için bir öğe seçin</translation>
     </message>
 </context>
 <context>
     <name>ItemDetailView</name>
     <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as .webarchive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Item Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe Kaldırıldı</translation>
     </message>
     <message>
         <source>This item was deleted on another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu öğe başka bir cihazda silindi.</translation>
     </message>
     <message>
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message>
         <source>Disable JavaScript for this saved page</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kayıtlı sayfa için JavaScript&apos;i devre dışı bırak</translation>
     </message>
     <message>
         <source>Run the saved page&apos;s JavaScript offline - features that need the original server won&apos;t work</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı sayfanın JavaScript&apos;ini çevrimdışı çalıştır - özgün sunucuya ihtiyaç duyan özellikler çalışmaz</translation>
     </message>
     <message>
         <source>Unfavorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriden Çıkar</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorilerden kaldır</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorilere ekle</translation>
     </message>
     <message>
         <source>Mark Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Okunmadı İşaretle</translation>
     </message>
     <message>
         <source>Mark Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Okundu İşaretle</translation>
     </message>
     <message>
         <source>Mark as unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Okunmadı olarak işaretle</translation>
     </message>
     <message>
         <source>Mark as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Okundu olarak işaretle</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Export, Copy URL, Show in File Manager, Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy URL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Combined PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as Combined WARC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa Aktar, URL&apos;yi Kopyala, Dosya Yöneticisinde Göster, Sil</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; öğesini silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeyi Sil</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>PDF Export Error</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Dışa Aktarma Hatası</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Export as &amp;PDF</source>
+        <translation>&amp;PDF Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as &amp;WARC</source>
+        <translation>&amp;WARC Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as .web&amp;archive</source>
+        <translation>.web&amp;archive Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as &amp;MHTML</source>
+        <translation>&amp;MHTML Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as &amp;HTML</source>
+        <translation>&amp;HTML Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Mar&amp;kdown Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;URL</source>
+        <translation>&amp;URL&apos;yi Kopyala</translation>
+    </message>
+    <message>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>&amp;Tüm Taramayı Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;PDF</source>
+        <translation>Birleşik &amp;PDF Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Export as Combined &amp;WARC</source>
+        <translation>Birleşik &amp;WARC Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>&amp;Show in File Manager</source>
+        <translation>Dosya &amp;Yöneticisinde Göster</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
     </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;PDF</source>
+        <translation>&amp;PDF Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Export as WARC</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;WARC</source>
+        <translation>&amp;WARC Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Export as WebArchive</source>
-        <translation type="unfinished"></translation>
+        <source>Export as Web&amp;Archive</source>
+        <translation>Web&amp;Archive Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Export as MHTML</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;MHTML</source>
+        <translation>&amp;MHTML Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Export as HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Export as &amp;HTML</source>
+        <translation>&amp;HTML Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Export as Markdown</source>
-        <translation type="unfinished"></translation>
+        <source>Export as Mar&amp;kdown</source>
+        <translation>Mar&amp;kdown Olarak Dışa Aktar</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <source>Combined &amp;PDF</source>
+        <translation>Birleşik &amp;PDF</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <source>Combined &amp;WARC</source>
+        <translation>Birleşik &amp;WARC</translation>
     </message>
 </context>
 <context>
     <name>ItemHeaderView</name>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcıda aç</translation>
     </message>
     <message>
         <source>Copy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantıyı kopyala</translation>
     </message>
     <message>
         <source>Link copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kopyalandı!</translation>
     </message>
     <message>
         <source>Edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketleri düzenle</translation>
     </message>
 </context>
 <context>
     <name>ItemInfoView</name>
     <message>
         <source>Removed at capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalama sırasında kaldırıldı</translation>
     </message>
     <message>
         <source>None on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfada yok</translation>
     </message>
     <message>
         <source>%1 of %2 saved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 kaydedildi</translation>
     </message>
     <message>
         <source>Item Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe Bilgileri</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel Bakış</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Copy URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&apos;yi Kopyala</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Alan Adı</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Okundu</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Okunmadı</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman Çizelgesi</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalanma</translation>
     </message>
     <message>
         <source>Storage &amp; Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama ve Teknik Bilgiler</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Boyutu</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlık Görüntü</translation>
     </message>
     <message>
         <source>Self-extracting archive (compressed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendiliğinden açılan arşiv (sıkıştırılmış)</translation>
     </message>
     <message>
         <source>Plain HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Düz HTML</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Görseller</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketler</translation>
     </message>
     <message>
         <source>Located In</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunduğu Yer</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikler</translation>
     </message>
     <message>
         <source>Total Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam Boyut</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 saved · %n could not be downloaded</source>
+        <translation>
+            <numerusform>%1 / %2 kaydedildi · %n indirilemedi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ItemListModel</name>
     <message>
         <source>Start Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç Sayfası</translation>
     </message>
     <message>
         <source>%1 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sayfa</translation>
     </message>
     <message>
         <source>Show More (%1 remaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha Fazla Göster (%1 kaldı)</translation>
     </message>
 </context>
 <context>
     <name>ItemListView</name>
     <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clear Tag Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tag: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group Crawls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back to </source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket Filtresini Temizle</translation>
     </message>
     <message>
         <source>Remove Images?</source>
-        <translation type="unfinished"></translation>
+        <translation>Görseller Kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Remove Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Görselleri Kaldır</translation>
     </message>
     <message>
         <source>Convert to Markdown Only?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Markdown&apos;a Dönüştürülsün mü?</translation>
     </message>
     <message>
-        <source>Convert &amp; Delete HTML</source>
-        <translation type="unfinished"></translation>
+        <source>Date (&amp;Newest)</source>
+        <translation>Tarih (En &amp;Yeni)</translation>
     </message>
     <message>
-        <source>Delete Crawl (%1 pages)</source>
-        <translation type="unfinished"></translation>
+        <source>Date (&amp;Oldest)</source>
+        <translation>Tarih (En &amp;Eski)</translation>
+    </message>
+    <message>
+        <source>&amp;Title (A-Z)</source>
+        <translation>&amp;Başlık (A-Z)</translation>
+    </message>
+    <message>
+        <source>T&amp;itle (Z-A)</source>
+        <translation>Baş&amp;lık (Z-A)</translation>
+    </message>
+    <message>
+        <source>&amp;Domain (A-Z)</source>
+        <translation>&amp;Alan Adı (A-Z)</translation>
+    </message>
+    <message>
+        <source>Do&amp;main (Z-A)</source>
+        <translation>Ala&amp;n Adı (Z-A)</translation>
+    </message>
+    <message>
+        <source>Size (&amp;Largest)</source>
+        <translation>Boy&amp;ut (En Büyük)</translation>
+    </message>
+    <message>
+        <source>&amp;Size (Smallest)</source>
+        <translation>Boyut (En &amp;Küçük)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n öğe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Etiket: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Group Crawls</source>
+        <translation>&amp;Taramaları Grupla</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Geri dön: %1</translation>
+    </message>
+    <message>
+        <source>Convert &amp;&amp; Delete HTML</source>
+        <translation>Dönüştür ve HTML&apos;yi Sil</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Crawl (%1 pages)</source>
+        <translation>Taramayı &amp;Sil (%1 sayfa)</translation>
     </message>
 </context>
 <context>
     <name>ItemMoveError</name>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sistemi hatası: %1</translation>
     </message>
     <message>
         <source>Source file or directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak dosya veya dizin bulunamadı</translation>
     </message>
     <message>
         <source>Library root directory not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık kök dizini bulunamadı</translation>
     </message>
     <message>
         <source>Target location already contains an item with this name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef konumda bu adda bir öğe zaten var</translation>
     </message>
     <message>
         <source>Insufficient permissions to move files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları taşımak için yetersiz izin</translation>
     </message>
 </context>
 <context>
     <name>ItemPostProcessing</name>
     <message>
         <source>Convert “%1” to Markdown and delete its saved HTML?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” Markdown&apos;a dönüştürülsün ve kayıtlı HTML&apos;si silinsin mi?</translation>
     </message>
     <message>
         <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğe Markdown&apos;a dönüştürülsün ve kayıtlı HTML&apos;leri silinsin mi?</translation>
     </message>
     <message>
         <source>Only the article text and its images are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca makale metni ve görselleri tutulur.</translation>
     </message>
     <message>
         <source>Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, and images outside the article text are removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sayfalardan bazıları bir taramaya ait: taramanın diğer sayfaları çevrimdışıyken artık bunlara bağlantı vermeyecek ve makale metni dışındaki görseller kaldırılacak.</translation>
     </message>
     <message>
         <source>The saved HTML is moved to the library trash and can be restored with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı HTML, kitaplığın çöp kutusuna taşınır ve Geri Al ile geri yüklenebilir.</translation>
     </message>
     <message>
         <source>This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem, kayıtlı sayfadaki tüm görselleri kaldırır ve çıkarılmış görsel dosyalarını siler. Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğedeki görseller kaldırılsın mı? Bu işlem, kayıtlı sayfalardaki tüm görselleri kaldırır ve çıkarılmış görsel dosyalarını siler. Bu işlem geri alınamaz.</translation>
     </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
     <message>
         <source>No saved content found for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu öğe için kayıtlı içerik bulunamadı.</translation>
     </message>
     <message>
         <source>The compressed snapshot could not be unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırılmış anlık görüntü açılamadı.</translation>
     </message>
 </context>
 <context>
     <name>ItemRenameSheet</name>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğeyi Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlık</translation>
     </message>
 </context>
 <context>
     <name>ItemRowDelegate</name>
     <message>
-        <source>%1 Pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Show all pages of this crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu taramanın tüm sayfalarını göster</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Pages</source>
+        <translation>
+            <numerusform>%n Sayfa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>LibrarySidebar</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Show &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show All Hidden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Sub-Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Delete Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide Crawl Folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Sub-Collection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörü Sil</translation>
     </message>
     <message>
         <source>Delete Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonu Sil</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem Başarısız</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; silinsin mi?</translation>
     </message>
     <message>
         <source>The folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör boş.</translation>
     </message>
     <message>
         <source>What should happen to the items inside?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete 1 Item &amp; Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp; Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>İçindeki öğelere ne yapılsın?</translation>
     </message>
     <message>
         <source>Move Contents to Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>İçeriği Başka Bir Klasöre Taşı…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the collection &apos;%1&apos;? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; koleksiyonunu silmek istediğinizden emin misiniz? Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık</translation>
     </message>
     <message>
         <source>Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonlar</translation>
     </message>
     <message>
         <source>No collections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz koleksiyon yok</translation>
     </message>
     <message>
         <source>Create new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni klasör oluştur</translation>
     </message>
     <message>
         <source>Create new collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni koleksiyon oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Hide &apos;%1&apos;</source>
+        <translation>Gi&amp;zle: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hidden</source>
+        <translation>&amp;Gizlenenleri Göster</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Hidden</source>
+        <translation>&amp;Tüm Gizlenenleri Göster</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Folder</source>
+        <translation>&amp;Alt Klasör Oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Yeniden Adlandır</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Folder</source>
+        <translation>Klasörü &amp;Sil</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Crawl Folders</source>
+        <translation>&amp;Tarama Klasörlerini Gizle</translation>
+    </message>
+    <message>
+        <source>&amp;Create Sub-Collection</source>
+        <translation>&amp;Alt Koleksiyon Oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Collection</source>
+        <translation>Koleksiyonu &amp;Düzenle</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Collection</source>
+        <translation>Koleksiyonu &amp;Sil</translation>
+    </message>
+    <message>
+        <source>Delete 1 Item &amp;&amp; Folder</source>
+        <translation>1 Öğeyi ve Klasörü Sil</translation>
+    </message>
+    <message>
+        <source>Delete %1 Items &amp;&amp; Folder</source>
+        <translation>%1 Öğeyi ve Klasörü Sil</translation>
     </message>
 </context>
 <context>
     <name>LiveWebView</name>
     <message>
         <source>Loading live content...</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı içerik yükleniyor...</translation>
     </message>
     <message>
         <source>Failed to Load Live Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı İçerik Yüklenemedi</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz URL</translation>
     </message>
     <message>
         <source>The request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>İstek zaman aşımına uğradı.</translation>
     </message>
 </context>
 <context>
     <name>LoginBrowserView</name>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı</translation>
     </message>
     <message>
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri git</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri git</translation>
     </message>
     <message>
         <source>Enter URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>URL girin...</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Yükle</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Pellorin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit Pellorin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç Çubuğu</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırala</translation>
     </message>
     <message>
         <source>Toolbar Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Araç Çubuğu Ayarları…</translation>
+    </message>
+    <message>
+        <source>&amp;About Pellorin</source>
+        <translation>Pellorin &amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates…</source>
+        <translation>&amp;Güncellemeleri Denetle…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings…</source>
+        <translation>&amp;Ayarlar…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Pellorin</source>
+        <translation>Pellorin&apos;den &amp;Çık</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation>Pencereyi &amp;Kapat</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Dü&amp;zen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Görünüm</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>&amp;Araç Çubuğunu Göster</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Pe&amp;ncere</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Yeni Pencere</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Küçült</translation>
     </message>
 </context>
 <context>
     <name>MarkdownConversionError</name>
     <message>
         <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>turndown.js uygulama paketinden yüklenemedi.</translation>
     </message>
     <message>
         <source>No saved HTML content found to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürülecek kayıtlı HTML içeriği bulunamadı.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML, Markdown&apos;a dönüştürülemedi: %1</translation>
     </message>
 </context>
 <context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown yükleniyor...</translation>
     </message>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenemedi</translation>
     </message>
     <message>
         <source>Could not find saved content directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı içerik dizini bulunamadı</translation>
     </message>
     <message>
         <source>No saved Markdown content found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı Markdown içeriği bulunamadı</translation>
     </message>
 </context>
 <context>
     <name>MirrorMaintainer</name>
     <message>
         <source>Restoring %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yükleniyor: %1 / %2…</translation>
     </message>
     <message>
         <source>Backing up item %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe yedekleniyor: %1 / %2…</translation>
     </message>
 </context>
 <context>
     <name>NameEntrySheet</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
 </context>
 <context>
     <name>NewSubfolderSheet</name>
     <message>
         <source>New Subfolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Alt Klasör</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör adı</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Create New Subfolder in &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni alt klasör oluştur: &apos;</translation>
     </message>
 </context>
 <context>
     <name>ObjectStoreError</name>
     <message>
         <source>The store cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Depo açılamıyor</translation>
     </message>
     <message>
         <source>The store file is not a readable database</source>
-        <translation type="unfinished"></translation>
+        <translation>Depo dosyası okunabilir bir veritabanı değil</translation>
     </message>
     <message>
         <source>The store file does not match the expected schema</source>
-        <translation type="unfinished"></translation>
+        <translation>Depo dosyası beklenen şemayla eşleşmiyor</translation>
     </message>
     <message>
         <source>The store was written by a newer version of Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Depo, Pellorin&apos;in daha yeni bir sürümüyle yazılmış</translation>
     </message>
     <message>
         <source>Fetching from the store failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Depodan okuma başarısız oldu</translation>
     </message>
     <message>
         <source>Saving to the store failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Depoya kaydetme başarısız oldu</translation>
     </message>
     <message>
         <source>Invalid store request</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz depo isteği</translation>
     </message>
     <message>
         <source>Store context used on the wrong thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Depo bağlamı yanlış iş parçacığında kullanıldı</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Welcome to Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin&apos;e Hoş Geldiniz</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Atla</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlayın</translation>
     </message>
     <message>
         <source>Archive web pages for offline reading with powerful search and organization features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sayfalarını güçlü arama ve düzenleme özellikleriyle çevrimdışı okumak için arşivleyin.</translation>
     </message>
     <message>
         <source>Offline First</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce Çevrimdışı</translation>
     </message>
     <message>
         <source>Read archived pages without internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivlenmiş sayfaları internet olmadan okuyun</translation>
     </message>
     <message>
         <source>Website Crawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Sitesi Tarama Aracı</translation>
     </message>
     <message>
         <source>Archive entire websites automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm web sitelerini otomatik olarak arşivleyin</translation>
     </message>
     <message>
         <source>Full-Text Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Metin Arama</translation>
     </message>
     <message>
         <source>Find content across all your archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm arşivlerinizde içerik bulun</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuyucu</translation>
     </message>
     <message>
         <source>Distraction-free reading for archived pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivlenmiş sayfalar için dikkat dağıtmayan okuma</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa Aktar</translation>
     </message>
     <message>
         <source>Export as PDF, WARC, WebArchive or HTML from File → Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya → Dışa Aktar üzerinden PDF, WARC, WebArchive veya HTML olarak dışa aktarın</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme</translation>
     </message>
     <message>
         <source>Keep your library in sync across your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığınızı tüm cihazlarınızda eşitli tutun</translation>
     </message>
     <message>
         <source>Choose Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık Konumunu Seçin</translation>
     </message>
     <message>
         <source>Select where to store your archived websites. This folder will contain all your archives and be accessible from other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivlenmiş web sitelerinizin nerede saklanacağını seçin. Bu klasör tüm arşivlerinizi içerecek ve diğer uygulamalardan erişilebilir olacak.</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel Konum Seç</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan Konumu Kullan</translation>
     </message>
     <message>
         <source>You can change this later in Settings → Storage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunu daha sonra Ayarlar → Depolama bölümünden değiştirebilirsiniz.</translation>
     </message>
     <message>
         <source>Sync &amp; Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme ve Yedekleme</translation>
     </message>
     <message>
         <source>Pellorin can keep your library in sync across your computers via a sync folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin, bir eşitleme klasörü aracılığıyla kitaplığınızı bilgisayarlarınız arasında eşitli tutabilir.</translation>
     </message>
     <message>
         <source>Enable Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantıları Etkinleştirin</translation>
     </message>
     <message>
         <source>Enable the Pellorin extension in your browser to save pages with one click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfaları tek tıklamayla kaydetmek için tarayıcınızda Pellorin uzantısını etkinleştirin.</translation>
     </message>
     <message>
         <source>Browser Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı Uzantısı</translation>
     </message>
     <message>
         <source>One-click archiving from your browser&apos;s toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcınızın araç çubuğundan tek tıklamayla arşivleme</translation>
     </message>
     <message>
         <source>Open Browser Extension Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı Uzantısı Ayarlarını Aç</translation>
     </message>
     <message>
         <source>Selected Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen Konum:</translation>
     </message>
     <message>
         <source>Default location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan konum:</translation>
     </message>
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleyen: %1. Arşivler bu bilgisayarın dışına çıkar ve veritabanı bozulabilir.</translation>
     </message>
 </context>
 <context>
     <name>OpenLoginBrowserRow</name>
     <message>
         <source>Open Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcıyı Aç</translation>
     </message>
     <message>
         <source>Open a browser to log in and save cookies - useful for sites that require a login or show cookie banners</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açıp çerezleri kaydetmek için bir tarayıcı açın - oturum gerektiren veya çerez afişi gösteren siteler için yararlıdır</translation>
     </message>
     <message>
         <source>Log into the site first so its cookies are available when &quot;Use saved cookies&quot; is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Kayıtlı çerezleri kullan&quot; etkinken çerezlerinin kullanılabilmesi için önce siteye oturum açın.</translation>
     </message>
 </context>
 <context>
     <name>OverflowIndicatorView</name>
     <message>
         <source>... (+%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>... (+%1)</translation>
     </message>
     <message>
         <source>Click to edit tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketleri düzenlemek için tıklayın</translation>
     </message>
 </context>
 <context>
     <name>PageStatusIndicator</name>
     <message>
         <source>Viewing live web page - not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı web sayfası görüntüleniyor - kaydedilmedi</translation>
     </message>
     <message>
         <source>Already archived: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten arşivlenmiş: %1</translation>
     </message>
     <message>
         <source>Saved as a static snapshot - click to fix rendering issues</source>
-        <translation type="unfinished"></translation>
+        <translation>Statik anlık görüntü olarak kaydedildi - görüntüleme sorunlarını düzeltmek için tıklayın</translation>
     </message>
     <message>
         <source>Viewing the saved copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Page…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save into Crawl &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Return to Saved Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı kopya görüntüleniyor</translation>
     </message>
     <message>
         <source>Couldn&apos;t Save Page into Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa Taramaya Kaydedilemedi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>This page was saved as a static snapshot in crawl &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sayfa &quot;%1&quot; taramasında statik anlık görüntü olarak kaydedildi.</translation>
     </message>
     <message>
         <source>This page was saved with the browser engine in crawl &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sayfa &quot;%1&quot; taramasında tarayıcı motoruyla kaydedildi.</translation>
     </message>
     <message>
         <source>If the page looks broken or elements are missing, reload it with the browser engine for better compatibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa bozuk görünüyorsa veya öğeler eksikse, daha iyi uyumluluk için tarayıcı motoruyla yeniden yükleyin.</translation>
     </message>
     <message>
         <source>Reload as Browser Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı Sürümü Olarak Yeniden Yükle</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page…</source>
+        <translation>Sayfayı &amp;Kaydet…</translation>
+    </message>
+    <message>
+        <source>Save into &amp;Crawl &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; &amp;Taramasına Kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Return to Saved Copy</source>
+        <translation>Kayıtlı Kopyaya &amp;Dön</translation>
     </message>
 </context>
 <context>
     <name>PellorinApp</name>
     <message>
         <source>© %1 The Pellorin developers. Free software under the GNU AGPL, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 Pellorin geliştiricileri. GNU AGPL sürüm 3 veya sonrası kapsamında özgür yazılım.</translation>
     </message>
     <message>
         <source>Saves web pages and whole websites into your own offline library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sayfalarını ve tüm web sitelerini kendi çevrimdışı kitaplığınıza kaydeder.</translation>
     </message>
     <message>
         <source>About Pellorin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin Hakkında</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle…</translation>
     </message>
     <message>
         <source>Pellorin is updated by your distribution&apos;s package manager.
 
 To get a newer version, update the system&apos;s packages with its software updater (for example &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin, dağıtımınızın paket yöneticisi tarafından güncellenir.
+
+Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyicisiyle güncelleyin (örneğin &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</translation>
     </message>
 </context>
 <context>
     <name>PellorinCommands</name>
     <message>
         <source>Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Başlatma Gerekli</translation>
     </message>
     <message>
         <source>The app needs to restart to fully apply the language change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil değişikliğinin tam olarak uygulanması için uygulamanın yeniden başlatılması gerekiyor.</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Yeniden Başlat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
-        <source>Export Whole Crawl</source>
-        <translation type="unfinished"></translation>
+        <source>Export Whole &amp;Crawl</source>
+        <translation>&amp;Tüm Taramayı Dışa Aktar</translation>
     </message>
     <message>
-        <source>Item</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Item</source>
+        <translation>&amp;Öğe</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Rename</source>
+        <translation>&amp;Yeniden Adlandır</translation>
     </message>
     <message>
-        <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
+        <source>Edit &amp;Tags</source>
+        <translation>&amp;Etiketleri Düzenle</translation>
     </message>
     <message>
-        <source>Toggle Favorite</source>
-        <translation type="unfinished"></translation>
+        <source>Toggle &amp;Favorite</source>
+        <translation>&amp;Favori Durumunu Değiştir</translation>
     </message>
     <message>
-        <source>Toggle Read Status</source>
-        <translation type="unfinished"></translation>
+        <source>Toggle R&amp;ead Status</source>
+        <translation>&amp;Okunma Durumunu Değiştir</translation>
     </message>
     <message>
-        <source>Remove Images</source>
-        <translation type="unfinished"></translation>
+        <source>Remove &amp;Images</source>
+        <translation>&amp;Görselleri Kaldır</translation>
     </message>
     <message>
-        <source>Save Markdown Version</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Save Markdown Version</source>
+        <translation>Markdown Sürümünü &amp;Kaydet</translation>
     </message>
     <message>
-        <source>Convert to Markdown Only</source>
-        <translation type="unfinished"></translation>
+        <source>Con&amp;vert to Markdown Only</source>
+        <translation>Yalnızca Markdown&apos;a &amp;Dönüştür</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
+        <source>E&amp;xport</source>
+        <translation>Dışa &amp;Aktar</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Sil</translation>
     </message>
     <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Capture</source>
+        <translation>&amp;Yakalama</translation>
     </message>
     <message>
-        <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Quick Capture</source>
+        <translation>&amp;Hızlı Yakalama</translation>
     </message>
     <message>
-        <source>Compact Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <source>C&amp;ompact Quick Capture</source>
+        <translation>&amp;Kompakt Hızlı Yakalama</translation>
     </message>
     <message>
-        <source>Quick Paste URL</source>
-        <translation type="unfinished"></translation>
+        <source>Quick &amp;Paste URL</source>
+        <translation>Hızlı URL &amp;Yapıştır</translation>
     </message>
     <message>
-        <source>Crawler</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Crawler</source>
+        <translation>&amp;Tarama Aracı</translation>
     </message>
     <message>
-        <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <source>C&amp;ollection</source>
+        <translation>&amp;Koleksiyon</translation>
     </message>
     <message>
-        <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <source>New &amp;Folder</source>
+        <translation>Yeni &amp;Klasör</translation>
     </message>
     <message>
-        <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <source>New &amp;Collection</source>
+        <translation>Yeni K&amp;oleksiyon</translation>
     </message>
     <message>
-        <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Expand All</source>
+        <translation>Tümünü &amp;Genişlet</translation>
     </message>
     <message>
-        <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <source>Co&amp;llapse All</source>
+        <translation>Tümünü &amp;Daralt</translation>
     </message>
     <message>
-        <source>Graph View</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Graph View</source>
+        <translation>&amp;Grafik Görünümü</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Help</source>
+        <translation>Ya&amp;rdım</translation>
     </message>
     <message>
-        <source>Change Language</source>
-        <translation type="unfinished"></translation>
+        <source>Change &amp;Language</source>
+        <translation>&amp;Dili Değiştir</translation>
     </message>
     <message>
-        <source>Send Feedback…</source>
-        <translation type="unfinished"></translation>
+        <source>Send &amp;Feedback…</source>
+        <translation>&amp;Geri Bildirim Gönder…</translation>
     </message>
 </context>
 <context>
     <name>QDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Adı</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: %1</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Pellorin is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellorin zaten çalışıyor</translation>
     </message>
     <message>
         <source>Two instances working on the same library can corrupt data and crash. Please quit one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı kitaplık üzerinde çalışan iki örnek verileri bozabilir ve çökebilir. Lütfen birini kapatın.</translation>
     </message>
     <message>
         <source>Quit This Instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Örnekten Çık</translation>
     </message>
     <message>
         <source>Continue Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Yine de Devam Et</translation>
     </message>
     <message>
         <source>Export Combined PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleşik PDF Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>Export Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Yine de Dışa Aktar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Export Combined WARC</source>
-        <translation type="unfinished"></translation>
+        <translation>Birleşik WARC Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa Aktarma Başarısız</translation>
     </message>
     <message>
         <source>Action Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Again in Browser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Page to Crawl…</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem Başarısız</translation>
     </message>
     <message>
         <source>Add Page to Crawl</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramaya Sayfa Ekle</translation>
     </message>
     <message>
         <source>Address of the page to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenecek sayfanın adresi:</translation>
+    </message>
+    <message>
+        <source>&amp;Capture Again in Browser</source>
+        <translation>&amp;Tarayıcıda Yeniden Yakala</translation>
+    </message>
+    <message>
+        <source>&amp;Add Page to Crawl…</source>
+        <translation>Ta&amp;ramaya Sayfa Ekle…</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureCoreView</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı Yakalama</translation>
     </message>
     <message>
         <source>Enter URL...</source>
-        <translation type="unfinished"></translation>
+        <translation>URL girin...</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodan yapıştır</translation>
     </message>
     <message>
         <source>Please enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen geçerli bir URL girin</translation>
     </message>
     <message>
         <source>Custom title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel başlık (isteğe bağlı)</translation>
     </message>
     <message>
         <source>Tags (comma-separated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketler (virgülle ayrılmış)</translation>
     </message>
     <message>
         <source>Collections</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonlar</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Handle Cookie Consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez Onayını Yönet</translation>
     </message>
     <message>
         <source>Allow Duplicate URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen URL&apos;lere İzin Ver</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakala</translation>
     </message>
     <message>
         <source>Collections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyonlar: %1</translation>
     </message>
     <message>
         <source>Smart Collections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akıllı Koleksiyonlar: %1</translation>
     </message>
     <message>
         <source>Duplicate URL Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen URL Bulundu</translation>
     </message>
     <message>
         <source>This URL was already captured as &apos;%1&apos;. Would you like to capture it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu URL zaten &apos;%1&apos; olarak yakalanmış. Yeniden yakalamak ister misiniz?</translation>
     </message>
     <message>
         <source>This URL has already been captured. Would you like to capture it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu URL zaten yakalanmış. Yeniden yakalamak ister misiniz?</translation>
     </message>
     <message>
         <source>Capture Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Yine de Yakala</translation>
     </message>
     <message>
         <source>View Existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut Olanı Görüntüle</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureError</name>
     <message>
         <source>The page has no address to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfanın yakalanacak bir adresi yok.</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureForm</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter website URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesi URL&apos;sini girin</translation>
     </message>
     <message>
         <source>Paste from Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodan Yapıştır</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (⌘V)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&apos;yi panodan yapıştır (⌘V)</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz URL</translation>
     </message>
     <message>
         <source>Use saved cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı çerezleri kullan</translation>
     </message>
     <message>
         <source>Use cookies saved from the in-app browser - helpful for dismissing cookie banners or accessing login-required pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama içi tarayıcıdan kaydedilen çerezleri kullan - çerez afişlerini kapatmak veya oturum gerektiren sayfalara erişmek için yararlıdır</translation>
     </message>
     <message>
         <source>Save JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript&apos;i kaydet</translation>
     </message>
     <message>
         <source>Keep the page&apos;s scripts in the archive. Larger file; features that need the original server won&apos;t work offline. The saved page displays without scripts unless enabled per item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfanın betiklerini arşivde tut. Dosya daha büyük olur; özgün sunucuya ihtiyaç duyan özellikler çevrimdışı çalışmaz. Kayıtlı sayfa, öğe bazında etkinleştirilmedikçe betiksiz görüntülenir.</translation>
     </message>
     <message>
         <source>Open all Reddit comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Reddit yorumlarını aç</translation>
     </message>
     <message>
         <source>Load all collapsed comment threads before saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden önce daraltılmış tüm yorum dizilerini yükle</translation>
     </message>
     <message>
         <source>Expands all collapsed comments and loads every &quot;more replies&quot; thread before saving, so the full discussion is archived. Capturing takes longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetmeden önce daraltılmış tüm yorumları genişletir ve her &quot;more replies&quot; dizisini yükler; böylece tartışmanın tamamı arşivlenir. Yakalama daha uzun sürer.</translation>
     </message>
     <message>
         <source>Remove images</source>
-        <translation type="unfinished"></translation>
+        <translation>Görselleri kaldır</translation>
     </message>
     <message>
         <source>Don&apos;t inline images into the saved page. Smaller file size. Use the slider to keep small images and only remove images above a size limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görselleri kayıtlı sayfaya gömme. Dosya boyutu daha küçük olur. Küçük görselleri tutup yalnızca belirli bir boyutun üzerindekileri kaldırmak için kaydırıcıyı kullanın.</translation>
     </message>
     <message>
         <source>Save as Markdown only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Markdown</translation>
     </message>
     <message>
         <source>Convert the page to Markdown and store only the Markdown version, without the saved HTML page. Combinable with &quot;Remove images&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfayı Markdown&apos;a dönüştür ve kayıtlı HTML sayfası olmadan yalnızca Markdown sürümünü sakla. &quot;Görselleri kaldır&quot; ile birlikte kullanılabilir.</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef</translation>
     </message>
     <message>
         <source>Custom Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel Başlık</translation>
     </message>
     <message>
         <source>Leave empty to use page title</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa başlığını kullanmak için boş bırakın</translation>
     </message>
     <message>
         <source>Separate with commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgülle ayırın</translation>
     </message>
     <message>
         <source>URL length: %1/2000 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>URL uzunluğu: %1/2000 karakter</translation>
     </message>
 </context>
 <context>
     <name>QuickCaptureView</name>
     <message>
         <source>Quick Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı Yakalama</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakala</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Dene</translation>
     </message>
     <message>
         <source>Duplicate URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen URL</translation>
     </message>
     <message>
         <source>This URL has already been saved. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu URL zaten kaydedilmiş. Bir kopya olarak yeniden kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>This URL has already been saved as &quot;%1&quot;. Do you want to save it again as a duplicate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu URL zaten &quot;%1&quot; olarak kaydedilmiş. Bir kopya olarak yeniden kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Save Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyayı Kaydet</translation>
     </message>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir daha sorma</translation>
     </message>
 </context>
 <context>
     <name>QuickURLBadge</name>
     <message>
         <source>Quick URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı URL</translation>
     </message>
 </context>
 <context>
     <name>ReaderDecompressionError</name>
     <message>
         <source>Timed out while expanding compressed archive HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırılmış arşiv HTML&apos;si açılırken zaman aşımı oluştu</translation>
     </message>
     <message>
         <source>Invalid response while expanding compressed archive HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkıştırılmış arşiv HTML&apos;si açılırken geçersiz yanıt alındı</translation>
     </message>
 </context>
 <context>
     <name>ReaderExtractionError</name>
     <message>
         <source>This page doesn&apos;t contain an article that can be shown in Reader mode. Complex or app-like pages often can&apos;t be simplified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sayfada okuyucu görünümünde gösterilebilecek bir makale yok. Karmaşık veya uygulama benzeri sayfalar çoğu zaman sadeleştirilemez.</translation>
     </message>
     <message>
         <source>Building the reader view took too long. Open the saved page instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuyucu görünümünün oluşturulması çok uzun sürdü. Bunun yerine kayıtlı sayfayı açın.</translation>
     </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı Tipi</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <source>Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Tırnaklı</translation>
     </message>
     <message>
         <source>Rounded</source>
-        <translation type="unfinished"></translation>
+        <translation>Yuvarlak</translation>
     </message>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin Boyutu</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik</translation>
     </message>
     <message>
         <source>Narrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>Wide</source>
-        <translation type="unfinished"></translation>
+        <translation>Geniş</translation>
     </message>
     <message>
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır Aralığı</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıkı</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahat</translation>
     </message>
 </context>
 <context>
     <name>ReaderTypographyToolbarButton</name>
     <message>
         <source>Reader typography</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuyucu yazı biçimi</translation>
     </message>
 </context>
 <context>
     <name>ReaderUnavailableView</name>
     <message>
         <source>Reader Mode Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuyucu Görünümü Kullanılamıyor</translation>
     </message>
     <message>
         <source>Show Saved Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı Sayfayı Göster</translation>
     </message>
 </context>
 <context>
     <name>RelativeDateText</name>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>şimdi</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika sonra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat sonra</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>dün</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>yarın</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün sonra</numerusform>
         </translation>
     </message>
     <message>
         <source>last week</source>
-        <translation type="unfinished"></translation>
+        <translation>geçen hafta</translation>
     </message>
     <message>
         <source>next week</source>
-        <translation type="unfinished"></translation>
+        <translation>gelecek hafta</translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hafta önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hafta sonra</numerusform>
         </translation>
     </message>
     <message>
         <source>last month</source>
-        <translation type="unfinished"></translation>
+        <translation>geçen ay</translation>
     </message>
     <message>
         <source>next month</source>
-        <translation type="unfinished"></translation>
+        <translation>gelecek ay</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ay önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ay sonra</numerusform>
         </translation>
     </message>
     <message>
         <source>last year</source>
-        <translation type="unfinished"></translation>
+        <translation>geçen yıl</translation>
     </message>
     <message>
         <source>next year</source>
-        <translation type="unfinished"></translation>
+        <translation>gelecek yıl</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yıl önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yıl sonra</numerusform>
         </translation>
     </message>
 </context>
@@ -3775,934 +3866,960 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>RemoveImagesSliderRow</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>5 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>5 MB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>All images are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm görseller kaldırılır</translation>
     </message>
     <message>
         <source>Only images larger than %1 are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca %1 boyutundan büyük görseller kaldırılır</translation>
     </message>
 </context>
 <context>
     <name>SavedPageStyles</name>
     <message>
         <source>Video not archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Video arşivlenmedi</translation>
     </message>
 </context>
 <context>
     <name>SavedWebView</name>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenemedi</translation>
     </message>
     <message>
         <source>Could not find saved content directory - check library initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı içerik dizini bulunamadı - kitaplığın başlatılmasını kontrol edin</translation>
     </message>
     <message>
         <source>Saved HTML content not found - please try recapturing this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı HTML içeriği bulunamadı - lütfen bu öğeyi yeniden yakalamayı deneyin</translation>
     </message>
 </context>
 <context>
     <name>SearchIndexStatus</name>
     <message>
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama dizini yeniden oluşturuluyor: sayfa metninde henüz tam arama yapılamıyor.</translation>
     </message>
     <message>
         <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama dizini yeniden oluşturuluyor (%1 / %2 öğe): kalanların sayfa metninde henüz arama yapılamıyor.</translation>
     </message>
 </context>
 <context>
     <name>SearchOptionsPanel</name>
     <message>
         <source>Search entire library</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm kitaplıkta ara</translation>
     </message>
     <message>
         <source>Search the entire library instead of only the current view</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca geçerli görünümde değil, tüm kitaplıkta ara</translation>
     </message>
     <message>
         <source>Search page content</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa içeriğinde ara</translation>
     </message>
     <message>
         <source>Also search the archived page content, not just titles, domains, and tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca başlıklar, alan adları ve etiketlerde değil, arşivlenmiş sayfa içeriğinde de ara</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalama</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş</translation>
     </message>
 </context>
 <context>
     <name>SidebarCollectionCreationView</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Klasör</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>No library location set. Please configure in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık konumu belirlenmemiş. Lütfen Ayarlar&apos;dan yapılandırın.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum</translation>
     </message>
     <message>
         <source>Folders will be created in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörlerin oluşturulacağı yer:</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: %1</translation>
     </message>
     <message>
         <source>Failed to create folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör oluşturulamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>SidebarFilter</name>
     <message>
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen Kutusu</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Eklenenler</translation>
     </message>
     <message>
         <source>All Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Öğeler</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriler</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Okunmamış</translation>
     </message>
 </context>
 <context>
     <name>SidebarSelection</name>
     <message>
         <source>Collection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyon: %1</translation>
     </message>
 </context>
 <context>
     <name>SingleFileError</name>
     <message>
         <source>Failed to load page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa yüklenemedi: %1</translation>
     </message>
     <message>
         <source>JavaScript execution failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript çalıştırılamadı: %1</translation>
     </message>
     <message>
         <source>Archive processing stalled (no progress for %1s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv işleme takıldı (%1 sn boyunca ilerleme yok)</translation>
     </message>
     <message>
         <source>Unsupported result type from JavaScript: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript&apos;ten desteklenmeyen sonuç türü: %1</translation>
     </message>
     <message>
         <source>File system error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sistemi hatası: %1</translation>
     </message>
     <message>
         <source>Invalid URL provided</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz URL verildi</translation>
     </message>
     <message>
         <source>loader.html not found in the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>loader.html kurulumda bulunamadı</translation>
     </message>
     <message>
         <source>JavaScript resources not found in the installation</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript kaynakları kurulumda bulunamadı</translation>
     </message>
     <message>
         <source>Operation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem zaman aşımına uğradı</translation>
     </message>
     <message>
         <source>No content returned from archive processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv işleme hiçbir içerik döndürmedi</translation>
     </message>
     <message>
         <source>Archive engine libraries not properly loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv motoru kitaplıkları düzgün yüklenmedi</translation>
     </message>
     <message>
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çerez onay ekranı algılandı - tarayıcıda çerezleri kabul edin, ardından yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>SingleFileRunError</name>
     <message>
         <source>The capture was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakalama iptal edildi.</translation>
     </message>
 </context>
 <context>
     <name>SmartCollectionCreationView</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Collection Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyon Adı</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge</translation>
     </message>
     <message>
         <source>New Sub-Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Alt Koleksiyon</translation>
     </message>
     <message>
         <source>New Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Koleksiyon</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: %1</translation>
     </message>
 </context>
 <context>
     <name>SmartCollectionRow</name>
-    <message>
-        <source>%1 explicit items</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n explicit items</source>
+        <translation>
+            <numerusform>%n doğrudan eklenmiş öğe</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StorageSettingsModel</name>
     <message>
         <source>Calculating...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The backup contains %1 items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imported %1 item(s); %2 local item(s) were newer and kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importing %1 of %2 items…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Indexed %1 items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesaplanıyor...</translation>
     </message>
     <message>
         <source>Could not copy %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanamadı (%1): %2</translation>
     </message>
     <message>
         <source>Library replaced from backup. The previous content is in the internal trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık yedekten değiştirildi. Önceki içerik dahili çöp kutusunda.</translation>
     </message>
     <message>
         <source>Creating database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı oluşturuluyor...</translation>
     </message>
     <message>
         <source>Failed to create database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı oluşturulamadı: %1</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör oluşturulamadı: %1</translation>
     </message>
     <message>
         <source>The library&apos;s database could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığın veritabanı açılamadı.</translation>
     </message>
     <message>
         <source>Database created successfully. Ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı başarıyla oluşturuldu. Kullanıma hazır.</translation>
     </message>
     <message>
         <source>Error: No library location set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Found existing library with %1 items. Loading...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Library loaded successfully with %1 existing items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: Kitaplık konumu belirlenmemiş</translation>
     </message>
     <message>
         <source>Database missing. Please confirm creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı eksik. Lütfen oluşturmayı onaylayın.</translation>
     </message>
     <message>
         <source>Partial library found. Completing initialization...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksik bir kitaplık bulundu. Başlatma tamamlanıyor...</translation>
     </message>
     <message>
         <source>Library structure completed. Ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık yapısı tamamlandı. Kullanıma hazır.</translation>
     </message>
     <message>
         <source>Creating new library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kitaplık oluşturuluyor...</translation>
     </message>
     <message>
         <source>New library created successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kitaplık başarıyla oluşturuldu.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <translation>
+            <numerusform>Yedekte %n öğe var. Birleştir her şeyi korur ve eksik ya da daha yeni olanları içe aktarır. Değiştir, kitaplığı yedekten yeniden başlatır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s).</source>
+        <translation>
+            <numerusform>%n öğe içe aktarıldı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n local item(s) were newer and kept.</source>
+        <translation>
+            <numerusform>%n yerel öğe daha yeni olduğu için korundu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed.</source>
+        <translation>
+            <numerusform>%n öğe başarısız oldu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %1 of %n items…</source>
+        <translation>
+            <numerusform>Öğeler içe aktarılıyor: %1 / %n…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n items.</source>
+        <translation>
+            <numerusform>%n öğe dizinlendi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found existing library with %n items. Loading...</source>
+        <translation>
+            <numerusform>%n öğeli mevcut bir kitaplık bulundu. Yükleniyor...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Library loaded successfully with %n existing items.</source>
+        <translation>
+            <numerusform>Kitaplık %n mevcut öğeyle başarıyla yüklendi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>StorageSettingsView</name>
     <message>
         <source>Library Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık Boyutu</translation>
     </message>
     <message>
         <source>Storage Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama Kullanımı</translation>
     </message>
     <message>
         <source>Rebuild Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizini Yeniden Oluştur</translation>
     </message>
     <message>
         <source>Items indexed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizinlenen öğeler</translation>
     </message>
     <message>
         <source>Rebuilding search index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama dizini yeniden oluşturuluyor...</translation>
     </message>
     <message>
         <source>Search Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama Dizini</translation>
     </message>
     <message>
         <source>Import Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedeği İçe Aktar…</translation>
     </message>
     <message>
         <source>Merges a backup into the library or replaces it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yedeği kitaplıkla birleştirir veya kitaplığı onunla değiştirir.</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme</translation>
     </message>
     <message>
         <source>The backup is a plain .zip of your archive - the saved pages inside stay readable in any file manager. Importing offers to merge (nothing is lost, newer versions win) or to replace the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek, arşivinizin düz bir .zip dosyasıdır - içindeki kayıtlı sayfalar her dosya yöneticisinde okunabilir kalır. İçe aktarırken birleştirme (hiçbir şey kaybolmaz, daha yeni sürümler kazanır) veya kitaplığı değiştirme seçeneği sunulur.</translation>
     </message>
     <message>
         <source>Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık Konumu</translation>
     </message>
     <message>
         <source>Initialize/Restore Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığı Başlat/Geri Yükle</translation>
     </message>
     <message>
         <source>Initialize or restore library from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığı başlat veya yedekten geri yükle</translation>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>Detects existing backups automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut yedekleri otomatik olarak algılar</translation>
     </message>
     <message>
         <source>Preserves existing items if found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunursa mevcut öğeleri korur</translation>
     </message>
     <message>
         <source>Creates new library if folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör boşsa yeni kitaplık oluşturur</translation>
     </message>
     <message>
         <source>Library Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık Yönetimi</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Yöneticisinde Aç</translation>
     </message>
     <message>
         <source>Change Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumu Değiştir</translation>
     </message>
     <message>
         <source>No library location set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık konumu belirlenmemiş</translation>
     </message>
     <message>
         <source>Choose where to store your archived websites:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivlenmiş web sitelerinizin nerede saklanacağını seçin:</translation>
     </message>
     <message>
         <source>Use Default Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan Konumu Kullan</translation>
     </message>
     <message>
         <source>Default: %1 (local)</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan: %1 (yerel)</translation>
     </message>
     <message>
         <source>Choose Custom Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel Konum Seç</translation>
     </message>
     <message>
         <source>Index not yet built</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizin henüz oluşturulmadı</translation>
     </message>
     <message>
         <source>Database Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Veritabanı Eksik</translation>
     </message>
     <message>
         <source>The selected library location doesn&apos;t have a database. Would you like to create a new database? This will allow you to store archives and collections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen kitaplık konumunda bir veritabanı yok. Yeni bir veritabanı oluşturmak ister misiniz? Bu, arşivleri ve koleksiyonları saklamanızı sağlar.</translation>
     </message>
     <message>
         <source>Create New Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Veritabanı Oluştur</translation>
     </message>
     <message>
         <source>Import Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedeği İçe Aktar</translation>
     </message>
     <message>
         <source>Merge into Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplıkla Birleştir</translation>
     </message>
     <message>
         <source>Replace Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığı Değiştir…</translation>
     </message>
     <message>
         <source>Replace Library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>Your current library is moved to the internal trash (recoverable) and replaced by the backup. If sync is active, the restored state is distributed to your other devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli kitaplığınız dahili çöp kutusuna taşınır (geri alınabilir) ve yedekle değiştirilir. Eşitleme etkinse geri yüklenen durum diğer cihazlarınıza dağıtılır.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>Choose Library Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık Konumunu Seçin</translation>
     </message>
     <message>
         <source>ZIP archives (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP arşivleri (*.zip)</translation>
     </message>
 </context>
 <context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” klasörü yok.</translation>
     </message>
     <message>
         <source>The folder “%1” cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” klasörüne yazılamıyor.</translation>
     </message>
     <message>
         <source>The sync folder cannot lie inside the library. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasörü kitaplığın içinde olamaz. Kitaplığın dışında bir klasör seçin.</translation>
     </message>
     <message>
         <source>The sync folder cannot hold the library. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasörü kitaplığı içeremez. Kitaplığın dışında bir klasör seçin.</translation>
     </message>
     <message>
         <source>“%1” in that folder is not a folder of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>O klasördeki “%1” ayrı bir klasör değil.</translation>
     </message>
 </context>
 <context>
     <name>SyncManager</name>
     <message>
         <source>Uploading %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşıya yükleniyor: %1 / %2…</translation>
     </message>
     <message>
         <source>Receiving %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alınıyor: %1 / %2…</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingsView</name>
     <message>
         <source>Restored %1 item(s); %2 already current</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğe geri yüklendi; %2 öğe zaten günceldi</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 başarısız</translation>
     </message>
     <message>
         <source>Choose Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme Klasörünü Seç</translation>
     </message>
     <message>
         <source>Sync is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme kapalı</translation>
     </message>
     <message>
         <source>Preparing the sync folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasörü hazırlanıyor…</translation>
     </message>
     <message>
         <source>Receiving library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık alınıyor…</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleniyor…</translation>
     </message>
     <message>
         <source>Active via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin (%1 üzerinden)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The cloud backup offers %1 item(s). Missing items are restored; newer local versions are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin</translation>
     </message>
     <message>
         <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bir bulut yedeği bildirim dosyası bulunamadı - geri yükleme, yedek alanında ne varsa onu kullanacak.</translation>
     </message>
     <message>
         <source>Restore from Cloud Backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut Yedeğinden Geri Yüklensin mi?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Yükle</translation>
     </message>
     <message>
         <source>Restore is not available right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yükleme şu anda kullanılamıyor.</translation>
     </message>
     <message>
         <source>Delete Cloud Backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut Yedeği Silinsin mi?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığın tam kopyasını eşitleme klasöründen kaldırır. Cihazlarınız yerel kitaplıklarını korur; eşitleme aktarım modunda çalışmaya devam eder.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Cloud backup deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut yedeği silindi.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme Verileri Silinsin mi?</translation>
     </message>
     <message>
         <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasöründeki TÜM eşitleme verilerini kaldırır - eşitleme günlüğü, cihaz kaydı ve varsa bulut yedeği. Diğer cihazlar, siz onları orada yeniden bağlayana kadar eşitlemeyi duraklatır. Bu cihazdaki kitaplık korunur ve yeni temel olur.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Remove Device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz Kaldırılsın mı?</translation>
     </message>
     <message>
         <source>Removes “%1” from the sync registry. Only do this for a device that no longer exists - a device that is still syncing re-registers automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” cihazını eşitleme kaydından kaldırır. Bunu yalnızca artık var olmayan bir cihaz için yapın - hâlâ eşitlenen bir cihaz kendini otomatik olarak yeniden kaydeder.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Sync through a shared folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşılan bir klasör üzerinden eşitle</translation>
     </message>
     <message>
         <source>Keeps your library in sync across computers through a folder that your own sync tool keeps in step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığınızı, kendi eşitleme aracınızın güncel tuttuğu bir klasör aracılığıyla bilgisayarlar arasında eşitli tutar.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç…</translation>
     </message>
     <message>
         <source>Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme Klasörü</translation>
     </message>
     <message>
         <source>No folder chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör seçilmedi</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme</translation>
     </message>
     <message>
         <source>Reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Bağlan</translation>
     </message>
     <message>
         <source>Sync data was erased in the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasöründeki eşitleme verileri silindi</translation>
     </message>
     <message>
         <source>Another device erased the sync data. Syncing is paused on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir cihaz eşitleme verilerini sildi. Bu cihazda eşitleme duraklatıldı.</translation>
     </message>
     <message>
         <source>Reconnecting merges this device&apos;s library with the new sync data. To start this device empty instead, reset or clean up its library first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden bağlanmak, bu cihazın kitaplığını yeni eşitleme verileriyle birleştirir. Bunun yerine bu cihazı boş başlatmak için önce kitaplığını sıfırlayın veya temizleyin.</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım</translation>
     </message>
     <message>
         <source>Full Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Yedek</translation>
     </message>
     <message>
         <source>Mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod: %1</translation>
     </message>
     <message>
         <source>Sync Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme Modu</translation>
     </message>
     <message>
         <source>Backup up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek güncel</translation>
     </message>
     <message>
         <source>Backup is maintained by another device</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek başka bir cihaz tarafından yönetiliyor</translation>
     </message>
     <message>
         <source>Use This Device for Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekler İçin Bu Cihazı Kullan</translation>
     </message>
     <message>
         <source>The other device pauses; this device re-uploads the full backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer cihaz duraklar; bu cihaz tam yedeği yeniden yükler</translation>
     </message>
     <message>
         <source>Restore from Cloud Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut Yedeğinden Geri Yükle…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksik öğeler geri yüklenir; daha yeni yerel sürümler korunur</translation>
     </message>
     <message>
         <source>Delete Cloud Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut Yedeğini Sil…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığın tam kopyasını eşitleme klasöründen kaldırır</translation>
     </message>
     <message>
         <source>The sync folder additionally keeps a complete copy of your library, so a new device can restore everything on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasörü ek olarak kitaplığınızın tam bir kopyasını tutar; böylece yeni bir cihaz her şeyi kendi başına geri yükleyebilir. Eşitleme klasöründe kalıcı olarak yer kaplar. Yedeği tam olarak bir cihaz yönetir.</translation>
     </message>
     <message>
         <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasörü yalnızca her cihaz eşitlendiğinde kendiliğinden temizlenen geçici aktarım verilerini tutar. Mevcut bir bulut yedeği, siz silene kadar kalır.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mod</translation>
     </message>
     <message>
         <source>Last sync %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son eşitleme: %1</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Eşitle</translation>
     </message>
     <message>
         <source>The sync folder is being prepared on this device — the first sync starts automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme klasörü bu cihazda hazırlanıyor — ilk eşitleme otomatik olarak başlayacak.</translation>
     </message>
     <message>
         <source>“%1” hasn&apos;t synced in a while</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 devices haven&apos;t synced in a while</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” bir süredir eşitlenmedi</translation>
     </message>
     <message>
         <source>Changes can&apos;t reach it until the app runs there — and journal cleanup stays paused.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erase &amp; Restart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama orada çalışana kadar değişiklikler ona ulaşamaz — ve günlük temizliği duraklatılmış kalır.</translation>
     </message>
     <message>
         <source>Sync keeps failing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme sürekli başarısız oluyor</translation>
     </message>
     <message>
         <source>If the error persists, erasing the sync data usually resolves it. Other devices then ask once to reconnect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata sürerse eşitleme verilerini silmek genellikle sorunu çözer. Diğer cihazlar bunun ardından bir kez yeniden bağlanmayı ister.</translation>
     </message>
     <message>
         <source>Pending Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekleyen Değişiklikler</translation>
     </message>
     <message>
         <source>Upload Existing Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut Öğeleri Yükle</translation>
     </message>
     <message>
         <source>Re-offers the whole library - normally automatic when a new device joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm kitaplığı yeniden sunar - yeni bir cihaz katıldığında normalde otomatik yapılır</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Exporting the library to a backup file is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığı bir yedek dosyasına dışa aktarma bu sürümde kullanılamıyor.</translation>
     </message>
     <message>
         <source>Local Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel Yedek</translation>
     </message>
     <message>
         <source>Could not be applied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz uygulanamadı</translation>
     </message>
     <message>
         <source>Retried automatically - other changes are never blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik olarak yeniden denenir - diğer değişiklikler hiçbir zaman engellenmez</translation>
     </message>
     <message>
         <source>…and %1 more - most are payloads still in transit and resolve on the next sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>…ve %1 tane daha - çoğu hâlâ aktarılmakta olan veriler ve bir sonraki eşitlemede çözülür.</translation>
     </message>
     <message>
         <source>Sync Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme Sorunları</translation>
     </message>
     <message>
         <source>Not available (device locked?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılamıyor (cihaz kilitli mi?)</translation>
     </message>
     <message>
         <source>This Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Cihaz</translation>
     </message>
     <message>
         <source>Last seen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son görülme: %1</translation>
     </message>
     <message>
         <source>This device is holding back sync cleanup - every change since its last sync stays in the sync folder until it syncs again or is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu cihaz eşitleme temizliğini bekletiyor - son eşitlemesinden bu yana yapılan her değişiklik, cihaz yeniden eşitlenene veya kaldırılana kadar eşitleme klasöründe kalır.</translation>
     </message>
     <message>
         <source>Not synced recently - journal cleanup is paused until this device syncs or is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son zamanlarda eşitlenmedi - bu cihaz eşitlenene veya kaldırılana kadar günlük temizliği duraklatıldı.</translation>
     </message>
     <message>
         <source>Remove this device from the sync registry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu cihazı eşitleme kaydından kaldır</translation>
     </message>
     <message>
         <source>Remove only devices that no longer exist - a device that is still syncing re-registers automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca artık var olmayan cihazları kaldırın - hâlâ eşitlenen bir cihaz kendini otomatik olarak yeniden kaydeder.</translation>
     </message>
     <message>
         <source>Each device syncs under its own identity. The device list appears once sync is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her cihaz kendi kimliğiyle eşitlenir. Cihaz listesi, eşitleme etkin olduğunda görünür.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazlar</translation>
     </message>
     <message>
         <source>Erase Sync Data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme Verilerini Sil…</translation>
     </message>
     <message>
         <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme günlüğünü, cihaz kaydını ve bulut yedeğini siler</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme verileri siliniyor…</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakım</translation>
     </message>
     <message>
         <source>The clean restart: removes everything the app stored in the sync folder for syncing. Your devices keep their local libraries; this device continues syncing and re-offers its library as the new baseline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temiz yeniden başlangıç: uygulamanın eşitleme için eşitleme klasöründe sakladığı her şeyi kaldırır. Cihazlarınız yerel kitaplıklarını korur; bu cihaz eşitlemeye devam eder ve kitaplığını yeni temel olarak sunar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <translation>
+            <numerusform>Bulut yedeği %n öğe sunuyor. Eksik öğeler geri yüklenir; daha yeni yerel sürümler korunur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices haven&apos;t synced in a while</source>
+        <translation>
+            <numerusform>%n cihaz bir süredir eşitlenmedi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Erase &amp;&amp; Restart…</source>
+        <translation>Sil ve Yeniden Başlat…</translation>
     </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
     <message>
         <source>(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>
     <name>TagCloudView</name>
     <message>
         <source>No tags yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz etiket yok</translation>
     </message>
 </context>
 <context>
     <name>TagEditorView</name>
     <message>
         <source>Edit Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketleri Düzenle</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket Ekle</translation>
     </message>
     <message>
         <source>Type a tag and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir etiket yazıp Enter&apos;a basın</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Tip: Press Enter to quickly add a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>İpucu: Hızlıca etiket eklemek için Enter&apos;a basın</translation>
     </message>
     <message>
         <source>Current Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli Etiketler</translation>
     </message>
     <message>
         <source>No tags yet. Add your first tag above!</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz etiket yok. İlk etiketinizi yukarıdan ekleyin!</translation>
     </message>
     <message>
         <source>Suggested Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Önerilen Etiketler</translation>
     </message>
     <message numerus="yes">
         <source>%n tag</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etiket</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etiket</numerusform>
         </translation>
     </message>
 </context>
@@ -4710,52 +4827,67 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>TagSuggestionField</name>
     <message>
         <source>Search or add tags...</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiket ara veya ekle...</translation>
     </message>
 </context>
 <context>
     <name>UndoRedoCommands</name>
     <message>
-        <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Geri Al %1</translation>
     </message>
     <message>
-        <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Yinele %1</translation>
     </message>
 </context>
 <context>
     <name>ViewerMode</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı</translation>
     </message>
     <message>
         <source>Saved Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı Okuyucu</translation>
     </message>
     <message>
         <source>Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuyucu</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Canlı</translation>
     </message>
 </context>
 <context>
     <name>ViewerModeSwitcher</name>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntüleyici</translation>
     </message>
     <message>
         <source>Hide Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuyucuyu Gizle</translation>
     </message>
     <message>
         <source>Show Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuyucuyu Göster</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewShownPage</name>
+    <message>
+        <source>The page&apos;s content could not be read</source>
+        <translation>Sayfanın içeriği okunamadı</translation>
+    </message>
+    <message>
+        <source>The page is no longer shown</source>
+        <translation>Sayfa artık gösterilmiyor</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn</source>
+        <translation>Sayfa çizilemedi</translation>
     </message>
 </context>
 </TS>
