@@ -37,7 +37,10 @@ QColor tint(QIcon::Mode mode)
 class TintedIconEngine : public QIconEngine
 {
 public:
-    explicit TintedIconEngine(std::shared_ptr<QSvgRenderer> renderer) : m_renderer(std::move(renderer)) {}
+    TintedIconEngine(std::shared_ptr<QSvgRenderer> renderer, bool pointsADirection)
+        : m_renderer(std::move(renderer)), m_pointsADirection(pointsADirection)
+    {
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -58,7 +61,7 @@ public:
         return drawn;
     }
 
-    QIconEngine *clone() const override { return new TintedIconEngine(m_renderer); }
+    QIconEngine *clone() const override { return new TintedIconEngine(m_renderer, m_pointsADirection); }
     QString key() const override { return QStringLiteral("pellorin-tinted"); }
 
 private:
@@ -79,11 +82,24 @@ private:
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), tint(mode));
         painter.end();
+        // Read at each paint, so a change of language turns the arrows at once.
+        if (m_pointsADirection && QGuiApplication::layoutDirection() == Qt::RightToLeft)
+            image = image.mirrored(true, false);
         return QPixmap::fromImage(std::move(image));
     }
 
     std::shared_ptr<QSvgRenderer> m_renderer;
+    bool m_pointsADirection;
 };
+
+// Drawings that point along the reading direction: right to left they point
+// the other way, as the layouts around them do.
+bool pointsADirection(const QString &role)
+{
+    static const QSet<QString> roles{QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("collapse-all"),
+                                     QStringLiteral("crawl-depth"), QStringLiteral("sidebar")};
+    return roles.contains(role);
+}
 
 } // namespace
 
@@ -112,7 +128,7 @@ QIcon icon(const QString &role)
         }
         renderers.insert(role, renderer);
     }
-    return QIcon(new TintedIconEngine(renderer));
+    return QIcon(new TintedIconEngine(renderer, pointsADirection(role)));
 }
 
 } // namespace AppIcons

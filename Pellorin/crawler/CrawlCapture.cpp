@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/CrawlCapture.h"
 
+#include <QCoreApplication>
+
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/crawler/CrawlItemWriter.h"
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
@@ -113,7 +115,7 @@ QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(
     CapturePipeline &pipeline, CaptureRequest request, QPointer<ModelContext> context)
 {
     if (!context)
-        co_return unexpected(Failure { QStringLiteral("The library's store is closed."), false });
+        co_return unexpected(Failure { QCoreApplication::translate("CrawlCapture", "The library's store is closed."), false });
     auto enqueued = pipeline.enqueue(request, *context);
     if (!enqueued)
         co_return unexpected(Failure { enqueued.error().errorDescription(), false });
@@ -121,7 +123,7 @@ QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(
     if (!task->isFinished())
         co_await qCoro(task.get(), &CaptureTask::finished);
     if (!task->result())
-        co_return unexpected(Failure { QStringLiteral("The capture ended without a result."), false });
+        co_return unexpected(Failure { QCoreApplication::translate("CrawlCapture", "The capture ended without a result."), false });
     const CaptureTask::Result &result = *task->result();
     if (!result)
         co_return unexpected(Failure { result.error().errorDescription(), result.error().isSecureConnectionFailure() });

@@ -5,36 +5,35 @@
 
 QString CrawlError::errorDescription() const
 {
-    const char *context = "CrawlError";
     switch (code) {
     case Code::httpError:
-        return QCoreApplication::translate(context, "Server responded with status %1.").arg(statusCode);
+        return QCoreApplication::translate("CrawlError", "Server responded with status %1.").arg(statusCode);
     case Code::notHTML:
-        return QCoreApplication::translate(context, "Not an HTML page (%1).").arg(contentType);
+        return QCoreApplication::translate("CrawlError", "Not an HTML page (%1).").arg(contentType);
     case Code::invalidStartURL:
-        return QCoreApplication::translate(context, "The start URL is not valid.");
+        return QCoreApplication::translate("CrawlError", "The start URL is not valid.");
     case Code::libraryUnavailable:
-        return QCoreApplication::translate(context, "No library folder is available.");
+        return QCoreApplication::translate("CrawlError", "No library folder is available.");
     case Code::alreadyRunning:
-        return QCoreApplication::translate(context, "A crawl is already running.");
+        return QCoreApplication::translate("CrawlError", "A crawl is already running.");
     case Code::manifestUnavailable:
-        return QCoreApplication::translate(context, "The crawl's manifest (crawl.json) could not be read.");
+        return QCoreApplication::translate("CrawlError", "The crawl's manifest (crawl.json) could not be read.");
     case Code::pageAlreadyInCrawl:
-        return QCoreApplication::translate(context, "This page is already saved in this crawl.");
+        return QCoreApplication::translate("CrawlError", "This page is already saved in this crawl.");
     case Code::undecodableContent:
-        return QCoreApplication::translate(context, "The page content could not be decoded.");
+        return QCoreApplication::translate("CrawlError", "The page content could not be decoded.");
     case Code::timedOut:
-        return QCoreApplication::translate(context, "The request timed out.");
+        return QCoreApplication::translate("CrawlError", "The request timed out.");
     case Code::connectionLost:
-        return QCoreApplication::translate(context, "The network connection was lost.");
+        return QCoreApplication::translate("CrawlError", "The network connection was lost.");
     case Code::badServerResponse:
-        return QCoreApplication::translate(context, "The server's response could not be read.");
+        return QCoreApplication::translate("CrawlError", "The server's response could not be read.");
     case Code::bodyTooLarge:
-        return QCoreApplication::translate(context, "The response is larger than %1 bytes.").arg(detail);
+        return QCoreApplication::translate("CrawlError", "The response is larger than %1 bytes.").arg(detail);
     case Code::network:
-        return detail.isEmpty() ? QCoreApplication::translate(context, "The request failed.") : detail;
+        return detail.isEmpty() ? QCoreApplication::translate("CrawlError", "The request failed.") : detail;
     case Code::fileSystem:
-        return detail.isEmpty() ? QCoreApplication::translate(context, "The page could not be written to the library.")
+        return detail.isEmpty() ? QCoreApplication::translate("CrawlError", "The page could not be written to the library.")
                                 : detail;
     }
     return detail;

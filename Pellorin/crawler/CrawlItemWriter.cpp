@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/crawler/CrawlItemWriter.h"
 
+#include <QCoreApplication>
+
 #include "Pellorin/capture/pipeline/ContentHashGenerator.h"
 #include "Pellorin/crawler/CrawlURL.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
@@ -110,7 +112,7 @@ Expected<QString, CrawlError> CrawlItemWriter::claimCrawlFolder(const QString &a
         auto folder = SafePath::confine(archiv, relative);
         if (!folder)
             return unexpected(
-                fileSystemError(QStringLiteral("The crawl folder \"%1\" is not allowed: %2").arg(relative, folder.error())));
+                fileSystemError(QCoreApplication::translate("CrawlItemWriter", "The crawl folder \"%1\" is not allowed: %2").arg(relative, folder.error())));
         // A folder of another crawl keeps its crawl.json: writing ours there
         // would lose the record of every page it holds.
         const QString manifestPath = CrawlManifest::filePath(*folder);
@@ -130,7 +132,7 @@ Expected<QString, CrawlError> CrawlItemWriter::claimCrawlFolder(const QString &a
         return *folder;
     }
     return unexpected(
-        fileSystemError(QStringLiteral("No free name for the crawl folder \"%1\"").arg(m_config.crawlFolderRelativePath())));
+        fileSystemError(QCoreApplication::translate("CrawlItemWriter", "No free name for the crawl folder \"%1\"").arg(m_config.crawlFolderRelativePath())));
 }
 
 Expected<bool, CrawlError> CrawlItemWriter::ensureCrawlFolder()

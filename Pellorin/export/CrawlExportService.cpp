@@ -39,11 +39,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(CrawlExportService)
 };
 
-QString quotedTitle(const char *before, const QString &title, const char *after)
-{
-    return Texts::tr(before) + QLatin1Char('"') + title + QLatin1Char('"') + Texts::tr(after);
-}
-
 // One page in the combined document's outline.
 struct OutlineEntry {
     QString title;
@@ -83,11 +78,11 @@ QString CrawlExportError::message() const
 {
     switch (m_kind) {
     case noSavedContent:
-        return quotedTitle("No saved content found for ", m_detail, ".");
+        return Texts::tr("No saved content found for \"%1\".").arg(m_detail);
     case invalidItemURL:
-        return quotedTitle("The page ", m_detail, " has an invalid URL.");
+        return Texts::tr("The page \"%1\" has an invalid URL.").arg(m_detail);
     case renderingFailed:
-        return quotedTitle("Failed to render ", m_detail, " as PDF.");
+        return Texts::tr("Failed to render \"%1\" as PDF.").arg(m_detail);
     case noPagesExported:
         return Texts::tr("None of the crawl's pages could be exported.");
     case writeFailed:
@@ -386,8 +381,8 @@ QString CrawlExportService::hoursAndMinutes(double seconds)
     const qint64 minutesTotal = qint64(std::floor(std::max(0.0, seconds) / 60.0));
     const qint64 hours = minutesTotal / 60;
     const qint64 minutes = minutesTotal % 60;
-    const QString hourText = hours == 1 ? Texts::tr("1 hour") : Texts::tr("%1 hours").arg(hours);
-    const QString minuteText = minutes == 1 ? Texts::tr("1 minute") : Texts::tr("%1 minutes").arg(minutes);
+    const QString hourText = Texts::tr("%Ln hour(s)", nullptr, int(hours));
+    const QString minuteText = Texts::tr("%Ln minute(s)", nullptr, int(minutes));
     if (hours == 0)
         return minuteText;
     if (minutes == 0)
@@ -397,8 +392,8 @@ QString CrawlExportService::hoursAndMinutes(double seconds)
 
 QString CrawlExportService::largePDFConfirmationText(qint64 pageCount)
 {
-    return Texts::tr("This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined "
-              "live once the export starts.")
-        .arg(pageCount)
+    return Texts::tr("This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be "
+                     "refined live once the export starts.",
+                     nullptr, int(pageCount))
         .arg(hoursAndMinutes(double(pageCount) * 2));
 }

@@ -22,27 +22,26 @@ ExportFormatRow exportFormatRow(ExportFormat format)
     const QString saveAs = Texts::tr("Save as:");
     switch (format) {
     case ExportFormat::pdf:
-        return {QStringLiteral("Export to PDF"), QStringLiteral("Save as:"), QStringLiteral(".pdf"),
-                {QStringLiteral("PDF documents (*.pdf)")}, false, {}, QStringLiteral("PDFExportSuccess"),
-                QStringLiteral("PDF Export Successful"), QStringLiteral("PDF saved to "), true};
+        return {Texts::tr("Export to PDF"), saveAs, QStringLiteral(".pdf"), {Texts::tr("PDF documents (*.pdf)")}, false, {},
+                QStringLiteral("PDFExportSuccess"), Texts::tr("PDF Export Successful"), Texts::tr("PDF saved to %1"), true};
     case ExportFormat::warc:
         return {Texts::tr("Export as WARC"), saveAs, QStringLiteral(".warc"), {Texts::tr("WARC archives (*.warc)"), allFiles()},
                 true, QStringLiteral("warc"), QStringLiteral("WARCExportSuccess"), Texts::tr("WARC Export Successful"),
-                Texts::tr("WARC saved to "), true};
+                Texts::tr("WARC saved to %1"), true};
     case ExportFormat::webArchive:
         return {Texts::tr("Export as Web Archive"), saveAs, QStringLiteral(".webarchive"),
                 {Texts::tr("Web archives (*.webarchive)")}, false, {}, QStringLiteral("WebArchiveExportSuccess"),
-                Texts::tr("Web Archive Export Successful"), Texts::tr("Saved to "), false};
+                Texts::tr("Web Archive Export Successful"), Texts::tr("Saved to %1"), false};
     case ExportFormat::mhtml:
         return {Texts::tr("Export as MHTML"), saveAs, QStringLiteral(".mhtml"), {Texts::tr("MHTML archives (*.mhtml)"), allFiles()},
                 true, QStringLiteral("mhtml"), QStringLiteral("MHTMLExportSuccess"), Texts::tr("MHTML Export Successful"),
-                Texts::tr("Saved to "), false};
+                Texts::tr("Saved to %1"), false};
     case ExportFormat::html:
         return {Texts::tr("Export as HTML"), saveAs, QStringLiteral(".html"), {Texts::tr("HTML files (*.html *.htm)")}, false, {},
-                QStringLiteral("HTMLExportSuccess"), Texts::tr("HTML Export Successful"), Texts::tr("Saved to "), false};
+                QStringLiteral("HTMLExportSuccess"), Texts::tr("HTML Export Successful"), Texts::tr("Saved to %1"), false};
     case ExportFormat::markdown:
         return {Texts::tr("Export as Markdown"), saveAs, QStringLiteral(".md"), {Texts::tr("Markdown files (*.md *.markdown)")},
-                false, {}, QStringLiteral("MarkdownExportSuccess"), Texts::tr("Markdown Export Successful"), Texts::tr("Saved to "),
+                false, {}, QStringLiteral("MarkdownExportSuccess"), Texts::tr("Markdown Export Successful"), Texts::tr("Saved to %1"),
                 false};
     }
     return {};

@@ -20,10 +20,10 @@ struct ExportFormatRow {
     QString forcedExtension;
     QString successNotification;
     QString userNotificationTitle;
-    QString userNotificationBodyPrefix; // the file name follows
+    QString userNotificationBody; // %1 is the file name
     // Whether a user notification that cannot be shown is logged.
     bool logsNotificationFailures = false;
 };
 
-// The row in the interface language (the PDF row's texts stay English).
+// The row in the interface language.
 ExportFormatRow exportFormatRow(ExportFormat format);

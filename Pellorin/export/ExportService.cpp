@@ -121,6 +121,6 @@ void ExportService::announceExportSuccess(const QString &path)
         const auto shown = co_await std::move(showing);
         if (!shown && logsFailure)
             Log::warning(QStringLiteral("Failed to deliver notification: ") + shown.error());
-    }(std::move(notifier), row.userNotificationTitle, row.userNotificationBodyPrefix + QFileInfo(path).fileName(),
+    }(std::move(notifier), row.userNotificationTitle, row.userNotificationBody.arg(QFileInfo(path).fileName()),
       row.logsNotificationFailures);
 }

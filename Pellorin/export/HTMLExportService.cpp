@@ -182,7 +182,7 @@ QCoro::Task<HTMLExportService::Result> HTMLExportService::exportHTML(QString htm
         co_return unexpected(*built.error);
     const auto bytes = ExportFileAccess::encodeUTF8(built.text);
     if (!bytes)
-        co_return unexpected(HTMLExportError(HTMLExportError::fileError, QStringLiteral("The page has no UTF-8 form.")));
+        co_return unexpected(HTMLExportError(HTMLExportError::fileError, QCoreApplication::translate("HTMLExportService", "The page has no UTF-8 form.")));
     if (auto written = writeFileAtomically(destination, *bytes); !written)
         co_return unexpected(HTMLExportError(HTMLExportError::fileError, written.error()));
     co_return true;

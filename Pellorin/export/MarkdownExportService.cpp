@@ -118,7 +118,7 @@ QCoro::Task<MarkdownExportService::Result> MarkdownExportService::exportMarkdown
     const auto bytes = ExportFileAccess::encodeUTF8(markdown);
     if (!bytes)
         co_return unexpected(MarkdownExportError(MarkdownExportError::fileError,
-                                                 QStringLiteral("The Markdown text has no UTF-8 form.")));
+                                                 QCoreApplication::translate("MarkdownExportService", "The Markdown text has no UTF-8 form.")));
     if (auto written = writeFileAtomically(destination, *bytes); !written)
         co_return unexpected(MarkdownExportError(MarkdownExportError::fileError, written.error()));
     co_return true;

@@ -27,13 +27,13 @@ QString PDFExportError::recoverySuggestion() const
 {
     switch (m_kind) {
     case renderingFailed:
-        return QStringLiteral("Check that the saved HTML content is valid and not corrupted.");
+        return QCoreApplication::translate("PDFExportError", "Check that the saved HTML content is valid and not corrupted.");
     case noSavedContent:
-        return QStringLiteral("Try recapturing the item with HTML format enabled.");
+        return QCoreApplication::translate("PDFExportError", "Try recapturing the item with HTML format enabled.");
     case libraryNotInitialized:
-        return QStringLiteral("Go to Settings > Storage and verify your library location.");
+        return QCoreApplication::translate("PDFExportError", "Go to Settings > Storage and verify your library location.");
     case exportInProgress:
-        return QStringLiteral("Wait a moment and try again.");
+        return QCoreApplication::translate("PDFExportError", "Wait a moment and try again.");
     case fileError:
         break;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/viewer/PreviewPreparation.h"
 
+#include <QCoreApplication>
+
 #include "Pellorin/library/disk/CompressedSnapshot.h"
 #include "Pellorin/viewer/HeadPatches.h"
 #include "Pellorin/viewer/SavedPagePreview.h"
@@ -26,7 +28,7 @@ std::optional<QString> readUtf8(const QString &path, QString &error)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(*bytes);
     if (decoder.hasError()) {
-        error = QStringLiteral("The page file is not UTF-8 text: ") + path;
+        error = QCoreApplication::translate("PreviewPreparation", "The page file is not UTF-8 text: %1").arg(path);
         return std::nullopt;
     }
     return text;

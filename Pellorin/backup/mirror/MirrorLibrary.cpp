@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "MirrorMaintainer.h"
 
+#include <QLocale>
+
 #include "MirrorThreads.h"
 
 #include "Pellorin/backup/RestoreCounters.h"
@@ -180,7 +182,8 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString &name = names.at(i);
         if (progress)
-            progress(QCoreApplication::translate("MirrorMaintainer", "Restoring %1 of %2…").arg(i + 1).arg(names.size()));
+            progress(QCoreApplication::translate("MirrorMaintainer", "Restoring %1 of %2…")
+                         .arg(QLocale().toString(i + 1), QLocale().toString(names.size())));
         const QString sidecarFile = stagingFile(QStringLiteral("restore-") + newName() + QStringLiteral(".json"));
         QString archiveFile;
         QString unpackFolder;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "MirrorMaintainer.h"
 
+#include <QLocale>
+
 #include "MirrorThreads.h"
 
 #include "Pellorin/backup/RestoreCounters.h"
@@ -92,8 +94,7 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
             return {};
         if (progress)
             progress(QCoreApplication::translate("MirrorMaintainer", "Backing up item %1 of %2…")
-                         .arg(i + 1)
-                         .arg(uploads.size()));
+                         .arg(QLocale().toString(i + 1), QLocale().toString(uploads.size())));
         const LibraryItemSnapshot &item = *uploads.at(i);
         if (auto mirrored = mirrorItem(item); !mirrored) {
             log(QStringLiteral("⚠️ Mirror: upload of %1 failed: %2").arg(item.uuid, mirrored.error()));

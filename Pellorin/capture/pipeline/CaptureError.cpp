@@ -7,13 +7,13 @@ QString CaptureError::errorDescription() const
 {
     switch (m_case) {
     case duplicateURL:
-        return tr("URL already archived: ") + m_title;
+        return tr("URL already archived: %1").arg(m_title);
     case networkError:
-        return tr("Network error: ") + m_underlying;
+        return tr("Network error: %1").arg(m_underlying);
     case fileSystemError:
-        return tr("File system error: ") + m_underlying;
+        return tr("File system error: %1").arg(m_underlying);
     case indexingError:
-        return tr("Indexing error: ") + m_underlying;
+        return tr("Indexing error: %1").arg(m_underlying);
     case captureTimeout:
         return tr("Capture timed out");
     case invalidURL:

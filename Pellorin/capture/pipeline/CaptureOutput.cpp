@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/pipeline/CaptureOutput.h"
 
+#include <QCoreApplication>
+
 #include "Pellorin/capture/pipeline/AssetExtractor.h"
 #include "Pellorin/capture/pipeline/CaptureItemCreation.h"
 #include "Pellorin/capture/pipeline/ContentHashGenerator.h"
@@ -175,7 +177,7 @@ QCoro::Task<Expected<bool, QString>> CaptureOutput::writeCaptureOutput(std::shar
             = AssetExtractor::rewriteAssetReferences(result.fullHTML->html, assets, result.fullHTML->baseURL);
         if (options.markdownOnly) {
             if (!m_markdownConverter)
-                co_return unexpected(QStringLiteral("The Markdown conversion is not available"));
+                co_return unexpected(QCoreApplication::translate("CaptureOutput", "The Markdown conversion is not available"));
             QCoro::Task<Expected<MarkdownConversion, QString>> conversion = m_markdownConverter(page, itemFolder);
             auto converted = co_await std::move(conversion);
             if (!converted)
@@ -304,7 +306,7 @@ QCoro::Task<CaptureTask::Result> CaptureOutput::replaceItemContent(
     QString uuid, CaptureResult result, CaptureOptions options, QPointer<ModelContext> context)
 {
     if (!context)
-        co_return unexpected(CaptureRunError::failure(QStringLiteral("The library store is closed")));
+        co_return unexpected(CaptureRunError::failure(QCoreApplication::translate("CaptureOutput", "The library store is closed")));
     auto found = context->fetch(FetchDescriptor<Item> { Item::Key::uuid == uuid });
     if (!found)
         co_return unexpected(CaptureRunError::failure(found.error().message()));
@@ -340,7 +342,7 @@ QCoro::Task<CaptureTask::Result> CaptureOutput::replaceItemContent(
     if (!pageWrite.error.isEmpty())
         co_return fail(pageWrite.error);
     if (!context)
-        co_return fail(QStringLiteral("The library store is closed"));
+        co_return fail(QCoreApplication::translate("CaptureOutput", "The library store is closed"));
 
     // Swap: the old page, its assets and its images folders go aside, the new ones come in.
     // "snapshot_files" stays while "snapshot.md" still refers to it.
@@ -432,7 +434,7 @@ QCoro::Task<CaptureTask::Result> CaptureOutput::replaceItemContent(
     co_await std::move(indexing);
     if (!context) {
         restore();
-        co_return unexpected(CaptureRunError::failure(QStringLiteral("The library store is closed")));
+        co_return unexpected(CaptureRunError::failure(QCoreApplication::translate("CaptureOutput", "The library store is closed")));
     }
     if (auto saved = context->save(); !saved) {
         restore();

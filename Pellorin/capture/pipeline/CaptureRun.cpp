@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/pipeline/CaptureRun.h"
 
+#include <QCoreApplication>
+
 #include "Pellorin/capture/pipeline/CaptureItemCreation.h"
 #include "Pellorin/capture/pipeline/CaptureOutput.h"
 #include "Pellorin/capture/pipeline/CaptureQueue.h"
@@ -32,7 +34,7 @@ const QString collectionsMarker = QStringLiteral("/Collections/");
 
 QString storeClosed()
 {
-    return QStringLiteral("The library store was closed during the capture");
+    return QCoreApplication::translate("CaptureRun", "The library store was closed during the capture");
 }
 
 // The browser keeps a user name and password given in the address in the
@@ -256,7 +258,7 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
 
     m_queue.updateStatus(id, CaptureStatus::capturingContent);
     if (!m_engine)
-        co_return endRun(id, address, CaptureRunError::failure(QStringLiteral("No capture engine is available")));
+        co_return endRun(id, address, CaptureRunError::failure(QCoreApplication::translate("CaptureRun", "No capture engine is available")));
     QPointer<CaptureQueue> queue(&m_queue);
     const CaptureEngine::StatusCallback onStatus = [queue, id](CaptureStatus status) {
         if (queue)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/pipeline/CaptureRunError.h"
 
+#include <QCoreApplication>
+
 CaptureRunError CaptureRunError::fromEngine(const CaptureEngineError &error)
 {
     if (error.kind == CaptureEngineError::cancelled)
@@ -17,7 +19,7 @@ CaptureRunError CaptureRunError::cancellation()
 {
     CaptureRunError e;
     e.m_kind = cancelled;
-    e.m_description = QStringLiteral("Capture cancelled");
+    e.m_description = QCoreApplication::translate("CaptureRunError", "Capture cancelled");
     return e;
 }
 

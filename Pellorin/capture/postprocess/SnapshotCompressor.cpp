@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/postprocess/SnapshotCompressor.h"
 
+#include <QCoreApplication>
+
 #include "Pellorin/capture/postprocess/CompressedLoaderPage.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
@@ -24,15 +26,15 @@ QString SnapshotCompressionError::message() const
 {
     switch (kind) {
     case Kind::javascriptExecutionFailed:
-        return QStringLiteral("JavaScript execution failed: ") + detail;
+        return QCoreApplication::translate("SnapshotCompressionError", "JavaScript execution failed: %1").arg(detail);
     case Kind::fileSystemError:
-        return QStringLiteral("File system error: ") + detail;
+        return QCoreApplication::translate("SnapshotCompressionError", "File system error: %1").arg(detail);
     case Kind::noContentReturned:
-        return QStringLiteral("No content returned from archive processing");
+        return QCoreApplication::translate("SnapshotCompressionError", "No content returned from archive processing");
     case Kind::cancelled:
-        return QStringLiteral("Capture cancelled");
+        return QCoreApplication::translate("SnapshotCompressionError", "Capture cancelled");
     case Kind::timedOut:
-        return QStringLiteral("Compression timed out after %1 s").arg(detail);
+        return QCoreApplication::translate("SnapshotCompressionError", "Compression timed out after %1 s").arg(detail);
     }
     return detail;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/library/operations/UndoableAction.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -67,29 +68,29 @@ UndoableAction UndoableAction::markdownConversion(std::shared_ptr<MarkdownConver
 
 QString UndoableAction::name() const
 {
-    const QChar quote = QLatin1Char('"');
     switch (kind) {
     case Kind::deleteItem:
-        return QStringLiteral("Delete ") + quote + (snapshots.isEmpty() ? QString() : snapshots.first().item.title)
-            + quote;
+        return QCoreApplication::translate("UndoableAction", "Delete \"%1\"")
+            .arg(snapshots.isEmpty() ? QString() : snapshots.first().item.title);
     case Kind::deleteItems:
-        return QStringLiteral("Delete %1 items").arg(snapshots.size());
+        return QCoreApplication::translate("UndoableAction", "Delete %Ln item(s)", nullptr, int(snapshots.size()));
     case Kind::moveItems:
         if (moves.isEmpty())
-            return QStringLiteral("Move");
+            return QCoreApplication::translate("UndoableAction", "Move");
         if (moves.size() == 1)
-            return QStringLiteral("Move from %1 to %2")
+            return QCoreApplication::translate("UndoableAction", "Move from %1 to %2")
                 .arg(lastComponent(moves.first().fromFolder), lastComponent(moves.first().toFolder));
-        return QStringLiteral("Move %1 items to %2").arg(moves.size()).arg(lastComponent(moves.first().toFolder));
+        return QCoreApplication::translate("UndoableAction", "Move %Ln item(s) to %1", nullptr, int(moves.size()))
+            .arg(lastComponent(moves.first().toFolder));
     case Kind::addToCollection:
-        return QStringLiteral("Add to ") + lastComponent(collectionPath);
+        return QCoreApplication::translate("UndoableAction", "Add to %1").arg(lastComponent(collectionPath));
     case Kind::updateItem:
         return changes.currentValues.value(QStringLiteral("title")).typeId() == QMetaType::QString
-            ? QStringLiteral("Rename item")
-            : QStringLiteral("Edit item");
+            ? QCoreApplication::translate("UndoableAction", "Rename item")
+            : QCoreApplication::translate("UndoableAction", "Edit item");
     case Kind::markdownConversion:
-        return QStringLiteral("Convert ") + quote + (markdownRecord ? markdownRecord->title() : QString()) + quote
-            + QStringLiteral(" to Markdown");
+        return QCoreApplication::translate("UndoableAction", "Convert \"%1\" to Markdown")
+            .arg(markdownRecord ? markdownRecord->title() : QString());
     }
     return {};
 }

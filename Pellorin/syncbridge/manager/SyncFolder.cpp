@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "SyncFolder.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,8 +12,9 @@ namespace {
 
 QString unavailable(const QString &folder)
 {
-    return QStringLiteral("The sync folder is not available. Check that it exists and is mounted.")
-        + QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(folder));
+    return QCoreApplication::translate("SyncFolder",
+                                       "The sync folder is not available. Check that it exists and is mounted. (%1)")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 bool isWithin(const QString &path, const QString &folder)
@@ -24,7 +27,7 @@ bool isWithin(const QString &path, const QString &folder)
 Expected<QString, QString> SyncFolder::usableRoot(const QString &folder, const QString &libraryRoot)
 {
     if (folder.trimmed().isEmpty())
-        return unexpected(QStringLiteral("Choose a sync folder to sync this library."));
+        return unexpected(QCoreApplication::translate("SyncFolder", "Choose a sync folder to sync this library."));
     const QFileInfo info(folder);
     if (!info.isAbsolute() || !info.isDir())
         return unexpected(unavailable(folder));
@@ -34,8 +37,8 @@ Expected<QString, QString> SyncFolder::usableRoot(const QString &folder, const Q
 
     const QString library = QFileInfo(libraryRoot).canonicalFilePath();
     if (!library.isEmpty() && (isWithin(canonical, library) || isWithin(library, canonical)))
-        return unexpected(QStringLiteral("The sync folder must not be inside the library or hold it. Choose "
-                                         "another folder. (%1)")
+        return unexpected(QCoreApplication::translate("SyncFolder", "The sync folder must not be inside the library or hold it. "
+                                                                 "Choose another folder. (%1)")
                               .arg(QDir::toNativeSeparators(folder)));
 
     const QFileInfo root(canonical + QLatin1Char('/') + QLatin1String(rootName));

@@ -53,8 +53,12 @@ std::chrono::milliseconds toMillis(double seconds)
     return std::chrono::milliseconds(qint64(std::max(0.0, seconds) * 1000));
 }
 
-const QString pausedIdentityText = QStringLiteral(
-    "Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.");
+// Built when shown, after the interface language's catalogue is in.
+QString pausedIdentityText()
+{
+    return QCoreApplication::translate(
+        "SyncManager", "Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.");
+}
 
 } // namespace
 
@@ -258,7 +262,7 @@ void SyncManager::configure(const QString &rootPath, const QString &deviceID, co
     const QString &stateKey, const QString &libraryURL, const ContainerPtr &container)
 {
     if (deviceID.isEmpty()) {
-        assign(m_lastError, pausedIdentityText, &SyncManager::lastErrorChanged);
+        assign(m_lastError, pausedIdentityText(), &SyncManager::lastErrorChanged);
         Log::warning(QStringLiteral("Sync: device identity unavailable — pausing, will retry on foreground"));
         installForegroundRetry();
         return;
@@ -272,7 +276,7 @@ void SyncManager::configure(const QString &rootPath, const QString &deviceID, co
     std::optional<SyncManagerApplier> applier
         = m_services.createApplier ? m_services.createApplier(libraryURL, container) : std::nullopt;
     if (!applier || !applier->applier) {
-        const QString message = QStringLiteral("Sync cannot apply changes to this library.");
+        const QString message = QCoreApplication::translate("SyncManager", "Sync cannot apply changes to this library.");
         assign(m_lastError, message, &SyncManager::lastErrorChanged);
         Log::error(QStringLiteral("Sync configuration failed: ") + message);
         return;

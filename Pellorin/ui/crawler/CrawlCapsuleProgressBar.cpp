@@ -96,6 +96,12 @@ void CrawlCapsuleProgressBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Nothing but shapes here: right to left the whole bar is drawn mirrored,
+    // so it fills from the right.
+    if (layoutDirection() == Qt::RightToLeft) {
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+    }
     const QRectF bar(0, 0, width(), height());
     const qreal radius = bar.height() / 2;
     QPainterPath capsule;

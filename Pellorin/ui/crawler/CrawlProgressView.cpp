@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/crawler/CrawlProgressView.h"
 
+#include <QLocale>
+
 #include "Pellorin/ui/crawler/CrawlCapsuleProgressBar.h"
 #include "Pellorin/ui/crawler/CrawlerIconView.h"
 
@@ -195,12 +197,15 @@ QString CrawlProgressView::phaseTitle(CrawlPhase::Case phase)
 QString CrawlProgressView::percentText(double fraction)
 {
     // std::round takes halves away from zero.
-    return QString::number(qint64(std::round(fraction * 100))) + QStringLiteral(" %");
+    return QLocale().toString(qint64(std::round(fraction * 100))) + QStringLiteral(" %");
 }
 
 QString CrawlProgressView::countText(qint64 processed, qint64 total)
 {
-    return QString::number(qMin(processed, total)) + u'/' + QString::number(total);
+    // The interface language's digits, without grouping.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(qMin(processed, total)) + u'/' + locale.toString(total);
 }
 
 bool CrawlProgressView::showsBrowserEngineHint(const CrawlSessionController &controller)
@@ -476,7 +481,7 @@ void CrawlProgressView::refresh()
 
     const std::array<qint64, 4> values = {stats.discovered, stats.downloaded, stats.failed, stats.skipped};
     for (int i = 0; i < 4; ++i)
-        m_tiles[i]->setText(QString::number(values[i]));
+        m_tiles[i]->setText(QLocale().toString(values[i]));
 
     m_failedSection->setVisible(!stats.failedPages.isEmpty());
     m_failedToggle->setText(tr("%n failed pages", nullptr, int(stats.failedPages.size())));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/crawler/CrawlReviewView.h"
 
+#include <QLocale>
+
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/ui/crawler/CrawlerIconView.h"
@@ -221,7 +223,7 @@ void CrawlReviewView::addNodes(QStandardItem *parent, const QList<CrawlTreeNode>
     for (const CrawlTreeNode &node : nodes) {
         QString text = node.label;
         if (node.children)
-            text += QStringLiteral("  (%1)").arg(node.subtreeURLs.size());
+            text += QStringLiteral("  (%1)").arg(QLocale().toString(node.subtreeURLs.size()));
         auto *item = new QStandardItem(text);
         item->setCheckable(true);
         item->setData(node.id, Qt::UserRole);

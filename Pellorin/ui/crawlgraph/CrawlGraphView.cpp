@@ -239,7 +239,8 @@ QString CrawlGraphView::countText() const
 {
     if (!m_model)
         return {};
-    return tr("%1 pages · %2 links").arg(m_model->nodes.size()).arg(m_model->edges.size());
+    return tr("%1 · %2").arg(tr("%Ln page(s)", nullptr, int(m_model->nodes.size())),
+                             tr("%Ln link(s)", nullptr, int(m_model->edges.size())));
 }
 
 bool CrawlGraphView::crawlWarningShown() const

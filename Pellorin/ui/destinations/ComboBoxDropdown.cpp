@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -92,18 +93,23 @@ public:
         }
         const QColor text = highlighted ? QColor(Qt::white) : palette.color(QPalette::Text);
         const QColor secondary = highlighted ? QColor(Qt::white) : palette.color(QPalette::PlaceholderText);
+        // Laid out from the leading edge, then turned for right to left.
         const int left = box.left() + 6 + row.level * ComboBoxDropdown::indentPerLevel;
         const int iconSize = std::min(box.height() - 6, 14);
-        const QRect iconBox(left, box.top() + (box.height() - iconSize) / 2, iconSize, iconSize);
+        const QRect logicalIcon(left, box.top() + (box.height() - iconSize) / 2, iconSize, iconSize);
+        const QRect logicalText(logicalIcon.right() + 1 + 6, box.top(), box.right() - 6 - (logicalIcon.right() + 6),
+                                box.height());
+        const QRect iconBox = QStyle::visualRect(option.direction, box, logicalIcon);
+        const QRect textBox = QStyle::visualRect(option.direction, box, logicalText);
         if (row.symbol == QLatin1String("nosign"))
             paintNoSign(*painter, iconBox, secondary);
         else
             SidebarIcons::icon(row.symbol).paint(painter, iconBox, Qt::AlignCenter,
                                                 highlighted ? QIcon::Selected : QIcon::Normal);
-        const QRect textBox(iconBox.right() + 1 + 6, box.top(), box.right() - 6 - (iconBox.right() + 6), box.height());
         painter->setPen(text);
         painter->setFont(option.font);
-        painter->drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+        painter->drawText(textBox,
+                          QStyle::visualAlignment(option.direction, Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine,
                           option.fontMetrics.elidedText(row.name, Qt::ElideRight, textBox.width()));
         painter->restore();
     }

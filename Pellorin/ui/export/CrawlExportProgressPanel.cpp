@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/export/CrawlExportProgressPanel.h"
 
+#include <QLocale>
+
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -87,7 +89,7 @@ void CrawlExportProgressPanel::refresh()
     if (running) {
         m_headline->setText(tr("Exporting %1…").arg(kind));
         if (m_cancel->isEnabled()) {
-            QString text = tr("%1 of %2 pages").arg(s.pagesProcessed()).arg(s.totalPages());
+            QString text = tr("%1 of %Ln page(s)", nullptr, s.totalPages()).arg(QLocale().toString(s.pagesProcessed()));
             if (const auto left = s.estimatedSecondsRemaining()) {
                 text += QStringLiteral(" · ")
                         + (*left < 60 ? tr("less than a minute left")
@@ -101,8 +103,9 @@ void CrawlExportProgressPanel::refresh()
     } else {
         m_headline->setText(tr("%1 Export Finished").arg(kind));
         const int failed = int(s.failedTitles().size());
-        m_detail->setText(failed == 0 ? tr("All %1 pages were exported.").arg(s.totalPages())
-                                      : tr("%1 of %2 pages could not be exported:").arg(failed).arg(s.totalPages()));
+        m_detail->setText(failed == 0 ? tr("All %Ln page(s) were exported.", nullptr, s.totalPages())
+                                      : tr("%1 of %Ln page(s) could not be exported:", nullptr, s.totalPages())
+                                              .arg(QLocale().toString(failed)));
     }
     m_cancel->setEnabled(running && !s.isCancelled());
     m_failed->clear();

@@ -68,7 +68,7 @@ NewSubfolderSheet::NewSubfolderSheet(ArchivFolder parentFolder, QString &folderN
 
 QString NewSubfolderSheet::headline() const
 {
-    return tr("Create New Subfolder in '") + m_parentFolder.name + QLatin1Char('\'');
+    return tr("Create New Subfolder in '%1'").arg(m_parentFolder.name);
 }
 
 void NewSubfolderSheet::create()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/itemdetail/FlowLayout.h"
 
+#include <QGuiApplication>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -101,11 +103,16 @@ void FlowLayout::setGeometry(const QRect &rect)
     const QRect inner = rect.marginsRemoved(contentsMargins());
     const QList<QSize> sizes = idealSizes();
     const Arrangement placed = arrange(sizes, inner.width(), m_spacing);
+    // Qt's own layouts mirror themselves right to left; this one has to, so
+    // that rows start at the right edge.
+    const Qt::LayoutDirection direction
+        = parentWidget() ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection();
     qsizetype shown = 0;
     for (QLayoutItem *item : m_items) {
         if (item->isEmpty())
             continue;
-        item->setGeometry(QRect(inner.topLeft() + placed.positions.at(shown), placed.sizes.at(shown)));
+        const QRect logical(inner.topLeft() + placed.positions.at(shown), placed.sizes.at(shown));
+        item->setGeometry(QStyle::visualRect(direction, inner, logical));
         ++shown;
     }
 }

@@ -385,7 +385,7 @@ void ItemInfoView::rebuild()
         figures->addWidget(statItem(tr("Total Size"), formattedSize(item.sizeBytes()), m_cards));
         const QDir dir(*folder);
         const QString files = dir.exists()
-                                  ? QString::number(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size())
+                                  ? QLocale().toString(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size())
                                   : QStringLiteral("\u2014");
         figures->addWidget(statItem(tr("Files"), files, m_cards));
         content->addLayout(figures);

@@ -196,8 +196,6 @@ ItemListView::ItemListView(ItemListEnvironment environment, QWidget *parent)
     m_backButton->setFlat(true);
     m_backButton->setCursor(Qt::PointingHandCursor);
     m_backButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_backButton->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; border: none; padding: 6px 4px; color: palette(highlight); font-weight: 600; }"));
     connect(m_backButton, &QPushButton::clicked, this,
             [] { NotificationCenter::shared().post(QStringLiteral("NavigateItemListBack")); });
     backLayout->addWidget(m_backButton);
@@ -557,11 +555,27 @@ void ItemListView::scrollToTop(bool animated)
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+void ItemListView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        updateBackBar();
+}
+
 void ItemListView::updateBackBar()
 {
     const QString description = m_env.backTargetDescription ? m_env.backTargetDescription() : QString();
     m_backBar->setVisible(!description.isEmpty());
-    m_backButton->setText(QStringLiteral("‹  ") + description);
+    // The button lays its text out left to right whatever the direction, so
+    // right to left the text is written mirrored: description first, then the
+    // arrow pointing back to the right, all at the right edge. The embedding
+    // and the override keep the bidi algorithm from turning any of it again.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    m_backButton->setText(rightToLeft ? QStringLiteral("\u202A") + description + QStringLiteral("  \u202D›\u202C\u202C")
+                                      : QStringLiteral("‹  ") + description);
+    m_backButton->setStyleSheet(QStringLiteral("QPushButton { text-align: %1; border: none; padding: 6px 4px; "
+                                               "color: palette(highlight); font-weight: 600; }")
+                                    .arg(rightToLeft ? QStringLiteral("right") : QStringLiteral("left")));
     m_backButton->setToolTip(tr("Back to %1").arg(description));
 }
 

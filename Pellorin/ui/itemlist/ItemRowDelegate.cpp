@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -131,11 +132,35 @@ void drawArchiveBox(QPainter *p, const QRectF &r, const QColor &color)
     p->drawLine(QPointF(r.center().x() - 3, r.top() + r.height() * 0.5), QPointF(r.center().x() + 3, r.top() + r.height() * 0.5));
 }
 
-void drawChevron(QPainter *p, const QRectF &r, const QColor &color)
+// Points into the crawl's pages: to the right, or to the left right to left.
+void drawChevron(QPainter *p, const QRectF &r, const QColor &color, Qt::LayoutDirection direction)
 {
     p->setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QPointF c = r.center();
-    p->drawPolyline(QPolygonF({QPointF(c.x() - 2.5, c.y() - 5), QPointF(c.x() + 2.5, c.y()), QPointF(c.x() - 2.5, c.y() + 5)}));
+    const qreal s = direction == Qt::RightToLeft ? -1 : 1;
+    p->drawPolyline(QPolygonF({QPointF(c.x() - s * 2.5, c.y() - 5), QPointF(c.x() + s * 2.5, c.y()),
+                               QPointF(c.x() - s * 2.5, c.y() + 5)}));
+}
+
+// The rows are laid out from the leading edge; these turn a place in the row
+// for right to left.
+QRect visual(const QStyleOptionViewItem &option, const QRect &logical)
+{
+    return QStyle::visualRect(option.direction, option.rect, logical);
+}
+
+QRectF visual(const QStyleOptionViewItem &option, const QRectF &logical)
+{
+    if (option.direction != Qt::RightToLeft)
+        return logical;
+    const QRect &row = option.rect;
+    return QRectF(2.0 * row.left() + row.width() - logical.x() - logical.width(), logical.y(), logical.width(),
+                  logical.height());
+}
+
+Qt::Alignment leading(const QStyleOptionViewItem &option)
+{
+    return QStyle::visualAlignment(option.direction, Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 void drawDocMark(QPainter *p, const QRectF &r, const QColor &color)
@@ -190,7 +215,7 @@ QString ItemRowDelegate::crawlDetailLine(const CrawlGroupInfo &info) const
     return line;
 }
 
-QRect ItemRowDelegate::unreadDotRect(const QRect &row, const Shown &shown)
+QRect ItemRowDelegate::unreadDotRect(const QRect &row, const Shown &shown, Qt::LayoutDirection direction)
 {
     // The icon column stacks heart, dot and pin around the row's middle.
     const int count = 1 + (shown.favoriteIcon ? 1 : 0) + (shown.readIndicator ? 1 : 0);
@@ -198,12 +223,14 @@ QRect ItemRowDelegate::unreadDotRect(const QRect &row, const Shown &shown)
     const int top = row.center().y() - (count * step - 4) / 2;
     const int index = shown.favoriteIcon ? 1 : 0;
     const int x = row.right() - hPad - iconColumn + 1;
-    return QRect(x, top + index * step - 2, iconColumn, step);
+    return QStyle::visualRect(direction, row, QRect(x, top + index * step - 2, iconColumn, step));
 }
 
-QRect ItemRowDelegate::chevronRect(const QRect &row)
+QRect ItemRowDelegate::chevronRect(const QRect &row, Qt::LayoutDirection direction)
 {
-    return QRect(row.right() - hPad - chevronSize + 1, row.center().y() - chevronSize / 2, chevronSize, chevronSize);
+    return QStyle::visualRect(direction, row,
+                              QRect(row.right() - hPad - chevronSize + 1, row.center().y() - chevronSize / 2, chevronSize,
+                                    chevronSize));
 }
 
 QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -244,8 +271,7 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         painter->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
         painter->setFont(headlineFont(captionFont(option.font)));
         painter->setPen(secondary(option, false));
-        painter->drawText(option.rect.adjusted(hPad, 0, -hPad, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                          model->headerText(index.row()));
+        painter->drawText(option.rect.adjusted(hPad, 0, -hPad, 0), leading(option), model->headerText(index.row()));
     } else if (kind == ItemListModel::RowKind::showMore) {
         painter->setPen(secondary(option, false));
         painter->drawText(option.rect, Qt::AlignCenter, QStringLiteral("⋯  ") + model->headerText(index.row()));
@@ -281,13 +307,13 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
     if (model.contentPending) {
         const int d = lineHeight(headline) - 4;
         p->setPen(QPen(dim, 2));
-        p->drawArc(QRect(x, y + 2, d, d), 90 * 16, 270 * 16);
+        p->drawArc(visual(option, QRect(x, y + 2, d, d)), 90 * 16, 270 * 16);
         x += d + 5;
     }
     p->setFont(headline);
     p->setPen(text);
     for (const QString &line : titleLines(model.title, headline, textRight - x)) {
-        p->drawText(QRect(x, y, textRight - x, lineHeight(headline)), Qt::AlignLeft | Qt::AlignVCenter, line);
+        p->drawText(visual(option, QRect(x, y, textRight - x, lineHeight(headline))), leading(option), line);
         y += lineHeight(headline);
     }
     y += lineGap;
@@ -295,7 +321,7 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
     x = r.left();
     p->setFont(caption);
     if (m_shown.favicons) {
-        const QRect icon(x, y + (lineHeight(caption) - 14) / 2, 14, 14);
+        const QRect icon = visual(option, QRect(x, y + (lineHeight(caption) - 14) / 2, 14, 14));
         const QPixmap favicon = m_favicon ? m_favicon(model.domain) : QPixmap();
         if (!favicon.isNull()) {
             QPainterPath clip;
@@ -310,7 +336,7 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
         x += 14 + 5;
     }
     p->setPen(dim);
-    p->drawText(QRect(x, y, textRight - x, lineHeight(caption)), Qt::AlignLeft | Qt::AlignVCenter,
+    p->drawText(visual(option, QRect(x, y, textRight - x, lineHeight(caption))), leading(option),
                 QFontMetrics(caption).elidedText(model.domain, Qt::ElideRight, textRight - x));
     y += lineHeight(caption) + lineGap;
 
@@ -319,10 +345,10 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
     const QFontMetrics m2(caption2);
     const int markWidth = model.hasMarkdownFormat ? 14 : 0;
     const QString detail = m2.elidedText(detailLine(model), Qt::ElideRight, textRight - x - markWidth);
-    p->drawText(QRect(x, y, textRight - x, lineHeight(caption2)), Qt::AlignLeft | Qt::AlignVCenter, detail);
+    p->drawText(visual(option, QRect(x, y, textRight - x, lineHeight(caption2))), leading(option), detail);
     if (model.hasMarkdownFormat) {
         const int mx = x + m2.horizontalAdvance(detail) + 6;
-        drawDocMark(p, QRectF(mx, y + 1, 9, lineHeight(caption2) - 2), dim);
+        drawDocMark(p, visual(option, QRectF(mx, y + 1, 9, lineHeight(caption2) - 2)), dim);
     }
 
     // The icon column keeps its width and each mark its place, shown or not.
@@ -333,19 +359,19 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
     QRectF at = mark;
     if (m_shown.favoriteIcon) {
         if (model.isFavorite)
-            drawHeart(p, at);
+            drawHeart(p, visual(option, at));
         at.translate(0, 14);
     }
     if (m_shown.readIndicator) {
         if (!model.isRead) {
             p->setPen(Qt::NoPen);
             p->setBrush(QColor(0x1e, 0x7c, 0xf0));
-            p->drawEllipse(at.adjusted(1, 1, -1, -1));
+            p->drawEllipse(visual(option, at.adjusted(1, 1, -1, -1)));
         }
         at.translate(0, 14);
     }
     if (model.isPinned)
-        drawPin(p, at);
+        drawPin(p, visual(option, at));
 }
 
 void ItemRowDelegate::paintCrawl(QPainter *p, const QStyleOptionViewItem &option, const CrawlGroupInfo &info) const
@@ -362,22 +388,22 @@ void ItemRowDelegate::paintCrawl(QPainter *p, const QStyleOptionViewItem &option
     p->setFont(headline);
     p->setPen(text);
     for (const QString &line : titleLines(info.title, headline, textRight - r.left())) {
-        p->drawText(QRect(r.left(), y, textRight - r.left(), lineHeight(headline)), Qt::AlignLeft | Qt::AlignVCenter, line);
+        p->drawText(visual(option, QRect(r.left(), y, textRight - r.left(), lineHeight(headline))), leading(option), line);
         y += lineHeight(headline);
     }
     y += lineGap;
     p->setFont(caption);
     p->setPen(dim);
-    p->drawText(QRect(r.left(), y, textRight - r.left(), lineHeight(caption)), Qt::AlignLeft | Qt::AlignVCenter,
+    p->drawText(visual(option, QRect(r.left(), y, textRight - r.left(), lineHeight(caption))), leading(option),
                 QFontMetrics(caption).elidedText(info.domain, Qt::ElideRight, textRight - r.left()));
     y += lineHeight(caption) + lineGap;
     p->setFont(caption2);
-    p->drawText(QRect(r.left(), y, textRight - r.left(), lineHeight(caption2)), Qt::AlignLeft | Qt::AlignVCenter,
+    p->drawText(visual(option, QRect(r.left(), y, textRight - r.left(), lineHeight(caption2))), leading(option),
                 QFontMetrics(caption2).elidedText(crawlDetailLine(info), Qt::ElideRight, textRight - r.left()));
 
     const QRect chevron = chevronRect(option.rect);
-    drawArchiveBox(p, QRectF(chevron.left() - archiveWidth + 4, option.rect.center().y() - 8, 16, 16), dim);
-    drawChevron(p, chevron, dim);
+    drawArchiveBox(p, visual(option, QRectF(chevron.left() - archiveWidth + 4, option.rect.center().y() - 8, 16, 16)), dim);
+    drawChevron(p, visual(option, chevron), dim, option.direction);
 }
 
 bool ItemRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
@@ -401,13 +427,14 @@ bool ItemRowDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, cons
     const ItemListRow *row = list->listRow(index.row());
     if (!row)
         return false;
-    if (row->isItem() && m_shown.readIndicator && !row->item().isRead && unreadDotRect(option.rect, m_shown).contains(at)) {
+    if (row->isItem() && m_shown.readIndicator && !row->item().isRead
+        && unreadDotRect(option.rect, m_shown, option.direction).contains(at)) {
         // Press and double click stay with the dot, so the row's selection does not move under it.
         if (release)
             emit unreadDotClicked(row->item().uuid);
         return true;
     }
-    if (row->isCrawlGroup() && chevronRect(option.rect).contains(at)) {
+    if (row->isCrawlGroup() && chevronRect(option.rect, option.direction).contains(at)) {
         if (release)
             emit chevronClicked(index);
         return true;
@@ -420,7 +447,8 @@ bool ItemRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, cons
 {
     const auto *list = qobject_cast<const ItemListModel *>(index.model());
     const ItemListRow *row = list ? list->listRow(index.row()) : nullptr;
-    if (event->type() == QEvent::ToolTip && row && row->isCrawlGroup() && chevronRect(option.rect).contains(event->pos())) {
+    if (event->type() == QEvent::ToolTip && row && row->isCrawlGroup()
+        && chevronRect(option.rect, option.direction).contains(event->pos())) {
         QToolTip::showText(event->globalPos(), tr("Show all pages of this crawl"), view);
         return true;
     }

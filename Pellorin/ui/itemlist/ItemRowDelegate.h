@@ -40,8 +40,9 @@ public:
                    const QModelIndex &index) override;
 
     // Where the hit areas lie in a row's rectangle.
-    static QRect unreadDotRect(const QRect &row, const Shown &shown);
-    static QRect chevronRect(const QRect &row);
+    // Both mirrored within the row right to left, as the row is painted.
+    static QRect unreadDotRect(const QRect &row, const Shown &shown, Qt::LayoutDirection direction = Qt::LeftToRight);
+    static QRect chevronRect(const QRect &row, Qt::LayoutDirection direction = Qt::LeftToRight);
 
     // The detail line of an item row (date, tags, size) as drawn.
     QString detailLine(const ItemRowModel &model) const;

@@ -453,7 +453,7 @@ bool LibrarySidebar::pressAt(const QModelIndex &index, const QPoint &pos)
     switch (m_model->rowKind(index)) {
     case SidebarModel::RowKind::folder: {
         const int level = index.data(SidebarModel::levelRole).toInt();
-        if (!SidebarDelegate::chevronRect(row, level).contains(pos))
+        if (!SidebarDelegate::chevronRect(row, level, m_view->layoutDirection()).contains(pos))
             return false;
         // A folder without sub-folders has a chevron that does nothing.
         if (index.data(SidebarModel::hasSubfoldersRole).toBool())
@@ -464,6 +464,7 @@ bool LibrarySidebar::pressAt(const QModelIndex &index, const QPoint &pos)
         QStyleOptionViewItem option;
         option.rect = row;
         option.font = m_view->font();
+        option.direction = m_view->layoutDirection();
         const auto section = m_model->sectionOf(index);
         if (section != SidebarModel::Section::library && SidebarDelegate::addButtonRect(option, index).contains(pos)) {
             if (section == SidebarModel::Section::archiv)
@@ -475,7 +476,7 @@ bool LibrarySidebar::pressAt(const QModelIndex &index, const QPoint &pos)
     }
     case SidebarModel::RowKind::collection: {
         const int level = index.data(SidebarModel::levelRole).toInt();
-        if (!SidebarDelegate::chevronRect(row, level).contains(pos))
+        if (!SidebarDelegate::chevronRect(row, level, m_view->layoutDirection()).contains(pos))
             return false;
         if (index.data(SidebarModel::hasSubfoldersRole).toBool())
             toggleCollectionExpansion(index.data(SidebarModel::pathRole).toString());

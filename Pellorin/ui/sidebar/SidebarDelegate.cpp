@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace {
 
@@ -47,9 +48,9 @@ int SidebarDelegate::folderIndent(int level)
     return leadingMargin + (level >= 1 ? level * 10 : -4);
 }
 
-QRect SidebarDelegate::chevronRect(const QRect &row, int level)
+QRect SidebarDelegate::chevronRect(const QRect &row, int level, Qt::LayoutDirection direction)
 {
-    return QRect(row.left() + folderIndent(level), row.top(), chevronWidth, row.height());
+    return QStyle::visualRect(direction, row, QRect(row.left() + folderIndent(level), row.top(), chevronWidth, row.height()));
 }
 
 QRect SidebarDelegate::addButtonRect(const QStyleOptionViewItem &option, const QModelIndex &index)
@@ -57,7 +58,9 @@ QRect SidebarDelegate::addButtonRect(const QStyleOptionViewItem &option, const Q
     const QFontMetrics metrics(headerFont(option.font));
     const int textWidth = metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString());
     const int size = 14;
-    return QRect(option.rect.left() + leadingMargin + textWidth + 6, option.rect.center().y() - size / 2, size, size);
+    return QStyle::visualRect(option.direction, option.rect,
+                              QRect(option.rect.left() + leadingMargin + textWidth + 6,
+                                    option.rect.center().y() - size / 2, size, size));
 }
 
 QSize SidebarDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -76,14 +79,17 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const bool targeted = m_targeted.isValid() && m_targeted == index;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+    // Rows are laid out from the leading edge and turned for right to left.
+    const auto visual = [&opt](const QRect &logical) { return QStyle::visualRect(opt.direction, opt.rect, logical); };
+    const Qt::Alignment leading = QStyle::visualAlignment(opt.direction, Qt::AlignLeft) | Qt::AlignVCenter;
 
     if (kind == SidebarModel::RowKind::section) {
         if (targeted)
             drawTargetHighlight(painter, opt.rect, opt.palette, false);
         painter->setFont(headerFont(opt.font));
         painter->setPen(opt.palette.color(QPalette::PlaceholderText));
-        const QRect text = opt.rect.adjusted(leadingMargin, 0, 0, 0);
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opt.text);
+        const QRect text = visual(opt.rect.adjusted(leadingMargin, 0, 0, 0));
+        painter->drawText(text, leading | Qt::TextSingleLine, opt.text);
         const auto section = SidebarModel::Section(index.data(SidebarModel::sectionRole).toInt());
         const bool hasAdd = section != SidebarModel::Section::library;
         const qreal opacity = m_addOpacity ? m_addOpacity(int(section))
@@ -102,8 +108,7 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
             caption.setPointSizeF(caption.pointSizeF() * 0.85);
         painter->setFont(caption);
         painter->setPen(opt.palette.color(QPalette::PlaceholderText));
-        painter->drawText(opt.rect.adjusted(leadingMargin, 4, 0, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          opt.text);
+        painter->drawText(visual(opt.rect.adjusted(leadingMargin, 4, 0, -4)), leading | Qt::TextSingleLine, opt.text);
         painter->restore();
         return;
     }
@@ -125,7 +130,8 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         const QRect chevron = chevronRect(opt.rect, level);
         if (index.data(SidebarModel::hasSubfoldersRole).toBool()) {
             const bool expanded = m_isExpanded && m_isExpanded(index);
-            const QRect glyph(chevron.center().x() - 5, chevron.center().y() - 5, 10, 10);
+            const QRect glyph = visual(QRect(chevron.center().x() - 5, chevron.center().y() - 5, 10, 10));
+            // The folded chevron's drawing turns by itself right to left.
             SidebarIcons::icon(expanded ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"))
                 .paint(painter, glyph, Qt::AlignCenter, iconMode);
         }
@@ -134,12 +140,12 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QString text = metrics.elidedText(opt.text, Qt::ElideRight, std::max(0, opt.rect.right() - x - iconSize - 10));
     const QRect label(x, opt.rect.top() + 1, iconSize + 6 + metrics.horizontalAdvance(text) + 6, opt.rect.height() - 2);
     if (targeted)
-        drawTargetHighlight(painter, label, opt.palette, true);
+        drawTargetHighlight(painter, visual(label), opt.palette, true);
     const QRect icon(x + 2, opt.rect.center().y() - iconSize / 2, iconSize, iconSize);
-    SidebarIcons::icon(index.data(SidebarModel::iconNameRole).toString()).paint(painter, icon, Qt::AlignCenter, iconMode);
+    SidebarIcons::icon(index.data(SidebarModel::iconNameRole).toString()).paint(painter, visual(icon), Qt::AlignCenter, iconMode);
     painter->setPen(textColor);
     painter->setFont(opt.font);
-    painter->drawText(QRect(icon.right() + 6, opt.rect.top(), opt.rect.right() - icon.right() - 6, opt.rect.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->drawText(visual(QRect(icon.right() + 6, opt.rect.top(), opt.rect.right() - icon.right() - 6, opt.rect.height())),
+                      leading | Qt::TextSingleLine, text);
     painter->restore();
 }

@@ -32,7 +32,8 @@ public:
 
     // Where a folder row's content starts: 10 px per level, 4 px further out at level 0.
     static int folderIndent(int level);
-    static QRect chevronRect(const QRect &row, int level);
+    // Mirrored within the row right to left, as the row is painted.
+    static QRect chevronRect(const QRect &row, int level, Qt::LayoutDirection direction = Qt::LeftToRight);
     // The add button of a header, right after its title.
     static QRect addButtonRect(const QStyleOptionViewItem &option, const QModelIndex &index);
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/sidebar/TagCloudView.h"
 
+#include <QLocale>
+
 #include "Pellorin/ui/sidebar/HexColor.h"
 
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QStyle>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTimer>
@@ -159,7 +162,7 @@ QSize TagChipDelegate::chipSize(const QStyleOptionViewItem &option, const QModel
     qreal width = textWidth(index.data(Qt::DisplayRole).toString(), sizeIndex);
     qreal height = f.tagMetrics[sizeIndex].height();
     if (count >= 2) {
-        width += chipGap + textWidth(tr("(%1)").arg(count), 4);
+        width += chipGap + textWidth(tr("(%1)").arg(QLocale().toString(count)), 4);
         height = std::max(height, f.countMetrics.height());
     }
     return QSize(int(std::ceil(width)) + 1 + 2 * chipHorizontalPadding, int(std::ceil(height)) + 2 * chipVerticalPadding);
@@ -204,14 +207,18 @@ void TagChipDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->setPen(text);
     // Tags come from files and sync: drawn as they are, never as markup.
     const QString tag = index.data(Qt::DisplayRole).toString();
-    painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tag);
+    // The count follows the tag on its reading side: right to left, at its left.
+    const Qt::Alignment leading = QStyle::visualAlignment(option.direction, Qt::AlignLeft) | Qt::AlignVCenter;
+    painter->drawText(content, leading | Qt::TextSingleLine, tag);
     if (count >= 2) {
-        content.setLeft(content.left() + int(std::ceil(textWidth(tag, sizeIndex))) + chipGap);
+        QRect after = content;
+        after.setLeft(content.left() + int(std::ceil(textWidth(tag, sizeIndex))) + chipGap);
         painter->setFont(f.count);
         QColor secondary = text;
         secondary.setAlphaF(0.6f);
         painter->setPen(secondary);
-        painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tr("(%1)").arg(count));
+        painter->drawText(QStyle::visualRect(option.direction, content, after), leading | Qt::TextSingleLine,
+                          tr("(%1)").arg(QLocale().toString(count)));
     }
     painter->restore();
 }

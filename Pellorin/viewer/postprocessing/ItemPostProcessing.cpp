@@ -173,7 +173,7 @@ QCoro::Task<Result<QString>> writeMarkdownVersion(std::shared_ptr<Item> item, QS
     if (!converted->images.isEmpty()) {
         if (!folder.mkpath(QStringLiteral("snapshot_files")))
             co_return unexpected(ItemPostProcessingError::because(
-                QStringLiteral("Could not create the folder %1").arg(folder.filePath(QStringLiteral("snapshot_files")))));
+                Texts::tr("Could not create the folder %1").arg(folder.filePath(QStringLiteral("snapshot_files")))));
         for (const ImageExtractor::DownloadedImage &image : converted->images) {
             // The extractor names its files itself; a name with a path in it is no name of its.
             if (image.filename.contains(QLatin1Char('/')) || image.filename.startsWith(QLatin1Char('.')))
@@ -181,7 +181,7 @@ QCoro::Task<Result<QString>> writeMarkdownVersion(std::shared_ptr<Item> item, QS
             QFile file(folder.filePath(QStringLiteral("snapshot_files/") + image.filename));
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(image.data) != image.data.size())
                 co_return unexpected(ItemPostProcessingError::because(
-                    QStringLiteral("Could not write %1: %2").arg(file.fileName(), file.errorString())));
+                    Texts::tr("Could not write %1: %2").arg(file.fileName(), file.errorString())));
         }
     }
 
@@ -221,7 +221,7 @@ Result<QString> trashFolderName(const QString &kind, const QString &uuid, const 
 {
     // The uuid becomes part of a path: only the canonical form is accepted.
     if (!ItemUuid::isCanonical(uuid))
-        return unexpected(ItemPostProcessingError::because(QStringLiteral("Not an item identifier: %1").arg(uuid)));
+        return unexpected(ItemPostProcessingError::because(Texts::tr("Not an item identifier: %1").arg(uuid)));
     const QString random = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().left(8);
     return kind + QLatin1Char('-') + uuid + QLatin1Char('_') + QString::number(now.toSecsSinceEpoch()) + QLatin1Char('-') + random;
 }
@@ -236,7 +236,7 @@ Result<QString> moveFilesToLibraryTrash(const QStringList &files, const QString 
         return unexpected(name.error());
     const QString trash = QDir(*root).filePath(QStringLiteral(".trash/") + *name);
     if (!QDir().mkpath(trash))
-        return unexpected(ItemPostProcessingError::because(QStringLiteral("Could not create the trash folder %1").arg(trash)));
+        return unexpected(ItemPostProcessingError::because(Texts::tr("Could not create the trash folder %1").arg(trash)));
     QList<QPair<QString, QString>> moved;
     for (const QString &file : files) {
         const QFileInfo info(file);
@@ -249,7 +249,7 @@ Result<QString> moveFilesToLibraryTrash(const QStringList &files, const QString 
             for (const auto &[from, to] : moved)
                 QDir().rename(to, from);
             QDir().rmdir(trash);
-            return unexpected(ItemPostProcessingError::because(QStringLiteral("Could not move %1 to the trash").arg(file)));
+            return unexpected(ItemPostProcessingError::because(Texts::tr("Could not move %1 to the trash").arg(file)));
         }
         moved.append({file, target});
     }
@@ -260,7 +260,7 @@ Result<bool> restoreTrashFolder(const QString &trashFolder, const QString &desti
 {
     const QDir trash(trashFolder);
     if (!trash.exists())
-        return unexpected(ItemPostProcessingError::because(QStringLiteral("The trash folder %1 cannot be listed").arg(trashFolder)));
+        return unexpected(ItemPostProcessingError::because(Texts::tr("The trash folder %1 cannot be listed").arg(trashFolder)));
     const QFileInfoList entries = trash.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QString target = QDir(destination).filePath(entry.fileName());
@@ -273,7 +273,7 @@ Result<bool> restoreTrashFolder(const QString &trashFolder, const QString &desti
                 return unexpected(ItemPostProcessingError::because(moved.error().message()));
         }
         if (!QDir().rename(entry.filePath(), target))
-            return unexpected(ItemPostProcessingError::because(QStringLiteral("Could not move %1 back").arg(entry.filePath())));
+            return unexpected(ItemPostProcessingError::because(Texts::tr("Could not move %1 back").arg(entry.filePath())));
     }
     removeEntry(trashFolder);
     return true;
@@ -479,7 +479,7 @@ QString markdownConversionConfirmation(const Items &items)
     if (live.size() == 1)
         sentences << Texts::tr("Convert “%1” to Markdown and delete its saved HTML?").arg(live.first()->title());
     else
-        sentences << Texts::tr("Convert %1 items to Markdown and delete their saved HTML?").arg(live.size());
+        sentences << Texts::tr("Convert %Ln item(s) to Markdown and delete their saved HTML?", nullptr, int(live.size()));
     sentences << Texts::tr("Only the article text and its images are kept.");
     if (std::any_of(live.begin(), live.end(), [](const auto &item) { return item->crawlSessionID().has_value(); }))
         sentences << Texts::tr("Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, "
@@ -493,9 +493,9 @@ QString removeImagesConfirmation(const Items &items)
     const auto live = std::count_if(items.begin(), items.end(), [](const auto &item) { return item && isLive(*item); });
     if (live < 2)
         return Texts::tr("This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.");
-    return Texts::tr("Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. "
-              "This action cannot be undone.")
-        .arg(live);
+    return Texts::tr("Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted "
+                     "image files. This action cannot be undone.",
+                     nullptr, int(live));
 }
 
 } // namespace ItemPostProcessing

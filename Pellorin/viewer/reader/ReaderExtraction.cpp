@@ -148,13 +148,13 @@ QString ReaderExtractionError::message() const
 {
     switch (kind) {
     case scriptMissing:
-        return QStringLiteral("Reader script missing from bundle: ") + detail + QStringLiteral(".js");
+        return QCoreApplication::translate("ReaderExtractionError", "Reader script missing from bundle: %1.js").arg(detail);
     case navigationFailed:
-        return QStringLiteral("Reader extraction navigation failed: ") + detail;
+        return QCoreApplication::translate("ReaderExtractionError", "Reader extraction navigation failed: %1").arg(detail);
     case decodeFailed:
-        return QStringLiteral("Reader extraction result could not be decoded: ") + detail;
+        return QCoreApplication::translate("ReaderExtractionError", "Reader extraction result could not be decoded: %1").arg(detail);
     case scriptFailed:
-        return QStringLiteral("Reader extraction script failed: ") + detail;
+        return QCoreApplication::translate("ReaderExtractionError", "Reader extraction script failed: %1").arg(detail);
     case noArticle:
         return QCoreApplication::translate("ReaderExtractionError",
                                            "This page doesn't contain an article that can be shown in Reader mode. "
@@ -162,7 +162,7 @@ QString ReaderExtractionError::message() const
     case timedOut:
         return QCoreApplication::translate("ReaderExtractionError", "Building the reader view took too long. Open the saved page instead.");
     case cancelled:
-        return QStringLiteral("The reader extraction was cancelled");
+        return QCoreApplication::translate("ReaderExtractionError", "The reader extraction was cancelled");
     }
     return {};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/viewer/views/ReaderTypographyControls.h"
 
+#include <QLocale>
+
 #include "Pellorin/viewer/reader/ReaderPage.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "platform/core/Settings.h"
@@ -168,7 +170,7 @@ void ReaderTypographyControls::refresh()
     int size = ReaderSettings::defaultFontSize;
     if (settings.hasStoredValue(key(ReaderSettings::fontSize)))
         size = settings.value(key(ReaderSettings::fontSize)).toInt();
-    m_size->setText(QString::number(size));
+    m_size->setText(QLocale().toString(size));
     m_smaller->setEnabled(size >= ReaderSettings::minimumFontSize + 1);
     m_larger->setEnabled(size < ReaderSettings::maximumFontSize);
 }

@@ -11,9 +11,11 @@
 namespace {
 
 // The bar drawn on a clear image, in pure red, with no animation running.
-QImage drawBar(std::optional<double> fraction, double shimmerOffset = 0)
+QImage drawBar(std::optional<double> fraction, double shimmerOffset = 0,
+              Qt::LayoutDirection direction = Qt::LeftToRight)
 {
     CrawlCapsuleProgressBar bar;
+    bar.setLayoutDirection(direction);
     bar.setAnimated(false);
     QPalette palette = bar.palette();
     palette.setColor(QPalette::Highlight, Qt::red);
@@ -39,6 +41,14 @@ QList<int> redColumns(const QImage &image)
             columns.append(x);
     }
     return columns;
+}
+
+TEST(CrawlCapsuleProgressBar, RightToLeftFillsFromTheRightEdge)
+{
+    const QList<int> lit = redColumns(drawBar(0.25, 0, Qt::RightToLeft));
+    ASSERT_FALSE(lit.isEmpty());
+    EXPECT_EQ(lit.last(), 199);
+    EXPECT_NEAR(lit.first(), 150, 2);
 }
 
 TEST(CrawlCapsuleProgressBar, DrawsADotAFullTrackAndASweepOfFortyPercent)

@@ -7,6 +7,7 @@
 #include "Pellorin/ui/destinations/ComboBoxOverlay.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,45 @@ TEST_F(PickerHostFormTest, NearTheBottomTheListOpensUpward)
     ASSERT_TRUE(dropdown->isVisible());
     EXPECT_EQ(dropdown->y() + dropdown->height(), fieldRect.y() - 4);
     EXPECT_EQ(dropdown->x(), fieldRect.x());
+}
+
+// Right to left the list indents from the right edge and the field's
+// up-and-down mark sits at its left end.
+TEST_F(PickerHostFormTest, RightToLeftTheListIndentsFromTheRightAndTheMarkMovesLeft)
+{
+    host->setLayoutDirection(Qt::RightToLeft);
+    FolderDestinationField *field = host->folderField;
+    QCoreApplication::processEvents();
+    auto *mark = field->findChild<QWidget *>(QStringLiteral("chevron.up.chevron.down"));
+    ASSERT_TRUE(mark);
+    EXPECT_LT(mark->geometry().right(), field->lineEdit()->geometry().left());
+
+    clickThrough(field);
+    ComboBoxDropdown *dropdown = list(field);
+    ASSERT_TRUE(dropdown->isVisible());
+    const QList<ComboBoxRow> &rows = dropdown->rows();
+    int parent = -1;
+    for (int i = 0; i + 1 < rows.size(); ++i) {
+        if (rows.at(i).level == 0 && rows.at(i + 1).level == 1 && rows.at(i).symbol == rows.at(i + 1).symbol)
+            parent = i;
+    }
+    ASSERT_GE(parent, 0);
+    const QImage image = dropdown->listView()->viewport()->grab().toImage();
+    // The farthest-right painted column of a row: its icon's edge, right to left.
+    const auto rightmostInk = [&](int row) {
+        const QRect box = dropdown->rowRect(row);
+        const QRgb background = image.pixel(box.left() + 1, box.center().y());
+        int found = -1;
+        // Only the band through the icon: a highlight stops short of the row's gap.
+        for (int y = box.center().y() - 4; y <= box.center().y() + 4; ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (image.pixel(x, y) != background)
+                    found = std::max(found, x);
+        return found;
+    };
+    const int parentEdge = rightmostInk(parent);
+    EXPECT_GT(parentEdge, dropdown->rowRect(parent).right() - 6 - 14);
+    EXPECT_EQ(parentEdge - rightmostInk(parent + 1), ComboBoxDropdown::indentPerLevel);
 }
 
 } // namespace

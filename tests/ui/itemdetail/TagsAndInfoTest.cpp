@@ -60,6 +60,24 @@ TEST(FlowLayout, PlacesWidgetsAtTheirIdealSizes)
     EXPECT_EQ(chips.at(2)->geometry(), QRect(5, 33, 40, 20));
 }
 
+TEST(FlowLayout, RightToLeftRowsStartAtTheRightEdge)
+{
+    QWidget host;
+    host.setLayoutDirection(Qt::RightToLeft);
+    auto *flow = new FlowLayout(8, &host);
+    QList<QWidget *> chips;
+    for (int i = 0; i < 3; ++i) {
+        auto *chip = new QWidget(&host);
+        chip->setFixedSize(40, 20);
+        flow->addWidget(chip);
+        chips << chip;
+    }
+    flow->setGeometry(QRect(5, 5, 100, 48));
+    const QList<QRect> expected{QRect(65, 5, 40, 20), QRect(17, 5, 40, 20), QRect(65, 33, 40, 20)};
+    for (qsizetype i = 0; i < chips.size(); ++i)
+        EXPECT_EQ(chips.at(i)->geometry(), expected.at(i)) << i;
+}
+
 // --- Tag editor ---
 
 TEST(TagEditor, AddingSplitsAtCommasTrimsAndAddsEachTagOnce)

@@ -110,6 +110,22 @@ TEST(ItemListView, AClickOnTheUnreadDotReachesTheStoreAndLeavesTheSelection)
     EXPECT_FALSE(stored(setup.library, 1)->isRead());
 }
 
+TEST(ItemListView, RightToLeftTheUnreadDotIsAtTheLeftAndTakesTheClick)
+{
+    ListSetup setup;
+    addInOneSave(setup.library, {plainItem(1)});
+    setup.open();
+    setup.view->setLayoutDirection(Qt::RightToLeft);
+    setup.view->show();
+    ASSERT_TRUE(setup.settle());
+    QListView &list = *setup.view->listView();
+    const QRect row = list.visualRect(setup.model().index(0));
+    const QRect dot = ItemRowDelegate::unreadDotRect(row, setup.view->delegate()->shown(), Qt::RightToLeft);
+    EXPECT_LT(dot.center().x(), row.center().x());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, dot.center());
+    EXPECT_TRUE(stored(setup.library, 1)->isRead());
+}
+
 TEST(ItemListView, DragCarriesTheRowOrTheWholeSelection)
 {
     ListSetup setup;

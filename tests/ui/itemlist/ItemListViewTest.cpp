@@ -189,6 +189,64 @@ TEST(ItemListView, CrawlFolderShowsItsStartPageApart)
     }
 }
 
+// Which way the arrow at the leading end of a button's picture points: the
+// arrow is the outermost run of painted columns, and its tip is the row that
+// reaches farthest along it.
+enum class Pointing { left, right, unknown };
+Pointing leadingArrow(const QImage &image, Qt::LayoutDirection direction)
+{
+    const QRgb background = image.pixel(0, 0);
+    const auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) + 40 < qGray(background) || qGray(image.pixel(x, y)) > qGray(background) + 40; };
+    QList<bool> columns(image.width(), false);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height() && !columns[x]; ++y)
+            columns[x] = inked(x, y);
+    const int step = direction == Qt::LeftToRight ? 1 : -1;
+    int x = direction == Qt::LeftToRight ? 0 : image.width() - 1;
+    while (x >= 0 && x < image.width() && !columns[x])
+        x += step;
+    const int start = x;
+    while (x >= 0 && x < image.width() && columns[x])
+        x += step;
+    const int left = std::min(start, x - step), right = std::max(start, x - step);
+    if (start < 0 || start >= image.width())
+        return Pointing::unknown;
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int cx = left; cx <= right; ++cx)
+            if (inked(cx, y)) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    const auto farthestRight = [&](int y) {
+        int found = -1;
+        for (int cx = left; cx <= right; ++cx)
+            if (inked(cx, y))
+                found = cx;
+        return found;
+    };
+    const int tip = farthestRight((top + bottom) / 2), arm = farthestRight(top);
+    if (tip == arm)
+        return Pointing::unknown;
+    return tip > arm ? Pointing::right : Pointing::left;
+}
+
+TEST(ItemListView, TheBackArrowPointsBackInEitherDirection)
+{
+    ListSetup setup;
+    setup.open();
+    setup.backDescription = QStringLiteral("All Items");
+    setup.view->updateBackBar();
+    auto *back = setup.view->backBar()->findChild<QPushButton *>(QStringLiteral("itemListBack"));
+    ASSERT_TRUE(back);
+    for (const auto &[direction, expected] : {std::pair{Qt::LeftToRight, Pointing::left}, std::pair{Qt::RightToLeft, Pointing::right}}) {
+        setup.view->setLayoutDirection(direction);
+        back->resize(240, 28);
+        const QImage picture = back->grab().toImage();
+        EXPECT_EQ(leadingArrow(picture, direction), expected) << int(direction);
+    }
+}
+
 TEST(ItemListView, BackAndTagBars)
 {
     ListSetup setup;
@@ -234,7 +292,7 @@ TEST(ItemListView, SaysBesideASearchThatTheIndexIsBeingRebuilt)
     setup.view->setSearchText(QStringLiteral("glacier"));
     EXPECT_TRUE(notice->isVisible());
     const QLocale locale;
-    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Rebuilding the search index (%1 of %2 items)")
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Rebuilding the search index (%1 of %2 item(s))")
                                               .arg(locale.toString(1200), locale.toString(3400))))
         << notice->text().toStdString();
     status.advance(rebuild, 2000, 3400);

@@ -334,6 +334,31 @@ TEST(AppIcons, DrawnInThePalettesTextColourGreyWhenDisabled)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "⚠️ AppIcons: no icon for the role no-such-role\n");
 }
 
+TEST(AppIcons, ArrowsTurnRightToLeftAndOtherDrawingsStay)
+{
+    const auto picture = [](const QString &role) { return AppIcons::icon(role).pixmap(QSize(32, 32)).toImage(); };
+    struct Case {
+        const char *role;
+        bool mirrors;
+    };
+    const Case cases[] = {{"undo", true}, {"redo", true}, {"collapse-all", true}, {"delete", false}};
+    for (const Case &c : cases) {
+        const QString role = QString::fromLatin1(c.role);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        const QImage leftToRight = picture(role);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = picture(role);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        ASSERT_FALSE(leftToRight.isNull()) << c.role;
+        if (c.mirrors) {
+            EXPECT_EQ(rightToLeft, leftToRight.mirrored(true, false)) << c.role;
+            EXPECT_NE(rightToLeft, leftToRight) << c.role;
+        } else {
+            EXPECT_EQ(rightToLeft, leftToRight) << c.role;
+        }
+    }
+}
+
 TEST(FeedbackMail, FooterNamesVersionBuildAndSystem)
 {
     EXPECT_EQ(PellorinCommands::bugReportSystemInfo(QStringLiteral("0.1.0"), QStringLiteral("42"),

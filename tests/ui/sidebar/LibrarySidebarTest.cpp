@@ -172,6 +172,22 @@ TEST(LibrarySidebar, ClickingRowsHandsTheScopeToTheWindowAndStoresTheSelection)
     EXPECT_EQ(sidebar.treeView()->selectionModel()->selectedIndexes().value(0), shown.folderIndex("Work/Reports"));
 }
 
+TEST(LibrarySidebar, RightToLeftTheChevronSitsAtTheRightAndOpensTheFolder)
+{
+    SidebarTestLibrary library;
+    library.makeFolders({QStringLiteral("Work/Reports")});
+    Shown shown(library);
+    LibrarySidebar &sidebar = shown.sidebar;
+    sidebar.setLayoutDirection(Qt::RightToLeft);
+    const QModelIndex work = shown.folderIndex(QStringLiteral("Work"));
+    ASSERT_TRUE(work.isValid());
+    const QRect rect = sidebar.treeView()->visualRect(work);
+    const QRect chevron = SidebarDelegate::chevronRect(rect, 0, Qt::RightToLeft);
+    EXPECT_EQ(rect.right() - chevron.right(), SidebarDelegate::folderIndent(0));
+    QTest::mouseClick(sidebar.treeView()->viewport(), Qt::LeftButton, {}, chevron.center());
+    EXPECT_TRUE(sidebar.treeView()->isExpanded(work));
+}
+
 TEST(LibrarySidebar, FolderMadeOnDiskShowsAtTheNextRescanAndKeepsTheView)
 {
     SidebarTestLibrary library;

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/quickcapture/compact/SectionHeader.h"
 
+#include <QLocale>
+
 #include <QPainter>
+#include <QStyle>
 #include <QPainterPath>
 
 namespace {
 
 // A chevron pointing down, turned by `degrees` about its centre.
-void drawChevron(QPainter &painter, const QPointF &centre, double degrees, const QColor &color)
+void drawChevron(QPainter &painter, const QPointF &centre, double degrees, const QColor &color, bool mirrored)
 {
     painter.save();
     painter.translate(centre);
+    // Right to left a folded chevron points left, towards where the rows begin.
+    if (mirrored)
+        painter.scale(-1, 1);
     painter.rotate(degrees);
     QPen pen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
@@ -65,18 +71,22 @@ void SectionHeader::paintEvent(QPaintEvent *)
     headline.setBold(true);
     painter.setFont(headline);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    // Title at the leading edge, count and chevron at the trailing one.
+    const Qt::LayoutDirection direction = layoutDirection();
+    painter.drawText(rect(), QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::AlignVCenter, m_title);
 
     QFont caption = font();
     caption.setPointSizeF(caption.pointSizeF() * 0.85);
     painter.setFont(caption);
     painter.setPen(secondary);
-    const QRect countRect = rect().adjusted(0, 0, -22, 0);
-    painter.drawText(countRect, Qt::AlignRight | Qt::AlignVCenter, QString::number(m_count));
+    const QRect countRect = QStyle::visualRect(direction, rect(), rect().adjusted(0, 0, -22, 0));
+    painter.drawText(countRect, QStyle::visualAlignment(direction, Qt::AlignRight) | Qt::AlignVCenter,
+                     QLocale().toString(m_count));
     // The folded chevron is the open one turned by -90 degrees from "right":
     // it points up, as the open one points down.
     const double turned
         = m_rotation.currentValue().isValid() ? m_rotation.currentValue().toDouble() : m_rotation.endValue().toDouble();
     const double base = m_expanded ? 0.0 : -90.0;
-    drawChevron(painter, QPointF(width() - 8, height() / 2.0), base + turned, secondary);
+    const double chevronX = direction == Qt::RightToLeft ? 8.0 : width() - 8.0;
+    drawChevron(painter, QPointF(chevronX, height() / 2.0), base + turned, secondary, direction == Qt::RightToLeft);
 }

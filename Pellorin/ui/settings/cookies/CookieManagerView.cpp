@@ -373,7 +373,7 @@ void CookieManagerView::refresh()
         domain->setFont(medium);
         row->addWidget(domain);
         row->addStretch();
-        auto *count = new QLabel(QString::number(group.cookies.size()), header);
+        auto *count = new QLabel(QLocale().toString(group.cookies.size()), header);
         count->setStyleSheet(QStringLiteral("background: rgba(128,128,128,0.12); border-radius: 7px; padding: 2px 6px;"));
         row->addWidget(count);
         auto *trash = trashButton(tr("Delete all cookies for %1").arg(group.domain), header);

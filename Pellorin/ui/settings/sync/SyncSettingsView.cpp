@@ -672,7 +672,7 @@ QWidget *SyncSettingsView::statusSection()
     }
     if (m_manager.pendingOpsCount() >= 1) {
         auto *pending = new CaptureOptionValueRow(QStringLiteral("tray.full.fill"), orange, tr("Pending Changes"),
-                                                  QString::number(m_manager.pendingOpsCount()), card);
+                                                  QLocale().toString(m_manager.pendingOpsCount()), card);
         pending->setObjectName(QStringLiteral("pendingChanges"));
         card->addRow(pending);
     }
