@@ -12,6 +12,16 @@
         </message>
     </context>
     <context>
+        <name>CollectionError</name>
+        <message numerus="yes">
+            <source>Collection contains %Ln item(s) and cannot be deleted</source>
+            <translation>
+                <numerusform>Collection contains %Ln item and cannot be deleted</numerusform>
+                <numerusform>Collection contains %Ln items and cannot be deleted</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>CollectionRow</name>
         <message numerus="yes">
             <source>%n items</source>
@@ -45,6 +55,71 @@
             <translation>
                 <numerusform>%n cookie</numerusform>
                 <numerusform>%n cookies</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>CrawlExportProgressPanel</name>
+        <message numerus="yes">
+            <source>%1 of %Ln page(s)</source>
+            <translation>
+                <numerusform>%1 of %Ln page</numerusform>
+                <numerusform>%1 of %Ln pages</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>All %Ln page(s) were exported.</source>
+            <translation>
+                <numerusform>The %Ln page was exported.</numerusform>
+                <numerusform>All %Ln pages were exported.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 of %Ln page(s) could not be exported:</source>
+            <translation>
+                <numerusform>%1 of %Ln page could not be exported:</numerusform>
+                <numerusform>%1 of %Ln pages could not be exported:</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>CrawlExportService</name>
+        <message numerus="yes">
+            <source>%Ln hour(s)</source>
+            <translation>
+                <numerusform>%Ln hour</numerusform>
+                <numerusform>%Ln hours</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln minute(s)</source>
+            <translation>
+                <numerusform>%Ln minute</numerusform>
+                <numerusform>%Ln minutes</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+            <translation>
+                <numerusform>This crawl has %Ln page. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</numerusform>
+                <numerusform>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>CrawlGraphView</name>
+        <message numerus="yes">
+            <source>%Ln page(s)</source>
+            <translation>
+                <numerusform>%Ln page</numerusform>
+                <numerusform>%Ln pages</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln link(s)</source>
+            <translation>
+                <numerusform>%Ln link</numerusform>
+                <numerusform>%Ln links</numerusform>
             </translation>
         </message>
     </context>
@@ -109,6 +184,23 @@
             <translation>
                 <numerusform>%n item</numerusform>
                 <numerusform>%n items</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>ItemPostProcessing</name>
+        <message numerus="yes">
+            <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+            <translation>
+                <numerusform>Convert %Ln item to Markdown and delete its saved HTML?</numerusform>
+                <numerusform>Convert %Ln items to Markdown and delete their saved HTML?</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+            <translation>
+                <numerusform>Remove images from %Ln item? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</numerusform>
+                <numerusform>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</numerusform>
             </translation>
         </message>
     </context>
@@ -206,6 +298,16 @@
             <translation>
                 <numerusform>in %n year</numerusform>
                 <numerusform>in %n years</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>SearchIndexStatus</name>
+        <message numerus="yes">
+            <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+            <translation>
+                <numerusform>Rebuilding the search index (%1 of %Ln item): page text of the rest is not searched yet.</numerusform>
+                <numerusform>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</numerusform>
             </translation>
         </message>
     </context>
@@ -309,6 +411,23 @@
             <translation>
                 <numerusform>%n tags</numerusform>
                 <numerusform>%n tags</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>UndoableAction</name>
+        <message numerus="yes">
+            <source>Delete %Ln item(s)</source>
+            <translation>
+                <numerusform>Delete %Ln item</numerusform>
+                <numerusform>Delete %Ln items</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Move %Ln item(s) to %1</source>
+            <translation>
+                <numerusform>Move %Ln item to %1</numerusform>
+                <numerusform>Move %Ln items to %1</numerusform>
             </translation>
         </message>
     </context>
