@@ -38,10 +38,15 @@ TEST_P(LanguageTexts, NoEnglishLeftAndAcceleratorsUnique)
     if (catalogue.unfinished > 0)
         GTEST_SKIP() << language.catalogue << ": " << catalogue.unfinished << " texts still wait for a translation";
 
-    installLanguage(QStringLiteral("en"));
-    WindowTour english;
-    ASSERT_TRUE(english.run()) << qPrintable(english.failure);
-    const QList<VisibleText> englishTexts = english.texts;
+    // One program at a time: the item list's cache is the process's, and two
+    // live libraries would keep taking it from each other.
+    QList<VisibleText> englishTexts;
+    {
+        installLanguage(QStringLiteral("en"));
+        WindowTour english;
+        ASSERT_TRUE(english.run()) << qPrintable(english.failure);
+        englishTexts = english.texts;
+    }
 
     installLanguage(QString::fromLatin1(language.setting));
     WindowTour translated;

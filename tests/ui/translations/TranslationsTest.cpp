@@ -124,12 +124,17 @@ TEST_F(Translations, AnEnglishTextLeftInALanguageIsFound)
 {
     // A German catalogue that translates two settings tabs, keeps one in
     // English on purpose and leaves one waiting.
-    installLanguage(QStringLiteral("en"));
-    WindowTour english;
-    ASSERT_TRUE(english.run()) << qPrintable(english.failure);
-    const QList<VisibleText> englishTexts = english.texts;
-    // English is one of the languages: one accelerator per letter in each of its menus.
-    EXPECT_TRUE(english.clashes.isEmpty()) << qPrintable(english.clashes.join(QLatin1Char('\n')));
+    // One program at a time: the item list's cache is the process's, and two
+    // live libraries would keep taking it from each other.
+    QList<VisibleText> englishTexts;
+    {
+        installLanguage(QStringLiteral("en"));
+        WindowTour english;
+        ASSERT_TRUE(english.run()) << qPrintable(english.failure);
+        englishTexts = english.texts;
+        // English is one of the languages: one accelerator per letter in each of its menus.
+        EXPECT_TRUE(english.clashes.isEmpty()) << qPrintable(english.clashes.join(QLatin1Char('\n')));
+    }
 
     installLanguage(QStringLiteral("de"), QStringLiteral(PELLORIN_PARTIAL_TRANSLATIONS));
     WindowTour german;
