@@ -458,22 +458,6 @@
 <context>
     <name>CaptureError</name>
     <message>
-        <source>URL already archived: </source>
-        <translation>URL уже сохранён: </translation>
-    </message>
-    <message>
-        <source>Network error: </source>
-        <translation>Ошибка сети: </translation>
-    </message>
-    <message>
-        <source>File system error: </source>
-        <translation>Ошибка файловой системы: </translation>
-    </message>
-    <message>
-        <source>Indexing error: </source>
-        <translation>Ошибка индексации: </translation>
-    </message>
-    <message>
         <source>Capture timed out</source>
         <translation>Время захвата истекло</translation>
     </message>
@@ -489,6 +473,22 @@
         <source>The page to replace no longer exists in the library.</source>
         <translation>Заменяемой страницы больше нет в библиотеке.</translation>
     </message>
+    <message>
+        <source>URL already archived: %1</source>
+        <translation>URL уже сохранён: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Ошибка сети: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Ошибка файловой системы: %1</translation>
+    </message>
+    <message>
+        <source>Indexing error: %1</source>
+        <translation>Ошибка индексации: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
@@ -503,6 +503,17 @@
     <message>
         <source>Retry</source>
         <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureOutput</name>
+    <message>
+        <source>The Markdown conversion is not available</source>
+        <translation>Преобразование в Markdown недоступно</translation>
+    </message>
+    <message>
+        <source>The library store is closed</source>
+        <translation>Хранилище библиотеки закрыто</translation>
     </message>
 </context>
 <context>
@@ -557,6 +568,24 @@
     <message>
         <source>Remove from queue</source>
         <translation>Убрать из очереди</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRun</name>
+    <message>
+        <source>The library store was closed during the capture</source>
+        <translation>Хранилище библиотеки было закрыто во время захвата</translation>
+    </message>
+    <message>
+        <source>No capture engine is available</source>
+        <translation>Нет доступного движка захвата</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRunError</name>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Захват отменён</translation>
     </message>
 </context>
 <context>
@@ -815,6 +844,57 @@
     </message>
 </context>
 <context>
+    <name>CaptureStatus</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Запуск…</translation>
+    </message>
+    <message>
+        <source>Checking for duplicates</source>
+        <translation>Проверка на дубликаты</translation>
+    </message>
+    <message>
+        <source>Capturing content</source>
+        <translation>Захват содержимого</translation>
+    </message>
+    <message>
+        <source>Loading page...</source>
+        <translation>Загрузка страницы…</translation>
+    </message>
+    <message>
+        <source>Processing page...</source>
+        <translation>Обработка страницы…</translation>
+    </message>
+    <message>
+        <source>Post-processing...</source>
+        <translation>Постобработка…</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>Сжатие…</translation>
+    </message>
+    <message>
+        <source>Saving files</source>
+        <translation>Сохранение файлов</translation>
+    </message>
+    <message>
+        <source>Organizing</source>
+        <translation>Упорядочивание</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Индексация</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
@@ -906,6 +986,49 @@
     <message>
         <source>Error: %1</source>
         <translation>Ошибка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionError</name>
+    <message numerus="yes">
+        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <translation>
+            <numerusform>В коллекции %Ln элемент, её нельзя удалить</numerusform>
+            <numerusform>В коллекции %Ln элемента, её нельзя удалить</numerusform>
+            <numerusform>В коллекции %Ln элементов, её нельзя удалить</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library is currently loaded</source>
+        <translation>Библиотека не загружена</translation>
+    </message>
+    <message>
+        <source>Collection not found</source>
+        <translation>Коллекция не найдена</translation>
+    </message>
+    <message>
+        <source>A collection with that name already exists</source>
+        <translation>Коллекция с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>Collection has subfolders and cannot be deleted</source>
+        <translation>В коллекции есть вложенные папки, её нельзя удалить</translation>
+    </message>
+    <message>
+        <source>Invalid collection name (empty, too long, or contains forbidden characters)</source>
+        <translation>Недопустимое имя коллекции (пустое, слишком длинное или с запрещёнными символами)</translation>
+    </message>
+    <message>
+        <source>Invalid collection path</source>
+        <translation>Недопустимый путь коллекции</translation>
+    </message>
+    <message>
+        <source>Item is already in this collection</source>
+        <translation>Элемент уже есть в этой коллекции</translation>
+    </message>
+    <message>
+        <source>Item is not in this collection</source>
+        <translation>Элемента нет в этой коллекции</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1337,76 @@
     </message>
 </context>
 <context>
+    <name>CrawlCapture</name>
+    <message>
+        <source>The library&apos;s store is closed.</source>
+        <translation>Хранилище библиотеки закрыто.</translation>
+    </message>
+    <message>
+        <source>The capture ended without a result.</source>
+        <translation>Захват завершился без результата.</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlError</name>
+    <message>
+        <source>Server responded with status %1.</source>
+        <translation>Сервер ответил с кодом %1.</translation>
+    </message>
+    <message>
+        <source>Not an HTML page (%1).</source>
+        <translation>Это не страница HTML (%1).</translation>
+    </message>
+    <message>
+        <source>The start URL is not valid.</source>
+        <translation>Недопустимый начальный URL.</translation>
+    </message>
+    <message>
+        <source>No library folder is available.</source>
+        <translation>Нет доступной папки библиотеки.</translation>
+    </message>
+    <message>
+        <source>A crawl is already running.</source>
+        <translation>Обход уже выполняется.</translation>
+    </message>
+    <message>
+        <source>The crawl&apos;s manifest (crawl.json) could not be read.</source>
+        <translation>Не удалось прочитать манифест обхода (crawl.json).</translation>
+    </message>
+    <message>
+        <source>This page is already saved in this crawl.</source>
+        <translation>Эта страница уже сохранена в этом обходе.</translation>
+    </message>
+    <message>
+        <source>The page content could not be decoded.</source>
+        <translation>Не удалось декодировать содержимое страницы.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Время ожидания запроса истекло.</translation>
+    </message>
+    <message>
+        <source>The network connection was lost.</source>
+        <translation>Сетевое соединение потеряно.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response could not be read.</source>
+        <translation>Не удалось прочитать ответ сервера.</translation>
+    </message>
+    <message>
+        <source>The response is larger than %1 bytes.</source>
+        <translation>Ответ больше %1 байт.</translation>
+    </message>
+    <message>
+        <source>The request failed.</source>
+        <translation>Запрос не выполнен.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to the library.</source>
+        <translation>Не удалось записать страницу в библиотеку.</translation>
+    </message>
+</context>
+<context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
@@ -1267,10 +1460,6 @@
         <translation>Экспорт: %1…</translation>
     </message>
     <message>
-        <source>%1 of %2 pages</source>
-        <translation>%1 из %2 стр.</translation>
-    </message>
-    <message>
         <source>less than a minute left</source>
         <translation>осталось меньше минуты</translation>
     </message>
@@ -1290,13 +1479,29 @@
         <source>%1 Export Finished</source>
         <translation>Экспорт завершён: %1</translation>
     </message>
-    <message>
-        <source>All %1 pages were exported.</source>
-        <translation>Экспортированы все страницы (%1).</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s)</source>
+        <translation>
+            <numerusform>%1 из %Ln страницы</numerusform>
+            <numerusform>%1 из %Ln страниц</numerusform>
+            <numerusform>%1 из %Ln страниц</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 pages could not be exported:</source>
-        <translation>Не удалось экспортировать %1 из %2 стр.:</translation>
+    <message numerus="yes">
+        <source>All %Ln page(s) were exported.</source>
+        <translation>
+            <numerusform>Экспортирована %Ln страница.</numerusform>
+            <numerusform>Экспортированы все %Ln страницы.</numerusform>
+            <numerusform>Экспортированы все %Ln страниц.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s) could not be exported:</source>
+        <translation>
+            <numerusform>Не удалось экспортировать %1 из %Ln страницы:</numerusform>
+            <numerusform>Не удалось экспортировать %1 из %Ln страниц:</numerusform>
+            <numerusform>Не удалось экспортировать %1 из %Ln страниц:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1318,28 +1523,44 @@
         <translation>Экспорт обхода выполнен</translation>
     </message>
     <message>
-        <source>1 hour</source>
-        <translation>1 ч</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 ч</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 мин</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 мин</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation>В этом обходе страниц: %1. Создание общего PDF может занять около %2. Оценка уточнится после начала экспорта.</translation>
+        <source>No saved content found for &quot;%1&quot;.</source>
+        <translation>Для «%1» не найдено сохранённое содержимое.</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; has an invalid URL.</source>
+        <translation>У страницы «%1» недопустимый URL.</translation>
+    </message>
+    <message>
+        <source>Failed to render &quot;%1&quot; as PDF.</source>
+        <translation>Не удалось создать PDF из «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hour(s)</source>
+        <translation>
+            <numerusform>%Ln часа</numerusform>
+            <numerusform>%Ln часов</numerusform>
+            <numerusform>%Ln часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minute(s)</source>
+        <translation>
+            <numerusform>%Ln минуты</numerusform>
+            <numerusform>%Ln минут</numerusform>
+            <numerusform>%Ln минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <translation>
+            <numerusform>В этом обходе %Ln страница. Создание общего PDF может занять около %1. Оценка уточнится после начала экспорта.</numerusform>
+            <numerusform>В этом обходе %Ln страницы. Создание общего PDF может занять около %1. Оценка уточнится после начала экспорта.</numerusform>
+            <numerusform>В этом обходе %Ln страниц. Создание общего PDF может занять около %1. Оценка уточнится после начала экспорта.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1450,16 +1671,43 @@
         <translation>Закрыть граф</translation>
     </message>
     <message>
-        <source>%1 pages · %2 links</source>
-        <translation>Страниц: %1 · ссылок: %2</translation>
-    </message>
-    <message>
         <source>Analyzing pages… %1/%2</source>
         <translation>Анализ страниц… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
         <translation>Анализ страниц…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln страница</numerusform>
+            <numerusform>%Ln страницы</numerusform>
+            <numerusform>%Ln страниц</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln link(s)</source>
+        <translation>
+            <numerusform>%Ln ссылка</numerusform>
+            <numerusform>%Ln ссылки</numerusform>
+            <numerusform>%Ln ссылок</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlItemWriter</name>
+    <message>
+        <source>The crawl folder &quot;%1&quot; is not allowed: %2</source>
+        <translation>Папка обхода «%1» недопустима: %2</translation>
+    </message>
+    <message>
+        <source>No free name for the crawl folder &quot;%1&quot;</source>
+        <translation>Нет свободного имени для папки обхода «%1»</translation>
     </message>
 </context>
 <context>
@@ -1898,10 +2146,6 @@
         <translation>Экспорт в WARC выполнен</translation>
     </message>
     <message>
-        <source>WARC saved to </source>
-        <translation>WARC сохранён в </translation>
-    </message>
-    <message>
         <source>Export as Web Archive</source>
         <translation>Экспорт в веб-архив</translation>
     </message>
@@ -1912,10 +2156,6 @@
     <message>
         <source>Web Archive Export Successful</source>
         <translation>Экспорт в веб-архив выполнен</translation>
-    </message>
-    <message>
-        <source>Saved to </source>
-        <translation>Сохранено в </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
@@ -2021,6 +2261,30 @@
         <source>Failed to render the web archive: %1</source>
         <translation>Не удалось создать веб-архив: %1</translation>
     </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Successful</source>
+        <translation>Экспорт в PDF выполнен</translation>
+    </message>
+    <message>
+        <source>PDF saved to %1</source>
+        <translation>PDF сохранён в %1</translation>
+    </message>
+    <message>
+        <source>WARC saved to %1</source>
+        <translation>WARC сохранён в %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Сохранено в %1</translation>
+    </message>
 </context>
 <context>
     <name>FileStructureError</name>
@@ -2091,6 +2355,13 @@
     <message>
         <source>Inbox</source>
         <translation>Входящие</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLExportService</name>
+    <message>
+        <source>The page has no UTF-8 form.</source>
+        <translation>Страницу нельзя представить в UTF-8.</translation>
     </message>
 </context>
 <context>
@@ -2589,10 +2860,6 @@
         <translation>Преобразовать «%1» в Markdown и удалить сохранённый HTML?</translation>
     </message>
     <message>
-        <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation>Преобразовать элементы (%1) в Markdown и удалить их сохранённый HTML?</translation>
-    </message>
-    <message>
         <source>Only the article text and its images are kept.</source>
         <translation>Сохраняются только текст статьи и её изображения.</translation>
     </message>
@@ -2609,8 +2876,48 @@
         <translation>Все изображения будут удалены с сохранённой страницы, а извлечённые файлы изображений — стёрты. Это действие нельзя отменить.</translation>
     </message>
     <message>
-        <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation>Удалить изображения из элементов (%1)? Все изображения будут удалены с сохранённых страниц, а извлечённые файлы изображений — стёрты. Это действие нельзя отменить.</translation>
+        <source>Could not create the folder %1</source>
+        <translation>Не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Not an item identifier: %1</source>
+        <translation>Не является идентификатором элемента: %1</translation>
+    </message>
+    <message>
+        <source>Could not create the trash folder %1</source>
+        <translation>Не удалось создать папку корзины %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>Не удалось переместить %1 в корзину</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 cannot be listed</source>
+        <translation>Не удалось получить список папки корзины %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 back</source>
+        <translation>Не удалось вернуть %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <translation>
+            <numerusform>Преобразовать %Ln элемент в Markdown и удалить его сохранённый HTML?</numerusform>
+            <numerusform>Преобразовать %Ln элемента в Markdown и удалить их сохранённый HTML?</numerusform>
+            <numerusform>Преобразовать %Ln элементов в Markdown и удалить их сохранённый HTML?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <translation>
+            <numerusform>Удалить изображения из %Ln элемента? Все изображения будут удалены с сохранённых страниц, а извлечённые файлы изображений — стёрты. Это действие нельзя отменить.</numerusform>
+            <numerusform>Удалить изображения из %Ln элементов? Все изображения будут удалены с сохранённых страниц, а извлечённые файлы изображений — стёрты. Это действие нельзя отменить.</numerusform>
+            <numerusform>Удалить изображения из %Ln элементов? Все изображения будут удалены с сохранённых страниц, а извлечённые файлы изображений — стёрты. Это действие нельзя отменить.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2910,6 +3217,13 @@
     </message>
 </context>
 <context>
+    <name>MarkdownExportService</name>
+    <message>
+        <source>The Markdown text has no UTF-8 form.</source>
+        <translation>Текст Markdown нельзя представить в UTF-8.</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
@@ -2969,8 +3283,8 @@
         <translation>Создать</translation>
     </message>
     <message>
-        <source>Create New Subfolder in &apos;</source>
-        <translation>Создать подпапку в &apos;</translation>
+        <source>Create New Subfolder in &apos;%1&apos;</source>
+        <translation>Создать подпапку в «%1»</translation>
     </message>
 </context>
 <context>
@@ -3167,6 +3481,25 @@
     <message>
         <source>Click to edit tags</source>
         <translation>Щёлкните, чтобы изменить теги</translation>
+    </message>
+</context>
+<context>
+    <name>PDFExportError</name>
+    <message>
+        <source>Check that the saved HTML content is valid and not corrupted.</source>
+        <translation>Убедитесь, что сохранённое содержимое HTML корректно и не повреждено.</translation>
+    </message>
+    <message>
+        <source>Try recapturing the item with HTML format enabled.</source>
+        <translation>Попробуйте захватить элемент заново с включённым форматом HTML.</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Storage and verify your library location.</source>
+        <translation>Откройте «Настройки → Хранилище» и проверьте расположение библиотеки.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and try again.</source>
+        <translation>Подождите немного и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -3372,6 +3705,13 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Send &amp;Feedback…</source>
         <translation>Отправить &amp;отзыв…</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPreparation</name>
+    <message>
+        <source>The page file is not UTF-8 text: %1</source>
+        <translation>Файл страницы не является текстом UTF-8: %1</translation>
     </message>
 </context>
 <context>
@@ -3707,6 +4047,26 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Building the reader view took too long. Open the saved page instead.</source>
         <translation>Подготовка режима чтения заняла слишком много времени. Откройте сохранённую страницу.</translation>
     </message>
+    <message>
+        <source>Reader script missing from bundle: %1.js</source>
+        <translation>В комплекте нет скрипта режима чтения: %1.js</translation>
+    </message>
+    <message>
+        <source>Reader extraction navigation failed: %1</source>
+        <translation>Ошибка перехода при извлечении для режима чтения: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction result could not be decoded: %1</source>
+        <translation>Не удалось декодировать результат извлечения для режима чтения: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction script failed: %1</source>
+        <translation>Ошибка скрипта извлечения для режима чтения: %1</translation>
+    </message>
+    <message>
+        <source>The reader extraction was cancelled</source>
+        <translation>Извлечение для режима чтения отменено</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
@@ -3963,9 +4323,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
         <translation>Перестроение поискового индекса: текст страниц пока ищется не полностью.</translation>
     </message>
-    <message>
-        <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation>Перестроение поискового индекса (%1 из %2 элементов): текст остальных страниц пока не ищется.</translation>
+    <message numerus="yes">
+        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <translation>
+            <numerusform>Перестроение поискового индекса (%1 из %Ln элемента): текст остальных страниц пока не ищется.</numerusform>
+            <numerusform>Перестроение поискового индекса (%1 из %Ln элементов): текст остальных страниц пока не ищется.</numerusform>
+            <numerusform>Перестроение поискового индекса (%1 из %Ln элементов): текст остальных страниц пока не ищется.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4173,6 +4537,29 @@ To get a newer version, update the system&apos;s packages with its software upda
             <numerusform>%n элемента добавлены вручную</numerusform>
             <numerusform>%n элементов добавлено вручную</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotCompressionError</name>
+    <message>
+        <source>JavaScript execution failed: %1</source>
+        <translation>Ошибка выполнения JavaScript: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Ошибка файловой системы: %1</translation>
+    </message>
+    <message>
+        <source>No content returned from archive processing</source>
+        <translation>Обработка архива не вернула содержимое</translation>
+    </message>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Захват отменён</translation>
+    </message>
+    <message>
+        <source>Compression timed out after %1 s</source>
+        <translation>Время сжатия истекло через %1 с</translation>
     </message>
 </context>
 <context>
@@ -4454,6 +4841,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>The sync folder is not available. Check that it exists and is mounted. (%1)</source>
+        <translation>Папка синхронизации недоступна. Проверьте, что она существует и подключена. (%1)</translation>
+    </message>
+    <message>
+        <source>Choose a sync folder to sync this library.</source>
+        <translation>Выберите папку синхронизации для этой библиотеки.</translation>
+    </message>
+    <message>
+        <source>The sync folder must not be inside the library or hold it. Choose another folder. (%1)</source>
+        <translation>Папка синхронизации не может находиться внутри библиотеки или содержать её. Выберите другую папку. (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
@@ -4485,6 +4887,14 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Receiving %1 of %2…</source>
         <translation>Получение: %1 из %2…</translation>
+    </message>
+    <message>
+        <source>Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.</source>
+        <translation>Синхронизация приостановлена — идентификатор устройства пока недоступен (устройство заблокировано?). Она возобновится автоматически.</translation>
+    </message>
+    <message>
+        <source>Sync cannot apply changes to this library.</source>
+        <translation>Синхронизация не может применить изменения к этой библиотеке.</translation>
     </message>
 </context>
 <context>
@@ -4915,6 +5325,53 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторить %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoableAction</name>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>удаление «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <translation>
+            <numerusform>удаление %Ln элемента</numerusform>
+            <numerusform>удаление %Ln элементов</numerusform>
+            <numerusform>удаление %Ln элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>перемещение</translation>
+    </message>
+    <message>
+        <source>Move from %1 to %2</source>
+        <translation>перемещение из %1 в %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln item(s) to %1</source>
+        <translation>
+            <numerusform>перемещение %Ln элемента в %1</numerusform>
+            <numerusform>перемещение %Ln элементов в %1</numerusform>
+            <numerusform>перемещение %Ln элементов в %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>добавление в %1</translation>
+    </message>
+    <message>
+        <source>Rename item</source>
+        <translation>переименование элемента</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>изменение элемента</translation>
+    </message>
+    <message>
+        <source>Convert &quot;%1&quot; to Markdown</source>
+        <translation>преобразование «%1» в Markdown</translation>
     </message>
 </context>
 <context>

@@ -456,22 +456,6 @@
 <context>
     <name>CaptureError</name>
     <message>
-        <source>URL already archived: </source>
-        <translation>URL zaten arşivlenmiş: </translation>
-    </message>
-    <message>
-        <source>Network error: </source>
-        <translation>Ağ hatası: </translation>
-    </message>
-    <message>
-        <source>File system error: </source>
-        <translation>Dosya sistemi hatası: </translation>
-    </message>
-    <message>
-        <source>Indexing error: </source>
-        <translation>Dizinleme hatası: </translation>
-    </message>
-    <message>
         <source>Capture timed out</source>
         <translation>Yakalama zaman aşımına uğradı</translation>
     </message>
@@ -487,6 +471,22 @@
         <source>The page to replace no longer exists in the library.</source>
         <translation>Değiştirilecek sayfa artık kitaplıkta yok.</translation>
     </message>
+    <message>
+        <source>URL already archived: %1</source>
+        <translation>URL zaten arşivlenmiş: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Ağ hatası: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Dosya sistemi hatası: %1</translation>
+    </message>
+    <message>
+        <source>Indexing error: %1</source>
+        <translation>Dizinleme hatası: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
@@ -501,6 +501,17 @@
     <message>
         <source>Retry</source>
         <translation>Yeniden Dene</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureOutput</name>
+    <message>
+        <source>The Markdown conversion is not available</source>
+        <translation>Markdown dönüştürme kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>The library store is closed</source>
+        <translation>Kitaplık deposu kapalı</translation>
     </message>
 </context>
 <context>
@@ -555,6 +566,24 @@
     <message>
         <source>Remove from queue</source>
         <translation>Kuyruktan kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRun</name>
+    <message>
+        <source>The library store was closed during the capture</source>
+        <translation>Kitaplık deposu yakalama sırasında kapatıldı</translation>
+    </message>
+    <message>
+        <source>No capture engine is available</source>
+        <translation>Kullanılabilir yakalama motoru yok</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRunError</name>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Yakalama iptal edildi</translation>
     </message>
 </context>
 <context>
@@ -813,6 +842,57 @@
     </message>
 </context>
 <context>
+    <name>CaptureStatus</name>
+    <message>
+        <source>Starting...</source>
+        <translation>Başlatılıyor...</translation>
+    </message>
+    <message>
+        <source>Checking for duplicates</source>
+        <translation>Kopyalar denetleniyor</translation>
+    </message>
+    <message>
+        <source>Capturing content</source>
+        <translation>İçerik yakalanıyor</translation>
+    </message>
+    <message>
+        <source>Loading page...</source>
+        <translation>Sayfa yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Processing page...</source>
+        <translation>Sayfa işleniyor...</translation>
+    </message>
+    <message>
+        <source>Post-processing...</source>
+        <translation>Son işlemler yapılıyor...</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>Sıkıştırılıyor...</translation>
+    </message>
+    <message>
+        <source>Saving files</source>
+        <translation>Dosyalar kaydediliyor</translation>
+    </message>
+    <message>
+        <source>Organizing</source>
+        <translation>Düzenleniyor</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>Dizinleniyor</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Tamamlandı</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
@@ -904,6 +984,47 @@
     <message>
         <source>Error: %1</source>
         <translation>Hata: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionError</name>
+    <message numerus="yes">
+        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <translation>
+            <numerusform>Koleksiyonda %Ln öğe var, silinemez</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library is currently loaded</source>
+        <translation>Yüklü bir kitaplık yok</translation>
+    </message>
+    <message>
+        <source>Collection not found</source>
+        <translation>Koleksiyon bulunamadı</translation>
+    </message>
+    <message>
+        <source>A collection with that name already exists</source>
+        <translation>Bu adda bir koleksiyon zaten var</translation>
+    </message>
+    <message>
+        <source>Collection has subfolders and cannot be deleted</source>
+        <translation>Koleksiyonun alt klasörleri var, silinemez</translation>
+    </message>
+    <message>
+        <source>Invalid collection name (empty, too long, or contains forbidden characters)</source>
+        <translation>Geçersiz koleksiyon adı (boş, çok uzun veya yasak karakterler içeriyor)</translation>
+    </message>
+    <message>
+        <source>Invalid collection path</source>
+        <translation>Geçersiz koleksiyon yolu</translation>
+    </message>
+    <message>
+        <source>Item is already in this collection</source>
+        <translation>Öğe zaten bu koleksiyonda</translation>
+    </message>
+    <message>
+        <source>Item is not in this collection</source>
+        <translation>Öğe bu koleksiyonda değil</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1325,76 @@
     </message>
 </context>
 <context>
+    <name>CrawlCapture</name>
+    <message>
+        <source>The library&apos;s store is closed.</source>
+        <translation>Kitaplığın deposu kapalı.</translation>
+    </message>
+    <message>
+        <source>The capture ended without a result.</source>
+        <translation>Yakalama sonuçsuz bitti.</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlError</name>
+    <message>
+        <source>Server responded with status %1.</source>
+        <translation>Sunucu %1 durum koduyla yanıt verdi.</translation>
+    </message>
+    <message>
+        <source>Not an HTML page (%1).</source>
+        <translation>HTML sayfası değil (%1).</translation>
+    </message>
+    <message>
+        <source>The start URL is not valid.</source>
+        <translation>Başlangıç URL&apos;si geçerli değil.</translation>
+    </message>
+    <message>
+        <source>No library folder is available.</source>
+        <translation>Kullanılabilir kitaplık klasörü yok.</translation>
+    </message>
+    <message>
+        <source>A crawl is already running.</source>
+        <translation>Zaten bir tarama sürüyor.</translation>
+    </message>
+    <message>
+        <source>The crawl&apos;s manifest (crawl.json) could not be read.</source>
+        <translation>Taramanın bildirim dosyası (crawl.json) okunamadı.</translation>
+    </message>
+    <message>
+        <source>This page is already saved in this crawl.</source>
+        <translation>Bu sayfa bu taramada zaten kayıtlı.</translation>
+    </message>
+    <message>
+        <source>The page content could not be decoded.</source>
+        <translation>Sayfa içeriğinin kodu çözülemedi.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>İstek zaman aşımına uğradı.</translation>
+    </message>
+    <message>
+        <source>The network connection was lost.</source>
+        <translation>Ağ bağlantısı kesildi.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response could not be read.</source>
+        <translation>Sunucunun yanıtı okunamadı.</translation>
+    </message>
+    <message>
+        <source>The response is larger than %1 bytes.</source>
+        <translation>Yanıt %1 bayttan büyük.</translation>
+    </message>
+    <message>
+        <source>The request failed.</source>
+        <translation>İstek başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to the library.</source>
+        <translation>Sayfa kitaplığa yazılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
@@ -1257,10 +1448,6 @@
         <translation>Dışa aktarılıyor: %1…</translation>
     </message>
     <message>
-        <source>%1 of %2 pages</source>
-        <translation>%1 / %2 sayfa</translation>
-    </message>
-    <message>
         <source>less than a minute left</source>
         <translation>bir dakikadan az kaldı</translation>
     </message>
@@ -1280,13 +1467,23 @@
         <source>%1 Export Finished</source>
         <translation>Dışa Aktarma Tamamlandı: %1</translation>
     </message>
-    <message>
-        <source>All %1 pages were exported.</source>
-        <translation>%1 sayfanın tümü dışa aktarıldı.</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s)</source>
+        <translation>
+            <numerusform>%1 / %Ln sayfa</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 pages could not be exported:</source>
-        <translation>%1 / %2 sayfa dışa aktarılamadı:</translation>
+    <message numerus="yes">
+        <source>All %Ln page(s) were exported.</source>
+        <translation>
+            <numerusform>%Ln sayfanın tümü dışa aktarıldı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s) could not be exported:</source>
+        <translation>
+            <numerusform>%1 / %Ln sayfa dışa aktarılamadı:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1308,28 +1505,38 @@
         <translation>Tarama Dışa Aktarıldı</translation>
     </message>
     <message>
-        <source>1 hour</source>
-        <translation>1 saat</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 saat</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 dakika</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 dakika</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation>Bu taramada %1 sayfa var. Birleşik bir PDF oluşturmak yaklaşık %2 sürebilir. Tahmin, dışa aktarma başladığında canlı olarak iyileştirilecek.</translation>
+        <source>No saved content found for &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; için kayıtlı içerik bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; has an invalid URL.</source>
+        <translation>&quot;%1&quot; sayfasının URL&apos;si geçersiz.</translation>
+    </message>
+    <message>
+        <source>Failed to render &quot;%1&quot; as PDF.</source>
+        <translation>&quot;%1&quot; PDF olarak oluşturulamadı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hour(s)</source>
+        <translation>
+            <numerusform>%Ln saat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minute(s)</source>
+        <translation>
+            <numerusform>%Ln dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <translation>
+            <numerusform>Bu taramada %Ln sayfa var. Birleşik bir PDF oluşturmak yaklaşık %1 sürebilir. Tahmin, dışa aktarma başladığında canlı olarak iyileştirilecek.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1440,16 +1647,39 @@
         <translation>Grafiği Kapat</translation>
     </message>
     <message>
-        <source>%1 pages · %2 links</source>
-        <translation>%1 sayfa · %2 bağlantı</translation>
-    </message>
-    <message>
         <source>Analyzing pages… %1/%2</source>
         <translation>Sayfalar inceleniyor… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
         <translation>Sayfalar inceleniyor…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln sayfa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln link(s)</source>
+        <translation>
+            <numerusform>%Ln bağlantı</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlItemWriter</name>
+    <message>
+        <source>The crawl folder &quot;%1&quot; is not allowed: %2</source>
+        <translation>&quot;%1&quot; tarama klasörüne izin verilmiyor: %2</translation>
+    </message>
+    <message>
+        <source>No free name for the crawl folder &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; tarama klasörü için boş ad yok</translation>
     </message>
 </context>
 <context>
@@ -1880,10 +2110,6 @@
         <translation>WARC Dışa Aktarıldı</translation>
     </message>
     <message>
-        <source>WARC saved to </source>
-        <translation>WARC kaydedildi: </translation>
-    </message>
-    <message>
         <source>Export as Web Archive</source>
         <translation>Web Arşivi Olarak Dışa Aktar</translation>
     </message>
@@ -1894,10 +2120,6 @@
     <message>
         <source>Web Archive Export Successful</source>
         <translation>Web Arşivi Dışa Aktarıldı</translation>
-    </message>
-    <message>
-        <source>Saved to </source>
-        <translation>Kaydedildi: </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
@@ -2003,6 +2225,30 @@
         <source>Failed to render the web archive: %1</source>
         <translation>Web arşivi oluşturulamadı: %1</translation>
     </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>PDF Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF belgeleri (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Successful</source>
+        <translation>PDF Dışa Aktarıldı</translation>
+    </message>
+    <message>
+        <source>PDF saved to %1</source>
+        <translation>PDF kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>WARC saved to %1</source>
+        <translation>WARC kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Kaydedildi: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileStructureError</name>
@@ -2073,6 +2319,13 @@
     <message>
         <source>Inbox</source>
         <translation>Gelen Kutusu</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLExportService</name>
+    <message>
+        <source>The page has no UTF-8 form.</source>
+        <translation>Sayfa UTF-8 olarak ifade edilemiyor.</translation>
     </message>
 </context>
 <context>
@@ -2565,10 +2818,6 @@
         <translation>“%1” Markdown&apos;a dönüştürülsün ve kayıtlı HTML&apos;si silinsin mi?</translation>
     </message>
     <message>
-        <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation>%1 öğe Markdown&apos;a dönüştürülsün ve kayıtlı HTML&apos;leri silinsin mi?</translation>
-    </message>
-    <message>
         <source>Only the article text and its images are kept.</source>
         <translation>Yalnızca makale metni ve görselleri tutulur.</translation>
     </message>
@@ -2585,8 +2834,44 @@
         <translation>Bu işlem, kayıtlı sayfadaki tüm görselleri kaldırır ve çıkarılmış görsel dosyalarını siler. Bu işlem geri alınamaz.</translation>
     </message>
     <message>
-        <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation>%1 öğedeki görseller kaldırılsın mı? Bu işlem, kayıtlı sayfalardaki tüm görselleri kaldırır ve çıkarılmış görsel dosyalarını siler. Bu işlem geri alınamaz.</translation>
+        <source>Could not create the folder %1</source>
+        <translation>Klasör oluşturulamadı: %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Yazılamadı (%1): %2</translation>
+    </message>
+    <message>
+        <source>Not an item identifier: %1</source>
+        <translation>Öğe kimliği değil: %1</translation>
+    </message>
+    <message>
+        <source>Could not create the trash folder %1</source>
+        <translation>Çöp kutusu klasörü oluşturulamadı: %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>Çöp kutusuna taşınamadı: %1</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 cannot be listed</source>
+        <translation>Çöp kutusu klasörü listelenemiyor: %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 back</source>
+        <translation>Geri taşınamadı: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <translation>
+            <numerusform>%Ln öğe Markdown&apos;a dönüştürülsün ve kayıtlı HTML&apos;leri silinsin mi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <translation>
+            <numerusform>%Ln öğedeki görseller kaldırılsın mı? Bu işlem, kayıtlı sayfalardaki tüm görselleri kaldırır ve çıkarılmış görsel dosyalarını siler. Bu işlem geri alınamaz.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2884,6 +3169,13 @@
     </message>
 </context>
 <context>
+    <name>MarkdownExportService</name>
+    <message>
+        <source>The Markdown text has no UTF-8 form.</source>
+        <translation>Markdown metni UTF-8 olarak ifade edilemiyor.</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
@@ -2943,8 +3235,8 @@
         <translation>Oluştur</translation>
     </message>
     <message>
-        <source>Create New Subfolder in &apos;</source>
-        <translation>Yeni alt klasör oluştur: &apos;</translation>
+        <source>Create New Subfolder in &apos;%1&apos;</source>
+        <translation>Yeni alt klasör oluştur: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3433,25 @@
     <message>
         <source>Click to edit tags</source>
         <translation>Etiketleri düzenlemek için tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>PDFExportError</name>
+    <message>
+        <source>Check that the saved HTML content is valid and not corrupted.</source>
+        <translation>Kayıtlı HTML içeriğinin geçerli ve bozulmamış olduğunu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Try recapturing the item with HTML format enabled.</source>
+        <translation>Öğeyi HTML biçimi etkinken yeniden yakalamayı deneyin.</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Storage and verify your library location.</source>
+        <translation>Ayarlar &gt; Depolama bölümüne gidip kitaplık konumunuzu doğrulayın.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and try again.</source>
+        <translation>Biraz bekleyip yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -3346,6 +3657,13 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>Send &amp;Feedback…</source>
         <translation>&amp;Geri Bildirim Gönder…</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPreparation</name>
+    <message>
+        <source>The page file is not UTF-8 text: %1</source>
+        <translation>Sayfa dosyası UTF-8 metin değil: %1</translation>
     </message>
 </context>
 <context>
@@ -3681,6 +3999,26 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <source>Building the reader view took too long. Open the saved page instead.</source>
         <translation>Okuyucu görünümünün oluşturulması çok uzun sürdü. Bunun yerine kayıtlı sayfayı açın.</translation>
     </message>
+    <message>
+        <source>Reader script missing from bundle: %1.js</source>
+        <translation>Okuyucu betiği pakette yok: %1.js</translation>
+    </message>
+    <message>
+        <source>Reader extraction navigation failed: %1</source>
+        <translation>Okuyucu için içerik çıkarılırken gezinme başarısız oldu: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction result could not be decoded: %1</source>
+        <translation>Okuyucu için çıkarma sonucunun kodu çözülemedi: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction script failed: %1</source>
+        <translation>Okuyucu çıkarma betiği başarısız oldu: %1</translation>
+    </message>
+    <message>
+        <source>The reader extraction was cancelled</source>
+        <translation>Okuyucu için içerik çıkarma iptal edildi</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
@@ -3913,9 +4251,11 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
         <translation>Arama dizini yeniden oluşturuluyor: sayfa metninde henüz tam arama yapılamıyor.</translation>
     </message>
-    <message>
-        <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation>Arama dizini yeniden oluşturuluyor (%1 / %2 öğe): kalanların sayfa metninde henüz arama yapılamıyor.</translation>
+    <message numerus="yes">
+        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <translation>
+            <numerusform>Arama dizini yeniden oluşturuluyor (%1 / %Ln öğe): kalanların sayfa metninde henüz arama yapılamıyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4121,6 +4461,29 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>
             <numerusform>%n doğrudan eklenmiş öğe</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotCompressionError</name>
+    <message>
+        <source>JavaScript execution failed: %1</source>
+        <translation>JavaScript çalıştırılamadı: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>Dosya sistemi hatası: %1</translation>
+    </message>
+    <message>
+        <source>No content returned from archive processing</source>
+        <translation>Arşiv işleme hiçbir içerik döndürmedi</translation>
+    </message>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>Yakalama iptal edildi</translation>
+    </message>
+    <message>
+        <source>Compression timed out after %1 s</source>
+        <translation>Sıkıştırma %1 sn sonra zaman aşımına uğradı</translation>
     </message>
 </context>
 <context>
@@ -4386,6 +4749,21 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>The sync folder is not available. Check that it exists and is mounted. (%1)</source>
+        <translation>Eşitleme klasörü kullanılamıyor. Var olduğunu ve bağlı olduğunu kontrol edin. (%1)</translation>
+    </message>
+    <message>
+        <source>Choose a sync folder to sync this library.</source>
+        <translation>Bu kitaplığı eşitlemek için bir eşitleme klasörü seçin.</translation>
+    </message>
+    <message>
+        <source>The sync folder must not be inside the library or hold it. Choose another folder. (%1)</source>
+        <translation>Eşitleme klasörü kitaplığın içinde olamaz veya onu içeremez. Başka bir klasör seçin. (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
@@ -4417,6 +4795,14 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>Receiving %1 of %2…</source>
         <translation>Alınıyor: %1 / %2…</translation>
+    </message>
+    <message>
+        <source>Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.</source>
+        <translation>Eşitleme duraklatıldı - cihaz kimliği henüz kullanılamıyor (cihaz kilitli mi?). Otomatik olarak devam edecek.</translation>
+    </message>
+    <message>
+        <source>Sync cannot apply changes to this library.</source>
+        <translation>Eşitleme bu kitaplığa değişiklik uygulayamıyor.</translation>
     </message>
 </context>
 <context>
@@ -4839,6 +5225,49 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Yinele %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoableAction</name>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; Silme</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln Öğeyi Silme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Taşıma</translation>
+    </message>
+    <message>
+        <source>Move from %1 to %2</source>
+        <translation>Taşıma (%1 → %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln item(s) to %1</source>
+        <translation>
+            <numerusform>%Ln Öğeyi Taşıma (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Ekleme (%1)</translation>
+    </message>
+    <message>
+        <source>Rename item</source>
+        <translation>Öğeyi Yeniden Adlandırma</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>Öğeyi Düzenleme</translation>
+    </message>
+    <message>
+        <source>Convert &quot;%1&quot; to Markdown</source>
+        <translation>&quot;%1&quot; Öğesini Markdown&apos;a Dönüştürme</translation>
     </message>
 </context>
 <context>
