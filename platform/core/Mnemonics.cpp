@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "platform/core/Mnemonics.h"
 
+#include <QRegularExpression>
+
 QString withLiteralAmpersands(QString text)
 {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -19,4 +21,14 @@ QString withoutMnemonics(const QString &text)
         shown.append(text.at(i));
     }
     return shown;
+}
+
+QString toolbarLabel(const QString &menuText)
+{
+    static const QRegularExpression appendedKey(QStringLiteral("\\s*[(\uFF08]&[^&][)\uFF09]"));
+    static const QRegularExpression ellipsis(QStringLiteral("\\s*(\u2026|\\.\\.\\.)$"));
+    QString text = menuText;
+    text.remove(appendedKey);
+    text.remove(ellipsis);
+    return withoutMnemonics(text);
 }

@@ -10,3 +10,7 @@ QString withLiteralAmpersands(QString text);
 
 // What a menu or button shows for `text`: its key marks gone, "&&" as "&".
 QString withoutMnemonics(const QString &text);
+
+// What a toolbar button shows for a menu entry's text: no key marks, neither
+// "&" nor the "(&F)" some languages append, and no trailing ellipsis.
+QString toolbarLabel(const QString &menuText);

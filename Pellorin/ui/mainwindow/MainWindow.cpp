@@ -8,6 +8,7 @@
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/UndoRedoCommands.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/Mnemonics.h"
 #include "platform/core/Settings.h"
 
 #include <QAbstractSpinBox>
@@ -138,6 +139,22 @@ void MainWindow::buildToolbar(PellorinApp &)
     }
     m_toolbar->addAction(content.deleteAction());
     m_toolbar->addWidget(content.searchField());
+
+    // Buttons that share a menu's command show its words without the menu's key marks.
+    QList<QAction *> shared = m_toolbar->actions();
+    if (auto *button = qobject_cast<QToolButton *>(m_crawlerButton ? m_toolbar->widgetForAction(m_crawlerButton) : nullptr))
+        shared.append(button->defaultAction());
+    for (QAction *action : std::as_const(shared)) {
+        if (!action || action->isSeparator())
+            continue;
+        const auto label = [action] {
+            const QString shown = toolbarLabel(action->text());
+            if (action->iconText() != shown)
+                action->setIconText(shown);
+        };
+        label();
+        connect(action, &QAction::changed, this, label);
+    }
 
     applyDisplayMode();
     connect(&Settings::shared(), &Settings::changed, this, [this](const QString &key) {

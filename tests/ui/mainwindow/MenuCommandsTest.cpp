@@ -402,3 +402,20 @@ TEST(FeedbackMail, BugReportAttachesTheFileAsOneArgument)
 }
 
 } // namespace
+
+// Toolbar buttons share the menus' commands but not their key marks, in the
+// forms the translations use them.
+TEST(ToolbarLabel, DropsKeyMarksInEveryForm)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {QStringLiteral("&Sidebar"), QStringLiteral("Sidebar")},
+        {QStringLiteral("Quick &Capture…"), QStringLiteral("Quick Capture")},
+        {QStringLiteral("サイドバー(&S)"), QStringLiteral("サイドバー")},
+        {QStringLiteral("クイックキャプチャ（&Q）..."), QStringLiteral("クイックキャプチャ")},
+        {QStringLiteral("侧边栏 (&S)"), QStringLiteral("侧边栏")},
+        {QStringLiteral("Stop && Review"), QStringLiteral("Stop & Review")},
+        {QStringLiteral("(&&) keeps"), QStringLiteral("(&) keeps")},
+    };
+    for (const auto &[menuText, shown] : cases)
+        EXPECT_EQ(toolbarLabel(menuText), shown) << qPrintable(menuText);
+}
