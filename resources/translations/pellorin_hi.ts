@@ -1184,11 +1184,11 @@
     </message>
     <message>
         <source>&amp;Sidebar</source>
-        <translation>साइ&amp;डबार</translation>
+        <translation>साइडबार (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation>&amp;आइटम सूची</translation>
+        <translation>सूची (&amp;L)</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
@@ -3632,7 +3632,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Quick Capture</source>
-        <translation>क्विक कैप्च&amp;र</translation>
+        <translation>क्विक कैप्चर (&amp;Q)</translation>
     </message>
     <message>
         <source>C&amp;ompact Quick Capture</source>
@@ -3644,7 +3644,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Crawler</source>
-        <translation>क्रॉ&amp;लर</translation>
+        <translation>क्रॉलर (&amp;C)</translation>
     </message>
     <message>
         <source>C&amp;ollection</source>
