@@ -461,22 +461,6 @@
 <context>
     <name>CaptureError</name>
     <message>
-        <source>URL already archived: </source>
-        <translation>الرابط مؤرشف بالفعل: </translation>
-    </message>
-    <message>
-        <source>Network error: </source>
-        <translation>خطأ في الشبكة: </translation>
-    </message>
-    <message>
-        <source>File system error: </source>
-        <translation>خطأ في نظام الملفات: </translation>
-    </message>
-    <message>
-        <source>Indexing error: </source>
-        <translation>خطأ في الفهرسة: </translation>
-    </message>
-    <message>
         <source>Capture timed out</source>
         <translation>انتهت مهلة الالتقاط</translation>
     </message>
@@ -492,6 +476,22 @@
         <source>The page to replace no longer exists in the library.</source>
         <translation>الصفحة المراد استبدالها لم تعد موجودة في المكتبة.</translation>
     </message>
+    <message>
+        <source>URL already archived: %1</source>
+        <translation>الرابط مؤرشف بالفعل: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>خطأ في الشبكة: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>خطأ في نظام الملفات: %1</translation>
+    </message>
+    <message>
+        <source>Indexing error: %1</source>
+        <translation>خطأ في الفهرسة: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
@@ -506,6 +506,17 @@
     <message>
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureOutput</name>
+    <message>
+        <source>The Markdown conversion is not available</source>
+        <translation>التحويل إلى Markdown غير متاح</translation>
+    </message>
+    <message>
+        <source>The library store is closed</source>
+        <translation>مخزن المكتبة مغلق</translation>
     </message>
 </context>
 <context>
@@ -560,6 +571,24 @@
     <message>
         <source>Remove from queue</source>
         <translation>إزالة من قائمة الانتظار</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRun</name>
+    <message>
+        <source>The library store was closed during the capture</source>
+        <translation>أُغلق مخزن المكتبة أثناء الالتقاط</translation>
+    </message>
+    <message>
+        <source>No capture engine is available</source>
+        <translation>لا يتوفر محرك التقاط</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRunError</name>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>أُلغي الالتقاط</translation>
     </message>
 </context>
 <context>
@@ -818,6 +847,57 @@
     </message>
 </context>
 <context>
+    <name>CaptureStatus</name>
+    <message>
+        <source>Starting...</source>
+        <translation>جارٍ البدء...</translation>
+    </message>
+    <message>
+        <source>Checking for duplicates</source>
+        <translation>جارٍ التحقق من التكرارات</translation>
+    </message>
+    <message>
+        <source>Capturing content</source>
+        <translation>جارٍ التقاط المحتوى</translation>
+    </message>
+    <message>
+        <source>Loading page...</source>
+        <translation>جارٍ تحميل الصفحة...</translation>
+    </message>
+    <message>
+        <source>Processing page...</source>
+        <translation>جارٍ معالجة الصفحة...</translation>
+    </message>
+    <message>
+        <source>Post-processing...</source>
+        <translation>جارٍ المعالجة اللاحقة...</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>جارٍ الضغط...</translation>
+    </message>
+    <message>
+        <source>Saving files</source>
+        <translation>جارٍ حفظ الملفات</translation>
+    </message>
+    <message>
+        <source>Organizing</source>
+        <translation>جارٍ التنظيم</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>جارٍ الفهرسة</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
@@ -909,6 +989,52 @@
     <message>
         <source>Error: %1</source>
         <translation>خطأ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionError</name>
+    <message numerus="yes">
+        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <translation>
+            <numerusform>تحتوي المجموعة على %Ln عنصر ولا يمكن حذفها</numerusform>
+            <numerusform>تحتوي المجموعة على %Ln عنصر ولا يمكن حذفها</numerusform>
+            <numerusform>تحتوي المجموعة على %Ln عنصرين ولا يمكن حذفها</numerusform>
+            <numerusform>تحتوي المجموعة على %Ln عناصر ولا يمكن حذفها</numerusform>
+            <numerusform>تحتوي المجموعة على %Ln عنصرًا ولا يمكن حذفها</numerusform>
+            <numerusform>تحتوي المجموعة على %Ln عنصر ولا يمكن حذفها</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library is currently loaded</source>
+        <translation>لا توجد مكتبة محمّلة حاليًا</translation>
+    </message>
+    <message>
+        <source>Collection not found</source>
+        <translation>لم يُعثر على المجموعة</translation>
+    </message>
+    <message>
+        <source>A collection with that name already exists</source>
+        <translation>توجد مجموعة بهذا الاسم بالفعل</translation>
+    </message>
+    <message>
+        <source>Collection has subfolders and cannot be deleted</source>
+        <translation>تحتوي المجموعة على مجلدات فرعية ولا يمكن حذفها</translation>
+    </message>
+    <message>
+        <source>Invalid collection name (empty, too long, or contains forbidden characters)</source>
+        <translation>اسم مجموعة غير صالح (فارغ أو طويل جدًا أو يحتوي على أحرف محظورة)</translation>
+    </message>
+    <message>
+        <source>Invalid collection path</source>
+        <translation>مسار مجموعة غير صالح</translation>
+    </message>
+    <message>
+        <source>Item is already in this collection</source>
+        <translation>العنصر موجود بالفعل في هذه المجموعة</translation>
+    </message>
+    <message>
+        <source>Item is not in this collection</source>
+        <translation>العنصر ليس في هذه المجموعة</translation>
     </message>
 </context>
 <context>
@@ -1070,11 +1196,11 @@
     </message>
     <message>
         <source>&amp;Sidebar</source>
-        <translation>الشريط ال&amp;جانبي</translation>
+        <translation>الشريط الجا&amp;نبي</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation>ال&amp;قائمة</translation>
+        <translation>&amp;القائمة</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
@@ -1089,27 +1215,27 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>إعادة الت&amp;سمية</translation>
+        <translation>إ&amp;عادة التسمية</translation>
     </message>
     <message>
         <source>Edit &amp;Tags</source>
-        <translation>تحرير ال&amp;وسوم</translation>
+        <translation>&amp;تحرير الوسوم</translation>
     </message>
     <message>
         <source>Remove &amp;Images</source>
-        <translation>إزالة ال&amp;صور</translation>
+        <translation>إ&amp;زالة الصور</translation>
     </message>
     <message>
         <source>&amp;Save Markdown Version</source>
-        <translation>ح&amp;فظ نسخة Markdown</translation>
+        <translation>حفظ نسخة &amp;Markdown</translation>
     </message>
     <message>
         <source>Con&amp;vert to Markdown Only</source>
-        <translation>ال&amp;تحويل إلى Markdown فقط</translation>
+        <translation>التحويل إلى Markdown &amp;فقط</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>تص&amp;دير</translation>
+        <translation>تصد&amp;ير</translation>
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
@@ -1125,7 +1251,7 @@
     </message>
     <message>
         <source>&amp;Rename Folder</source>
-        <translation>إعادة تسمية ال&amp;مجلد</translation>
+        <translation>إعا&amp;دة تسمية المجلد</translation>
     </message>
     <message>
         <source>&amp;Move To</source>
@@ -1229,6 +1355,76 @@
     </message>
 </context>
 <context>
+    <name>CrawlCapture</name>
+    <message>
+        <source>The library&apos;s store is closed.</source>
+        <translation>مخزن المكتبة مغلق.</translation>
+    </message>
+    <message>
+        <source>The capture ended without a result.</source>
+        <translation>انتهى الالتقاط دون نتيجة.</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlError</name>
+    <message>
+        <source>Server responded with status %1.</source>
+        <translation>استجاب الخادم بالحالة %1.</translation>
+    </message>
+    <message>
+        <source>Not an HTML page (%1).</source>
+        <translation>ليست صفحة HTML ‏(%1).</translation>
+    </message>
+    <message>
+        <source>The start URL is not valid.</source>
+        <translation>رابط البداية غير صالح.</translation>
+    </message>
+    <message>
+        <source>No library folder is available.</source>
+        <translation>لا يتوفر مجلد للمكتبة.</translation>
+    </message>
+    <message>
+        <source>A crawl is already running.</source>
+        <translation>هناك زحف قيد التشغيل بالفعل.</translation>
+    </message>
+    <message>
+        <source>The crawl&apos;s manifest (crawl.json) could not be read.</source>
+        <translation>تعذّرت قراءة بيان الزحف (crawl.json).</translation>
+    </message>
+    <message>
+        <source>This page is already saved in this crawl.</source>
+        <translation>هذه الصفحة محفوظة بالفعل في هذا الزحف.</translation>
+    </message>
+    <message>
+        <source>The page content could not be decoded.</source>
+        <translation>تعذّر فك ترميز محتوى الصفحة.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>انتهت مهلة الطلب.</translation>
+    </message>
+    <message>
+        <source>The network connection was lost.</source>
+        <translation>انقطع الاتصال بالشبكة.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response could not be read.</source>
+        <translation>تعذّرت قراءة استجابة الخادم.</translation>
+    </message>
+    <message>
+        <source>The response is larger than %1 bytes.</source>
+        <translation>الاستجابة أكبر من %1 بايت.</translation>
+    </message>
+    <message>
+        <source>The request failed.</source>
+        <translation>فشل الطلب.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to the library.</source>
+        <translation>تعذّرت كتابة الصفحة في المكتبة.</translation>
+    </message>
+</context>
+<context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
@@ -1282,10 +1478,6 @@
         <translation>جارٍ تصدير %1…</translation>
     </message>
     <message>
-        <source>%1 of %2 pages</source>
-        <translation>%1 من %2 صفحة</translation>
-    </message>
-    <message>
         <source>less than a minute left</source>
         <translation>أقل من دقيقة متبقية</translation>
     </message>
@@ -1305,13 +1497,38 @@
         <source>%1 Export Finished</source>
         <translation>اكتمل تصدير %1</translation>
     </message>
-    <message>
-        <source>All %1 pages were exported.</source>
-        <translation>صُدّرت كل الصفحات (%1).</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s)</source>
+        <translation>
+            <numerusform>%1 من %Ln صفحة</numerusform>
+            <numerusform>%1 من %Ln صفحة</numerusform>
+            <numerusform>%1 من %Ln صفحتين</numerusform>
+            <numerusform>%1 من %Ln صفحات</numerusform>
+            <numerusform>%1 من %Ln صفحة</numerusform>
+            <numerusform>%1 من %Ln صفحة</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 pages could not be exported:</source>
-        <translation>تعذّر تصدير %1 من %2 صفحة:</translation>
+    <message numerus="yes">
+        <source>All %Ln page(s) were exported.</source>
+        <translation>
+            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
+            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
+            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
+            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
+            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
+            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s) could not be exported:</source>
+        <translation>
+            <numerusform>تعذّر تصدير %1 من %Ln صفحة:</numerusform>
+            <numerusform>تعذّر تصدير %1 من %Ln صفحة:</numerusform>
+            <numerusform>تعذّر تصدير %1 من %Ln صفحتين:</numerusform>
+            <numerusform>تعذّر تصدير %1 من %Ln صفحات:</numerusform>
+            <numerusform>تعذّر تصدير %1 من %Ln صفحة:</numerusform>
+            <numerusform>تعذّر تصدير %1 من %Ln صفحة:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1333,28 +1550,53 @@
         <translation>نجح تصدير الزحف</translation>
     </message>
     <message>
-        <source>1 hour</source>
-        <translation>ساعة واحدة</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 ساعة</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>دقيقة واحدة</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 دقيقة</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1، %2</translation>
     </message>
     <message>
-        <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation>يحتوي هذا الزحف على %1 صفحة. قد يستغرق إنشاء ملف PDF مجمّع نحو %2. سيُحدَّث التقدير مباشرةً بعد بدء التصدير.</translation>
+        <source>No saved content found for &quot;%1&quot;.</source>
+        <translation>لم يُعثر على محتوى محفوظ لـ &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; has an invalid URL.</source>
+        <translation>رابط الصفحة &quot;%1&quot; غير صالح.</translation>
+    </message>
+    <message>
+        <source>Failed to render &quot;%1&quot; as PDF.</source>
+        <translation>فشل إنشاء PDF من &quot;%1&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hour(s)</source>
+        <translation>
+            <numerusform>%Ln ساعة</numerusform>
+            <numerusform>%Ln ساعة</numerusform>
+            <numerusform>%Ln ساعتين</numerusform>
+            <numerusform>%Ln ساعات</numerusform>
+            <numerusform>%Ln ساعة</numerusform>
+            <numerusform>%Ln ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minute(s)</source>
+        <translation>
+            <numerusform>%Ln دقيقة</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
+            <numerusform>%Ln دقيقتين</numerusform>
+            <numerusform>%Ln دقائق</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <translation>
+            <numerusform>يحتوي هذا الزحف على %Ln صفحة. قد يستغرق إنشاء ملف PDF مجمّع نحو %1. سيُحدَّث التقدير مباشرةً بعد بدء التصدير.</numerusform>
+            <numerusform>يحتوي هذا الزحف على %Ln صفحة. قد يستغرق إنشاء ملف PDF مجمّع نحو %1. سيُحدَّث التقدير مباشرةً بعد بدء التصدير.</numerusform>
+            <numerusform>يحتوي هذا الزحف على %Ln صفحتين. قد يستغرق إنشاء ملف PDF مجمّع نحو %1. سيُحدَّث التقدير مباشرةً بعد بدء التصدير.</numerusform>
+            <numerusform>يحتوي هذا الزحف على %Ln صفحات. قد يستغرق إنشاء ملف PDF مجمّع نحو %1. سيُحدَّث التقدير مباشرةً بعد بدء التصدير.</numerusform>
+            <numerusform>يحتوي هذا الزحف على %Ln صفحة. قد يستغرق إنشاء ملف PDF مجمّع نحو %1. سيُحدَّث التقدير مباشرةً بعد بدء التصدير.</numerusform>
+            <numerusform>يحتوي هذا الزحف على %Ln صفحة. قد يستغرق إنشاء ملف PDF مجمّع نحو %1. سيُحدَّث التقدير مباشرةً بعد بدء التصدير.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1465,16 +1707,49 @@
         <translation>إغلاق المخطط</translation>
     </message>
     <message>
-        <source>%1 pages · %2 links</source>
-        <translation>%1 صفحة · %2 رابط</translation>
-    </message>
-    <message>
         <source>Analyzing pages… %1/%2</source>
         <translation>جارٍ تحليل الصفحات… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
         <translation>جارٍ تحليل الصفحات…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln صفحة</numerusform>
+            <numerusform>%Ln صفحة</numerusform>
+            <numerusform>%Ln صفحتان</numerusform>
+            <numerusform>%Ln صفحات</numerusform>
+            <numerusform>%Ln صفحة</numerusform>
+            <numerusform>%Ln صفحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln link(s)</source>
+        <translation>
+            <numerusform>%Ln رابط</numerusform>
+            <numerusform>%Ln رابط</numerusform>
+            <numerusform>%Ln رابطان</numerusform>
+            <numerusform>%Ln روابط</numerusform>
+            <numerusform>%Ln رابطًا</numerusform>
+            <numerusform>%Ln رابط</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlItemWriter</name>
+    <message>
+        <source>The crawl folder &quot;%1&quot; is not allowed: %2</source>
+        <translation>مجلد الزحف &quot;%1&quot; غير مسموح به: %2</translation>
+    </message>
+    <message>
+        <source>No free name for the crawl folder &quot;%1&quot;</source>
+        <translation>لا يوجد اسم متاح لمجلد الزحف &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1925,10 +2200,6 @@
         <translation>نجح تصدير WARC</translation>
     </message>
     <message>
-        <source>WARC saved to </source>
-        <translation>حُفظ ملف WARC في </translation>
-    </message>
-    <message>
         <source>Export as Web Archive</source>
         <translation>تصدير كأرشيف ويب</translation>
     </message>
@@ -1939,10 +2210,6 @@
     <message>
         <source>Web Archive Export Successful</source>
         <translation>نجح تصدير أرشيف الويب</translation>
-    </message>
-    <message>
-        <source>Saved to </source>
-        <translation>حُفظ في </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
@@ -2048,6 +2315,30 @@
         <source>Failed to render the web archive: %1</source>
         <translation>فشل إنشاء أرشيف الويب: %1</translation>
     </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>تصدير إلى PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>مستندات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Successful</source>
+        <translation>نجح تصدير PDF</translation>
+    </message>
+    <message>
+        <source>PDF saved to %1</source>
+        <translation>حُفظ ملف PDF في %1</translation>
+    </message>
+    <message>
+        <source>WARC saved to %1</source>
+        <translation>حُفظ ملف WARC في %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>حُفظ في %1</translation>
+    </message>
 </context>
 <context>
     <name>FileStructureError</name>
@@ -2118,6 +2409,13 @@
     <message>
         <source>Inbox</source>
         <translation>الوارد</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLExportService</name>
+    <message>
+        <source>The page has no UTF-8 form.</source>
+        <translation>ليس للصفحة صيغة UTF-8.</translation>
     </message>
 </context>
 <context>
@@ -2541,19 +2839,19 @@
     </message>
     <message>
         <source>&amp;Title (A-Z)</source>
-        <translation>ال&amp;عنوان (أ-ي)</translation>
+        <translation>العنوا&amp;ن (أ-ي)</translation>
     </message>
     <message>
         <source>T&amp;itle (Z-A)</source>
-        <translation>العن&amp;وان (ي-أ)</translation>
+        <translation>العنوان (&amp;ي-أ)</translation>
     </message>
     <message>
         <source>&amp;Domain (A-Z)</source>
-        <translation>ال&amp;نطاق (أ-ي)</translation>
+        <translation>النطاق (&amp;أ-ي)</translation>
     </message>
     <message>
         <source>Do&amp;main (Z-A)</source>
-        <translation>الن&amp;طاق (ي-أ)</translation>
+        <translation>ا&amp;لنطاق (ي-أ)</translation>
     </message>
     <message>
         <source>Size (&amp;Largest)</source>
@@ -2580,7 +2878,7 @@
     </message>
     <message>
         <source>&amp;Group Crawls</source>
-        <translation>ت&amp;جميع عمليات الزحف</translation>
+        <translation>&amp;تجميع عمليات الزحف</translation>
     </message>
     <message>
         <source>Back to %1</source>
@@ -2625,10 +2923,6 @@
         <translation>تحويل “%1” إلى Markdown وحذف HTML المحفوظ الخاص به؟</translation>
     </message>
     <message>
-        <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation>تحويل %1 عنصر إلى Markdown وحذف HTML المحفوظ الخاص بها؟</translation>
-    </message>
-    <message>
         <source>Only the article text and its images are kept.</source>
         <translation>يُحتفظ بنص المقالة وصورها فقط.</translation>
     </message>
@@ -2645,8 +2939,54 @@
         <translation>يزيل هذا كل الصور من الصفحة المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
-        <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation>إزالة الصور من %1 عنصر؟ يزيل هذا كل الصور من الصفحات المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</translation>
+        <source>Could not create the folder %1</source>
+        <translation>تعذّر إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>Not an item identifier: %1</source>
+        <translation>ليس معرّف عنصر: %1</translation>
+    </message>
+    <message>
+        <source>Could not create the trash folder %1</source>
+        <translation>تعذّر إنشاء مجلد سلة المهملات %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>تعذّر نقل %1 إلى سلة المهملات</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 cannot be listed</source>
+        <translation>يتعذّر سرد محتويات مجلد سلة المهملات %1</translation>
+    </message>
+    <message>
+        <source>Could not move %1 back</source>
+        <translation>تعذّرت إعادة %1 إلى مكانه</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <translation>
+            <numerusform>تحويل %Ln عنصر إلى Markdown وحذف HTML المحفوظ الخاص بها؟</numerusform>
+            <numerusform>تحويل %Ln عنصر إلى Markdown وحذف HTML المحفوظ الخاص به؟</numerusform>
+            <numerusform>تحويل %Ln عنصرين إلى Markdown وحذف HTML المحفوظ الخاص بهما؟</numerusform>
+            <numerusform>تحويل %Ln عناصر إلى Markdown وحذف HTML المحفوظ الخاص بها؟</numerusform>
+            <numerusform>تحويل %Ln عنصرًا إلى Markdown وحذف HTML المحفوظ الخاص بها؟</numerusform>
+            <numerusform>تحويل %Ln عنصر إلى Markdown وحذف HTML المحفوظ الخاص بها؟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <translation>
+            <numerusform>إزالة الصور من %Ln عنصر؟ يزيل هذا كل الصور من الصفحات المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</numerusform>
+            <numerusform>إزالة الصور من %Ln عنصر؟ يزيل هذا كل الصور من الصفحة المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</numerusform>
+            <numerusform>إزالة الصور من %Ln عنصرين؟ يزيل هذا كل الصور من الصفحتين المحفوظتين ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</numerusform>
+            <numerusform>إزالة الصور من %Ln عناصر؟ يزيل هذا كل الصور من الصفحات المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</numerusform>
+            <numerusform>إزالة الصور من %Ln عنصرًا؟ يزيل هذا كل الصور من الصفحات المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</numerusform>
+            <numerusform>إزالة الصور من %Ln عنصر؟ يزيل هذا كل الصور من الصفحات المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2777,7 +3117,7 @@
     </message>
     <message>
         <source>&amp;Show Hidden</source>
-        <translation>إظهار ال&amp;مخفية</translation>
+        <translation>إ&amp;ظهار المخفية</translation>
     </message>
     <message>
         <source>Show &amp;All Hidden</source>
@@ -2789,7 +3129,7 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>إعادة الت&amp;سمية</translation>
+        <translation>إ&amp;عادة التسمية</translation>
     </message>
     <message>
         <source>&amp;Delete Folder</source>
@@ -2886,7 +3226,7 @@
     </message>
     <message>
         <source>Check for &amp;Updates…</source>
-        <translation>ال&amp;تحقق من التحديثات…</translation>
+        <translation>التحقق &amp;من التحديثات…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
@@ -2910,11 +3250,11 @@
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;تحرير</translation>
+        <translation>تحر&amp;ير</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;عرض</translation>
+        <translation>عر&amp;ض</translation>
     </message>
     <message>
         <source>Show &amp;Toolbar</source>
@@ -2946,6 +3286,13 @@
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>فشل تحويل HTML إلى Markdown: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownExportService</name>
+    <message>
+        <source>The Markdown text has no UTF-8 form.</source>
+        <translation>ليس لنص Markdown صيغة UTF-8.</translation>
     </message>
 </context>
 <context>
@@ -3008,8 +3355,8 @@
         <translation>إنشاء</translation>
     </message>
     <message>
-        <source>Create New Subfolder in &apos;</source>
-        <translation>إنشاء مجلد فرعي جديد في &apos;</translation>
+        <source>Create New Subfolder in &apos;%1&apos;</source>
+        <translation>إنشاء مجلد فرعي جديد في &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -3209,6 +3556,25 @@
     </message>
 </context>
 <context>
+    <name>PDFExportError</name>
+    <message>
+        <source>Check that the saved HTML content is valid and not corrupted.</source>
+        <translation>تحقق من أن محتوى HTML المحفوظ صالح وغير تالف.</translation>
+    </message>
+    <message>
+        <source>Try recapturing the item with HTML format enabled.</source>
+        <translation>حاول إعادة التقاط العنصر مع تفعيل تنسيق HTML.</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Storage and verify your library location.</source>
+        <translation>انتقل إلى الإعدادات &gt; التخزين وتحقق من موقع مكتبتك.</translation>
+    </message>
+    <message>
+        <source>Wait a moment and try again.</source>
+        <translation>انتظر قليلًا ثم حاول مرة أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>PageStatusIndicator</name>
     <message>
         <source>Viewing live web page - not saved</source>
@@ -3256,11 +3622,11 @@
     </message>
     <message>
         <source>Save into &amp;Crawl &quot;%1&quot;</source>
-        <translation>الحفظ في ال&amp;زحف &quot;%1&quot;</translation>
+        <translation>الحفظ &amp;في الزحف &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&amp;Return to Saved Copy</source>
-        <translation>ال&amp;عودة إلى النسخة المحفوظة</translation>
+        <translation>العو&amp;دة إلى النسخة المحفوظة</translation>
     </message>
 </context>
 <context>
@@ -3318,27 +3684,27 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Item</source>
-        <translation>عن&amp;صر</translation>
+        <translation>&amp;عنصر</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>إعادة الت&amp;سمية</translation>
+        <translation>إ&amp;عادة التسمية</translation>
     </message>
     <message>
         <source>Edit &amp;Tags</source>
-        <translation>تحرير ال&amp;وسوم</translation>
+        <translation>&amp;تحرير الوسوم</translation>
     </message>
     <message>
         <source>Toggle &amp;Favorite</source>
-        <translation>تبديل الم&amp;فضلة</translation>
+        <translation>تبديل ا&amp;لمفضلة</translation>
     </message>
     <message>
         <source>Toggle R&amp;ead Status</source>
-        <translation>تبديل حالة ال&amp;قراءة</translation>
+        <translation>تبديل حالة &amp;القراءة</translation>
     </message>
     <message>
         <source>Remove &amp;Images</source>
-        <translation>إزالة ال&amp;صور</translation>
+        <translation>إ&amp;زالة الصور</translation>
     </message>
     <message>
         <source>&amp;Save Markdown Version</source>
@@ -3346,11 +3712,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Con&amp;vert to Markdown Only</source>
-        <translation>ال&amp;تحويل إلى Markdown فقط</translation>
+        <translation>التحويل إلى Markdown &amp;فقط</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>تص&amp;دير</translation>
+        <translation>تصد&amp;ير</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -3358,27 +3724,27 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation>الت&amp;قاط</translation>
+        <translation>التقا&amp;ط</translation>
     </message>
     <message>
         <source>&amp;Quick Capture</source>
-        <translation>الالتقاط ال&amp;سريع</translation>
+        <translation>الالتقا&amp;ط السريع</translation>
     </message>
     <message>
         <source>C&amp;ompact Quick Capture</source>
-        <translation>الالتقاط السريع الم&amp;صغّر</translation>
+        <translation>الالتقاط السر&amp;يع المصغّر</translation>
     </message>
     <message>
         <source>Quick &amp;Paste URL</source>
-        <translation>ال&amp;لصق السريع للرابط</translation>
+        <translation>اللصق السريع للرا&amp;بط</translation>
     </message>
     <message>
         <source>&amp;Crawler</source>
-        <translation>ال&amp;زاحف</translation>
+        <translation>الزا&amp;حف</translation>
     </message>
     <message>
         <source>C&amp;ollection</source>
-        <translation>م&amp;جموعة</translation>
+        <translation>&amp;المجموعة</translation>
     </message>
     <message>
         <source>New &amp;Folder</source>
@@ -3386,7 +3752,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>New &amp;Collection</source>
-        <translation>م&amp;جموعة جديدة</translation>
+        <translation>مجموعة &amp;جديدة</translation>
     </message>
     <message>
         <source>&amp;Expand All</source>
@@ -3398,19 +3764,26 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Graph View</source>
-        <translation>عرض ال&amp;مخطط</translation>
+        <translation>&amp;عرض المخطط</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>&amp;تعليمات</translation>
     </message>
     <message>
         <source>Change &amp;Language</source>
-        <translation>تغيير ال&amp;لغة</translation>
+        <translation>&amp;تغيير اللغة</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
         <translation>إرسال &amp;ملاحظات…</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPreparation</name>
+    <message>
+        <source>The page file is not UTF-8 text: %1</source>
+        <translation>ملف الصفحة ليس نصًا بترميز UTF-8: %1</translation>
     </message>
 </context>
 <context>
@@ -3480,7 +3853,7 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Capture Again in Browser</source>
-        <translation>إعادة الالت&amp;قاط في المتصفح</translation>
+        <translation>إعادة الالتقا&amp;ط في المتصفح</translation>
     </message>
     <message>
         <source>&amp;Add Page to Crawl…</source>
@@ -3745,6 +4118,26 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Building the reader view took too long. Open the saved page instead.</source>
         <translation>استغرق إنشاء عرض القارئ وقتًا طويلًا. افتح الصفحة المحفوظة بدلًا من ذلك.</translation>
+    </message>
+    <message>
+        <source>Reader script missing from bundle: %1.js</source>
+        <translation>سكربت القارئ مفقود من الحزمة: %1.js</translation>
+    </message>
+    <message>
+        <source>Reader extraction navigation failed: %1</source>
+        <translation>فشل التنقل لاستخراج القارئ: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction result could not be decoded: %1</source>
+        <translation>تعذّر فك ترميز نتيجة استخراج القارئ: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction script failed: %1</source>
+        <translation>فشل سكربت استخراج القارئ: %1</translation>
+    </message>
+    <message>
+        <source>The reader extraction was cancelled</source>
+        <translation>أُلغي استخراج القارئ</translation>
     </message>
 </context>
 <context>
@@ -4038,9 +4431,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
         <translation>جارٍ إعادة بناء فهرس البحث: لا يُبحث في نص الصفحات بالكامل بعد.</translation>
     </message>
-    <message>
-        <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation>جارٍ إعادة بناء فهرس البحث (%1 من %2 عنصر): لا يُبحث في نص صفحات العناصر الباقية بعد.</translation>
+    <message numerus="yes">
+        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <translation>
+            <numerusform>جارٍ إعادة بناء فهرس البحث (%1 من %Ln عنصر): لا يُبحث في نص صفحات العناصر الباقية بعد.</numerusform>
+            <numerusform>جارٍ إعادة بناء فهرس البحث (%1 من %Ln عنصر): لا يُبحث في نص صفحات العناصر الباقية بعد.</numerusform>
+            <numerusform>جارٍ إعادة بناء فهرس البحث (%1 من %Ln عنصرين): لا يُبحث في نص صفحات العناصر الباقية بعد.</numerusform>
+            <numerusform>جارٍ إعادة بناء فهرس البحث (%1 من %Ln عناصر): لا يُبحث في نص صفحات العناصر الباقية بعد.</numerusform>
+            <numerusform>جارٍ إعادة بناء فهرس البحث (%1 من %Ln عنصرًا): لا يُبحث في نص صفحات العناصر الباقية بعد.</numerusform>
+            <numerusform>جارٍ إعادة بناء فهرس البحث (%1 من %Ln عنصر): لا يُبحث في نص صفحات العناصر الباقية بعد.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4251,6 +4651,29 @@ To get a newer version, update the system&apos;s packages with its software upda
             <numerusform>%n عنصرًا مضافًا صراحةً</numerusform>
             <numerusform>%n عنصر مضاف صراحةً</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotCompressionError</name>
+    <message>
+        <source>JavaScript execution failed: %1</source>
+        <translation>فشل تنفيذ JavaScript: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>خطأ في نظام الملفات: %1</translation>
+    </message>
+    <message>
+        <source>No content returned from archive processing</source>
+        <translation>لم تُرجع معالجة الأرشيف أي محتوى</translation>
+    </message>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>أُلغي الالتقاط</translation>
+    </message>
+    <message>
+        <source>Compression timed out after %1 s</source>
+        <translation>انتهت مهلة الضغط بعد %1 ث</translation>
     </message>
 </context>
 <context>
@@ -4556,6 +4979,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>The sync folder is not available. Check that it exists and is mounted. (%1)</source>
+        <translation>مجلد المزامنة غير متاح. تحقق من وجوده ومن أنه مُوصَل. (%1)</translation>
+    </message>
+    <message>
+        <source>Choose a sync folder to sync this library.</source>
+        <translation>اختر مجلد مزامنة لمزامنة هذه المكتبة.</translation>
+    </message>
+    <message>
+        <source>The sync folder must not be inside the library or hold it. Choose another folder. (%1)</source>
+        <translation>يجب ألا يكون مجلد المزامنة داخل المكتبة أو يحتويها. اختر مجلدًا آخر. (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
@@ -4587,6 +5025,14 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Receiving %1 of %2…</source>
         <translation>جارٍ استلام %1 من %2…</translation>
+    </message>
+    <message>
+        <source>Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.</source>
+        <translation>المزامنة متوقفة مؤقتًا - هوية الجهاز غير متاحة بعد (هل الجهاز مقفل؟). ستُستأنف تلقائيًا.</translation>
+    </message>
+    <message>
+        <source>Sync cannot apply changes to this library.</source>
+        <translation>لا تستطيع المزامنة تطبيق التغييرات على هذه المكتبة.</translation>
     </message>
 </context>
 <context>
@@ -5029,6 +5475,59 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Redo %1</source>
         <translation>إ&amp;عادة %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoableAction</name>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>حذف &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <translation>
+            <numerusform>حذف %Ln عنصر</numerusform>
+            <numerusform>حذف %Ln عنصر</numerusform>
+            <numerusform>حذف %Ln عنصرين</numerusform>
+            <numerusform>حذف %Ln عناصر</numerusform>
+            <numerusform>حذف %Ln عنصرًا</numerusform>
+            <numerusform>حذف %Ln عنصر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>Move from %1 to %2</source>
+        <translation>النقل من %1 إلى %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln item(s) to %1</source>
+        <translation>
+            <numerusform>نقل %Ln عنصر إلى %1</numerusform>
+            <numerusform>نقل %Ln عنصر إلى %1</numerusform>
+            <numerusform>نقل %Ln عنصرين إلى %1</numerusform>
+            <numerusform>نقل %Ln عناصر إلى %1</numerusform>
+            <numerusform>نقل %Ln عنصرًا إلى %1</numerusform>
+            <numerusform>نقل %Ln عنصر إلى %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>الإضافة إلى %1</translation>
+    </message>
+    <message>
+        <source>Rename item</source>
+        <translation>إعادة تسمية العنصر</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>تحرير العنصر</translation>
+    </message>
+    <message>
+        <source>Convert &quot;%1&quot; to Markdown</source>
+        <translation>تحويل &quot;%1&quot; إلى Markdown</translation>
     </message>
 </context>
 <context>

@@ -457,22 +457,6 @@
 <context>
     <name>CaptureError</name>
     <message>
-        <source>URL already archived: </source>
-        <translation>URL पहले से आर्काइव है: </translation>
-    </message>
-    <message>
-        <source>Network error: </source>
-        <translation>नेटवर्क त्रुटि: </translation>
-    </message>
-    <message>
-        <source>File system error: </source>
-        <translation>फ़ाइल सिस्टम त्रुटि: </translation>
-    </message>
-    <message>
-        <source>Indexing error: </source>
-        <translation>इंडेक्सिंग त्रुटि: </translation>
-    </message>
-    <message>
         <source>Capture timed out</source>
         <translation>कैप्चर का समय समाप्त हो गया</translation>
     </message>
@@ -488,6 +472,22 @@
         <source>The page to replace no longer exists in the library.</source>
         <translation>जिस पेज को बदलना था, वह अब लाइब्रेरी में नहीं है।</translation>
     </message>
+    <message>
+        <source>URL already archived: %1</source>
+        <translation>URL पहले से आर्काइव है: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>नेटवर्क त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>फ़ाइल सिस्टम त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>Indexing error: %1</source>
+        <translation>इंडेक्सिंग त्रुटि: %1</translation>
+    </message>
 </context>
 <context>
     <name>CaptureErrorView</name>
@@ -502,6 +502,17 @@
     <message>
         <source>Retry</source>
         <translation>पुनः प्रयास करें</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureOutput</name>
+    <message>
+        <source>The Markdown conversion is not available</source>
+        <translation>Markdown रूपांतरण उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>The library store is closed</source>
+        <translation>लाइब्रेरी का स्टोर बंद है</translation>
     </message>
 </context>
 <context>
@@ -556,6 +567,24 @@
     <message>
         <source>Remove from queue</source>
         <translation>कतार से हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRun</name>
+    <message>
+        <source>The library store was closed during the capture</source>
+        <translation>कैप्चर के दौरान लाइब्रेरी का स्टोर बंद हो गया</translation>
+    </message>
+    <message>
+        <source>No capture engine is available</source>
+        <translation>कोई कैप्चर इंजन उपलब्ध नहीं है</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureRunError</name>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>कैप्चर रद्द किया गया</translation>
     </message>
 </context>
 <context>
@@ -814,6 +843,57 @@
     </message>
 </context>
 <context>
+    <name>CaptureStatus</name>
+    <message>
+        <source>Starting...</source>
+        <translation>शुरू हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Checking for duplicates</source>
+        <translation>डुप्लिकेट जाँचे जा रहे हैं</translation>
+    </message>
+    <message>
+        <source>Capturing content</source>
+        <translation>सामग्री कैप्चर हो रही है</translation>
+    </message>
+    <message>
+        <source>Loading page...</source>
+        <translation>पेज लोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Processing page...</source>
+        <translation>पेज संसाधित हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Post-processing...</source>
+        <translation>अंतिम प्रसंस्करण हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Compressing...</source>
+        <translation>संपीड़ित हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Saving files</source>
+        <translation>फ़ाइलें सहेजी जा रही हैं</translation>
+    </message>
+    <message>
+        <source>Organizing</source>
+        <translation>व्यवस्थित किया जा रहा है</translation>
+    </message>
+    <message>
+        <source>Indexing</source>
+        <translation>इंडेक्स किया जा रहा है</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>पूर्ण</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>विफल</translation>
+    </message>
+</context>
+<context>
     <name>CaptureSuccessView</name>
     <message>
         <source>Captured Successfully!</source>
@@ -905,6 +985,48 @@
     <message>
         <source>Error: %1</source>
         <translation>त्रुटि: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionError</name>
+    <message numerus="yes">
+        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <translation>
+            <numerusform>संग्रह में %Ln आइटम है और इसे हटाया नहीं जा सकता</numerusform>
+            <numerusform>संग्रह में %Ln आइटम हैं और इसे हटाया नहीं जा सकता</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No library is currently loaded</source>
+        <translation>इस समय कोई लाइब्रेरी लोड नहीं है</translation>
+    </message>
+    <message>
+        <source>Collection not found</source>
+        <translation>संग्रह नहीं मिला</translation>
+    </message>
+    <message>
+        <source>A collection with that name already exists</source>
+        <translation>इस नाम का संग्रह पहले से मौजूद है</translation>
+    </message>
+    <message>
+        <source>Collection has subfolders and cannot be deleted</source>
+        <translation>संग्रह में उप-फ़ोल्डर हैं और इसे हटाया नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>Invalid collection name (empty, too long, or contains forbidden characters)</source>
+        <translation>अमान्य संग्रह नाम (खाली, बहुत लंबा, या इसमें निषिद्ध वर्ण हैं)</translation>
+    </message>
+    <message>
+        <source>Invalid collection path</source>
+        <translation>अमान्य संग्रह पथ</translation>
+    </message>
+    <message>
+        <source>Item is already in this collection</source>
+        <translation>आइटम पहले से इस संग्रह में है</translation>
+    </message>
+    <message>
+        <source>Item is not in this collection</source>
+        <translation>आइटम इस संग्रह में नहीं है</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1331,76 @@
     </message>
 </context>
 <context>
+    <name>CrawlCapture</name>
+    <message>
+        <source>The library&apos;s store is closed.</source>
+        <translation>लाइब्रेरी का स्टोर बंद है।</translation>
+    </message>
+    <message>
+        <source>The capture ended without a result.</source>
+        <translation>कैप्चर बिना परिणाम के समाप्त हुआ।</translation>
+    </message>
+</context>
+<context>
+    <name>CrawlError</name>
+    <message>
+        <source>Server responded with status %1.</source>
+        <translation>सर्वर ने स्थिति %1 के साथ उत्तर दिया।</translation>
+    </message>
+    <message>
+        <source>Not an HTML page (%1).</source>
+        <translation>HTML पेज नहीं है (%1)।</translation>
+    </message>
+    <message>
+        <source>The start URL is not valid.</source>
+        <translation>प्रारंभ URL मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <source>No library folder is available.</source>
+        <translation>कोई लाइब्रेरी फ़ोल्डर उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>A crawl is already running.</source>
+        <translation>एक क्रॉल पहले से चल रहा है।</translation>
+    </message>
+    <message>
+        <source>The crawl&apos;s manifest (crawl.json) could not be read.</source>
+        <translation>क्रॉल का मैनिफ़ेस्ट (crawl.json) पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>This page is already saved in this crawl.</source>
+        <translation>यह पेज पहले से इस क्रॉल में सहेजा गया है।</translation>
+    </message>
+    <message>
+        <source>The page content could not be decoded.</source>
+        <translation>पेज की सामग्री डिकोड नहीं की जा सकी।</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>अनुरोध का समय समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <source>The network connection was lost.</source>
+        <translation>नेटवर्क कनेक्शन टूट गया।</translation>
+    </message>
+    <message>
+        <source>The server&apos;s response could not be read.</source>
+        <translation>सर्वर का उत्तर पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The response is larger than %1 bytes.</source>
+        <translation>उत्तर %1 बाइट से बड़ा है।</translation>
+    </message>
+    <message>
+        <source>The request failed.</source>
+        <translation>अनुरोध विफल रहा।</translation>
+    </message>
+    <message>
+        <source>The page could not be written to the library.</source>
+        <translation>पेज लाइब्रेरी में लिखा नहीं जा सका।</translation>
+    </message>
+</context>
+<context>
     <name>CrawlExportCoordinator</name>
     <message>
         <source>Another export is already in progress. Please wait.</source>
@@ -1262,10 +1454,6 @@
         <translation>%1 निर्यात हो रहा है…</translation>
     </message>
     <message>
-        <source>%1 of %2 pages</source>
-        <translation>%2 में से %1 पेज</translation>
-    </message>
-    <message>
         <source>less than a minute left</source>
         <translation>एक मिनट से कम बचा है</translation>
     </message>
@@ -1285,13 +1473,26 @@
         <source>%1 Export Finished</source>
         <translation>%1 निर्यात पूरा हुआ</translation>
     </message>
-    <message>
-        <source>All %1 pages were exported.</source>
-        <translation>सभी %1 पेज निर्यात किए गए।</translation>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln में से %1 पेज</numerusform>
+            <numerusform>%Ln में से %1 पेज</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 pages could not be exported:</source>
-        <translation>%2 में से %1 पेज निर्यात नहीं किए जा सके:</translation>
+    <message numerus="yes">
+        <source>All %Ln page(s) were exported.</source>
+        <translation>
+            <numerusform>%Ln पेज निर्यात किया गया।</numerusform>
+            <numerusform>सभी %Ln पेज निर्यात किए गए।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln page(s) could not be exported:</source>
+        <translation>
+            <numerusform>%Ln में से %1 पेज निर्यात नहीं किए जा सके:</numerusform>
+            <numerusform>%Ln में से %1 पेज निर्यात नहीं किए जा सके:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1313,28 +1514,41 @@
         <translation>क्रॉल निर्यात सफल</translation>
     </message>
     <message>
-        <source>1 hour</source>
-        <translation>1 घंटा</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 घंटे</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation>1 मिनट</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 मिनट</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>This crawl has %1 pages. Rendering a combined PDF could take about %2. The estimate will be refined live once the export starts.</source>
-        <translation>इस क्रॉल में %1 पेज हैं। संयुक्त PDF रेंडर करने में लगभग %2 लग सकते हैं। निर्यात शुरू होने पर अनुमान लगातार सटीक होता जाएगा।</translation>
+        <source>No saved content found for &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; के लिए कोई सहेजी गई सामग्री नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; has an invalid URL.</source>
+        <translation>पेज &quot;%1&quot; का URL अमान्य है।</translation>
+    </message>
+    <message>
+        <source>Failed to render &quot;%1&quot; as PDF.</source>
+        <translation>&quot;%1&quot; को PDF के रूप में रेंडर करने में विफल।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hour(s)</source>
+        <translation>
+            <numerusform>%Ln घंटा</numerusform>
+            <numerusform>%Ln घंटे</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minute(s)</source>
+        <translation>
+            <numerusform>%Ln मिनट</numerusform>
+            <numerusform>%Ln मिनट</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <translation>
+            <numerusform>इस क्रॉल में %Ln पेज है। संयुक्त PDF रेंडर करने में लगभग %1 लग सकते हैं। निर्यात शुरू होने पर अनुमान लगातार सटीक होता जाएगा।</numerusform>
+            <numerusform>इस क्रॉल में %Ln पेज हैं। संयुक्त PDF रेंडर करने में लगभग %1 लग सकते हैं। निर्यात शुरू होने पर अनुमान लगातार सटीक होता जाएगा।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1445,16 +1659,41 @@
         <translation>ग्राफ़ बंद करें</translation>
     </message>
     <message>
-        <source>%1 pages · %2 links</source>
-        <translation>%1 पेज · %2 लिंक</translation>
-    </message>
-    <message>
         <source>Analyzing pages… %1/%2</source>
         <translation>पेजों का विश्लेषण हो रहा है… %1/%2</translation>
     </message>
     <message>
         <source>Analyzing pages…</source>
         <translation>पेजों का विश्लेषण हो रहा है…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln page(s)</source>
+        <translation>
+            <numerusform>%Ln पेज</numerusform>
+            <numerusform>%Ln पेज</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln link(s)</source>
+        <translation>
+            <numerusform>%Ln लिंक</numerusform>
+            <numerusform>%Ln लिंक</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlItemWriter</name>
+    <message>
+        <source>The crawl folder &quot;%1&quot; is not allowed: %2</source>
+        <translation>क्रॉल फ़ोल्डर &quot;%1&quot; की अनुमति नहीं है: %2</translation>
+    </message>
+    <message>
+        <source>No free name for the crawl folder &quot;%1&quot;</source>
+        <translation>क्रॉल फ़ोल्डर &quot;%1&quot; के लिए कोई खाली नाम नहीं है</translation>
     </message>
 </context>
 <context>
@@ -1889,10 +2128,6 @@
         <translation>WARC निर्यात सफल</translation>
     </message>
     <message>
-        <source>WARC saved to </source>
-        <translation>WARC यहाँ सहेजा गया: </translation>
-    </message>
-    <message>
         <source>Export as Web Archive</source>
         <translation>वेब आर्काइव के रूप में निर्यात करें</translation>
     </message>
@@ -1903,10 +2138,6 @@
     <message>
         <source>Web Archive Export Successful</source>
         <translation>वेब आर्काइव निर्यात सफल</translation>
-    </message>
-    <message>
-        <source>Saved to </source>
-        <translation>यहाँ सहेजा गया: </translation>
     </message>
     <message>
         <source>Export as MHTML</source>
@@ -2012,6 +2243,30 @@
         <source>Failed to render the web archive: %1</source>
         <translation>वेब आर्काइव रेंडर करने में विफल: %1</translation>
     </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>PDF में निर्यात करें</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF दस्तावेज़ (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Successful</source>
+        <translation>PDF निर्यात सफल</translation>
+    </message>
+    <message>
+        <source>PDF saved to %1</source>
+        <translation>PDF %1 में सहेजा गया</translation>
+    </message>
+    <message>
+        <source>WARC saved to %1</source>
+        <translation>WARC %1 में सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 में सहेजा गया</translation>
+    </message>
 </context>
 <context>
     <name>FileStructureError</name>
@@ -2082,6 +2337,13 @@
     <message>
         <source>Inbox</source>
         <translation>इनबॉक्स</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLExportService</name>
+    <message>
+        <source>The page has no UTF-8 form.</source>
+        <translation>पेज का कोई UTF-8 रूप नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -2577,10 +2839,6 @@
         <translation>“%1” को Markdown में बदलें और उसका सहेजा गया HTML हटाएँ?</translation>
     </message>
     <message>
-        <source>Convert %1 items to Markdown and delete their saved HTML?</source>
-        <translation>%1 आइटम को Markdown में बदलें और उनका सहेजा गया HTML हटाएँ?</translation>
-    </message>
-    <message>
         <source>Only the article text and its images are kept.</source>
         <translation>केवल लेख का टेक्स्ट और उसकी इमेज रखी जाती हैं।</translation>
     </message>
@@ -2597,8 +2855,46 @@
         <translation>यह सहेजे गए पेज से सभी इमेज हटाता है और निकाली गई इमेज फ़ाइलें मिटा देता है। यह क्रिया पूर्ववत नहीं की जा सकती।</translation>
     </message>
     <message>
-        <source>Remove images from %1 items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
-        <translation>%1 आइटम से इमेज हटाएँ? यह सहेजे गए पेजों से सभी इमेज हटाता है और निकाली गई इमेज फ़ाइलें मिटा देता है। यह क्रिया पूर्ववत नहीं की जा सकती।</translation>
+        <source>Could not create the folder %1</source>
+        <translation>फ़ोल्डर %1 नहीं बनाया जा सका</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 लिखा नहीं जा सका: %2</translation>
+    </message>
+    <message>
+        <source>Not an item identifier: %1</source>
+        <translation>आइटम पहचानकर्ता नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>Could not create the trash folder %1</source>
+        <translation>कचरा फ़ोल्डर %1 नहीं बनाया जा सका</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>%1 को कचरे में नहीं ले जाया जा सका</translation>
+    </message>
+    <message>
+        <source>The trash folder %1 cannot be listed</source>
+        <translation>कचरा फ़ोल्डर %1 की सूची नहीं बनाई जा सकती</translation>
+    </message>
+    <message>
+        <source>Could not move %1 back</source>
+        <translation>%1 को वापस नहीं ले जाया जा सका</translation>
+    </message>
+    <message numerus="yes">
+        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <translation>
+            <numerusform>%Ln आइटम को Markdown में बदलें और उसका सहेजा गया HTML हटाएँ?</numerusform>
+            <numerusform>%Ln आइटम को Markdown में बदलें और उनका सहेजा गया HTML हटाएँ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <translation>
+            <numerusform>%Ln आइटम से इमेज हटाएँ? यह सहेजे गए पेज से सभी इमेज हटाता है और निकाली गई इमेज फ़ाइलें मिटा देता है। यह क्रिया पूर्ववत नहीं की जा सकती।</numerusform>
+            <numerusform>%Ln आइटम से इमेज हटाएँ? यह सहेजे गए पेजों से सभी इमेज हटाता है और निकाली गई इमेज फ़ाइलें मिटा देता है। यह क्रिया पूर्ववत नहीं की जा सकती।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2897,6 +3193,13 @@
     </message>
 </context>
 <context>
+    <name>MarkdownExportService</name>
+    <message>
+        <source>The Markdown text has no UTF-8 form.</source>
+        <translation>Markdown टेक्स्ट का कोई UTF-8 रूप नहीं है।</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownReaderView</name>
     <message>
         <source>Loading Markdown...</source>
@@ -2956,8 +3259,8 @@
         <translation>बनाएँ</translation>
     </message>
     <message>
-        <source>Create New Subfolder in &apos;</source>
-        <translation>इसमें नया उप-फ़ोल्डर बनाएँ: &apos;</translation>
+        <source>Create New Subfolder in &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; में नया उप-फ़ोल्डर बनाएँ</translation>
     </message>
 </context>
 <context>
@@ -3154,6 +3457,25 @@
     <message>
         <source>Click to edit tags</source>
         <translation>टैग संपादित करने के लिए क्लिक करें</translation>
+    </message>
+</context>
+<context>
+    <name>PDFExportError</name>
+    <message>
+        <source>Check that the saved HTML content is valid and not corrupted.</source>
+        <translation>जाँचें कि सहेजी गई HTML सामग्री मान्य है और दूषित नहीं है।</translation>
+    </message>
+    <message>
+        <source>Try recapturing the item with HTML format enabled.</source>
+        <translation>HTML फ़ॉर्मेट चालू करके आइटम को फिर से कैप्चर करें।</translation>
+    </message>
+    <message>
+        <source>Go to Settings &gt; Storage and verify your library location.</source>
+        <translation>सेटिंग्स &gt; स्टोरेज में जाकर अपनी लाइब्रेरी का स्थान जाँचें।</translation>
+    </message>
+    <message>
+        <source>Wait a moment and try again.</source>
+        <translation>कुछ देर प्रतीक्षा करें और फिर से प्रयास करें।</translation>
     </message>
 </context>
 <context>
@@ -3359,6 +3681,13 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Send &amp;Feedback…</source>
         <translation>प्रतिक्रिया भेजें (&amp;F)…</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPreparation</name>
+    <message>
+        <source>The page file is not UTF-8 text: %1</source>
+        <translation>पेज फ़ाइल UTF-8 टेक्स्ट नहीं है: %1</translation>
     </message>
 </context>
 <context>
@@ -3694,6 +4023,26 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Building the reader view took too long. Open the saved page instead.</source>
         <translation>रीडर व्यू बनाने में बहुत समय लगा। इसके बजाय सहेजा गया पेज खोलें।</translation>
     </message>
+    <message>
+        <source>Reader script missing from bundle: %1.js</source>
+        <translation>रीडर स्क्रिप्ट पैकेज में नहीं है: %1.js</translation>
+    </message>
+    <message>
+        <source>Reader extraction navigation failed: %1</source>
+        <translation>रीडर निष्कर्षण के लिए पेज खोलना विफल: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction result could not be decoded: %1</source>
+        <translation>रीडर निष्कर्षण का परिणाम डिकोड नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <source>Reader extraction script failed: %1</source>
+        <translation>रीडर निष्कर्षण स्क्रिप्ट विफल: %1</translation>
+    </message>
+    <message>
+        <source>The reader extraction was cancelled</source>
+        <translation>रीडर निष्कर्षण रद्द किया गया</translation>
+    </message>
 </context>
 <context>
     <name>ReaderTypographyControls</name>
@@ -3938,9 +4287,12 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Rebuilding the search index: page text is not searched in full yet.</source>
         <translation>खोज इंडेक्स फिर से बनाया जा रहा है: पेज का टेक्स्ट अभी पूरी तरह खोजा नहीं जाता।</translation>
     </message>
-    <message>
-        <source>Rebuilding the search index (%1 of %2 items): page text of the rest is not searched yet.</source>
-        <translation>खोज इंडेक्स फिर से बनाया जा रहा है (%2 में से %1 आइटम): बाकी आइटम का पेज टेक्स्ट अभी खोजा नहीं जाता।</translation>
+    <message numerus="yes">
+        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <translation>
+            <numerusform>खोज इंडेक्स फिर से बनाया जा रहा है (%Ln में से %1 आइटम): बाकी आइटम का पेज टेक्स्ट अभी खोजा नहीं जाता।</numerusform>
+            <numerusform>खोज इंडेक्स फिर से बनाया जा रहा है (%Ln में से %1 आइटम): बाकी आइटम का पेज टेक्स्ट अभी खोजा नहीं जाता।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4499,29 @@ To get a newer version, update the system&apos;s packages with its software upda
             <numerusform>%n सीधे जोड़ा गया आइटम</numerusform>
             <numerusform>%n सीधे जोड़े गए आइटम</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotCompressionError</name>
+    <message>
+        <source>JavaScript execution failed: %1</source>
+        <translation>JavaScript चलाना विफल: %1</translation>
+    </message>
+    <message>
+        <source>File system error: %1</source>
+        <translation>फ़ाइल सिस्टम त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>No content returned from archive processing</source>
+        <translation>आर्काइव प्रसंस्करण से कोई सामग्री नहीं मिली</translation>
+    </message>
+    <message>
+        <source>Capture cancelled</source>
+        <translation>कैप्चर रद्द किया गया</translation>
+    </message>
+    <message>
+        <source>Compression timed out after %1 s</source>
+        <translation>%1 सेकंड के बाद संपीड़न का समय समाप्त हो गया</translation>
     </message>
 </context>
 <context>
@@ -4420,6 +4795,21 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>The sync folder is not available. Check that it exists and is mounted. (%1)</source>
+        <translation>सिंक फ़ोल्डर उपलब्ध नहीं है। जाँचें कि यह मौजूद है और माउंट है। (%1)</translation>
+    </message>
+    <message>
+        <source>Choose a sync folder to sync this library.</source>
+        <translation>इस लाइब्रेरी को सिंक करने के लिए एक सिंक फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <source>The sync folder must not be inside the library or hold it. Choose another folder. (%1)</source>
+        <translation>सिंक फ़ोल्डर लाइब्रेरी के अंदर नहीं होना चाहिए, और न ही उसमें लाइब्रेरी होनी चाहिए। कोई दूसरा फ़ोल्डर चुनें। (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SyncFolderChoice</name>
     <message>
         <source>The folder “%1” does not exist.</source>
@@ -4451,6 +4841,14 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Receiving %1 of %2…</source>
         <translation>%2 में से %1 प्राप्त हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Sync is paused - the device identity is not available yet (device locked?). It resumes automatically.</source>
+        <translation>सिंक रुका हुआ है - डिवाइस की पहचान अभी उपलब्ध नहीं है (डिवाइस लॉक है?)। यह अपने आप फिर शुरू हो जाएगा।</translation>
+    </message>
+    <message>
+        <source>Sync cannot apply changes to this library.</source>
+        <translation>सिंक इस लाइब्रेरी पर बदलाव लागू नहीं कर सकता।</translation>
     </message>
 </context>
 <context>
@@ -4877,6 +5275,51 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Redo %1</source>
         <translation>%1 फिर से करें (&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoableAction</name>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; हटाना</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <translation>
+            <numerusform>%Ln आइटम हटाना</numerusform>
+            <numerusform>%Ln आइटम हटाना</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>ले जाना</translation>
+    </message>
+    <message>
+        <source>Move from %1 to %2</source>
+        <translation>%1 से %2 में ले जाना</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln item(s) to %1</source>
+        <translation>
+            <numerusform>%Ln आइटम %1 में ले जाना</numerusform>
+            <numerusform>%Ln आइटम %1 में ले जाना</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>%1 में जोड़ना</translation>
+    </message>
+    <message>
+        <source>Rename item</source>
+        <translation>आइटम का नाम बदलना</translation>
+    </message>
+    <message>
+        <source>Edit item</source>
+        <translation>आइटम संपादित करना</translation>
+    </message>
+    <message>
+        <source>Convert &quot;%1&quot; to Markdown</source>
+        <translation>&quot;%1&quot; को Markdown में बदलना</translation>
     </message>
 </context>
 <context>
