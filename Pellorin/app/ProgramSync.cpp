@@ -12,6 +12,7 @@
 #include "platform/identity/DeviceIdentity.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QGuiApplication>
 
 namespace {
@@ -54,12 +55,13 @@ public:
     QString restore(const Progress &progress) override
     {
         const MirrorMaintainer::RestoreCounts counts = m_maintainer->restoreBlocking(progress);
-        QString text = QCoreApplication::translate("SyncSettingsView", "Restored %1 item(s); %2 already current")
-                           .arg(counts.restored)
-                           .arg(counts.skipped);
         if (counts.failed > 0)
-            text += QCoreApplication::translate("SyncSettingsView", ", %1 failed").arg(counts.failed);
-        return text + QStringLiteral(".");
+            return QCoreApplication::translate("SyncSettingsView", "Restored %n item(s); %1 already current, %2 failed.",
+                                               nullptr, int(counts.restored))
+                .arg(QLocale().toString(counts.skipped), QLocale().toString(counts.failed));
+        return QCoreApplication::translate("SyncSettingsView", "Restored %n item(s); %1 already current.", nullptr,
+                                           int(counts.restored))
+            .arg(QLocale().toString(counts.skipped));
     }
 
     Expected<bool, QString> deleteBackup() override { return m_maintainer->deleteBackupBlocking(); }

@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <optional>
+
 namespace UndoRedoCommands {
 namespace {
 
@@ -38,9 +40,16 @@ bool undoTextEdit(QWidget *focus, bool isRedo)
 
 void retitle(QAction *undo, QAction *redo, UndoRedoStack &stack)
 {
-    undo->setText(QCoreApplication::translate("UndoRedoCommands", "&Undo %1").arg(withLiteralAmpersands(stack.undoActionName().value_or(QString()))));
+    const auto title = [](const char *bare, const char *named, const std::optional<QString> &action) {
+        if (!action || action->isEmpty())
+            return QCoreApplication::translate("UndoRedoCommands", bare);
+        return QCoreApplication::translate("UndoRedoCommands", named).arg(withLiteralAmpersands(*action));
+    };
+    undo->setText(title(QT_TRANSLATE_NOOP("UndoRedoCommands", "&Undo"), QT_TRANSLATE_NOOP("UndoRedoCommands", "&Undo %1"),
+                        stack.undoActionName()));
     undo->setEnabled(!stack.undoStack().isEmpty());
-    redo->setText(QCoreApplication::translate("UndoRedoCommands", "&Redo %1").arg(withLiteralAmpersands(stack.redoActionName().value_or(QString()))));
+    redo->setText(title(QT_TRANSLATE_NOOP("UndoRedoCommands", "&Redo"), QT_TRANSLATE_NOOP("UndoRedoCommands", "&Redo %1"),
+                        stack.redoActionName()));
     redo->setEnabled(!stack.redoStack().isEmpty());
 }
 

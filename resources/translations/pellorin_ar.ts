@@ -281,14 +281,6 @@
         <source>Sidebar Visibility</source>
         <translation>ظهور الشريط الجانبي</translation>
     </message>
-    <message>
-        <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation>15 يناير 2024 • 2.4 ميغابايت</translation>
-    </message>
-    <message>
-        <source>Jan 15, 2024</source>
-        <translation>15 يناير 2024</translation>
-    </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
@@ -1163,10 +1155,6 @@
         <translation>تعذّر على Pellorin فتح قاعدة بيانات المكتبة، وهو يعمل بقاعدة بيانات مؤقتة. لن تُحفظ التغييرات التي تجريها الآن عند إنهاء Pellorin.</translation>
     </message>
     <message>
-        <source>this item</source>
-        <translation>هذا العنصر</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
         <translation>هل تريد بالتأكيد حذف &quot;%1&quot;؟ يمكن التراجع عن هذا الإجراء باستخدام %2.</translation>
     </message>
@@ -1256,6 +1244,10 @@
     <message>
         <source>&amp;Move To</source>
         <translation>&amp;نقل إلى</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
+        <translation>هل تريد بالتأكيد حذف هذا العنصر؟ يمكن التراجع عن هذا الإجراء باستخدام %1.</translation>
     </message>
 </context>
 <context>
@@ -1899,14 +1891,6 @@
         <source>Download All (%1)</source>
         <translation>تنزيل الكل (%1)</translation>
     </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 من %2 محدد</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>%1 نتيجة مطابقة</translation>
-    </message>
     <message numerus="yes">
         <source>%n pages found</source>
         <translation>
@@ -1927,6 +1911,28 @@
             <numerusform>تعذّر فحص %n صفحات - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
             <numerusform>تعذّر فحص %n صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
             <numerusform>تعذّر فحص %n صفحة - فهي مدرجة في القائمة، لكن لم تُتتبَّع روابطها.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>%1 من %n محدد</numerusform>
+            <numerusform>%1 من %n محدد</numerusform>
+            <numerusform>%1 من %n محدد</numerusform>
+            <numerusform>%1 من %n محدد</numerusform>
+            <numerusform>%1 من %n محدد</numerusform>
+            <numerusform>%1 من %n محدد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n نتيجة مطابقة</numerusform>
+            <numerusform>%n نتيجة مطابقة</numerusform>
+            <numerusform>%n نتيجتان مطابقتان</numerusform>
+            <numerusform>%n نتائج مطابقة</numerusform>
+            <numerusform>%n نتيجة مطابقة</numerusform>
+            <numerusform>%n نتيجة مطابقة</numerusform>
         </translation>
     </message>
 </context>
@@ -2363,8 +2369,8 @@
         <translation>بيانات وصفية غير صالحة أو تالفة</translation>
     </message>
     <message>
-        <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>لم تتم تهيئة مدير المجموعات. استدعِ initializeLibrary() أولًا.</translation>
+        <source>The library is not open yet.</source>
+        <translation>لم تُفتح المكتبة بعد.</translation>
     </message>
 </context>
 <context>
@@ -2802,13 +2808,27 @@
         <source>Start Page</source>
         <translation>صفحة البداية</translation>
     </message>
-    <message>
-        <source>%1 Pages</source>
-        <translation>%1 صفحة</translation>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحتان</numerusform>
+            <numerusform>%n صفحات</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Show More (%1 remaining)</source>
-        <translation>عرض المزيد (%1 متبقٍ)</translation>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>عرض المزيد (المتبقي: %n)</numerusform>
+            <numerusform>عرض المزيد (المتبقي: %n)</numerusform>
+            <numerusform>عرض المزيد (المتبقي: %n)</numerusform>
+            <numerusform>عرض المزيد (المتبقي: %n)</numerusform>
+            <numerusform>عرض المزيد (المتبقي: %n)</numerusform>
+            <numerusform>عرض المزيد (المتبقي: %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2888,9 +2908,16 @@
         <source>Convert &amp;&amp; Delete HTML</source>
         <translation>تحويل وحذف HTML</translation>
     </message>
-    <message>
-        <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>&amp;حذف الزحف (%1 صفحة)</translation>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>&amp;حذف الزحف (%n صفحة)</numerusform>
+            <numerusform>&amp;حذف الزحف (%n صفحة)</numerusform>
+            <numerusform>&amp;حذف الزحف (%n صفحتان)</numerusform>
+            <numerusform>&amp;حذف الزحف (%n صفحات)</numerusform>
+            <numerusform>&amp;حذف الزحف (%n صفحة)</numerusform>
+            <numerusform>&amp;حذف الزحف (%n صفحة)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3151,13 +3178,16 @@
         <source>&amp;Delete Collection</source>
         <translation>&amp;حذف المجموعة</translation>
     </message>
-    <message>
-        <source>Delete 1 Item &amp;&amp; Folder</source>
-        <translation>حذف العنصر والمجلد</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp;&amp; Folder</source>
-        <translation>حذف %1 عنصر والمجلد</translation>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>حذف %n عنصر والمجلد</numerusform>
+            <numerusform>حذف %n عنصر والمجلد</numerusform>
+            <numerusform>حذف %n عنصرين والمجلد</numerusform>
+            <numerusform>حذف %n عناصر والمجلد</numerusform>
+            <numerusform>حذف %n عنصرًا والمجلد</numerusform>
+            <numerusform>حذف %n عنصر والمجلد</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3276,16 +3306,16 @@
 <context>
     <name>MarkdownConversionError</name>
     <message>
-        <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation>تعذّر تحميل turndown.js من حزمة التطبيق.</translation>
-    </message>
-    <message>
         <source>No saved HTML content found to convert.</source>
         <translation>لم يُعثر على محتوى HTML محفوظ لتحويله.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>فشل تحويل HTML إلى Markdown: %1</translation>
+    </message>
+    <message>
+        <source>turndown.js could not be loaded from the program&apos;s files.</source>
+        <translation>تعذّر تحميل turndown.js من ملفات البرنامج.</translation>
     </message>
 </context>
 <context>
@@ -3980,10 +4010,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>لصق من الحافظة</translation>
     </message>
     <message>
-        <source>Paste URL from clipboard (⌘V)</source>
-        <translation>لصق الرابط من الحافظة (⌘V)</translation>
-    </message>
-    <message>
         <source>Invalid URL</source>
         <translation>رابط غير صالح</translation>
     </message>
@@ -4050,6 +4076,10 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>URL length: %1/2000 characters</source>
         <translation>طول الرابط: %1/2000 حرف</translation>
+    </message>
+    <message>
+        <source>Paste URL from clipboard (%1)</source>
+        <translation>لصق الرابط من الحافظة (%1)</translation>
     </message>
 </context>
 <context>
@@ -5038,14 +5068,6 @@ To get a newer version, update the system&apos;s packages with its software upda
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <source>Restored %1 item(s); %2 already current</source>
-        <translation>استُعيد %1 عنصر؛ و%2 محدّث بالفعل</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>، وفشل %1</translation>
-    </message>
-    <message>
         <source>Choose Sync Folder</source>
         <translation>اختيار مجلد المزامنة</translation>
     </message>
@@ -5379,6 +5401,28 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Erase &amp;&amp; Restart…</source>
         <translation>مسح وإعادة البدء…</translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1؛ الفاشلة: %2.</numerusform>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1؛ الفاشلة: %2.</numerusform>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1؛ الفاشلة: %2.</numerusform>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1؛ الفاشلة: %2.</numerusform>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1؛ الفاشلة: %2.</numerusform>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1؛ الفاشلة: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1.</numerusform>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1.</numerusform>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1.</numerusform>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1.</numerusform>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1.</numerusform>
+            <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -5475,6 +5519,14 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Redo %1</source>
         <translation>إ&amp;عادة %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إ&amp;عادة</translation>
     </message>
 </context>
 <context>

@@ -281,14 +281,6 @@
         <source>Sidebar Visibility</source>
         <translation>Sichtbarkeit der Seitenleiste</translation>
     </message>
-    <message>
-        <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation>15. Jan. 2024 • 2,4 MB</translation>
-    </message>
-    <message>
-        <source>Jan 15, 2024</source>
-        <translation>15. Jan. 2024</translation>
-    </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
@@ -1151,10 +1143,6 @@
         <translation>Pellorin konnte die Datenbank der Bibliothek nicht öffnen und arbeitet mit einer temporären. Jetzt vorgenommene Änderungen gehen beim Beenden von Pellorin verloren.</translation>
     </message>
     <message>
-        <source>this item</source>
-        <translation>diesen Eintrag</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
         <translation>Möchten Sie „%1“ wirklich löschen? Dies lässt sich mit %2 rückgängig machen.</translation>
     </message>
@@ -1240,6 +1228,10 @@
             <numerusform>Möchten Sie %n Eintrag wirklich löschen? Dies lässt sich mit %2 rückgängig machen.</numerusform>
             <numerusform>Möchten Sie %n Einträge wirklich löschen? Dies lässt sich mit %2 rückgängig machen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
+        <translation>Möchten Sie diesen Eintrag wirklich löschen? Dies lässt sich mit %1 rückgängig machen.</translation>
     </message>
 </context>
 <context>
@@ -1835,14 +1827,6 @@
         <source>Download All (%1)</source>
         <translation>Alle herunterladen (%1)</translation>
     </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 von %2 ausgewählt</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>%1 Treffer</translation>
-    </message>
     <message numerus="yes">
         <source>%n pages found</source>
         <translation>
@@ -1855,6 +1839,20 @@
         <translation>
             <numerusform>%n Seite konnte nicht untersucht werden – sie ist aufgeführt, aber ihren Links wurde nicht gefolgt.</numerusform>
             <numerusform>%n Seiten konnten nicht untersucht werden – sie sind aufgeführt, aber ihren Links wurde nicht gefolgt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>%1 von %n ausgewählt</numerusform>
+            <numerusform>%1 von %n ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
 </context>
@@ -2291,8 +2289,8 @@
         <translation>Ungültige oder beschädigte Metadaten</translation>
     </message>
     <message>
-        <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>Die Sammlungsverwaltung wurde nicht initialisiert. Zuerst initializeLibrary() aufrufen.</translation>
+        <source>The library is not open yet.</source>
+        <translation>Die Bibliothek ist noch nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -2722,13 +2720,19 @@
         <source>Start Page</source>
         <translation>Startseite</translation>
     </message>
-    <message>
-        <source>%1 Pages</source>
-        <translation>%1 Seiten</translation>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Show More (%1 remaining)</source>
-        <translation>Mehr zeigen (%1 weitere)</translation>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>Mehr zeigen (noch %n)</numerusform>
+            <numerusform>Mehr zeigen (noch %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2789,10 +2793,6 @@
         <source>Convert &amp;&amp; Delete HTML</source>
         <translation>Umwandeln und HTML löschen</translation>
     </message>
-    <message>
-        <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>Crawl &amp;löschen (%1 Seiten)</translation>
-    </message>
     <message numerus="yes">
         <source>%n items</source>
         <translation>
@@ -2807,6 +2807,13 @@
     <message>
         <source>Back to %1</source>
         <translation>Zurück zu %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>Crawl &amp;löschen (%n Seite)</numerusform>
+            <numerusform>Crawl &amp;löschen (%n Seiten)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,13 +3062,12 @@
         <source>&amp;Delete Collection</source>
         <translation>Sammlung &amp;löschen</translation>
     </message>
-    <message>
-        <source>Delete 1 Item &amp;&amp; Folder</source>
-        <translation>1 Eintrag und Ordner löschen</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp;&amp; Folder</source>
-        <translation>%1 Einträge und Ordner löschen</translation>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>%n Eintrag und Ordner löschen</numerusform>
+            <numerusform>%n Einträge und Ordner löschen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3180,16 +3186,16 @@
 <context>
     <name>MarkdownConversionError</name>
     <message>
-        <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation>turndown.js konnte nicht aus dem Programmpaket geladen werden.</translation>
-    </message>
-    <message>
         <source>No saved HTML content found to convert.</source>
         <translation>Kein gespeicherter HTML-Inhalt zum Umwandeln gefunden.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>HTML konnte nicht in Markdown umgewandelt werden: %1</translation>
+    </message>
+    <message>
+        <source>turndown.js could not be loaded from the program&apos;s files.</source>
+        <translation>turndown.js konnte nicht aus den Programmdateien geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -3884,10 +3890,6 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Aus Zwischenablage einfügen</translation>
     </message>
     <message>
-        <source>Paste URL from clipboard (⌘V)</source>
-        <translation>URL aus der Zwischenablage einfügen (Ctrl+V)</translation>
-    </message>
-    <message>
         <source>Invalid URL</source>
         <translation>Ungültige URL</translation>
     </message>
@@ -3954,6 +3956,10 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     <message>
         <source>URL length: %1/2000 characters</source>
         <translation>URL-Länge: %1/2000 Zeichen</translation>
+    </message>
+    <message>
+        <source>Paste URL from clipboard (%1)</source>
+        <translation>URL aus der Zwischenablage einfügen (%1)</translation>
     </message>
 </context>
 <context>
@@ -4854,14 +4860,6 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <source>Restored %1 item(s); %2 already current</source>
-        <translation>%1 Eintrag/Einträge wiederhergestellt; %2 bereits aktuell</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>, %1 fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Choose Sync Folder</source>
         <translation>Synchronisierungsordner wählen</translation>
     </message>
@@ -5187,6 +5185,20 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
             <numerusform>%n Geräte haben seit einiger Zeit nicht synchronisiert</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>%n Eintrag wiederhergestellt; %1 bereits aktuell, %2 fehlgeschlagen.</numerusform>
+            <numerusform>%n Einträge wiederhergestellt; %1 bereits aktuell, %2 fehlgeschlagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>%n Eintrag wiederhergestellt; %1 bereits aktuell.</numerusform>
+            <numerusform>%n Einträge wiederhergestellt; %1 bereits aktuell.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -5275,6 +5287,14 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>

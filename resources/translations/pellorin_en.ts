@@ -156,6 +156,20 @@
             <numerusform>%n pages could not be scanned - they are listed, but their links were not followed.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>%1 of %n selected</numerusform>
+            <numerusform>%1 of %n selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n match</numerusform>
+            <numerusform>%n matches</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>InitializationView</name>
@@ -178,12 +192,36 @@
     </message>
 </context>
 <context>
+    <name>ItemListModel</name>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n Page</numerusform>
+            <numerusform>%n Pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>Show More (%n remaining)</numerusform>
+            <numerusform>Show More (%n remaining)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ItemListView</name>
     <message numerus="yes">
         <source>%n items</source>
         <translation>
             <numerusform>%n item</numerusform>
             <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>&amp;Delete Crawl (%n page)</numerusform>
+            <numerusform>&amp;Delete Crawl (%n pages)</numerusform>
         </translation>
     </message>
 </context>
@@ -211,6 +249,16 @@
         <translation>
             <numerusform>%n Page</numerusform>
             <numerusform>%n Pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibrarySidebar</name>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>Delete %n Item &amp;&amp; Folder</numerusform>
+            <numerusform>Delete %n Items &amp;&amp; Folder</numerusform>
         </translation>
     </message>
 </context>
@@ -394,6 +442,20 @@
         <translation>
             <numerusform>%n device hasn&apos;t synced in a while</numerusform>
             <numerusform>%n devices haven&apos;t synced in a while</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>Restored %n item; %1 already current, %2 failed.</numerusform>
+            <numerusform>Restored %n items; %1 already current, %2 failed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>Restored %n item; %1 already current.</numerusform>
+            <numerusform>Restored %n items; %1 already current.</numerusform>
         </translation>
     </message>
 </context>

@@ -281,14 +281,6 @@
         <source>Sidebar Visibility</source>
         <translation>Secciones visibles en la barra lateral</translation>
     </message>
-    <message>
-        <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation>15 ene 2024 • 2,4 MB</translation>
-    </message>
-    <message>
-        <source>Jan 15, 2024</source>
-        <translation>15 ene 2024</translation>
-    </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
@@ -1151,10 +1143,6 @@
         <translation>Pellorin no pudo abrir la base de datos de la biblioteca y está usando una temporal. Los cambios que hagas ahora no se guardarán al salir de Pellorin.</translation>
     </message>
     <message>
-        <source>this item</source>
-        <translation>este elemento</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
         <translation>¿Seguro que quieres eliminar «%1»? Esta acción se puede deshacer con %2.</translation>
     </message>
@@ -1240,6 +1228,10 @@
             <numerusform>¿Seguro que quieres eliminar %n elemento? Esta acción se puede deshacer con %2.</numerusform>
             <numerusform>¿Seguro que quieres eliminar %n elementos? Esta acción se puede deshacer con %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
+        <translation>¿Seguro que quieres eliminar este elemento? Esta acción se puede deshacer con %1.</translation>
     </message>
 </context>
 <context>
@@ -1835,14 +1827,6 @@
         <source>Download All (%1)</source>
         <translation>Descargar todas (%1)</translation>
     </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 de %2 seleccionadas</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>%1 coincidencias</translation>
-    </message>
     <message numerus="yes">
         <source>%n pages found</source>
         <translation>
@@ -1855,6 +1839,20 @@
         <translation>
             <numerusform>No se pudo analizar %n página: aparece en la lista, pero no se siguieron sus enlaces.</numerusform>
             <numerusform>No se pudieron analizar %n páginas: aparecen en la lista, pero no se siguieron sus enlaces.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>%1 de %n seleccionada</numerusform>
+            <numerusform>%1 de %n seleccionadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
         </translation>
     </message>
 </context>
@@ -2291,8 +2289,8 @@
         <translation>Metadatos no válidos o dañados</translation>
     </message>
     <message>
-        <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>El gestor de colecciones no se ha inicializado. Llama primero a initializeLibrary().</translation>
+        <source>The library is not open yet.</source>
+        <translation>La biblioteca aún no está abierta.</translation>
     </message>
 </context>
 <context>
@@ -2722,13 +2720,19 @@
         <source>Start Page</source>
         <translation>Página inicial</translation>
     </message>
-    <message>
-        <source>%1 Pages</source>
-        <translation>%1 páginas</translation>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Show More (%1 remaining)</source>
-        <translation>Mostrar más (quedan %1)</translation>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>Mostrar más (queda %n)</numerusform>
+            <numerusform>Mostrar más (quedan %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2789,10 +2793,6 @@
         <source>Convert &amp;&amp; Delete HTML</source>
         <translation>Convertir y eliminar HTML</translation>
     </message>
-    <message>
-        <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>&amp;Eliminar rastreo (%1 páginas)</translation>
-    </message>
     <message numerus="yes">
         <source>%n items</source>
         <translation>
@@ -2807,6 +2807,13 @@
     <message>
         <source>Back to %1</source>
         <translation>Volver a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>&amp;Eliminar rastreo (%n página)</numerusform>
+            <numerusform>&amp;Eliminar rastreo (%n páginas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,13 +3062,12 @@
         <source>&amp;Delete Collection</source>
         <translation>&amp;Eliminar colección</translation>
     </message>
-    <message>
-        <source>Delete 1 Item &amp;&amp; Folder</source>
-        <translation>Eliminar 1 elemento y la carpeta</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp;&amp; Folder</source>
-        <translation>Eliminar %1 elementos y la carpeta</translation>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>Eliminar %n elemento y la carpeta</numerusform>
+            <numerusform>Eliminar %n elementos y la carpeta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3180,16 +3186,16 @@
 <context>
     <name>MarkdownConversionError</name>
     <message>
-        <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation>No se pudo cargar turndown.js desde los recursos de la aplicación.</translation>
-    </message>
-    <message>
         <source>No saved HTML content found to convert.</source>
         <translation>No se encontró contenido HTML guardado que convertir.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>No se pudo convertir el HTML a Markdown: %1</translation>
+    </message>
+    <message>
+        <source>turndown.js could not be loaded from the program&apos;s files.</source>
+        <translation>No se pudo cargar turndown.js desde los archivos del programa.</translation>
     </message>
 </context>
 <context>
@@ -3884,10 +3890,6 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Pegar del portapapeles</translation>
     </message>
     <message>
-        <source>Paste URL from clipboard (⌘V)</source>
-        <translation>Pegar la URL del portapapeles (Ctrl+V)</translation>
-    </message>
-    <message>
         <source>Invalid URL</source>
         <translation>URL no válida</translation>
     </message>
@@ -3954,6 +3956,10 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>URL length: %1/2000 characters</source>
         <translation>Longitud de la URL: %1/2000 caracteres</translation>
+    </message>
+    <message>
+        <source>Paste URL from clipboard (%1)</source>
+        <translation>Pegar la URL del portapapeles (%1)</translation>
     </message>
 </context>
 <context>
@@ -4854,14 +4860,6 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <source>Restored %1 item(s); %2 already current</source>
-        <translation>Elementos restaurados: %1; ya actualizados: %2</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>; con errores: %1</translation>
-    </message>
-    <message>
         <source>Choose Sync Folder</source>
         <translation>Elegir carpeta de sincronización</translation>
     </message>
@@ -5187,6 +5185,20 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
             <numerusform>%n dispositivos llevan tiempo sin sincronizar</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>Elementos restaurados: %n; ya actualizados: %1; con errores: %2.</numerusform>
+            <numerusform>Elementos restaurados: %n; ya actualizados: %1; con errores: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>Elementos restaurados: %n; ya actualizados: %1.</numerusform>
+            <numerusform>Elementos restaurados: %n; ya actualizados: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -5275,6 +5287,14 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
     </message>
 </context>
 <context>

@@ -281,14 +281,6 @@
         <source>Sidebar Visibility</source>
         <translation>Visibilité de la barre latérale</translation>
     </message>
-    <message>
-        <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation>15 janv. 2024 • 2,4 Mo</translation>
-    </message>
-    <message>
-        <source>Jan 15, 2024</source>
-        <translation>15 janv. 2024</translation>
-    </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
@@ -1151,10 +1143,6 @@
         <translation>Pellorin n’a pas pu ouvrir la base de données de la bibliothèque et utilise une base temporaire. Les modifications effectuées maintenant seront perdues à la fermeture de Pellorin.</translation>
     </message>
     <message>
-        <source>this item</source>
-        <translation>cet élément</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
         <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;? Cette action peut être annulée avec %2.</translation>
     </message>
@@ -1240,6 +1228,10 @@
             <numerusform>Voulez-vous vraiment supprimer %n élément&#xa0;? Cette action peut être annulée avec %2.</numerusform>
             <numerusform>Voulez-vous vraiment supprimer %n éléments&#xa0;? Cette action peut être annulée avec %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
+        <translation>Voulez-vous vraiment supprimer cet élément&#xa0;? Cette action peut être annulée avec %1.</translation>
     </message>
 </context>
 <context>
@@ -1835,14 +1827,6 @@
         <source>Download All (%1)</source>
         <translation>Tout télécharger (%1)</translation>
     </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 sur %2 sélectionnées</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>%1 résultats</translation>
-    </message>
     <message numerus="yes">
         <source>%n pages found</source>
         <translation>
@@ -1855,6 +1839,20 @@
         <translation>
             <numerusform>%n page n’a pas pu être analysée – elle est listée, mais ses liens n’ont pas été suivis.</numerusform>
             <numerusform>%n pages n’ont pas pu être analysées – elles sont listées, mais leurs liens n’ont pas été suivis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>%1 sur %n sélectionnée</numerusform>
+            <numerusform>%1 sur %n sélectionnées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
         </translation>
     </message>
 </context>
@@ -2291,8 +2289,8 @@
         <translation>Métadonnées non valides ou corrompues</translation>
     </message>
     <message>
-        <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>Le gestionnaire de collections n’a pas été initialisé. Appelez d’abord initializeLibrary().</translation>
+        <source>The library is not open yet.</source>
+        <translation>La bibliothèque n’est pas encore ouverte.</translation>
     </message>
 </context>
 <context>
@@ -2722,13 +2720,19 @@
         <source>Start Page</source>
         <translation>Page de départ</translation>
     </message>
-    <message>
-        <source>%1 Pages</source>
-        <translation>%1 pages</translation>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Show More (%1 remaining)</source>
-        <translation>Afficher plus (%1 de plus)</translation>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>Afficher plus (%n de plus)</numerusform>
+            <numerusform>Afficher plus (%n de plus)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2789,10 +2793,6 @@
         <source>Convert &amp;&amp; Delete HTML</source>
         <translation>Convertir et supprimer le HTML</translation>
     </message>
-    <message>
-        <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>&amp;Supprimer l’exploration (%1 pages)</translation>
-    </message>
     <message numerus="yes">
         <source>%n items</source>
         <translation>
@@ -2807,6 +2807,13 @@
     <message>
         <source>Back to %1</source>
         <translation>Retour à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>&amp;Supprimer l’exploration (%n page)</numerusform>
+            <numerusform>&amp;Supprimer l’exploration (%n pages)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,13 +3062,12 @@
         <source>&amp;Delete Collection</source>
         <translation>&amp;Supprimer la collection</translation>
     </message>
-    <message>
-        <source>Delete 1 Item &amp;&amp; Folder</source>
-        <translation>Supprimer 1 élément et le dossier</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp;&amp; Folder</source>
-        <translation>Supprimer %1 éléments et le dossier</translation>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>Supprimer %n élément et le dossier</numerusform>
+            <numerusform>Supprimer %n éléments et le dossier</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3180,16 +3186,16 @@
 <context>
     <name>MarkdownConversionError</name>
     <message>
-        <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation>turndown.js n’a pas pu être chargé depuis le paquet de l’application.</translation>
-    </message>
-    <message>
         <source>No saved HTML content found to convert.</source>
         <translation>Aucun contenu HTML enregistré à convertir.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>Impossible de convertir le HTML en Markdown&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>turndown.js could not be loaded from the program&apos;s files.</source>
+        <translation>turndown.js n’a pas pu être chargé depuis les fichiers du programme.</translation>
     </message>
 </context>
 <context>
@@ -3884,10 +3890,6 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Coller depuis le presse-papiers</translation>
     </message>
     <message>
-        <source>Paste URL from clipboard (⌘V)</source>
-        <translation>Coller l’URL depuis le presse-papiers (Ctrl+V)</translation>
-    </message>
-    <message>
         <source>Invalid URL</source>
         <translation>URL non valide</translation>
     </message>
@@ -3954,6 +3956,10 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     <message>
         <source>URL length: %1/2000 characters</source>
         <translation>Longueur de l’URL&#xa0;: %1/2000 caractères</translation>
+    </message>
+    <message>
+        <source>Paste URL from clipboard (%1)</source>
+        <translation>Coller l’URL depuis le presse-papiers (%1)</translation>
     </message>
 </context>
 <context>
@@ -4854,14 +4860,6 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <source>Restored %1 item(s); %2 already current</source>
-        <translation>%1 élément(s) restauré(s)&#xa0;; %2 déjà à jour</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>, %1 en échec</translation>
-    </message>
-    <message>
         <source>Choose Sync Folder</source>
         <translation>Choisir le dossier de synchronisation</translation>
     </message>
@@ -5187,6 +5185,20 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
             <numerusform>%n appareils ne se sont pas synchronisés depuis un moment</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>%n élément restauré&#xa0;; %1 déjà à jour, %2 en échec.</numerusform>
+            <numerusform>%n éléments restaurés&#xa0;; %1 déjà à jour, %2 en échec.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>%n élément restauré&#xa0;; %1 déjà à jour.</numerusform>
+            <numerusform>%n éléments restaurés&#xa0;; %1 déjà à jour.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -5275,6 +5287,14 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>

@@ -281,14 +281,6 @@
         <source>Sidebar Visibility</source>
         <translation>साइडबार की दृश्यता</translation>
     </message>
-    <message>
-        <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation>15 जन॰ 2024 • 2.4 MB</translation>
-    </message>
-    <message>
-        <source>Jan 15, 2024</source>
-        <translation>15 जन॰ 2024</translation>
-    </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
@@ -1151,10 +1143,6 @@
         <translation>Pellorin लाइब्रेरी का डेटाबेस नहीं खोल सका और एक अस्थायी डेटाबेस के साथ काम कर रहा है। अभी किए गए बदलाव Pellorin बंद होने पर सहेजे नहीं जाएँगे।</translation>
     </message>
     <message>
-        <source>this item</source>
-        <translation>यह आइटम</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
         <translation>क्या आप वाकई &quot;%1&quot; हटाना चाहते हैं? इस क्रिया को %2 से पूर्ववत किया जा सकता है।</translation>
     </message>
@@ -1240,6 +1228,10 @@
     <message>
         <source>&amp;Move To</source>
         <translation>इसमें ले जाएँ (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
+        <translation>क्या आप वाकई यह आइटम हटाना चाहते हैं? इस क्रिया को %1 से पूर्ववत किया जा सकता है।</translation>
     </message>
 </context>
 <context>
@@ -1835,14 +1827,6 @@
         <source>Download All (%1)</source>
         <translation>सभी डाउनलोड करें (%1)</translation>
     </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%2 में से %1 चयनित</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>%1 मिलान</translation>
-    </message>
     <message numerus="yes">
         <source>%n pages found</source>
         <translation>
@@ -1855,6 +1839,20 @@
         <translation>
             <numerusform>%n पेज स्कैन नहीं किया जा सका - वह सूची में है, पर उसके लिंक का अनुसरण नहीं किया गया।</numerusform>
             <numerusform>%n पेज स्कैन नहीं किए जा सके - वे सूची में हैं, पर उनके लिंक का अनुसरण नहीं किया गया।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>%n में से %1 चयनित</numerusform>
+            <numerusform>%n में से %1 चयनित</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n मिलान</numerusform>
+            <numerusform>%n मिलान</numerusform>
         </translation>
     </message>
 </context>
@@ -2291,8 +2289,8 @@
         <translation>अमान्य या दूषित मेटाडेटा</translation>
     </message>
     <message>
-        <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>संग्रह प्रबंधक प्रारंभ नहीं हुआ है। पहले initializeLibrary() कॉल करें।</translation>
+        <source>The library is not open yet.</source>
+        <translation>लाइब्रेरी अभी खुली नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -2722,13 +2720,19 @@
         <source>Start Page</source>
         <translation>प्रारंभ पेज</translation>
     </message>
-    <message>
-        <source>%1 Pages</source>
-        <translation>%1 पेज</translation>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n पेज</numerusform>
+            <numerusform>%n पेज</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Show More (%1 remaining)</source>
-        <translation>और दिखाएँ (%1 शेष)</translation>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>और दिखाएँ (%n शेष)</numerusform>
+            <numerusform>और दिखाएँ (%n शेष)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2804,9 +2808,12 @@
         <source>Convert &amp;&amp; Delete HTML</source>
         <translation>बदलें और HTML हटाएँ</translation>
     </message>
-    <message>
-        <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>क्रॉल हटाएँ (%1 पेज) (&amp;D)</translation>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>क्रॉल हटाएँ (%n पेज) (&amp;D)</numerusform>
+            <numerusform>क्रॉल हटाएँ (%n पेज) (&amp;D)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,13 +3062,12 @@
         <source>&amp;Delete Collection</source>
         <translation>संग्रह हटाएँ (&amp;D)</translation>
     </message>
-    <message>
-        <source>Delete 1 Item &amp;&amp; Folder</source>
-        <translation>1 आइटम और फ़ोल्डर हटाएँ</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp;&amp; Folder</source>
-        <translation>%1 आइटम और फ़ोल्डर हटाएँ</translation>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>%n आइटम और फ़ोल्डर हटाएँ</numerusform>
+            <numerusform>%n आइटम और फ़ोल्डर हटाएँ</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3180,16 +3186,16 @@
 <context>
     <name>MarkdownConversionError</name>
     <message>
-        <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation>turndown.js ऐप पैकेज से लोड नहीं हो सका।</translation>
-    </message>
-    <message>
         <source>No saved HTML content found to convert.</source>
         <translation>बदलने के लिए कोई सहेजी गई HTML सामग्री नहीं मिली।</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>HTML को Markdown में बदलने में विफल: %1</translation>
+    </message>
+    <message>
+        <source>turndown.js could not be loaded from the program&apos;s files.</source>
+        <translation>turndown.js प्रोग्राम की फ़ाइलों से लोड नहीं हो सका।</translation>
     </message>
 </context>
 <context>
@@ -3884,10 +3890,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>क्लिपबोर्ड से पेस्ट करें</translation>
     </message>
     <message>
-        <source>Paste URL from clipboard (⌘V)</source>
-        <translation>क्लिपबोर्ड से URL पेस्ट करें (⌘V)</translation>
-    </message>
-    <message>
         <source>Invalid URL</source>
         <translation>अमान्य URL</translation>
     </message>
@@ -3954,6 +3956,10 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>URL length: %1/2000 characters</source>
         <translation>URL की लंबाई: %1/2000 वर्ण</translation>
+    </message>
+    <message>
+        <source>Paste URL from clipboard (%1)</source>
+        <translation>क्लिपबोर्ड से URL पेस्ट करें (%1)</translation>
     </message>
 </context>
 <context>
@@ -4854,14 +4860,6 @@ To get a newer version, update the system&apos;s packages with its software upda
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <source>Restored %1 item(s); %2 already current</source>
-        <translation>%1 आइटम पुनर्स्थापित किए गए; %2 पहले से अद्यतन</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>, %1 विफल</translation>
-    </message>
-    <message>
         <source>Choose Sync Folder</source>
         <translation>सिंक फ़ोल्डर चुनें</translation>
     </message>
@@ -5187,6 +5185,20 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Erase &amp;&amp; Restart…</source>
         <translation>मिटाएँ और फिर शुरू करें…</translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>%n आइटम पुनर्स्थापित किया गया; %1 पहले से अद्यतन, %2 विफल।</numerusform>
+            <numerusform>%n आइटम पुनर्स्थापित किए गए; %1 पहले से अद्यतन, %2 विफल।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>%n आइटम पुनर्स्थापित किया गया; %1 पहले से अद्यतन।</numerusform>
+            <numerusform>%n आइटम पुनर्स्थापित किए गए; %1 पहले से अद्यतन।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -5275,6 +5287,14 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Redo %1</source>
         <translation>%1 फिर से करें (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>पूर्ववत करें (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>फिर से करें (&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -281,14 +281,6 @@
         <source>Sidebar Visibility</source>
         <translation>サイドバーの表示</translation>
     </message>
-    <message>
-        <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation>2024年1月15日 • 2.4 MB</translation>
-    </message>
-    <message>
-        <source>Jan 15, 2024</source>
-        <translation>2024年1月15日</translation>
-    </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
@@ -1148,10 +1140,6 @@
         <translation>Pellorin はライブラリのデータベースを開けなかったため、一時的なデータベースを使用しています。現在行った変更は、Pellorin を終了すると保存されません。</translation>
     </message>
     <message>
-        <source>this item</source>
-        <translation>この項目</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
         <translation>「%1」を削除してもよろしいですか？この操作は %2 で取り消せます。</translation>
     </message>
@@ -1236,6 +1224,10 @@
     <message>
         <source>&amp;Move To</source>
         <translation>移動先(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
+        <translation>この項目を削除してもよろしいですか？この操作は %1 で取り消せます。</translation>
     </message>
 </context>
 <context>
@@ -1819,14 +1811,6 @@
         <source>Download All (%1)</source>
         <translation>すべてダウンロード（%1）</translation>
     </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%2 件中 %1 件を選択</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>%1 件一致</translation>
-    </message>
     <message numerus="yes">
         <source>%n pages found</source>
         <translation>
@@ -1837,6 +1821,18 @@
         <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
         <translation>
             <numerusform>%n ページをスキャンできませんでした。一覧には表示されますが、そのリンクはたどっていません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>%n 件中 %1 件を選択</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n 件一致</numerusform>
         </translation>
     </message>
 </context>
@@ -2273,8 +2269,8 @@
         <translation>メタデータが無効か破損しています</translation>
     </message>
     <message>
-        <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>コレクションマネージャーが初期化されていません。先に initializeLibrary() を呼び出してください。</translation>
+        <source>The library is not open yet.</source>
+        <translation>ライブラリがまだ開かれていません。</translation>
     </message>
 </context>
 <context>
@@ -2702,13 +2698,17 @@
         <source>Start Page</source>
         <translation>開始ページ</translation>
     </message>
-    <message>
-        <source>%1 Pages</source>
-        <translation>%1 ページ</translation>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n ページ</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Show More (%1 remaining)</source>
-        <translation>さらに表示（残り %1 件）</translation>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>さらに表示（残り %n 件）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2783,9 +2783,11 @@
         <source>Convert &amp;&amp; Delete HTML</source>
         <translation>変換して HTML を削除</translation>
     </message>
-    <message>
-        <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>クロールを削除(&amp;D)（%1 ページ）</translation>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>クロールを削除(&amp;D)（%n ページ）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3031,13 +3033,11 @@
         <source>&amp;Delete Collection</source>
         <translation>コレクションを削除(&amp;D)</translation>
     </message>
-    <message>
-        <source>Delete 1 Item &amp;&amp; Folder</source>
-        <translation>1 個の項目とフォルダーを削除</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp;&amp; Folder</source>
-        <translation>%1 個の項目とフォルダーを削除</translation>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>%n 個の項目とフォルダーを削除</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3156,16 +3156,16 @@
 <context>
     <name>MarkdownConversionError</name>
     <message>
-        <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation>アプリケーションから turndown.js を読み込めませんでした。</translation>
-    </message>
-    <message>
         <source>No saved HTML content found to convert.</source>
         <translation>変換する保存済みの HTML コンテンツが見つかりません。</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>HTML を Markdown に変換できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>turndown.js could not be loaded from the program&apos;s files.</source>
+        <translation>プログラムのファイルから turndown.js を読み込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3860,10 +3860,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>クリップボードから貼り付け</translation>
     </message>
     <message>
-        <source>Paste URL from clipboard (⌘V)</source>
-        <translation>クリップボードから URL を貼り付け（Ctrl+V）</translation>
-    </message>
-    <message>
         <source>Invalid URL</source>
         <translation>無効な URL</translation>
     </message>
@@ -3930,6 +3926,10 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>URL length: %1/2000 characters</source>
         <translation>URL の長さ：%1/2000 文字</translation>
+    </message>
+    <message>
+        <source>Paste URL from clipboard (%1)</source>
+        <translation>クリップボードから URL を貼り付け（%1）</translation>
     </message>
 </context>
 <context>
@@ -4808,14 +4808,6 @@ To get a newer version, update the system&apos;s packages with its software upda
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <source>Restored %1 item(s); %2 already current</source>
-        <translation>%1 個の項目を復元、%2 個は最新</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>、%1 個は失敗</translation>
-    </message>
-    <message>
         <source>Choose Sync Folder</source>
         <translation>同期フォルダーを選択</translation>
     </message>
@@ -5139,6 +5131,18 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Erase &amp;&amp; Restart…</source>
         <translation>消去してやり直す…</translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>%n 個の項目を復元しました。%1 個はすでに最新、%2 個は失敗しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>%n 個の項目を復元しました。%1 個はすでに最新です。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -5225,6 +5229,14 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Redo %1</source>
         <translation>やり直す(&amp;R) %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>取り消す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
     </message>
 </context>
 <context>

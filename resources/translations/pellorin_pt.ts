@@ -281,14 +281,6 @@
         <source>Sidebar Visibility</source>
         <translation>Seções visíveis na barra lateral</translation>
     </message>
-    <message>
-        <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation>15 de jan. de 2024 • 2,4 MB</translation>
-    </message>
-    <message>
-        <source>Jan 15, 2024</source>
-        <translation>15 de jan. de 2024</translation>
-    </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
@@ -1151,10 +1143,6 @@
         <translation>O Pellorin não conseguiu abrir o banco de dados da biblioteca e está usando um temporário. As alterações feitas agora não serão salvas quando o Pellorin for encerrado.</translation>
     </message>
     <message>
-        <source>this item</source>
-        <translation>este item</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
         <translation>Tem certeza de que deseja excluir “%1”? Esta ação pode ser desfeita com %2.</translation>
     </message>
@@ -1240,6 +1228,10 @@
             <numerusform>Tem certeza de que deseja excluir %n item? Esta ação pode ser desfeita com %2.</numerusform>
             <numerusform>Tem certeza de que deseja excluir %n itens? Esta ação pode ser desfeita com %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
+        <translation>Tem certeza de que deseja excluir este item? Esta ação pode ser desfeita com %1.</translation>
     </message>
 </context>
 <context>
@@ -1835,14 +1827,6 @@
         <source>Download All (%1)</source>
         <translation>Baixar todas (%1)</translation>
     </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 de %2 selecionadas</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>%1 correspondências</translation>
-    </message>
     <message numerus="yes">
         <source>%n pages found</source>
         <translation>
@@ -1855,6 +1839,20 @@
         <translation>
             <numerusform>Não foi possível analisar %n página: ela aparece na lista, mas seus links não foram seguidos.</numerusform>
             <numerusform>Não foi possível analisar %n páginas: elas aparecem na lista, mas seus links não foram seguidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>%1 de %n selecionada</numerusform>
+            <numerusform>%1 de %n selecionadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n correspondência</numerusform>
+            <numerusform>%n correspondências</numerusform>
         </translation>
     </message>
 </context>
@@ -2291,8 +2289,8 @@
         <translation>Metadados inválidos ou corrompidos</translation>
     </message>
     <message>
-        <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>O gerenciador de coleções não foi inicializado. Chame initializeLibrary() primeiro.</translation>
+        <source>The library is not open yet.</source>
+        <translation>A biblioteca ainda não está aberta.</translation>
     </message>
 </context>
 <context>
@@ -2722,13 +2720,19 @@
         <source>Start Page</source>
         <translation>Página inicial</translation>
     </message>
-    <message>
-        <source>%1 Pages</source>
-        <translation>%1 páginas</translation>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Show More (%1 remaining)</source>
-        <translation>Mostrar mais (%1 restantes)</translation>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>Mostrar mais (%n restante)</numerusform>
+            <numerusform>Mostrar mais (%n restantes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2789,10 +2793,6 @@
         <source>Convert &amp;&amp; Delete HTML</source>
         <translation>Converter e excluir HTML</translation>
     </message>
-    <message>
-        <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>&amp;Excluir rastreamento (%1 páginas)</translation>
-    </message>
     <message numerus="yes">
         <source>%n items</source>
         <translation>
@@ -2807,6 +2807,13 @@
     <message>
         <source>Back to %1</source>
         <translation>Voltar para %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>&amp;Excluir rastreamento (%n página)</numerusform>
+            <numerusform>&amp;Excluir rastreamento (%n páginas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3055,13 +3062,12 @@
         <source>&amp;Delete Collection</source>
         <translation>&amp;Excluir coleção</translation>
     </message>
-    <message>
-        <source>Delete 1 Item &amp;&amp; Folder</source>
-        <translation>Excluir 1 item e a pasta</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp;&amp; Folder</source>
-        <translation>Excluir %1 itens e a pasta</translation>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>Excluir %n item e a pasta</numerusform>
+            <numerusform>Excluir %n itens e a pasta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3180,16 +3186,16 @@
 <context>
     <name>MarkdownConversionError</name>
     <message>
-        <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation>Não foi possível carregar o turndown.js dos recursos do aplicativo.</translation>
-    </message>
-    <message>
         <source>No saved HTML content found to convert.</source>
         <translation>Nenhum conteúdo HTML salvo foi encontrado para converter.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>Falha ao converter o HTML para Markdown: %1</translation>
+    </message>
+    <message>
+        <source>turndown.js could not be loaded from the program&apos;s files.</source>
+        <translation>Não foi possível carregar o turndown.js dos arquivos do programa.</translation>
     </message>
 </context>
 <context>
@@ -3884,10 +3890,6 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Colar da área de transferência</translation>
     </message>
     <message>
-        <source>Paste URL from clipboard (⌘V)</source>
-        <translation>Colar a URL da área de transferência (Ctrl+V)</translation>
-    </message>
-    <message>
         <source>Invalid URL</source>
         <translation>URL inválida</translation>
     </message>
@@ -3954,6 +3956,10 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>URL length: %1/2000 characters</source>
         <translation>Tamanho da URL: %1/2000 caracteres</translation>
+    </message>
+    <message>
+        <source>Paste URL from clipboard (%1)</source>
+        <translation>Colar a URL da área de transferência (%1)</translation>
     </message>
 </context>
 <context>
@@ -4854,14 +4860,6 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <source>Restored %1 item(s); %2 already current</source>
-        <translation>Itens restaurados: %1; já atualizados: %2</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>; com falha: %1</translation>
-    </message>
-    <message>
         <source>Choose Sync Folder</source>
         <translation>Escolher pasta de sincronização</translation>
     </message>
@@ -5187,6 +5185,20 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
             <numerusform>%n dispositivos não sincronizam há algum tempo</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>Itens restaurados: %n; já atualizados: %1; com falha: %2.</numerusform>
+            <numerusform>Itens restaurados: %n; já atualizados: %1; com falha: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>Itens restaurados: %n; já atualizados: %1.</numerusform>
+            <numerusform>Itens restaurados: %n; já atualizados: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -5275,6 +5287,14 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
     </message>
 </context>
 <context>

@@ -281,14 +281,6 @@
         <source>Sidebar Visibility</source>
         <translation>Разделы боковой панели</translation>
     </message>
-    <message>
-        <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation>15 янв. 2024 г. • 2,4 МБ</translation>
-    </message>
-    <message>
-        <source>Jan 15, 2024</source>
-        <translation>15 янв. 2024 г.</translation>
-    </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
@@ -1154,10 +1146,6 @@
         <translation>Pellorin не удалось открыть базу данных библиотеки, сейчас используется временная. Изменения, сделанные сейчас, не сохранятся после выхода из Pellorin.</translation>
     </message>
     <message>
-        <source>this item</source>
-        <translation>этот элемент</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
         <translation>Удалить «%1»? Это действие можно отменить с помощью %2.</translation>
     </message>
@@ -1244,6 +1232,10 @@
     <message>
         <source>&amp;Move To</source>
         <translation>Пере&amp;местить в</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
+        <translation>Удалить этот элемент? Это действие можно отменить с помощью %1.</translation>
     </message>
 </context>
 <context>
@@ -1851,14 +1843,6 @@
         <source>Download All (%1)</source>
         <translation>Загрузить все (%1)</translation>
     </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>Выбрано: %1 из %2</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>Совпадений: %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n pages found</source>
         <translation>
@@ -1873,6 +1857,22 @@
             <numerusform>Не удалось просканировать %n страницу — она есть в списке, но ссылки с неё не отслеживались.</numerusform>
             <numerusform>Не удалось просканировать %n страницы — они есть в списке, но ссылки с них не отслеживались.</numerusform>
             <numerusform>Не удалось просканировать %n страниц — они есть в списке, но ссылки с них не отслеживались.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>Выбрано: %1 из %n</numerusform>
+            <numerusform>Выбрано: %1 из %n</numerusform>
+            <numerusform>Выбрано: %1 из %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
         </translation>
     </message>
 </context>
@@ -2309,8 +2309,8 @@
         <translation>Метаданные недопустимы или повреждены</translation>
     </message>
     <message>
-        <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>Менеджер коллекций не инициализирован. Сначала вызовите initializeLibrary().</translation>
+        <source>The library is not open yet.</source>
+        <translation>Библиотека ещё не открыта.</translation>
     </message>
 </context>
 <context>
@@ -2742,13 +2742,21 @@
         <source>Start Page</source>
         <translation>Начальная страница</translation>
     </message>
-    <message>
-        <source>%1 Pages</source>
-        <translation>%1 стр.</translation>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n страница</numerusform>
+            <numerusform>%n страницы</numerusform>
+            <numerusform>%n страниц</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Show More (%1 remaining)</source>
-        <translation>Показать ещё (осталось: %1)</translation>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>Показать ещё (осталось: %n)</numerusform>
+            <numerusform>Показать ещё (осталось: %n)</numerusform>
+            <numerusform>Показать ещё (осталось: %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2825,9 +2833,13 @@
         <source>Convert &amp;&amp; Delete HTML</source>
         <translation>Преобразовать и удалить HTML</translation>
     </message>
-    <message>
-        <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>&amp;Удалить обход (стр.: %1)</translation>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>&amp;Удалить обход (%n страница)</numerusform>
+            <numerusform>&amp;Удалить обход (%n страницы)</numerusform>
+            <numerusform>&amp;Удалить обход (%n страниц)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3079,13 +3091,13 @@
         <source>&amp;Delete Collection</source>
         <translation>&amp;Удалить коллекцию</translation>
     </message>
-    <message>
-        <source>Delete 1 Item &amp;&amp; Folder</source>
-        <translation>Удалить 1 элемент и папку</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp;&amp; Folder</source>
-        <translation>Удалить элементы (%1) и папку</translation>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>Удалить %n элемент и папку</numerusform>
+            <numerusform>Удалить %n элемента и папку</numerusform>
+            <numerusform>Удалить %n элементов и папку</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3204,16 +3216,16 @@
 <context>
     <name>MarkdownConversionError</name>
     <message>
-        <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation>Не удалось загрузить turndown.js из комплекта приложения.</translation>
-    </message>
-    <message>
         <source>No saved HTML content found to convert.</source>
         <translation>Не найдено сохранённое содержимое HTML для преобразования.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>Не удалось преобразовать HTML в Markdown: %1</translation>
+    </message>
+    <message>
+        <source>turndown.js could not be loaded from the program&apos;s files.</source>
+        <translation>Не удалось загрузить turndown.js из файлов программы.</translation>
     </message>
 </context>
 <context>
@@ -3908,10 +3920,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Вставить из буфера</translation>
     </message>
     <message>
-        <source>Paste URL from clipboard (⌘V)</source>
-        <translation>Вставить URL из буфера обмена (⌘V)</translation>
-    </message>
-    <message>
         <source>Invalid URL</source>
         <translation>Недопустимый URL</translation>
     </message>
@@ -3978,6 +3986,10 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>URL length: %1/2000 characters</source>
         <translation>Длина URL: %1/2000 символов</translation>
+    </message>
+    <message>
+        <source>Paste URL from clipboard (%1)</source>
+        <translation>Вставить URL из буфера обмена (%1)</translation>
     </message>
 </context>
 <context>
@@ -4900,14 +4912,6 @@ To get a newer version, update the system&apos;s packages with its software upda
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <source>Restored %1 item(s); %2 already current</source>
-        <translation>Восстановлено элементов: %1; уже актуальны: %2</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>; ошибок: %1</translation>
-    </message>
-    <message>
         <source>Choose Sync Folder</source>
         <translation>Выбрать папку синхронизации</translation>
     </message>
@@ -5235,6 +5239,22 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Erase &amp;&amp; Restart…</source>
         <translation>Стереть и начать заново…</translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>Восстановлен %n элемент; уже актуальны: %1; ошибок: %2.</numerusform>
+            <numerusform>Восстановлено %n элемента; уже актуальны: %1; ошибок: %2.</numerusform>
+            <numerusform>Восстановлено %n элементов; уже актуальны: %1; ошибок: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>Восстановлен %n элемент; уже актуальны: %1.</numerusform>
+            <numerusform>Восстановлено %n элемента; уже актуальны: %1.</numerusform>
+            <numerusform>Восстановлено %n элементов; уже актуальны: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -5325,6 +5345,14 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторить %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
     </message>
 </context>
 <context>

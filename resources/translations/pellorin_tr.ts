@@ -281,14 +281,6 @@
         <source>Sidebar Visibility</source>
         <translation>Kenar Çubuğu Görünürlüğü</translation>
     </message>
-    <message>
-        <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation>15 Oca 2024 • 2,4 MB</translation>
-    </message>
-    <message>
-        <source>Jan 15, 2024</source>
-        <translation>15 Oca 2024</translation>
-    </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
@@ -1148,10 +1140,6 @@
         <translation>Pellorin kitaplığın veritabanını açamadı ve geçici bir veritabanıyla çalışıyor. Şimdi yapılan değişiklikler Pellorin kapatıldığında kaydedilmeyecek.</translation>
     </message>
     <message>
-        <source>this item</source>
-        <translation>bu öğe</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
         <translation>&quot;%1&quot; öğesini silmek istediğinizden emin misiniz? Bu işlem %2 ile geri alınabilir.</translation>
     </message>
@@ -1236,6 +1224,10 @@
     <message>
         <source>&amp;Move To</source>
         <translation>Ta&amp;şı</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
+        <translation>Bu öğeyi silmek istediğinizden emin misiniz? Bu işlem %1 ile geri alınabilir.</translation>
     </message>
 </context>
 <context>
@@ -1819,14 +1811,6 @@
         <source>Download All (%1)</source>
         <translation>Tümünü İndir (%1)</translation>
     </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>%1 / %2 seçili</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>%1 eşleşme</translation>
-    </message>
     <message numerus="yes">
         <source>%n pages found</source>
         <translation>
@@ -1837,6 +1821,18 @@
         <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
         <translation>
             <numerusform>%n sayfa taranamadı - listede yer alıyorlar ancak bağlantıları izlenmedi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>%1 / %n seçili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n eşleşme</numerusform>
         </translation>
     </message>
 </context>
@@ -2273,8 +2269,8 @@
         <translation>Geçersiz veya bozuk meta veri</translation>
     </message>
     <message>
-        <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>Koleksiyon yöneticisi başlatılmadı. Önce initializeLibrary() çağrılmalı.</translation>
+        <source>The library is not open yet.</source>
+        <translation>Kitaplık henüz açık değil.</translation>
     </message>
 </context>
 <context>
@@ -2702,13 +2698,17 @@
         <source>Start Page</source>
         <translation>Başlangıç Sayfası</translation>
     </message>
-    <message>
-        <source>%1 Pages</source>
-        <translation>%1 Sayfa</translation>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n Sayfa</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Show More (%1 remaining)</source>
-        <translation>Daha Fazla Göster (%1 kaldı)</translation>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>Daha Fazla Göster (%n kaldı)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2783,9 +2783,11 @@
         <source>Convert &amp;&amp; Delete HTML</source>
         <translation>Dönüştür ve HTML&apos;yi Sil</translation>
     </message>
-    <message>
-        <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>Taramayı &amp;Sil (%1 sayfa)</translation>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>Taramayı &amp;Sil (%n sayfa)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3031,13 +3033,11 @@
         <source>&amp;Delete Collection</source>
         <translation>Koleksiyonu &amp;Sil</translation>
     </message>
-    <message>
-        <source>Delete 1 Item &amp;&amp; Folder</source>
-        <translation>1 Öğeyi ve Klasörü Sil</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp;&amp; Folder</source>
-        <translation>%1 Öğeyi ve Klasörü Sil</translation>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>%n Öğeyi ve Klasörü Sil</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3156,16 +3156,16 @@
 <context>
     <name>MarkdownConversionError</name>
     <message>
-        <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation>turndown.js uygulama paketinden yüklenemedi.</translation>
-    </message>
-    <message>
         <source>No saved HTML content found to convert.</source>
         <translation>Dönüştürülecek kayıtlı HTML içeriği bulunamadı.</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>HTML, Markdown&apos;a dönüştürülemedi: %1</translation>
+    </message>
+    <message>
+        <source>turndown.js could not be loaded from the program&apos;s files.</source>
+        <translation>turndown.js program dosyalarından yüklenemedi.</translation>
     </message>
 </context>
 <context>
@@ -3860,10 +3860,6 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Panodan Yapıştır</translation>
     </message>
     <message>
-        <source>Paste URL from clipboard (⌘V)</source>
-        <translation>URL&apos;yi panodan yapıştır (⌘V)</translation>
-    </message>
-    <message>
         <source>Invalid URL</source>
         <translation>Geçersiz URL</translation>
     </message>
@@ -3930,6 +3926,10 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>URL length: %1/2000 characters</source>
         <translation>URL uzunluğu: %1/2000 karakter</translation>
+    </message>
+    <message>
+        <source>Paste URL from clipboard (%1)</source>
+        <translation>URL&apos;yi panodan yapıştır (%1)</translation>
     </message>
 </context>
 <context>
@@ -4808,14 +4808,6 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <source>Restored %1 item(s); %2 already current</source>
-        <translation>%1 öğe geri yüklendi; %2 öğe zaten günceldi</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>, %1 başarısız</translation>
-    </message>
-    <message>
         <source>Choose Sync Folder</source>
         <translation>Eşitleme Klasörünü Seç</translation>
     </message>
@@ -5139,6 +5131,18 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <source>Erase &amp;&amp; Restart…</source>
         <translation>Sil ve Yeniden Başlat…</translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>%n öğe geri yüklendi; %1 öğe zaten güncel, %2 öğe başarısız.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>%n öğe geri yüklendi; %1 öğe zaten güncel.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -5225,6 +5229,14 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Yinele %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri Al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
     </message>
 </context>
 <context>

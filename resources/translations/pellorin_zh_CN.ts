@@ -281,14 +281,6 @@
         <source>Sidebar Visibility</source>
         <translation>边栏可见性</translation>
     </message>
-    <message>
-        <source>Jan 15, 2024 • 2.4 MB</source>
-        <translation>2024年1月15日 • 2.4 MB</translation>
-    </message>
-    <message>
-        <source>Jan 15, 2024</source>
-        <translation>2024年1月15日</translation>
-    </message>
 </context>
 <context>
     <name>ArchivFolderError</name>
@@ -1148,10 +1140,6 @@
         <translation>Pellorin 无法打开资料库的数据库，当前正在使用临时数据库。现在所做的更改将不会在退出 Pellorin 时保存。</translation>
     </message>
     <message>
-        <source>this item</source>
-        <translation>此条目</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action can be undone with %2.</source>
         <translation>确定要删除“%1”吗？此操作可以使用 %2 撤销。</translation>
     </message>
@@ -1236,6 +1224,10 @@
     <message>
         <source>&amp;Move To</source>
         <translation>移动到(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
+        <translation>确定要删除此条目吗？此操作可以使用 %1 撤销。</translation>
     </message>
 </context>
 <context>
@@ -1819,14 +1811,6 @@
         <source>Download All (%1)</source>
         <translation>全部下载（%1）</translation>
     </message>
-    <message>
-        <source>%1 of %2 selected</source>
-        <translation>已选择 %1 个，共 %2 个</translation>
-    </message>
-    <message>
-        <source>%1 matches</source>
-        <translation>%1 个匹配项</translation>
-    </message>
     <message numerus="yes">
         <source>%n pages found</source>
         <translation>
@@ -1837,6 +1821,18 @@
         <source>%n pages could not be scanned - they are listed, but their links were not followed.</source>
         <translation>
             <numerusform>%n 个页面无法扫描。它们已列出，但未跟随其中的链接。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n selected</source>
+        <translation>
+            <numerusform>已选择 %1 个，共 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n match(es)</source>
+        <translation>
+            <numerusform>%n 个匹配项</numerusform>
         </translation>
     </message>
 </context>
@@ -2273,8 +2269,8 @@
         <translation>元数据无效或已损坏</translation>
     </message>
     <message>
-        <source>Collection manager has not been initialized. Call initializeLibrary() first.</source>
-        <translation>合集管理器尚未初始化。请先调用 initializeLibrary()。</translation>
+        <source>The library is not open yet.</source>
+        <translation>资料库尚未打开。</translation>
     </message>
 </context>
 <context>
@@ -2702,13 +2698,17 @@
         <source>Start Page</source>
         <translation>起始页面</translation>
     </message>
-    <message>
-        <source>%1 Pages</source>
-        <translation>%1 个页面</translation>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n 个页面</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Show More (%1 remaining)</source>
-        <translation>显示更多（还有 %1 个）</translation>
+    <message numerus="yes">
+        <source>Show More (%n remaining)</source>
+        <translation>
+            <numerusform>显示更多（还有 %n 个）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2783,9 +2783,11 @@
         <source>Convert &amp;&amp; Delete HTML</source>
         <translation>转换并删除 HTML</translation>
     </message>
-    <message>
-        <source>&amp;Delete Crawl (%1 pages)</source>
-        <translation>删除爬取(&amp;D)（%1 个页面）</translation>
+    <message numerus="yes">
+        <source>&amp;Delete Crawl (%n page(s))</source>
+        <translation>
+            <numerusform>删除爬取(&amp;D)（%n 个页面）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3031,13 +3033,11 @@
         <source>&amp;Delete Collection</source>
         <translation>删除合集(&amp;D)</translation>
     </message>
-    <message>
-        <source>Delete 1 Item &amp;&amp; Folder</source>
-        <translation>删除 1 个条目及文件夹</translation>
-    </message>
-    <message>
-        <source>Delete %1 Items &amp;&amp; Folder</source>
-        <translation>删除 %1 个条目及文件夹</translation>
+    <message numerus="yes">
+        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <translation>
+            <numerusform>删除 %n 个条目及文件夹</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3156,16 +3156,16 @@
 <context>
     <name>MarkdownConversionError</name>
     <message>
-        <source>turndown.js could not be loaded from the app bundle.</source>
-        <translation>无法从应用程序包中加载 turndown.js。</translation>
-    </message>
-    <message>
         <source>No saved HTML content found to convert.</source>
         <translation>未找到可转换的已保存 HTML 内容。</translation>
     </message>
     <message>
         <source>Failed to convert HTML to Markdown: %1</source>
         <translation>无法将 HTML 转换为 Markdown：%1</translation>
+    </message>
+    <message>
+        <source>turndown.js could not be loaded from the program&apos;s files.</source>
+        <translation>无法从程序文件中加载 turndown.js。</translation>
     </message>
 </context>
 <context>
@@ -3860,10 +3860,6 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>从剪贴板粘贴</translation>
     </message>
     <message>
-        <source>Paste URL from clipboard (⌘V)</source>
-        <translation>从剪贴板粘贴网址（Ctrl+V）</translation>
-    </message>
-    <message>
         <source>Invalid URL</source>
         <translation>无效的网址</translation>
     </message>
@@ -3930,6 +3926,10 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>URL length: %1/2000 characters</source>
         <translation>网址长度：%1/2000 个字符</translation>
+    </message>
+    <message>
+        <source>Paste URL from clipboard (%1)</source>
+        <translation>从剪贴板粘贴网址（%1）</translation>
     </message>
 </context>
 <context>
@@ -4808,14 +4808,6 @@ To get a newer version, update the system&apos;s packages with its software upda
 <context>
     <name>SyncSettingsView</name>
     <message>
-        <source>Restored %1 item(s); %2 already current</source>
-        <translation>已恢复 %1 个条目；%2 个已是最新</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>，%1 个失败</translation>
-    </message>
-    <message>
         <source>Choose Sync Folder</source>
         <translation>选择同步文件夹</translation>
     </message>
@@ -5139,6 +5131,18 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Erase &amp;&amp; Restart…</source>
         <translation>清除并重新开始…</translation>
     </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <translation>
+            <numerusform>已恢复 %n 个条目；%1 个已是最新，%2 个失败。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s); %1 already current.</source>
+        <translation>
+            <numerusform>已恢复 %n 个条目；%1 个已是最新。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>
@@ -5225,6 +5229,14 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Redo %1</source>
         <translation>重做(&amp;R) %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@ QString FileStructureError::message() const
         return QCoreApplication::translate("FileStructureError", "Invalid or corrupted metadata");
     case Kind::collectionManagerNotInitialized:
         return QCoreApplication::translate(
-            "FileStructureError", "Collection manager has not been initialized. Call initializeLibrary() first.");
+            "FileStructureError", "The library is not open yet.");
     }
     return {};
 }

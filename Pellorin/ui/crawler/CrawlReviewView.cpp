@@ -251,7 +251,7 @@ void CrawlReviewView::refresh()
     const bool filtering = !m_searchText.isEmpty();
     m_clearFilter->setVisible(filtering);
     m_matches->setVisible(filtering);
-    m_selected->setText(tr("%1 of %2 selected").arg(selected).arg(found));
+    m_selected->setText(tr("%1 of %n selected", nullptr, int(found)).arg(QLocale().toString(selected)));
     const qint64 failed = m_controller.stats().failed;
     m_failedNote->setVisible(failed >= 1);
     m_failedNote->setText(
@@ -289,7 +289,7 @@ void CrawlReviewView::refreshChecks()
 void CrawlReviewView::refreshFiltered()
 {
     const QList<DiscoveredPage> pages = filteredPages();
-    m_matches->setText(tr("%1 matches").arg(pages.size()));
+    m_matches->setText(tr("%n match(es)", nullptr, int(pages.size())));
     if (pages.isEmpty()) {
         m_pages->setCurrentWidget(m_noMatch);
         return;

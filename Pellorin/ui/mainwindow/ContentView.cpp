@@ -900,16 +900,18 @@ QString ContentView::deleteConfirmationMessage() const
         return tr("Are you sure you want to delete %n items? This action can be undone with %2.", nullptr,
                   int(pending.size()))
             .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+    const QString undoKey = QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
     // The one pending item is the one that goes, so it is the one named.
-    QString name = tr("this item");
+    std::optional<QString> name;
     if (pending.size() == 1) {
         if (const Items items = fetchItems(pending); !items.isEmpty())
             name = items.first()->title();
     } else if (m_selectedItem) {
         name = m_selectedItem->title();
     }
-    return tr("Are you sure you want to delete \"%1\"? This action can be undone with %2.")
-        .arg(name, QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+    if (!name)
+        return tr("Are you sure you want to delete this item? This action can be undone with %1.").arg(undoKey);
+    return tr("Are you sure you want to delete \"%1\"? This action can be undone with %2.").arg(*name, undoKey);
 }
 
 void ContentView::presentDeleteConfirmation()

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,7 +84,8 @@ QuickCaptureForm::QuickCaptureForm(FolderDestinationModel &destination,
     auto *pasteRow = new QHBoxLayout();
     m_pasteButton = new QPushButton(AppIcons::icon(QStringLiteral("quick-paste")), tr("Paste from Clipboard"),
                                     urlSection);
-    m_pasteButton->setToolTip(tr("Paste URL from clipboard (⌘V)"));
+    m_pasteButton->setToolTip(tr("Paste URL from clipboard (%1)")
+                                  .arg(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)));
     pasteRow->addWidget(m_pasteButton);
     m_invalidLabel = new QLabel(tr("Invalid URL"), urlSection);
     m_invalidLabel->setObjectName(QStringLiteral("invalidURL"));

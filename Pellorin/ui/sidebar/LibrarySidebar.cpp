@@ -819,10 +819,8 @@ LibrarySidebar::DeleteConfirmation LibrarySidebar::deleteConfirmation(const QStr
     texts.message = itemCount == 0 ? tr("The folder is empty.") : tr("What should happen to the items inside?");
     if (itemCount == 0)
         texts.destructiveTitle = tr("Delete Folder");
-    else if (itemCount == 1)
-        texts.destructiveTitle = tr("Delete 1 Item && Folder");
     else
-        texts.destructiveTitle = tr("Delete %1 Items && Folder").arg(itemCount);
+        texts.destructiveTitle = tr("Delete %n Item(s) && Folder", nullptr, itemCount);
     texts.offersMove = itemCount >= 1;
     return texts;
 }

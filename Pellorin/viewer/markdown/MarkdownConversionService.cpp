@@ -28,7 +28,7 @@ QString MarkdownConversionError::message() const
 {
     switch (kind) {
     case scriptMissing:
-        return QCoreApplication::translate("MarkdownConversionError", "turndown.js could not be loaded from the app bundle.");
+        return QCoreApplication::translate("MarkdownConversionError", "turndown.js could not be loaded from the program's files.");
     case noSavedContent:
         return QCoreApplication::translate("MarkdownConversionError", "No saved HTML content found to convert.");
     case renderingFailed:

@@ -171,7 +171,7 @@ TEST(FolderTree, ErrorMessages)
     EXPECT_EQ(FileStructureError(K::itemDirectoryNotFound).message(), QStringLiteral("Item directory not found"));
     EXPECT_EQ(FileStructureError(K::invalidMetadata).message(), QStringLiteral("Invalid or corrupted metadata"));
     EXPECT_EQ(FileStructureError(K::collectionManagerNotInitialized).message(),
-              QStringLiteral("Collection manager has not been initialized. Call initializeLibrary() first."));
+              QStringLiteral("The library is not open yet."));
     EXPECT_EQ(FileStructureError(K::invalidCollectionPath, QStringLiteral("x")).message(),
               QStringLiteral("Invalid collection path: x"));
 }

@@ -644,7 +644,7 @@ TEST_F(MainWindowTest, CrawlRowMenuMovesAndDeletesTheCrawl)
     view->fillContextMenu(menu, list().fetchItems({uuidOf(1)}));
     EXPECT_EQ(menuTexts(menu), (QStringList{QStringLiteral("Show All Pages"), QStringLiteral("Rename Folder"),
                                             QStringLiteral("Move To"), QStringLiteral("Export Whole Crawl"),
-                                            QStringLiteral("-"), QStringLiteral("Delete Crawl (2 pages)")}));
+                                            QStringLiteral("-"), QStringLiteral("Delete Crawl (2 page(s))")}));
     QStringList targets;
     for (const CrawlMoveTarget &target : view->crawlMoveTargets(group))
         targets << target.display;
@@ -712,11 +712,11 @@ TEST_F(MainWindowTest, DeleteConfirmationNamesWhatGoes)
     ASSERT_TRUE(listShows(4));
     AppState &state = app->appState();
 
-    // Nothing chosen: Delete does nothing, and the message speaks of "this item".
+    // Nothing chosen: Delete does nothing, and the message speaks of this item without a name.
     view->requestDeleteSelected();
     EXPECT_FALSE(state.showingDeleteConfirmation());
     EXPECT_EQ(view->deleteConfirmationMessage(),
-              QStringLiteral("Are you sure you want to delete \"this item\"? This action can be undone with Ctrl+Z."));
+              QStringLiteral("Are you sure you want to delete this item? This action can be undone with Ctrl+Z."));
     view->confirmPendingDeletion();
     EXPECT_EQ(list().fetchItems({uuidOf(1), uuidOf(2), uuidOf(3), uuidOf(4)}).size(), 4);
 

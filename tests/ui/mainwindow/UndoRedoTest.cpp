@@ -197,7 +197,7 @@ const QString uuidC = QStringLiteral("7A1C6E0A-0000-4000-8000-00000000000C");
 
 TEST_F(UndoRedo, ATextFieldKeepsItsUndoAndAnEmptyOneLetsADeletedItemComeBack)
 {
-    EXPECT_EQ(withoutMnemonics(undoItem->text()), QStringLiteral("Undo "));
+    EXPECT_EQ(withoutMnemonics(undoItem->text()), QStringLiteral("Undo"));
     EXPECT_FALSE(undoItem->isEnabled());
     EXPECT_EQ(undoItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(redoItem->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
@@ -207,7 +207,7 @@ TEST_F(UndoRedo, ATextFieldKeepsItsUndoAndAnEmptyOneLetsADeletedItemComeBack)
     EXPECT_FALSE(hasFolder(uuidA));
     EXPECT_EQ(withoutMnemonics(undoItem->text()), QStringLiteral("Undo Delete \"Report\""));
     EXPECT_TRUE(undoItem->isEnabled());
-    EXPECT_EQ(withoutMnemonics(redoItem->text()), QStringLiteral("Redo "));
+    EXPECT_EQ(withoutMnemonics(redoItem->text()), QStringLiteral("Redo"));
     EXPECT_FALSE(redoItem->isEnabled());
 
     // Typing has something to undo: Ctrl+Z and the menu item (whose title
@@ -229,7 +229,7 @@ TEST_F(UndoRedo, ATextFieldKeepsItsUndoAndAnEmptyOneLetsADeletedItemComeBack)
     ASSERT_FALSE(field->isUndoAvailable());
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return isStored(uuidA); }, 3000));
-    EXPECT_EQ(withoutMnemonics(undoItem->text()), QStringLiteral("Undo "));
+    EXPECT_EQ(withoutMnemonics(undoItem->text()), QStringLiteral("Undo"));
     EXPECT_FALSE(undoItem->isEnabled());
     EXPECT_EQ(withoutMnemonics(redoItem->text()), QStringLiteral("Redo Delete \"Report\""));
     EXPECT_TRUE(redoItem->isEnabled());

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDate>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,11 @@ protected:
     TempFolder folder;
     Settings settings{folder.filePath(QStringLiteral("settings.ini"))};
 };
+
+QString sampleDate()
+{
+    return QLocale().toString(QDate(2024, 1, 15), QLocale::ShortFormat);
+}
 
 const QStringList allKeys = {"showFavoriteButton", "showMarkReadButton", "showOptionsButton", "showDeleteButton",
                              "showCrawlerButton", "showFavoriteIconInList", "showReadIndicatorInList", "showTagsInList",
@@ -33,7 +40,7 @@ TEST_F(AppearanceTab, WithNothingStoredEverythingIsShownWithIconsAndText)
     }
     EXPECT_EQ(view.toolbarPreview(), (QStringList{"heart|Favorite", "circle.fill|Read", "ellipsis.circle|Options"}));
     EXPECT_EQ(view.listPreviewElements(), (QStringList{"favicon", "favorite", "read"}));
-    EXPECT_EQ(view.listPreviewDateLine(), QStringLiteral("Jan 15, 2024 • 2.4 MB"));
+    EXPECT_EQ(view.listPreviewDateLine(), sampleDate() + QStringLiteral(" • 2.4 MB"));
     EXPECT_FALSE(view.sidebarWarningShown());
     // Showing the pane writes nothing: the defaults live in the keys.
     EXPECT_TRUE(settings.value(QStringLiteral("toolbarDisplayMode")).isNull());
@@ -77,11 +84,11 @@ TEST_F(AppearanceTab, TheListPreviewFollowsItsOwnSettingsOnly)
 {
     AppearanceSettingsView view(settings);
     view.toggle(QStringLiteral("showFileSizesInList"))->click();
-    EXPECT_EQ(view.listPreviewDateLine(), QStringLiteral("Jan 15, 2024"));
+    EXPECT_EQ(view.listPreviewDateLine(), sampleDate());
     view.toggle(QStringLiteral("showTagsInList"))->click();
     view.toggle(QStringLiteral("showFileSizesInHeader"))->click();
     EXPECT_EQ(view.listPreviewElements(), (QStringList{"favicon", "favorite", "read"}));
-    EXPECT_EQ(view.listPreviewDateLine(), QStringLiteral("Jan 15, 2024"));
+    EXPECT_EQ(view.listPreviewDateLine(), sampleDate());
     view.toggle(QStringLiteral("showFavoriteIconInList"))->click();
     view.toggle(QStringLiteral("showReadIndicatorInList"))->click();
     EXPECT_EQ(view.listPreviewElements(), QStringList{"favicon"});
@@ -90,6 +97,16 @@ TEST_F(AppearanceTab, TheListPreviewFollowsItsOwnSettingsOnly)
     settings.setValue(QStringLiteral("showFaviconsInList"), false);
     EXPECT_FALSE(view.toggle(QStringLiteral("showFaviconsInList"))->isChecked());
     EXPECT_TRUE(view.listPreviewElements().isEmpty());
+}
+
+TEST_F(AppearanceTab, TheSampleRowIsWrittenInTheInterfaceLanguage)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppearanceSettingsView view(settings);
+    const QString line = view.listPreviewDateLine();
+    QLocale::setDefault(before);
+    EXPECT_EQ(line, QStringLiteral("15.01.24 • 2,4 MB"));
 }
 
 } // namespace

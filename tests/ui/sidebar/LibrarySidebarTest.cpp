@@ -355,8 +355,8 @@ TEST(LibrarySidebar, DeletingAFolderAsksAccordingToItsItems)
         bool offersMove;
     } texts[] = {
         {0, "The folder is empty.", "Delete Folder", false},
-        {1, "What should happen to the items inside?", "Delete 1 Item && Folder", true},
-        {12, "What should happen to the items inside?", "Delete 12 Items && Folder", true},
+        {1, "What should happen to the items inside?", "Delete 1 Item(s) && Folder", true},
+        {12, "What should happen to the items inside?", "Delete 12 Item(s) && Folder", true},
     };
     for (const auto &c : texts) {
         const auto confirmation = LibrarySidebar::deleteConfirmation(QStringLiteral("Work"), c.count);
@@ -382,7 +382,7 @@ TEST(LibrarySidebar, DeletingAFolderAsksAccordingToItsItems)
     EXPECT_EQ(box->informativeText(), QStringLiteral("What should happen to the items inside?"));
     // The button shows its "&" as a word, not as the mark of a key.
     auto *destroy = box->findChild<QPushButton *>(QStringLiteral("deleteButton"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(destroy)->text(QAccessible::Name), QStringLiteral("Delete 2 Items & Folder"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(destroy)->text(QAccessible::Name), QStringLiteral("Delete 2 Item(s) & Folder"));
     ASSERT_TRUE(box->findChild<QPushButton *>(QStringLiteral("moveContentsButton")));
     box->findChild<QPushButton *>(QStringLiteral("moveContentsButton"))->click();
     QDialog *picker = sidebar.findChild<FolderTargetPickerSheet *>();

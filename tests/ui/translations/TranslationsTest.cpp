@@ -13,6 +13,7 @@
 #include "Pellorin/ui/mainwindow/MainWindow.h"
 #include "Pellorin/ui/sidebar/LibrarySidebar.h"
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMainWindow>
@@ -61,6 +62,8 @@ TEST(TextAudit, MarkedWholeTextsPassGluedOrBareOnesDoNot)
         {QStringLiteral("Pellorin"), true},
         {QStringLiteral("12.4 MB"), true},
         {QStringLiteral("16/12/2026, 18:04"), true},
+        {QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat) + QStringLiteral(" • 12.4 MB"), true},
+        {QStringLiteral("3 items • 12.4 MB"), false},
         {QStringLiteral("—"), true},
         {QStringLiteral("3 items"), false},
     };

@@ -5,11 +5,13 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -243,23 +245,32 @@ bool TextExemptions::exempt(const QString &text) const
     // A symbol beside data ("🏷 harbour", "‹  Harbour") is still data.
     static const QRegularExpression symbolsAround(QStringLiteral("^[\\s\\p{S}\\p{P}]+|[\\s\\p{S}\\p{P}]+$"));
     const QString bare = QString(text).remove(symbolsAround);
-    if (wordless(text) || data.contains(text) || properNames.contains(text) || data.contains(bare)
-        || properNames.contains(bare))
+    if (data.contains(bare) || properNames.contains(bare) || isData(text))
+        return true;
+    // Only data joined by separators ("example.org · Inbox", "Jan 15, 2024 • 2.4 MB"); a comma separates
+    // only where it does not belong to a date.
+    static const QRegularExpression separators(QStringLiteral("\\s*[·•|—–]\\s*"));
+    static const QRegularExpression commas(QStringLiteral("\\s*,\\s*"));
+    const auto allData = [this](const QStringList &pieces) {
+        return std::all_of(pieces.begin(), pieces.end(), [this](const QString &piece) { return isData(piece); });
+    };
+    const QStringList pieces = text.split(separators, Qt::SkipEmptyParts);
+    return std::all_of(pieces.begin(), pieces.end(), [&](const QString &piece) {
+        return isData(piece) || allData(piece.split(commas, Qt::SkipEmptyParts));
+    });
+}
+
+bool TextExemptions::isData(const QString &text) const
+{
+    if (wordless(text) || data.contains(text) || properNames.contains(text))
         return true;
     // Numbers with a unit: sizes, durations.
     static const QRegularExpression quantity(
         QStringLiteral("^[\\d\\s.,:/%+\\-–—·×]*\\d\\s*(bytes|B|KB|MB|GB|TB|kB|px|ms|s)?$"));
     if (quantity.match(text).hasMatch())
         return true;
-    // Only data joined by separators ("example.org · Inbox").
-    static const QRegularExpression separators(QStringLiteral("\\s*[·•|,—–]\\s*"));
-    const QStringList pieces = text.split(separators, Qt::SkipEmptyParts);
-    if (pieces.size() > 1) {
-        return std::all_of(pieces.begin(), pieces.end(), [this](const QString &piece) {
-            return data.contains(piece) || properNames.contains(piece) || wordless(piece);
-        });
-    }
-    return false;
+    // A date the locale wrote may hold its month's name, which the locale, not a catalogue, translates.
+    return QLocale().toDate(text, QLocale::ShortFormat).isValid();
 }
 
 QList<VisibleText> untranslatedTexts(const QList<VisibleText> &texts, const TextExemptions &exemptions)

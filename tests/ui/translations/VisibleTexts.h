@@ -48,6 +48,7 @@ struct TextExemptions {
     QSet<QString> data;
     QStringList properNames;
     bool exempt(const QString &text) const;
+    bool isData(const QString &text) const;
 };
 
 // Texts of a pseudo-translated run that did not come whole out of one

@@ -117,7 +117,7 @@ TEST_F(MarkdownConversionTest, TheConversionsOwnFailures)
     qputenv("PELLORIN_RESOURCES_DIR", empty.path().toUtf8());
     const Result missing = convert(u"<p>x</p>"_qs);
     ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.error().message(), u"turndown.js could not be loaded from the app bundle."_qs);
+    EXPECT_EQ(missing.error().message(), u"turndown.js could not be loaded from the program's files."_qs);
 
     writeTestFile(empty.path() + u"/turndown.js"_qs, "window.TurndownService = function () { this.remove = function () {}; "
                                                       "this.addRule = function () {}; this.turndown = function () { return 7; }; };");

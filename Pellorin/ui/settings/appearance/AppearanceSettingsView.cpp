@@ -8,8 +8,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -277,8 +279,11 @@ void AppearanceSettingsView::refresh()
         ->setVisible(m_settings.get(AppearanceSettings::showFavoriteIconInList));
     m_listElements.value(QStringLiteral("read"))
         ->setVisible(m_settings.get(AppearanceSettings::showReadIndicatorInList));
-    m_dateLine->setText(m_settings.get(AppearanceSettings::showFileSizesInList) ? tr("Jan 15, 2024 • 2.4 MB")
-                                                                                 : tr("Jan 15, 2024"));
+    // The sample row is written the way the item rows write theirs, so it follows the interface language.
+    QString sample = QLocale().toString(QDate(2024, 1, 15), QLocale::ShortFormat);
+    if (m_settings.get(AppearanceSettings::showFileSizesInList))
+        sample += QStringLiteral(" • ") + QLocale().formattedDataSize(2'400'000, 1, QLocale::DataSizeSIFormat);
+    m_dateLine->setText(sample);
     const bool anySection = m_settings.get(AppearanceSettings::showSidebarLibrary)
         || m_settings.get(AppearanceSettings::showSidebarArchiv)
         || m_settings.get(AppearanceSettings::showSidebarCollections)
