@@ -43,10 +43,10 @@ TEST(FlowLayout, WrapsOnlyWhatWouldPassTheWidth)
     }
 }
 
-TEST(FlowLayout, PlacesWidgetsAtTheirIdealSizes)
+// Three 40 × 20 chips in a flow with 8 px spacing, on `host`.
+QList<QWidget *> threeChips(QWidget &host, FlowLayout *&flow)
 {
-    QWidget host;
-    auto *flow = new FlowLayout(8, &host);
+    flow = new FlowLayout(8, &host);
     QList<QWidget *> chips;
     for (int i = 0; i < 3; ++i) {
         auto *chip = new QWidget(&host);
@@ -54,6 +54,14 @@ TEST(FlowLayout, PlacesWidgetsAtTheirIdealSizes)
         flow->addWidget(chip);
         chips << chip;
     }
+    return chips;
+}
+
+TEST(FlowLayout, PlacesWidgetsAtTheirIdealSizes)
+{
+    QWidget host;
+    FlowLayout *flow = nullptr;
+    const QList<QWidget *> chips = threeChips(host, flow);
     EXPECT_EQ(flow->heightForWidth(100), 48);
     flow->setGeometry(QRect(5, 5, 100, 48));
     EXPECT_EQ(chips.at(1)->geometry(), QRect(53, 5, 40, 20));
@@ -64,14 +72,8 @@ TEST(FlowLayout, RightToLeftRowsStartAtTheRightEdge)
 {
     QWidget host;
     host.setLayoutDirection(Qt::RightToLeft);
-    auto *flow = new FlowLayout(8, &host);
-    QList<QWidget *> chips;
-    for (int i = 0; i < 3; ++i) {
-        auto *chip = new QWidget(&host);
-        chip->setFixedSize(40, 20);
-        flow->addWidget(chip);
-        chips << chip;
-    }
+    FlowLayout *flow = nullptr;
+    const QList<QWidget *> chips = threeChips(host, flow);
     flow->setGeometry(QRect(5, 5, 100, 48));
     const QList<QRect> expected{QRect(65, 5, 40, 20), QRect(17, 5, 40, 20), QRect(65, 33, 40, 20)};
     for (qsizetype i = 0; i < chips.size(); ++i)

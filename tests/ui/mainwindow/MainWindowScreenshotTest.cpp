@@ -70,22 +70,34 @@ void fillSmallLibrary(PellorinApp &app)
     ASSERT_TRUE(context.save());
 }
 
+// The program on the small library, with the crawl's landing page chosen.
+struct OpenProgram {
+    std::unique_ptr<PellorinApp> app;
+    MainWindow *window = nullptr;
+};
+
+void openOnSmallLibrary(Recording &rec, OpenProgram &open)
+{
+    MainWindow::install();
+    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+    Settings::shared().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    open.app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
+    open.window = static_cast<MainWindow *>(open.app->openMainWindow());
+    ASSERT_TRUE(waitUntil([&] { return open.app->appState().isInitialized(); }, 10000));
+    fillSmallLibrary(*open.app);
+    ItemListView *list = open.window->contentView()->itemList();
+    ASSERT_TRUE(waitUntil([&] { return list->model()->displayedRows().size() == 4; }, 10000));
+    list->setSelectedItems({QStringLiteral("00000000-0000-4000-8000-000000000003")});
+}
+
 TEST(MainWindowScreenshot, EachToolbarModeDrawsTheWindow)
 {
     SKIP_OR_FAIL_UNLESS(QGuiApplication::platformName() == QLatin1String("xcb"),
                         "needs a display server: run under xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb");
-    MainWindow::install();
-    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
-    Settings::shared().setValue(QStringLiteral("hasCompletedOnboarding"), true);
     Recording rec;
-    auto app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
-    auto *window = static_cast<MainWindow *>(app->openMainWindow());
-    ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
-
-    fillSmallLibrary(*app);
-    ItemListView *list = window->contentView()->itemList();
-    ASSERT_TRUE(waitUntil([&] { return list->model()->displayedRows().size() == 4; }, 10000));
-    list->setSelectedItems({QStringLiteral("00000000-0000-4000-8000-000000000003")});
+    OpenProgram open;
+    ASSERT_NO_FATAL_FAILURE(openOnSmallLibrary(rec, open));
+    MainWindow *window = open.window;
     EXPECT_TRUE(window->contentView()->graphAction()->isVisible());
 
     const QString folder = QStringLiteral(PELLORIN_SCREENSHOT_DIR);
@@ -112,22 +124,16 @@ TEST(MainWindowScreenshot, TranslatedWindows)
 {
     SKIP_OR_FAIL_UNLESS(QGuiApplication::platformName() == QLatin1String("xcb"),
                         "needs a display server: run under xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb");
-    MainWindow::install();
-    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
-    Settings::shared().setValue(QStringLiteral("hasCompletedOnboarding"), true);
     const QString folder = QStringLiteral(PELLORIN_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const auto language : {AppLanguage::de, AppLanguage::ja, AppLanguage::ar}) {
         LocalizationManager::shared().setSelectedLanguage(language);
         LocalizationManager::shared().installTranslations();
         Recording rec;
-        auto app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
-        auto *window = static_cast<MainWindow *>(app->openMainWindow());
-        ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
-        fillSmallLibrary(*app);
-        ItemListView *list = window->contentView()->itemList();
-        ASSERT_TRUE(waitUntil([&] { return list->model()->displayedRows().size() == 4; }, 10000));
-        list->setSelectedItems({QStringLiteral("00000000-0000-4000-8000-000000000003")});
+        OpenProgram open;
+        ASSERT_NO_FATAL_FAILURE(openOnSmallLibrary(rec, open));
+        auto &app = open.app;
+        MainWindow *window = open.window;
         window->resize(1280, 800);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
