@@ -1184,11 +1184,11 @@
     </message>
     <message>
         <source>&amp;Sidebar</source>
-        <translation>الشريط الجا&amp;نبي</translation>
+        <translation>الشريط الجانبي (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;List</source>
-        <translation>&amp;القائمة</translation>
+        <translation>القائمة (&amp;L)</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n items? This action can be undone with %2.</source>
@@ -1203,47 +1203,47 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>إ&amp;عادة التسمية</translation>
+        <translation>إعادة التسمية (&amp;R)</translation>
     </message>
     <message>
         <source>Edit &amp;Tags</source>
-        <translation>&amp;تحرير الوسوم</translation>
+        <translation>تحرير الوسوم (&amp;T)</translation>
     </message>
     <message>
         <source>Remove &amp;Images</source>
-        <translation>إ&amp;زالة الصور</translation>
+        <translation>إزالة الصور (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Save Markdown Version</source>
-        <translation>حفظ نسخة &amp;Markdown</translation>
+        <translation>حفظ نسخة Markdown (&amp;S)</translation>
     </message>
     <message>
         <source>Con&amp;vert to Markdown Only</source>
-        <translation>التحويل إلى Markdown &amp;فقط</translation>
+        <translation>التحويل إلى Markdown فقط (&amp;V)</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>تصد&amp;ير</translation>
+        <translation>تصدير (&amp;X)</translation>
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
-        <translation>تصدير الزحف &amp;كاملًا</translation>
+        <translation>تصدير الزحف كاملًا (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;حذف</translation>
+        <translation>حذف (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Show All Pages</source>
-        <translation>إ&amp;ظهار كل الصفحات</translation>
+        <translation>إظهار كل الصفحات (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Rename Folder</source>
-        <translation>إعا&amp;دة تسمية المجلد</translation>
+        <translation>إعادة تسمية المجلد (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Move To</source>
-        <translation>&amp;نقل إلى</translation>
+        <translation>نقل إلى (&amp;M)</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
@@ -1320,7 +1320,7 @@
     </message>
     <message>
         <source>&amp;Delete All for %1</source>
-        <translation>&amp;حذف الكل لـ %1</translation>
+        <translation>حذف الكل لـ %1 (&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1343,7 @@
     </message>
     <message>
         <source>&amp;Delete Cookie</source>
-        <translation>&amp;حذف ملف تعريف الارتباط</translation>
+        <translation>حذف ملف تعريف الارتباط (&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>&amp;No item selected</source>
-        <translation>&amp;لم يُحدَّد أي عنصر</translation>
+        <translation>لم يُحدَّد أي عنصر (&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -2567,86 +2567,86 @@
     </message>
     <message>
         <source>Export as &amp;PDF</source>
-        <translation>تصدير بتنسيق &amp;PDF</translation>
+        <translation>تصدير بتنسيق PDF (&amp;P)</translation>
     </message>
     <message>
         <source>Export as &amp;WARC</source>
-        <translation>تصدير بتنسيق &amp;WARC</translation>
+        <translation>تصدير بتنسيق WARC (&amp;W)</translation>
     </message>
     <message>
         <source>Export as .web&amp;archive</source>
-        <translation>تصدير بتنسيق ‎.web&amp;archive</translation>
+        <translation>تصدير بتنسيق ‎.webarchive (&amp;A)</translation>
     </message>
     <message>
         <source>Export as &amp;MHTML</source>
-        <translation>تصدير بتنسيق &amp;MHTML</translation>
+        <translation>تصدير بتنسيق MHTML (&amp;M)</translation>
     </message>
     <message>
         <source>Export as &amp;HTML</source>
-        <translation>تصدير بتنسيق &amp;HTML</translation>
+        <translation>تصدير بتنسيق HTML (&amp;H)</translation>
     </message>
     <message>
         <source>Export as Mar&amp;kdown</source>
-        <translation>تصدير بتنسيق Mar&amp;kdown</translation>
+        <translation>تصدير بتنسيق Markdown (&amp;K)</translation>
     </message>
     <message>
         <source>Copy &amp;URL</source>
-        <translation>&amp;نسخ الرابط</translation>
+        <translation>نسخ الرابط (&amp;U)</translation>
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
-        <translation>تصدير الزحف &amp;كاملًا</translation>
+        <translation>تصدير الزحف كاملًا (&amp;C)</translation>
     </message>
     <message>
         <source>Export as Combined &amp;PDF</source>
-        <translation>تصدير كملف &amp;PDF مجمّع</translation>
+        <translation>تصدير كملف PDF مجمّع (&amp;P)</translation>
     </message>
     <message>
         <source>Export as Combined &amp;WARC</source>
-        <translation>تصدير كملف &amp;WARC مجمّع</translation>
+        <translation>تصدير كملف WARC مجمّع (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Show in File Manager</source>
-        <translation>الإ&amp;ظهار في مدير الملفات</translation>
+        <translation>الإظهار في مدير الملفات (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;حذف</translation>
+        <translation>حذف (&amp;D)</translation>
     </message>
 </context>
 <context>
     <name>ItemExportKind</name>
     <message>
         <source>Export as &amp;PDF</source>
-        <translation>تصدير بتنسيق &amp;PDF</translation>
+        <translation>تصدير بتنسيق PDF (&amp;P)</translation>
     </message>
     <message>
         <source>Export as &amp;WARC</source>
-        <translation>تصدير بتنسيق &amp;WARC</translation>
+        <translation>تصدير بتنسيق WARC (&amp;W)</translation>
     </message>
     <message>
         <source>Export as Web&amp;Archive</source>
-        <translation>تصدير بتنسيق Web&amp;Archive</translation>
+        <translation>تصدير بتنسيق WebArchive (&amp;A)</translation>
     </message>
     <message>
         <source>Export as &amp;MHTML</source>
-        <translation>تصدير بتنسيق &amp;MHTML</translation>
+        <translation>تصدير بتنسيق MHTML (&amp;M)</translation>
     </message>
     <message>
         <source>Export as &amp;HTML</source>
-        <translation>تصدير بتنسيق &amp;HTML</translation>
+        <translation>تصدير بتنسيق HTML (&amp;H)</translation>
     </message>
     <message>
         <source>Export as Mar&amp;kdown</source>
-        <translation>تصدير بتنسيق Mar&amp;kdown</translation>
+        <translation>تصدير بتنسيق Markdown (&amp;K)</translation>
     </message>
     <message>
         <source>Combined &amp;PDF</source>
-        <translation>ملف &amp;PDF مجمّع</translation>
+        <translation>ملف PDF مجمّع (&amp;P)</translation>
     </message>
     <message>
         <source>Combined &amp;WARC</source>
-        <translation>ملف &amp;WARC مجمّع</translation>
+        <translation>ملف WARC مجمّع (&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -2851,35 +2851,35 @@
     </message>
     <message>
         <source>Date (&amp;Newest)</source>
-        <translation>التاريخ (الأ&amp;حدث)</translation>
+        <translation>التاريخ (الأحدث) (&amp;N)</translation>
     </message>
     <message>
         <source>Date (&amp;Oldest)</source>
-        <translation>التاريخ (الأ&amp;قدم)</translation>
+        <translation>التاريخ (الأقدم) (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Title (A-Z)</source>
-        <translation>العنوا&amp;ن (أ-ي)</translation>
+        <translation>العنوان (أ-ي) (&amp;T)</translation>
     </message>
     <message>
         <source>T&amp;itle (Z-A)</source>
-        <translation>العنوان (&amp;ي-أ)</translation>
+        <translation>العنوان (ي-أ) (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Domain (A-Z)</source>
-        <translation>النطاق (&amp;أ-ي)</translation>
+        <translation>النطاق (أ-ي) (&amp;D)</translation>
     </message>
     <message>
         <source>Do&amp;main (Z-A)</source>
-        <translation>ا&amp;لنطاق (ي-أ)</translation>
+        <translation>النطاق (ي-أ) (&amp;M)</translation>
     </message>
     <message>
         <source>Size (&amp;Largest)</source>
-        <translation>الحجم (الأ&amp;كبر)</translation>
+        <translation>الحجم (الأكبر) (&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Size (Smallest)</source>
-        <translation>الحجم (الأ&amp;صغر)</translation>
+        <translation>الحجم (الأصغر) (&amp;S)</translation>
     </message>
     <message numerus="yes">
         <source>%n items</source>
@@ -2898,7 +2898,7 @@
     </message>
     <message>
         <source>&amp;Group Crawls</source>
-        <translation>&amp;تجميع عمليات الزحف</translation>
+        <translation>تجميع عمليات الزحف (&amp;G)</translation>
     </message>
     <message>
         <source>Back to %1</source>
@@ -2911,12 +2911,12 @@
     <message numerus="yes">
         <source>&amp;Delete Crawl (%n page(s))</source>
         <translation>
-            <numerusform>&amp;حذف الزحف (%n صفحة)</numerusform>
-            <numerusform>&amp;حذف الزحف (%n صفحة)</numerusform>
-            <numerusform>&amp;حذف الزحف (%n صفحتان)</numerusform>
-            <numerusform>&amp;حذف الزحف (%n صفحات)</numerusform>
-            <numerusform>&amp;حذف الزحف (%n صفحة)</numerusform>
-            <numerusform>&amp;حذف الزحف (%n صفحة)</numerusform>
+            <numerusform>حذف الزحف (%n صفحة) (&amp;D)</numerusform>
+            <numerusform>حذف الزحف (%n صفحة) (&amp;D)</numerusform>
+            <numerusform>حذف الزحف (%n صفحتان) (&amp;D)</numerusform>
+            <numerusform>حذف الزحف (%n صفحات) (&amp;D)</numerusform>
+            <numerusform>حذف الزحف (%n صفحة) (&amp;D)</numerusform>
+            <numerusform>حذف الزحف (%n صفحة) (&amp;D)</numerusform>
         </translation>
     </message>
 </context>
@@ -3140,43 +3140,43 @@
     </message>
     <message>
         <source>&amp;Hide &apos;%1&apos;</source>
-        <translation>إ&amp;خفاء &apos;%1&apos;</translation>
+        <translation>إخفاء &apos;%1&apos; (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Show Hidden</source>
-        <translation>إ&amp;ظهار المخفية</translation>
+        <translation>إظهار المخفية (&amp;S)</translation>
     </message>
     <message>
         <source>Show &amp;All Hidden</source>
-        <translation>إظهار &amp;كل المخفية</translation>
+        <translation>إظهار كل المخفية (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Create Sub-Folder</source>
-        <translation>إنشاء مجلد &amp;فرعي</translation>
+        <translation>إنشاء مجلد فرعي (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>إ&amp;عادة التسمية</translation>
+        <translation>إعادة التسمية (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Delete Folder</source>
-        <translation>&amp;حذف المجلد</translation>
+        <translation>حذف المجلد (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Hide Crawl Folders</source>
-        <translation>إ&amp;خفاء مجلدات الزحف</translation>
+        <translation>إخفاء مجلدات الزحف (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Create Sub-Collection</source>
-        <translation>إنشاء مجموعة &amp;فرعية</translation>
+        <translation>إنشاء مجموعة فرعية (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Edit Collection</source>
-        <translation>&amp;تحرير المجموعة</translation>
+        <translation>تحرير المجموعة (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Delete Collection</source>
-        <translation>&amp;حذف المجموعة</translation>
+        <translation>حذف المجموعة (&amp;D)</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Item(s) &amp;&amp; Folder</source>
@@ -3252,55 +3252,55 @@
     </message>
     <message>
         <source>&amp;About Pellorin</source>
-        <translation>&amp;حول Pellorin</translation>
+        <translation>حول Pellorin (&amp;A)</translation>
     </message>
     <message>
         <source>Check for &amp;Updates…</source>
-        <translation>التحقق &amp;من التحديثات…</translation>
+        <translation>التحقق من التحديثات (&amp;U)…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
-        <translation>الإ&amp;عدادات…</translation>
+        <translation>الإعدادات (&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Quit Pellorin</source>
-        <translation>إ&amp;نهاء Pellorin</translation>
+        <translation>إنهاء Pellorin (&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;ملف</translation>
+        <translation>ملف (&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation>إ&amp;غلاق النافذة</translation>
+        <translation>إغلاق النافذة (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation>&amp;تصدير</translation>
+        <translation>تصدير (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>تحر&amp;ير</translation>
+        <translation>تحرير (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>عر&amp;ض</translation>
+        <translation>عرض (&amp;V)</translation>
     </message>
     <message>
         <source>Show &amp;Toolbar</source>
-        <translation>إظهار شريط الأ&amp;دوات</translation>
+        <translation>إظهار شريط الأدوات (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;نافذة</translation>
+        <translation>نافذة (&amp;W)</translation>
     </message>
     <message>
         <source>&amp;New Window</source>
-        <translation>نافذة &amp;جديدة</translation>
+        <translation>نافذة جديدة (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation>&amp;تصغير</translation>
+        <translation>تصغير (&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -3648,15 +3648,15 @@
     </message>
     <message>
         <source>&amp;Save Page…</source>
-        <translation>&amp;حفظ الصفحة…</translation>
+        <translation>حفظ الصفحة (&amp;S)…</translation>
     </message>
     <message>
         <source>Save into &amp;Crawl &quot;%1&quot;</source>
-        <translation>الحفظ &amp;في الزحف &quot;%1&quot;</translation>
+        <translation>الحفظ في الزحف &quot;%1&quot; (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Return to Saved Copy</source>
-        <translation>العو&amp;دة إلى النسخة المحفوظة</translation>
+        <translation>العودة إلى النسخة المحفوظة (&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -3710,103 +3710,103 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>Export Whole &amp;Crawl</source>
-        <translation>تصدير الزحف &amp;كاملًا</translation>
+        <translation>تصدير الزحف كاملًا (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Item</source>
-        <translation>&amp;عنصر</translation>
+        <translation>عنصر (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>إ&amp;عادة التسمية</translation>
+        <translation>إعادة التسمية (&amp;R)</translation>
     </message>
     <message>
         <source>Edit &amp;Tags</source>
-        <translation>&amp;تحرير الوسوم</translation>
+        <translation>تحرير الوسوم (&amp;T)</translation>
     </message>
     <message>
         <source>Toggle &amp;Favorite</source>
-        <translation>تبديل ا&amp;لمفضلة</translation>
+        <translation>تبديل المفضلة (&amp;F)</translation>
     </message>
     <message>
         <source>Toggle R&amp;ead Status</source>
-        <translation>تبديل حالة &amp;القراءة</translation>
+        <translation>تبديل حالة القراءة (&amp;E)</translation>
     </message>
     <message>
         <source>Remove &amp;Images</source>
-        <translation>إ&amp;زالة الصور</translation>
+        <translation>إزالة الصور (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Save Markdown Version</source>
-        <translation>حفظ &amp;نسخة Markdown</translation>
+        <translation>حفظ نسخة Markdown (&amp;S)</translation>
     </message>
     <message>
         <source>Con&amp;vert to Markdown Only</source>
-        <translation>التحويل إلى Markdown &amp;فقط</translation>
+        <translation>التحويل إلى Markdown فقط (&amp;V)</translation>
     </message>
     <message>
         <source>E&amp;xport</source>
-        <translation>تصد&amp;ير</translation>
+        <translation>تصدير (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;حذف</translation>
+        <translation>حذف (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Capture</source>
-        <translation>التقا&amp;ط</translation>
+        <translation>التقاط (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Quick Capture</source>
-        <translation>الالتقا&amp;ط السريع</translation>
+        <translation>الالتقاط السريع (&amp;Q)</translation>
     </message>
     <message>
         <source>C&amp;ompact Quick Capture</source>
-        <translation>الالتقاط السر&amp;يع المصغّر</translation>
+        <translation>الالتقاط السريع المصغّر (&amp;O)</translation>
     </message>
     <message>
         <source>Quick &amp;Paste URL</source>
-        <translation>اللصق السريع للرا&amp;بط</translation>
+        <translation>اللصق السريع للرابط (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Crawler</source>
-        <translation>الزا&amp;حف</translation>
+        <translation>الزاحف (&amp;C)</translation>
     </message>
     <message>
         <source>C&amp;ollection</source>
-        <translation>&amp;المجموعة</translation>
+        <translation>المجموعة (&amp;O)</translation>
     </message>
     <message>
         <source>New &amp;Folder</source>
-        <translation>&amp;مجلد جديد</translation>
+        <translation>مجلد جديد (&amp;F)</translation>
     </message>
     <message>
         <source>New &amp;Collection</source>
-        <translation>مجموعة &amp;جديدة</translation>
+        <translation>مجموعة جديدة (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Expand All</source>
-        <translation>&amp;توسيع الكل</translation>
+        <translation>توسيع الكل (&amp;E)</translation>
     </message>
     <message>
         <source>Co&amp;llapse All</source>
-        <translation>&amp;طي الكل</translation>
+        <translation>طي الكل (&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Graph View</source>
-        <translation>&amp;عرض المخطط</translation>
+        <translation>عرض المخطط (&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;تعليمات</translation>
+        <translation>تعليمات (&amp;H)</translation>
     </message>
     <message>
         <source>Change &amp;Language</source>
-        <translation>&amp;تغيير اللغة</translation>
+        <translation>تغيير اللغة (&amp;L)</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation>إرسال &amp;ملاحظات…</translation>
+        <translation>إرسال ملاحظات (&amp;F)…</translation>
     </message>
 </context>
 <context>
@@ -3883,11 +3883,11 @@ To get a newer version, update the system&apos;s packages with its software upda
     </message>
     <message>
         <source>&amp;Capture Again in Browser</source>
-        <translation>إعادة الالتقا&amp;ط في المتصفح</translation>
+        <translation>إعادة الالتقاط في المتصفح (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Add Page to Crawl…</source>
-        <translation>إ&amp;ضافة صفحة إلى الزحف…</translation>
+        <translation>إضافة صفحة إلى الزحف (&amp;A)…</translation>
     </message>
 </context>
 <context>
@@ -5514,19 +5514,19 @@ To get a newer version, update the system&apos;s packages with its software upda
     <name>UndoRedoCommands</name>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;تراجع عن %1</translation>
+        <translation>تراجع عن %1 (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>إ&amp;عادة %1</translation>
+        <translation>إعادة %1 (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;تراجع</translation>
+        <translation>تراجع (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>إ&amp;عادة</translation>
+        <translation>إعادة (&amp;R)</translation>
     </message>
 </context>
 <context>
