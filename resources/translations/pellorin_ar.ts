@@ -5481,18 +5481,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>الوسوم المقترحة</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag</source>
-        <translation>
-            <numerusform>%n وسم</numerusform>
-            <numerusform>%n وسم</numerusform>
-            <numerusform>%n وسمان</numerusform>
-            <numerusform>%n وسوم</numerusform>
-            <numerusform>%n وسمًا</numerusform>
-            <numerusform>%n وسم</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tags</source>
+        <source>%n tag(s)</source>
         <translation>
             <numerusform>%n وسم</numerusform>
             <numerusform>%n وسم</numerusform>

@@ -5257,14 +5257,7 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Vorgeschlagene Schlagwörter</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag</source>
-        <translation>
-            <numerusform>%n Schlagwort</numerusform>
-            <numerusform>%n Schlagwörter</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tags</source>
+        <source>%n tag(s)</source>
         <translation>
             <numerusform>%n Schlagwort</numerusform>
             <numerusform>%n Schlagwörter</numerusform>

@@ -462,16 +462,9 @@
 <context>
     <name>TagEditorView</name>
     <message numerus="yes">
-        <source>%n tag</source>
+        <source>%n tag(s)</source>
         <translation>
             <numerusform>%n tag</numerusform>
-            <numerusform>%n tag</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tags</source>
-        <translation>
-            <numerusform>%n tags</numerusform>
             <numerusform>%n tags</numerusform>
         </translation>
     </message>

@@ -5257,14 +5257,7 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Etiquetas sugeridas</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag</source>
-        <translation>
-            <numerusform>%n etiqueta</numerusform>
-            <numerusform>%n etiquetas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tags</source>
+        <source>%n tag(s)</source>
         <translation>
             <numerusform>%n etiqueta</numerusform>
             <numerusform>%n etiquetas</numerusform>

@@ -5257,14 +5257,7 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Étiquettes suggérées</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag</source>
-        <translation>
-            <numerusform>%n étiquette</numerusform>
-            <numerusform>%n étiquettes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tags</source>
+        <source>%n tag(s)</source>
         <translation>
             <numerusform>%n étiquette</numerusform>
             <numerusform>%n étiquettes</numerusform>

@@ -5257,14 +5257,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>सुझाए गए टैग</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag</source>
-        <translation>
-            <numerusform>%n टैग</numerusform>
-            <numerusform>%n टैग</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tags</source>
+        <source>%n tag(s)</source>
         <translation>
             <numerusform>%n टैग</numerusform>
             <numerusform>%n टैग</numerusform>

@@ -5201,13 +5201,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>おすすめのタグ</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag</source>
-        <translation>
-            <numerusform>%n 個のタグ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tags</source>
+        <source>%n tag(s)</source>
         <translation>
             <numerusform>%n 個のタグ</numerusform>
         </translation>

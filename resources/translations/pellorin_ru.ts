@@ -5313,15 +5313,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Предлагаемые теги</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag</source>
-        <translation>
-            <numerusform>%n тег</numerusform>
-            <numerusform>%n тега</numerusform>
-            <numerusform>%n тегов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tags</source>
+        <source>%n tag(s)</source>
         <translation>
             <numerusform>%n тег</numerusform>
             <numerusform>%n тега</numerusform>

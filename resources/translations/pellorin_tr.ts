@@ -5201,13 +5201,7 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Önerilen Etiketler</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag</source>
-        <translation>
-            <numerusform>%n etiket</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tags</source>
+        <source>%n tag(s)</source>
         <translation>
             <numerusform>%n etiket</numerusform>
         </translation>

@@ -92,6 +92,33 @@ TEST_F(Language, InstallingSwitchesTextsLocaleAndDirection)
     EXPECT_EQ(QLocale().language(), QLocale::Arabic);
 }
 
+// The program's own catalogues, as start-up installs them: every language
+// finds its file (Chinese by its script, Portuguese by its language alone),
+// and English takes its plural forms from its own.
+TEST_F(Language, EveryLanguageFindsTheProgramsCatalogue)
+{
+    const QList<std::pair<const char *, const char *>> languages = {
+        {"de", "Hilfe"}, {"es", nullptr}, {"fr", nullptr}, {"ru", nullptr}, {"zh-Hans", nullptr}, {"hi", nullptr},
+        {"ar", nullptr}, {"pt", nullptr}, {"ja", nullptr}, {"tr", nullptr}};
+    for (const auto &[code, help] : languages) {
+        settings.setValue(QStringLiteral("appLanguage"), QString::fromLatin1(code));
+        LocalizationManager manager(settings);
+        testing::internal::CaptureStdout();
+        manager.installTranslations();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << code << ": no catalogue found";
+        const QString shown = PellorinCommands::tr("&Help");
+        EXPECT_NE(shown, QStringLiteral("&Help")) << code;
+        if (help)
+            EXPECT_EQ(QString(shown).remove(QLatin1Char('&')), QString::fromUtf8(help)) << code;
+    }
+    settings.setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
+    LocalizationManager english(settings);
+    english.installTranslations();
+    EXPECT_EQ(QCoreApplication::translate("TagEditorView", "%n tag(s)", nullptr, 1), QStringLiteral("1 tag"));
+    EXPECT_EQ(QCoreApplication::translate("TagEditorView", "%n tag(s)", nullptr, 3), QStringLiteral("3 tags"));
+    EXPECT_EQ(PellorinCommands::tr("&Help"), QStringLiteral("&Help"));
+}
+
 TEST(AppLanguage, TwelveChoicesSystemFirstEachNamedInItsOwnLanguage)
 {
     ASSERT_EQ(allAppLanguages().size(), 12);
