@@ -3235,6 +3235,10 @@
         <source>Done</source>
         <translation>تم</translation>
     </message>
+    <message>
+        <source>Capture Page</source>
+        <translation>التقاط الصفحة</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4119,6 +4123,10 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Don&apos;t ask me again</source>
         <translation>عدم السؤال مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Capture Failed</source>
+        <translation>فشل الالتقاط</translation>
     </message>
 </context>
 <context>

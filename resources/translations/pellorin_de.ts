@@ -3115,6 +3115,10 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>Capture Page</source>
+        <translation>Seite erfassen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3999,6 +4003,10 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     <message>
         <source>Don&apos;t ask me again</source>
         <translation>Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>Capture Failed</source>
+        <translation>Erfassung fehlgeschlagen</translation>
     </message>
 </context>
 <context>

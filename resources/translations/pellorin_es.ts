@@ -3115,6 +3115,10 @@
         <source>Done</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>Capture Page</source>
+        <translation>Capturar página</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3999,6 +4003,10 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>Don&apos;t ask me again</source>
         <translation>No volver a preguntar</translation>
+    </message>
+    <message>
+        <source>Capture Failed</source>
+        <translation>Error de captura</translation>
     </message>
 </context>
 <context>

@@ -3115,6 +3115,10 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>Capture Page</source>
+        <translation>Capturer la page</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3999,6 +4003,10 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     <message>
         <source>Don&apos;t ask me again</source>
         <translation>Ne plus me demander</translation>
+    </message>
+    <message>
+        <source>Capture Failed</source>
+        <translation>Échec de la capture</translation>
     </message>
 </context>
 <context>

@@ -3115,6 +3115,10 @@
         <source>Done</source>
         <translation>हो गया</translation>
     </message>
+    <message>
+        <source>Capture Page</source>
+        <translation>पेज कैप्चर करें</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3999,6 +4003,10 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Don&apos;t ask me again</source>
         <translation>मुझसे फिर न पूछें</translation>
+    </message>
+    <message>
+        <source>Capture Failed</source>
+        <translation>कैप्चर विफल</translation>
     </message>
 </context>
 <context>

@@ -3085,6 +3085,10 @@
         <source>Done</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>Capture Page</source>
+        <translation>ページをキャプチャ</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3969,6 +3973,10 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Don&apos;t ask me again</source>
         <translation>今後確認しない</translation>
+    </message>
+    <message>
+        <source>Capture Failed</source>
+        <translation>キャプチャに失敗しました</translation>
     </message>
 </context>
 <context>

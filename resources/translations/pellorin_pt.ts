@@ -3115,6 +3115,10 @@
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>Capture Page</source>
+        <translation>Capturar página</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3999,6 +4003,10 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>Don&apos;t ask me again</source>
         <translation>Não perguntar novamente</translation>
+    </message>
+    <message>
+        <source>Capture Failed</source>
+        <translation>Falha na captura</translation>
     </message>
 </context>
 <context>

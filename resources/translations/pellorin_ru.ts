@@ -3145,6 +3145,10 @@
         <source>Done</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>Capture Page</source>
+        <translation>Захватить страницу</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4029,6 +4033,10 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Don&apos;t ask me again</source>
         <translation>Больше не спрашивать</translation>
+    </message>
+    <message>
+        <source>Capture Failed</source>
+        <translation>Ошибка захвата</translation>
     </message>
 </context>
 <context>

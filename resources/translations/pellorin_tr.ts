@@ -3085,6 +3085,10 @@
         <source>Done</source>
         <translation>Bitti</translation>
     </message>
+    <message>
+        <source>Capture Page</source>
+        <translation>Sayfayı Yakala</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3969,6 +3973,10 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>Don&apos;t ask me again</source>
         <translation>Bir daha sorma</translation>
+    </message>
+    <message>
+        <source>Capture Failed</source>
+        <translation>Yakalama Başarısız</translation>
     </message>
 </context>
 <context>

@@ -3085,6 +3085,10 @@
         <source>Done</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Capture Page</source>
+        <translation>捕获页面</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -3969,6 +3973,10 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Don&apos;t ask me again</source>
         <translation>不再询问</translation>
+    </message>
+    <message>
+        <source>Capture Failed</source>
+        <translation>捕获失败</translation>
     </message>
 </context>
 <context>

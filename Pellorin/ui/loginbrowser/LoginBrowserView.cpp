@@ -63,6 +63,10 @@ LoginBrowserView::LoginBrowserView(const QString &initialURL, QWidget *parent) :
     m_address = new QLineEdit(initialURL, toolbar);
     m_address->setPlaceholderText(tr("Enter URL..."));
     auto *reloadButton = toolButton(QStringLiteral("view-refresh"), QStringLiteral("⟳"), tr("Reload"), toolbar);
+    m_capture = new QPushButton(tr("Capture Page"), toolbar);
+    m_capture->setObjectName(QStringLiteral("loginBrowserCapture"));
+    m_capture->setAutoDefault(false);
+    m_capture->hide();
     auto *done = new QPushButton(tr("Done"), toolbar);
     done->setDefault(false);
     done->setAutoDefault(false);
@@ -70,6 +74,7 @@ LoginBrowserView::LoginBrowserView(const QString &initialURL, QWidget *parent) :
     row->addWidget(forward);
     row->addWidget(m_address, 1);
     row->addWidget(reloadButton);
+    row->addWidget(m_capture);
     row->addWidget(done);
     layout->addWidget(toolbar);
 
@@ -129,6 +134,13 @@ void LoginBrowserView::navigate(const QString &text)
 void LoginBrowserView::load(const QUrl &url)
 {
     m_view->load(url);
+}
+
+void LoginBrowserView::offerCapture(std::function<void()> capture)
+{
+    disconnect(m_capture, &QPushButton::clicked, this, nullptr);
+    connect(m_capture, &QPushButton::clicked, this, std::move(capture));
+    m_capture->show();
 }
 
 void LoginBrowserView::goBack()

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -42,6 +43,11 @@ public:
     void goForward();
     void reload();
 
+    // A "Capture Page" button before "Done", for a presenter that saves the
+    // page the user sees once signed in; without an offer there is none.
+    void offerCapture(std::function<void()> capture);
+    QPushButton *captureButton() const { return m_capture; }
+
     QLineEdit *addressField() const { return m_address; }
     QWebEngineView *webView() const { return m_view; }
     SignInPage *page() const { return m_page; }
@@ -55,6 +61,7 @@ private:
     void loadFinished(bool ok);
 
     QLineEdit *m_address;
+    QPushButton *m_capture;
     QWebEngineView *m_view;
     SignInPage *m_page;
     QTimer m_loadLimit;

@@ -8,6 +8,7 @@
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/capture/quick/CaptureCoordinator.h"
 #include "Pellorin/crawler/PageTitleFetch.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/model/Item.h"
@@ -17,6 +18,7 @@
 #include "Pellorin/ui/destinations/FolderDestinationField.h"
 #include "Pellorin/ui/destinations/TagSuggestionField.h"
 #include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
+#include "Pellorin/ui/quickcapture/compact/WebViewShownPage.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionRow.h"
 #include "Pellorin/ui/settings/rows/RemoveImagesSliderRow.h"
 #include "platform/core/Settings.h"
@@ -142,6 +144,9 @@ QuickCaptureView::QuickCaptureView(AppState &appState, CapturePipeline &pipeline
     });
     connect(closeBanner, &QPushButton::clicked, this, [this] { m_captureState.setCaptureError(std::nullopt); });
     connect(&m_captureState, &QuickCaptureState::changed, this, &QuickCaptureView::showCaptureState);
+    // Read once the capture has written all of an end: its writes come one field at a time.
+    connect(&m_pageCaptureState, &QuickCaptureState::changed, this, &QuickCaptureView::pageCaptureChanged,
+            Qt::QueuedConnection);
 
     connect(m_form->urlField(), &QLineEdit::textChanged, this, &QuickCaptureView::urlInputChanged);
     connect(m_form->titleField(), &QLineEdit::textChanged, this, &QuickCaptureView::titleInputChanged);
@@ -364,7 +369,55 @@ void QuickCaptureView::openLoginBrowser()
         m_loginBrowser->deleteLater();
     m_loginBrowser = new LoginBrowserView(address, this);
     m_loginBrowser->setAttribute(Qt::WA_DeleteOnClose);
+    m_loginBrowser->offerCapture([this] { captureShownPage(false); });
     m_loginBrowser->open();
+}
+
+void QuickCaptureView::captureShownPage(bool allowDuplicate)
+{
+    const StoreContainerPtr container = m_appState.appStateCore().lifecycleManager().modelContainer();
+    if (!m_loginBrowser || !container || m_pageCaptureState.isCapturing()) {
+        m_alertSound();
+        return;
+    }
+    CaptureCoordinator::PageInputs inputs;
+    inputs.title = m_titleEdited ? titleInput() : QString();
+    inputs.tags = m_tagsModel.text();
+    inputs.captureScreenshot = true;
+    // The browser signed the user in: its cookies are what later captures of the site need.
+    inputs.preserveCookies = true;
+    inputs.allowDuplicate = allowDuplicate || Settings::shared().get(saveDuplicatesKey);
+    m_pageCaptureState.reset();
+    m_loginBrowser->captureButton()->setEnabled(false);
+    CaptureCoordinator(container->mainContext(), {}, &m_pipeline)
+        .captureFromWebView(std::make_shared<WebViewShownPage>(m_loginBrowser->webView()), inputs, m_pageCaptureState);
+}
+
+void QuickCaptureView::pageCaptureChanged()
+{
+    QuickCaptureState &state = m_pageCaptureState;
+    if (state.isCapturing())
+        return;
+    if (m_loginBrowser)
+        m_loginBrowser->captureButton()->setEnabled(true);
+    if (state.showingDuplicateAlert()) {
+        const std::shared_ptr<Item> existing = state.existingDuplicateItem();
+        state.reset();
+        if (confirmDuplicateCapture(existing ? existing->title() : QString()))
+            captureShownPage(true);
+    } else if (const auto error = state.captureError()) {
+        const QString message = error->errorDescription();
+        state.reset();
+        m_alertSound();
+        QMessageBox::warning(m_loginBrowser ? static_cast<QWidget *>(m_loginBrowser) : this, tr("Capture Failed"),
+                             message);
+    } else if (state.completedItem()) {
+        state.reset();
+        // Done as a URL capture is: the page is saved, the window has served.
+        if (m_loginBrowser)
+            m_loginBrowser->accept();
+        close();
+    }
 }
 
 void QuickCaptureView::capture(bool allowDuplicate)

@@ -59,6 +59,9 @@ public:
     bool canCapture() const;
     bool isRedditURL() const;
     void capture(bool allowDuplicate);
+    // Saves the page the login browser shows, as the user sees it signed in.
+    void captureShownPage(bool allowDuplicate);
+    QuickCaptureState &pageCaptureState() { return m_pageCaptureState; }
     // The application-modal question about an address already saved.
     bool confirmDuplicateCapture(const QString &title);
     // The system's alert sound; tests count it instead.
@@ -82,6 +85,7 @@ private:
     void showCaptureState();
     void showOptionRows();
     void openLoginBrowser();
+    void pageCaptureChanged();
     void focusAddressSoon();
 
     AppState &m_appState;
@@ -91,6 +95,8 @@ private:
     CollectionDestinationModel m_collectionDestination;
     TagSuggestionModel m_tagsModel;
     QuickCaptureState m_captureState;
+    // The course of a capture of the login browser's page, apart from the form's own.
+    QuickCaptureState m_pageCaptureState;
     QStringList m_allTags;
     bool m_titleEdited = false;
     QString m_lastAutoFilledTitle;

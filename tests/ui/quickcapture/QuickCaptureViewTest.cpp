@@ -6,10 +6,13 @@
 
 #include "Pellorin/ui/destinations/ComboBoxOverlay.h"
 #include "Pellorin/ui/destinations/FolderDestinationField.h"
+#include "Pellorin/ui/loginbrowser/LoginBrowserView.h"
+#include <QWebEngineView>
 #include "Pellorin/ui/quickcapture/QuickCaptureForm.h"
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionRow.h"
 #include "Pellorin/ui/settings/rows/OpenLoginBrowserRow.h"
+#include "platform/objectstore/FetchDescriptor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -335,6 +338,61 @@ TEST_F(QuickCaptureViewTest, TheProgramOpensThisWindowWithTheLibrarysFoldersAndT
     EXPECT_FALSE(window->isVisible());
     EXPECT_NE(state().appStateCore().focusManager().currentContext(), FocusContext::quickCapture);
     PellorinApp::setQuickCaptureWindowFactory({});
+}
+
+} // namespace
+
+namespace {
+
+// The page the login browser shows, saved as the signed-in user sees it: one
+// item with the form's tags, the window done; the same page again asks first.
+TEST_F(QuickCaptureViewTest, TheLoginBrowsersPageIsCapturedFromTheWindow)
+{
+    // The window starts afresh each time it is shown.
+    const auto openBrowser = [&] {
+        view->show();
+        form().useSavedCookiesRow()->setOn(true);
+        emit form().useSavedCookiesRow()->toggled(true);
+        form().urlField()->setText(address("/article"));
+        view->tagsModel().setText(QStringLiteral("signed-in, notes"));
+        form().loginBrowserRow()->button()->click();
+        LoginBrowserView *browser = view->loginBrowser();
+        EXPECT_NE(browser, nullptr);
+        if (!browser)
+            return static_cast<LoginBrowserView *>(nullptr);
+        EXPECT_TRUE(browser->captureButton()->isVisibleTo(browser));
+        // Loaded: its title is the page's, not the address shown while it loads.
+        EXPECT_TRUE(waitUntil([&] { return browser->webView()->title().contains(QStringLiteral("Field Notes")); }, 20000));
+        return browser;
+    };
+    const auto itemsAtAddress = [&] {
+        auto found = context().fetch(FetchDescriptor<Item>{Item::Key::url == address("/article")});
+        return found ? found->size() : size_t(0);
+    };
+
+    LoginBrowserView *browser = openBrowser();
+    ASSERT_NE(browser, nullptr);
+    browser->captureButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return itemsAtAddress() == 1; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return !view->isVisible(); }, 10000)) << "a saved page ends the window's work";
+    auto saved = context().fetch(FetchDescriptor<Item>{Item::Key::url == address("/article")});
+    ASSERT_TRUE(saved && saved->size() == 1);
+    EXPECT_EQ(saved->front()->tags(), (QStringList{QStringLiteral("signed-in"), QStringLiteral("notes")}));
+    EXPECT_EQ(saved->front()->title(), QStringLiteral("Field Notes"));
+
+    // Again: the saved address asks first, and "Cancel" saves nothing.
+    browser = openBrowser();
+    ASSERT_NE(browser, nullptr);
+    bool asked = false;
+    answerNextQuestion([&](QMessageBox &box) {
+        asked = true;
+        box.reject();
+    });
+    browser->captureButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return asked && browser->captureButton()->isEnabled(); }, 20000));
+    EXPECT_EQ(itemsAtAddress(), size_t(1));
+    EXPECT_TRUE(view->isVisible());
+    browser->reject();
 }
 
 } // namespace
