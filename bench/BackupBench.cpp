@@ -4,6 +4,7 @@
 // folders, which it should stay within 1.5 times of; a replacement into a
 // fresh library until its store is rebuilt and indexed (goal: under 8 s); and
 // a merge into a fresh library (goal: under 20 s).
+#include "ScratchHome.h"
 #include "BenchWait.h"
 #include "GeneratedItem.h"
 
@@ -170,15 +171,8 @@ int main(int argc, char **argv)
 {
     // The runs choose libraries; the user's own settings stay out of it.
     static QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    useScratchHome(home);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

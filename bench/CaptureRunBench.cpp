@@ -2,6 +2,7 @@
 // Twenty local pages captured in a row through the capture queue with the
 // browser capture: pages per minute, and the peak memory of this process and
 // of the headless browser's processes.
+#include "ScratchHome.h"
 #include "FixtureServer.h"
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
@@ -159,16 +160,9 @@ int main(int argc, char **argv)
 {
     // Settings, library and browser profile go to a scratch home.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    useScratchHome(home);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (geteuid() == 0)
         qputenv("PELLORIN_BROWSER_NO_SANDBOX", "1");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

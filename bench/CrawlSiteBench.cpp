@@ -9,6 +9,7 @@
 //
 //   build/bench/bench_crawl_site
 //   PELLORIN_BENCH_SITE=/other/html/folder build/bench/bench_crawl_site
+#include "ScratchHome.h"
 #include "FixtureServer.h"
 
 #include "Pellorin/crawler/CrawlFrontier.h"
@@ -298,13 +299,6 @@ int main(int argc, char **argv)
 {
     // The library's settings and logs go to a scratch home.
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    useScratchHome(home);
+    return runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -4,6 +4,7 @@
 // (goal: under 10 s), a forced pass over the unchanged library (goal: under
 // 1 s), a restore into a fresh library; and the snapshot of a 20,000-item
 // library, which holds the main thread (goal: under 0.5 s).
+#include "ScratchHome.h"
 #include "BenchWait.h"
 #include "GeneratedItem.h"
 
@@ -148,15 +149,8 @@ BENCHMARK(BM_MirrorSnapshotOf20000Items)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     static QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+    useScratchHome(home);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }
