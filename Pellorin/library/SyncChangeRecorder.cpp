@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/library/SyncChangeRecorder.h"
 
+#include <QThread>
+
 #include <atomic>
 
 void SyncChangeRecorder::recordCollectionUpsert(const QString &, const CollectionMetadata &, bool) {}
@@ -40,20 +42,26 @@ bool SyncChangeRecorder::isRecordingActive()
 void SyncChangeRecorder::beginSuppression()
 {
     QMutexLocker locker(&m_lock);
-    ++m_suppressionDepth;
+    ++m_suppressionDepths[QThread::currentThreadId()];
 }
 
 void SyncChangeRecorder::endSuppression()
 {
     QMutexLocker locker(&m_lock);
-    if (m_suppressionDepth > 0)
-        --m_suppressionDepth;
+    const auto depth = m_suppressionDepths.find(QThread::currentThreadId());
+    if (depth != m_suppressionDepths.end() && --*depth <= 0)
+        m_suppressionDepths.erase(depth);
 }
 
 int SyncChangeRecorder::suppressionDepth() const
 {
     QMutexLocker locker(&m_lock);
-    return m_suppressionDepth;
+    return suppressionDepthLocked();
+}
+
+int SyncChangeRecorder::suppressionDepthLocked() const
+{
+    return m_suppressionDepths.value(QThread::currentThreadId(), 0);
 }
 
 void SyncChangeRecorder::beginCrawlPostponement(const QString &sessionID)

@@ -91,15 +91,21 @@ public:
     // True when sync is set up and a change offered now would be recorded.
     virtual bool isRecordingActive();
 
-    // Maintenance that must not produce sync records raises the suppression
-    // depth for the length of its writes. The lock is held only for the
+    // Work that must not produce sync records (the applier bringing in a
+    // peer's change, a repair of what the library already holds) raises the
+    // suppression depth of its own thread for the length of its writes. Only
+    // changes offered on that thread are dropped: a capture, a crawl or a
+    // post-processing step saving on another thread meanwhile is recorded.
+    // Raise and lower on the same thread. The lock is held only for the
     // change itself, never while the caller works.
     void beginSuppression();
     void endSuppression(); // never below 0
+    // The depth on the calling thread.
     int suppressionDepth() const;
 
     // Raises the depth for its lifetime. Keep the scope free of anything that
-    // runs the event loop: other work would run with recording suppressed.
+    // runs the event loop: other work on this thread would run with
+    // recording suppressed.
     class Suppression
     {
     public:
@@ -127,7 +133,10 @@ public:
     bool postponeCrawlPage(const ItemMeta &meta, bool withFolder);
 
 protected:
-    mutable QMutex m_lock; // guards m_suppressionDepth, m_postponedCrawlPages (and a real recorder's state)
-    int m_suppressionDepth = 0;
+    // The calling thread's depth; call with m_lock held.
+    int suppressionDepthLocked() const;
+
+    mutable QMutex m_lock; // guards m_suppressionDepths, m_postponedCrawlPages (and a real recorder's state)
+    QHash<Qt::HANDLE, int> m_suppressionDepths; // by thread; a thread at 0 has no entry
     QHash<QString, PostponedCrawlPages> m_postponedCrawlPages;
 };

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 constexpr qint64 base = 1'750'000'000;
@@ -66,6 +68,50 @@ TEST(ApplierItem, NewItemWithItsFilesIsFiledStoredAndIndexed)
               QStringList{library.collectionPath(QStringLiteral("Work/Projects"))});
     EXPECT_TRUE(library.searchFinds(QStringLiteral("zeppelin"), meta.uuid));
     EXPECT_TRUE(library.noting().recorded.isEmpty()) << library.noting().recorded.join(u',').toStdString();
+}
+
+// Runs `whileApplying` once, from inside the first membership the applier
+// offers (while its suppression is raised), then notes as usual.
+class RecorderWithHook : public NotingRecorder
+{
+public:
+    void recordMembership(const QString &uuid, const QString &path, bool member) override
+    {
+        if (auto hook = std::exchange(whileApplying, {}))
+            hook();
+        NotingRecorder::recordMembership(uuid, path, member);
+    }
+    std::function<void()> whileApplying;
+};
+
+TEST(ApplierItem, ChangesSavedOnOtherThreadsDuringAnApplyAreRecorded)
+{
+    ApplierTestLibrary library([](LibraryServices) { return std::make_unique<RecorderWithHook>(); });
+    auto &recorder = static_cast<RecorderWithHook &>(*library.recorder);
+    const ItemMeta captured = testItem(testUuid(40), base);
+    QDir().mkpath(library.itemFolderPath(captured));
+    bool hookRan = false;
+    recorder.whileApplying = [&] {
+        hookRan = true;
+        // A capture finishing on its own thread, and the interface thread's
+        // depth as that capture sees it.
+        std::thread capture([&] {
+            EXPECT_EQ(recorder.suppressionDepth(), 0);
+            EXPECT_TRUE(library.layout.writeMetadata(captured));
+        });
+        capture.join();
+        EXPECT_GT(recorder.suppressionDepth(), 0);
+    };
+
+    ItemMeta incoming = testItem(testUuid(41), base);
+    incoming.collections = {QStringLiteral("Reading")};
+    ASSERT_EQ(described(library.applyAndFlush(itemUpsert(incoming))), "applied");
+    ASSERT_TRUE(hookRan);
+    EXPECT_EQ(recorder.recorded, QStringList{u"upsert "_qs + captured.uuid});
+    EXPECT_TRUE(recorder.suppressed.contains(
+        u"member "_qs + incoming.uuid + u' ' + library.collectionPath(QStringLiteral("Reading"))))
+        << recorder.suppressed.join(u',').toStdString();
+    EXPECT_EQ(recorder.suppressionDepth(), 0);
 }
 
 // One row per line of the item handler's result table.

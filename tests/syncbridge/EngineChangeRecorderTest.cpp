@@ -71,32 +71,67 @@ TEST(EngineChangeRecorder, RecordsTheLibraryKindsUnderTheirSubjects)
                                        + R"("})");
 }
 
-TEST(EngineChangeRecorder, SuppressionSparesOnlyTheSeedWalkThread)
+TEST(EngineChangeRecorder, SuppressionHoldsOnlyOnTheThreadThatRaisedIt)
 {
     RecorderLibrary library;
     EngineChangeRecorder &recorder = *library.recorder;
     recorder.beginSuppression();
     EXPECT_FALSE(recorder.isRecordingActive());
     recorder.recordItemUpsert(recorderTestMeta(uuidA, noon), std::nullopt, false);
-    std::thread ordinary([&] { recorder.recordItemUpsert(recorderTestMeta(uuidB, noon), std::nullopt, false); });
+    bool activeElsewhere = false;
+    std::thread ordinary([&] {
+        activeElsewhere = recorder.isRecordingActive();
+        recorder.recordItemUpsert(recorderTestMeta(uuidB, noon), std::nullopt, false);
+    });
     ordinary.join();
     bool activeOnWalk = false;
     std::thread walk([&] {
         SeedWalkThreadMark mark;
+        recorder.beginSuppression(); // the walk's own repairs
         activeOnWalk = recorder.isRecordingActive();
         recorder.recordItemUpsert(recorderTestMeta(uuidC, noon), std::nullopt, false);
+        recorder.endSuppression();
     });
     walk.join();
+    EXPECT_TRUE(activeElsewhere);
     EXPECT_TRUE(activeOnWalk);
     EXPECT_FALSE(isOnSeedWalkThread());
-    EXPECT_EQ(library.outbox(), QStringList{u"itemUpsert "_qs + uuidC});
+    EXPECT_EQ(library.outbox(), (QStringList{u"itemUpsert "_qs + uuidB, u"itemUpsert "_qs + uuidC}));
 
+    std::thread lowersElsewhere([&] { recorder.endSuppression(); });
+    lowersElsewhere.join();
+    EXPECT_EQ(recorder.suppressionDepth(), 1) << "another thread cannot lower this one's depth";
     recorder.endSuppression();
     recorder.endSuppression();
     recorder.endSuppression();
     EXPECT_EQ(recorder.suppressionDepth(), 0);
     recorder.beginSuppression();
     EXPECT_FALSE(recorder.isRecordingActive()) << "one raise suppresses again after extra lowers";
+    recorder.endSuppression();
+}
+
+TEST(EngineChangeRecorder, ACrawlPageIsHeldBackEvenWhileNothingRecords)
+{
+    RecorderLibrary library;
+    EngineChangeRecorder &recorder = *library.recorder;
+    recorder.beginCrawlPostponement(u"S"_qs);
+
+    // Saved on the crawl's thread while the interface thread applies a peer's change.
+    recorder.beginSuppression();
+    std::thread crawl([&] { recorder.recordItemUpsert(recorderTestMeta(uuidA, noon, u"S"_qs), std::nullopt, false); });
+    crawl.join();
+    // Written by the suppressed work itself: not the crawl's to send.
+    recorder.recordItemUpsert(recorderTestMeta(uuidC, noon, u"S"_qs), std::nullopt, false);
+    recorder.endSuppression();
+
+    // Saved while sync was off.
+    recorder.detachEngine();
+    recorder.recordItemUpsert(recorderTestMeta(uuidB, noon, u"S"_qs), std::nullopt, false);
+    recorder.attachEngine(library.engine);
+
+    EXPECT_TRUE(library.outbox().isEmpty());
+    EXPECT_EQ(recorder.takePostponedCrawlPages(u"S"_qs),
+              (SyncChangeRecorder::PostponedCrawlPages{{uuidA, false}, {uuidB, false}}));
 }
 
 TEST(EngineChangeRecorder, AHeldBackCrawlKeepsItsPagesAndManifestUntilTaken)

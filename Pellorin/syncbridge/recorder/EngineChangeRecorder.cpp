@@ -80,7 +80,7 @@ std::optional<QString> EngineChangeRecorder::libraryRoot() const
 
 bool EngineChangeRecorder::admitsLocked() const
 {
-    return m_engine && (m_suppressionDepth == 0 || isOnSeedWalkThread());
+    return m_engine && (suppressionDepthLocked() == 0 || isOnSeedWalkThread());
 }
 
 bool EngineChangeRecorder::admits() const
@@ -198,9 +198,14 @@ QFuture<void> EngineChangeRecorder::awaitQueuedRecords()
 void EngineChangeRecorder::recordItemUpsert(const ItemMeta &meta, const std::optional<QString> &folderPath,
                                             bool force)
 {
-    if (!admits())
+    // A crawl's page is held back whether or not sync records right now: the
+    // crawl records what it held once it ends, when the engine may be there.
+    // Only a page written by suppressed work is left out.
+    if (suppressionDepth() > 0 && !isOnSeedWalkThread())
         return;
     if (postponeCrawlPage(meta, folderPath.has_value()))
+        return;
+    if (!admits())
         return;
     {
         QMutexLocker locker(&m_lock);

@@ -19,9 +19,10 @@
 class SyncEngine;
 
 // The recorder the program installs: it turns each local library change into
-// one engine record. A change is dropped while no engine is attached, while
-// recording is suppressed (except on the seed walk's thread) and when it
-// repeats the last record of its subject; otherwise its record is built on
+// one engine record. A change is dropped while no engine is attached, when
+// the thread offering it has suppressed recording (the seed walk's thread
+// never does) and when it repeats the last record of its subject; otherwise
+// its record is built on
 // the caller's thread and the engine call queued on one worker thread, in
 // order. A recorded change asks the sync manager for a cycle.
 //
