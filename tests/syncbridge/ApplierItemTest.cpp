@@ -466,3 +466,58 @@ TEST(ApplierItem, LaterChangeOfTheSameDeviceWinsItsSecond)
     }
     EXPECT_EQ(betweenDevices.first(), betweenDevices.last()) << "the tie-break, not the order, decides";
 }
+
+// Texts another device or a file on disk can make any size reach the store
+// bounded, by an operation and by a meta.json alike.
+TEST(ApplierItem, OversizedOrBrokenTextsArriveBounded)
+{
+    struct Case {
+        const char *name;
+        std::function<void(ItemMeta &)> spoil;
+        std::function<void(const ItemMeta &)> check;
+    };
+    QStringList manyTags;
+    for (int i = 0; i < 100'000; ++i)
+        manyTags.append(QStringLiteral("t%1").arg(i));
+    const Case cases[] = {
+        {"20 MB title", [](ItemMeta &m) { m.title = QString(20 * 1024 * 1024, u'x'); },
+         [](const ItemMeta &m) { EXPECT_EQ(m.title.size(), 4096); }},
+        {"100k tags", [&](ItemMeta &m) { m.tags = manyTags; },
+         [](const ItemMeta &m) {
+             EXPECT_EQ(m.tags.size(), 1000);
+             EXPECT_EQ(m.tags.first(), u"t0"_qs);
+         }},
+        {"NUL in the title and a tag", [](ItemMeta &m) {
+             m.title = u"A\0B"_qs;
+             m.tags = {u"\0"_qs, u"x\0y"_qs};
+         },
+         [](const ItemMeta &m) {
+             EXPECT_EQ(m.title, u"AB"_qs);
+             EXPECT_EQ(m.tags, QStringList{u"xy"_qs});
+         }},
+    };
+    int n = 60;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplierTestLibrary library;
+        ItemMeta meta = testItem(testUuid(++n), base);
+        c.spoil(meta);
+        QString output;
+        output = capturedOutput([&] { ASSERT_EQ(described(library.applyAndFlush(itemUpsert(meta))), "applied"); });
+        EXPECT_TRUE(output.contains(meta.uuid)) << "the cut is logged with the item";
+        auto item = library.item(meta.uuid);
+        ASSERT_TRUE(item);
+        c.check(ItemMeta::from(*item));
+        auto written = ItemMeta::decode(
+            readTestFile(library.itemFolderPath(ItemMeta::from(*item)) + QStringLiteral("/meta.json")));
+        ASSERT_TRUE(written);
+        c.check(*written);
+
+        // The same record found as a meta.json on disk.
+        TempFolder folder;
+        writeTestFile(folder.filePath(QStringLiteral("meta.json")), meta.encode());
+        auto read = ItemMeta::decode(readTestFile(folder.filePath(QStringLiteral("meta.json"))));
+        ASSERT_TRUE(read);
+        c.check(*read);
+    }
+}

@@ -207,6 +207,24 @@ TEST(ApplierFolders, DeletionKeepsFoldersWithItemsAndTrashesTheRest)
     EXPECT_EQ(described(library.applyAndFlush(folderDelete(QStringLiteral("Missing")))), "applied");
 }
 
+TEST(ApplierCollections, AnOversizedOrBrokenNameArrivesBounded)
+{
+    ApplierTestLibrary library;
+    CollectionSyncMeta record{QStringLiteral("Reading"), u"Read\0ing"_qs, QString(20 * 1024 * 1024, u'd'),
+                              std::nullopt, std::nullopt, utc(base - 100), utc(base)};
+    const QString output = capturedOutput([&] {
+        EXPECT_EQ(described(library.applyAndFlush(syncOp(Kind::collectionUpsert, SyncSubjects::collection(record.relativePath),
+                                                         record.encode(), utc(base)))),
+                  "applied");
+    });
+    EXPECT_TRUE(output.contains(u"NUL")) << output.toStdString();
+    auto stored = CollectionMetadata::read(library.collectionPath(QStringLiteral("Reading")));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->name, QStringLiteral("Reading"));
+    ASSERT_TRUE(stored->description);
+    EXPECT_EQ(stored->description->size(), 4096);
+}
+
 // What a peer can write into the journal must never change anything outside
 // the library, nor remove or rename its roots.
 TEST(ApplierHostile, OperationsCannotReachOutsideOrRemoveRoots)

@@ -6,6 +6,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/LibraryJson.h"
+#include "platform/core/TextBounds.h"
 
 #include <QJsonArray>
 
@@ -44,6 +45,23 @@ QByteArray CollectionMetadata::encode() const
     return LibraryJson::encode(toJson());
 }
 
+namespace {
+
+// A collection record is read from disk, where a sync tool or another
+// device may have put it: its shown texts are bounded.
+void boundTexts(CollectionMetadata &record)
+{
+    record.name = TextBounds::bounded(record.name, QStringLiteral("collection name"), record.name.left(64));
+    if (record.description)
+        record.description = TextBounds::bounded(*record.description, QStringLiteral("collection description"), record.name);
+    if (record.iconName)
+        record.iconName = TextBounds::bounded(*record.iconName, QStringLiteral("collection icon"), record.name, 256);
+    if (record.color)
+        record.color = TextBounds::bounded(*record.color, QStringLiteral("collection colour"), record.name, 256);
+}
+
+} // namespace
+
 Expected<CollectionMetadata, QString> CollectionMetadata::fromJson(const QJsonObject &object)
 {
     LibraryJson::ObjectReader reader(object, fileName());
@@ -58,6 +76,7 @@ Expected<CollectionMetadata, QString> CollectionMetadata::fromJson(const QJsonOb
     record.membershipUpdatedAt = reader.optionalDate(QStringLiteral("membershipUpdatedAt"));
     if (!reader.ok())
         return unexpected(reader.error());
+    boundTexts(record);
     return record;
 }
 
@@ -104,6 +123,7 @@ std::optional<CollectionMetadata> CollectionMetadata::decodeLeniently(const QByt
     record.iconName = text(QStringLiteral("iconName"));
     record.color = text(QStringLiteral("color"));
     record.membershipUpdatedAt = date(QStringLiteral("membershipUpdatedAt"));
+    boundTexts(record);
     return record;
 }
 

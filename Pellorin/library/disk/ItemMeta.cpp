@@ -5,6 +5,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
 #include "platform/core/LibraryJson.h"
+#include "platform/core/TextBounds.h"
 #include "platform/objectstore/Predicate.h"
 
 #include <QJsonArray>
@@ -173,6 +174,14 @@ Expected<ItemMeta, QString> ItemMeta::fromJson(const QJsonObject &object)
     meta.physicalFolderPath = reader.string(QStringLiteral("physicalFolderPath"));
     meta.crawlSessionID = reader.optionalString(QStringLiteral("crawlSessionID"));
     meta.isCrawlLandingPage = reader.optionalBoolean(QStringLiteral("isCrawlLandingPage"));
+    // Every record read here came from outside the store: a file on disk,
+    // another device or a backup. Texts shown in one line are bounded.
+    if (reader.ok()) {
+        meta.title = TextBounds::bounded(meta.title, QStringLiteral("title"), meta.uuid);
+        meta.domain = TextBounds::bounded(meta.domain, QStringLiteral("domain"), meta.uuid);
+        meta.authors = TextBounds::boundedList(meta.authors, QStringLiteral("authors"), meta.uuid);
+        meta.tags = TextBounds::boundedList(meta.tags, QStringLiteral("tags"), meta.uuid);
+    }
 
     const QJsonObject flagsObject = reader.object(QStringLiteral("flags"));
     const QJsonObject formatsObject = reader.object(QStringLiteral("formats"));

@@ -2,6 +2,7 @@
 #include "Pellorin/syncbridge/records/CollectionRenameSyncMeta.h"
 
 #include "Pellorin/syncbridge/records/SyncRecordJson.h"
+#include "platform/core/TextBounds.h"
 
 QJsonObject CollectionRenameSyncMeta::toJson() const
 {
@@ -26,6 +27,7 @@ Expected<CollectionRenameSyncMeta, QString> CollectionRenameSyncMeta::fromJson(c
     record.newRelativePath = reader.string(u"newRelativePath"_qs);
     record.newName = reader.string(u"newName"_qs);
     record.renamedAt = JournalJson::readDate(reader, u"renamedAt"_qs);
+    record.newName = TextBounds::bounded(record.newName, u"collection name"_qs, record.newRelativePath);
     return SyncRecordJson::finish(reader, std::move(record));
 }
 

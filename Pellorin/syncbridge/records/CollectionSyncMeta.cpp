@@ -4,6 +4,7 @@
 #include "Pellorin/syncbridge/records/SyncRecordJson.h"
 
 #include "Pellorin/library/collections/CollectionMetadata.h"
+#include "platform/core/TextBounds.h"
 
 CollectionSyncMeta CollectionSyncMeta::from(const QString &relativePath, const CollectionMetadata &metadata)
 {
@@ -43,6 +44,13 @@ Expected<CollectionSyncMeta, QString> CollectionSyncMeta::fromJson(const QJsonOb
     record.color = reader.optionalString(u"color"_qs);
     record.createdAt = JournalJson::readDate(reader, u"createdAt"_qs);
     record.updatedAt = JournalJson::readDate(reader, u"updatedAt"_qs);
+    record.name = TextBounds::bounded(record.name, u"collection name"_qs, record.relativePath);
+    if (record.description)
+        record.description = TextBounds::bounded(*record.description, u"collection description"_qs, record.relativePath);
+    if (record.iconName)
+        record.iconName = TextBounds::bounded(*record.iconName, u"collection icon"_qs, record.relativePath, 256);
+    if (record.color)
+        record.color = TextBounds::bounded(*record.color, u"collection colour"_qs, record.relativePath, 256);
     return SyncRecordJson::finish(reader, std::move(record));
 }
 

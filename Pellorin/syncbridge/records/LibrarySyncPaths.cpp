@@ -47,11 +47,16 @@ std::optional<QString> relativePathInCollections(const QString &path, const std:
 
 std::optional<QString> normalizedRelativePath(const QString &path)
 {
-    if (path.isEmpty() || path.startsWith(u'/') || path.contains(QChar(0)))
+    // Longer than any path or name the disk can hold: refused, never cut, as
+    // a cut path would name another folder.
+    constexpr qsizetype maxPathBytes = 4096;
+    constexpr qsizetype maxNameBytes = 255;
+    if (path.isEmpty() || path.startsWith(u'/') || path.contains(QChar(0)) || path.size() > maxPathBytes
+        || path.toUtf8().size() > maxPathBytes)
         return std::nullopt;
     QStringList kept;
     for (const QString &piece : path.split(u'/', Qt::SkipEmptyParts)) {
-        if (piece == u"..")
+        if (piece == u".." || piece.toUtf8().size() > maxNameBytes)
             return std::nullopt;
         if (piece != u".")
             kept.append(piece);
