@@ -207,6 +207,65 @@ TEST(ApplierFolders, DeletionKeepsFoldersWithItemsAndTrashesTheRest)
     EXPECT_EQ(described(library.applyAndFlush(folderDelete(QStringLiteral("Missing")))), "applied");
 }
 
+// A peer's folder deletion never takes an item's folder, whether it names
+// the item folder itself or a folder with one far below; each refusal says so.
+TEST(ApplierFolders, DeletionNeverReachesAnItemFolder)
+{
+    ApplierTestLibrary library;
+    const ItemMeta inInbox = testItem(testUuid(20), base);
+    const ItemMeta inWork = testItem(testUuid(21), base, QStringLiteral("Work/a/b/c/d"));
+    library.addItem(inInbox);
+    library.addItem(inWork);
+    const QString inboxFolder = library.itemFolderPath(inInbox);
+    const QString workFolder = library.itemFolderPath(inWork);
+    writeTestFile(library.archiv() + QStringLiteral("/Hidden/.cache/deep/meta.json"), "{}");
+    writeTestFile(library.archiv() + QStringLiteral("/Plain/meta.json"), "{}");
+
+    const auto relative = [&](const QString &absolute) { return absolute.mid(library.archiv().size() + 1); };
+    const QStringList refused = {relative(inboxFolder), relative(workFolder), QStringLiteral("Work"),
+                                 QStringLiteral("Work/a/b"), QStringLiteral("Hidden"), QStringLiteral("Plain")};
+    for (const QString &path : refused) {
+        SCOPED_TRACE(path.toStdString());
+        Expected<SyncApplyResult, SyncApplyError> result = SyncApplyResult::applied;
+        const QString output = capturedOutput([&] { result = library.applyAndFlush(folderDelete(path)); });
+        EXPECT_NE(described(result), "applied");
+        EXPECT_TRUE(output.contains(u"refused") || output.contains(u"left alone")) << output.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(inboxFolder + QStringLiteral("/meta.json")));
+    EXPECT_TRUE(QFile::exists(workFolder + QStringLiteral("/meta.json")));
+    EXPECT_TRUE(QFile::exists(library.archiv() + QStringLiteral("/Hidden/.cache/deep/meta.json")));
+    EXPECT_TRUE(QFile::exists(library.archiv() + QStringLiteral("/Plain/meta.json")));
+    EXPECT_TRUE(library.item(inInbox.uuid));
+    EXPECT_TRUE(library.item(inWork.uuid));
+    EXPECT_FALSE(QDir(library.root() + QStringLiteral("/.trash")).exists()
+                 && !QDir(library.root() + QStringLiteral("/.trash")).isEmpty());
+}
+
+// Names a folder made here could not have are refused on arrival; composed
+// and decomposed twins are distinct folders.
+TEST(ApplierFolders, APeersFolderNamesPassTheRuleOfOurOwn)
+{
+    ApplierTestLibrary library;
+    const QString composed = QStringLiteral("Caf\u00e9");
+    const QString decomposed = QStringLiteral("Cafe\u0301");
+    EXPECT_EQ(described(library.applyAndFlush(folderUpsert(composed))), "applied");
+    EXPECT_EQ(described(library.applyAndFlush(folderUpsert(decomposed))), "applied");
+    EXPECT_TRUE(QFileInfo(library.archiv() + u'/' + composed).isDir());
+    EXPECT_TRUE(QFileInfo(library.archiv() + u'/' + decomposed).isDir());
+    EXPECT_EQ(described(library.applyAndFlush(folderDelete(decomposed))), "applied");
+    EXPECT_TRUE(QFileInfo(library.archiv() + u'/' + composed).isDir());
+    EXPECT_FALSE(QFileInfo::exists(library.archiv() + u'/' + decomposed));
+
+    const QStringList unlike = {QStringLiteral(" padded"), QStringLiteral("Work/.hidden"),
+                                QStringLiteral("Work/page__") + testUuid(5), testUuid(6),
+                                QStringLiteral("Work/x") + QString(300, u'n')};
+    for (const QString &path : unlike) {
+        SCOPED_TRACE(path.left(40).toStdString());
+        (void)library.applyAndFlush(folderUpsert(path));
+        EXPECT_FALSE(QFileInfo::exists(library.archiv() + u'/' + path));
+    }
+}
+
 TEST(ApplierCollections, AnOversizedOrBrokenNameArrivesBounded)
 {
     ApplierTestLibrary library;

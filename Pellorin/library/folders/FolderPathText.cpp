@@ -25,12 +25,7 @@ char16_t codePointRank(char16_t unit)
 
 bool isAtOrBelow(const QString &text, const QString &folder)
 {
-    if (folder.isEmpty())
-        return false;
-    if (exactlyAtOrBelow(text, folder))
-        return true;
-    return exactlyAtOrBelow(text.normalized(QString::NormalizationForm_C),
-                            folder.normalized(QString::NormalizationForm_C));
+    return !folder.isEmpty() && exactlyAtOrBelow(text, folder);
 }
 
 std::optional<QString> rewritten(const QString &text, const QString &from, const QString &to)
@@ -39,10 +34,6 @@ std::optional<QString> rewritten(const QString &text, const QString &from, const
         return std::nullopt;
     if (exactlyAtOrBelow(text, from))
         return to + text.mid(from.size());
-    const QString composedText = text.normalized(QString::NormalizationForm_C);
-    const QString composedFrom = from.normalized(QString::NormalizationForm_C);
-    if (exactlyAtOrBelow(composedText, composedFrom))
-        return to + composedText.mid(composedFrom.size());
     return std::nullopt;
 }
 

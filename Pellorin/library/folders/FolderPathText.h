@@ -7,9 +7,9 @@
 #include <optional>
 
 // Folder paths held as text (item folder paths, collection lists, expanded
-// sets) compared and rewritten the way the folder tree needs. Texts that are
-// canonically equivalent (composed or decomposed, as a peer's file system may
-// have written them) name the same folder.
+// sets) compared and rewritten the way the folder tree needs. A path names
+// exactly the folder whose name has its code points: the disk keeps "Café"
+// composed and "Café" decomposed as two folders, and so does this.
 namespace FolderPathText {
 
 // `text` names `folder` itself or something below it ("Work/Sub" is below

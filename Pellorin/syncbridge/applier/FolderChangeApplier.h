@@ -30,10 +30,15 @@ public:
     // something there since); one without goes to the library's trash.
     Expected<Deletion, QString> applyFolderDelete(const QByteArray &metaJSON);
 
-    // True when an item folder (a folder with meta.json) lies anywhere below,
-    // or the tree is nested deeper than `maxDepth`.
+    // True when the folder is an item folder or one (a folder with meta.json)
+    // lies anywhere below, or the tree cannot be listed or is nested deeper
+    // than `maxDepth`.
     static bool folderHoldsItems(const QString &folder, int depth = 0);
     static constexpr int maxDepth = 14;
+
+    // Every name of the relative path is one a folder made here could have
+    // (the Inbox and Collections only as the whole path).
+    static bool isUserFolderPath(const QString &relative);
 
     // Interface thread: the Collection rows of the folder and below.
     static bool removeFolderRows(ModelContext &context, const QString &relative, const QString &absolute);

@@ -478,3 +478,43 @@ TEST(ArchivFolderOperations, AMovedTreeIsRecordedNineLevelsDeep)
     expected.append(QStringLiteral("folder-delete ") + library.path(QStringLiteral("A")));
     EXPECT_EQ(library.recorder.folderRecords(), expected);
 }
+
+// "Café" composed and decomposed are two folders on this disk; each
+// operation on one leaves the other, its items and every mention of it alone.
+TEST(ArchivFolderOperations, ComposedAndDecomposedTwinsStayApart)
+{
+    const QString composed = QStringLiteral("Caf\u00e9");
+    const QString decomposed = QStringLiteral("Cafe\u0301");
+    enum class Step { rename, move, remove };
+    for (const Step step : {Step::rename, Step::move, Step::remove}) {
+        SCOPED_TRACE(int(step));
+        Library library;
+        makeFolder(library.archiv, QStringLiteral("Target"));
+        auto inComposed = library.addItem(1, composed);
+        auto inDecomposed = library.addItem(2, decomposed);
+        auto member = library.addItem(3, QStringLiteral("Inbox"), {decomposed, composed + QStringLiteral("/x")});
+        library.addRows({composed, decomposed});
+        ASSERT_TRUE(QFileInfo(library.path(decomposed)).isDir());
+
+        const QString twin = library.path(decomposed);
+        if (step == Step::rename) {
+            ASSERT_TRUE(library.folders->renameArchivFolder(library.path(composed), QStringLiteral("Renamed"), nullptr));
+            EXPECT_EQ(inComposed->physicalFolderPath(), QStringLiteral("Renamed"));
+            EXPECT_EQ(member->collections(), (QStringList{decomposed, QStringLiteral("Renamed/x")}));
+        } else if (step == Step::move) {
+            ASSERT_TRUE(library.folders->moveArchivFolderInto(library.path(composed), library.path(QStringLiteral("Target")),
+                                                              nullptr));
+            EXPECT_EQ(inComposed->physicalFolderPath(), QStringLiteral("Target/") + composed);
+            EXPECT_EQ(member->collections(), (QStringList{decomposed, QStringLiteral("Target/") + composed + QStringLiteral("/x")}));
+        } else {
+            ASSERT_TRUE(library.folders->deleteArchivFolder(library.path(composed)));
+            EXPECT_FALSE(library.stored(1));
+            EXPECT_EQ(member->collections(), QStringList{decomposed});
+        }
+        EXPECT_EQ(library.stored(2), inDecomposed);
+        EXPECT_EQ(inDecomposed->physicalFolderPath(), decomposed);
+        EXPECT_FALSE(library.itemFolder(2, twin).isEmpty());
+        EXPECT_EQ(library.sidecar(2, twin).physicalFolderPath, decomposed);
+        EXPECT_TRUE(library.rowPaths().contains(decomposed));
+    }
+}
