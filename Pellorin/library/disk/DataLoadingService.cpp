@@ -6,6 +6,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
+#include "Pellorin/library/disk/OrphanItemAdoption.h"
 #include "Pellorin/library/model/ItemUuid.h"
 #include "Pellorin/library/search/SearchIndexStatus.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
@@ -196,6 +197,7 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
     const bool resume = *count > 0;
     if (resume) {
         if (!isScanIncomplete(library)) {
+            *count += OrphanItemAdoption::adopt(library, container->mainContext(), (m_collections ? *m_collections : CollectionManager::shared()).collectionsFolder());
             const auto indexed = m_indexStats ? m_indexStats() : std::nullopt;
             if (!indexed || *indexed == 0)
                 startReindex(container, QStringLiteral("index empty on fast path"));

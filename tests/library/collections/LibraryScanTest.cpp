@@ -207,11 +207,9 @@ TEST(LibraryScan, FastPathUsesTheStoreAndReindexesOnlyAnIndexThatLacksItems)
     ASSERT_EQ(library.load(), Outcome::scanned);
     library.reindexReasons.clear();
 
-    writeTestFile(library.archiv + QStringLiteral("/Inbox/late/meta.json"), sampleMeta(uuidNumber(40)).encode());
     library.indexedItems = 18;
     EXPECT_EQ(library.load(), Outcome::fastPath);
     EXPECT_TRUE(library.reindexReasons.isEmpty());
-    EXPECT_FALSE(library.item(40)); // the folder tree is not touched
 
     library.indexedItems = std::nullopt;
     EXPECT_EQ(library.load(), Outcome::fastPath);
@@ -222,6 +220,39 @@ TEST(LibraryScan, FastPathUsesTheStoreAndReindexesOnlyAnIndexThatLacksItems)
     library.indexedItems = 17;
     EXPECT_EQ(library.load(), Outcome::fastPath);
     EXPECT_EQ(library.reindexReasons, QStringList{QStringLiteral("index lacks items on fast path")});
+}
+
+// What an apply or a restore stopped half way leaves: item folders the store
+// has no row for. The start-up that trusts the store adopts them and says so.
+TEST(LibraryScan, FastPathAdoptsItemFoldersThatHaveNoRow)
+{
+    FixtureLibrary library;
+    ASSERT_EQ(library.load(), Outcome::scanned);
+    library.reindexReasons.clear();
+
+    ItemMeta late = sampleMeta(uuidNumber(40));
+    late.collections = {QStringLiteral("/elsewhere/Collections/Reading")};
+    library.makeItemFolder(QStringLiteral("Work/Deep/late__") + uuidNumber(40), late);
+    library.makeItemFolder(QStringLiteral("Inbox/plain-name"), sampleMeta(uuidNumber(41)));
+    writeTestFile(library.archiv + QStringLiteral("/Inbox/broken__") + uuidNumber(42) + QStringLiteral("/meta.json"), "{");
+    library.indexedItems = 18;
+    Outcome outcome = Outcome::failed;
+    const QString output = capturedOutput([&] { outcome = library.load(); });
+    EXPECT_EQ(outcome, Outcome::fastPath);
+    EXPECT_TRUE(output.contains(QStringLiteral("Adopted 2 item folders"))) << output.toStdString();
+    auto adopted = library.item(40);
+    ASSERT_TRUE(adopted);
+    EXPECT_EQ(adopted->physicalFolderPath(), QStringLiteral("Work/Deep"));
+    EXPECT_EQ(adopted->collections(), QStringList{library.root + QStringLiteral("/Collections/Reading")});
+    ASSERT_TRUE(library.item(41));
+    EXPECT_FALSE(library.item(42));
+    EXPECT_FALSE(library.item(13)) << "no deeper than the scan goes";
+    EXPECT_EQ(library.reindexReasons, QStringList{QStringLiteral("index lacks items on fast path")});
+
+    // Once adopted, nothing is read again.
+    library.indexedItems = 20;
+    const QString again = capturedOutput([&] { EXPECT_EQ(library.load(), Outcome::fastPath); });
+    EXPECT_FALSE(again.contains(QStringLiteral("Adopted"))) << again.toStdString();
 }
 
 TEST(LibraryScan, WatchdogStopsTheScanAndTheNextLoadCompletesIt)
