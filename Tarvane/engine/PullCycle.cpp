@@ -6,6 +6,7 @@
 #include "StagingFiles.h"
 
 #include "Tarvane/packaging/ItemPackager.h"
+#include "Tarvane/transport/SkippedEntryLog.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -200,8 +201,13 @@ Expected<PullCycle::Result, SyncEngineFailure> PullCycle::pull(Held &held, std::
     const QDateTime now = c.now();
     QStringList pending;
     for (const RemoteEntry &entry : result.listing) {
-        if (entry.isFolder || !entry.name.endsWith(QLatin1String(".json")))
+        if (!entry.name.endsWith(QLatin1String(".json")))
             continue;
+        if (entry.isFolder) {
+            SkippedEntryLog::note(c.opsPath.description() + QLatin1Char('/') + entry.name,
+                                  QStringLiteral("a folder where an operation file belongs"));
+            continue;
+        }
         if (c.state.appliedOpNames.contains(entry.name) || c.unflushedAppliedOpNames.contains(entry.name))
             continue;
         pending.append(entry.name);

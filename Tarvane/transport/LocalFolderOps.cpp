@@ -2,6 +2,7 @@
 #include "LocalFolderOps.h"
 
 #include "Tarvane/journal/PrivateFiles.h"
+#include "Tarvane/transport/SkippedEntryLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,8 @@ Expected<QFileInfoList, TransportError> folderChildren(const QString &root, cons
     for (const QFileInfo &child : all) {
         if (!child.isSymLink())
             children.append(child);
+        else
+            SkippedEntryLog::note(child.filePath(), QStringLiteral("a symbolic link"));
     }
     return children;
 }

@@ -31,7 +31,12 @@ public:
         return outcome;
     }
     QString restore(const Progress &) override { return QStringLiteral("restored"); }
-    Expected<bool, QString> deleteBackup() override { return true; }
+    Expected<bool, QString> deleteBackup() override
+    {
+        if (onDelete)
+            onDelete();
+        return true;
+    }
     void claimWriter() override
     {
         std::lock_guard held(m_mutex);
@@ -62,6 +67,7 @@ public:
     MirrorPassOutcome outcome{ MirrorPassOutcome::Kind::completed, {}, std::nullopt };
     std::vector<bool> passes;
     int claims = 0;
+    std::function<void()> onDelete; // on the erase's thread
 
 private:
     std::shared_ptr<SyncTransport> m_transport;
@@ -257,4 +263,34 @@ TEST_F(ManagerMirror, ThePeekReadsTheBackupsItemCountAndLeavesNoFile)
         EXPECT_EQ(*got, c.count);
         EXPECT_FALSE(QFileInfo::exists(staging + QStringLiteral("/manifest-peek.json")));
     }
+}
+
+TEST_F(ManagerMirror, EraseTakesTheJournalFirstAndKeepsTheBackupWhenThatFails)
+{
+    configure();
+    h.settings.setValue(QStringLiteral("syncMode"), QStringLiteral("backup"));
+    QSignalSpy passes(manager.get(), &SyncManager::mirrorPassEnded);
+    applyingCycle();
+    ASSERT_TRUE(nextPass(passes));
+    ASSERT_TRUE(mirror);
+    std::atomic<int> deletions = 0;
+    std::atomic<int> journalErasesBeforeDeletion = -1;
+    mirror->onDelete = [&] {
+        journalErasesBeforeDeletion = h.engine()->erased();
+        ++deletions;
+    };
+
+    h.engine()->failErases(true);
+    manager->eraseSyncData();
+    ASSERT_TRUE(waitUntil([&] { return !manager->isErasing(); }));
+    EXPECT_EQ(deletions, 0) << "a failed journal erase leaves the backup";
+    EXPECT_TRUE(manager->lastError().contains(QStringLiteral("journal erase refused"))) << manager->lastError().toStdString();
+    EXPECT_EQ(manager->lastMirrorAt(), h.now());
+
+    h.engine()->failErases(false);
+    manager->eraseSyncData();
+    ASSERT_TRUE(waitUntil([&] { return !manager->isErasing() && deletions == 1; }));
+    EXPECT_EQ(journalErasesBeforeDeletion, 1);
+    EXPECT_TRUE(manager->lastError().isEmpty());
+    EXPECT_FALSE(manager->lastMirrorAt().isValid());
 }

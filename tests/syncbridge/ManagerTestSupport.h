@@ -53,8 +53,15 @@ public:
     Expected<bool, SyncEngineFailure> eraseJournal() override
     {
         std::lock_guard held(m_mutex);
+        if (m_failErase)
+            return unexpected(SyncEngineFailure(TransportError::io(QStringLiteral("journal erase refused"))));
         ++m_erased;
         return true;
+    }
+    void failErases(bool fail)
+    {
+        std::lock_guard held(m_mutex);
+        m_failErase = fail;
     }
     QPair<QSet<QString>, QSet<QString>> subjectsCoveredForPeers(const QStringList &) override { return {}; }
     void clearPendingSeedPeers(const QStringList &) override {}
@@ -116,6 +123,7 @@ private:
     bool m_hold = false;
     int m_started = 0;
     int m_erased = 0;
+    bool m_failErase = false;
     std::vector<bool> m_gcRuns;
     SyncState m_state{ QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001") };
 };

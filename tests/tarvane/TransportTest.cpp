@@ -326,8 +326,15 @@ TEST_P(TransportBehaviour, LinksAndSpecialFilesPlantedByAPeerAreNeverFollowed)
     link(outside + QStringLiteral("/secret"), QStringLiteral("syncv1/ops/.hidden.json.icloud"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(remote(QStringLiteral("syncv1/ops/fifo.json"))).constData(), 0600), 0);
 
+    testing::internal::CaptureStdout();
     EXPECT_EQ(names(transport->list(JournalPaths::ops()).value()),
         (QStringList { QStringLiteral("fifo.json"), QStringLiteral("good.json") }));
+    (void)transport->list(JournalPaths::ops());
+    const QString skipped = QString::fromStdString(testing::internal::GetCapturedStdout());
+    // Each passed-over link is told once, however often the folder is listed.
+    for (const char *name : { "link.json", "zero.json", "folderlink", ".hidden.json.icloud" })
+        EXPECT_EQ(skipped.count(QStringLiteral("/syncv1/ops/") + QLatin1String(name) + QStringLiteral(" (a symbolic link)")), 1)
+            << name << "\n" << skipped.toStdString();
 
     const QString down = local(QStringLiteral("down"));
     for (const char *name : { "link.json", "zero.json", "fifo.json", "folderlink" }) {

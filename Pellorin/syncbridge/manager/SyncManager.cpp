@@ -957,7 +957,14 @@ void SyncManager::performErase()
     };
     offMain<Outcome>(
         [mirror, engine] {
+            // The journal first, the backup last: a journal that cannot be
+            // erased leaves the backup, the one copy that outlives this
+            // library, where it was.
             Outcome outcome;
+            if (auto erased = engine->eraseJournal(); !erased) {
+                outcome.failure = erased.error().message();
+                return outcome;
+            }
             if (mirror) {
                 if (auto deleted = mirror->deleteBackup(); !deleted) {
                     outcome.failure = deleted.error();
@@ -965,8 +972,6 @@ void SyncManager::performErase()
                 }
                 outcome.backupDeleted = true;
             }
-            if (auto erased = engine->eraseJournal(); !erased)
-                outcome.failure = erased.error().message();
             return outcome;
         },
         [this](const Outcome &outcome) {

@@ -103,8 +103,9 @@ public:
     void handleRemoteErase();
     void reconnect();
     // The user's erase of all sync data in the shared folder: waits for a
-    // running cycle to end, deletes the cloud backup, erases the journal and
-    // offers the library to the fresh one. Failures show in lastError.
+    // running cycle to end, erases the journal, then deletes the cloud
+    // backup (not when the journal could not be erased), and offers the
+    // library to the fresh journal. Failures show in lastError.
     void eraseSyncData();
 
     // The journal's device records into registeredDevices.
