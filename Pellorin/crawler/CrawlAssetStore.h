@@ -16,9 +16,12 @@
 
 class CrawlSession;
 
-// The images and stylesheets of one crawl run, each address downloaded once
-// and kept in memory for every page that refers to it. A stylesheet's own
-// url() references are downloaded too and rewritten to their local names.
+// The images, fonts and stylesheets of one crawl run, each address
+// downloaded once and kept in memory for every page that refers to it. A
+// stylesheet is read as one: its imports (with or without url(), imports of
+// imports) are downloaded as stylesheets, its other url() references (fonts,
+// images) as they are, and each is rewritten to its local name beside it, or
+// to its full address when it could not be obtained.
 // Lives on the session's thread; callers are coroutines there.
 class CrawlAssetStore {
 public:
@@ -37,8 +40,9 @@ public:
     };
     struct Result {
         StoredAsset asset;
-        // For a stylesheet: the assets its rewritten text refers to, each once,
-        // in order of first reference. They go into the same assets folder.
+        // For a stylesheet: every asset its rewritten text refers to, and
+        // theirs in turn, each once, in order of first reference. They go
+        // into the same assets folder.
         QList<StoredAsset> nested;
     };
 
@@ -52,10 +56,14 @@ public:
 
 private:
     struct Entry;
-    QCoro::Task<std::optional<Result>> lookUpOrDownload(
+    // The entry of `url`, downloaded unless another caller has it. A
+    // stylesheet's own reference (`nested`) to a stylesheet still being
+    // downloaded gets that entry unfinished instead of waiting for it: two
+    // stylesheets importing each other would wait for ever.
+    QCoro::Task<std::shared_ptr<Entry>> lookUpOrDownload(
         QUrl url, HTMLLinkExtractor::AssetKind kind, CrawlSession &session, QUrl referringURL, bool nested);
-    QCoro::Task<std::optional<Result>> download(
-        QUrl url, HTMLLinkExtractor::AssetKind kind, CrawlSession &session, QUrl referringURL);
+    QCoro::Task<> download(std::shared_ptr<Entry> entry, QUrl url, HTMLLinkExtractor::AssetKind kind,
+        CrawlSession &session, QUrl referringURL);
 
     qint64 m_maxAssetBytes;
     QHash<QString, std::shared_ptr<Entry>> m_cache;

@@ -57,6 +57,19 @@ QString stringOf(const QUrl &url)
     return url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded);
 }
 
+bool recordsAddress(const CrawlPageRecord &record, const QString &key)
+{
+    return crawlURLKey(QUrl(record.url)) == key || crawlURLKey(QUrl(record.finalURL)) == key;
+}
+
+void mergeAliases(CrawlPageRecord &record, const QStringList &aliases)
+{
+    for (const QString &alias : aliases) {
+        if (!record.aliases.contains(alias) && !recordsAddress(record, alias))
+            record.aliases.append(alias);
+    }
+}
+
 } // namespace
 
 CrawlItemWriter::CrawlItemWriter(
@@ -127,7 +140,9 @@ Expected<QString, CrawlError> CrawlItemWriter::claimCrawlFolder(const QString &a
             Log::info(QStringLiteral("CrawlItemWriter: \"%1\" holds another crawl; this one goes to \"%2\"")
                           .arg(m_config.crawlFolderRelativePath(), relative));
             m_config = candidate;
+            const qint64 recordedDepth = m_manifest.configuration.depth;
             m_manifest.configuration = m_config;
+            m_manifest.configuration.depth = recordedDepth;
         }
         return *folder;
     }
@@ -273,6 +288,12 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPag
     record.itemDirName = QFileInfo(page.folder).fileName();
     record.depth = depth;
     record.browserHint = browserHint;
+    for (const QString &key : { record.url, record.finalURL }) {
+        if (auto pending = m_pendingAliases.constFind(key); pending != m_pendingAliases.constEnd()) {
+            mergeAliases(record, *pending);
+            m_pendingAliases.erase(pending);
+        }
+    }
     m_manifest.pages.append(record);
     if (m_manifest.pages.size() % manifestEvery == 0)
         writeManifest();
@@ -334,6 +355,30 @@ void CrawlItemWriter::writeManifest()
     const CrawlManifest copy = m_manifest;
     if (auto written = copy.write(*m_crawlFolderURL, m_services.syncRecorder()); !written)
         Log::warning(u"CrawlItemWriter: writing crawl.json failed: "_qs + written.error());
+}
+
+void CrawlItemWriter::addRedirectSources(const QList<QUrl> &sources, const QUrl &target)
+{
+    const QString targetKey = crawlURLKey(target);
+    QStringList keys;
+    for (const QUrl &source : sources) {
+        const QString key = crawlURLKey(source);
+        if (key != targetKey && !keys.contains(key))
+            keys.append(key);
+    }
+    if (keys.isEmpty())
+        return;
+    for (CrawlPageRecord &record : m_manifest.pages) {
+        if (recordsAddress(record, targetKey)) {
+            mergeAliases(record, keys);
+            return;
+        }
+    }
+    QStringList &pending = m_pendingAliases[targetKey];
+    for (const QString &key : std::as_const(keys)) {
+        if (!pending.contains(key))
+            pending.append(key);
+    }
 }
 
 void CrawlItemWriter::appendPageRecord(const CrawlPageRecord &record)

@@ -73,6 +73,13 @@ public:
     // crawl.json from the manifest in memory, when the folder exists. A
     // failure is logged, not reported.
     void writeManifest();
+    // Addresses that redirected to `target` (as fetched): the page saved
+    // from `target`, now or later in the run, records them, so that links
+    // to them lead to it.
+    void addRedirectSources(const QList<QUrl> &sources, const QUrl &target);
+    // The depth the pages were found with, for crawl.json: a download runs
+    // with depth 0 but keeps the scan's.
+    void setRecordedDepth(qint64 depth) { m_manifest.configuration.depth = depth; }
     // A page saved by another engine (added to or re-captured in the crawl).
     void appendPageRecord(const CrawlPageRecord &record);
     void appendPage(const CrawlPageRecord &record) { appendPageRecord(record); }
@@ -133,6 +140,8 @@ private:
     std::optional<QString> m_crawlFolderURL;
     qint64 m_unsavedChanges = 0;
     std::optional<QString> m_collectionAbsolutePath;
+    // Redirect sources whose target has no record yet, by the target's key.
+    QHash<QString, QStringList> m_pendingAliases;
     // Index entries go in batches, one transaction each, on a thread of their
     // own, in the order of the pages: a commit per page would hold up the
     // thread that saves them.

@@ -85,12 +85,22 @@ URLIndex urlIndex(const CrawlManifest &manifest)
         index.insert(key, folder);
         order.append(key);
     };
+    auto claimNormal = [&](const QString &address, const QString &folder) {
+        if (auto url = absoluteAddress(address)) {
+            if (auto normal = normalizeCrawlURL(*url))
+                claim(normal->toString(QUrl::FullyEncoded), folder);
+        }
+    };
     for (const CrawlPageRecord &page : manifest.pages) {
         claim(page.url, page.itemDirName);
-        if (auto final = absoluteAddress(page.finalURL)) {
-            if (auto normal = normalizeCrawlURL(*final))
-                claim(normal->toString(QUrl::FullyEncoded), page.itemDirName);
-        }
+        claimNormal(page.url, page.itemDirName);
+        claimNormal(page.finalURL, page.itemDirName);
+    }
+    // Addresses that only redirect come after every page's own: a page saved
+    // under an address keeps it.
+    for (const CrawlPageRecord &page : manifest.pages) {
+        for (const QString &alias : page.aliases)
+            claimNormal(alias, page.itemDirName);
     }
     for (const QString &key : std::as_const(order)) {
         if (auto twin = alternateSchemeURLString(key); twin && !index.contains(*twin))

@@ -26,8 +26,9 @@ using FolderRenames = QHash<QString, QString>;
 // The same address with "http" and "https" swapped; nothing for other schemes.
 std::optional<QString> alternateSchemeURLString(const QString &url);
 
-// Each page under its recorded address, the normal form of its final address,
-// and the other-scheme twins of both; the first page to claim a form keeps it.
+// Each page under its recorded address, the normal forms of it and of its
+// final address, then under the addresses that redirected to it, and the
+// other-scheme twins of all; the first page to claim a form keeps it.
 URLIndex urlIndex(const CrawlManifest &manifest);
 
 // "../" + the folder name encoded for a URL path + "/snapshot.html" + fragment.

@@ -3,6 +3,8 @@
 
 #include "platform/core/LibraryJson.h"
 
+#include <QJsonArray>
+
 QJsonObject CrawlPageRecord::toJson() const
 {
     QJsonObject object;
@@ -15,6 +17,8 @@ QJsonObject CrawlPageRecord::toJson() const
         object.insert(u"browserHint"_qs, *browserHint);
     if (engine)
         object.insert(u"engine"_qs, *engine);
+    if (!aliases.isEmpty())
+        object.insert(u"aliases"_qs, QJsonArray::fromStringList(aliases));
     return object;
 }
 
@@ -29,6 +33,7 @@ Expected<CrawlPageRecord, QString> CrawlPageRecord::fromJson(const QJsonObject &
     record.depth = reader.integer(u"depth"_qs);
     record.browserHint = reader.optionalString(u"browserHint"_qs);
     record.engine = reader.optionalString(u"engine"_qs);
+    record.aliases = reader.optionalStringList(u"aliases"_qs).value_or(QStringList());
     if (!reader.ok())
         return unexpected(reader.error());
     return record;

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,9 @@ struct CrawlPageRecord {
     qint64 depth = 0;
     std::optional<QString> browserHint; // reasons to capture the page in the browser
     std::optional<QString> engine; // "browser" when the browser engine saved it
+    // Other addresses that led to the page (redirects), normal form; links to
+    // them are links to the page.
+    QStringList aliases;
 
     QJsonObject toJson() const;
     static Expected<CrawlPageRecord, QString> fromJson(const QJsonObject &object);

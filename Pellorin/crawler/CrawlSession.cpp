@@ -11,19 +11,27 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
+#include "platform/core/Log.h"
+
 #include <qcoro/qcoronetwork.h>
 
 namespace {
 
+// The detail of a time-out that was the whole request's, not a silence.
+const QString deadlineDetail = QStringLiteral("deadline");
+
 bool isRetryable(const CrawlError &error)
 {
-    return error.code == CrawlError::Code::timedOut || error.code == CrawlError::Code::connectionLost;
+    return (error.code == CrawlError::Code::timedOut && error.detail != deadlineDetail)
+        || error.code == CrawlError::Code::connectionLost;
 }
 
 struct RequestState {
     QByteArray body;
     bool tooLarge = false;
+    bool truncated = false;
     bool timedOut = false;
+    bool pastDeadline = false;
     bool finished = false;
     qint64 lastActivityMs = 0;
 };
@@ -40,6 +48,7 @@ QCoro::Task<> abortOnTimeOut(std::shared_ptr<CrawlClock> clock, QPointer<QNetwor
         if (now >= deadline) {
             if (!state->finished && reply && !reply->isFinished()) {
                 state->timedOut = true;
+                state->pastDeadline = now >= wholeDeadlineMs;
                 reply->abort();
             }
             co_return;
@@ -99,19 +108,32 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::get(QUrl url, Req
     // Redirects are followed here rather than by the network layer, which
     // can leave the headers of a redirect response mixed into the final one.
     const std::shared_ptr<CrawlClock> clock = m_options.clock;
-    const qint64 deadline = clock->nowMs()
-        + (request.timeoutMs > 0 ? qMin(request.timeoutMs, m_options.resourceTimeoutMs) : m_options.resourceTimeoutMs);
+    const qint64 wholeMs
+        = request.timeoutMs > 0 ? qMin(request.timeoutMs, m_options.resourceTimeoutMs) : m_options.resourceTimeoutMs;
+    const qint64 deadline = clock->nowMs() + wholeMs;
     QUrl current = url;
+    QList<QUrl> redirectedFrom;
     for (int hop = 0;; ++hop) {
         auto response = co_await requestOnce(current, request, qMax<qint64>(deadline - clock->nowMs(), 1));
-        if (!response)
+        if (!response) {
+            if (response.error().code == CrawlError::Code::timedOut && response.error().detail == deadlineDetail)
+                Log::warning(QStringLiteral("CrawlSession: %1 took more than %2 s in all; given up")
+                                 .arg(Log::redactedURL(url))
+                                 .arg(double(wholeMs) / 1000.0));
+            else if (response.error().code == CrawlError::Code::bodyTooLarge)
+                Log::warning(QStringLiteral("CrawlSession: %1 is larger than %2 bytes; refused")
+                                 .arg(Log::redactedURL(url))
+                                 .arg(request.maxBodyBytes));
             co_return response;
+        }
         const int status = response->statusCode;
         const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
         if (!redirect || response->location.isEmpty()) {
             response->requestedURL = url;
+            response->redirectedFrom = redirectedFrom;
             co_return response;
         }
+        redirectedFrom.append(current);
         if (hop >= maximumRedirects)
             co_return unexpected(CrawlError::of(CrawlError::Code::network, tr("Too many redirects.")));
         const QUrl next = current.resolved(QUrl(QString::fromUtf8(response->location), QUrl::TolerantMode));
@@ -144,11 +166,12 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
     auto state = std::make_shared<RequestState>();
     state->lastActivityMs = clock->nowMs();
     const qint64 cap = request.maxBodyBytes;
+    const bool truncate = request.truncateAtLimit && cap > 0;
 
     QNetworkReply *raw = reply.data();
-    connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, state, cap] {
+    connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, state, cap, truncate] {
         const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (cap <= 0 || (status >= 300 && status < 400))
+        if (cap <= 0 || truncate || (status >= 300 && status < 400))
             return;
         const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > cap) {
@@ -156,9 +179,17 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
             raw->abort();
         }
     });
-    connect(raw, &QNetworkReply::readyRead, raw, [raw, state, cap, clock] {
+    connect(raw, &QNetworkReply::readyRead, raw, [raw, state, cap, clock, truncate] {
         state->lastActivityMs = clock->nowMs();
+        if (state->truncated)
+            return;
         state->body += raw->readAll();
+        if (truncate && state->body.size() >= cap) {
+            state->body.truncate(cap);
+            state->truncated = true;
+            raw->abort();
+            return;
+        }
         if (cap > 0 && state->body.size() > cap) {
             state->tooLarge = true;
             state->body.clear();
@@ -174,14 +205,18 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
     state->finished = true;
     m_outstanding.remove(raw);
     raw->deleteLater();
-    if (!state->tooLarge && raw->bytesAvailable() > 0)
+    if (!state->tooLarge && !state->truncated && raw->bytesAvailable() > 0)
         state->body += raw->readAll();
-    if (state->tooLarge || (cap > 0 && state->body.size() > cap))
+    if (truncate && state->body.size() > cap) {
+        state->body.truncate(cap);
+        state->truncated = true;
+    }
+    if (state->tooLarge || (cap > 0 && !truncate && state->body.size() > cap))
         co_return unexpected(CrawlError::of(CrawlError::Code::bodyTooLarge, QString::number(cap)));
     if (state->timedOut)
-        co_return unexpected(CrawlError::of(CrawlError::Code::timedOut));
+        co_return unexpected(CrawlError::of(CrawlError::Code::timedOut, state->pastDeadline ? deadlineDetail : QString()));
 
-    const QNetworkReply::NetworkError error = raw->error();
+    const QNetworkReply::NetworkError error = state->truncated ? QNetworkReply::NoError : raw->error();
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     switch (error) {
     case QNetworkReply::TimeoutError:
@@ -207,6 +242,7 @@ QCoro::Task<Expected<CrawlResponse, CrawlError>> CrawlSession::requestOnce(
     response.body = std::move(state->body);
     response.contentType = raw->rawHeader("Content-Type");
     response.location = raw->rawHeader("Location");
+    response.truncated = state->truncated;
     co_return response;
 }
 

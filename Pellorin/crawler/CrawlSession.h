@@ -27,6 +27,10 @@ struct CrawlResponse {
     QByteArray body;
     QByteArray contentType; // the header as sent, or empty
     QByteArray location; // the Location header of a redirect
+    // Each address that answered with a redirect on the way, the requested
+    // one first; empty when none did.
+    QList<QUrl> redirectedFrom;
+    bool truncated = false; // only the first RequestOptions::maxBodyBytes of the body
     bool isSuccess() const { return statusCode >= 200 && statusCode <= 299; }
 };
 
@@ -43,7 +47,9 @@ public:
         QString userAgent;
         QString acceptLanguage; // empty: the first preferred language of the user, else "en"
         qint64 requestTimeoutMs = 30000; // no data for this long: timed out
-        qint64 resourceTimeoutMs = 120000; // a whole request never takes longer
+        // A whole request, redirects included, never takes longer: a server
+        // that trickles a byte now and then holds no worker beyond it.
+        qint64 resourceTimeoutMs = 30000;
         qint64 retryDelayMs = 1000;
         // The run's wish; Qt 6.4 keeps its own fixed limit of six connections
         // per host, so at most six workers have a request open to one host.
@@ -55,6 +61,9 @@ public:
         std::optional<QString> referer;
         qint64 timeoutMs = 0; // whole-request limit below the resource time-out; 0: none
         qint64 maxBodyBytes = 0; // 0: no limit
+        // A body above maxBodyBytes ends the request but keeps its first
+        // maxBodyBytes, marked `truncated`, instead of failing it.
+        bool truncateAtLimit = false;
     };
 
     // A user agent for runs whose caller gives none: a current desktop browser's.
@@ -76,7 +85,8 @@ public:
 
     // A page request with its bounded retry: a 5xx answer is asked again once
     // after the retry delay; a time-out or a lost connection (first, or on
-    // that repeat) gets one last try after another delay. A body above
+    // that repeat) gets one last try after another delay; a request that ran
+    // out of its whole time is not asked again. A body above
     // `maxBodyBytes` (0: no limit) fails with bodyTooLarge and is not retried.
     QCoro::Task<Expected<CrawlResponse, CrawlError>> fetch(QUrl url, qint64 maxBodyBytes = 0);
 

@@ -339,6 +339,7 @@ void CrawlSessionController::startDownload()
     config.depth = 0;
     config.maxPages = selected.size();
     auto writer = std::make_shared<CrawlItemWriter>(config, *m_sessionID, *m_modelContext, m_services.library);
+    writer->setRecordedDepth(m_activeConfig->depth);
     auto frontier = makeFrontier(selected.size(), config.politenessDelayMs);
 
     m_writer = writer;

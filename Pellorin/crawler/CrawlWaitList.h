@@ -2,6 +2,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <vector>
 
 // Coroutines suspended until someone wakes them all, in the order in which

@@ -5,9 +5,43 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const QString stylesheetSelector = QStringLiteral("link[rel~=(?i)stylesheet][href]");
+// Every icon a page names: "icon", "shortcut icon", "apple-touch-icon", "mask-icon".
+const QString iconSelector = QStringLiteral("link[rel~=(?i)icon][href]");
+const QString preloadSelector = QStringLiteral("link[rel~=(?i)preload][href]");
+const QString srcsetSelector = QStringLiteral("img[srcset], source[srcset]");
+
+const QRegularExpression &cssImportPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("@import\\s*(?:url\\(\\s*(['\"]?)([^'\")]+)\\1\\s*\\)|(['\"])([^'\"]+)\\3)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+const QRegularExpression &resourceHintPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("(^|\\s)(preload|modulepreload|prefetch|prerender|preconnect|dns-prefetch)(\\s|$)"));
+    return pattern;
+}
+
+// What a preload link fetches, by its "as": a style sheet, an image or a
+// font (kept as it is, like an image); nothing for what an offline copy
+// leaves out (scripts, documents).
+std::optional<HTMLLinkExtractor::AssetKind> preloadKind(HtmlNode &link)
+{
+    const QString as = link.attributeValue(QStringLiteral("as")).trimmed().toLower();
+    if (as == u"style")
+        return HTMLLinkExtractor::AssetKind::stylesheet;
+    if (as == u"image" || as == u"font")
+        return HTMLLinkExtractor::AssetKind::image;
+    return std::nullopt;
+}
 
 const QRegularExpression &jsLayoutLibraryPattern()
 {
@@ -35,6 +69,93 @@ const QRegularExpression &cssURLPattern()
 }
 
 namespace HTMLLinkExtractor {
+
+QList<CSSReference> cssReferences(QStringView css)
+{
+    const QString text = css.toString();
+    QList<CSSReference> out;
+    auto imports = cssImportPattern().globalMatch(text);
+    while (imports.hasNext()) {
+        const auto match = imports.next();
+        const QString reference = (match.capturedLength(2) > 0 ? match.captured(2) : match.captured(4)).trimmed();
+        out.append({ match.capturedStart(), match.capturedEnd(), reference, true });
+    }
+    const QList<CSSReference> importRules = out;
+    auto insideImport = [&](qsizetype position) {
+        return std::any_of(importRules.begin(), importRules.end(),
+            [position](const CSSReference &rule) { return position >= rule.start && position < rule.end; });
+    };
+    auto urls = cssURLPattern().globalMatch(text);
+    while (urls.hasNext()) {
+        const auto match = urls.next();
+        if (insideImport(match.capturedStart()))
+            continue;
+        out.append({ match.capturedStart(), match.capturedEnd(), match.captured(2).trimmed(), false });
+    }
+    std::sort(out.begin(), out.end(), [](const CSSReference &a, const CSSReference &b) { return a.start < b.start; });
+    return out;
+}
+
+QString rewriteCSS(const QString &css, const CSSReplacement &replacement)
+{
+    const QList<CSSReference> references = cssReferences(css);
+    QString output;
+    qsizetype position = 0;
+    bool replaced = false;
+    for (const CSSReference &reference : references) {
+        const auto target = replacement(reference);
+        if (!target)
+            continue;
+        output += QStringView(css).mid(position, reference.start - position);
+        QString quoted = *target;
+        quoted.replace(u'"', QStringLiteral("%22"));
+        output += (reference.isImport ? u"@import url(\""_qs : u"url(\""_qs) + quoted + u"\")"_qs;
+        position = reference.end;
+        replaced = true;
+    }
+    if (!replaced)
+        return css;
+    output += QStringView(css).mid(position);
+    return output;
+}
+
+QList<SrcsetCandidate> parseSrcset(const QString &value)
+{
+    // The attribute's grammar: a URL (which may hold commas but no blanks),
+    // then descriptors up to the next comma.
+    QList<SrcsetCandidate> out;
+    const qsizetype length = value.size();
+    qsizetype i = 0;
+    while (i < length) {
+        while (i < length && (value[i].isSpace() || value[i] == u','))
+            ++i;
+        if (i >= length)
+            break;
+        const qsizetype urlStart = i;
+        while (i < length && !value[i].isSpace())
+            ++i;
+        QString url = value.mid(urlStart, i - urlStart);
+        QString descriptor;
+        if (url.endsWith(u',')) {
+            while (url.endsWith(u','))
+                url.chop(1);
+        } else {
+            const qsizetype descriptorStart = i;
+            int depth = 0;
+            while (i < length && (value[i] != u',' || depth > 0)) {
+                if (value[i] == u'(')
+                    ++depth;
+                else if (value[i] == u')' && depth > 0)
+                    --depth;
+                ++i;
+            }
+            descriptor = value.mid(descriptorStart, i - descriptorStart).simplified();
+        }
+        if (!url.isEmpty())
+            out.append({ url, descriptor });
+    }
+    return out;
+}
 
 std::optional<QUrl> resolveAssetURL(const QString &reference, const QUrl &base)
 {
@@ -79,23 +200,47 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parse(const QString &html, cons
         page->links.append(*link);
     }
 
-    for (HtmlNode *image : doc.select(QStringLiteral("img[src]"))) {
-        if (auto url = resolveAssetURL(image->attributeValue(QStringLiteral("src")), page->effectiveBase))
+    const QUrl &base = page->effectiveBase;
+    auto addImage = [&](const QString &reference) {
+        if (auto url = resolveAssetURL(reference, base); url && !page->assets.contains(*url))
             page->assets.insert(*url, AssetKind::image);
+    };
+    for (HtmlNode *image : doc.select(QStringLiteral("img[src], video[poster]")))
+        addImage(image->attributeValue(image->tagName().toLower() == u"video" ? QStringLiteral("poster") : QStringLiteral("src")));
+    for (HtmlNode *element : doc.select(srcsetSelector)) {
+        for (const SrcsetCandidate &candidate : parseSrcset(element->attributeValue(QStringLiteral("srcset"))))
+            addImage(candidate.url);
     }
+    for (HtmlNode *icon : doc.select(iconSelector))
+        addImage(icon->attributeValue(QStringLiteral("href")));
     for (HtmlNode *link : doc.select(stylesheetSelector)) {
-        if (auto url = resolveAssetURL(link->attributeValue(QStringLiteral("href")), page->effectiveBase))
+        if (auto url = resolveAssetURL(link->attributeValue(QStringLiteral("href")), base))
             page->assets.insert(*url, AssetKind::stylesheet);
     }
-    for (HtmlNode *style : doc.select(QStringLiteral("style"))) {
-        auto matches = cssURLPattern().globalMatch(style->rawData());
-        while (matches.hasNext()) {
-            const auto match = matches.next();
-            if (auto url = resolveAssetURL(match.captured(2), page->effectiveBase)) {
-                if (!page->assets.contains(*url))
-                    page->assets.insert(*url, AssetKind::image);
+    for (HtmlNode *link : doc.select(preloadSelector)) {
+        const auto kind = preloadKind(*link);
+        if (!kind)
+            continue;
+        if (*kind == AssetKind::image)
+            addImage(link->attributeValue(QStringLiteral("href")));
+        else if (auto url = resolveAssetURL(link->attributeValue(QStringLiteral("href")), base))
+            page->assets.insert(*url, AssetKind::stylesheet);
+    }
+    auto addCSS = [&](const QString &css) {
+        for (const CSSReference &reference : cssReferences(css)) {
+            if (!reference.isImport) {
+                addImage(reference.reference);
+            } else if (auto url = resolveAssetURL(reference.reference, base)) {
+                page->assets.insert(*url, AssetKind::stylesheet);
             }
         }
+    };
+    for (HtmlNode *style : doc.select(QStringLiteral("style")))
+        addCSS(style->rawData());
+    for (HtmlNode *element : doc.select(QStringLiteral("[style]"))) {
+        const QString css = element->attributeValue(QStringLiteral("style"));
+        if (css.contains(u"url(", Qt::CaseInsensitive))
+            addCSS(css);
     }
     return page;
 }
@@ -217,39 +362,78 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
             return std::nullopt;
         return u"assets/"_qs + *it;
     };
+    // A reference left as written would resolve against the saved file's
+    // own folder, where nothing lies: it keeps the address it had instead.
+    auto absolute = [&](const QString &reference) -> std::optional<QString> {
+        auto url = resolveCrawlReference(reference, base);
+        if (!url || url->isRelative())
+            return std::nullopt;
+        return url->toString(QUrl::FullyEncoded);
+    };
+    auto pointAt = [&](HtmlNode *element, const QString &attribute) {
+        const QString value = element->attributeValue(attribute);
+        if (value.trimmed().startsWith(u"data:"))
+            return;
+        if (auto local = localName(value))
+            element->setAttribute(attribute, *local);
+        else if (auto kept = absolute(value))
+            element->setAttribute(attribute, *kept);
+    };
 
-    for (HtmlNode *image : doc.select(QStringLiteral("img[src]"))) {
-        if (auto local = localName(image->attributeValue(QStringLiteral("src")))) {
-            image->setAttribute(QStringLiteral("src"), *local);
-            image->removeAttribute(QStringLiteral("srcset"));
-            image->removeAttribute(QStringLiteral("sizes"));
+    for (HtmlNode *image : doc.select(QStringLiteral("img[src]")))
+        pointAt(image, QStringLiteral("src"));
+    for (HtmlNode *video : doc.select(QStringLiteral("video[poster]")))
+        pointAt(video, QStringLiteral("poster"));
+    // A candidate that was not saved goes: a browser that picked it would
+    // show nothing, while without it the saved ones or `src` show.
+    for (HtmlNode *element : doc.select(srcsetSelector)) {
+        QStringList kept;
+        for (const SrcsetCandidate &candidate : parseSrcset(element->attributeValue(QStringLiteral("srcset")))) {
+            if (auto local = localName(candidate.url))
+                kept.append(candidate.descriptor.isEmpty() ? *local : *local + u' ' + candidate.descriptor);
+        }
+        if (kept.isEmpty()) {
+            element->removeAttribute(QStringLiteral("srcset"));
+            element->removeAttribute(QStringLiteral("sizes"));
+        } else {
+            element->setAttribute(QStringLiteral("srcset"), kept.join(QStringLiteral(", ")));
         }
     }
-    for (HtmlNode *link : doc.select(stylesheetSelector)) {
-        if (auto local = localName(link->attributeValue(QStringLiteral("href"))))
-            link->setAttribute(QStringLiteral("href"), *local);
+    QList<HtmlNode *> hints;
+    for (HtmlNode *link : doc.select(QStringLiteral("link[href]"))) {
+        // A hint to fetch something early that was not saved would only send
+        // the saved page to the network.
+        const QString rel = link->attributeValue(QStringLiteral("rel")).toLower();
+        if (resourceHintPattern().match(rel).hasMatch() && !localName(link->attributeValue(QStringLiteral("href")))) {
+            hints.append(link);
+            continue;
+        }
+        pointAt(link, QStringLiteral("href"));
     }
+    for (auto it = hints.rbegin(); it != hints.rend(); ++it)
+        (*it)->detach();
+    const CSSReplacement cssTarget = [&](const CSSReference &reference) -> std::optional<QString> {
+        if (reference.reference.startsWith(u"data:") || reference.reference.startsWith(u'#'))
+            return std::nullopt;
+        if (auto local = localName(reference.reference))
+            return local;
+        return absolute(reference.reference);
+    };
     for (HtmlNode *style : doc.select(QStringLiteral("style"))) {
         const QString data = style->rawData();
         if (data.isEmpty())
             continue;
-        QString output;
-        qsizetype position = 0;
-        auto matches = cssURLPattern().globalMatch(data);
-        while (matches.hasNext()) {
-            const auto match = matches.next();
-            auto local = localName(match.captured(2));
-            if (!local)
-                continue;
-            output += QStringView(data).mid(position, match.capturedStart() - position);
-            output += u"url(\""_qs + *local + u"\")"_qs;
-            position = match.capturedEnd();
-        }
-        if (output.isEmpty())
-            continue;
-        output += QStringView(data).mid(position);
+        const QString output = rewriteCSS(data, cssTarget);
         if (output != data)
             style->replaceContentsWithRawData(output);
+    }
+    for (HtmlNode *element : doc.select(QStringLiteral("[style]"))) {
+        const QString css = element->attributeValue(QStringLiteral("style"));
+        if (!css.contains(u"url(", Qt::CaseInsensitive))
+            continue;
+        const QString output = rewriteCSS(css, cssTarget);
+        if (output != css)
+            element->setAttribute(QStringLiteral("style"), output);
     }
     for (HtmlNode *anchor : doc.select(QStringLiteral("a[href]"))) {
         if (auto resolved = resolveCrawlReference(anchor->attributeValue(QStringLiteral("href")), base))

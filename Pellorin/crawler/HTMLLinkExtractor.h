@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,14 +44,39 @@ struct ParsedPage {
 
 Expected<std::shared_ptr<ParsedPage>, HtmlError> parse(const QString &html, const QUrl &pageURL);
 
+// One reference in CSS text: `@import "x"`, `@import url(x)` (an import, the
+// whole rule up to the address) or any other `url(x)`. In order of place.
+struct CSSReference {
+    qsizetype start = 0;
+    qsizetype end = 0; // one past the referring text
+    QString reference; // trimmed, as written
+    bool isImport = false;
+};
+QList<CSSReference> cssReferences(QStringView css);
+// `css` with each reference whose `replacement` gives a text pointed there;
+// the rest stays as written. An import stays an import.
+using CSSReplacement = std::function<std::optional<QString>(const CSSReference &)>;
+QString rewriteCSS(const QString &css, const CSSReplacement &replacement);
+
+// The candidates of a srcset attribute: each address with its descriptors
+// ("2x", "640w"), in order.
+struct SrcsetCandidate {
+    QString url;
+    QString descriptor;
+};
+QList<SrcsetCandidate> parseSrcset(const QString &value);
+
 std::optional<QUrl> resolveAssetURL(const QString &reference, const QUrl &base);
 QString pageTitle(const HtmlDocument &document);
 std::optional<QString> jsLayoutHints(const ParsedPage &page);
 bool looksLikeAppShell(const HtmlDocument &document);
 QString assetFileName(const QUrl &assetURL);
 
-// Points downloaded assets at "assets/<name>", makes links absolute, removes
-// scripts and base elements and declares UTF-8; returns the whole document.
+// Points downloaded assets at "assets/<name>" (images and their srcset
+// candidates, stylesheets, icons, url() references of style elements and
+// attributes), makes links and assets that were not saved absolute, drops
+// srcset candidates that were not saved, removes scripts and base elements
+// and declares UTF-8; returns the whole document.
 // `assetNames` maps asset addresses (as in `assets`) to their stored names.
 Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames);
 

@@ -3,6 +3,7 @@
 
 #include "Pellorin/crawler/CrawlSession.h"
 #include "Pellorin/crawler/CrawlTextDecoding.h"
+#include "platform/core/Log.h"
 
 QString RobotsStore::originKey(const QUrl &url)
 {
@@ -21,11 +22,17 @@ QCoro::Task<bool> RobotsStore::isAllowed(const QUrl &url, CrawlSession &session)
         co_return true;
     const QString key = originKey(url);
     const QString path = url.path(QUrl::FullyDecoded);
+    if (auto reading = m_reading.value(key))
+        co_await reading->wait();
     auto cached = m_cache.constFind(key);
     if (cached != m_cache.constEnd())
         co_return cached->isAllowed(path);
+    auto reading = std::make_shared<CrawlWaitList>();
+    m_reading.insert(key, reading);
     const RobotsRules rules = co_await fetchRules(QUrl(key), session);
     m_cache.insert(key, rules);
+    m_reading.remove(key);
+    reading->resumeAll();
     co_return rules.isAllowed(path);
 }
 
@@ -35,10 +42,21 @@ QCoro::Task<RobotsRules> RobotsStore::fetchRules(const QUrl &origin, CrawlSessio
     address.setPath(QStringLiteral("/robots.txt"));
     if (!address.isValid() || address.host().isEmpty())
         co_return RobotsRules();
-    const auto response = co_await session.get(address);
+    CrawlSession::RequestOptions request;
+    request.maxBodyBytes = maximumFileBytes;
+    request.truncateAtLimit = true;
+    const auto response = co_await session.get(address, request);
     if (!response || response->statusCode != 200)
         co_return RobotsRules();
-    const auto text = decodeText(response->body, CrawlTextEncoding::utf8);
+    QByteArray body = response->body;
+    if (response->truncated) {
+        // The cut may fall inside a line, or inside a character.
+        body.truncate(body.lastIndexOf('\n') + 1);
+        Log::warning(QStringLiteral("RobotsStore: %1 is larger than %2 KiB; only its first %2 KiB are read")
+                         .arg(Log::redactedURL(address))
+                         .arg(maximumFileBytes / 1024));
+    }
+    const auto text = decodeText(body, CrawlTextEncoding::utf8);
     if (!text)
         co_return RobotsRules();
     co_return RobotsRules::parse(*text);

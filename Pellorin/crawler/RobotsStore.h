@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/crawler/CrawlWaitList.h"
 #include "Pellorin/crawler/RobotsRules.h"
 
 #include <QHash>
@@ -9,6 +10,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+
 class CrawlSession;
 
 // The robots.txt answers of one crawl run. Each origin's file is read once
@@ -16,6 +19,10 @@ class CrawlSession;
 // Lives on the session's thread; callers are coroutines there.
 class RobotsStore {
 public:
+    // A larger file is read this far (whole lines): its rules beyond are lost,
+    // and a server cannot make the crawl hold more.
+    static constexpr qint64 maximumFileBytes = 512 * 1024;
+
     // Whether the page at `url` may be fetched. `url` is the address to be
     // requested; its robots.txt comes from the same scheme, host and port.
     QCoro::Task<bool> isAllowed(const QUrl &url, CrawlSession &session);
@@ -29,4 +36,7 @@ public:
 
 private:
     QHash<QString, RobotsRules> m_cache;
+    // Origins whose file is being read: other pages of them wait for it
+    // rather than ask again.
+    QHash<QString, std::shared_ptr<CrawlWaitList>> m_reading;
 };

@@ -136,6 +136,36 @@ int StaticCrawlEngine::workerCount(qint64 maxParallelDownloads)
     return int(qBound(qint64(1), maxParallelDownloads, qint64(maximumWorkers)));
 }
 
+namespace {
+
+int effectivePort(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.port(scheme == u"https" ? 443 : scheme == u"http" ? 80 : -1);
+}
+
+bool isDefaultPort(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    const int port = effectivePort(url);
+    return (scheme == u"http" && port == 80) || (scheme == u"https" && port == 443);
+}
+
+} // namespace
+
+bool StaticCrawlEngine::isSameService(const QUrl &link, const QUrl &start)
+{
+    // The same scheme and port; or the site's plain and secure addresses,
+    // which a site moving to https links between. Another port of the same
+    // host is another program (an admin console, a database).
+    const QString scheme = link.scheme().toLower();
+    if (scheme != u"http" && scheme != u"https")
+        return false;
+    if (scheme == start.scheme().toLower() && effectivePort(link) == effectivePort(start))
+        return true;
+    return isDefaultPort(link) && isDefaultPort(start);
+}
+
 bool StaticCrawlEngine::isInScope(const QUrl &link) const
 {
     return isInScope(link, m_config);
@@ -149,6 +179,8 @@ bool StaticCrawlEngine::isInScope(const QUrl &link, const CrawlConfiguration &co
     const QString startHost = config.startURL.host().toLower();
     if (host.isEmpty() || startHost.isEmpty())
         return false;
+    if (!isSameService(link, config.startURL))
+        return false;
     if (host == startHost)
         return true;
     const auto withoutWWW = [](const QString &name) { return name.startsWith(u"www.") ? name.mid(4) : name; };
@@ -159,6 +191,20 @@ bool StaticCrawlEngine::isInScope(const QUrl &link, const CrawlConfiguration &co
         return host == base || host.endsWith(u'.' + base);
     }
     return false;
+}
+
+void StaticCrawlEngine::reportRedirects(const QList<QUrl> &sources, const QUrl &target) const
+{
+    if (sources.isEmpty() || !m_writer)
+        return;
+    // Queued ahead of the page's own save, and ahead of the end of the run.
+    QMetaObject::invokeMethod(
+        m_writer.data(),
+        [writer = m_writer, sources, target] {
+            if (writer)
+                writer->addRedirectSources(sources, target);
+        },
+        Qt::QueuedConnection);
 }
 
 void StaticCrawlEngine::emitEvent(const CrawlEvent &event) const
@@ -245,6 +291,7 @@ QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run,
         co_return out;
     }
     out.finalURL = fetchedFinalURL(*response);
+    out.redirectedFrom = response->redirectedFrom;
     if (crawlURLKey(out.finalURL) != crawlURLKey(url) && !run.frontier->claimVisited(out.finalURL)) {
         out.outcome = PageFetch::Outcome::redirectedToVisitedPage;
         co_return out;
@@ -324,6 +371,8 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         fail(fetched.failure);
         co_return;
     }
+    if (fetched.outcome != PageFetch::Outcome::notHTML)
+        reportRedirects(fetched.redirectedFrom, fetched.finalURL);
     // A saved copy of the same page exists or will; content that is not a
     // page is no part of an offline copy.
     if (fetched.outcome != PageFetch::Outcome::page) {

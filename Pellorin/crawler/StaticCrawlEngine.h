@@ -55,9 +55,13 @@ public:
     static int workerCount(qint64 maxParallelDownloads);
     // Whether a link found on any page belongs to the crawl: every link with
     // allowExternalDomains; else the start host, with or without "www.", and
-    // with includeSubdomains every host of the start host's site.
+    // with includeSubdomains every host of the start host's site, each on
+    // the start address's scheme and port (isSameService).
     bool isInScope(const QUrl &link) const;
     static bool isInScope(const QUrl &link, const CrawlConfiguration &config);
+    // Same scheme and port (default ports filled in), or http on 80 and
+    // https on 443 for each other.
+    static bool isSameService(const QUrl &link, const QUrl &start);
 
     // Runs until the frontier hands out no more pages, then returns on the
     // calling thread. The frontier must live on the calling thread without a
@@ -73,6 +77,7 @@ private:
         Outcome outcome = Outcome::failed;
         QString failure; // the message of a failed page
         QUrl finalURL; // as fetched
+        QList<QUrl> redirectedFrom; // addresses that redirected on the way
         std::shared_ptr<HTMLLinkExtractor::ParsedPage> page;
         std::optional<QString> hints;
     };
@@ -83,6 +88,8 @@ private:
     QCoro::Task<> scanPage(Run &run, QUrl url, qint64 depth) const;
     QCoro::Task<> downloadPage(Run &run, QUrl url, qint64 depth) const;
     void emitEvent(const CrawlEvent &event) const;
+    // Tells the writer which addresses led to `target`, on its thread.
+    void reportRedirects(const QList<QUrl> &sources, const QUrl &target) const;
 
     CrawlConfiguration m_config;
     QPointer<CrawlItemWriter> m_writer;

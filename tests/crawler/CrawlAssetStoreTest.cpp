@@ -124,8 +124,8 @@ TEST(CrawlAssetStore, StylesheetsBringTheirOwnAssets)
         u".a { background: url(\"%1\"); }\n"
         "@font-face { src: url(\"%2\"); }\n"
         ".b { background: url(data:image/png;base64,AAAA); }\n"
-        ".c { background: url(missing.png); }\n"
-        ".d { background: url(\"%1\"); }\n"_qs.arg(bg, font));
+        ".c { background: url(\"%3\"); }\n"
+        ".d { background: url(\"%1\"); }\n"_qs.arg(bg, font, f.server.url(u"/css/missing.png"_qs).toString()));
     ASSERT_EQ(sheet->nested.size(), 2);
     EXPECT_EQ(sheet->nested[0], (CrawlAssetStore::StoredAsset { bg, "BG" }));
     EXPECT_EQ(sheet->nested[1], (CrawlAssetStore::StoredAsset { font, "FONT" }));
@@ -145,7 +145,7 @@ TEST(CrawlAssetStore, StylesheetsBringTheirOwnAssets)
     EXPECT_EQ(f.server.requestCount("/css/site.css"), 1);
 }
 
-TEST(CrawlAssetStore, StylesheetsWithNothingToReplaceStayByteForByte)
+TEST(CrawlAssetStore, StylesheetsKeepEveryByteButTheirReferences)
 {
     Fixture f;
     const std::string plain = "body { color: red; }\r\n/* url() */\n";
@@ -157,9 +157,54 @@ TEST(CrawlAssetStore, StylesheetsWithNothingToReplaceStayByteForByte)
     auto b = f.store_(u"/legacy.css"_qs, AssetKind::stylesheet);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->asset.data, QByteArray::fromStdString(plain));
-    EXPECT_EQ(b->asset.data, QByteArray::fromStdString(legacy));
-    EXPECT_TRUE(b->nested.isEmpty());
-    EXPECT_EQ(f.server.requestCount("/x.png"), 0);
+    // A sheet that is not UTF-8 still brings its images; its own bytes stay.
+    const QString x = HTMLLinkExtractor::assetFileName(f.server.url(u"/x.png"_qs));
+    EXPECT_EQ(b->asset.data, QByteArray("p::before { content: \"\xe9\"; background: url(\"") + x.toLatin1() + "\"); }");
+    ASSERT_EQ(b->nested.size(), 1);
+    EXPECT_EQ(b->nested[0].name, x);
+}
+
+TEST(CrawlAssetStore, ImportsAreReadAsStylesheetsToTheEndOfTheChain)
+{
+    Fixture f;
+    f.server.respond("/css/main.css", body("@import url(\"base.css\");\n@import 'print.css' print;\n"
+                                           "@font-face { src: url(../fonts/f.woff2) }\n", "text/css"));
+    f.server.respond("/css/base.css", body("@import \"deep/reset.css\";\nh1 { background: url(../img/h1.svg) }\n", "text/css"));
+    // Back up the chain: read once, and nobody waits for ever.
+    f.server.respond("/css/deep/reset.css", body("@import url(../main.css);\nhtml { background: url(bg.png) }\n", "text/css"));
+    f.server.respond("/css/print.css", body("p { color: black }\n", "text/css"));
+    f.server.respond("/fonts/f.woff2", body("FONT", "font/woff2"));
+    f.server.respond("/img/h1.svg", body("<svg/>", "image/svg+xml"));
+    f.server.respond("/css/deep/bg.png", body("BG", "image/png"));
+    auto name = [&](const char *path) { return HTMLLinkExtractor::assetFileName(f.server.url(QString::fromLatin1(path))); };
+
+    auto main = f.store_(u"/css/main.css"_qs, AssetKind::stylesheet);
+    ASSERT_TRUE(main.has_value());
+    EXPECT_EQ(QString::fromUtf8(main->asset.data),
+        u"@import url(\"%1\");\n@import url(\"%2\") print;\n@font-face { src: url(\"%3\") }\n"_qs.arg(
+            name("/css/base.css"), name("/css/print.css"), name("/fonts/f.woff2")));
+    QStringList nested;
+    QHash<QString, QByteArray> data;
+    for (const auto &asset : main->nested) {
+        nested << asset.name;
+        data.insert(asset.name, asset.data);
+    }
+    nested.sort();
+    QStringList expected { name("/css/base.css"), name("/css/print.css"), name("/fonts/f.woff2"),
+        name("/css/deep/reset.css"), name("/img/h1.svg"), name("/css/deep/bg.png") };
+    expected.sort();
+    EXPECT_EQ(nested, expected);
+    EXPECT_EQ(QString::fromUtf8(data.value(name("/css/base.css"))),
+        u"@import url(\"%1\");\nh1 { background: url(\"%2\") }\n"_qs.arg(name("/css/deep/reset.css"), name("/img/h1.svg")));
+    EXPECT_EQ(QString::fromUtf8(data.value(name("/css/deep/reset.css"))),
+        u"@import url(\"%1\");\nhtml { background: url(\"%2\") }\n"_qs.arg(name("/css/main.css"), name("/css/deep/bg.png")));
+    for (const char *path : { "/css/main.css", "/css/base.css", "/css/deep/reset.css", "/css/print.css" })
+        EXPECT_EQ(f.server.requestCount(path), 1) << path;
+
+    // A page that finds the imported sheet first gets the rest of the chain too.
+    auto base = f.store_(u"/css/base.css"_qs, AssetKind::stylesheet, u"/other.html"_qs);
+    ASSERT_TRUE(base.has_value());
+    EXPECT_EQ(base->nested.size(), 6); // main.css among them, through the cycle
 }
 
 TEST(CrawlAssetStore, StylesheetsReferringToEachOtherDoNotWaitForEver)

@@ -6,6 +6,7 @@
 #include "Pellorin/crawler/CrawlFrontier.h"
 #include "Pellorin/crawler/CrawlItemWriter.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
+#include "Pellorin/crawler/StaticCrawlEngine.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/objectstore/FetchDescriptor.h"
 
@@ -233,7 +234,8 @@ TEST(CrawlSessionController, DownloadsTheChosenPagesInDiscoveryOrderAndRelinksTh
     EXPECT_EQ(manifest.sessionID, *controller.sessionID());
     EXPECT_TRUE(manifest.finishedAt);
     EXPECT_EQ(manifest.stats, (CrawlManifest::Stats { 2, 0, 0 }));
-    EXPECT_EQ(manifest.configuration.depth, 0);
+    // The depth the pages were found with, not the download's own 0.
+    EXPECT_EQ(manifest.configuration.depth, 1);
     EXPECT_EQ(manifest.configuration.maxPages, 2);
     EXPECT_TRUE(manifest.pages[0].url.endsWith(u"/"_qs)) << manifest.pages[0].url.toStdString();
     EXPECT_TRUE(manifest.pages[1].url.endsWith(u"/c.html"_qs));
@@ -502,4 +504,73 @@ TEST(CrawlSessionController, ProgressFollowsThePhaseTheLimitAndTheCounts)
         EXPECT_EQ(CrawlSessionController::expectedTotal(row.phase, row.stats, row.config), row.total);
         EXPECT_EQ(CrawlSessionController::progressFraction(row.phase, row.stats, row.config), row.fraction);
     }
+}
+
+TEST(CrawlSessionController, HostileServersAreBoundedWithALineAndTheCrawlGoesOn)
+{
+    FixtureServer other; // another program on another port of the same host
+    other.respond("/admin", response("<p>admin</p>"));
+    FixtureServer server;
+    FixtureServer::Response robots = response("User-agent: *\nDisallow: /private/\n", "text/plain");
+    robots.generatedBytes = 100LL * 1024 * 1024;
+    server.respond("/robots.txt", robots);
+    const std::string admin = other.url(u"/admin"_qs).toString().toStdString();
+    server.respond("/", response(Site::page("Home",
+                            { "/slow.html", "/huge.html", "/private/p.html", "/ok.html", admin })));
+    FixtureServer::Response slow = response(std::string(200 * 1024, 'x'));
+    slow.chunkDelayMs = 100; // a piece well inside the silence allowed, the whole far beyond the deadline
+    server.respond("/slow.html", slow);
+    FixtureServer::Response huge = response("<p>x</p>");
+    huge.generatedBytes = StaticCrawlEngine::maxPageBytes + 1;
+    server.respond("/huge.html", huge);
+    server.respond("/private/p.html", response(Site::page("Private", {})));
+    server.respond("/ok.html", response(Site::page("OK", {})));
+
+    Session session;
+    // Silence may last longer than the whole request: only the deadline ends it.
+    CrawlSession::Options options = CrawlTestSupport::fastOptions(10000);
+    options.resourceTimeoutMs = 3000;
+    session.controller.setEngineSessionOptions(options);
+    CrawlConfiguration config;
+    config.startURL = server.url(u"/"_qs);
+    config.depth = 1;
+    config.maxPages = 20;
+    config.politenessDelayMs = 0;
+    config.maxParallelDownloads = 4;
+    config.respectRobotsTxt = true;
+    config.crawlFolderName = u"Site"_qs;
+
+    testing::internal::CaptureStdout();
+    session.scan(config);
+    session.controller.selectAll();
+    session.download();
+    const QString output = QString::fromStdString(testing::internal::GetCapturedStdout());
+    ASSERT_EQ(session.controller.phase().phase, Case::finished);
+
+    struct Bound {
+        const char *what;
+        const char *line;
+    };
+    const QList<Bound> bounds {
+        { "a robots.txt of 100 MB: its first 512 KiB are read", "only its first 512 KiB are read" },
+        { "a page that trickles for ever: given up at the whole-request deadline", "/slow.html took more than 3 s" },
+        { "a page above the size limit: refused", "/huge.html is larger than" },
+    };
+    for (const Bound &bound : bounds)
+        EXPECT_TRUE(output.contains(QLatin1String(bound.line))) << bound.what;
+    // The rules of the first 512 KiB hold; the other port is never asked.
+    EXPECT_EQ(server.requestCount("/private/p.html"), 0);
+    EXPECT_EQ(other.requestCount("/admin"), 0);
+    EXPECT_EQ(server.requestCount("/slow.html"), 1);
+    EXPECT_EQ(server.requestCount("/robots.txt"), 2); // once per run: the scan's, the download's
+    const QStringList discovered = session.urlsOf(session.controller.discoveredPages());
+    EXPECT_FALSE(discovered.contains(other.url(u"/admin"_qs).toString()));
+
+    const CrawlManifest manifest = session.manifest();
+    QStringList saved;
+    for (const CrawlPageRecord &page : manifest.pages)
+        saved << QUrl(page.url).path();
+    saved.sort();
+    EXPECT_EQ(saved, QStringList({ u"/"_qs, u"/ok.html"_qs }));
+    EXPECT_EQ(session.controller.stats().failed, 2);
 }

@@ -77,6 +77,12 @@ TEST(HTMLLinkExtractor, Assets)
         { QUrl(u"https://example.com/site/img/photo.jpg#crop"_qs), AssetKind::image },
         { QUrl(u"https://cdn.example.net:8443/pic.gif"_qs), AssetKind::image },
         { QUrl(u"https://example.com/site/img/fallback.png"_qs), AssetKind::image },
+        // What a browser shows as well: srcset candidates, <picture> sources,
+        // icons and style attributes.
+        { QUrl(u"https://example.com/site/img/photo-2x.jpg"_qs), AssetKind::image },
+        { QUrl(u"https://example.com/site/img/source.webp"_qs), AssetKind::image },
+        { QUrl(u"https://example.com/site/favicon.ico"_qs), AssetKind::image },
+        { QUrl(u"https://example.com/site/img/inline-style.png"_qs), AssetKind::image },
     };
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         EXPECT_TRUE(page->assets.contains(it.key())) << it.key().toString().toStdString();
@@ -174,13 +180,19 @@ TEST(HTMLLinkExtractor, GoldenOfflineRewrite)
         { QUrl(u"https://example.com/docs/site.css"_qs), u"site-00000001.css"_qs },
         { QUrl(u"https://example.com/docs/two.png"_qs), u"two-00000002.png"_qs },
         { QUrl(u"https://example.com/docs/logo.png"_qs), u"logo-00000003.png"_qs },
+        { QUrl(u"https://example.com/docs/wide.png"_qs), u"wide-00000004.png"_qs },
+        { QUrl(u"https://example.com/favicon.ico"_qs), u"favicon-00000005.ico"_qs },
+        { QUrl(u"https://example.com/docs/print.css"_qs), u"print-00000006.css"_qs },
+        { QUrl(u"https://example.com/docs/bg.png"_qs), u"bg-00000007.png"_qs },
     };
     auto html = rewriteForOffline(*page, names);
     ASSERT_TRUE(html.has_value());
     EXPECT_EQ(*html, fixture(u"rewrite/expected.html"_qs).trimmed());
 }
 
-TEST(HTMLLinkExtractor, RewriteWithAnEmptyMapOnlyTouchesLinksScriptsBaseAndCharset)
+// Nothing saved: what the page refers to keeps its full address (a relative
+// one would point beside the saved file, at nothing), and srcset goes.
+TEST(HTMLLinkExtractor, RewriteWithAnEmptyMapKeepsEveryAddressFull)
 {
     auto page
         = parsePage(u"<html><head><meta charset=iso-8859-1><base href=/b/><style>.x{background:url(a.png)}</style>"
@@ -189,7 +201,7 @@ TEST(HTMLLinkExtractor, RewriteWithAnEmptyMapOnlyTouchesLinksScriptsBaseAndChars
     auto html = rewriteForOffline(*page, {});
     ASSERT_TRUE(html.has_value());
     EXPECT_EQ(*html,
-        u"<html><head><meta charset=\"iso-8859-1\"><style>.x{background:url(a.png)}</style></head>"
-        "<body><img src=\"a.png\" srcset=\"a2.png 2x\">"
+        u"<html><head><meta charset=\"iso-8859-1\"><style>.x{background:url(\"https://example.com/b/a.png\")}</style></head>"
+        "<body><img src=\"https://example.com/b/a.png\">"
         "<a href=\"https://example.com/b/c.html\" onclick=\"go()\">c</a></body></html>");
 }

@@ -180,6 +180,8 @@ TEST(StaticCrawlEngine, DownloadSavesPagesWithTheirAssetsFetchedOnce)
     const QString normalOrigin = u"https://127.0.0.1:%1"_qs.arg(site.server.port());
     EXPECT_EQ(saved[0].url, normalOrigin + u"/"_qs);
     EXPECT_EQ(saved[1].url, normalOrigin + u"/docs/"_qs);
+    // The address that redirected to a page already saved leads to it.
+    saved[1].aliases = QStringList { normalOrigin + u"/old.html"_qs };
     EXPECT_EQ(writer.manifest().pages, saved);
 
     // The stylesheet lies beside the page with the background it refers to.
@@ -302,6 +304,12 @@ TEST(StaticCrawlEngine, ScopeAndWorkerCount)
         { "https://other.test/", true, false, false },
         { "https://other.test/", false, true, true },
         { "mailto:someone@example.co.uk", true, false, false },
+        // Another port of the start host is another program.
+        { "https://docs.example.co.uk:443/a", false, false, true },
+        { "https://docs.example.co.uk:8443/admin", false, false, false },
+        { "http://docs.example.co.uk:8080/", false, false, false },
+        { "https://api.example.co.uk:9200/", true, false, false },
+        { "ftp://docs.example.co.uk/a", false, false, false },
     };
     for (const Case &c : cases) {
         CrawlConfiguration config;
@@ -322,7 +330,7 @@ TEST(StaticCrawlEngine, ScopeAndWorkerCount)
     EXPECT_EQ(options.userAgent, CaptureOptions().effectiveUserAgent(config.startURL));
     EXPECT_EQ(options.maxConnectionsPerHost, 3);
     EXPECT_EQ(options.requestTimeoutMs, 30000);
-    EXPECT_EQ(options.resourceTimeoutMs, 120000);
+    EXPECT_EQ(options.resourceTimeoutMs, 30000);
 }
 
 TEST(StaticCrawlEngine, APageBodyAboveTheLimitIsRefusedWithoutRetry)
