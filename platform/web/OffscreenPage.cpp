@@ -222,6 +222,10 @@ QCoro::Task<> OffscreenPage::setUp()
     const QStringList domains{QStringLiteral("Page.enable"), QStringLiteral("Runtime.enable"), QStringLiteral("Inspector.enable")};
     for (const QString &domain : domains)
         m_browser->post(domain, {}, m_sessionId);
+    // No bodies are kept for later asking: the page's own copies are enough.
+    if (m_options.watchNetwork)
+        m_browser->post(QStringLiteral("Network.enable"),
+                        {{QStringLiteral("maxTotalBufferSize"), 0}, {QStringLiteral("maxResourceBufferSize"), 0}}, m_sessionId);
     m_browser->post(QStringLiteral("Page.setLifecycleEventsEnabled"), {{QStringLiteral("enabled"), true}}, m_sessionId);
     // The page renders as a visible window: without focus emulation some pages
     // hold back timers and animations.
@@ -358,8 +362,11 @@ QCoro::Task<OffscreenPage::Done> OffscreenPage::setOffline(bool offline)
     // is already offline.
     const QJsonObject conditions{{QStringLiteral("offline"), offline}, {QStringLiteral("latency"), 0},
                                  {QStringLiteral("downloadThroughput"), -1}, {QStringLiteral("uploadThroughput"), -1}};
-    const QStringList methods = offline ? QStringList{QStringLiteral("Network.enable"), QStringLiteral("Network.emulateNetworkConditions")}
-                                        : QStringList{QStringLiteral("Network.emulateNetworkConditions"), QStringLiteral("Network.disable")};
+    QStringList methods = offline ? QStringList{QStringLiteral("Network.enable"), QStringLiteral("Network.emulateNetworkConditions")}
+                                  : QStringList{QStringLiteral("Network.emulateNetworkConditions"), QStringLiteral("Network.disable")};
+    // A page that watches the network keeps its network events.
+    if (m_options.watchNetwork)
+        methods.removeAll(offline ? QStringLiteral("Network.enable") : QStringLiteral("Network.disable"));
     for (const QString &method : methods) {
         // Named first: g++ 12 destroys temporaries of a co_await expression twice.
         const QJsonObject params = method == QLatin1String("Network.emulateNetworkConditions") ? conditions : QJsonObject();
@@ -466,6 +473,8 @@ void OffscreenPage::onEvent(const QString &method, const QJsonObject &params)
         m_browser->post(QStringLiteral("Page.handleJavaScriptDialog"), {{QStringLiteral("accept"), leaving}}, m_sessionId);
     } else if (method == QLatin1String("Fetch.requestPaused")) {
         onRequestPaused(params);
+    } else if (method.startsWith(QLatin1String("Network."))) {
+        onNetworkEvent(method, params);
     } else if (method == QLatin1String("Page.frameNavigated")) {
         const QJsonObject frame = params.value(QStringLiteral("frame")).toObject();
         if (!frame.contains(QStringLiteral("parentId"))) {
@@ -476,8 +485,17 @@ void OffscreenPage::onEvent(const QString &method, const QJsonObject &params)
                 m_navigationLoaderId = frame.value(QStringLiteral("loaderId")).toString();
         }
     } else if (method == QLatin1String("Page.lifecycleEvent")) {
-        if (params.value(QStringLiteral("name")).toString() != QLatin1String("load")
-            || params.value(QStringLiteral("frameId")).toString() != m_mainFrameId)
+        if (params.value(QStringLiteral("frameId")).toString() != m_mainFrameId)
+            return;
+        const QString name = params.value(QStringLiteral("name")).toString();
+        if (name == QLatin1String("init")) {
+            m_networkIdle = false;
+        } else if (name == QLatin1String("networkIdle")) {
+            m_networkIdle = true;
+            if (m_options.watchNetwork)
+                emit networkActivity();
+        }
+        if (name != QLatin1String("load"))
             return;
         const QString loaderId = params.value(QStringLiteral("loaderId")).toString();
         m_loadedLoaders.append(loaderId);
@@ -501,6 +519,34 @@ void OffscreenPage::onEvent(const QString &method, const QJsonObject &params)
             failWaits(WebError{WebError::Closed, QStringLiteral("The page was closed")});
         }
     }
+}
+
+void OffscreenPage::onNetworkEvent(const QString &method, const QJsonObject &params)
+{
+    if (!m_options.watchNetwork)
+        return;
+    const QString requestId = params.value(QStringLiteral("requestId")).toString();
+    if (method == QLatin1String("Network.requestWillBeSent")) {
+        // A redirect goes on under the same id.
+        m_openRequests.insert(requestId);
+    } else if (method == QLatin1String("Network.loadingFinished") || method == QLatin1String("Network.loadingFailed")) {
+        if (!m_openRequests.remove(requestId))
+            return;
+    } else if (method == QLatin1String("Network.responseReceived")) {
+        if (params.value(QStringLiteral("type")).toString() != QLatin1String("Document")
+            || params.value(QStringLiteral("frameId")).toString() != m_mainFrameId)
+            return;
+        const QJsonObject response = params.value(QStringLiteral("response")).toObject();
+        m_documentResponse = DocumentResponse{QUrl(response.value(QStringLiteral("url")).toString()),
+                                              response.value(QStringLiteral("status")).toInt(),
+                                              response.value(QStringLiteral("statusText")).toString()};
+        const DocumentResponse answer = *m_documentResponse;
+        emit documentResponseReceived(answer);
+        return;
+    } else {
+        return;
+    }
+    emit networkActivity();
 }
 
 void OffscreenPage::onBindingCalled(const QJsonObject &params)
@@ -568,6 +614,8 @@ QCoro::Task<OffscreenPage::Done> OffscreenPage::navigate(QUrl url, Headers heade
     m_navigation = wait;
     m_navigationCommitted = false;
     m_navigationLoaderId.clear();
+    m_documentResponse.reset();
+    m_networkIdle = false;
     m_navigationTimer.start(timeoutMs);
 
     const QJsonObject navigateParams{{QStringLiteral("url"), url.toString(QUrl::FullyEncoded)}};

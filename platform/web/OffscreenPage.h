@@ -46,6 +46,16 @@ public:
     struct Options {
         QSize windowSize{1920, 1080};
         QString userAgent;
+        // Follows the page's requests: the main document's answer, the
+        // requests still open and when the network went idle.
+        bool watchNetwork = false;
+    };
+
+    // The answer to the main frame's document request, after HTTP redirects.
+    struct DocumentResponse {
+        QUrl url;
+        int status = 0;
+        QString statusText;
     };
 
     using Done = Expected<bool, WebError>;
@@ -94,6 +104,14 @@ public:
     void stopLoading();
     QUrl url() const { return m_url; }
 
+    // Only for a page that watches the network. The answer to the latest
+    // main-frame document request (none before the first one arrives).
+    std::optional<DocumentResponse> documentResponse() const { return m_documentResponse; }
+    // Requests of the page and its frames sent and not yet finished or failed.
+    int openRequestCount() const { return int(m_openRequests.size()); }
+    // The current document has had no request open for half a second.
+    bool isNetworkIdle() const { return m_networkIdle; }
+
     // Evaluates `script` in the main frame (page world, or the named isolated
     // world), awaiting a promise; gives its value as JSON or the thrown error.
     QCoro::Task<Value> evaluate(QString script, QString worldName = {});
@@ -130,6 +148,10 @@ signals:
     void loadFinished();
     // The page's renderer or the whole browser ended; pending waits have failed.
     void renderProcessTerminated();
+    // A page that watches the network: the main document's answer came in.
+    void documentResponseReceived(const OffscreenPage::DocumentResponse &response);
+    // A page that watches the network: a request began or ended, or the network went idle.
+    void networkActivity();
 
 private:
     struct Context {
@@ -150,6 +172,7 @@ private:
     void onBindingCalled(const QJsonObject &params);
     QCoro::Task<> answer(int contextId, int callId, Handler handler, QJsonValue body);
     void onRequestPaused(const QJsonObject &params);
+    void onNetworkEvent(const QString &method, const QJsonObject &params);
     void updateInterception();
     QCoro::Task<std::optional<int>> contextFor(QString worldName);
     QCoro::Task<CdpReply> command(QString method, QJsonObject params = {});
@@ -191,4 +214,8 @@ private:
     bool m_navigationCommitted = false;
     QStringList m_loadedLoaders;
     QTimer m_navigationTimer;
+
+    std::optional<DocumentResponse> m_documentResponse;
+    QSet<QString> m_openRequests;
+    bool m_networkIdle = false;
 };

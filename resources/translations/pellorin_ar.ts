@@ -4642,6 +4642,18 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
         <translation>اكتُشفت شاشة موافقة على ملفات تعريف الارتباط - اقبلها في المتصفح، ثم أعد المحاولة.</translation>
     </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>أجاب الخادم: %1</translation>
+    </message>
+    <message>
+        <source>The browser did not start within %1 s (%2)</source>
+        <translation>لم يبدأ المتصفح خلال %1 ث (%2)</translation>
+    </message>
+    <message>
+        <source>The browser could not be started: %1</source>
+        <translation>تعذّر تشغيل المتصفح: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleFileRunError</name>

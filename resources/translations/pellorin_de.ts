@@ -4470,6 +4470,18 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
         <translation>Einwilligungsbanner erkannt – akzeptieren Sie die Cookies im Browser und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Der Server antwortete mit %1</translation>
+    </message>
+    <message>
+        <source>The browser did not start within %1 s (%2)</source>
+        <translation>Der Browser ist nicht innerhalb von %1 s gestartet (%2)</translation>
+    </message>
+    <message>
+        <source>The browser could not be started: %1</source>
+        <translation>Der Browser konnte nicht gestartet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleFileRunError</name>

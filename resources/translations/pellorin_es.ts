@@ -4470,6 +4470,18 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
         <translation>Muro de consentimiento detectado: acepta las cookies en el navegador y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>El servidor respondió %1</translation>
+    </message>
+    <message>
+        <source>The browser did not start within %1 s (%2)</source>
+        <translation>El navegador no se inició en %1 s (%2)</translation>
+    </message>
+    <message>
+        <source>The browser could not be started: %1</source>
+        <translation>No se pudo iniciar el navegador: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleFileRunError</name>

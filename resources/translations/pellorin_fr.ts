@@ -4470,6 +4470,18 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
         <translation>Mur de consentement détecté – acceptez les cookies dans le navigateur, puis réessayez.</translation>
     </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Le serveur a répondu %1</translation>
+    </message>
+    <message>
+        <source>The browser did not start within %1 s (%2)</source>
+        <translation>Le navigateur n’a pas démarré en %1 s (%2)</translation>
+    </message>
+    <message>
+        <source>The browser could not be started: %1</source>
+        <translation>Impossible de démarrer le navigateur : %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleFileRunError</name>

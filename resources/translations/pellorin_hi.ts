@@ -4470,6 +4470,18 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
         <translation>कुकी सहमति स्क्रीन मिली - ब्राउज़र में कुकीज़ स्वीकार करें, फिर पुनः प्रयास करें।</translation>
     </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>सर्वर ने उत्तर दिया: %1</translation>
+    </message>
+    <message>
+        <source>The browser did not start within %1 s (%2)</source>
+        <translation>ब्राउज़र %1 सेकंड में शुरू नहीं हुआ (%2)</translation>
+    </message>
+    <message>
+        <source>The browser could not be started: %1</source>
+        <translation>ब्राउज़र शुरू नहीं हो सका: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleFileRunError</name>

@@ -4427,6 +4427,18 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
         <translation>Cookie 同意画面が検出されました。ブラウザーで Cookie を承認してから再試行してください。</translation>
     </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>サーバーの応答：%1</translation>
+    </message>
+    <message>
+        <source>The browser did not start within %1 s (%2)</source>
+        <translation>ブラウザーが %1 秒以内に起動しませんでした（%2）</translation>
+    </message>
+    <message>
+        <source>The browser could not be started: %1</source>
+        <translation>ブラウザーを起動できませんでした：%1</translation>
+    </message>
 </context>
 <context>
     <name>SingleFileRunError</name>

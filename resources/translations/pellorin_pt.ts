@@ -4470,6 +4470,18 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
         <translation>Tela de consentimento detectada: aceite os cookies no navegador e tente novamente.</translation>
     </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>O servidor respondeu %1</translation>
+    </message>
+    <message>
+        <source>The browser did not start within %1 s (%2)</source>
+        <translation>O navegador não iniciou em %1 s (%2)</translation>
+    </message>
+    <message>
+        <source>The browser could not be started: %1</source>
+        <translation>Não foi possível iniciar o navegador: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleFileRunError</name>

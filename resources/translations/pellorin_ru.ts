@@ -4513,6 +4513,18 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
         <translation>Обнаружен запрос согласия — примите cookie в браузере и повторите.</translation>
     </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Сервер ответил: %1</translation>
+    </message>
+    <message>
+        <source>The browser did not start within %1 s (%2)</source>
+        <translation>Браузер не запустился за %1 с (%2)</translation>
+    </message>
+    <message>
+        <source>The browser could not be started: %1</source>
+        <translation>Не удалось запустить браузер: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleFileRunError</name>

@@ -4427,6 +4427,18 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
         <translation>Çerez onay ekranı algılandı - tarayıcıda çerezleri kabul edin, ardından yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Sunucu yanıtı: %1</translation>
+    </message>
+    <message>
+        <source>The browser did not start within %1 s (%2)</source>
+        <translation>Tarayıcı %1 sn içinde başlamadı (%2)</translation>
+    </message>
+    <message>
+        <source>The browser could not be started: %1</source>
+        <translation>Tarayıcı başlatılamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleFileRunError</name>

@@ -4427,6 +4427,18 @@ To get a newer version, update the system&apos;s packages with its software upda
         <source>Consent wall detected - accept cookies in the browser, then retry.</source>
         <translation>检测到 Cookie 同意页面。请在浏览器中接受 Cookie，然后重试。</translation>
     </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>服务器返回 %1</translation>
+    </message>
+    <message>
+        <source>The browser did not start within %1 s (%2)</source>
+        <translation>浏览器未在 %1 秒内启动（%2）</translation>
+    </message>
+    <message>
+        <source>The browser could not be started: %1</source>
+        <translation>无法启动浏览器：%1</translation>
+    </message>
 </context>
 <context>
     <name>SingleFileRunError</name>

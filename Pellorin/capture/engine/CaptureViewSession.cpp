@@ -4,6 +4,7 @@
 #include "Pellorin/capture/engine/CaptureScripts.h"
 #include "Pellorin/capture/engine/SingleFileNativeFetchHandler.h"
 #include "platform/core/Log.h"
+#include "platform/web/cdp/CdpBrowser.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -41,7 +42,7 @@ CaptureViewSession::~CaptureViewSession()
 
 OffscreenPage *CaptureViewSession::open(bool useBrowserCookies, bool installObserverHook)
 {
-    auto page = std::make_unique<OffscreenPage>(OffscreenPage::Options{windowSize(), desktopUserAgent()}, nullptr, m_browser);
+    auto page = std::make_unique<OffscreenPage>(OffscreenPage::Options{windowSize(), desktopUserAgent(), true}, nullptr, m_browser);
     if (installObserverHook)
         page->addUserScript(CaptureScripts::intersectionObserverHook());
     // Without the user's cookies the page's context is a fresh ephemeral store;
@@ -81,6 +82,14 @@ OffscreenPage *CaptureViewSession::open(bool useBrowserCookies, bool installObse
     connect(view, &OffscreenPage::loadFinished, this, [this] {
         if (m_hooks.pageLoaded)
             m_hooks.pageLoaded();
+    });
+    // An error answer ends the load at once: its page is the server's
+    // complaint, not the one asked for, and nothing of it is saved.
+    connect(view, &OffscreenPage::documentResponseReceived, this, [this, view](const OffscreenPage::DocumentResponse &response) {
+        if (view != m_webView || !m_navigationContinuation || response.status < 400)
+            return;
+        view->stopLoading();
+        resumeNavigation(unexpected(SingleFileRunError(SingleFileError::serverAnswered(response.status, response.statusText))));
     });
     connect(view, &OffscreenPage::renderProcessTerminated, this, [this, view] {
         if (view == m_webView && m_hooks.rendererTerminated)
@@ -191,7 +200,9 @@ void CaptureViewSession::close()
     m_webView = nullptr;
     // From an event of its own: the run that waited must not go on inside this call.
     if (wait) {
-        QTimer::singleShot(0, [wait = *wait]() mutable { wait.resolve(QStringLiteral("the capture view was closed")); });
+        QTimer::singleShot(0, [wait = *wait]() mutable {
+            wait.resolve(SingleFileError(SingleFileError::pageLoadFailed, QStringLiteral("the capture view was closed")));
+        });
     }
 }
 
@@ -231,28 +242,68 @@ void CaptureViewSession::tearDown(OffscreenPage *view)
     });
 }
 
-QCoro::Task<std::optional<QString>> CaptureViewSession::waitForBrowser()
+QCoro::Task<std::optional<SingleFileError>> CaptureViewSession::waitForBrowser()
 {
     QPointer<CaptureViewSession> self = this;
     QPointer<OffscreenPage> view = m_webView;
     if (!view)
-        co_return QStringLiteral("no capture view");
-    OneShot<std::optional<QString>> outcome;
+        co_return SingleFileError(SingleFileError::pageLoadFailed, QStringLiteral("the capture view was closed"));
+    OneShot<std::optional<SingleFileError>> outcome;
     m_browserWait = outcome;
-    const std::shared_ptr<SingleShotTimer> limit = m_timerFactory();
-    // Resolved from an event of its own: the wait ends, and the timer with it,
-    // outside the timer's own call.
-    limit->start(browserStartLimit, [outcome] {
-        QTimer::singleShot(0, [outcome]() mutable {
-            outcome.resolve(QStringLiteral("the browser did not answer within %1 s").arg(browserStartLimit.count() / 1000));
-        });
-    });
-    [](QPointer<OffscreenPage> view, OneShot<std::optional<QString>> outcome) -> QCoro::Task<> {
+    const QString program = CdpBrowser::chromiumPath();
+    // Checked now and then: a browser that uses the processor is still on its
+    // way; one that stays idle for browserIdleLimit, or is still starting at
+    // the ceiling, will not start.
+    struct Watch {
+        std::unique_ptr<SingleShotTimer> timer;
+        std::function<void()> check;
+        qint64 processorTime = -1;
+        std::chrono::milliseconds waited{0};
+        std::chrono::milliseconds idle{0};
+    };
+    const auto watch = std::make_shared<Watch>();
+    watch->timer = m_timerFactory();
+    QPointer<CdpBrowser> browser = m_browser;
+    Watch *watching = watch.get(); // the timer is the watch's own: it never outlives it
+    watch->check = [watching, browser, outcome, program] {
+        watching->waited += browserCheckInterval;
+        const qint64 used = browser ? browser->processorTimeMs() : -1;
+        if (used > watching->processorTime) {
+            watching->processorTime = used;
+            watching->idle = std::chrono::milliseconds(0);
+        } else {
+            watching->idle += browserCheckInterval;
+        }
+        if (watching->idle >= browserIdleLimit || watching->waited >= browserStartCeiling) {
+            const double seconds = double(watching->waited.count()) / 1000.0;
+            // Resolved from an event of its own: the wait ends, and the timer
+            // with it, outside the timer's own call.
+            QTimer::singleShot(0, [outcome, program, seconds]() mutable {
+                outcome.resolve(SingleFileError::browserDidNotStart(program, seconds));
+            });
+            return;
+        }
+        watching->timer->start(browserCheckInterval, watching->check);
+    };
+    watch->timer->start(browserCheckInterval, watch->check);
+    [](QPointer<OffscreenPage> view, OneShot<std::optional<SingleFileError>> outcome, QString program) -> QCoro::Task<> {
         const auto ready = co_await view->ready();
-        outcome.resolve(ready ? std::nullopt : std::optional(ready.error().message));
-    }(view, outcome);
+        if (ready) {
+            outcome.resolve(std::nullopt);
+            co_return;
+        }
+        // A closed view is the run's own doing; its caller sees the run was ended.
+        if (ready.error().kind == WebError::Closed) {
+            outcome.resolve(SingleFileError(SingleFileError::pageLoadFailed, ready.error().message));
+            co_return;
+        }
+        QString reason = ready.error().message;
+        if (!reason.contains(program))
+            reason = QStringLiteral("%1: %2").arg(program, reason);
+        outcome.resolve(SingleFileError(SingleFileError::browserUnavailable, reason));
+    }(view, outcome, program);
     auto reason = co_await outcome;
-    limit->stop();
+    watch->timer->stop();
     if (self && self->m_browserWait && *self->m_browserWait == outcome)
         self->m_browserWait.reset();
     co_return reason;

@@ -64,10 +64,14 @@ public:
     // before the first navigation.
     OffscreenPage *open(bool useBrowserCookies, bool installObserverHook);
     // Waits until the current view's browser page is set up: nothing then,
-    // else why it is not (the browser could not start, ended, or did not
-    // answer within browserStartLimit).
-    QCoro::Task<std::optional<QString>> waitForBrowser();
-    static constexpr std::chrono::milliseconds browserStartLimit{15000};
+    // else why it is not (the browser could not start, or ended, or showed no
+    // progress for browserIdleLimit, or was still starting after browserStartCeiling).
+    // A loaded machine may take tens of seconds to start the browser: the wait
+    // goes on as long as the browser process keeps using the processor.
+    QCoro::Task<std::optional<SingleFileError>> waitForBrowser();
+    static constexpr std::chrono::milliseconds browserCheckInterval{2000};
+    static constexpr std::chrono::milliseconds browserIdleLimit{40000};
+    static constexpr std::chrono::milliseconds browserStartCeiling{180000};
     QCoro::Task<DoneResult> navigate(QString address);
     void resumeNavigation(DoneResult result);
     void dropNavigation() { m_navigationContinuation.reset(); }
@@ -77,6 +81,7 @@ public:
     void removeCaptureMessageHandlers(OffscreenPage *view);
 
     OffscreenPage *webView() const { return m_webView; }
+    CdpBrowser *browser() const { return m_browser; }
     bool hasPendingNavigation() const { return m_navigationContinuation.has_value(); }
     int parkedWebViewCount() const { return int(m_deferredCleanupWebViews.size()); }
 
@@ -101,7 +106,7 @@ private:
     std::unique_ptr<OffscreenPage> m_webViewOwned;
     QList<QNetworkCookie> m_pendingCookies;
     std::optional<OneShot<DoneResult>> m_navigationContinuation;
-    std::optional<OneShot<std::optional<QString>>> m_browserWait;
+    std::optional<OneShot<std::optional<SingleFileError>>> m_browserWait;
     std::vector<std::unique_ptr<OffscreenPage>> m_deferredCleanupWebViews;
     SingleShotTimer::Factory m_timerFactory = &SingleShotTimer::make;
     std::unique_ptr<SingleShotTimer> m_deferredCleanupTask;

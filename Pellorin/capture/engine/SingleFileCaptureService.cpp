@@ -8,7 +8,9 @@
 #include "Pellorin/capture/pagesteps/RedditExpandScripts.h"
 #include "Pellorin/capture/pipeline/PageTitle.h"
 #include "Pellorin/capture/postprocess/SnapshotPostProcessor.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/web/cdp/CdpBrowser.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -39,6 +41,7 @@ SingleFileCaptureService::SingleFileCaptureService(QObject *parent, CdpBrowser *
     , m_serializer(m_session, [this]() -> CaptureRunState & { return *m_run; })
     , m_preparation(m_session, m_serializer, [this]() -> CaptureRunState & { return *m_run; })
 {
+    connect(m_session.browser(), &CdpBrowser::browserDied, this, [this] { ++m_browserDeaths; });
 }
 
 SingleFileCaptureService::~SingleFileCaptureService() = default;
@@ -213,8 +216,18 @@ QCoro::Task<Expected<CaptureResult, CaptureEngineError>> SingleFileCaptureServic
     run.dynamicContentWaitTime = options.dynamicContentWaitTime;
     run.expandRedditComments = options.expandRedditComments.value_or(false);
 
-    auto capturing = capturePageContent(run, nullptr, std::move(onStatus));
+    QPointer<SingleFileCaptureService> self = this;
+    const int deathsBefore = m_browserDeaths;
+    auto capturing = capturePageContent(run, nullptr, onStatus);
     auto outcome = co_await std::move(capturing);
+    // The browser ended under this capture (a loaded machine, a crash): the
+    // next command starts it afresh, and the page deserves that second try.
+    if (self && !outcome && !outcome.error().isCancelled() && m_browserDeaths > deathsBefore) {
+        Log::warning(QStringLiteral("The browser ended during the capture of %1 (%2); trying once more")
+                         .arg(Log::redactedURL(url), outcome.error().message()));
+        auto again = capturePageContent(run, nullptr, std::move(onStatus));
+        outcome = co_await std::move(again);
+    }
     if (!outcome) {
         const SingleFileRunError &error = outcome.error();
         if (error.isCancelled())

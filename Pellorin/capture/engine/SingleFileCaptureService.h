@@ -156,6 +156,8 @@ private:
     void debug(const QString &line) const;
 
     quint64 m_lastRunToken = 0;
+    // Times the browser ended by itself: a capture it took down is tried once more.
+    int m_browserDeaths = 0;
     // Never null: between runs it is the last run's (or an idle one).
     std::shared_ptr<CaptureRunState> m_run = std::make_shared<CaptureRunState>();
     HostCaptureMemory m_hostMemory;

@@ -26,12 +26,26 @@ public:
         noContentReturned,
         singleFileNotReady,
         consentWallDetected,
+        httpError,
+        browserStartTimedOut,
+        browserUnavailable,
     };
 
     SingleFileError(Case kind, QString text = {}) : m_case(kind), m_text(std::move(text)) {}
     static SingleFileError stalled(double seconds)
     {
         SingleFileError error(processingStalled);
+        error.m_seconds = seconds;
+        return error;
+    }
+
+    // The server answered the page's address (after its redirects) with an
+    // error status: nothing of such an answer is the page the user asked for.
+    static SingleFileError serverAnswered(int status, const QString &statusText);
+    // The browser program (by its path) gave no sign of life for this long while starting.
+    static SingleFileError browserDidNotStart(const QString &browser, double seconds)
+    {
+        SingleFileError error(browserStartTimedOut, browser);
         error.m_seconds = seconds;
         return error;
     }

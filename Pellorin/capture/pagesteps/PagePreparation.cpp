@@ -346,8 +346,8 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
     if (unavailable) {
-        Log::error(QStringLiteral("Capture: no browser page for the capture view: ") + *unavailable);
-        co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
+        Log::error(QStringLiteral("Capture: no browser page for the capture view: ") + unavailable->errorDescription());
+        co_return Result(unexpected(SingleFileRunError(*unavailable)));
     }
     if (useBrowserCookies)
         report(QStringLiteral("Using saved browser state..."));
@@ -366,7 +366,7 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     // 3. DOM readiness
     OffscreenPage *view = m_session.webView();
     if (!view)
-        co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptResourcesNotFound))));
+        co_return Result(unexpected(SingleFileRunError(SingleFileError(SingleFileError::pageLoadFailed, QStringLiteral("the capture view was closed")))));
     report(QStringLiteral("Waiting for complete DOM..."));
     const double domLimit = isCompatibilityRetry ? 5.0 : 3.5;
     started = QDateTime::currentDateTimeUtc();

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSocketNotifier>
@@ -62,6 +63,30 @@ bool CdpBrowser::isRunning() const
 qint64 CdpBrowser::processId() const
 {
     return m_process ? m_process->processId() : 0;
+}
+
+qint64 CdpBrowser::processorTimeMs() const
+{
+    const qint64 pid = processId();
+    if (pid <= 0)
+        return -1;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The program's name in parentheses may hold spaces: the fields start after its end.
+    const QByteArray line = stat.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return -1;
+    const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
+    // State is field 3; user and system time of the process and of its waited-for children are 14 to 17.
+    if (fields.size() < 15)
+        return -1;
+    qint64 ticks = 0;
+    for (int index = 11; index <= 14; ++index)
+        ticks += fields.at(index).toLongLong();
+    const long perSecond = ::sysconf(_SC_CLK_TCK);
+    return perSecond > 0 ? ticks * 1000 / perSecond : -1;
 }
 
 QCoro::Task<QString> CdpBrowser::started()

@@ -77,6 +77,10 @@ public:
     // Started and not ended; false while a start is still under way.
     bool isRunning() const;
     qint64 processId() const;
+    // Processor time the browser process has used so far, in milliseconds
+    // (-1 when there is no process or it cannot be read): a browser that is
+    // still starting shows its progress here before it can answer.
+    qint64 processorTimeMs() const;
     // Incremented at each start, so a page can tell it belongs to an older browser.
     int generation() const { return m_generation; }
     // Ends the browser (used on exit, and by tests to check the restart).

@@ -28,6 +28,15 @@ TEST(SingleFileError, DescriptionsAreTheUserFacingTexts)
         {SingleFileError(SingleFileError::noContentReturned), "No content returned from archive processing"},
         {SingleFileError(SingleFileError::singleFileNotReady), "Archive engine libraries not properly loaded"},
         {SingleFileError(SingleFileError::consentWallDetected), "Consent wall detected - accept cookies in the browser, then retry."},
+        // The standard phrase whatever the server says (HTTP/2 says nothing); its own only for a status without one.
+        {SingleFileError::serverAnswered(404, QString()), "Server answered 404 Not Found"},
+        {SingleFileError::serverAnswered(503, QStringLiteral("Come back <b>later</b>")), "Server answered 503 Service Unavailable"},
+        {SingleFileError::serverAnswered(599, QStringLiteral(" Network\r\nRead   Timeout ")), "Server answered 599 Network Read Timeout"},
+        {SingleFileError::serverAnswered(499, QString()), "Server answered 499"},
+        {SingleFileError::browserDidNotStart(QStringLiteral("/usr/bin/chromium"), 40.5),
+         "The browser did not start within 40 s (/usr/bin/chromium)"},
+        {SingleFileError(SingleFileError::browserUnavailable, QStringLiteral("/opt/b: Browser process ended unexpectedly (exit code 3)")),
+         "The browser could not be started: /opt/b: Browser process ended unexpectedly (exit code 3)"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.error.errorDescription().toStdString(), c.text);

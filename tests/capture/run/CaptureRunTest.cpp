@@ -196,7 +196,7 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
         EXPECT_GE(entry.second, 0.0);
 }
 
-TEST_F(CaptureRunTest, AnEngineThatCannotStartFailsItsOrdersAndTheQueueMovesOn)
+TEST_F(CaptureRunTest, AnEngineThatCannotStartFailsItsOrdersWithTheCauseAndTheQueueMovesOn)
 {
     TempFolder folder;
     // A program that starts but never speaks to us, as a hung browser would.
@@ -204,18 +204,20 @@ TEST_F(CaptureRunTest, AnEngineThatCannotStartFailsItsOrdersAndTheQueueMovesOn)
     writeTestFile(mute, "#!/bin/sh\nexec sleep 600\n");
     QFile::setPermissions(mute, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString chromiumPath = QStringLiteral("chromiumPath");
-    const QString browserPath = Settings::shared().stringValue(chromiumPath);
+    const QString browserPath = CdpBrowser::chromiumPath();
+    const QString missing = folder.filePath(QStringLiteral("no-such-browser"));
     struct Case {
         const char *name;
         QString browser;       // empty: the real one
         bool scriptsMissing;
+        QString message;
     };
     const Case cases[] = {
-        {"browser missing", folder.filePath(QStringLiteral("no-such-browser")), false},
-        {"browser never answers", mute, false},
-        {"page scripts missing", QString(), true},
+        {"browser missing", missing, false, QStringLiteral("The browser could not be started: ")},
+        // Given up once it shows no progress for the idle limit (how long it took to go quiet varies).
+        {"browser never answers", mute, false, QStringLiteral("The browser did not start within ")},
+        {"page scripts missing", QString(), true, SingleFileError(SingleFileError::javascriptResourcesNotFound).errorDescription()},
     };
-    const QString message = SingleFileError(SingleFileError::javascriptResourcesNotFound).errorDescription();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Library library;
@@ -244,10 +246,10 @@ TEST_F(CaptureRunTest, AnEngineThatCannotStartFailsItsOrdersAndTheQueueMovesOn)
             ASSERT_TRUE(enqueued);
             tasks.append(enqueued->task);
         }
-        // Each order waits for its browser no longer than the start limit.
+        // A browser that shows no progress is given up after the idle limit.
         const bool ended = waitUntil([&] {
             if (!clock.running().empty())
-                clock.advance(CaptureViewSession::browserStartLimit);
+                clock.advance(CaptureViewSession::browserCheckInterval);
             return tasks.at(0)->isFinished() && tasks.at(1)->isFinished();
         }, 60000);
         const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
@@ -257,11 +259,84 @@ TEST_F(CaptureRunTest, AnEngineThatCannotStartFailsItsOrdersAndTheQueueMovesOn)
         for (const auto &task : tasks) {
             const auto &result = *task->result();
             ASSERT_FALSE(result);
-            EXPECT_TRUE(result.error().errorDescription().contains(message)) << result.error().errorDescription().toStdString();
+            const QString description = result.error().errorDescription();
+            EXPECT_TRUE(description.contains(c.message)) << description.toStdString();
+            if (!c.browser.isEmpty())
+                EXPECT_TRUE(description.contains(c.browser)) << "the browser is named: " << description.toStdString();
+            else
+                EXPECT_FALSE(description.contains(QStringLiteral("browser")));
         }
         EXPECT_TRUE(printed.contains(QStringLiteral("❌ "))) << "the cause is logged: " << printed.toStdString();
         EXPECT_EQ(*library.container->mainContext().fetchCount(FetchDescriptor<Item>{}), 0);
     }
+}
+
+TEST_F(CaptureRunTest, ASlowBrowserStartIsWaitedForAndABrowserThatEndsIsStartedAgain)
+{
+    TempFolder folder;
+    const QString chromiumPath = QStringLiteral("chromiumPath");
+    const QString browserPath = CdpBrowser::chromiumPath();
+    // As on a loaded machine: nothing for 20 s, then the browser itself.
+    const QString slow = folder.filePath(QStringLiteral("slow-browser"));
+    writeTestFile(slow, ("#!/bin/sh\nsleep 20\nexec '" + browserPath.toStdString() + "' \"$@\"\n").c_str());
+    const QString ending = folder.filePath(QStringLiteral("ending-browser"));
+    writeTestFile(ending, "#!/bin/sh\nexit 3\n");
+    for (const QString &script : {slow, ending})
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    Library library;
+    ASSERT_TRUE(library.open());
+    CdpBrowser browser;
+    SingleFileCaptureService service(nullptr, &browser);
+    CapturePipeline pipeline(&service, &library.layout);
+    pipeline.setFinishedRowSeconds(0.05);
+    pipeline.setRedirectTimeoutMs(5000);
+    const auto capture = [&](const char *path) {
+        CaptureRequest request;
+        request.url = server->url(QString::fromLatin1(path));
+        request.options.singleFileCapture = true;
+        request.options.captureFullHTML = true;
+        request.allowDuplicate = true;
+        auto enqueued = pipeline.enqueue(request, library.container->mainContext());
+        EXPECT_TRUE(enqueued);
+        return enqueued ? enqueued->task : nullptr;
+    };
+
+    struct Case {
+        const char *name;
+        QString browser;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"slow start", slow, true},
+        {"browser ends at once", ending, false},
+        {"the next capture, with the browser back", browserPath, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        browser.stop();
+        Settings::shared().setValue(chromiumPath, c.browser);
+        testing::internal::CaptureStdout();
+        const auto task = capture("/page.html");
+        ASSERT_TRUE(task);
+        const bool ended = waitUntil([&] { return task->isFinished(); }, 150000);
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+        ASSERT_TRUE(ended) << printed.toStdString();
+        const auto &result = *task->result();
+        if (c.saved) {
+            EXPECT_TRUE(result) << result.error().errorDescription().toStdString() << "\n" << printed.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(result);
+        const QString description = result.error().errorDescription();
+        EXPECT_TRUE(description.startsWith(QStringLiteral("The browser could not be started: ") + ending))
+            << description.toStdString();
+        EXPECT_TRUE(description.contains(QStringLiteral("exit code 3"))) << description.toStdString();
+        // Tried once more with a browser started again, and no more.
+        EXPECT_EQ(printed.count(QStringLiteral("trying once more")), 1) << printed.toStdString();
+    }
+    Settings::shared().setValue(chromiumPath, browserPath);
+    EXPECT_EQ(*library.container->mainContext().fetchCount(FetchDescriptor<Item>{}), 2);
 }
 
 TEST_F(CaptureRunTest, RefusedAddressesCreateNoPage)
@@ -440,6 +515,73 @@ TEST_F(CaptureRunTest, EveryFailedCaptureSaysWhatFailedAndWhy)
         EXPECT_FALSE(log.contains(QStringLiteral("hidden"))) << "the query is not logged";
         EXPECT_EQ(*library.container->mainContext().fetchCount(FetchDescriptor<Item>{}), 0);
     }
+}
+
+TEST_F(CaptureRunTest, AnErrorAnswerFailsTheCaptureWithItsStatusAndSavesNothing)
+{
+    Library library;
+    ASSERT_TRUE(library.open());
+    SingleFileCaptureService service;
+    CapturePipeline pipeline(&service, &library.layout);
+    pipeline.setFinishedRowSeconds(0.05);
+    pipeline.setRedirectTimeoutMs(5000);
+
+    // Error pages with bodies a browser would show, as servers send them.
+    const std::string errorPage = "<html><head><title>Error response</title></head><body><h1>Error</h1></body></html>";
+    server->status("/answers/missing", 404, errorPage);
+    server->status("/answers/gone", 410, errorPage);
+    server->status("/answers/broken", 500, errorPage);
+    FixtureServer::Response busy{503, errorPage};
+    busy.headers.emplace("Retry-After", "120");
+    server->respond("/answers/busy", busy);
+    // A page that says it is missing but answers 200 is the page the server gives.
+    server->respond("/answers/soft", FixtureServer::Response{200, "<html><head><title>Nothing here</title></head>"
+                                                                  "<body><p>Sorry, this page was not found.</p></body></html>"});
+    server->redirect("/answers/moved", "/answers/missing", 301);
+
+    struct Case {
+        const char *path;
+        QString failure; // empty: saved
+    };
+    const Case cases[] = {
+        {"/answers/missing", QStringLiteral("Server answered 404 Not Found")},
+        {"/answers/gone", QStringLiteral("Server answered 410 Gone")},
+        {"/answers/broken", QStringLiteral("Server answered 500 Internal Server Error")},
+        {"/answers/busy", QStringLiteral("Server answered 503 Service Unavailable")},
+        {"/answers/moved", QStringLiteral("Server answered 404 Not Found")},
+        {"/answers/soft", QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        CaptureRequest request;
+        request.url = server->url(QString::fromLatin1(c.path));
+        request.options.singleFileCapture = true;
+        request.options.captureFullHTML = true;
+        auto enqueued = pipeline.enqueue(request, library.container->mainContext());
+        ASSERT_TRUE(enqueued);
+        ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }, 90000));
+        const auto &result = *enqueued->task->result();
+        const auto items = library.container->mainContext().fetch(FetchDescriptor<Item>{Item::Key::url == request.url.toString()});
+        ASSERT_TRUE(items);
+        if (c.failure.isEmpty()) {
+            ASSERT_TRUE(result) << result.error().errorDescription().toStdString();
+            EXPECT_EQ((*result)->title(), QStringLiteral("Nothing here"));
+            EXPECT_EQ(items->size(), 1u);
+            continue;
+        }
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().errorDescription(), c.failure);
+        EXPECT_TRUE(items->empty());
+        // The row stays with the status, so the user can try again.
+        const auto row = std::find_if(pipeline.queueEntries().cbegin(), pipeline.queueEntries().cend(),
+                                      [&](const CaptureQueueEntry &entry) { return entry.id == enqueued->id; });
+        ASSERT_NE(row, pipeline.queueEntries().cend());
+        EXPECT_EQ(row->state.kind, CaptureQueueEntryState::failed);
+        EXPECT_EQ(row->state.message, c.failure);
+    }
+    EXPECT_EQ(*library.container->mainContext().fetchCount(FetchDescriptor<Item>{}), 1);
+    EXPECT_TRUE(filesBelow(library.root + QStringLiteral("/Archiv")).filter(QStringLiteral("snapshot")).size() == 1)
+        << filesBelow(library.root).join(u' ').toStdString();
 }
 
 TEST_F(CaptureRunTest, APasswordInTheAddressIsInNoFileOfTheCapture)
