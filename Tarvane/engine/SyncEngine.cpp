@@ -3,6 +3,8 @@
 
 #include "Tarvane/journal/PrivateFiles.h"
 
+#include <algorithm>
+
 using Held = EngineContext::Held;
 
 Expected<std::unique_ptr<SyncEngine>, SyncEngineFailure> SyncEngine::create(QString deviceID, QString deviceName,
@@ -50,6 +52,16 @@ SyncState SyncEngine::stateSnapshot() const
 {
     std::lock_guard guard(m_context->lock);
     return m_context->state;
+}
+
+std::optional<double> SyncEngine::initialEpochWaitRemaining() const
+{
+    std::lock_guard guard(m_context->lock);
+    const EngineContext &c = *m_context;
+    if (c.state.journalEpochID || !c.initialEpochEmptySince)
+        return std::nullopt;
+    const double waited = EngineContext::secondsBetween(*c.initialEpochEmptySince, c.now());
+    return std::max(0.0, c.tuning.wipeConfirmationInterval - waited);
 }
 
 bool SyncEngine::stateWasLegacy() const

@@ -60,6 +60,9 @@ public:
 
     // A copy of the current state; later changes do not reach it.
     SyncState stateSnapshot() const;
+    // While a first device waits to be sure the shared folder holds no
+    // journal before it makes one: the seconds left of that wait.
+    std::optional<double> initialEpochWaitRemaining() const;
     bool stateWasLegacy() const;
     quint64 epochBarrierMillis() const;
 

@@ -5443,6 +5443,21 @@ To get a newer version, update the system&apos;s packages with its software upda
             <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Offering this library to the sync folder…</source>
+        <translation>جارٍ تقديم هذه المكتبة إلى مجلد المزامنة…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>جارٍ التحقق من عدم وجود سجل لجهاز آخر هنا: تبقّى %n ث…</numerusform>
+            <numerusform>جارٍ التحقق من عدم وجود سجل لجهاز آخر هنا: تبقّى %n ث…</numerusform>
+            <numerusform>جارٍ التحقق من عدم وجود سجل لجهاز آخر هنا: تبقّى %n ث…</numerusform>
+            <numerusform>جارٍ التحقق من عدم وجود سجل لجهاز آخر هنا: تبقّى %n ث…</numerusform>
+            <numerusform>جارٍ التحقق من عدم وجود سجل لجهاز آخر هنا: تبقّى %n ث…</numerusform>
+            <numerusform>جارٍ التحقق من عدم وجود سجل لجهاز آخر هنا: تبقّى %n ث…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>

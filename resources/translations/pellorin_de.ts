@@ -5219,6 +5219,17 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
             <numerusform>%n Einträge wiederhergestellt; %1 bereits aktuell.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Offering this library to the sync folder…</source>
+        <translation>Diese Bibliothek wird für den Synchronisierungsordner bereitgestellt …</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>Es wird geprüft, dass kein anderes Gerät hier ein Journal hat: noch %n s …</numerusform>
+            <numerusform>Es wird geprüft, dass kein anderes Gerät hier ein Journal hat: noch %n s …</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>

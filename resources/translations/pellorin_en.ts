@@ -458,6 +458,13 @@
             <numerusform>Restored %n items; %1 already current.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>Checking that no other device has a journal here: %n s left…</numerusform>
+            <numerusform>Checking that no other device has a journal here: %n s left…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagEditorView</name>

@@ -5219,6 +5219,17 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
             <numerusform>Elementos restaurados: %n; ya actualizados: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Offering this library to the sync folder…</source>
+        <translation>Ofreciendo esta biblioteca a la carpeta de sincronización…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>Comprobando que ningún otro dispositivo tenga aquí un diario: quedan %n s…</numerusform>
+            <numerusform>Comprobando que ningún otro dispositivo tenga aquí un diario: quedan %n s…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>

@@ -5219,6 +5219,17 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
             <numerusform>%n éléments restaurés&#xa0;; %1 déjà à jour.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Offering this library to the sync folder…</source>
+        <translation>Proposition de cette bibliothèque au dossier de synchronisation…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>Vérification qu’aucun autre appareil n’a de journal ici : encore %n s…</numerusform>
+            <numerusform>Vérification qu’aucun autre appareil n’a de journal ici : encore %n s…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>

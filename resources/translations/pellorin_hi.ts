@@ -5219,6 +5219,17 @@ To get a newer version, update the system&apos;s packages with its software upda
             <numerusform>%n आइटम पुनर्स्थापित किए गए; %1 पहले से अद्यतन।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Offering this library to the sync folder…</source>
+        <translation>यह लाइब्रेरी सिंक फ़ोल्डर को दी जा रही है…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>जाँच की जा रही है कि यहाँ किसी अन्य डिवाइस का जर्नल नहीं है: %n सेकंड शेष…</numerusform>
+            <numerusform>जाँच की जा रही है कि यहाँ किसी अन्य डिवाइस का जर्नल नहीं है: %n सेकंड शेष…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>

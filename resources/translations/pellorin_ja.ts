@@ -5163,6 +5163,16 @@ To get a newer version, update the system&apos;s packages with its software upda
             <numerusform>%n 個の項目を復元しました。%1 個はすでに最新です。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Offering this library to the sync folder…</source>
+        <translation>このライブラリを同期フォルダーに提供しています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>ここに他のデバイスのジャーナルがないことを確認しています: 残り %n 秒…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>

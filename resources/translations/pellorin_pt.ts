@@ -5219,6 +5219,17 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
             <numerusform>Itens restaurados: %n; já atualizados: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Offering this library to the sync folder…</source>
+        <translation>Oferecendo esta biblioteca à pasta de sincronização…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>Verificando se nenhum outro dispositivo tem um diário aqui: faltam %n s…</numerusform>
+            <numerusform>Verificando se nenhum outro dispositivo tem um diário aqui: faltam %n s…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>

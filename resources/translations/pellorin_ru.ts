@@ -5275,6 +5275,18 @@ To get a newer version, update the system&apos;s packages with its software upda
             <numerusform>Восстановлено %n элементов; уже актуальны: %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Offering this library to the sync folder…</source>
+        <translation>Передача этой библиотеки в папку синхронизации…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>Проверка, что здесь нет журнала другого устройства: осталось %n с…</numerusform>
+            <numerusform>Проверка, что здесь нет журнала другого устройства: осталось %n с…</numerusform>
+            <numerusform>Проверка, что здесь нет журнала другого устройства: осталось %n с…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>

@@ -5163,6 +5163,16 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
             <numerusform>%n öğe geri yüklendi; %1 öğe zaten güncel.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Offering this library to the sync folder…</source>
+        <translation>Bu kitaplık eşitleme klasörüne sunuluyor…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>Burada başka bir cihazın günlüğü olmadığı denetleniyor: %n sn kaldı…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>

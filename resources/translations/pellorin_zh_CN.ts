@@ -5163,6 +5163,16 @@ To get a newer version, update the system&apos;s packages with its software upda
             <numerusform>已恢复 %n 个条目；%1 个已是最新。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Offering this library to the sync folder…</source>
+        <translation>正在将此资料库提供给同步文件夹…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Checking that no other device has a journal here: %n s left…</source>
+        <translation>
+            <numerusform>正在确认此处没有其他设备的日志：还剩 %n 秒…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TagChipDelegate</name>

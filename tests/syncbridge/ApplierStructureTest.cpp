@@ -255,8 +255,10 @@ TEST(ApplierFolders, APeersFolderNamesPassTheRuleOfOurOwn)
     EXPECT_EQ(described(library.applyAndFlush(folderDelete(decomposed))), "applied");
     EXPECT_TRUE(QFileInfo(library.archiv() + u'/' + composed).isDir());
     EXPECT_FALSE(QFileInfo::exists(library.archiv() + u'/' + decomposed));
+    EXPECT_EQ(described(library.applyAndFlush(folderUpsert(QStringLiteral("Inbox/Projects")))), "applied");
+    EXPECT_TRUE(QFileInfo(library.archiv() + QStringLiteral("/Inbox/Projects")).isDir());
 
-    const QStringList unlike = {QStringLiteral(" padded"), QStringLiteral("Work/.hidden"),
+    const QStringList unlike = {QStringLiteral(" padded"), QStringLiteral("Work/.hidden"), QStringLiteral("Work/Inbox"),
                                 QStringLiteral("Work/page__") + testUuid(5), testUuid(6),
                                 QStringLiteral("Work/x") + QString(300, u'n')};
     for (const QString &path : unlike) {

@@ -201,6 +201,57 @@ TEST_F(ManagerCycles, AnUnreachableJournalBeforeTheFirstEpochIsPreparingNotFaili
     EXPECT_FALSE(manager->isPreparingCloud());
 }
 
+// The first device in an empty folder waits before it makes the journal:
+// the time left shows, and cycles come on their own until it is over.
+TEST_F(ManagerCycles, TheFirstDevicesWaitShowsItsTimeAndEndsWithoutAPress)
+{
+    configure();
+    const auto waiting = [] {
+        return Result(unexpected(SyncEngineFailure(TransportError::unavailable(QStringLiteral("journal looks empty")))));
+    };
+    h.engine()->setInitialWait(60);
+    h.engine()->queue(waiting());
+    runFirstCycle();
+    EXPECT_TRUE(manager->isPreparingCloud());
+    EXPECT_EQ(manager->initialWaitRemaining(), 60);
+
+    h.engine()->setInitialWait(7.2);
+    h.engine()->queue(waiting());
+    advanceSeconds(h.clock, SyncManager::initialWaitStep);
+    ASSERT_TRUE(manager->isSyncing()) << "the next cycle comes a few seconds later, not on the 30 s timer";
+    awaitCycleEnd();
+    EXPECT_EQ(manager->initialWaitRemaining(), 8);
+
+    h.engine()->setInitialWait(std::nullopt);
+    advanceSeconds(h.clock, SyncManager::initialWaitStep);
+    awaitCycleEnd();
+    EXPECT_FALSE(manager->isPreparingCloud());
+    EXPECT_EQ(manager->initialWaitRemaining(), 0);
+}
+
+// "Sync Now" is never lost: pressed while sync is being switched on, or
+// while a cycle runs, it is served as soon as that ends.
+TEST_F(ManagerCycles, APressIsKeptUntilItCanBeServed)
+{
+    manager->syncNow();
+    manager->start(h.library, container);
+    ASSERT_TRUE(waitUntil([&] { return manager->isEnabled(); }));
+    ASSERT_TRUE(waitUntil([&] { return h.engine()->started() == 1; })) << "served once configured, without the 12 s wait";
+    awaitCycleEnd();
+
+    h.engine()->hold();
+    manager->syncNow();
+    ASSERT_TRUE(waitUntil([&] { return h.engine()->started() == 2; }));
+    manager->syncNow();
+    manager->syncNow();
+    h.engine()->release();
+    ASSERT_TRUE(waitUntil([&] { return h.engine()->started() == 3; })) << "the press during the cycle runs after it";
+    awaitCycleEnd();
+    QSignalSpy further(manager.get(), &SyncManager::cycleEnded);
+    EXPECT_FALSE(further.wait(200));
+    EXPECT_EQ(h.engine()->started(), 3) << "presses during one cycle make one more";
+}
+
 TEST_F(ManagerCycles, AChangedEpochPausesSyncUntilReconnectAcrossRestarts)
 {
     configure();

@@ -46,6 +46,16 @@ public:
         std::lock_guard held(m_mutex);
         return m_state;
     }
+    std::optional<double> initialEpochWaitRemaining() const override
+    {
+        std::lock_guard held(m_mutex);
+        return m_initialWait;
+    }
+    void setInitialWait(std::optional<double> seconds)
+    {
+        std::lock_guard held(m_mutex);
+        m_initialWait = seconds;
+    }
     void setActivityHandler(SyncEngine::ActivityHandler) override {}
     void prefetchEpochFile() override {}
     QList<SyncDevice> listDevices() override { return {}; }
@@ -124,6 +134,7 @@ private:
     int m_started = 0;
     int m_erased = 0;
     bool m_failErase = false;
+    std::optional<double> m_initialWait;
     std::vector<bool> m_gcRuns;
     SyncState m_state{ QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001") };
 };

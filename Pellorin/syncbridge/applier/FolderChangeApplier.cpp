@@ -39,11 +39,13 @@ bool FolderChangeApplier::isUserFolderPath(const QString &relative)
 {
     // The same rule a name typed here passes, so a peer cannot reach an item's
     // folder, a hidden folder or a name with stray spaces through a folder op.
-    for (const QString &piece : relative.split(QLatin1Char('/'))) {
-        const auto accepted = ArchivFolderName::validated(piece);
-        const bool reservedOnTop = piece == relative && FolderHierarchyService::isReservedName(piece);
-        if (reservedOnTop)
+    const QStringList pieces = relative.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString &piece = pieces.at(i);
+        // The fixed top folders are not made by anyone, but folders go inside them.
+        if (i == 0 && FolderHierarchyService::isReservedName(piece))
             continue;
+        const auto accepted = ArchivFolderName::validated(piece);
         if (!accepted || *accepted != piece)
             return false;
     }

@@ -37,7 +37,7 @@ public:
     static constexpr int maxDepth = 14;
 
     // Every name of the relative path is one a folder made here could have
-    // (the Inbox and Collections only as the whole path).
+    // (the Inbox and Collections only as its first name).
     static bool isUserFolderPath(const QString &relative);
 
     // Interface thread: the Collection rows of the folder and below.

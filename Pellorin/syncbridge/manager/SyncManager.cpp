@@ -26,10 +26,12 @@
 #include <QThreadPool>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -212,6 +214,8 @@ void SyncManager::tearDown()
     assign(m_pendingOpsCount, 0, &SyncManager::pendingOpsCountChanged);
     assign(m_consecutiveFailedCycles, 0, &SyncManager::consecutiveFailedCyclesChanged);
     assign(m_isPreparingCloud, false, &SyncManager::isPreparingCloudChanged);
+    assign(m_initialWaitRemaining, 0, &SyncManager::initialWaitRemainingChanged);
+    assign(m_isSeeding, false, &SyncManager::isSeedingChanged);
     m_preparingSince.reset();
     assign(m_isCatchingUp, false, &SyncManager::isCatchingUpChanged);
     assign(m_catchUpRemaining, 0, &SyncManager::catchUpRemainingChanged);
@@ -357,6 +361,8 @@ void SyncManager::configure(const QString &rootPath, const QString &deviceID, co
         if (m_changeMonitor)
             m_changeMonitor->start();
     });
+    if (std::exchange(m_cycleWanted, false))
+        syncNow();
 }
 
 void SyncManager::startSyncTimer()
@@ -430,18 +436,52 @@ void SyncManager::runCycle()
     std::thread([self, engine, run, runGC, stop = run->stop.get_token()] {
         const Expected<PullSummary, SyncEngineFailure> result = engine->sync(runGC, stop);
         const SyncState state = engine->stateSnapshot();
-        postToMain([self, engine, run, runGC, result, state] {
+        const std::optional<double> initialWait = engine->initialEpochWaitRemaining();
+        postToMain([self, engine, run, runGC, result, state, initialWait] {
             if (self)
-                self->cycleReturned(engine, run, runGC, result, state);
+                self->cycleReturned(engine, run, runGC, result, state, initialWait);
             else
                 run->finish();
         });
     }).detach();
 }
 
+void SyncManager::syncNow()
+{
+    // A press waits for nothing the program set for itself.
+    m_minFirstCycleDate.reset();
+    if (!m_engine) {
+        // Sync is being switched on: served once it is configured.
+        m_cycleWanted = currentProvider() == QLatin1String("icloud");
+        return;
+    }
+    if (m_seedTimer && m_seedTimer->isActive()) {
+        // The library has not been offered since sync was switched on: first
+        // that, so the first push carries it.
+        m_seedTimer->stop();
+        m_cycleWanted = true;
+        runSeedTask(false);
+        return;
+    }
+    if (m_isSyncing || m_isSeeding) {
+        m_cycleWanted = true;
+        return;
+    }
+    m_cycleWanted = false;
+    runCycle();
+}
+
+void SyncManager::serveWantedCycle()
+{
+    if (!m_cycleWanted || !m_engine || m_isSyncing || m_isSeeding)
+        return;
+    m_cycleWanted = false;
+    runCycle();
+}
+
 void SyncManager::cycleReturned(const std::shared_ptr<SyncManagerEngine> &engine,
     const std::shared_ptr<CycleRun> &run, bool runGC, const Expected<PullSummary, SyncEngineFailure> &result,
-    const SyncState &state)
+    const SyncState &state, std::optional<double> initialWait)
 {
     const qint64 outboxCount = state.outbox.size();
     const bool current = m_engine == engine;
@@ -450,6 +490,7 @@ void SyncManager::cycleReturned(const std::shared_ptr<SyncManagerEngine> &engine
             m_cycleTask.reset();
         run->finish();
         emit cycleEnded();
+        serveWantedCycle();
     };
 
     if (result) {
@@ -490,6 +531,13 @@ void SyncManager::cycleReturned(const std::shared_ptr<SyncManagerEngine> &engine
                 assign(m_lastError, failure.message(), &SyncManager::lastErrorChanged);
             assign(m_pendingOpsCount, int(outboxCount), &SyncManager::pendingOpsCountChanged);
             setIsSyncing(false);
+            // The first device in an empty folder waits a while before it
+            // makes the journal: the next cycle comes when the wait is over,
+            // and a few seconds apart before that so the time left shows.
+            assign(m_initialWaitRemaining, initialWait ? int(std::ceil(*initialWait)) : 0,
+                &SyncManager::initialWaitRemainingChanged);
+            if (initialWait)
+                scheduleCycle(std::min(*initialWait + 0.5, initialWaitStep));
             kickMirror(false, false);
         } else {
             failCycle(failure.message());
@@ -541,6 +589,7 @@ void SyncManager::finishCycle(const std::shared_ptr<SyncManagerEngine> &engine, 
     assign(m_pendingOpsCount, int(outboxCount), &SyncManager::pendingOpsCountChanged);
     setIsSyncing(false);
     assign(m_isPreparingCloud, false, &SyncManager::isPreparingCloudChanged);
+    assign(m_initialWaitRemaining, 0, &SyncManager::initialWaitRemainingChanged);
     assign(m_isCatchingUp, summary.remainingPendingOps > 0, &SyncManager::isCatchingUpChanged);
     assign(m_catchUpRemaining, int(summary.remainingPendingOps), &SyncManager::catchUpRemainingChanged);
 
@@ -768,6 +817,7 @@ void SyncManager::seed(bool force, bool forceContent, QSet<QString> skipMetaSubj
     inputs.container = m_modelContainer;
     const LibraryServices services = m_services.library;
     Settings *settings = m_services.settings;
+    assign(m_isSeeding, true, &SyncManager::isSeedingChanged);
 
     offMain<bool>(
         [engine, inputs = std::move(inputs), services, settings]() mutable {
@@ -789,7 +839,17 @@ void SyncManager::seed(bool force, bool forceContent, QSet<QString> skipMetaSubj
                 answer(false);
                 return;
             }
-            scheduleCycle(1);
+            assign(m_isSeeding, false, &SyncManager::isSeedingChanged);
+            // A kept press pushes what the walk recorded once it reached the engine.
+            if (m_cycleWanted) {
+                QPointer<SyncManager> self(this);
+                afterQueuedRecords([self, engine] {
+                    if (self && self->m_engine == engine)
+                        self->serveWantedCycle();
+                });
+            } else {
+                scheduleCycle(1);
+            }
             answer(true);
         });
 }

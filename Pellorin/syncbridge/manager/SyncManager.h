@@ -42,6 +42,8 @@ class SyncManager : public QObject {
     Q_PROPERTY(QString activeProviderName READ activeProviderName NOTIFY activeProviderNameChanged)
     Q_PROPERTY(QString activityText READ activityText NOTIFY activityTextChanged)
     Q_PROPERTY(bool isPreparingCloud READ isPreparingCloud NOTIFY isPreparingCloudChanged)
+    Q_PROPERTY(int initialWaitRemaining READ initialWaitRemaining NOTIFY initialWaitRemainingChanged)
+    Q_PROPERTY(bool isSeeding READ isSeeding NOTIFY isSeedingChanged)
     Q_PROPERTY(bool isCatchingUp READ isCatchingUp NOTIFY isCatchingUpChanged)
     Q_PROPERTY(int catchUpRemaining READ catchUpRemaining NOTIFY catchUpRemainingChanged)
     Q_PROPERTY(QList<SyncDevice> registeredDevices READ registeredDevices NOTIFY registeredDevicesChanged)
@@ -82,6 +84,8 @@ public:
     // How long an unreachable folder may keep a new device "preparing"
     // before its reason is shown.
     static constexpr double preparingPatience = 600;
+    // Seconds between cycles while the first device waits to make the journal.
+    static constexpr double initialWaitStep = 5;
 
     // (Re)starts sync for a library; never fails, the outcome shows in the
     // properties. Waits (without blocking) for a running cycle to end first.
@@ -94,6 +98,12 @@ public:
     void scheduleCycle(double delaySeconds);
     // A cycle now, unless one runs or sync is not configured.
     void runCycle();
+    // The user's "Sync Now": the whole first cycle when there was none yet
+    // (the library offered first, then the journal made or waited for, then
+    // the push), otherwise a cycle now. A press while sync is still being
+    // switched on, while a cycle or the offer runs, is kept and served as
+    // soon as that ends.
+    void syncNow();
 
     // The application became active (a window of it took the focus).
     void applicationBecameActive();
@@ -151,6 +161,11 @@ public:
     QString activeProviderName() const { return m_activeProviderName; }
     QString activityText() const { return m_activityText; }
     bool isPreparingCloud() const { return m_isPreparingCloud; }
+    // Whole seconds left while this device, the first in the folder, makes
+    // sure no other device's journal is on its way before making one; 0 otherwise.
+    int initialWaitRemaining() const { return m_initialWaitRemaining; }
+    // The library is being offered to the journal.
+    bool isSeeding() const { return m_isSeeding; }
     bool isCatchingUp() const { return m_isCatchingUp; }
     int catchUpRemaining() const { return m_catchUpRemaining; }
     QList<SyncDevice> registeredDevices() const { return m_registeredDevices; }
@@ -181,6 +196,8 @@ signals:
     void activeProviderNameChanged();
     void activityTextChanged();
     void isPreparingCloudChanged();
+    void initialWaitRemainingChanged();
+    void isSeedingChanged();
     void isCatchingUpChanged();
     void catchUpRemainingChanged();
     void registeredDevicesChanged();
@@ -215,7 +232,10 @@ private:
     void startSyncTimer();
 
     void cycleReturned(const std::shared_ptr<SyncManagerEngine> &engine, const std::shared_ptr<CycleRun> &run,
-        bool runGC, const Expected<PullSummary, SyncEngineFailure> &result, const SyncState &state);
+        bool runGC, const Expected<PullSummary, SyncEngineFailure> &result, const SyncState &state,
+        std::optional<double> initialWait);
+    // Serves a kept "Sync Now" once nothing runs.
+    void serveWantedCycle();
     void finishCycle(const std::shared_ptr<SyncManagerEngine> &engine, bool runGC, const PullSummary &summary,
         qint64 outboxCount);
     void failCycle(const QString &message);
@@ -263,6 +283,9 @@ private:
     QString m_activeProviderName;
     QString m_activityText;
     bool m_isPreparingCloud = false;
+    int m_initialWaitRemaining = 0;
+    bool m_isSeeding = false;
+    bool m_cycleWanted = false;
     bool m_isCatchingUp = false;
     int m_catchUpRemaining = 0;
     QList<SyncDevice> m_registeredDevices;

@@ -15,6 +15,8 @@ public:
     virtual QString deviceID() const = 0;
     virtual Expected<PullSummary, SyncEngineFailure> sync(bool runGC, std::stop_token stop) = 0;
     virtual SyncState stateSnapshot() const = 0;
+    // Seconds left of a first device's wait before it makes the journal.
+    virtual std::optional<double> initialEpochWaitRemaining() const { return std::nullopt; }
     virtual void setActivityHandler(SyncEngine::ActivityHandler handler) = 0;
     virtual void prefetchEpochFile() = 0;
     virtual QList<SyncDevice> listDevices() = 0;
@@ -43,6 +45,7 @@ public:
         return m_engine->sync(runGC, stop);
     }
     SyncState stateSnapshot() const override { return m_engine->stateSnapshot(); }
+    std::optional<double> initialEpochWaitRemaining() const override { return m_engine->initialEpochWaitRemaining(); }
     void setActivityHandler(SyncEngine::ActivityHandler handler) override
     {
         m_engine->setActivityHandler(std::move(handler));

@@ -6,6 +6,7 @@
 #include "Pellorin/app/AppearanceSettings.h"
 #include "Pellorin/itemlist/ItemListRow.h"
 #include "platform/core/Settings.h"
+#include "platform/core/TextBounds.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -58,9 +59,11 @@ QString sizeText(qint64 bytes)
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
-// Up to two lines of `text` in `width`, the second elided.
-QStringList titleLines(const QString &text, const QFont &font, int width)
+// Up to two lines of `fullText` in `width`, the second elided. Only the start
+// that two lines can show is laid out: a title can be of any length.
+QStringList titleLines(const QString &fullText, const QFont &font, int width)
 {
+    const QString text = TextBounds::displayPrefix(fullText);
     QStringList lines;
     QTextLayout layout(text, font);
     layout.beginLayout();
@@ -200,8 +203,18 @@ ItemRowDelegate::ItemRowDelegate(QObject *parent) : QStyledItemDelegate(parent) 
 QString ItemRowDelegate::detailLine(const ItemRowModel &model) const
 {
     QStringList parts{dateText(model.capturedAt)};
-    if (m_shown.tags && !model.tags.isEmpty())
-        parts << QStringLiteral("• ") + model.tags.join(QStringLiteral(", "));
+    if (m_shown.tags && !model.tags.isEmpty()) {
+        // Joined only as far as one line can show.
+        QString tags;
+        for (const QString &tag : model.tags) {
+            if (!tags.isEmpty())
+                tags += QStringLiteral(", ");
+            tags += TextBounds::displayPrefix(tag, 256);
+            if (tags.size() > 512)
+                break;
+        }
+        parts << QStringLiteral("• ") + tags;
+    }
     if (m_shown.fileSizes)
         parts << QStringLiteral("• ") + sizeText(model.sizeBytes);
     return parts.join(QLatin1Char(' '));
@@ -337,7 +350,7 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
     }
     p->setPen(dim);
     p->drawText(visual(option, QRect(x, y, textRight - x, lineHeight(caption))), leading(option),
-                QFontMetrics(caption).elidedText(model.domain, Qt::ElideRight, textRight - x));
+                QFontMetrics(caption).elidedText(TextBounds::displayPrefix(model.domain, 512), Qt::ElideRight, textRight - x));
     y += lineHeight(caption) + lineGap;
 
     x = r.left();
@@ -395,7 +408,7 @@ void ItemRowDelegate::paintCrawl(QPainter *p, const QStyleOptionViewItem &option
     p->setFont(caption);
     p->setPen(dim);
     p->drawText(visual(option, QRect(r.left(), y, textRight - r.left(), lineHeight(caption))), leading(option),
-                QFontMetrics(caption).elidedText(info.domain, Qt::ElideRight, textRight - r.left()));
+                QFontMetrics(caption).elidedText(TextBounds::displayPrefix(info.domain, 512), Qt::ElideRight, textRight - r.left()));
     y += lineHeight(caption) + lineGap;
     p->setFont(caption2);
     p->drawText(visual(option, QRect(r.left(), y, textRight - r.left(), lineHeight(caption2))), leading(option),

@@ -2,6 +2,7 @@
 #include "Pellorin/ui/sidebar/SidebarCollectionCreationView.h"
 
 #include "Pellorin/library/SyncChangeRecorder.h"
+#include "Pellorin/library/collections/CollectionValidator.h"
 #include "Pellorin/library/folders/ArchivFolderName.h"
 #include "Pellorin/ui/folders/SheetFonts.h"
 #include "Pellorin/ui/sidebar/SidebarIcons.h"
@@ -163,6 +164,9 @@ void SidebarCollectionCreationView::finishCreation(const QString &folder)
         setCreationError(tr("Failed to create folder: %1").arg(QString::fromStdString(error.message())));
         return;
     }
+    // Spared by the clean-up of folder rows while a sync tool may not yet
+    // have written the folder on other devices.
+    CollectionValidator::shared().markRecentlyCreated(folder);
     (m_recorder ? *m_recorder : SyncChangeRecorder::shared()).recordFolder(folder);
     NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
     m_closeTimer = m_timers();

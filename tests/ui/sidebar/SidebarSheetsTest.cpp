@@ -3,6 +3,7 @@
 // grid, and Rename Folder with the selection following the folder.
 #include "SidebarTestLibrary.h"
 
+#include "Pellorin/library/collections/CollectionValidator.h"
 #include "Pellorin/ui/folders/NewSubfolderSheet.h"
 #include "Pellorin/ui/sidebar/ArchivFolderRenameSheet.h"
 #include "Pellorin/ui/sidebar/SidebarCollectionCreationView.h"
@@ -78,6 +79,8 @@ TEST(SidebarCollectionCreationView, MakesAFolderInArchivOrSaysWhyNot)
     ASSERT_TRUE(waitUntil([&] { return refreshedWith.contains(QStringLiteral("Travel")); }));
     EXPECT_EQ(errorText(sheet), QString());
     EXPECT_TRUE(sheet.isVisible());
+    // Its row outlives the clean-up while other devices catch up.
+    EXPECT_TRUE(CollectionValidator::shared().isRecentlyCreated(library.path(QStringLiteral("Travel"))));
     library.clock.advance(100ms);
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 

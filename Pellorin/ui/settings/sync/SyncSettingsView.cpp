@@ -138,6 +138,7 @@ SyncSettingsView::SyncSettingsView(SyncManager &manager, Services services, QWid
                         &SyncManager::problemsChanged, &SyncManager::pendingOpsCountChanged,
                         &SyncManager::activeProviderNameChanged, &SyncManager::activityTextChanged,
                         &SyncManager::isPreparingCloudChanged, &SyncManager::isCatchingUpChanged,
+                        &SyncManager::initialWaitRemainingChanged, &SyncManager::isSeedingChanged,
                         &SyncManager::registeredDevicesChanged, &SyncManager::mirrorActivityTextChanged,
                         &SyncManager::lastMirrorAtChanged, &SyncManager::backupBlockedByDeviceChanged,
                         &SyncManager::isRestoringChanged, &SyncManager::isErasingChanged,
@@ -208,6 +209,11 @@ QString SyncSettingsView::statusText() const
 {
     if (!m_manager.isEnabled())
         return tr("Sync is off");
+    if (m_manager.isSeeding())
+        return tr("Offering this library to the sync folder…");
+    if (m_manager.isPreparingCloud() && m_manager.initialWaitRemaining() > 0)
+        return tr("Checking that no other device has a journal here: %n s left…", nullptr,
+                  m_manager.initialWaitRemaining());
     if (m_manager.isPreparingCloud())
         return tr("Preparing the sync folder…");
     if (m_manager.isCatchingUp())
@@ -416,7 +422,7 @@ void SyncSettingsView::uploadExistingItems()
 
 void SyncSettingsView::syncNowAndRefreshDevices()
 {
-    m_manager.runCycle();
+    m_manager.syncNow();
     refreshDevices();
 }
 
@@ -625,7 +631,7 @@ QWidget *SyncSettingsView::statusSection()
                                     m_manager.displayBusy() ? tr("Syncing…") : tr("Sync Now"), header);
     syncNow->setObjectName(QStringLiteral("syncNow"));
     syncNow->setEnabled(enabled && !m_manager.displayBusy());
-    connect(syncNow, &QPushButton::clicked, this, [this] { m_manager.runCycle(); });
+    connect(syncNow, &QPushButton::clicked, this, [this] { m_manager.syncNow(); });
     headerLayout->addWidget(syncNow);
     card->addRow(header);
 
