@@ -282,13 +282,13 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPag
     }
 
     CrawlPageRecord record;
-    record.url = crawlURLKey(pageURL);
-    record.finalURL = crawlURLKey(finalURL);
+    record.url = crawlRecordURL(pageURL);
+    record.finalURL = crawlRecordURL(finalURL);
     record.itemUUID = item->uuid();
     record.itemDirName = QFileInfo(page.folder).fileName();
     record.depth = depth;
     record.browserHint = browserHint;
-    for (const QString &key : { record.url, record.finalURL }) {
+    for (const QString &key : { crawlURLKey(pageURL), crawlURLKey(finalURL) }) {
         if (auto pending = m_pendingAliases.constFind(key); pending != m_pendingAliases.constEnd()) {
             mergeAliases(record, *pending);
             m_pendingAliases.erase(pending);

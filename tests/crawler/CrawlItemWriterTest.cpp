@@ -149,7 +149,8 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
     for (int i = 0; i < 25; ++i) {
         const CrawlPageRecord &record = records[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(record.url, u"https://127.0.0.1:8080/docs/p%1.html"_qs.arg(i)) << "records keep the normal form";
+        // The normal form, with the scheme the page was fetched with.
+        EXPECT_EQ(record.url, u"http://127.0.0.1:8080/docs/p%1.html"_qs.arg(i));
         EXPECT_EQ(record.finalURL, record.url);
         EXPECT_EQ(record.depth, 1);
         EXPECT_EQ(record.browserHint.has_value(), i == 3);

@@ -174,8 +174,11 @@ TEST(CrawlOfflineSite, EverySavedPageOpensCompleteWithTheNetworkRefused)
         EXPECT_EQ(site.server.requestCount(sheet), 1) << sheet;
 
     const QString origin = site.server.origin();
+    // crawl.json says what was used: plain http, the depth chosen.
+    EXPECT_EQ(manifest->configuration.depth, 2);
     for (const CrawlPageRecord &record : manifest->pages) {
         SCOPED_TRACE(record.url.toStdString());
+        EXPECT_TRUE(record.url.startsWith(origin + u'/'));
         const QString snapshot = folder + u'/' + record.itemDirName + u"/snapshot.html"_qs;
         const QString html = readFile(snapshot);
         ASSERT_FALSE(html.isEmpty());
