@@ -21,8 +21,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -172,6 +175,23 @@ TEST(CrawlOfflineSite, EverySavedPageOpensCompleteWithTheNetworkRefused)
     // Each stylesheet of the chain read once, however many pages share it.
     for (const char *sheet : { "/css/main.css", "/css/base.css", "/css/deep/reset.css", "/css/inline.css" })
         EXPECT_EQ(site.server.requestCount(sheet), 1) << sheet;
+
+    // Assets the pages share lie in each page's assets folder, as one file
+    // on disk.
+    QHash<QString, QSet<ino_t>> inodes;
+    int assetFiles = 0;
+    for (QDirIterator it(folder, { u"*"_qs }, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (QFileInfo(path).dir().dirName() != u"assets")
+            continue;
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        inodes[QFileInfo(path).fileName()].insert(status.st_ino);
+        ++assetFiles;
+    }
+    EXPECT_GT(assetFiles, inodes.size());
+    for (auto it = inodes.cbegin(); it != inodes.cend(); ++it)
+        EXPECT_EQ(it->size(), 1) << qPrintable(it.key());
 
     const QString origin = site.server.origin();
     // crawl.json says what was used: plain http, the depth chosen.
