@@ -253,7 +253,7 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
         item.setIsCrawlLandingPage(crawlURLKey(pageURL) == startKey || crawlURLKey(finalURL) == startKey);
     }
 
-    auto made = m_services.fileStructure().createItemDirectory(item, m_config.crawlFolderRelativePath());
+    auto made = m_services.fileStructure().createNewItemDirectory(ItemFolderKey::from(item), m_config.crawlFolderRelativePath());
     if (!made)
         return unexpected(fileSystemError(made.error().message()));
     page.folder = *made;
