@@ -26,6 +26,8 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <unistd.h>
+
 namespace {
 
 const QString archivFolderName = QStringLiteral("Archiv");
@@ -40,8 +42,16 @@ CrawlError fileSystemError(const QString &detail)
     return CrawlError::of(CrawlError::Code::fileSystem, detail);
 }
 
+bool linkFile(const QString &source, const QString &target)
+{
+    return ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
 Expected<bool, QString> writePlainFile(const QString &path, const QByteArray &data)
 {
+    // A file already there may be linked to other pages' copies: a new one
+    // replaces it rather than writing through it into theirs.
+    QFile::remove(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return unexpected(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
@@ -168,8 +178,8 @@ Expected<bool, CrawlError> CrawlItemWriter::ensureCrawlFolder()
     return true;
 }
 
-CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(
-    const QString &itemFolder, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets)
+CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &itemFolder, const QString &html,
+    const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared)
 {
     PageFiles files;
     if (!assets.isEmpty()) {
@@ -183,11 +193,25 @@ CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(
                 files.error = QStringLiteral("asset name refused: %1").arg(asset.name);
                 return files;
             }
-            if (auto written = writePlainFile(QDir(assetFolder).filePath(asset.name), asset.data); !written) {
+            const QString target = QDir(assetFolder).filePath(asset.name);
+            files.assetBytes += asset.data.size();
+            // One name is one address of this crawl, so one content: the
+            // file another page holds serves this one too. Where no link
+            // can be made (another file system, a file gone) it is written.
+            QString source;
+            {
+                QMutexLocker lock(&shared.mutex);
+                source = shared.firstPath.value(asset.name);
+            }
+            if (!source.isEmpty() && linkFile(source, target))
+                continue;
+            if (auto written = writePlainFile(target, asset.data); !written) {
                 files.error = written.error();
                 return files;
             }
-            files.assetBytes += asset.data.size();
+            QMutexLocker lock(&shared.mutex);
+            if (!shared.firstPath.contains(asset.name) || shared.firstPath.value(asset.name) == source)
+                shared.firstPath.insert(asset.name, target);
         }
     }
     const QByteArray page = html.toUtf8();
@@ -229,7 +253,7 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
         item.setIsCrawlLandingPage(crawlURLKey(pageURL) == startKey || crawlURLKey(finalURL) == startKey);
     }
 
-    auto made = m_services.fileStructure().createItemDirectory(item, m_config.crawlFolderRelativePath());
+    auto made = m_services.fileStructure().createNewItemDirectory(ItemFolderKey::from(item), m_config.crawlFolderRelativePath());
     if (!made)
         return unexpected(fileSystemError(made.error().message()));
     page.folder = *made;
@@ -282,13 +306,13 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPag
     }
 
     CrawlPageRecord record;
-    record.url = crawlURLKey(pageURL);
-    record.finalURL = crawlURLKey(finalURL);
+    record.url = crawlRecordURL(pageURL);
+    record.finalURL = crawlRecordURL(finalURL);
     record.itemUUID = item->uuid();
     record.itemDirName = QFileInfo(page.folder).fileName();
     record.depth = depth;
     record.browserHint = browserHint;
-    for (const QString &key : { record.url, record.finalURL }) {
+    for (const QString &key : { crawlURLKey(pageURL), crawlURLKey(finalURL) }) {
         if (auto pending = m_pendingAliases.constFind(key); pending != m_pendingAliases.constEnd()) {
             mergeAliases(record, *pending);
             m_pendingAliases.erase(pending);
@@ -307,7 +331,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
     auto page = beginPage(pageURL, finalURL, title);
     if (!page)
         return unexpected(page.error());
-    const PageFiles files = writePageFiles(page->folder, html, assets);
+    const PageFiles files = writePageFiles(page->folder, html, assets, *m_assetFiles);
     return completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
 }
 
@@ -320,7 +344,9 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
         co_return unexpected(page.error());
     QPointer<CrawlItemWriter> self(this);
     QFuture<PageFiles> writing = QtConcurrent::run(&m_fileThreads,
-        [folder = page->folder, html, assets] { return writePageFiles(folder, html, assets); });
+        [folder = page->folder, html, assets, shared = m_assetFiles] {
+            return writePageFiles(folder, html, assets, *shared);
+        });
     const PageFiles files = co_await writing;
     if (!self)
         co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));

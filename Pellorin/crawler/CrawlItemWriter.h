@@ -12,7 +12,9 @@
 #include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Expected.h"
 
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -122,10 +124,18 @@ private:
         QString pageHash;
         QString error; // empty when every file was written
     };
+    // Where each asset of the crawl was first written: later pages link to
+    // that file instead of holding a copy of their own. Shared by the file
+    // threads.
+    struct AssetFiles {
+        QMutex mutex;
+        QHash<QString, QString> firstPath;
+    };
     Expected<NewPage, CrawlError> beginPage(const QUrl &pageURL, const QUrl &finalURL, const QString &title);
-    // The assets and snapshot.html; touches nothing but the folder, so any thread.
-    static PageFiles writePageFiles(
-        const QString &itemFolder, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets);
+    // The assets and snapshot.html; touches nothing but the folder (and the
+    // files it links to), so any thread.
+    static PageFiles writePageFiles(const QString &itemFolder, const QString &html,
+        const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared);
     Expected<CrawlPageRecord, CrawlError> completePage(const NewPage &page, const PageFiles &files,
         const QUrl &pageURL, const QUrl &finalURL, const QString &html, qint64 depth,
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
@@ -151,4 +161,5 @@ private:
     // waits stay off the shared pool, where pages are parsed.
     static constexpr int fileThreadCount = 4;
     QThreadPool m_fileThreads;
+    std::shared_ptr<AssetFiles> m_assetFiles = std::make_shared<AssetFiles>();
 };

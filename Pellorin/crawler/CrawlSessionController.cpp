@@ -501,9 +501,9 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
         // The address as fetched: relative links resolve against it.
         const QString fetched = item->canonicalUrl().value_or(item->url());
         CrawlPageRecord record;
-        record.url = crawlURLKey(page->url);
+        record.url = crawlRecordURL(page->url);
         const QUrl fetchedURL(fetched);
-        record.finalURL = fetchedURL.isValid() && !fetched.isEmpty() ? crawlURLKey(fetchedURL) : fetched;
+        record.finalURL = fetchedURL.isValid() && !fetched.isEmpty() ? crawlRecordURL(fetchedURL) : fetched;
         record.itemUUID = item->uuid();
         record.itemDirName = folder ? QFileInfo(*folder).fileName() : QString();
         record.depth = page->depth;

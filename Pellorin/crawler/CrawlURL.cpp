@@ -88,6 +88,19 @@ std::optional<QUrl> resolveCrawlFetchLink(const QString &link, const QUrl &base)
     return resolved ? crawlFetchURL(*resolved) : std::nullopt;
 }
 
+QString crawlRecordURL(const QUrl &url)
+{
+    QString scheme;
+    auto out = webParts(url, scheme);
+    if (!out)
+        return url.toString(QUrl::FullyEncoded);
+    const QString decoded = out->path(QUrl::FullyDecoded);
+    if (decoded.endsWith(u"/index.html"))
+        out->setPath(decoded.left(decoded.size() - 10), QUrl::DecodedMode);
+    auto complete = withPath(*out);
+    return (complete ? *complete : *out).toString(QUrl::FullyEncoded);
+}
+
 QString crawlURLKey(const QUrl &url)
 {
     if (auto normal = normalizeCrawlURL(url))

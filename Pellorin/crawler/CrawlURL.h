@@ -32,6 +32,11 @@ std::optional<QUrl> resolveCrawlLink(const QString &link, const QUrl &base);
 // The same link in fetch form.
 std::optional<QUrl> resolveCrawlFetchLink(const QString &link, const QUrl &base);
 
+// The text under which a crawl records a page's address: the normal form
+// with the scheme the page was fetched with, so that the record says what
+// was used; compare records through crawlURLKey.
+QString crawlRecordURL(const QUrl &url);
+
 // The text under which the crawler remembers an address: the absolute text of
 // its normal form, or of the address itself when it has none.
 QString crawlURLKey(const QUrl &url);

@@ -14,9 +14,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -149,7 +152,8 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
     for (int i = 0; i < 25; ++i) {
         const CrawlPageRecord &record = records[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(record.url, u"https://127.0.0.1:8080/docs/p%1.html"_qs.arg(i)) << "records keep the normal form";
+        // The normal form, with the scheme the page was fetched with.
+        EXPECT_EQ(record.url, u"http://127.0.0.1:8080/docs/p%1.html"_qs.arg(i));
         EXPECT_EQ(record.finalURL, record.url);
         EXPECT_EQ(record.depth, 1);
         EXPECT_EQ(record.browserHint.has_value(), i == 3);
@@ -377,4 +381,35 @@ TEST(CrawlItemWriter, RecordsOfOtherEnginesJoinTheManifest)
     EXPECT_EQ(writer.manifest().pages[7].engine, u"browser");
     EXPECT_EQ(writer.manifest().pages[6].browserHint, u"carousel");
     EXPECT_EQ(writer.unsavedChanges(), 0);
+}
+
+TEST(CrawlItemWriter, ASharedAssetIsOneFileLinkedIntoEachPageAndWrittenWhereNoLinkCanBeMade)
+{
+    CrawlTestLibrary library;
+    CrawlItemWriter writer(configuration(), session, library.context(), library.services());
+    const CrawlAssetStore::StoredAsset shared { u"site-89abcdef.css"_qs, QByteArray("body{color:red}") };
+    auto save = [&](int i) {
+        const QUrl address(u"http://127.0.0.1:8080/docs/p%1.html"_qs.arg(i));
+        auto record = writer.savePage(address, address, u"Page"_qs, u"<p>x</p>"_qs, { shared }, 0, std::nullopt);
+        EXPECT_TRUE(record);
+        return writer.crawlFolderURL().value_or(QString()) + u'/' + (record ? record->itemDirName : QString())
+            + u"/assets/"_qs + shared.name;
+    };
+    auto inode = [](const QString &path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const QString first = save(0);
+    const QString second = save(1);
+    EXPECT_EQ(readTestFile(second), shared.data);
+    EXPECT_NE(inode(first), ino_t(0));
+    EXPECT_EQ(inode(first), inode(second));
+    // The first page's copy gone (its page deleted meanwhile): the next page
+    // still gets the file, linked or written.
+    ASSERT_TRUE(QFile::remove(first));
+    const QString third = save(2);
+    EXPECT_EQ(readTestFile(third), shared.data);
+    // ...and the pages after it share that one.
+    const QString fourth = save(3);
+    EXPECT_EQ(inode(fourth), inode(third));
 }

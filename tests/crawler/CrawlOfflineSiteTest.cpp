@@ -21,8 +21,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -173,9 +176,29 @@ TEST(CrawlOfflineSite, EverySavedPageOpensCompleteWithTheNetworkRefused)
     for (const char *sheet : { "/css/main.css", "/css/base.css", "/css/deep/reset.css", "/css/inline.css" })
         EXPECT_EQ(site.server.requestCount(sheet), 1) << sheet;
 
+    // Assets the pages share lie in each page's assets folder, as one file
+    // on disk.
+    QHash<QString, QSet<ino_t>> inodes;
+    int assetFiles = 0;
+    for (QDirIterator it(folder, { u"*"_qs }, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (QFileInfo(path).dir().dirName() != u"assets")
+            continue;
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        inodes[QFileInfo(path).fileName()].insert(status.st_ino);
+        ++assetFiles;
+    }
+    EXPECT_GT(assetFiles, inodes.size());
+    for (auto it = inodes.cbegin(); it != inodes.cend(); ++it)
+        EXPECT_EQ(it->size(), 1) << qPrintable(it.key());
+
     const QString origin = site.server.origin();
+    // crawl.json says what was used: plain http, the depth chosen.
+    EXPECT_EQ(manifest->configuration.depth, 2);
     for (const CrawlPageRecord &record : manifest->pages) {
         SCOPED_TRACE(record.url.toStdString());
+        EXPECT_TRUE(record.url.startsWith(origin + u'/'));
         const QString snapshot = folder + u'/' + record.itemDirName + u"/snapshot.html"_qs;
         const QString html = readFile(snapshot);
         ASSERT_FALSE(html.isEmpty());

@@ -177,9 +177,10 @@ TEST(StaticCrawlEngine, DownloadSavesPagesWithTheirAssetsFetchedOnce)
             saved << event.record;
     }
     ASSERT_EQ(saved.size(), 3);
+    const QString origin = u"http://127.0.0.1:%1"_qs.arg(site.server.port());
     const QString normalOrigin = u"https://127.0.0.1:%1"_qs.arg(site.server.port());
-    EXPECT_EQ(saved[0].url, normalOrigin + u"/"_qs);
-    EXPECT_EQ(saved[1].url, normalOrigin + u"/docs/"_qs);
+    EXPECT_EQ(saved[0].url, origin + u"/"_qs);
+    EXPECT_EQ(saved[1].url, origin + u"/docs/"_qs);
     // The address that redirected to a page already saved leads to it.
     saved[1].aliases = QStringList { normalOrigin + u"/old.html"_qs };
     EXPECT_EQ(writer.manifest().pages, saved);

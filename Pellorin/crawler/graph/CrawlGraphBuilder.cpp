@@ -416,7 +416,7 @@ std::optional<CrawlGraphModel> build(const QString &crawlFolder, const std::opti
         if (meta && meta->isCrawlLandingPage)
             node.isLandingPage = *meta->isCrawlLandingPage;
         else
-            node.isLandingPage = landingKey && record.url == *landingKey;
+            node.isLandingPage = landingKey && crawlURLKey(QUrl(record.url)) == *landingKey;
         if (meta && meta->title && !meta->title->isEmpty())
             node.title = *meta->title;
         else

@@ -455,6 +455,25 @@ Expected<QString, FileStructureError> FileStructureManager::createItemDirectory(
     return *directory;
 }
 
+Expected<QString, FileStructureError> FileStructureManager::createNewItemDirectory(const ItemFolderKey &item,
+                                                                                   const QString &folder)
+{
+    const auto root = libraryRootURL();
+    if (!root)
+        return unexpected(FileStructureError::libraryNotInitialized());
+    if (!ItemUuid::isCanonical(item.uuid))
+        return unexpected(FileStructureError(FileStructureError::Kind::invalidMetadata));
+    const auto base = confined(*root, archivName + QLatin1Char('/') + folder);
+    if (!base)
+        return unexpected(fileSystemError(QStringLiteral("folder path refused: %1").arg(folder)));
+    const QString directory = *base + QLatin1Char('/') + itemDirectoryName(item);
+    auto made = LibraryFileOps::makeFolder(directory);
+    if (!made)
+        return unexpected(fileSystemError(made.error()));
+    cacheItemDirectory(item.uuid, directory);
+    return directory;
+}
+
 // ---------------------------------------------------------------------------
 // meta.json and trash
 

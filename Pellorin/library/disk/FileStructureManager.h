@@ -96,6 +96,10 @@ public:
     static std::optional<QString> searchDirectory(const QString &folder, const QStringList &candidates);
     Expected<QString, FileStructureError> createItemDirectory(const ItemFolderKey &item, const QString &folder);
     Expected<QString, FileStructureError> createItemDirectory(const Item &item, const QString &folder);
+    // The folder of an item whose uuid was just made: no folder can hold it
+    // yet, so the Archiv folder is not listed for a renamed one. Callers that
+    // make many items in one folder stay linear.
+    Expected<QString, FileStructureError> createNewItemDirectory(const ItemFolderKey &item, const QString &folder);
 
     // --- meta.json and trash ---
 

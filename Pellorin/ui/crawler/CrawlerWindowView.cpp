@@ -327,6 +327,9 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
     connect(m_nameTimer, &QTimer::timeout, this, &CrawlerWindowView::autoFillFolderName);
     connect(m_startURL, &QLineEdit::textChanged, this, &CrawlerWindowView::onURLChanged);
     connect(m_folderName, &QLineEdit::textChanged, this, &CrawlerWindowView::onFolderNameChanged);
+    // A key pressed in the field is the user's, even when it leaves the text
+    // as the program last put it.
+    connect(m_folderName, &QLineEdit::textEdited, this, [this] { m_folderNameEdited = true; });
     layout->addStretch(1);
 
     formScroll->setWidget(m_formPage);
@@ -414,6 +417,9 @@ void CrawlerWindowView::onFolderNameChanged(const QString &name)
 
 void CrawlerWindowView::setAutomaticFolderName(const QString &name)
 {
+    // Whatever the user put there stays, however late a title arrives.
+    if (m_folderNameEdited || m_folderName->text() != m_lastAutoFilledFolderName)
+        return;
     m_lastAutoFilledFolderName = name;
     m_folderName->setText(name);
 }
@@ -454,8 +460,9 @@ void CrawlerWindowView::clearTransientInput()
     if (m_titleFetch)
         m_titleFetch->cancel();
     m_titleFetch.reset();
-    setAutomaticFolderName(QString());
     m_folderNameEdited = false;
+    m_lastAutoFilledFolderName.clear();
+    m_folderName->setText(QString());
 }
 
 void CrawlerWindowView::showEvent(QShowEvent *event)
