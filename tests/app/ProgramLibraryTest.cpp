@@ -386,8 +386,13 @@ TEST_F(ForeignLibrary, FirstStartLoadsEachGoodItemOnceAndTouchesNothingOutsideTh
     EXPECT_FALSE(QFileInfo::exists(collections + QStringLiteral("/Inbox")));
     EXPECT_EQ(treeState(outside), outsideBefore);
 
+    // An item folder with no row, as a sync apply killed half way leaves it:
+    // the start that trusts the store adopts it.
+    writeItem(archiv + QStringLiteral("/Reading"), metaFor(950, QStringLiteral("Half applied")), pageFor(950));
     ProgramRun second(environment());
-    ASSERT_TRUE(second.waitForLine(QStringLiteral("✅ DataLoader: %1 items ready from the store").arg(storedItems), 30000))
+    ASSERT_TRUE(second.waitForLine(QStringLiteral("✅ DataLoader: %1 items ready from the store").arg(storedItems + 1), 30000))
+        << second.output().toStdString();
+    EXPECT_TRUE(second.output().contains(QStringLiteral("Adopted 1 item folders that had no row in the store")))
         << second.output().toStdString();
     EXPECT_FALSE(second.output().contains(QStringLiteral("Skipping duplicate UUID")));
     EXPECT_FALSE(second.output().contains(QStringLiteral("Failed to load item from")));

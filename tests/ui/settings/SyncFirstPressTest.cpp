@@ -22,17 +22,6 @@
 
 namespace {
 
-class PassingApplier : public SyncApplier
-{
-public:
-    Expected<SyncApplyResult, SyncApplyError> apply(const SyncOp &, const std::optional<QString> &) override
-    {
-        return SyncApplyResult::applied;
-    }
-    bool isUpToDate(const SyncOp &) override { return false; }
-    Expected<bool, QString> flush() override { return true; }
-};
-
 QStringList opFiles(const QString &syncFolder)
 {
     QStringList names;
@@ -81,9 +70,6 @@ TEST(SyncFirstPress, OnePressAfterSwitchingOnPushesTheLibrary)
     SyncManagerServices services = h.services();
     services.createEngine = SyncManagerServices::standard().createEngine;
     services.engineClock = engineClock;
-    services.createApplier = [](const QString &, const std::shared_ptr<ModelContainer> &) {
-        return std::optional<SyncManagerApplier>(SyncManagerApplier{std::make_shared<PassingApplier>(), {}});
-    };
     services.attachRecorder = [&recorder](const std::shared_ptr<SyncEngine> &engine, std::function<void(double)> cycle) {
         if (!engine) {
             recorder.detachEngine();

@@ -87,6 +87,14 @@ TEST(SyncScreenshots, TabStatesAndTheSyncedFolderQuestion)
     ASSERT_TRUE(waitUntil([&] { return manager.registeredDevices().size() == 3 && view.deviceIdentity().has_value(); }));
     save(view, QStringLiteral("sync-tab-on"));
 
+    // The first device in an empty folder, before it makes the journal.
+    engines.back()->setInitialWait(45);
+    engines.back()->queue(unexpected(SyncEngineFailure(TransportError::unavailable(QStringLiteral("journal looks empty")))));
+    manager.runCycle();
+    ASSERT_TRUE(waitUntil([&] { return !manager.isSyncing() && manager.initialWaitRemaining() == 45; }));
+    save(view, QStringLiteral("sync-tab-first-wait"));
+    engines.back()->setInitialWait(std::nullopt);
+
     h.settings.setValue(SyncManager::resetPendingKey(QStringLiteral("icloud")), true);
     manager.start(h.library, *container);
     ASSERT_TRUE(waitUntil([&] { return manager.remoteEraseDetected(); }));
