@@ -490,13 +490,16 @@ void OffscreenPage::onEvent(const QString &method, const QJsonObject &params)
         const QString name = params.value(QStringLiteral("name")).toString();
         if (name == QLatin1String("init")) {
             m_networkIdle = false;
-        } else if (name == QLatin1String("networkIdle")) {
-            m_networkIdle = true;
+            m_documentParsed = false;
+            m_documentLoaded = false;
+        } else if (name == QLatin1String("networkIdle") || name == QLatin1String("DOMContentLoaded")) {
+            (name == QLatin1String("networkIdle") ? m_networkIdle : m_documentParsed) = true;
             if (m_options.watchNetwork)
                 emit networkActivity();
         }
         if (name != QLatin1String("load"))
             return;
+        m_documentLoaded = true;
         const QString loaderId = params.value(QStringLiteral("loaderId")).toString();
         m_loadedLoaders.append(loaderId);
         if (m_loadedLoaders.size() > 8)
@@ -616,6 +619,8 @@ QCoro::Task<OffscreenPage::Done> OffscreenPage::navigate(QUrl url, Headers heade
     m_navigationLoaderId.clear();
     m_documentResponse.reset();
     m_networkIdle = false;
+    m_documentParsed = false;
+    m_documentLoaded = false;
     m_navigationTimer.start(timeoutMs);
 
     const QJsonObject navigateParams{{QStringLiteral("url"), url.toString(QUrl::FullyEncoded)}};

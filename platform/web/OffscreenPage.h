@@ -111,6 +111,10 @@ public:
     int openRequestCount() const { return int(m_openRequests.size()); }
     // The current document has had no request open for half a second.
     bool isNetworkIdle() const { return m_networkIdle; }
+    // The current main-frame document has been parsed (its DOMContentLoaded fired).
+    bool isDocumentParsed() const { return m_documentParsed; }
+    // The current main-frame document's load event fired.
+    bool isDocumentLoaded() const { return m_documentLoaded; }
 
     // Evaluates `script` in the main frame (page world, or the named isolated
     // world), awaiting a promise; gives its value as JSON or the thrown error.
@@ -150,7 +154,8 @@ signals:
     void renderProcessTerminated();
     // A page that watches the network: the main document's answer came in.
     void documentResponseReceived(const OffscreenPage::DocumentResponse &response);
-    // A page that watches the network: a request began or ended, or the network went idle.
+    // A page that watches the network: a request began or ended, the
+    // document was parsed or the network went idle.
     void networkActivity();
 
 private:
@@ -218,4 +223,6 @@ private:
     std::optional<DocumentResponse> m_documentResponse;
     QSet<QString> m_openRequests;
     bool m_networkIdle = false;
+    bool m_documentParsed = false;
+    bool m_documentLoaded = false;
 };

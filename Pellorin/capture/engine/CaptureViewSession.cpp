@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 
+#include "Pellorin/capture/engine/CapturePhaseLog.h"
 #include "Pellorin/capture/engine/CaptureScripts.h"
 #include "Pellorin/capture/engine/SingleFileNativeFetchHandler.h"
 #include "platform/core/Log.h"
@@ -76,12 +77,20 @@ OffscreenPage *CaptureViewSession::open(bool useBrowserCookies, bool installObse
             // Only an engine run may fetch through the application.
             if (!self || !self->m_hooks.mayFetch || !self->m_hooks.mayFetch())
                 co_return unexpected(QStringLiteral("native fetch unavailable"));
-            co_return co_await responder(body);
+            auto fetching = responder(body);
+            auto answer = co_await std::move(fetching);
+            if (self && self->m_hooks.networkActivity)
+                self->m_hooks.networkActivity();
+            co_return answer;
         });
     OffscreenPage *view = page.get();
     connect(view, &OffscreenPage::loadFinished, this, [this] {
         if (m_hooks.pageLoaded)
             m_hooks.pageLoaded();
+    });
+    connect(view, &OffscreenPage::networkActivity, this, [this] {
+        if (m_hooks.networkActivity)
+            m_hooks.networkActivity();
     });
     // An error answer ends the load at once: its page is the server's
     // complaint, not the one asked for, and nothing of it is saved.
@@ -190,7 +199,71 @@ QCoro::Task<CaptureViewSession::DoneResult> CaptureViewSession::navigate(QString
             }
         }(this, m_webView, wait, std::exchange(m_pendingCookies, {}), url, headers, int(m_navigationTimeout.count()));
     }
-    co_return co_await wait;
+    // What the load waits for goes to the debug log now and then, so a slow
+    // page names its cause; and once the document is parsed and its requests
+    // have stopped moving, the load event is no longer awaited: a request
+    // that hangs would hold it back to the load's time limit.
+    struct LoadWatch {
+        std::unique_ptr<SingleShotTimer> quiet;
+        std::unique_ptr<SingleShotTimer> report;
+        QMetaObject::Connection activity;
+        std::function<void()> reportTick;
+        std::chrono::milliseconds waited{0};
+    };
+    const auto watch = std::make_shared<LoadWatch>();
+    QPointer<OffscreenPage> view = m_webView;
+    if (view) {
+        QPointer<CaptureViewSession> self = this;
+        watch->quiet = m_timerFactory();
+        watch->report = m_timerFactory();
+        const auto pending = [self, wait] {
+            return self && !wait.isResolved() && self->m_navigationContinuation && *self->m_navigationContinuation == wait;
+        };
+        LoadWatch *watching = watch.get(); // its timers and connection end with it
+        const auto quietEnd = [watching, view, pending, self] {
+            if (!view || !pending() || !view->isDocumentParsed())
+                return;
+            CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: stopped waiting for the load event: document "
+                                                     "parsed, %1 requests still open and none moved for %2 s")
+                                          .arg(view->openRequestCount()).arg(loadQuietLimit.count() / 1000));
+            // From an event of its own: the load's wait ends, and its timers with it, outside this call.
+            QTimer::singleShot(0, self, [self, pending] {
+                if (pending())
+                    self->resumeNavigation(true);
+            });
+        };
+        watch->activity = connect(view, &OffscreenPage::networkActivity, this,
+                                  [watching, quietEnd] { watching->quiet->start(loadQuietLimit, quietEnd); });
+        watching->quiet->start(loadQuietLimit, quietEnd);
+        const auto reportNow = [watching, view, pending, self] {
+            if (!view || !pending())
+                return;
+            watching->waited += loadReportInterval;
+            QString waitingFor;
+            if (!view->documentResponse())
+                waitingFor = QStringLiteral("the server's answer");
+            else if (!view->isDocumentParsed())
+                waitingFor = QStringLiteral("the document, %1 requests open").arg(view->openRequestCount());
+            else
+                waitingFor = QStringLiteral("the load event: document parsed, %1 requests still open, network %2")
+                                 .arg(view->openRequestCount())
+                                 .arg(view->isNetworkIdle() ? QStringLiteral("idle") : QStringLiteral("busy"));
+            CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page for %1 s: waiting for %2")
+                                          .arg(watching->waited.count() / 1000).arg(waitingFor));
+        };
+        watching->reportTick = [watching, reportNow] {
+            reportNow();
+            watching->report->start(loadReportInterval, watching->reportTick);
+        };
+        watching->report->start(loadReportInterval, watching->reportTick);
+    }
+    DoneResult result = co_await wait;
+    disconnect(watch->activity);
+    if (watch->quiet)
+        watch->quiet->stop();
+    if (watch->report)
+        watch->report->stop();
+    co_return result;
 }
 
 void CaptureViewSession::close()

@@ -41,6 +41,8 @@ public:
         std::function<bool()> mayFetch;
         std::function<void()> pageLoaded;
         std::function<void()> rendererTerminated;
+        // A request of the page started or ended, or a native fetch came back.
+        std::function<void()> networkActivity;
         std::function<void(const QString &line)> trace;
         // The running capture's memory of failed hosts, shared by its fetches.
         std::function<std::shared_ptr<UnreachableHosts>()> unreachableHosts;
@@ -72,7 +74,11 @@ public:
     static constexpr std::chrono::milliseconds browserCheckInterval{2000};
     static constexpr std::chrono::milliseconds browserIdleLimit{40000};
     static constexpr std::chrono::milliseconds browserStartCeiling{180000};
+    // Loads the page. The wait ends at the load event, or earlier once the
+    // document is parsed and no request has started or ended for loadQuietLimit.
     QCoro::Task<DoneResult> navigate(QString address);
+    static constexpr std::chrono::milliseconds loadQuietLimit{3000};
+    static constexpr std::chrono::milliseconds loadReportInterval{2000};
     void resumeNavigation(DoneResult result);
     void dropNavigation() { m_navigationContinuation.reset(); }
     // Tears down the current view (parked, not destroyed).

@@ -20,6 +20,13 @@ public:
     void clear();
     // One progress report; without an ID it counts for the run in progress.
     void record(const std::optional<QString> &requestID, const std::optional<QString> &eventType);
+    // The run is still moving without reporting: a request of its page
+    // started or ended, or a resource fetch for it came back. Not a report.
+    void noteActivity()
+    {
+        if (m_requestID)
+            m_lastProgressAt = QDateTime::currentDateTimeUtc();
+    }
 
     const std::optional<QString> &requestID() const { return m_requestID; }
     const std::optional<QDateTime> &lastProgressAt() const { return m_lastProgressAt; }

@@ -53,6 +53,8 @@ CaptureViewSession::Hooks SingleFileCaptureService::sessionHooks()
     hooks.mayFetch = [this] { return m_serializer.isProcessing(); };
     hooks.pageLoaded = [this] { m_run->report(QStringLiteral("Page loaded successfully")); };
     hooks.rendererTerminated = [this] { webContentProcessDidTerminate(); };
+    // A serialiser whose page is still fetching is slow, not stalled.
+    hooks.networkActivity = [this] { m_serializer.progress().noteActivity(); };
     hooks.trace = [this](const QString &line) { debug(line); };
     hooks.unreachableHosts = [this] { return m_run->unreachableHosts; };
     return hooks;

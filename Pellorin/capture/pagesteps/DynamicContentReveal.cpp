@@ -376,6 +376,7 @@ QCoro::Task<> DynamicContentReveal::waitForAnimationsToSettle(OffscreenPage *pag
         previous = count;
         co_await pause(pollIntervalMs);
     }
+    CaptureDiagnostics::print(QStringLiteral("⏱ Capture wait animation_settle ended on its time-out (%1 s)").arg(timeoutMs / 1000.0));
 }
 
 QCoro::Task<std::pair<int, int>> DynamicContentReveal::revealHiddenAnimatedElements(OffscreenPage *page, bool includeGeneric)

@@ -3,6 +3,7 @@
 // passes, lazy-image resolution and responsive-image pinning.
 #include "Pellorin/capture/pagesteps/PagePreparation.h"
 
+#include "Pellorin/capture/engine/CapturePhaseLog.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SerializerRun.h"
 #include "Pellorin/capture/pagesteps/CapturePageScripts.h"
@@ -128,9 +129,14 @@ QCoro::Task<bool> PagePreparation::pause(int ms, quint64 token)
     co_return runIsCurrent(token);
 }
 
+void PagePreparation::logTimedOut(const QString &waitName, double limitSeconds)
+{
+    CaptureDiagnostics::print(QStringLiteral("⏱ Capture wait %1 ended on its time-out (%2 s)").arg(waitName).arg(limitSeconds));
+}
+
 QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::pollUntilTrue(OffscreenPage *view, QString script,
                                                                                     QString world, int pollMs,
-                                                                                    double limitSeconds)
+                                                                                    double limitSeconds, QString waitName)
 {
     // Reaching the deadline ends the wait normally: the caller decides what
     // a condition that never came true means.
@@ -147,13 +153,15 @@ QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::pollUntilTrue(O
         if (!co_await std::move(pausing))
             co_return unexpected(cancelled());
     }
+    logTimedOut(waitName, limitSeconds);
     co_return true;
 }
 
 QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::waitForDocumentComplete(OffscreenPage *view, int pollMs,
                                                                                               double limitSeconds)
 {
-    auto polling = pollUntilTrue(view, CapturePageScripts::documentComplete(), QString(), pollMs, limitSeconds);
+    auto polling = pollUntilTrue(view, CapturePageScripts::documentComplete(), QString(), pollMs, limitSeconds,
+                                 QStringLiteral("dom_ready_wait"));
     co_return co_await std::move(polling);
 }
 
@@ -193,6 +201,7 @@ QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::waitForRenderSt
         if (!co_await std::move(pausing))
             co_return unexpected(cancelled());
     }
+    logTimedOut(QStringLiteral("render_settle_wait"), limitSeconds);
     co_return true;
 }
 
@@ -289,7 +298,7 @@ QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::waitForArchiveE
 {
     // The engine and its glue live in the capture's own script world.
     auto polling = pollUntilTrue(view, CapturePageScripts::archiveEngineReady(), OffscreenPage::messagingWorld(), pollMs,
-                                 limitSeconds);
+                                 limitSeconds, QStringLiteral("archive_engine_ready"));
     co_return co_await std::move(polling);
 }
 
@@ -371,9 +380,13 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     const double domLimit = isCompatibilityRetry ? 5.0 : 3.5;
     started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("dom_ready_wait"), QStringLiteral("timeout=%1s").arg(domLimit));
-    auto waitingForDocument = waitForDocumentComplete(view, 180, domLimit);
-    if (auto ready = co_await std::move(waitingForDocument); !ready)
-        co_return Result(unexpected(ready.error()));
+    // A load that ended before its load event (requests that hang) leaves a
+    // document that will not become complete within this wait either.
+    if (view->isDocumentLoaded() || !view->isDocumentParsed()) {
+        auto waitingForDocument = waitForDocumentComplete(view, 180, domLimit);
+        if (auto ready = co_await std::move(waitingForDocument); !ready)
+            co_return Result(unexpected(ready.error()));
+    }
     m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("dom_ready_wait"), started, id);
 
     // 4. page content

@@ -78,7 +78,10 @@ private:
     bool runIsCurrent(quint64 token) const { return m_currentRun().isCurrent(token); }
     quint64 runToken() const { return m_currentRun().token; }
     QCoro::Task<bool> pause(int ms, quint64 token);
-    QCoro::Task<Done> pollUntilTrue(OffscreenPage *view, QString script, QString world, int pollMs, double limitSeconds);
+    // A wait that reaches its limit says so, with its name, in the log.
+    QCoro::Task<Done> pollUntilTrue(OffscreenPage *view, QString script, QString world, int pollMs, double limitSeconds,
+                                    QString waitName);
+    static void logTimedOut(const QString &waitName, double limitSeconds);
     QCoro::Task<Done> waitForDocumentComplete(OffscreenPage *view, int pollMs, double limitSeconds);
     QCoro::Task<Counted> probeImageCompleteness(OffscreenPage *view);
     QCoro::Task<Done> waitForRenderStability(OffscreenPage *view, int requiredRepeats, int pollMs, double limitSeconds);

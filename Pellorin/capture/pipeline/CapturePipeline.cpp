@@ -6,6 +6,8 @@
 #include "platform/core/WebURL.h"
 #include "platform/objectstore/ModelContext.h"
 
+#include <QUuid>
+
 CapturePipeline::CapturePipeline(CaptureEngine *engine, FileStructureManager *layout, QObject *parent)
     : QObject(parent)
     , m_layout(layout ? *layout : FileStructureManager::shared())
@@ -29,6 +31,45 @@ CapturePipeline &CapturePipeline::shared()
 }
 
 Expected<CapturePipeline::Enqueued, CaptureError> CapturePipeline::enqueue(
+    const CaptureRequest &request, ModelContext &context)
+{
+    auto enqueued = accept(request, context);
+    if (enqueued || enqueued.error().kind() != CaptureError::queueFull)
+        return enqueued;
+    // The caller logs the refusal; this list keeps the order for the user.
+    const QString message = enqueued.error().errorDescription();
+    const auto same = std::find_if(m_refused.begin(), m_refused.end(),
+        [&](const RefusedCapture &refused) { return refused.request.url == request.url; });
+    if (same != m_refused.end()) {
+        same->request = request;
+        same->message = message;
+    } else {
+        m_refused.append({ QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), request, message });
+    }
+    emit refusedCapturesChanged();
+    return enqueued;
+}
+
+bool CapturePipeline::retryRefused(const QString &id, ModelContext &context)
+{
+    const auto found = std::find_if(m_refused.cbegin(), m_refused.cend(),
+        [&](const RefusedCapture &refused) { return refused.id == id; });
+    if (found == m_refused.cend())
+        return false;
+    const CaptureRequest request = found->request;
+    if (!accept(request, context))
+        return false;
+    dismissRefused(id);
+    return true;
+}
+
+void CapturePipeline::dismissRefused(const QString &id)
+{
+    if (m_refused.removeIf([&](const RefusedCapture &refused) { return refused.id == id; }) > 0)
+        emit refusedCapturesChanged();
+}
+
+Expected<CapturePipeline::Enqueued, CaptureError> CapturePipeline::accept(
     const CaptureRequest &request, ModelContext &context)
 {
     // Only web addresses are ever loaded, whoever handed the order in.
@@ -79,7 +120,7 @@ void CapturePipeline::restartEntry(const QString &id, const CaptureRequest &requ
     // A new run makes a new item: the uuid of the old run's is not taken over.
     CaptureRequest again = request;
     again.itemUUID.reset();
-    auto enqueued = enqueue(again, context);
+    auto enqueued = accept(again, context);
     if (enqueued)
         return;
     // The row comes back with its actions, so the user can try again later.

@@ -48,7 +48,22 @@ public:
         QString id;
         std::shared_ptr<CaptureTask> task;
     };
+    // A full queue refuses the order, and the order is kept among the refused
+    // ones: nothing the user asked for vanishes into a log.
     Expected<Enqueued, CaptureError> enqueue(const CaptureRequest &request, ModelContext &context);
+
+    // An order the full queue refused, kept until it is tried again and
+    // accepted, or let go. One per address: the latest order for it.
+    struct RefusedCapture {
+        QString id;
+        CaptureRequest request;
+        QString message;
+    };
+    const QList<RefusedCapture> &refusedCaptures() const { return m_refused; }
+    // Hands a refused order to the queue again; it leaves the list once
+    // accepted (true), else it stays there.
+    bool retryRefused(const QString &id, ModelContext &context);
+    void dismissRefused(const QString &id);
     void cancel(const QString &id);
     void retry(const QString &id, bool useBrowserCookies, ModelContext &context);
     void saveAsDuplicate(const QString &id, ModelContext &context);
@@ -78,8 +93,10 @@ signals:
     void queueEntriesChanged();
     void activeCapturesChanged();
     void recentCapturesChanged();
+    void refusedCapturesChanged();
 
 private:
+    Expected<Enqueued, CaptureError> accept(const CaptureRequest &request, ModelContext &context);
     void restartEntry(const QString &id, const CaptureRequest &request, ModelContext &context);
 
     FileStructureManager &m_layout;
@@ -87,4 +104,5 @@ private:
     CaptureItemCreation m_items;
     CaptureOutput m_output;
     CaptureRun m_run;
+    QList<RefusedCapture> m_refused;
 };

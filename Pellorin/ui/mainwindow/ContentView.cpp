@@ -772,7 +772,7 @@ void ContentView::quickCaptureURL(const QUrl &url, bool allowDuplicate)
     auto enqueued = CapturePipeline::shared().enqueue(quickCaptureRequest(url, allowDuplicate), container->mainContext());
     if (enqueued)
         return;
-    // The refused order is dropped; the user asks again once a capture has finished.
+    // The pipeline keeps the refused order: the queue bar lists it with its Retry.
     Log::warning(QStringLiteral("ContentView.quickCaptureURL: capture of ") + Log::redactedURL(url)
                  + QStringLiteral(" not queued: ") + enqueued.error().errorDescription());
     QApplication::beep();

@@ -8,6 +8,7 @@
 #include "platform/objectstore/ModelContainer.h"
 
 #include <QFrame>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 CaptureQueueStatusBar::CaptureQueueStatusBar(CapturePipeline &pipeline, ContainerProvider container, QWidget *parent)
@@ -27,13 +28,31 @@ CaptureQueueStatusBar::CaptureQueueStatusBar(CapturePipeline &pipeline, Containe
     m_rowsLayout->setContentsMargins(12, 6, 12, 6);
     m_rowsLayout->setSpacing(4);
     layout->addWidget(m_rowsHolder);
+    // However many were refused, the bar stays a bar: their rows scroll.
+    m_refusedArea = new QScrollArea(this);
+    m_refusedArea->setObjectName(QStringLiteral("refusedCaptures"));
+    m_refusedArea->setFrameShape(QFrame::NoFrame);
+    m_refusedArea->setWidgetResizable(true);
+    m_refusedArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_refusedHolder = new QWidget(m_refusedArea);
+    m_refusedLayout = new QVBoxLayout(m_refusedHolder);
+    m_refusedLayout->setContentsMargins(12, 0, 12, 6);
+    m_refusedLayout->setSpacing(4);
+    m_refusedArea->setWidget(m_refusedHolder);
+    layout->addWidget(m_refusedArea);
     connect(&m_pipeline, &CapturePipeline::queueEntriesChanged, this, &CaptureQueueStatusBar::rebuild);
+    connect(&m_pipeline, &CapturePipeline::refusedCapturesChanged, this, &CaptureQueueStatusBar::rebuild);
     rebuild();
 }
 
 QList<CaptureQueueRow *> CaptureQueueStatusBar::rows() const
 {
     return m_rowsHolder->findChildren<CaptureQueueRow *>(Qt::FindDirectChildrenOnly);
+}
+
+QList<CaptureQueueRow *> CaptureQueueStatusBar::refusedRows() const
+{
+    return m_refusedHolder->findChildren<CaptureQueueRow *>(Qt::FindDirectChildrenOnly);
 }
 
 template <typename Action> void CaptureQueueStatusBar::withContext(Action action)
@@ -46,8 +65,13 @@ void CaptureQueueStatusBar::rebuild()
 {
     for (CaptureQueueRow *row : rows())
         delete row;
+    for (CaptureQueueRow *row : refusedRows())
+        delete row;
     const QList<CaptureQueueEntry> entries = m_pipeline.queueEntries();
-    setVisible(!entries.isEmpty());
+    const QList<CapturePipeline::RefusedCapture> refused = m_pipeline.refusedCaptures();
+    setVisible(!entries.isEmpty() || !refused.isEmpty());
+    m_rowsHolder->setVisible(!entries.isEmpty());
+    m_refusedArea->setVisible(!refused.isEmpty());
     for (qsizetype i = 0; i < entries.size() && i < maximumRows; ++i) {
         auto *row = new CaptureQueueRow(entries[i], m_rowsHolder);
         const QString id = entries[i].id;
@@ -68,6 +92,25 @@ void CaptureQueueStatusBar::rebuild()
                 [this, id, url] { openConsentBrowser(id, url); }, Qt::QueuedConnection);
         m_rowsLayout->addWidget(row);
     }
+    int refusedHeight = 6;
+    for (qsizetype i = 0; i < refused.size(); ++i) {
+        CaptureQueueEntry shown{ refused[i].id, refused[i].request,
+            CaptureQueueEntryState::makeFailed(refused[i].message, false), QDateTime() };
+        // Refused orders are told apart by their whole address, not their host.
+        if (!shown.request.displayTitle || shown.request.displayTitle->isEmpty())
+            shown.request.displayTitle = shown.request.url.toDisplayString();
+        auto *row = new CaptureQueueRow(shown, m_refusedHolder);
+        const QString id = refused[i].id;
+        connect(row, &CaptureQueueRow::removeRequested, this,
+                [this, id] { m_pipeline.dismissRefused(id); }, Qt::QueuedConnection);
+        connect(row, &CaptureQueueRow::retryRequested, this,
+                [this, id] { withContext([&](ModelContext &c) { m_pipeline.retryRefused(id, c); }); },
+                Qt::QueuedConnection);
+        m_refusedLayout->addWidget(row);
+        if (i < maximumRows)
+            refusedHeight += row->sizeHint().height() + m_refusedLayout->spacing();
+    }
+    m_refusedArea->setFixedHeight(refusedHeight);
 }
 
 void CaptureQueueStatusBar::openConsentBrowser(const QString &id, const QUrl &url)

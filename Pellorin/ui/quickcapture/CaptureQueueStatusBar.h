@@ -17,7 +17,8 @@ class QVBoxLayout;
 
 // The capture queue along the bottom of the main window: a row for each of
 // the first five entries, and the ways out of a failed or refused capture.
-// Hidden, taking no space, while the queue is empty.
+// Below them, every order the full queue refused, each with its Retry.
+// Hidden, taking no space, while the queue and the refused list are empty.
 class CaptureQueueStatusBar : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     CaptureQueueStatusBar(CapturePipeline &pipeline, ContainerProvider container, QWidget *parent = nullptr);
 
     QList<CaptureQueueRow *> rows() const;
+    // One row for each order the full queue refused.
+    QList<CaptureQueueRow *> refusedRows() const;
     LoginBrowserView *consentBrowser() const { return m_consentBrowser; }
     QString consentBrowserURL() const { return m_consentBrowserURL; }
 
@@ -41,6 +44,9 @@ private:
     ContainerProvider m_container;
     QWidget *m_rowsHolder;
     QVBoxLayout *m_rowsLayout;
+    class QScrollArea *m_refusedArea;
+    QWidget *m_refusedHolder;
+    QVBoxLayout *m_refusedLayout;
     QString m_consentBrowserURL;
     std::optional<QString> m_consentBrowserEntryID;
     QPointer<LoginBrowserView> m_consentBrowser;

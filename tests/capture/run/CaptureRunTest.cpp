@@ -9,6 +9,7 @@
 
 #include "Pellorin/capture/pagesteps/CapturePageScripts.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/capture/engine/CapturePhaseLog.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
 #include "Pellorin/viewer/ImageStripping.h"
@@ -582,6 +583,33 @@ TEST_F(CaptureRunTest, AnErrorAnswerFailsTheCaptureWithItsStatusAndSavesNothing)
     EXPECT_EQ(*library.container->mainContext().fetchCount(FetchDescriptor<Item>{}), 1);
     EXPECT_TRUE(filesBelow(library.root + QStringLiteral("/Archiv")).filter(QStringLiteral("snapshot")).size() == 1)
         << filesBelow(library.root).join(u' ').toStdString();
+}
+
+TEST_F(CaptureRunTest, ARequestThatHangsDoesNotHoldThePageBackAndTheLoadSaysWhatItWaitsFor)
+{
+    // The image never comes: its request stays open until the server stops.
+    server->stall("/hanging.png");
+    server->respond("/hanging.html", FixtureServer::Response{200, "<html><head><title>Hanging</title></head><body>"
+                                                                  "<p>steadfastword</p><img src=\"/hanging.png\"></body></html>"});
+    SingleFileCaptureService service;
+    // Longer than the whole capture may take: a load held back to it fails the page.
+    service.setNavigationTimeout(std::chrono::seconds(45));
+    QStringList printed;
+    CaptureDiagnostics::setObserver([&printed](bool toOutput, const QString &line) {
+        if (toOutput)
+            printed.append(line);
+    });
+    const auto result = run(service, QStringLiteral("/hanging.html"));
+    CaptureDiagnostics::setObserver(nullptr);
+    ASSERT_TRUE(result) << result.error().message().toStdString() << "\n" << printed.join(u'\n').toStdString();
+    EXPECT_TRUE(result->html.contains(QStringLiteral("steadfastword")));
+    const QString log = printed.join(u'\n');
+    EXPECT_TRUE(log.contains(QStringLiteral("Loading page for 2 s: waiting for the load event: document parsed, 1 requests still open")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("stopped waiting for the load event: document parsed, 1 requests still open")))
+        << log.toStdString();
+    // The document was parsed and will not complete: its wait is not sat out.
+    EXPECT_FALSE(log.contains(QStringLiteral("dom_ready_wait ended on its time-out"))) << log.toStdString();
 }
 
 TEST_F(CaptureRunTest, APasswordInTheAddressIsInNoFileOfTheCapture)

@@ -215,3 +215,59 @@ TEST_F(CaptureQueueStatusBarTest, EveryMainWindowShowsTheSharedQueueUnderItsCont
 }
 
 } // namespace
+
+TEST_F(CaptureQueueStatusBarTest, TwentyLinksAtOnceKeepTheLimitAndEveryRefusedAddressIsListedWithARetryThatSavesIt)
+{
+    engine.hold = true;
+    QStringList accepted;
+    QList<QUrl> refused;
+    for (int i = 0; i < 20; ++i) {
+        bool ok = false;
+        const QString id = enqueue(QStringLiteral("/link%1").arg(i), &ok);
+        if (ok)
+            accepted.append(id);
+        else
+            refused.append(server.url(QStringLiteral("/link%1").arg(i)));
+    }
+    EXPECT_EQ(accepted.size(), CapturePipeline::maxPendingEntries);
+    ASSERT_EQ(refused.size(), 20 - CapturePipeline::maxPendingEntries);
+    const QString full = CaptureError(CaptureError::queueFull).errorDescription();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(bar->refusedRows().size(), refused.size());
+    for (qsizetype i = 0; i < refused.size(); ++i) {
+        CaptureQueueRow *row = bar->refusedRows().at(i);
+        EXPECT_EQ(row->entry().request.url, refused.at(i));
+        // Each address whole, so that twenty links of one site can be told apart.
+        EXPECT_EQ(row->titleLabel()->text(), refused.at(i).toDisplayString());
+        EXPECT_EQ(row->statusLabel()->text(), full);
+        EXPECT_NE(row->button(QStringLiteral("Retry")), nullptr);
+    }
+    // The bar stays a bar however many were refused.
+    EXPECT_LT(bar->sizeHint().height(), 2 * (CaptureQueueStatusBar::maximumRows + 1) * 30);
+
+    // Retried while the queue is still full: the order stays listed, nothing is lost.
+    bar->refusedRows().first()->button(QStringLiteral("Retry"))->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(bar->refusedRows().size(), refused.size());
+
+    // Once there is room, Retry saves the page.
+    engine.hold = false;
+    ASSERT_TRUE(waitUntil([&] {
+        return std::none_of(pipeline->queueEntries().begin(), pipeline->queueEntries().end(),
+                            [](const CaptureQueueEntry &e) { return e.state.isPending(); });
+    }, 10000));
+    const QString path = refused.first().path();
+    bar->refusedRows().first()->button(QStringLiteral("Retry"))->click();
+    ASSERT_TRUE(waitUntil([&] { return bar->refusedRows().size() == refused.size() - 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] {
+        return std::any_of(pipeline->recentCaptures().begin(), pipeline->recentCaptures().end(),
+                           [&](const CompletedCapture &c) { return c.item && c.item->url() == refused.first().toString(); });
+    }, 10000));
+    EXPECT_EQ(callsFor(path), 1);
+    // Let go of one: it leaves the list and the queue is untouched.
+    const qsizetype before = pipeline->queueEntries().size();
+    bar->refusedRows().first()->removeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return bar->refusedRows().size() == refused.size() - 2; }, 5000));
+    EXPECT_EQ(pipeline->queueEntries().size(), before);
+}
