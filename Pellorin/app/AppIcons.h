@@ -13,4 +13,17 @@ namespace AppIcons {
 QIcon icon(const QString &role);
 bool has(const QString &role);
 
+// The program's own icon, in its colours: windows, the welcome sheet.
+QIcon applicationIcon();
+
+// The role that draws a symbol name as windows and stored collections name
+// their icons ("folder.badge.gearshape", "tray"); empty for a name none draws.
+QString roleForSymbol(const QString &symbol);
+// The icon of a symbol name; an empty icon (noted in `missing`) for a name
+// no role draws.
+QIcon symbolIcon(const QString &symbol);
+// Every role and symbol name asked for since the start that had nothing to
+// draw, so a check that opens the windows can tell a blank icon.
+QStringList missing();
+
 } // namespace AppIcons

@@ -12,7 +12,23 @@
 
 namespace {
 const QString appLanguageKey = QStringLiteral("appLanguage");
-}
+
+// A count written "%n" comes out in Latin digits whatever the language, while
+// every other number goes through the locale: Arabic showed "15" beside
+// "١٥". Reading every count as "%Ln" keeps one digit system per language.
+class LocaleDigitsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (n >= 0)
+            text.replace(QLatin1String("%n"), QLatin1String("%Ln"));
+        return text;
+    }
+};
+} // namespace
 
 LocalizationManager &LocalizationManager::shared()
 {
@@ -75,7 +91,7 @@ void LocalizationManager::installTranslations(const QString &translationsDirecto
     // Our texts are written in English; its catalogue holds only the plural
     // forms of counted texts.
     if (m_currentLocale.language() != QLocale::C) {
-        auto *ours = new QTranslator;
+        auto *ours = new LocaleDigitsTranslator;
         if (ours->load(m_currentLocale, QStringLiteral("pellorin"), QStringLiteral("_"), translationsDirectory)) {
             QCoreApplication::installTranslator(ours);
             m_translators.append(ours);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "PellorinApp.h"
 
+#include "AppIcons.h"
 #include "AppState.h"
 #include "CaptureURLRequest.h"
 #include "DebugLogger.h"
@@ -104,6 +105,7 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     QApplication::setApplicationName(QStringLiteral("Pellorin"));
     QApplication::setApplicationVersion(QStringLiteral(PELLORIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("pellorin"));
+    QApplication::setWindowIcon(AppIcons::applicationIcon());
 
     QStringList arguments = app.arguments().mid(1);
     const bool relaunched = arguments.removeAll(QString::fromLatin1(relaunchArgument)) > 0;

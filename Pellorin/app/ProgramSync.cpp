@@ -56,10 +56,10 @@ public:
     {
         const MirrorMaintainer::RestoreCounts counts = m_maintainer->restoreBlocking(progress);
         if (counts.failed > 0)
-            return QCoreApplication::translate("SyncSettingsView", "Restored %n item(s); %1 already current, %2 failed.",
+            return QCoreApplication::translate("SyncSettingsView", "Restored %n items; %1 already current, %2 failed.",
                                                nullptr, int(counts.restored))
                 .arg(QLocale().toString(counts.skipped), QLocale().toString(counts.failed));
-        return QCoreApplication::translate("SyncSettingsView", "Restored %n item(s); %1 already current.", nullptr,
+        return QCoreApplication::translate("SyncSettingsView", "Restored %n items; %1 already current.", nullptr,
                                            int(counts.restored))
             .arg(QLocale().toString(counts.skipped));
     }

@@ -381,8 +381,8 @@ QString CrawlExportService::hoursAndMinutes(double seconds)
     const qint64 minutesTotal = qint64(std::floor(std::max(0.0, seconds) / 60.0));
     const qint64 hours = minutesTotal / 60;
     const qint64 minutes = minutesTotal % 60;
-    const QString hourText = Texts::tr("%Ln hour(s)", nullptr, int(hours));
-    const QString minuteText = Texts::tr("%Ln minute(s)", nullptr, int(minutes));
+    const QString hourText = Texts::tr("%Ln hours", nullptr, int(hours));
+    const QString minuteText = Texts::tr("%Ln minutes", nullptr, int(minutes));
     if (hours == 0)
         return minuteText;
     if (minutes == 0)
@@ -392,7 +392,7 @@ QString CrawlExportService::hoursAndMinutes(double seconds)
 
 QString CrawlExportService::largePDFConfirmationText(qint64 pageCount)
 {
-    return Texts::tr("This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be "
+    return Texts::tr("This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be "
                      "refined live once the export starts.",
                      nullptr, int(pageCount))
         .arg(hoursAndMinutes(double(pageCount) * 2));

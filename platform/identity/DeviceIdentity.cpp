@@ -19,7 +19,7 @@ QString newIdentifier()
 
 QString pausedLine(int status)
 {
-    return QStringLiteral("DeviceIdentity: Keychain unavailable (%1) — sync stays paused").arg(status);
+    return QStringLiteral("DeviceIdentity: secret service unavailable (%1) — sync stays paused").arg(status);
 }
 
 } // namespace
@@ -119,10 +119,10 @@ KeychainStoreResult DeviceIdentity::storeItem(const QString &identifier, bool le
         const KeychainReadResult reread = readItem(legacy);
         if (reread.kind == KeychainReadResult::Kind::found)
             return { KeychainStoreResult::Kind::stored, reread.identifier };
-        Log::warning(QStringLiteral("DeviceIdentity: Keychain store raced and re-read failed — sync stays paused"));
+        Log::warning(QStringLiteral("DeviceIdentity: storing the identity raced and re-reading it failed — sync stays paused"));
         return { KeychainStoreResult::Kind::failed, {} };
     }
-    Log::warning(QStringLiteral("DeviceIdentity: Keychain store failed (%1) — sync stays paused").arg(status));
+    Log::warning(QStringLiteral("DeviceIdentity: storing the identity failed (%1) — sync stays paused").arg(status));
     return { KeychainStoreResult::Kind::failed, {} };
 }
 
@@ -150,12 +150,12 @@ std::optional<QString> DeviceIdentity::loadOrCreate()
         const KeychainReadResult legacy = readItem(true);
         switch (legacy.kind) {
         case KeychainReadResult::Kind::failed:
-            Log::warning(QStringLiteral("DeviceIdentity: legacy identity present but not readable (%1) — sync stays "
+            Log::warning(QStringLiteral("DeviceIdentity: identity file present but not readable (%1) — sync stays "
                                         "paused until access is granted")
                              .arg(legacy.status));
             return std::nullopt;
         case KeychainReadResult::Kind::missingEntitlement:
-            Log::warning(QStringLiteral("DeviceIdentity: legacy keychain refused (%1) — sync stays paused")
+            Log::warning(QStringLiteral("DeviceIdentity: identity file refused (%1) — sync stays paused")
                              .arg(KeychainStatus::missingEntitlement));
             return std::nullopt;
         case KeychainReadResult::Kind::notFound: {
@@ -175,15 +175,15 @@ std::optional<QString> DeviceIdentity::loadOrCreate()
                     return stored.identifier;
                 if (const int removed = m_legacy->remove(); removed != KeychainStatus::success)
                     Log::warning(
-                        QStringLiteral("DeviceIdentity: legacy identity migrated but not deleted (%1)").arg(removed));
-                Log::info(QStringLiteral("DeviceIdentity: migrated legacy identity → data protection keychain"));
+                        QStringLiteral("DeviceIdentity: identity moved into the secret service but its file not deleted (%1)").arg(removed));
+                Log::info(QStringLiteral("DeviceIdentity: moved the identity from its file into the secret service"));
                 return legacy.identifier;
             case KeychainStoreResult::Kind::failed:
                 return std::nullopt;
             case KeychainStoreResult::Kind::missingEntitlement:
                 m_useLegacyKeychain = true;
-                Log::warning(QStringLiteral("DeviceIdentity: no application identifier — keeping the legacy keychain "
-                                            "identity (Direct build without provisioning profile?)"));
+                Log::warning(QStringLiteral("DeviceIdentity: the secret service cannot store the identity — keeping "
+                                            "it in its file"));
                 return legacy.identifier;
             }
             break;
@@ -192,8 +192,8 @@ std::optional<QString> DeviceIdentity::loadOrCreate()
     }
 
     m_useLegacyKeychain = true;
-    Log::warning(QStringLiteral("DeviceIdentity: no application identifier — using the legacy keychain (Direct build "
-                                "without provisioning profile?)"));
+    Log::warning(QStringLiteral("DeviceIdentity: the secret service cannot store the identity — using the "
+                                "identity file"));
     return loadOrCreateLegacy();
 }
 
@@ -219,7 +219,7 @@ std::optional<QString> DeviceIdentity::loadOrCreateLegacy()
     case KeychainStoreResult::Kind::failed:
         return std::nullopt;
     case KeychainStoreResult::Kind::missingEntitlement:
-        Log::warning(QStringLiteral("DeviceIdentity: Keychain store failed (%1) — sync stays paused")
+        Log::warning(QStringLiteral("DeviceIdentity: storing the identity failed (%1) — sync stays paused")
                          .arg(KeychainStatus::missingEntitlement));
         return std::nullopt;
     }

@@ -60,8 +60,31 @@
     return wrapped;
   }
 
+  // A permalink points at its own heading or definition: "¶" or "§" after
+  // it anywhere, "#" or an icon without words inside a heading. On the page
+  // it shows on hover; in the reader it would follow every heading as a
+  // stray mark.
+  function isPermalinkMark(link) {
+    const href = link.getAttribute("href") || "";
+    if (!href.startsWith("#")) return false;
+    const text = (link.textContent || "").trim();
+    if (/^[¶§⁋🔗]$/u.test(text)) return true;
+    return (text === "" || text === "#") && link.closest("h1, h2, h3, h4, h5, h6") !== null;
+  }
+
+  function removePermalinks(doc) {
+    let removed = 0;
+    for (const link of Array.from(doc.querySelectorAll('a[href^="#"]'))) {
+      if (!isPermalinkMark(link)) continue;
+      link.remove();
+      removed += 1;
+    }
+    return removed;
+  }
+
   window.__pelReaderPrepare = function (opts) {
     const minSide = opts && Number.isFinite(opts.minContentImageSide) ? opts.minContentImageSide : 60;
+    removePermalinks(document);
     resolveCustomImages(document);
     return { figures: wrapContentImages(document, minSide) };
   };

@@ -250,14 +250,6 @@
         <translation>إظهار/إخفاء قسم المكتبة (الوارد، الأحدث، كل العناصر، إلخ)</translation>
     </message>
     <message>
-        <source>Archiv Section</source>
-        <translation>قسم Archiv</translation>
-    </message>
-    <message>
-        <source>Show/hide the Archiv folders section</source>
-        <translation>إظهار/إخفاء قسم مجلدات Archiv</translation>
-    </message>
-    <message>
         <source>Collections Section</source>
         <translation>قسم المجموعات</translation>
     </message>
@@ -280,6 +272,14 @@
     <message>
         <source>Sidebar Visibility</source>
         <translation>ظهور الشريط الجانبي</translation>
+    </message>
+    <message>
+        <source>Archive Section</source>
+        <translation>قسم الأرشيف</translation>
+    </message>
+    <message>
+        <source>Show/hide the Archive folders section</source>
+        <translation>إظهار/إخفاء قسم مجلدات الأرشيف</translation>
     </message>
 </context>
 <context>
@@ -598,16 +598,12 @@
         <translation>ملف HTML واحد</translation>
     </message>
     <message>
-        <source>fflate Compression</source>
-        <translation>ضغط fflate</translation>
-    </message>
-    <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
         <translation>يحفظ snapshot.html كأرشيف ذاتي الاستخراج بنحو نصف الحجم</translation>
     </message>
     <message>
-        <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>تُخزَّن الصفحة المحفوظة كأرشيف ذاتي الاستخراج (gzip + fflate). تُفتح بشكل طبيعي في التطبيق وفي المتصفحات، لكن لا يمكن قراءة الملف كـ HTML عادي في محرر نصوص. أوقف هذا الخيار أو استخدم ملف ← تصدير بتنسيق HTML للحصول على ملف عادي.</translation>
+        <source>The saved page is stored as a self-extracting archive (gzip). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
+        <translation>تُخزَّن الصفحة المحفوظة كأرشيف ذاتي الاستخراج (gzip). تُفتح بشكل طبيعي في التطبيق وفي المتصفحات، لكن لا يمكن قراءة الملف كـ HTML عادي في محرر نصوص. أوقف هذا الخيار أو استخدم ملف ← تصدير بتنسيق HTML للحصول على ملف عادي.</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -837,6 +833,10 @@
         <source>URLs will be saved immediately to the Inbox collection</source>
         <translation>ستُحفظ الروابط فورًا في الوارد</translation>
     </message>
+    <message>
+        <source>Compress Saved Pages</source>
+        <translation>ضغط الصفحات المحفوظة</translation>
+    </message>
 </context>
 <context>
     <name>CaptureStatus</name>
@@ -986,7 +986,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>تحتوي المجموعة على %Ln عنصر ولا يمكن حذفها</numerusform>
             <numerusform>تحتوي المجموعة على %Ln عنصر ولا يمكن حذفها</numerusform>
@@ -1490,7 +1490,7 @@
         <translation>اكتمل تصدير %1</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>%1 من %Ln صفحة</numerusform>
             <numerusform>%1 من %Ln صفحة</numerusform>
@@ -1501,7 +1501,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
             <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
@@ -1512,7 +1512,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>تعذّر تصدير %1 من %Ln صفحة:</numerusform>
             <numerusform>تعذّر تصدير %1 من %Ln صفحة:</numerusform>
@@ -1558,7 +1558,7 @@
         <translation>فشل إنشاء PDF من &quot;%1&quot;.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln ساعة</numerusform>
             <numerusform>%Ln ساعة</numerusform>
@@ -1569,7 +1569,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln دقيقة</numerusform>
             <numerusform>%Ln دقيقة</numerusform>
@@ -1580,7 +1580,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>يحتوي هذا الزحف على %Ln صفحة. قد يستغرق إنشاء ملف PDF مجمّع نحو %1. سيُحدَّث التقدير مباشرةً بعد بدء التصدير.</numerusform>
             <numerusform>يحتوي هذا الزحف على %Ln صفحة. قد يستغرق إنشاء ملف PDF مجمّع نحو %1. سيُحدَّث التقدير مباشرةً بعد بدء التصدير.</numerusform>
@@ -1711,7 +1711,7 @@
         <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln صفحة</numerusform>
             <numerusform>%Ln صفحة</numerusform>
@@ -1722,7 +1722,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln رابط</numerusform>
             <numerusform>%Ln رابط</numerusform>
@@ -1925,7 +1925,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n نتيجة مطابقة</numerusform>
             <numerusform>%n نتيجة مطابقة</numerusform>
@@ -2809,7 +2809,7 @@
         <translation>صفحة البداية</translation>
     </message>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n صفحة</numerusform>
             <numerusform>%n صفحة</numerusform>
@@ -2909,7 +2909,7 @@
         <translation>تحويل وحذف HTML</translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>حذف الزحف (%n صفحة) (&amp;D)</numerusform>
             <numerusform>حذف الزحف (%n صفحة) (&amp;D)</numerusform>
@@ -2994,7 +2994,7 @@
         <translation>تعذّرت إعادة %1 إلى مكانه</translation>
     </message>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>تحويل %Ln عنصر إلى Markdown وحذف HTML المحفوظ الخاص بها؟</numerusform>
             <numerusform>تحويل %Ln عنصر إلى Markdown وحذف HTML المحفوظ الخاص به؟</numerusform>
@@ -3005,7 +3005,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>إزالة الصور من %Ln عنصر؟ يزيل هذا كل الصور من الصفحات المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</numerusform>
             <numerusform>إزالة الصور من %Ln عنصر؟ يزيل هذا كل الصور من الصفحة المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</numerusform>
@@ -3119,10 +3119,6 @@
         <translation>المكتبة</translation>
     </message>
     <message>
-        <source>Archiv</source>
-        <translation>Archiv</translation>
-    </message>
-    <message>
         <source>Collections</source>
         <translation>المجموعات</translation>
     </message>
@@ -3179,7 +3175,7 @@
         <translation>حذف المجموعة (&amp;D)</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>حذف %n عنصر والمجلد</numerusform>
             <numerusform>حذف %n عنصر والمجلد</numerusform>
@@ -3188,6 +3184,10 @@
             <numerusform>حذف %n عنصرًا والمجلد</numerusform>
             <numerusform>حذف %n عنصر والمجلد</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>الأرشيف</translation>
     </message>
 </context>
 <context>
@@ -3305,6 +3305,10 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>تصغير (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Crawl Website (save linked pages for offline)</source>
+        <translation>الزحف إلى موقع ويب (حفظ الصفحات المرتبطة للقراءة دون اتصال)</translation>
     </message>
 </context>
 <context>
@@ -3561,6 +3565,14 @@
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
         <translation>متزامن بواسطة %1: تغادر الأرشيفات هذا الحاسوب وقد تتلف قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>مجلد الإضافة مفتوح: %1. في Chromium أو Chrome افتح chrome://extensions وفعّل وضع المطوّر واختر «تحميل إضافة غير مضغوطة» بهذا المجلد؛ وفي Firefox افتح about:debugging وحمّل ملف manifest.json الخاص به.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
+        <translation>تعذّر فتح مجلد الإضافة. حمّل المجلد extension/browser من مصادر Pellorin في صفحة الإضافات في متصفحك.</translation>
     </message>
 </context>
 <context>
@@ -4078,8 +4090,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>افصل بينها بفواصل</translation>
     </message>
     <message>
-        <source>URL length: %1/2000 characters</source>
-        <translation>طول الرابط: %1/2000 حرف</translation>
+        <source>URL length: %1/%2 characters</source>
+        <translation>طول الرابط: %1/%2 حرف</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (%1)</source>
@@ -4254,7 +4266,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>الآن</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>منذ %n دقيقة</numerusform>
             <numerusform>منذ %n دقيقة</numerusform>
@@ -4265,7 +4277,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>خلال %n دقيقة</numerusform>
             <numerusform>خلال %n دقيقة</numerusform>
@@ -4276,7 +4288,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>منذ %n ساعة</numerusform>
             <numerusform>منذ %n ساعة</numerusform>
@@ -4287,7 +4299,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>خلال %n ساعة</numerusform>
             <numerusform>خلال %n ساعة</numerusform>
@@ -4306,7 +4318,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>غدًا</translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>منذ %n يوم</numerusform>
             <numerusform>منذ %n يوم</numerusform>
@@ -4317,7 +4329,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>خلال %n يوم</numerusform>
             <numerusform>خلال %n يوم</numerusform>
@@ -4336,7 +4348,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>الأسبوع القادم</translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>منذ %n أسبوع</numerusform>
             <numerusform>منذ %n أسبوع</numerusform>
@@ -4347,7 +4359,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>خلال %n أسبوع</numerusform>
             <numerusform>خلال %n أسبوع</numerusform>
@@ -4366,7 +4378,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>الشهر القادم</translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>منذ %n شهر</numerusform>
             <numerusform>منذ %n شهر</numerusform>
@@ -4377,7 +4389,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>خلال %n شهر</numerusform>
             <numerusform>خلال %n شهر</numerusform>
@@ -4396,7 +4408,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>العام القادم</translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>منذ %n سنة</numerusform>
             <numerusform>منذ %n سنة</numerusform>
@@ -4407,7 +4419,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>خلال %n سنة</numerusform>
             <numerusform>خلال %n سنة</numerusform>
@@ -4470,7 +4482,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>جارٍ إعادة بناء فهرس البحث: لا يُبحث في نص الصفحات بالكامل بعد.</translation>
     </message>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>جارٍ إعادة بناء فهرس البحث (%1 من %Ln عنصر): لا يُبحث في نص صفحات العناصر الباقية بعد.</numerusform>
             <numerusform>جارٍ إعادة بناء فهرس البحث (%1 من %Ln عنصر): لا يُبحث في نص صفحات العناصر الباقية بعد.</numerusform>
@@ -4789,7 +4801,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>خطأ: %1</translation>
     </message>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>تحتوي النسخة الاحتياطية على %n عنصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
             <numerusform>تحتوي النسخة الاحتياطية على %n عنصر. يحتفظ الدمج بكل شيء ويستورد ما هو مفقود أو أحدث. ويعيد الاستبدال تهيئة المكتبة من النسخة الاحتياطية.</numerusform>
@@ -4800,7 +4812,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>استُورد %n عنصر.</numerusform>
             <numerusform>استُورد %n عنصر.</numerusform>
@@ -4811,7 +4823,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>%n عنصر محلي كان أحدث فأُبقي عليه.</numerusform>
             <numerusform>%n عنصر محلي كان أحدث فأُبقي عليه.</numerusform>
@@ -5116,12 +5128,12 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>نشطة</translation>
     </message>
     <message>
-        <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
+        <source>The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.</source>
         <translation>لم يُعثر بعد على بيان للنسخة الاحتياطية السحابية - ستستخدم الاستعادة كل ما تحتويه منطقة النسخ الاحتياطي.</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup?</source>
-        <translation>الاستعادة من النسخة الاحتياطية السحابية؟</translation>
+        <source>Restore from Backup in the Sync Folder?</source>
+        <translation>الاستعادة من النسخة الاحتياطية في مجلد المزامنة؟</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -5132,8 +5144,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>الاستعادة غير متاحة حاليًا.</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup?</source>
-        <translation>حذف النسخة الاحتياطية السحابية؟</translation>
+        <source>Delete Backup in the Sync Folder?</source>
+        <translation>حذف النسخة الاحتياطية في مجلد المزامنة؟</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
@@ -5144,16 +5156,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>حذف</translation>
     </message>
     <message>
-        <source>Cloud backup deleted.</source>
-        <translation>حُذفت النسخة الاحتياطية السحابية.</translation>
+        <source>The backup in the sync folder was deleted.</source>
+        <translation>حُذفت النسخة الاحتياطية في مجلد المزامنة.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
         <translation>مسح بيانات المزامنة؟</translation>
     </message>
     <message>
-        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>يزيل كل بيانات المزامنة من مجلد المزامنة - سجل المزامنة وسجل الأجهزة وأي نسخة احتياطية سحابية. تتوقف الأجهزة الأخرى عن المزامنة مؤقتًا حتى تعيد توصيلها هناك. يُحتفظ بمكتبة هذا الجهاز وتصبح الأساس الجديد.</translation>
+        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
+        <translation>يزيل كل بيانات المزامنة من مجلد المزامنة - سجل المزامنة وسجل الأجهزة وأي نسخة احتياطية في مجلد المزامنة. تتوقف الأجهزة الأخرى عن المزامنة مؤقتًا حتى تعيد توصيلها هناك. يُحتفظ بمكتبة هذا الجهاز وتصبح الأساس الجديد.</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -5244,16 +5256,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>يتوقف الجهاز الآخر مؤقتًا، ويعيد هذا الجهاز رفع النسخة الاحتياطية الكاملة</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup…</source>
-        <translation>الاستعادة من النسخة الاحتياطية السحابية…</translation>
+        <source>Restore from Backup in the Sync Folder…</source>
+        <translation>الاستعادة من النسخة الاحتياطية في مجلد المزامنة…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
         <translation>تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup…</source>
-        <translation>حذف النسخة الاحتياطية السحابية…</translation>
+        <source>Delete Backup in the Sync Folder…</source>
+        <translation>حذف النسخة الاحتياطية في مجلد المزامنة…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
@@ -5264,8 +5276,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>يحتفظ مجلد المزامنة أيضًا بنسخة كاملة من مكتبتك، ليتمكن الجهاز الجديد من استعادة كل شيء بنفسه. يشغل مساحة في مجلد المزامنة بشكل دائم. يتولى جهاز واحد فقط صيانة النسخة الاحتياطية.</translation>
     </message>
     <message>
-        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>لا يحتوي مجلد المزامنة إلا على بيانات نقل مؤقتة تُمسح تلقائيًا بعد أن يتزامن كل جهاز. تبقى أي نسخة احتياطية سحابية موجودة حتى تحذفها.</translation>
+        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing backup in the sync folder stays until you delete it.</source>
+        <translation>لا يحتوي مجلد المزامنة إلا على بيانات نقل مؤقتة تُمسح تلقائيًا بعد أن يتزامن كل جهاز. تبقى أي نسخة احتياطية في مجلد المزامنة موجودة حتى تحذفها.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5380,8 +5392,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>مسح بيانات المزامنة…</translation>
     </message>
     <message>
-        <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation>يحذف سجل المزامنة وسجل الأجهزة والنسخة الاحتياطية السحابية</translation>
+        <source>Deletes the sync journal, device registry and backup in the sync folder</source>
+        <translation>يحذف سجل المزامنة وسجل الأجهزة والنسخة الاحتياطية في مجلد المزامنة</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
@@ -5396,14 +5408,14 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>إعادة البدء النظيفة: تزيل كل ما خزّنه التطبيق في مجلد المزامنة لأجل المزامنة. تحتفظ أجهزتك بمكتباتها المحلية، ويواصل هذا الجهاز المزامنة ويعرض مكتبته كأساس جديد.</translation>
     </message>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
-            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
-            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصرين. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
-            <numerusform>توفر النسخة الاحتياطية السحابية %n عناصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
-            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصرًا. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
-            <numerusform>توفر النسخة الاحتياطية السحابية %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية في مجلد المزامنة %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية في مجلد المزامنة %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية في مجلد المزامنة %n عنصرين. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية في مجلد المزامنة %n عناصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية في مجلد المزامنة %n عنصرًا. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
+            <numerusform>توفر النسخة الاحتياطية في مجلد المزامنة %n عنصر. تُستعاد العناصر المفقودة، ويُحتفظ بالنسخ المحلية الأحدث.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5422,7 +5434,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>مسح وإعادة البدء…</translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1؛ الفاشلة: %2.</numerusform>
             <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1؛ الفاشلة: %2.</numerusform>
@@ -5433,7 +5445,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1.</numerusform>
             <numerusform>العناصر المستعادة: %n؛ المحدّثة بالفعل: %1.</numerusform>
@@ -5516,7 +5528,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>الوسوم المقترحة</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n وسم</numerusform>
             <numerusform>%n وسم</numerusform>
@@ -5560,7 +5572,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>حذف &quot;%1&quot;</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>حذف %Ln عنصر</numerusform>
             <numerusform>حذف %Ln عنصر</numerusform>
@@ -5579,7 +5591,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>النقل من %1 إلى %2</translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>نقل %Ln عنصر إلى %1</numerusform>
             <numerusform>نقل %Ln عنصر إلى %1</numerusform>

@@ -250,14 +250,6 @@
         <translation>Bereich „Bibliothek“ zeigen/ausblenden (Eingang, Zuletzt, Alle Einträge usw.)</translation>
     </message>
     <message>
-        <source>Archiv Section</source>
-        <translation>Bereich „Archiv“</translation>
-    </message>
-    <message>
-        <source>Show/hide the Archiv folders section</source>
-        <translation>Bereich mit den Archiv-Ordnern zeigen/ausblenden</translation>
-    </message>
-    <message>
         <source>Collections Section</source>
         <translation>Bereich „Sammlungen“</translation>
     </message>
@@ -280,6 +272,14 @@
     <message>
         <source>Sidebar Visibility</source>
         <translation>Sichtbarkeit der Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Archive Section</source>
+        <translation>Bereich „Archiv“</translation>
+    </message>
+    <message>
+        <source>Show/hide the Archive folders section</source>
+        <translation>Bereich mit den Archiv-Ordnern zeigen/ausblenden</translation>
     </message>
 </context>
 <context>
@@ -594,16 +594,12 @@
         <translation>Eine HTML-Datei</translation>
     </message>
     <message>
-        <source>fflate Compression</source>
-        <translation>fflate-Komprimierung</translation>
-    </message>
-    <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
         <translation>Speichert snapshot.html als selbstentpackendes Archiv, etwa halb so groß</translation>
     </message>
     <message>
-        <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>Die gespeicherte Seite wird als selbstentpackendes Archiv (gzip + fflate) gespeichert. Sie öffnet sich normal in der App und in Browsern, ist in einem Texteditor aber nicht als reines HTML lesbar. Schalten Sie dies aus oder verwenden Sie Datei → Als HTML exportieren, um eine einfache Datei zu erhalten.</translation>
+        <source>The saved page is stored as a self-extracting archive (gzip). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
+        <translation>Die gespeicherte Seite wird als selbstentpackendes Archiv (gzip) gespeichert. Sie öffnet sich normal in der App und in Browsern, ist in einem Texteditor aber nicht als reines HTML lesbar. Schalten Sie dies aus oder verwenden Sie Datei → Als HTML exportieren, um eine einfache Datei zu erhalten.</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -833,6 +829,10 @@
         <source>URLs will be saved immediately to the Inbox collection</source>
         <translation>URLs werden sofort im Eingang gespeichert</translation>
     </message>
+    <message>
+        <source>Compress Saved Pages</source>
+        <translation>Gespeicherte Seiten komprimieren</translation>
+    </message>
 </context>
 <context>
     <name>CaptureStatus</name>
@@ -982,7 +982,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>Die Sammlung enthält %Ln Eintrag und kann nicht gelöscht werden</numerusform>
             <numerusform>Die Sammlung enthält %Ln Einträge und kann nicht gelöscht werden</numerusform>
@@ -1466,21 +1466,21 @@
         <translation>Export abgeschlossen: %1</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>%1 von %Ln Seite</numerusform>
             <numerusform>%1 von %Ln Seiten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>%Ln Seite wurde exportiert.</numerusform>
             <numerusform>Alle %Ln Seiten wurden exportiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>%1 von %Ln Seite konnte nicht exportiert werden:</numerusform>
             <numerusform>%1 von %Ln Seiten konnten nicht exportiert werden:</numerusform>
@@ -1522,21 +1522,21 @@
         <translation>„%1“ konnte nicht als PDF erstellt werden.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln Stunde</numerusform>
             <numerusform>%Ln Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln Minute</numerusform>
             <numerusform>%Ln Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>Dieser Crawl hat %Ln Seite. Das Erstellen eines kombinierten PDFs kann etwa %1 dauern. Die Schätzung wird laufend verfeinert, sobald der Export beginnt.</numerusform>
             <numerusform>Dieser Crawl hat %Ln Seiten. Das Erstellen eines kombinierten PDFs kann etwa %1 dauern. Die Schätzung wird laufend verfeinert, sobald der Export beginnt.</numerusform>
@@ -1663,14 +1663,14 @@
         <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln Seite</numerusform>
             <numerusform>%Ln Seiten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln Link</numerusform>
             <numerusform>%Ln Links</numerusform>
@@ -1849,7 +1849,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n Treffer</numerusform>
             <numerusform>%n Treffer</numerusform>
@@ -2721,7 +2721,7 @@
         <translation>Startseite</translation>
     </message>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n Seite</numerusform>
             <numerusform>%n Seiten</numerusform>
@@ -2809,7 +2809,7 @@
         <translation>Zurück zu %1</translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>Crawl &amp;löschen (%n Seite)</numerusform>
             <numerusform>Crawl &amp;löschen (%n Seiten)</numerusform>
@@ -2890,14 +2890,14 @@
         <translation>%1 konnte nicht zurückverschoben werden</translation>
     </message>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>%Ln Eintrag in Markdown umwandeln und sein gespeichertes HTML löschen?</numerusform>
             <numerusform>%Ln Einträge in Markdown umwandeln und ihr gespeichertes HTML löschen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>Bilder aus %Ln Eintrag entfernen? Dadurch werden alle Bilder aus der gespeicherten Seite entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</numerusform>
             <numerusform>Bilder aus %Ln Einträgen entfernen? Dadurch werden alle Bilder aus den gespeicherten Seiten entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</numerusform>
@@ -3003,10 +3003,6 @@
         <translation>Bibliothek</translation>
     </message>
     <message>
-        <source>Archiv</source>
-        <translation>Archiv</translation>
-    </message>
-    <message>
         <source>Collections</source>
         <translation>Sammlungen</translation>
     </message>
@@ -3063,11 +3059,15 @@
         <translation>Sammlung &amp;löschen</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>%n Eintrag und Ordner löschen</numerusform>
             <numerusform>%n Einträge und Ordner löschen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3185,10 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>Crawl Website (save linked pages for offline)</source>
+        <translation>Website crawlen (verlinkte Seiten für offline speichern)</translation>
     </message>
 </context>
 <context>
@@ -3441,6 +3445,14 @@
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
         <translation>Synchronisiert von %1: Archive verlassen diesen Computer, und die Datenbank kann beschädigt werden.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>Der Ordner der Erweiterung ist geöffnet: %1. Öffnen Sie in Chromium oder Chrome chrome://extensions, schalten Sie den Entwicklermodus ein und wählen Sie „Entpackte Erweiterung laden“ mit diesem Ordner; öffnen Sie in Firefox about:debugging und laden Sie seine manifest.json.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
+        <translation>Der Ordner der Erweiterung konnte nicht geöffnet werden. Laden Sie den Ordner extension/browser aus den Quellen von Pellorin auf der Erweiterungsseite Ihres Browsers.</translation>
     </message>
 </context>
 <context>
@@ -3958,8 +3970,8 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Durch Kommas trennen</translation>
     </message>
     <message>
-        <source>URL length: %1/2000 characters</source>
-        <translation>URL-Länge: %1/2000 Zeichen</translation>
+        <source>URL length: %1/%2 characters</source>
+        <translation>URL-Länge: %1/%2 Zeichen</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (%1)</source>
@@ -4134,28 +4146,28 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>jetzt</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>vor %n Minute</numerusform>
             <numerusform>vor %n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>in %n Minute</numerusform>
             <numerusform>in %n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>vor %n Stunde</numerusform>
             <numerusform>vor %n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>in %n Stunde</numerusform>
             <numerusform>in %n Stunden</numerusform>
@@ -4170,14 +4182,14 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>morgen</translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>vor %n Tag</numerusform>
             <numerusform>vor %n Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>in %n Tag</numerusform>
             <numerusform>in %n Tagen</numerusform>
@@ -4192,14 +4204,14 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>nächste Woche</translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>vor %n Woche</numerusform>
             <numerusform>vor %n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>in %n Woche</numerusform>
             <numerusform>in %n Wochen</numerusform>
@@ -4214,14 +4226,14 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>nächsten Monat</translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>vor %n Monat</numerusform>
             <numerusform>vor %n Monaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>in %n Monat</numerusform>
             <numerusform>in %n Monaten</numerusform>
@@ -4236,14 +4248,14 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>nächstes Jahr</translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>vor %n Jahr</numerusform>
             <numerusform>vor %n Jahren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>in %n Jahr</numerusform>
             <numerusform>in %n Jahren</numerusform>
@@ -4302,7 +4314,7 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Der Suchindex wird neu aufgebaut: Seitentexte werden noch nicht vollständig durchsucht.</translation>
     </message>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>Der Suchindex wird neu aufgebaut (%1 von %Ln Eintrag): Die Seitentexte der übrigen werden noch nicht durchsucht.</numerusform>
             <numerusform>Der Suchindex wird neu aufgebaut (%1 von %Ln Einträgen): Die Seitentexte der übrigen werden noch nicht durchsucht.</numerusform>
@@ -4613,21 +4625,21 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Fehler: %1</translation>
     </message>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>Die Sicherung enthält %n Eintrag. „Zusammenführen“ behält alles und importiert, was fehlt oder neuer ist. „Ersetzen“ initialisiert die Bibliothek neu aus der Sicherung.</numerusform>
             <numerusform>Die Sicherung enthält %n Einträge. „Zusammenführen“ behält alles und importiert, was fehlt oder neuer ist. „Ersetzen“ initialisiert die Bibliothek neu aus der Sicherung.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>%n Eintrag importiert.</numerusform>
             <numerusform>%n Einträge importiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>%n lokaler Eintrag war neuer und wurde behalten.</numerusform>
             <numerusform>%n lokale Einträge waren neuer und wurden behalten.</numerusform>
@@ -4908,12 +4920,12 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Aktiv</translation>
     </message>
     <message>
-        <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation>Noch kein Manifest der Cloud-Sicherung gefunden – die Wiederherstellung verwendet, was der Sicherungsbereich enthält.</translation>
+        <source>The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.</source>
+        <translation>Noch kein Manifest der Sicherung im Synchronisierungsordner gefunden – die Wiederherstellung verwendet, was der Sicherungsbereich enthält.</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup?</source>
-        <translation>Aus Cloud-Sicherung wiederherstellen?</translation>
+        <source>Restore from Backup in the Sync Folder?</source>
+        <translation>Aus der Sicherung im Synchronisierungsordner wiederherstellen?</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -4924,8 +4936,8 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Wiederherstellen ist derzeit nicht möglich.</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup?</source>
-        <translation>Cloud-Sicherung löschen?</translation>
+        <source>Delete Backup in the Sync Folder?</source>
+        <translation>Sicherung im Synchronisierungsordner löschen?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
@@ -4936,16 +4948,16 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Cloud backup deleted.</source>
-        <translation>Cloud-Sicherung gelöscht.</translation>
+        <source>The backup in the sync folder was deleted.</source>
+        <translation>Sicherung im Synchronisierungsordner gelöscht.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
         <translation>Synchronisierungsdaten löschen?</translation>
     </message>
     <message>
-        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>Entfernt ALLE Synchronisierungsdaten aus dem Synchronisierungsordner – das Synchronisierungsjournal, das Geräteverzeichnis und eine etwaige Cloud-Sicherung. Andere Geräte pausieren die Synchronisierung, bis Sie sie dort neu verbinden. Die Bibliothek auf diesem Gerät bleibt erhalten und wird zur neuen Ausgangsbasis.</translation>
+        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
+        <translation>Entfernt ALLE Synchronisierungsdaten aus dem Synchronisierungsordner – das Synchronisierungsjournal, das Geräteverzeichnis und eine etwaige Sicherung im Synchronisierungsordner. Andere Geräte pausieren die Synchronisierung, bis Sie sie dort neu verbinden. Die Bibliothek auf diesem Gerät bleibt erhalten und wird zur neuen Ausgangsbasis.</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -5036,16 +5048,16 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Das andere Gerät pausiert; dieses Gerät lädt die vollständige Sicherung erneut hoch</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup…</source>
-        <translation>Aus Cloud-Sicherung wiederherstellen …</translation>
+        <source>Restore from Backup in the Sync Folder…</source>
+        <translation>Aus der Sicherung im Synchronisierungsordner wiederherstellen …</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
         <translation>Fehlende Einträge werden wiederhergestellt; neuere lokale Fassungen bleiben erhalten</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup…</source>
-        <translation>Cloud-Sicherung löschen …</translation>
+        <source>Delete Backup in the Sync Folder…</source>
+        <translation>Sicherung im Synchronisierungsordner löschen …</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
@@ -5056,8 +5068,8 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Der Synchronisierungsordner enthält zusätzlich eine vollständige Kopie Ihrer Bibliothek, sodass ein neues Gerät alles selbstständig wiederherstellen kann. Belegt dauerhaft Speicher im Synchronisierungsordner. Genau ein Gerät pflegt die Sicherung.</translation>
     </message>
     <message>
-        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>Der Synchronisierungsordner enthält nur temporäre Übertragungsdaten, die sich selbst entfernen, sobald alle Geräte synchronisiert haben. Eine vorhandene Cloud-Sicherung bleibt, bis Sie sie löschen.</translation>
+        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing backup in the sync folder stays until you delete it.</source>
+        <translation>Der Synchronisierungsordner enthält nur temporäre Übertragungsdaten, die sich selbst entfernen, sobald alle Geräte synchronisiert haben. Eine vorhandene Sicherung im Synchronisierungsordner bleibt, bis Sie sie löschen.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5172,8 +5184,8 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Synchronisierungsdaten löschen …</translation>
     </message>
     <message>
-        <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation>Löscht das Synchronisierungsjournal, das Geräteverzeichnis und die Cloud-Sicherung</translation>
+        <source>Deletes the sync journal, device registry and backup in the sync folder</source>
+        <translation>Löscht das Synchronisierungsjournal, das Geräteverzeichnis und die Sicherung im Synchronisierungsordner</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
@@ -5192,10 +5204,10 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Löschen und neu starten …</translation>
     </message>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>Die Cloud-Sicherung enthält %n Eintrag. Fehlende Einträge werden wiederhergestellt; neuere lokale Fassungen bleiben erhalten.</numerusform>
-            <numerusform>Die Cloud-Sicherung enthält %n Einträge. Fehlende Einträge werden wiederhergestellt; neuere lokale Fassungen bleiben erhalten.</numerusform>
+            <numerusform>Die Sicherung im Synchronisierungsordner enthält %n Eintrag. Fehlende Einträge werden wiederhergestellt; neuere lokale Fassungen bleiben erhalten.</numerusform>
+            <numerusform>Die Sicherung im Synchronisierungsordner enthält %n Einträge. Fehlende Einträge werden wiederhergestellt; neuere lokale Fassungen bleiben erhalten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5206,14 +5218,14 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>%n Eintrag wiederhergestellt; %1 bereits aktuell, %2 fehlgeschlagen.</numerusform>
             <numerusform>%n Einträge wiederhergestellt; %1 bereits aktuell, %2 fehlgeschlagen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>%n Eintrag wiederhergestellt; %1 bereits aktuell.</numerusform>
             <numerusform>%n Einträge wiederhergestellt; %1 bereits aktuell.</numerusform>
@@ -5288,7 +5300,7 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Vorgeschlagene Schlagwörter</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n Schlagwort</numerusform>
             <numerusform>%n Schlagwörter</numerusform>
@@ -5328,7 +5340,7 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>„%1“ löschen</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>%Ln Eintrag löschen</numerusform>
             <numerusform>%Ln Einträge löschen</numerusform>
@@ -5343,7 +5355,7 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
         <translation>Von %1 nach %2 verschieben</translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>%Ln Eintrag nach %1 verschieben</numerusform>
             <numerusform>%Ln Einträge nach %1 verschieben</numerusform>

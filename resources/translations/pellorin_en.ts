@@ -14,7 +14,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>Collection contains %Ln item and cannot be deleted</numerusform>
             <numerusform>Collection contains %Ln items and cannot be deleted</numerusform>
@@ -61,21 +61,21 @@
 <context>
     <name>CrawlExportProgressPanel</name>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>%1 of %Ln page</numerusform>
             <numerusform>%1 of %Ln pages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>The %Ln page was exported.</numerusform>
             <numerusform>All %Ln pages were exported.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>%1 of %Ln page could not be exported:</numerusform>
             <numerusform>%1 of %Ln pages could not be exported:</numerusform>
@@ -85,21 +85,21 @@
 <context>
     <name>CrawlExportService</name>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln hour</numerusform>
             <numerusform>%Ln hours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln minute</numerusform>
             <numerusform>%Ln minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>This crawl has %Ln page. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</numerusform>
             <numerusform>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</numerusform>
@@ -109,14 +109,14 @@
 <context>
     <name>CrawlGraphView</name>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln page</numerusform>
             <numerusform>%Ln pages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln link</numerusform>
             <numerusform>%Ln links</numerusform>
@@ -164,7 +164,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n match</numerusform>
             <numerusform>%n matches</numerusform>
@@ -194,7 +194,7 @@
 <context>
     <name>ItemListModel</name>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n Page</numerusform>
             <numerusform>%n Pages</numerusform>
@@ -218,7 +218,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>&amp;Delete Crawl (%n page)</numerusform>
             <numerusform>&amp;Delete Crawl (%n pages)</numerusform>
@@ -228,14 +228,14 @@
 <context>
     <name>ItemPostProcessing</name>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>Convert %Ln item to Markdown and delete its saved HTML?</numerusform>
             <numerusform>Convert %Ln items to Markdown and delete their saved HTML?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>Remove images from %Ln item? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</numerusform>
             <numerusform>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</numerusform>
@@ -255,7 +255,7 @@
 <context>
     <name>LibrarySidebar</name>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>Delete %n Item &amp;&amp; Folder</numerusform>
             <numerusform>Delete %n Items &amp;&amp; Folder</numerusform>
@@ -265,84 +265,84 @@
 <context>
     <name>RelativeDateText</name>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>%n minute ago</numerusform>
             <numerusform>%n minutes ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>in %n minute</numerusform>
             <numerusform>in %n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>%n hour ago</numerusform>
             <numerusform>%n hours ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>in %n hour</numerusform>
             <numerusform>in %n hours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>%n day ago</numerusform>
             <numerusform>%n days ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>in %n day</numerusform>
             <numerusform>in %n days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>%n week ago</numerusform>
             <numerusform>%n weeks ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>in %n week</numerusform>
             <numerusform>in %n weeks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>%n month ago</numerusform>
             <numerusform>%n months ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>in %n month</numerusform>
             <numerusform>in %n months</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>%n year ago</numerusform>
             <numerusform>%n years ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>in %n year</numerusform>
             <numerusform>in %n years</numerusform>
@@ -352,7 +352,7 @@
 <context>
     <name>SearchIndexStatus</name>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>Rebuilding the search index (%1 of %Ln item): page text of the rest is not searched yet.</numerusform>
             <numerusform>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</numerusform>
@@ -372,21 +372,21 @@
 <context>
     <name>StorageSettingsModel</name>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>The backup contains %n item. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</numerusform>
             <numerusform>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>Imported %n item.</numerusform>
             <numerusform>Imported %n items.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>%n local item was newer and kept.</numerusform>
             <numerusform>%n local items were newer and kept.</numerusform>
@@ -431,10 +431,10 @@
 <context>
     <name>SyncSettingsView</name>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>The cloud backup offers %n item. Missing items are restored; newer local versions are kept.</numerusform>
-            <numerusform>The cloud backup offers %n items. Missing items are restored; newer local versions are kept.</numerusform>
+            <numerusform>The backup in the sync folder offers %n item. Missing items are restored; newer local versions are kept.</numerusform>
+            <numerusform>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -445,14 +445,14 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>Restored %n item; %1 already current, %2 failed.</numerusform>
             <numerusform>Restored %n items; %1 already current, %2 failed.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>Restored %n item; %1 already current.</numerusform>
             <numerusform>Restored %n items; %1 already current.</numerusform>
@@ -469,7 +469,7 @@
 <context>
     <name>TagEditorView</name>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n tag</numerusform>
             <numerusform>%n tags</numerusform>
@@ -479,14 +479,14 @@
 <context>
     <name>UndoableAction</name>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>Delete %Ln item</numerusform>
             <numerusform>Delete %Ln items</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>Move %Ln item to %1</numerusform>
             <numerusform>Move %Ln items to %1</numerusform>

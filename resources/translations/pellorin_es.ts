@@ -250,14 +250,6 @@
         <translation>Muestra u oculta la sección Biblioteca (Recibidos, Recientes, Todos los elementos, etc.)</translation>
     </message>
     <message>
-        <source>Archiv Section</source>
-        <translation>Sección Archiv</translation>
-    </message>
-    <message>
-        <source>Show/hide the Archiv folders section</source>
-        <translation>Muestra u oculta la sección de carpetas de Archiv</translation>
-    </message>
-    <message>
         <source>Collections Section</source>
         <translation>Sección Colecciones</translation>
     </message>
@@ -280,6 +272,14 @@
     <message>
         <source>Sidebar Visibility</source>
         <translation>Secciones visibles en la barra lateral</translation>
+    </message>
+    <message>
+        <source>Archive Section</source>
+        <translation>Sección Archivo</translation>
+    </message>
+    <message>
+        <source>Show/hide the Archive folders section</source>
+        <translation>Muestra u oculta la sección de carpetas de Archivo</translation>
     </message>
 </context>
 <context>
@@ -594,16 +594,12 @@
         <translation>Un solo archivo HTML</translation>
     </message>
     <message>
-        <source>fflate Compression</source>
-        <translation>Compresión fflate</translation>
-    </message>
-    <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
         <translation>Guarda snapshot.html como un archivo autoextraíble que ocupa aproximadamente la mitad</translation>
     </message>
     <message>
-        <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>La página guardada se almacena como un archivo autoextraíble (gzip + fflate). Se abre con normalidad en la aplicación y en los navegadores, pero el archivo no se puede leer como HTML sin formato en un editor de texto. Desactiva esta opción o usa Archivo → Exportar como HTML para obtener un archivo sin comprimir.</translation>
+        <source>The saved page is stored as a self-extracting archive (gzip). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
+        <translation>La página guardada se almacena como un archivo autoextraíble (gzip). Se abre con normalidad en la aplicación y en los navegadores, pero el archivo no se puede leer como HTML sin formato en un editor de texto. Desactiva esta opción o usa Archivo → Exportar como HTML para obtener un archivo sin comprimir.</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -833,6 +829,10 @@
         <source>URLs will be saved immediately to the Inbox collection</source>
         <translation>Las URL se guardarán directamente en la colección Recibidos</translation>
     </message>
+    <message>
+        <source>Compress Saved Pages</source>
+        <translation>Comprimir páginas guardadas</translation>
+    </message>
 </context>
 <context>
     <name>CaptureStatus</name>
@@ -982,7 +982,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>La colección contiene %Ln elemento y no se puede eliminar</numerusform>
             <numerusform>La colección contiene %Ln elementos y no se puede eliminar</numerusform>
@@ -1466,21 +1466,21 @@
         <translation>Exportación de %1 finalizada</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>%1 de %Ln página</numerusform>
             <numerusform>%1 de %Ln páginas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>Se exportó %Ln página.</numerusform>
             <numerusform>Se exportaron las %Ln páginas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>No se pudo exportar %1 de %Ln página:</numerusform>
             <numerusform>No se pudieron exportar %1 de %Ln páginas:</numerusform>
@@ -1522,21 +1522,21 @@
         <translation>No se pudo generar el PDF de «%1».</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln hora</numerusform>
             <numerusform>%Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln minuto</numerusform>
             <numerusform>%Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>Este rastreo tiene %Ln página. Generar un PDF combinado podría tardar unos %1. La estimación se ajustará en directo cuando empiece la exportación.</numerusform>
             <numerusform>Este rastreo tiene %Ln páginas. Generar un PDF combinado podría tardar unos %1. La estimación se ajustará en directo cuando empiece la exportación.</numerusform>
@@ -1663,14 +1663,14 @@
         <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln página</numerusform>
             <numerusform>%Ln páginas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln enlace</numerusform>
             <numerusform>%Ln enlaces</numerusform>
@@ -1849,7 +1849,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n coincidencia</numerusform>
             <numerusform>%n coincidencias</numerusform>
@@ -2721,7 +2721,7 @@
         <translation>Página inicial</translation>
     </message>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n página</numerusform>
             <numerusform>%n páginas</numerusform>
@@ -2809,7 +2809,7 @@
         <translation>Volver a %1</translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>&amp;Eliminar rastreo (%n página)</numerusform>
             <numerusform>&amp;Eliminar rastreo (%n páginas)</numerusform>
@@ -2890,14 +2890,14 @@
         <translation>No se pudo devolver %1 a su sitio</translation>
     </message>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>¿Convertir %Ln elemento a Markdown y eliminar su HTML guardado?</numerusform>
             <numerusform>¿Convertir %Ln elementos a Markdown y eliminar su HTML guardado?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>¿Quitar las imágenes de %Ln elemento? Se quitarán todas las imágenes de la página guardada y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</numerusform>
             <numerusform>¿Quitar las imágenes de %Ln elementos? Se quitarán todas las imágenes de las páginas guardadas y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</numerusform>
@@ -3003,10 +3003,6 @@
         <translation>Biblioteca</translation>
     </message>
     <message>
-        <source>Archiv</source>
-        <translation>Archiv</translation>
-    </message>
-    <message>
         <source>Collections</source>
         <translation>Colecciones</translation>
     </message>
@@ -3063,11 +3059,15 @@
         <translation>&amp;Eliminar colección</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>Eliminar %n elemento y la carpeta</numerusform>
             <numerusform>Eliminar %n elementos y la carpeta</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3185,10 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>Crawl Website (save linked pages for offline)</source>
+        <translation>Rastrear sitio web (guardar las páginas enlazadas para leerlas sin conexión)</translation>
     </message>
 </context>
 <context>
@@ -3441,6 +3445,14 @@
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
         <translation>Sincronizada por %1: los archivos salen de este equipo y la base de datos puede dañarse.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>La carpeta de la extensión está abierta: %1. En Chromium o Chrome, abre chrome://extensions, activa el modo de desarrollador y elige «Cargar descomprimida» con esta carpeta; en Firefox, abre about:debugging y carga su manifest.json.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
+        <translation>No se pudo abrir la carpeta de la extensión. Carga la carpeta extension/browser de las fuentes de Pellorin en la página de extensiones de tu navegador.</translation>
     </message>
 </context>
 <context>
@@ -3958,8 +3970,8 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Separadas por comas</translation>
     </message>
     <message>
-        <source>URL length: %1/2000 characters</source>
-        <translation>Longitud de la URL: %1/2000 caracteres</translation>
+        <source>URL length: %1/%2 characters</source>
+        <translation>Longitud de la URL: %1/%2 caracteres</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (%1)</source>
@@ -4134,28 +4146,28 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>ahora</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>hace %n minuto</numerusform>
             <numerusform>hace %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>dentro de %n minuto</numerusform>
             <numerusform>dentro de %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>hace %n hora</numerusform>
             <numerusform>hace %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>dentro de %n hora</numerusform>
             <numerusform>dentro de %n horas</numerusform>
@@ -4170,14 +4182,14 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>mañana</translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>hace %n día</numerusform>
             <numerusform>hace %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>dentro de %n día</numerusform>
             <numerusform>dentro de %n días</numerusform>
@@ -4192,14 +4204,14 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>la próxima semana</translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>hace %n semana</numerusform>
             <numerusform>hace %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>dentro de %n semana</numerusform>
             <numerusform>dentro de %n semanas</numerusform>
@@ -4214,14 +4226,14 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>el próximo mes</translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>hace %n mes</numerusform>
             <numerusform>hace %n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>dentro de %n mes</numerusform>
             <numerusform>dentro de %n meses</numerusform>
@@ -4236,14 +4248,14 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>el próximo año</translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>hace %n año</numerusform>
             <numerusform>hace %n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>dentro de %n año</numerusform>
             <numerusform>dentro de %n años</numerusform>
@@ -4302,7 +4314,7 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Reconstruyendo el índice de búsqueda: todavía no se busca en todo el texto de las páginas.</translation>
     </message>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>Reconstruyendo el índice de búsqueda (%1 de %Ln elemento): todavía no se busca en el texto de las páginas restantes.</numerusform>
             <numerusform>Reconstruyendo el índice de búsqueda (%1 de %Ln elementos): todavía no se busca en el texto de las páginas restantes.</numerusform>
@@ -4613,21 +4625,21 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Se produjo un error: %1</translation>
     </message>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>La copia de seguridad contiene %n elemento. «Combinar» lo conserva todo e importa lo que falta o es más reciente. «Reemplazar» vuelve a inicializar la biblioteca a partir de la copia.</numerusform>
             <numerusform>La copia de seguridad contiene %n elementos. «Combinar» lo conserva todo e importa lo que falta o es más reciente. «Reemplazar» vuelve a inicializar la biblioteca a partir de la copia.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>Se importó %n elemento.</numerusform>
             <numerusform>Se importaron %n elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>Se conservó %n elemento local más reciente.</numerusform>
             <numerusform>Se conservaron %n elementos locales más recientes.</numerusform>
@@ -4908,12 +4920,12 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Activa</translation>
     </message>
     <message>
-        <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation>Aún no se encontró el manifiesto de la copia de seguridad en la nube: la restauración usará lo que contenga el área de copias de seguridad.</translation>
+        <source>The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.</source>
+        <translation>Aún no se encontró el manifiesto de la copia de seguridad de la carpeta de sincronización: la restauración usará lo que contenga el área de copias de seguridad.</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup?</source>
-        <translation>¿Restaurar desde la copia de seguridad en la nube?</translation>
+        <source>Restore from Backup in the Sync Folder?</source>
+        <translation>¿Restaurar desde la copia de seguridad de la carpeta de sincronización?</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -4924,8 +4936,8 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>La restauración no está disponible en este momento.</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup?</source>
-        <translation>¿Eliminar la copia de seguridad en la nube?</translation>
+        <source>Delete Backup in the Sync Folder?</source>
+        <translation>¿Eliminar la copia de seguridad de la carpeta de sincronización?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
@@ -4936,16 +4948,16 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Cloud backup deleted.</source>
-        <translation>Copia de seguridad en la nube eliminada.</translation>
+        <source>The backup in the sync folder was deleted.</source>
+        <translation>Copia de seguridad de la carpeta de sincronización eliminada.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
         <translation>¿Borrar los datos de sincronización?</translation>
     </message>
     <message>
-        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>Quita TODOS los datos de sincronización de la carpeta de sincronización: el diario de sincronización, el registro de dispositivos y cualquier copia de seguridad en la nube. Los demás dispositivos pausan la sincronización hasta que los vuelvas a conectar allí. La biblioteca de este dispositivo se conserva y pasa a ser la nueva base.</translation>
+        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
+        <translation>Quita TODOS los datos de sincronización de la carpeta de sincronización: el diario de sincronización, el registro de dispositivos y cualquier copia de seguridad de la carpeta de sincronización. Los demás dispositivos pausan la sincronización hasta que los vuelvas a conectar allí. La biblioteca de este dispositivo se conserva y pasa a ser la nueva base.</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -5036,7 +5048,7 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>El otro dispositivo se pausa y este vuelve a subir la copia de seguridad completa</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup…</source>
+        <source>Restore from Backup in the Sync Folder…</source>
         <translation>Restaurar copia de seguridad de la nube…</translation>
     </message>
     <message>
@@ -5044,7 +5056,7 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Se restauran los elementos que faltan y se conservan las versiones locales más recientes</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup…</source>
+        <source>Delete Backup in the Sync Folder…</source>
         <translation>Eliminar copia de seguridad de la nube…</translation>
     </message>
     <message>
@@ -5056,8 +5068,8 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>La carpeta de sincronización guarda además una copia completa de tu biblioteca, para que un dispositivo nuevo pueda restaurarlo todo por sí solo. Ocupa espacio de forma permanente en la carpeta de sincronización. Un único dispositivo mantiene la copia de seguridad.</translation>
     </message>
     <message>
-        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>La carpeta de sincronización solo contiene datos de transferencia temporales que se borran solos cuando todos los dispositivos se han sincronizado. Una copia de seguridad en la nube existente se conserva hasta que la elimines.</translation>
+        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing backup in the sync folder stays until you delete it.</source>
+        <translation>La carpeta de sincronización solo contiene datos de transferencia temporales que se borran solos cuando todos los dispositivos se han sincronizado. Una copia de seguridad de la carpeta de sincronización existente se conserva hasta que la elimines.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5172,8 +5184,8 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Borrar datos de sincronización…</translation>
     </message>
     <message>
-        <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation>Elimina el diario de sincronización, el registro de dispositivos y la copia de seguridad en la nube</translation>
+        <source>Deletes the sync journal, device registry and backup in the sync folder</source>
+        <translation>Elimina el diario de sincronización, el registro de dispositivos y la copia de seguridad de la carpeta de sincronización</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
@@ -5192,10 +5204,10 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Borrar y reiniciar…</translation>
     </message>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>La copia de seguridad en la nube contiene %n elemento. Se restauran los que faltan y se conservan las versiones locales más recientes.</numerusform>
-            <numerusform>La copia de seguridad en la nube contiene %n elementos. Se restauran los que faltan y se conservan las versiones locales más recientes.</numerusform>
+            <numerusform>La copia de seguridad de la carpeta de sincronización contiene %n elemento. Se restauran los que faltan y se conservan las versiones locales más recientes.</numerusform>
+            <numerusform>La copia de seguridad de la carpeta de sincronización contiene %n elementos. Se restauran los que faltan y se conservan las versiones locales más recientes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5206,14 +5218,14 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>Elementos restaurados: %n; ya actualizados: %1; con errores: %2.</numerusform>
             <numerusform>Elementos restaurados: %n; ya actualizados: %1; con errores: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>Elementos restaurados: %n; ya actualizados: %1.</numerusform>
             <numerusform>Elementos restaurados: %n; ya actualizados: %1.</numerusform>
@@ -5288,7 +5300,7 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Etiquetas sugeridas</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n etiqueta</numerusform>
             <numerusform>%n etiquetas</numerusform>
@@ -5328,7 +5340,7 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Eliminar «%1»</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>Eliminar %Ln elemento</numerusform>
             <numerusform>Eliminar %Ln elementos</numerusform>
@@ -5343,7 +5355,7 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
         <translation>Mover de %1 a %2</translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>Mover %Ln elemento a %1</numerusform>
             <numerusform>Mover %Ln elementos a %1</numerusform>

@@ -250,14 +250,6 @@
         <translation>Afficher/masquer la section Bibliothèque (Réception, Récents, Tous les éléments, etc.)</translation>
     </message>
     <message>
-        <source>Archiv Section</source>
-        <translation>Section Archiv</translation>
-    </message>
-    <message>
-        <source>Show/hide the Archiv folders section</source>
-        <translation>Afficher/masquer la section des dossiers Archiv</translation>
-    </message>
-    <message>
         <source>Collections Section</source>
         <translation>Section Collections</translation>
     </message>
@@ -280,6 +272,14 @@
     <message>
         <source>Sidebar Visibility</source>
         <translation>Visibilité de la barre latérale</translation>
+    </message>
+    <message>
+        <source>Archive Section</source>
+        <translation>Section Archives</translation>
+    </message>
+    <message>
+        <source>Show/hide the Archive folders section</source>
+        <translation>Afficher/masquer la section des dossiers Archives</translation>
     </message>
 </context>
 <context>
@@ -594,16 +594,12 @@
         <translation>Un seul fichier HTML</translation>
     </message>
     <message>
-        <source>fflate Compression</source>
-        <translation>Compression fflate</translation>
-    </message>
-    <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
         <translation>Enregistre snapshot.html sous forme d’archive auto-extractible, environ deux fois plus petite</translation>
     </message>
     <message>
-        <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>La page enregistrée est stockée sous forme d’archive auto-extractible (gzip + fflate). Elle s’ouvre normalement dans l’application et dans les navigateurs, mais le fichier n’est pas lisible en HTML brut dans un éditeur de texte. Désactivez cette option ou utilisez Fichier → Exporter en HTML pour obtenir un fichier simple.</translation>
+        <source>The saved page is stored as a self-extracting archive (gzip). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
+        <translation>La page enregistrée est stockée sous forme d’archive auto-extractible (gzip). Elle s’ouvre normalement dans l’application et dans les navigateurs, mais le fichier n’est pas lisible en HTML brut dans un éditeur de texte. Désactivez cette option ou utilisez Fichier → Exporter en HTML pour obtenir un fichier simple.</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -833,6 +829,10 @@
         <source>URLs will be saved immediately to the Inbox collection</source>
         <translation>Les URL seront enregistrées directement dans Réception</translation>
     </message>
+    <message>
+        <source>Compress Saved Pages</source>
+        <translation>Compresser les pages enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>CaptureStatus</name>
@@ -982,7 +982,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>La collection contient %Ln élément et ne peut pas être supprimée</numerusform>
             <numerusform>La collection contient %Ln éléments et ne peut pas être supprimée</numerusform>
@@ -1466,21 +1466,21 @@
         <translation>Exportation terminée&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>%1 sur %Ln page</numerusform>
             <numerusform>%1 sur %Ln pages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>%Ln page a été exportée.</numerusform>
             <numerusform>Les %Ln pages ont toutes été exportées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>%1 sur %Ln page n’a pas pu être exportée&#xa0;:</numerusform>
             <numerusform>%1 sur %Ln pages n’ont pas pu être exportées&#xa0;:</numerusform>
@@ -1522,21 +1522,21 @@
         <translation>Impossible de générer «&#xa0;%1&#xa0;» en PDF.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln heure</numerusform>
             <numerusform>%Ln heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln minute</numerusform>
             <numerusform>%Ln minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>Cette exploration compte %Ln page. Le rendu d’un PDF combiné pourrait prendre environ %1. L’estimation sera affinée en direct dès le début de l’exportation.</numerusform>
             <numerusform>Cette exploration compte %Ln pages. Le rendu d’un PDF combiné pourrait prendre environ %1. L’estimation sera affinée en direct dès le début de l’exportation.</numerusform>
@@ -1663,14 +1663,14 @@
         <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln page</numerusform>
             <numerusform>%Ln pages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln lien</numerusform>
             <numerusform>%Ln liens</numerusform>
@@ -1849,7 +1849,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n résultat</numerusform>
             <numerusform>%n résultats</numerusform>
@@ -2721,7 +2721,7 @@
         <translation>Page de départ</translation>
     </message>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
@@ -2809,7 +2809,7 @@
         <translation>Retour à %1</translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>&amp;Supprimer l’exploration (%n page)</numerusform>
             <numerusform>&amp;Supprimer l’exploration (%n pages)</numerusform>
@@ -2890,14 +2890,14 @@
         <translation>Impossible de remettre %1 en place</translation>
     </message>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>Convertir %Ln élément en Markdown et supprimer son HTML enregistré&#xa0;?</numerusform>
             <numerusform>Convertir %Ln éléments en Markdown et supprimer leur HTML enregistré&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>Supprimer les images de %Ln élément&#xa0;? Toutes les images seront retirées de la page enregistrée et les fichiers image extraits supprimés. Cette action est irréversible.</numerusform>
             <numerusform>Supprimer les images de %Ln éléments&#xa0;? Toutes les images seront retirées des pages enregistrées et les fichiers image extraits supprimés. Cette action est irréversible.</numerusform>
@@ -3003,10 +3003,6 @@
         <translation>Bibliothèque</translation>
     </message>
     <message>
-        <source>Archiv</source>
-        <translation>Archiv</translation>
-    </message>
-    <message>
         <source>Collections</source>
         <translation>Collections</translation>
     </message>
@@ -3063,11 +3059,15 @@
         <translation>&amp;Supprimer la collection</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>Supprimer %n élément et le dossier</numerusform>
             <numerusform>Supprimer %n éléments et le dossier</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archives</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3185,10 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>Crawl Website (save linked pages for offline)</source>
+        <translation>Explorer un site web (enregistrer les pages liées pour les lire hors ligne)</translation>
     </message>
 </context>
 <context>
@@ -3441,6 +3445,14 @@
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
         <translation>Synchronisé par %1&#xa0;: les archives quittent cet ordinateur et la base de données peut être corrompue.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>Le dossier de l’extension est ouvert : %1. Dans Chromium ou Chrome, ouvrez chrome://extensions, activez le mode développeur et choisissez « Charger l’extension non empaquetée » avec ce dossier ; dans Firefox, ouvrez about:debugging et chargez son manifest.json.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
+        <translation>Le dossier de l’extension n’a pas pu être ouvert. Chargez le dossier extension/browser des sources de Pellorin dans la page des extensions de votre navigateur.</translation>
     </message>
 </context>
 <context>
@@ -3958,8 +3970,8 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Séparer par des virgules</translation>
     </message>
     <message>
-        <source>URL length: %1/2000 characters</source>
-        <translation>Longueur de l’URL&#xa0;: %1/2000 caractères</translation>
+        <source>URL length: %1/%2 characters</source>
+        <translation>Longueur de l’URL&#xa0;: %1/%2 caractères</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (%1)</source>
@@ -4134,28 +4146,28 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>maintenant</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>il y a %n minute</numerusform>
             <numerusform>il y a %n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>dans %n minute</numerusform>
             <numerusform>dans %n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>il y a %n heure</numerusform>
             <numerusform>il y a %n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>dans %n heure</numerusform>
             <numerusform>dans %n heures</numerusform>
@@ -4170,14 +4182,14 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>demain</translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>il y a %n jour</numerusform>
             <numerusform>il y a %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>dans %n jour</numerusform>
             <numerusform>dans %n jours</numerusform>
@@ -4192,14 +4204,14 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>la semaine prochaine</translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>il y a %n semaine</numerusform>
             <numerusform>il y a %n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>dans %n semaine</numerusform>
             <numerusform>dans %n semaines</numerusform>
@@ -4214,14 +4226,14 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>le mois prochain</translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>il y a %n mois</numerusform>
             <numerusform>il y a %n mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>dans %n mois</numerusform>
             <numerusform>dans %n mois</numerusform>
@@ -4236,14 +4248,14 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>l’an prochain</translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>il y a %n an</numerusform>
             <numerusform>il y a %n ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>dans %n an</numerusform>
             <numerusform>dans %n ans</numerusform>
@@ -4302,7 +4314,7 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Reconstruction de l’index de recherche&#xa0;: le texte des pages n’est pas encore entièrement consultable.</translation>
     </message>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>Reconstruction de l’index de recherche (%1 élément sur %Ln)&#xa0;: le texte des autres pages n’est pas encore consultable.</numerusform>
             <numerusform>Reconstruction de l’index de recherche (%1 éléments sur %Ln)&#xa0;: le texte des autres pages n’est pas encore consultable.</numerusform>
@@ -4613,21 +4625,21 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>La sauvegarde contient %n élément. Fusionner conserve tout et importe ce qui manque ou est plus récent. Remplacer réinitialise la bibliothèque à partir de la sauvegarde.</numerusform>
             <numerusform>La sauvegarde contient %n éléments. Fusionner conserve tout et importe ce qui manque ou est plus récent. Remplacer réinitialise la bibliothèque à partir de la sauvegarde.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>%n élément importé.</numerusform>
             <numerusform>%n éléments importés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>%n élément local plus récent a été conservé.</numerusform>
             <numerusform>%n éléments locaux plus récents ont été conservés.</numerusform>
@@ -4908,12 +4920,12 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Activée</translation>
     </message>
     <message>
-        <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation>Aucun manifeste de sauvegarde cloud trouvé pour l’instant – la restauration utilisera le contenu actuel de l’espace de sauvegarde.</translation>
+        <source>The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.</source>
+        <translation>Aucun manifeste de sauvegarde du dossier de synchronisation trouvé pour l’instant – la restauration utilisera le contenu actuel de l’espace de sauvegarde.</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup?</source>
-        <translation>Restaurer depuis la sauvegarde cloud&#xa0;?</translation>
+        <source>Restore from Backup in the Sync Folder?</source>
+        <translation>Restaurer depuis la sauvegarde du dossier de synchronisation&#xa0;?</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -4924,8 +4936,8 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>La restauration n’est pas disponible pour le moment.</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup?</source>
-        <translation>Supprimer la sauvegarde cloud&#xa0;?</translation>
+        <source>Delete Backup in the Sync Folder?</source>
+        <translation>Supprimer la sauvegarde du dossier de synchronisation&#xa0;?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
@@ -4936,16 +4948,16 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Cloud backup deleted.</source>
-        <translation>Sauvegarde cloud supprimée.</translation>
+        <source>The backup in the sync folder was deleted.</source>
+        <translation>Sauvegarde du dossier de synchronisation supprimée.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
         <translation>Effacer les données de synchronisation&#xa0;?</translation>
     </message>
     <message>
-        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>Supprime TOUTES les données de synchronisation du dossier de synchronisation – le journal de synchronisation, le registre des appareils et toute sauvegarde cloud. Les autres appareils suspendent la synchronisation jusqu’à ce que vous les y reconnectiez. La bibliothèque de cet appareil est conservée et devient la nouvelle référence.</translation>
+        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
+        <translation>Supprime TOUTES les données de synchronisation du dossier de synchronisation – le journal de synchronisation, le registre des appareils et toute sauvegarde du dossier de synchronisation. Les autres appareils suspendent la synchronisation jusqu’à ce que vous les y reconnectiez. La bibliothèque de cet appareil est conservée et devient la nouvelle référence.</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -5036,16 +5048,16 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>L’autre appareil se met en pause&#xa0;; cet appareil renvoie la sauvegarde complète</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup…</source>
-        <translation>Restaurer depuis la sauvegarde cloud…</translation>
+        <source>Restore from Backup in the Sync Folder…</source>
+        <translation>Restaurer depuis la sauvegarde du dossier de synchronisation…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
         <translation>Les éléments manquants sont restaurés&#xa0;; les versions locales plus récentes sont conservées</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup…</source>
-        <translation>Supprimer la sauvegarde cloud…</translation>
+        <source>Delete Backup in the Sync Folder…</source>
+        <translation>Supprimer la sauvegarde du dossier de synchronisation…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
@@ -5056,8 +5068,8 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Le dossier de synchronisation conserve en plus une copie complète de votre bibliothèque, pour qu’un nouvel appareil puisse tout restaurer par lui-même. Occupe durablement de l’espace dans le dossier de synchronisation. Un seul appareil gère la sauvegarde.</translation>
     </message>
     <message>
-        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>Le dossier de synchronisation ne contient que des données de transfert temporaires, effacées automatiquement une fois que tous les appareils se sont synchronisés. Une sauvegarde cloud existante reste en place jusqu’à ce que vous la supprimiez.</translation>
+        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing backup in the sync folder stays until you delete it.</source>
+        <translation>Le dossier de synchronisation ne contient que des données de transfert temporaires, effacées automatiquement une fois que tous les appareils se sont synchronisés. Une sauvegarde du dossier de synchronisation existante reste en place jusqu’à ce que vous la supprimiez.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5172,8 +5184,8 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Effacer les données de synchronisation…</translation>
     </message>
     <message>
-        <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation>Supprime le journal de synchronisation, le registre des appareils et la sauvegarde cloud</translation>
+        <source>Deletes the sync journal, device registry and backup in the sync folder</source>
+        <translation>Supprime le journal de synchronisation, le registre des appareils et la sauvegarde du dossier de synchronisation</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
@@ -5192,10 +5204,10 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Effacer et redémarrer…</translation>
     </message>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>La sauvegarde cloud propose %n élément. Les éléments manquants sont restaurés&#xa0;; les versions locales plus récentes sont conservées.</numerusform>
-            <numerusform>La sauvegarde cloud propose %n éléments. Les éléments manquants sont restaurés&#xa0;; les versions locales plus récentes sont conservées.</numerusform>
+            <numerusform>La sauvegarde du dossier de synchronisation propose %n élément. Les éléments manquants sont restaurés&#xa0;; les versions locales plus récentes sont conservées.</numerusform>
+            <numerusform>La sauvegarde du dossier de synchronisation propose %n éléments. Les éléments manquants sont restaurés&#xa0;; les versions locales plus récentes sont conservées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5206,14 +5218,14 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>%n élément restauré&#xa0;; %1 déjà à jour, %2 en échec.</numerusform>
             <numerusform>%n éléments restaurés&#xa0;; %1 déjà à jour, %2 en échec.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>%n élément restauré&#xa0;; %1 déjà à jour.</numerusform>
             <numerusform>%n éléments restaurés&#xa0;; %1 déjà à jour.</numerusform>
@@ -5288,7 +5300,7 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Étiquettes suggérées</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n étiquette</numerusform>
             <numerusform>%n étiquettes</numerusform>
@@ -5328,7 +5340,7 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>Supprimer %Ln élément</numerusform>
             <numerusform>Supprimer %Ln éléments</numerusform>
@@ -5343,7 +5355,7 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
         <translation>Déplacer de %1 vers %2</translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>Déplacer %Ln élément vers %1</numerusform>
             <numerusform>Déplacer %Ln éléments vers %1</numerusform>

@@ -250,14 +250,6 @@
         <translation>लाइब्रेरी अनुभाग दिखाएँ/छिपाएँ (इनबॉक्स, हाल के, सभी आइटम आदि)</translation>
     </message>
     <message>
-        <source>Archiv Section</source>
-        <translation>Archiv अनुभाग</translation>
-    </message>
-    <message>
-        <source>Show/hide the Archiv folders section</source>
-        <translation>Archiv फ़ोल्डर अनुभाग दिखाएँ/छिपाएँ</translation>
-    </message>
-    <message>
         <source>Collections Section</source>
         <translation>संग्रह अनुभाग</translation>
     </message>
@@ -280,6 +272,14 @@
     <message>
         <source>Sidebar Visibility</source>
         <translation>साइडबार की दृश्यता</translation>
+    </message>
+    <message>
+        <source>Archive Section</source>
+        <translation>संग्रह अनुभाग</translation>
+    </message>
+    <message>
+        <source>Show/hide the Archive folders section</source>
+        <translation>संग्रह फ़ोल्डर अनुभाग दिखाएँ/छिपाएँ</translation>
     </message>
 </context>
 <context>
@@ -594,16 +594,12 @@
         <translation>एक HTML फ़ाइल</translation>
     </message>
     <message>
-        <source>fflate Compression</source>
-        <translation>fflate संपीड़न</translation>
-    </message>
-    <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
         <translation>snapshot.html को स्वतः-खुलने वाले आर्काइव के रूप में सहेजता है, लगभग आधे आकार में</translation>
     </message>
     <message>
-        <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>सहेजा गया पेज स्वतः-खुलने वाले आर्काइव (gzip + fflate) के रूप में संग्रहीत होता है। यह ऐप और ब्राउज़र में सामान्य रूप से खुलता है, पर टेक्स्ट एडिटर में फ़ाइल सादे HTML के रूप में पढ़ी नहीं जा सकती। सादी फ़ाइल के लिए इसे बंद करें या फ़ाइल → HTML के रूप में निर्यात करें का उपयोग करें।</translation>
+        <source>The saved page is stored as a self-extracting archive (gzip). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
+        <translation>सहेजा गया पेज स्वतः-खुलने वाले आर्काइव (gzip) के रूप में संग्रहीत होता है। यह ऐप और ब्राउज़र में सामान्य रूप से खुलता है, पर टेक्स्ट एडिटर में फ़ाइल सादे HTML के रूप में पढ़ी नहीं जा सकती। सादी फ़ाइल के लिए इसे बंद करें या फ़ाइल → HTML के रूप में निर्यात करें का उपयोग करें।</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -833,6 +829,10 @@
         <source>URLs will be saved immediately to the Inbox collection</source>
         <translation>URL तुरंत इनबॉक्स में सहेजे जाएँगे</translation>
     </message>
+    <message>
+        <source>Compress Saved Pages</source>
+        <translation>सहेजे गए पेज संपीड़ित करें</translation>
+    </message>
 </context>
 <context>
     <name>CaptureStatus</name>
@@ -982,7 +982,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>संग्रह में %Ln आइटम है और इसे हटाया नहीं जा सकता</numerusform>
             <numerusform>संग्रह में %Ln आइटम हैं और इसे हटाया नहीं जा सकता</numerusform>
@@ -1466,21 +1466,21 @@
         <translation>%1 निर्यात पूरा हुआ</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>%Ln में से %1 पेज</numerusform>
             <numerusform>%Ln में से %1 पेज</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>%Ln पेज निर्यात किया गया।</numerusform>
             <numerusform>सभी %Ln पेज निर्यात किए गए।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>%Ln में से %1 पेज निर्यात नहीं किए जा सके:</numerusform>
             <numerusform>%Ln में से %1 पेज निर्यात नहीं किए जा सके:</numerusform>
@@ -1522,21 +1522,21 @@
         <translation>&quot;%1&quot; को PDF के रूप में रेंडर करने में विफल।</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln घंटा</numerusform>
             <numerusform>%Ln घंटे</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln मिनट</numerusform>
             <numerusform>%Ln मिनट</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>इस क्रॉल में %Ln पेज है। संयुक्त PDF रेंडर करने में लगभग %1 लग सकते हैं। निर्यात शुरू होने पर अनुमान लगातार सटीक होता जाएगा।</numerusform>
             <numerusform>इस क्रॉल में %Ln पेज हैं। संयुक्त PDF रेंडर करने में लगभग %1 लग सकते हैं। निर्यात शुरू होने पर अनुमान लगातार सटीक होता जाएगा।</numerusform>
@@ -1663,14 +1663,14 @@
         <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln पेज</numerusform>
             <numerusform>%Ln पेज</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln लिंक</numerusform>
             <numerusform>%Ln लिंक</numerusform>
@@ -1849,7 +1849,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n मिलान</numerusform>
             <numerusform>%n मिलान</numerusform>
@@ -2721,7 +2721,7 @@
         <translation>प्रारंभ पेज</translation>
     </message>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n पेज</numerusform>
             <numerusform>%n पेज</numerusform>
@@ -2809,7 +2809,7 @@
         <translation>बदलें और HTML हटाएँ</translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>क्रॉल हटाएँ (%n पेज) (&amp;D)</numerusform>
             <numerusform>क्रॉल हटाएँ (%n पेज) (&amp;D)</numerusform>
@@ -2890,14 +2890,14 @@
         <translation>%1 को वापस नहीं ले जाया जा सका</translation>
     </message>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>%Ln आइटम को Markdown में बदलें और उसका सहेजा गया HTML हटाएँ?</numerusform>
             <numerusform>%Ln आइटम को Markdown में बदलें और उनका सहेजा गया HTML हटाएँ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>%Ln आइटम से इमेज हटाएँ? यह सहेजे गए पेज से सभी इमेज हटाता है और निकाली गई इमेज फ़ाइलें मिटा देता है। यह क्रिया पूर्ववत नहीं की जा सकती।</numerusform>
             <numerusform>%Ln आइटम से इमेज हटाएँ? यह सहेजे गए पेजों से सभी इमेज हटाता है और निकाली गई इमेज फ़ाइलें मिटा देता है। यह क्रिया पूर्ववत नहीं की जा सकती।</numerusform>
@@ -3003,10 +3003,6 @@
         <translation>लाइब्रेरी</translation>
     </message>
     <message>
-        <source>Archiv</source>
-        <translation>Archiv</translation>
-    </message>
-    <message>
         <source>Collections</source>
         <translation>संग्रह</translation>
     </message>
@@ -3063,11 +3059,15 @@
         <translation>संग्रह हटाएँ (&amp;D)</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>%n आइटम और फ़ोल्डर हटाएँ</numerusform>
             <numerusform>%n आइटम और फ़ोल्डर हटाएँ</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>संग्रह</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3185,10 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>छोटा करें (&amp;M)</translation>
+    </message>
+    <message>
+        <source>Crawl Website (save linked pages for offline)</source>
+        <translation>वेबसाइट क्रॉल करें (लिंक किए गए पेज ऑफ़लाइन पढ़ने के लिए सहेजें)</translation>
     </message>
 </context>
 <context>
@@ -3441,6 +3445,14 @@
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
         <translation>%1 द्वारा सिंक: आर्काइव इस कंप्यूटर से बाहर जाते हैं और डेटाबेस दूषित हो सकता है।</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>एक्सटेंशन का फ़ोल्डर खुल गया है: %1. Chromium या Chrome में chrome://extensions खोलें, डेवलपर मोड चालू करें और इस फ़ोल्डर के साथ “Load unpacked” चुनें; Firefox में about:debugging खोलें और इसकी manifest.json लोड करें।</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
+        <translation>एक्सटेंशन का फ़ोल्डर नहीं खोला जा सका। अपने ब्राउज़र के एक्सटेंशन पेज में Pellorin के स्रोत का extension/browser फ़ोल्डर लोड करें।</translation>
     </message>
 </context>
 <context>
@@ -3958,8 +3970,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>अल्पविराम से अलग करें</translation>
     </message>
     <message>
-        <source>URL length: %1/2000 characters</source>
-        <translation>URL की लंबाई: %1/2000 वर्ण</translation>
+        <source>URL length: %1/%2 characters</source>
+        <translation>URL की लंबाई: %1/%2 वर्ण</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (%1)</source>
@@ -4134,28 +4146,28 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>अभी</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>%n मिनट पहले</numerusform>
             <numerusform>%n मिनट पहले</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>%n मिनट में</numerusform>
             <numerusform>%n मिनट में</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>%n घंटा पहले</numerusform>
             <numerusform>%n घंटे पहले</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>%n घंटे में</numerusform>
             <numerusform>%n घंटे में</numerusform>
@@ -4170,14 +4182,14 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>कल</translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>%n दिन पहले</numerusform>
             <numerusform>%n दिन पहले</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>%n दिन में</numerusform>
             <numerusform>%n दिन में</numerusform>
@@ -4192,14 +4204,14 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>अगले सप्ताह</translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>%n सप्ताह पहले</numerusform>
             <numerusform>%n सप्ताह पहले</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>%n सप्ताह में</numerusform>
             <numerusform>%n सप्ताह में</numerusform>
@@ -4214,14 +4226,14 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>अगले महीने</translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>%n महीना पहले</numerusform>
             <numerusform>%n महीने पहले</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>%n महीने में</numerusform>
             <numerusform>%n महीने में</numerusform>
@@ -4236,14 +4248,14 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>अगले वर्ष</translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>%n वर्ष पहले</numerusform>
             <numerusform>%n वर्ष पहले</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>%n वर्ष में</numerusform>
             <numerusform>%n वर्ष में</numerusform>
@@ -4302,7 +4314,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>खोज इंडेक्स फिर से बनाया जा रहा है: पेज का टेक्स्ट अभी पूरी तरह खोजा नहीं जाता।</translation>
     </message>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>खोज इंडेक्स फिर से बनाया जा रहा है (%Ln में से %1 आइटम): बाकी आइटम का पेज टेक्स्ट अभी खोजा नहीं जाता।</numerusform>
             <numerusform>खोज इंडेक्स फिर से बनाया जा रहा है (%Ln में से %1 आइटम): बाकी आइटम का पेज टेक्स्ट अभी खोजा नहीं जाता।</numerusform>
@@ -4613,21 +4625,21 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>त्रुटि: %1</translation>
     </message>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>बैकअप में %n आइटम है। विलय सब कुछ रखता है और जो गायब या नया है उसे आयात करता है। बदलें बैकअप से लाइब्रेरी को फिर से प्रारंभ करता है।</numerusform>
             <numerusform>बैकअप में %n आइटम हैं। विलय सब कुछ रखता है और जो गायब या नया है उसे आयात करता है। बदलें बैकअप से लाइब्रेरी को फिर से प्रारंभ करता है।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>%n आइटम आयात किया गया।</numerusform>
             <numerusform>%n आइटम आयात किए गए।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>%n स्थानीय आइटम नया था और रखा गया।</numerusform>
             <numerusform>%n स्थानीय आइटम नए थे और रखे गए।</numerusform>
@@ -4908,12 +4920,12 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>सक्रिय</translation>
     </message>
     <message>
-        <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation>अभी तक कोई क्लाउड बैकअप मैनिफ़ेस्ट नहीं मिला - पुनर्स्थापना में बैकअप क्षेत्र में जो भी है उसका उपयोग होगा।</translation>
+        <source>The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.</source>
+        <translation>अभी तक कोई सिंक फ़ोल्डर का बैकअप मैनिफ़ेस्ट नहीं मिला - पुनर्स्थापना में बैकअप क्षेत्र में जो भी है उसका उपयोग होगा।</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup?</source>
-        <translation>क्लाउड बैकअप से पुनर्स्थापित करें?</translation>
+        <source>Restore from Backup in the Sync Folder?</source>
+        <translation>सिंक फ़ोल्डर का बैकअप से पुनर्स्थापित करें?</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -4924,8 +4936,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>पुनर्स्थापना अभी उपलब्ध नहीं है।</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup?</source>
-        <translation>क्लाउड बैकअप हटाएँ?</translation>
+        <source>Delete Backup in the Sync Folder?</source>
+        <translation>सिंक फ़ोल्डर का बैकअप हटाएँ?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
@@ -4936,16 +4948,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>हटाएँ</translation>
     </message>
     <message>
-        <source>Cloud backup deleted.</source>
-        <translation>क्लाउड बैकअप हटा दिया गया।</translation>
+        <source>The backup in the sync folder was deleted.</source>
+        <translation>सिंक फ़ोल्डर का बैकअप हटा दिया गया।</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
         <translation>सिंक डेटा मिटाएँ?</translation>
     </message>
     <message>
-        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>सिंक फ़ोल्डर से सारा सिंक डेटा हटाता है - सिंक जर्नल, डिवाइस रजिस्ट्री और कोई भी क्लाउड बैकअप। अन्य डिवाइस तब तक सिंक रोक देते हैं जब तक आप उन्हें वहाँ फिर से नहीं जोड़ते। इस डिवाइस की लाइब्रेरी रखी जाती है और नया आधार बनती है।</translation>
+        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
+        <translation>सिंक फ़ोल्डर से सारा सिंक डेटा हटाता है - सिंक जर्नल, डिवाइस रजिस्ट्री और कोई भी सिंक फ़ोल्डर का बैकअप। अन्य डिवाइस तब तक सिंक रोक देते हैं जब तक आप उन्हें वहाँ फिर से नहीं जोड़ते। इस डिवाइस की लाइब्रेरी रखी जाती है और नया आधार बनती है।</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -5036,16 +5048,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>दूसरा डिवाइस रुक जाता है; यह डिवाइस पूरा बैकअप फिर से अपलोड करता है</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup…</source>
-        <translation>क्लाउड बैकअप से पुनर्स्थापित करें…</translation>
+        <source>Restore from Backup in the Sync Folder…</source>
+        <translation>सिंक फ़ोल्डर का बैकअप से पुनर्स्थापित करें…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
         <translation>गायब आइटम पुनर्स्थापित किए जाते हैं; नए स्थानीय संस्करण रखे जाते हैं</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup…</source>
-        <translation>क्लाउड बैकअप हटाएँ…</translation>
+        <source>Delete Backup in the Sync Folder…</source>
+        <translation>सिंक फ़ोल्डर का बैकअप हटाएँ…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
@@ -5056,8 +5068,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>सिंक फ़ोल्डर में अतिरिक्त रूप से आपकी लाइब्रेरी की पूरी प्रति रहती है, ताकि नया डिवाइस अपने आप सब कुछ पुनर्स्थापित कर सके। सिंक फ़ोल्डर में स्थायी रूप से जगह लेता है। ठीक एक डिवाइस बैकअप बनाए रखता है।</translation>
     </message>
     <message>
-        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>सिंक फ़ोल्डर में केवल अस्थायी ट्रांसफ़र डेटा रहता है, जो हर डिवाइस के सिंक होने के बाद अपने आप साफ़ हो जाता है। मौजूदा क्लाउड बैकअप तब तक रहता है जब तक आप उसे हटा न दें।</translation>
+        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing backup in the sync folder stays until you delete it.</source>
+        <translation>सिंक फ़ोल्डर में केवल अस्थायी ट्रांसफ़र डेटा रहता है, जो हर डिवाइस के सिंक होने के बाद अपने आप साफ़ हो जाता है। मौजूदा सिंक फ़ोल्डर का बैकअप तब तक रहता है जब तक आप उसे हटा न दें।</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5172,8 +5184,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>सिंक डेटा मिटाएँ…</translation>
     </message>
     <message>
-        <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation>सिंक जर्नल, डिवाइस रजिस्ट्री और क्लाउड बैकअप हटाता है</translation>
+        <source>Deletes the sync journal, device registry and backup in the sync folder</source>
+        <translation>सिंक जर्नल, डिवाइस रजिस्ट्री और सिंक फ़ोल्डर का बैकअप हटाता है</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
@@ -5188,10 +5200,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>साफ़ पुनः आरंभ: ऐप ने सिंक के लिए सिंक फ़ोल्डर में जो कुछ भी संग्रहीत किया है, उसे हटाता है। आपके डिवाइस अपनी स्थानीय लाइब्रेरी रखते हैं; यह डिवाइस सिंक जारी रखता है और अपनी लाइब्रेरी को नए आधार के रूप में प्रस्तुत करता है।</translation>
     </message>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>क्लाउड बैकअप में %n आइटम उपलब्ध है। गायब आइटम पुनर्स्थापित किए जाते हैं; नए स्थानीय संस्करण रखे जाते हैं।</numerusform>
-            <numerusform>क्लाउड बैकअप में %n आइटम उपलब्ध हैं। गायब आइटम पुनर्स्थापित किए जाते हैं; नए स्थानीय संस्करण रखे जाते हैं।</numerusform>
+            <numerusform>सिंक फ़ोल्डर का बैकअप में %n आइटम उपलब्ध है। गायब आइटम पुनर्स्थापित किए जाते हैं; नए स्थानीय संस्करण रखे जाते हैं।</numerusform>
+            <numerusform>सिंक फ़ोल्डर का बैकअप में %n आइटम उपलब्ध हैं। गायब आइटम पुनर्स्थापित किए जाते हैं; नए स्थानीय संस्करण रखे जाते हैं।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5206,14 +5218,14 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>मिटाएँ और फिर शुरू करें…</translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>%n आइटम पुनर्स्थापित किया गया; %1 पहले से अद्यतन, %2 विफल।</numerusform>
             <numerusform>%n आइटम पुनर्स्थापित किए गए; %1 पहले से अद्यतन, %2 विफल।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>%n आइटम पुनर्स्थापित किया गया; %1 पहले से अद्यतन।</numerusform>
             <numerusform>%n आइटम पुनर्स्थापित किए गए; %1 पहले से अद्यतन।</numerusform>
@@ -5288,7 +5300,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>सुझाए गए टैग</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n टैग</numerusform>
             <numerusform>%n टैग</numerusform>
@@ -5328,7 +5340,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>&quot;%1&quot; हटाना</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>%Ln आइटम हटाना</numerusform>
             <numerusform>%Ln आइटम हटाना</numerusform>
@@ -5343,7 +5355,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>%1 से %2 में ले जाना</translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>%Ln आइटम %1 में ले जाना</numerusform>
             <numerusform>%Ln आइटम %1 में ले जाना</numerusform>

@@ -250,14 +250,6 @@
         <translation>「ライブラリ」セクション（受信トレイ、最近、すべての項目など）を表示/非表示にします</translation>
     </message>
     <message>
-        <source>Archiv Section</source>
-        <translation>「Archiv」セクション</translation>
-    </message>
-    <message>
-        <source>Show/hide the Archiv folders section</source>
-        <translation>「Archiv」フォルダーのセクションを表示/非表示にします</translation>
-    </message>
-    <message>
         <source>Collections Section</source>
         <translation>「コレクション」セクション</translation>
     </message>
@@ -280,6 +272,14 @@
     <message>
         <source>Sidebar Visibility</source>
         <translation>サイドバーの表示</translation>
+    </message>
+    <message>
+        <source>Archive Section</source>
+        <translation>「アーカイブ」セクション</translation>
+    </message>
+    <message>
+        <source>Show/hide the Archive folders section</source>
+        <translation>「アーカイブ」フォルダーのセクションを表示/非表示にします</translation>
     </message>
 </context>
 <context>
@@ -593,16 +593,12 @@
         <translation>1 つの HTML ファイル</translation>
     </message>
     <message>
-        <source>fflate Compression</source>
-        <translation>fflate 圧縮</translation>
-    </message>
-    <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
         <translation>snapshot.html を自己展開アーカイブとして保存します（サイズは約半分）</translation>
     </message>
     <message>
-        <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>保存したページは自己展開アーカイブ（gzip + fflate）として格納されます。アプリやブラウザーでは通常どおり開けますが、テキストエディターではプレーンな HTML として読めません。プレーンなファイルが必要な場合は、この設定をオフにするか、「ファイル → HTML としてエクスポート」を使用してください。</translation>
+        <source>The saved page is stored as a self-extracting archive (gzip). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
+        <translation>保存したページは自己展開アーカイブ（gzip）として格納されます。アプリやブラウザーでは通常どおり開けますが、テキストエディターではプレーンな HTML として読めません。プレーンなファイルが必要な場合は、この設定をオフにするか、「ファイル → HTML としてエクスポート」を使用してください。</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -832,6 +828,10 @@
         <source>URLs will be saved immediately to the Inbox collection</source>
         <translation>URL はすぐに受信トレイに保存されます</translation>
     </message>
+    <message>
+        <source>Compress Saved Pages</source>
+        <translation>保存したページを圧縮</translation>
+    </message>
 </context>
 <context>
     <name>CaptureStatus</name>
@@ -981,7 +981,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>コレクションには %Ln 個の項目があるため削除できません</numerusform>
         </translation>
@@ -1460,19 +1460,19 @@
         <translation>%1 のエクスポートが完了しました</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>%1/%Ln ページ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>%Ln ページすべてをエクスポートしました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>%Ln ページ中 %1 ページをエクスポートできませんでした：</numerusform>
         </translation>
@@ -1513,19 +1513,19 @@
         <translation>「%1」を PDF としてレンダリングできませんでした。</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln 時間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>このクロールには %Ln ページあります。結合 PDF のレンダリングには約 %1 かかる見込みです。エクスポートが始まると、見積もりはリアルタイムで更新されます。</numerusform>
         </translation>
@@ -1651,13 +1651,13 @@
         <translation>%1・%2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln ページ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln リンク</numerusform>
         </translation>
@@ -1830,7 +1830,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n 件一致</numerusform>
         </translation>
@@ -2699,7 +2699,7 @@
         <translation>開始ページ</translation>
     </message>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n ページ</numerusform>
         </translation>
@@ -2784,7 +2784,7 @@
         <translation>変換して HTML を削除</translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>クロールを削除(&amp;D)（%n ページ）</numerusform>
         </translation>
@@ -2864,13 +2864,13 @@
         <translation>%1 を元に戻せませんでした</translation>
     </message>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>%Ln 個の項目を Markdown に変換し、保存済みの HTML を削除しますか？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>%Ln 個の項目から画像を削除しますか？保存したページからすべての画像を削除し、抽出された画像ファイルも削除します。この操作は取り消せません。</numerusform>
         </translation>
@@ -2974,10 +2974,6 @@
         <translation>ライブラリ</translation>
     </message>
     <message>
-        <source>Archiv</source>
-        <translation>Archiv</translation>
-    </message>
-    <message>
         <source>Collections</source>
         <translation>コレクション</translation>
     </message>
@@ -3034,10 +3030,14 @@
         <translation>コレクションを削除(&amp;D)</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>%n 個の項目とフォルダーを削除</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>アーカイブ</translation>
     </message>
 </context>
 <context>
@@ -3155,6 +3155,10 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Crawl Website (save linked pages for offline)</source>
+        <translation>ウェブサイトをクロール（リンク先のページをオフライン用に保存）</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3415,14 @@
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
         <translation>%1 で同期されています：アーカイブがこのコンピューターの外に送られ、データベースが破損する可能性があります。</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>拡張機能のフォルダーを開きました: %1。Chromium または Chrome では chrome://extensions を開き、デベロッパー モードをオンにして、このフォルダーで「パッケージ化されていない拡張機能を読み込む」を選びます。Firefox では about:debugging を開き、その manifest.json を読み込みます。</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
+        <translation>拡張機能のフォルダーを開けませんでした。Pellorin のソースにある extension/browser フォルダーを、ブラウザーの拡張機能ページで読み込んでください。</translation>
     </message>
 </context>
 <context>
@@ -3928,8 +3940,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>カンマで区切る</translation>
     </message>
     <message>
-        <source>URL length: %1/2000 characters</source>
-        <translation>URL の長さ：%1/2000 文字</translation>
+        <source>URL length: %1/%2 characters</source>
+        <translation>URL の長さ：%1/%2 文字</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (%1)</source>
@@ -4104,25 +4116,25 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>たった今</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>%n 分前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>%n 分後</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>%n 時間前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>%n 時間後</numerusform>
         </translation>
@@ -4136,13 +4148,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>明日</translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>%n 日前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>%n 日後</numerusform>
         </translation>
@@ -4156,13 +4168,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>来週</translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>%n 週間前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>%n 週間後</numerusform>
         </translation>
@@ -4176,13 +4188,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>来月</translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>%n か月前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>%n か月後</numerusform>
         </translation>
@@ -4196,13 +4208,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>来年</translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>%n 年前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>%n 年後</numerusform>
         </translation>
@@ -4260,7 +4272,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>検索インデックスを再構築しています。ページ本文はまだ完全には検索されません。</translation>
     </message>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>検索インデックスを再構築しています（%Ln 個中 %1 個の項目）。残りの項目のページ本文はまだ検索されません。</numerusform>
         </translation>
@@ -4569,19 +4581,19 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>エラー：%1</translation>
     </message>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>このバックアップには %n 個の項目が含まれています。「結合」ではすべてを残したまま、足りない項目や新しい項目をインポートします。「置き換え」ではバックアップからライブラリを初期化し直します。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>%n 個の項目をインポートしました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>%n 個のローカルの項目はより新しいため、そのまま残しました。</numerusform>
         </translation>
@@ -4856,12 +4868,12 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>有効</translation>
     </message>
     <message>
-        <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation>クラウドバックアップのマニフェストがまだ見つかりません。復元にはバックアップ領域にある内容がそのまま使用されます。</translation>
+        <source>The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.</source>
+        <translation>同期フォルダー内のバックアップのマニフェストがまだ見つかりません。復元にはバックアップ領域にある内容がそのまま使用されます。</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup?</source>
-        <translation>クラウドバックアップから復元しますか？</translation>
+        <source>Restore from Backup in the Sync Folder?</source>
+        <translation>同期フォルダー内のバックアップから復元しますか？</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -4872,8 +4884,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>現在は復元できません。</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup?</source>
-        <translation>クラウドバックアップを削除しますか？</translation>
+        <source>Delete Backup in the Sync Folder?</source>
+        <translation>同期フォルダー内のバックアップを削除しますか？</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
@@ -4884,16 +4896,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>削除</translation>
     </message>
     <message>
-        <source>Cloud backup deleted.</source>
-        <translation>クラウドバックアップを削除しました。</translation>
+        <source>The backup in the sync folder was deleted.</source>
+        <translation>同期フォルダー内のバックアップを削除しました。</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
         <translation>同期データを消去しますか？</translation>
     </message>
     <message>
-        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>同期フォルダーから同期ジャーナル、デバイスの登録情報、クラウドバックアップなど、すべての同期データを削除します。他のデバイスは、そのデバイスで再接続するまで同期を一時停止します。このデバイスのライブラリは残り、新しい基準になります。</translation>
+        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
+        <translation>同期フォルダーから同期ジャーナル、デバイスの登録情報、同期フォルダー内のバックアップなど、すべての同期データを削除します。他のデバイスは、そのデバイスで再接続するまで同期を一時停止します。このデバイスのライブラリは残り、新しい基準になります。</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -4984,16 +4996,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>もう一方のデバイスは一時停止し、このデバイスがフルバックアップを再アップロードします</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup…</source>
-        <translation>クラウドバックアップから復元…</translation>
+        <source>Restore from Backup in the Sync Folder…</source>
+        <translation>同期フォルダー内のバックアップから復元…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
         <translation>足りない項目を復元し、より新しいローカルのバージョンは保持します</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup…</source>
-        <translation>クラウドバックアップを削除…</translation>
+        <source>Delete Backup in the Sync Folder…</source>
+        <translation>同期フォルダー内のバックアップを削除…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
@@ -5004,8 +5016,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>同期フォルダーにライブラリの完全なコピーも保存するため、新しいデバイスは単独ですべてを復元できます。同期フォルダーのストレージを常に使用します。バックアップを管理するデバイスは 1 台だけです。</translation>
     </message>
     <message>
-        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>同期フォルダーには一時的な転送データのみが保存され、すべてのデバイスが同期すると自動的に消去されます。既存のクラウドバックアップは、削除するまで残ります。</translation>
+        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing backup in the sync folder stays until you delete it.</source>
+        <translation>同期フォルダーには一時的な転送データのみが保存され、すべてのデバイスが同期すると自動的に消去されます。既存の同期フォルダー内のバックアップは、削除するまで残ります。</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5120,8 +5132,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>同期データを消去…</translation>
     </message>
     <message>
-        <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation>同期ジャーナル、デバイスの登録情報、クラウドバックアップを削除します</translation>
+        <source>Deletes the sync journal, device registry and backup in the sync folder</source>
+        <translation>同期ジャーナル、デバイスの登録情報、同期フォルダー内のバックアップを削除します</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
@@ -5136,9 +5148,9 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>クリーンな再スタート：アプリが同期のために同期フォルダーに保存したものをすべて削除します。各デバイスのローカルのライブラリはそのまま残り、このデバイスは同期を続け、自身のライブラリを新しい基準としてもう一度提供します。</translation>
     </message>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>クラウドバックアップには %n 個の項目があります。足りない項目は復元され、より新しいローカルのバージョンは保持されます。</numerusform>
+            <numerusform>同期フォルダー内のバックアップには %n 個の項目があります。足りない項目は復元され、より新しいローカルのバージョンは保持されます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5152,13 +5164,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>消去してやり直す…</translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>%n 個の項目を復元しました。%1 個はすでに最新、%2 個は失敗しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>%n 個の項目を復元しました。%1 個はすでに最新です。</numerusform>
         </translation>
@@ -5231,7 +5243,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>おすすめのタグ</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n 個のタグ</numerusform>
         </translation>
@@ -5270,7 +5282,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>「%1」を削除</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>%Ln 個の項目を削除</numerusform>
         </translation>
@@ -5284,7 +5296,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>「%1」から「%2」に移動</translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>%Ln 個の項目を「%1」に移動</numerusform>
         </translation>

@@ -250,14 +250,6 @@
         <translation>Mostra ou oculta a seção Biblioteca (Caixa de entrada, Recentes, Todos os itens etc.)</translation>
     </message>
     <message>
-        <source>Archiv Section</source>
-        <translation>Seção Archiv</translation>
-    </message>
-    <message>
-        <source>Show/hide the Archiv folders section</source>
-        <translation>Mostra ou oculta a seção de pastas do Archiv</translation>
-    </message>
-    <message>
         <source>Collections Section</source>
         <translation>Seção Coleções</translation>
     </message>
@@ -280,6 +272,14 @@
     <message>
         <source>Sidebar Visibility</source>
         <translation>Seções visíveis na barra lateral</translation>
+    </message>
+    <message>
+        <source>Archive Section</source>
+        <translation>Seção Arquivo</translation>
+    </message>
+    <message>
+        <source>Show/hide the Archive folders section</source>
+        <translation>Mostra ou oculta a seção de pastas do Arquivo</translation>
     </message>
 </context>
 <context>
@@ -594,16 +594,12 @@
         <translation>Um único arquivo HTML</translation>
     </message>
     <message>
-        <source>fflate Compression</source>
-        <translation>Compactação fflate</translation>
-    </message>
-    <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
         <translation>Salva o snapshot.html como um arquivo autoextraível com cerca de metade do tamanho</translation>
     </message>
     <message>
-        <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>A página salva é armazenada como um arquivo autoextraível (gzip + fflate). Ela abre normalmente no aplicativo e nos navegadores, mas o arquivo não pode ser lido como HTML simples em um editor de texto. Desative esta opção ou use Arquivo → Exportar como HTML para obter um arquivo simples.</translation>
+        <source>The saved page is stored as a self-extracting archive (gzip). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
+        <translation>A página salva é armazenada como um arquivo autoextraível (gzip). Ela abre normalmente no aplicativo e nos navegadores, mas o arquivo não pode ser lido como HTML simples em um editor de texto. Desative esta opção ou use Arquivo → Exportar como HTML para obter um arquivo simples.</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -833,6 +829,10 @@
         <source>URLs will be saved immediately to the Inbox collection</source>
         <translation>As URLs serão salvas direto na coleção Caixa de entrada</translation>
     </message>
+    <message>
+        <source>Compress Saved Pages</source>
+        <translation>Compactar páginas salvas</translation>
+    </message>
 </context>
 <context>
     <name>CaptureStatus</name>
@@ -982,7 +982,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>A coleção contém %Ln item e não pode ser excluída</numerusform>
             <numerusform>A coleção contém %Ln itens e não pode ser excluída</numerusform>
@@ -1466,21 +1466,21 @@
         <translation>Exportação de %1 concluída</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>%1 de %Ln página</numerusform>
             <numerusform>%1 de %Ln páginas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>%Ln página foi exportada.</numerusform>
             <numerusform>Todas as %Ln páginas foram exportadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>Não foi possível exportar %1 de %Ln página:</numerusform>
             <numerusform>Não foi possível exportar %1 de %Ln páginas:</numerusform>
@@ -1522,21 +1522,21 @@
         <translation>Falha ao renderizar “%1” como PDF.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln hora</numerusform>
             <numerusform>%Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln minuto</numerusform>
             <numerusform>%Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>Este rastreamento tem %Ln página. Gerar um PDF combinado pode levar cerca de %1. A estimativa será refinada em tempo real quando a exportação começar.</numerusform>
             <numerusform>Este rastreamento tem %Ln páginas. Gerar um PDF combinado pode levar cerca de %1. A estimativa será refinada em tempo real quando a exportação começar.</numerusform>
@@ -1663,14 +1663,14 @@
         <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln página</numerusform>
             <numerusform>%Ln páginas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln link</numerusform>
             <numerusform>%Ln links</numerusform>
@@ -1849,7 +1849,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n correspondência</numerusform>
             <numerusform>%n correspondências</numerusform>
@@ -2721,7 +2721,7 @@
         <translation>Página inicial</translation>
     </message>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n página</numerusform>
             <numerusform>%n páginas</numerusform>
@@ -2809,7 +2809,7 @@
         <translation>Voltar para %1</translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>&amp;Excluir rastreamento (%n página)</numerusform>
             <numerusform>&amp;Excluir rastreamento (%n páginas)</numerusform>
@@ -2890,14 +2890,14 @@
         <translation>Não foi possível mover %1 de volta</translation>
     </message>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>Converter %Ln item para Markdown e excluir o HTML salvo dele?</numerusform>
             <numerusform>Converter %Ln itens para Markdown e excluir o HTML salvo deles?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>Remover as imagens de %Ln item? Isso remove todas as imagens da página salva e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</numerusform>
             <numerusform>Remover as imagens de %Ln itens? Isso remove todas as imagens das páginas salvas e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</numerusform>
@@ -3003,10 +3003,6 @@
         <translation>Biblioteca</translation>
     </message>
     <message>
-        <source>Archiv</source>
-        <translation>Archiv</translation>
-    </message>
-    <message>
         <source>Collections</source>
         <translation>Coleções</translation>
     </message>
@@ -3063,11 +3059,15 @@
         <translation>&amp;Excluir coleção</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>Excluir %n item e a pasta</numerusform>
             <numerusform>Excluir %n itens e a pasta</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arquivo</translation>
     </message>
 </context>
 <context>
@@ -3185,6 +3185,10 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>Crawl Website (save linked pages for offline)</source>
+        <translation>Rastrear site (salvar as páginas vinculadas para ler offline)</translation>
     </message>
 </context>
 <context>
@@ -3441,6 +3445,14 @@
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
         <translation>Sincronizada via %1: os arquivos saem deste computador e o banco de dados pode ser corrompido.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>A pasta da extensão está aberta: %1. No Chromium ou no Chrome, abra chrome://extensions, ative o modo de desenvolvedor e escolha “Carregar sem compactação” com esta pasta; no Firefox, abra about:debugging e carregue o manifest.json dela.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
+        <translation>Não foi possível abrir a pasta da extensão. Carregue a pasta extension/browser do código-fonte do Pellorin na página de extensões do seu navegador.</translation>
     </message>
 </context>
 <context>
@@ -3958,8 +3970,8 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Separadas por vírgulas</translation>
     </message>
     <message>
-        <source>URL length: %1/2000 characters</source>
-        <translation>Tamanho da URL: %1/2000 caracteres</translation>
+        <source>URL length: %1/%2 characters</source>
+        <translation>Tamanho da URL: %1/%2 caracteres</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (%1)</source>
@@ -4134,28 +4146,28 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>agora</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>há %n minuto</numerusform>
             <numerusform>há %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>em %n minuto</numerusform>
             <numerusform>em %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>há %n hora</numerusform>
             <numerusform>há %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>em %n hora</numerusform>
             <numerusform>em %n horas</numerusform>
@@ -4170,14 +4182,14 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>amanhã</translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>há %n dia</numerusform>
             <numerusform>há %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>em %n dia</numerusform>
             <numerusform>em %n dias</numerusform>
@@ -4192,14 +4204,14 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>próxima semana</translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>há %n semana</numerusform>
             <numerusform>há %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>em %n semana</numerusform>
             <numerusform>em %n semanas</numerusform>
@@ -4214,14 +4226,14 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>próximo mês</translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>há %n mês</numerusform>
             <numerusform>há %n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>em %n mês</numerusform>
             <numerusform>em %n meses</numerusform>
@@ -4236,14 +4248,14 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>próximo ano</translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>há %n ano</numerusform>
             <numerusform>há %n anos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>em %n ano</numerusform>
             <numerusform>em %n anos</numerusform>
@@ -4302,7 +4314,7 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Reconstruindo o índice de busca: o texto das páginas ainda não é pesquisado por completo.</translation>
     </message>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>Reconstruindo o índice de busca (%1 de %Ln item): o texto das páginas restantes ainda não é pesquisado.</numerusform>
             <numerusform>Reconstruindo o índice de busca (%1 de %Ln itens): o texto das páginas restantes ainda não é pesquisado.</numerusform>
@@ -4613,21 +4625,21 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Erro: %1</translation>
     </message>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>O backup contém %n item. “Mesclar” mantém tudo e importa o que estiver faltando ou for mais recente. “Substituir” reinicializa a biblioteca a partir do backup.</numerusform>
             <numerusform>O backup contém %n itens. “Mesclar” mantém tudo e importa o que estiver faltando ou for mais recente. “Substituir” reinicializa a biblioteca a partir do backup.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>%n item importado.</numerusform>
             <numerusform>%n itens importados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>%n item local era mais recente e foi mantido.</numerusform>
             <numerusform>%n itens locais eram mais recentes e foram mantidos.</numerusform>
@@ -4908,12 +4920,12 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Ativa</translation>
     </message>
     <message>
-        <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation>Nenhum manifesto do backup na nuvem foi encontrado ainda: a restauração usará o que houver na área de backup.</translation>
+        <source>The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.</source>
+        <translation>Nenhum manifesto do backup da pasta de sincronização foi encontrado ainda: a restauração usará o que houver na área de backup.</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup?</source>
-        <translation>Restaurar do backup na nuvem?</translation>
+        <source>Restore from Backup in the Sync Folder?</source>
+        <translation>Restaurar do backup da pasta de sincronização?</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -4924,8 +4936,8 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>A restauração não está disponível no momento.</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup?</source>
-        <translation>Excluir o backup na nuvem?</translation>
+        <source>Delete Backup in the Sync Folder?</source>
+        <translation>Excluir o backup da pasta de sincronização?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
@@ -4936,16 +4948,16 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Excluir</translation>
     </message>
     <message>
-        <source>Cloud backup deleted.</source>
-        <translation>Backup na nuvem excluído.</translation>
+        <source>The backup in the sync folder was deleted.</source>
+        <translation>Backup da pasta de sincronização excluído.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
         <translation>Apagar os dados de sincronização?</translation>
     </message>
     <message>
-        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>Remove TODOS os dados de sincronização da pasta de sincronização: o diário de sincronização, o registro de dispositivos e qualquer backup na nuvem. Os outros dispositivos pausam a sincronização até você reconectá-los lá. A biblioteca deste dispositivo é mantida e se torna a nova base.</translation>
+        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
+        <translation>Remove TODOS os dados de sincronização da pasta de sincronização: o diário de sincronização, o registro de dispositivos e qualquer backup da pasta de sincronização. Os outros dispositivos pausam a sincronização até você reconectá-los lá. A biblioteca deste dispositivo é mantida e se torna a nova base.</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -5036,16 +5048,16 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>O outro dispositivo pausa, e este envia de novo o backup completo</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup…</source>
-        <translation>Restaurar do backup na nuvem…</translation>
+        <source>Restore from Backup in the Sync Folder…</source>
+        <translation>Restaurar do backup da pasta de sincronização…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
         <translation>Os itens ausentes são restaurados; as versões locais mais recentes são mantidas</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup…</source>
-        <translation>Excluir backup na nuvem…</translation>
+        <source>Delete Backup in the Sync Folder…</source>
+        <translation>Excluir backup da pasta de sincronização…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
@@ -5056,8 +5068,8 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>A pasta de sincronização também guarda uma cópia completa da sua biblioteca, para que um novo dispositivo possa restaurar tudo sozinho. Ocupa espaço na pasta de sincronização de forma permanente. Apenas um dispositivo mantém o backup.</translation>
     </message>
     <message>
-        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>A pasta de sincronização guarda apenas dados temporários de transferência, que se apagam sozinhos quando todos os dispositivos sincronizam. Um backup na nuvem existente permanece até você excluí-lo.</translation>
+        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing backup in the sync folder stays until you delete it.</source>
+        <translation>A pasta de sincronização guarda apenas dados temporários de transferência, que se apagam sozinhos quando todos os dispositivos sincronizam. Um backup da pasta de sincronização existente permanece até você excluí-lo.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5172,8 +5184,8 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Apagar dados de sincronização…</translation>
     </message>
     <message>
-        <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation>Exclui o diário de sincronização, o registro de dispositivos e o backup na nuvem</translation>
+        <source>Deletes the sync journal, device registry and backup in the sync folder</source>
+        <translation>Exclui o diário de sincronização, o registro de dispositivos e o backup da pasta de sincronização</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
@@ -5192,10 +5204,10 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Apagar e reiniciar…</translation>
     </message>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>O backup na nuvem contém %n item. Os itens ausentes são restaurados; as versões locais mais recentes são mantidas.</numerusform>
-            <numerusform>O backup na nuvem contém %n itens. Os itens ausentes são restaurados; as versões locais mais recentes são mantidas.</numerusform>
+            <numerusform>O backup da pasta de sincronização contém %n item. Os itens ausentes são restaurados; as versões locais mais recentes são mantidas.</numerusform>
+            <numerusform>O backup da pasta de sincronização contém %n itens. Os itens ausentes são restaurados; as versões locais mais recentes são mantidas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5206,14 +5218,14 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>Itens restaurados: %n; já atualizados: %1; com falha: %2.</numerusform>
             <numerusform>Itens restaurados: %n; já atualizados: %1; com falha: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>Itens restaurados: %n; já atualizados: %1.</numerusform>
             <numerusform>Itens restaurados: %n; já atualizados: %1.</numerusform>
@@ -5288,7 +5300,7 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Etiquetas sugeridas</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n etiqueta</numerusform>
             <numerusform>%n etiquetas</numerusform>
@@ -5328,7 +5340,7 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Excluir “%1”</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>Excluir %Ln item</numerusform>
             <numerusform>Excluir %Ln itens</numerusform>
@@ -5343,7 +5355,7 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
         <translation>Mover de %1 para %2</translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>Mover %Ln item para %1</numerusform>
             <numerusform>Mover %Ln itens para %1</numerusform>

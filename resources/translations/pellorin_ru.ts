@@ -250,14 +250,6 @@
         <translation>Показывать раздел «Библиотека» («Входящие», «Недавние», «Все элементы» и т. д.)</translation>
     </message>
     <message>
-        <source>Archiv Section</source>
-        <translation>Раздел Archiv</translation>
-    </message>
-    <message>
-        <source>Show/hide the Archiv folders section</source>
-        <translation>Показывать раздел папок Archiv</translation>
-    </message>
-    <message>
         <source>Collections Section</source>
         <translation>Раздел «Коллекции»</translation>
     </message>
@@ -280,6 +272,14 @@
     <message>
         <source>Sidebar Visibility</source>
         <translation>Разделы боковой панели</translation>
+    </message>
+    <message>
+        <source>Archive Section</source>
+        <translation>Раздел «Архив»</translation>
+    </message>
+    <message>
+        <source>Show/hide the Archive folders section</source>
+        <translation>Показывать раздел папок «Архив»</translation>
     </message>
 </context>
 <context>
@@ -595,16 +595,12 @@
         <translation>Один файл HTML</translation>
     </message>
     <message>
-        <source>fflate Compression</source>
-        <translation>Сжатие fflate</translation>
-    </message>
-    <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
         <translation>Сохраняет snapshot.html как самораспаковывающийся архив, примерно вдвое меньше</translation>
     </message>
     <message>
-        <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>Сохранённая страница хранится как самораспаковывающийся архив (gzip + fflate). В приложении и в браузерах она открывается как обычно, но в текстовом редакторе её нельзя прочитать как простой HTML. Отключите этот параметр или используйте «Файл → Экспорт в HTML», чтобы получить обычный файл.</translation>
+        <source>The saved page is stored as a self-extracting archive (gzip). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
+        <translation>Сохранённая страница хранится как самораспаковывающийся архив (gzip). В приложении и в браузерах она открывается как обычно, но в текстовом редакторе её нельзя прочитать как простой HTML. Отключите этот параметр или используйте «Файл → Экспорт в HTML», чтобы получить обычный файл.</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -834,6 +830,10 @@
         <source>URLs will be saved immediately to the Inbox collection</source>
         <translation>URL будут сразу сохраняться в коллекцию «Входящие»</translation>
     </message>
+    <message>
+        <source>Compress Saved Pages</source>
+        <translation>Сжимать сохранённые страницы</translation>
+    </message>
 </context>
 <context>
     <name>CaptureStatus</name>
@@ -983,7 +983,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>В коллекции %Ln элемент, её нельзя удалить</numerusform>
             <numerusform>В коллекции %Ln элемента, её нельзя удалить</numerusform>
@@ -1472,7 +1472,7 @@
         <translation>Экспорт завершён: %1</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>%1 из %Ln страницы</numerusform>
             <numerusform>%1 из %Ln страниц</numerusform>
@@ -1480,7 +1480,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>Экспортирована %Ln страница.</numerusform>
             <numerusform>Экспортированы все %Ln страницы.</numerusform>
@@ -1488,7 +1488,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>Не удалось экспортировать %1 из %Ln страницы:</numerusform>
             <numerusform>Не удалось экспортировать %1 из %Ln страниц:</numerusform>
@@ -1531,7 +1531,7 @@
         <translation>Не удалось создать PDF из «%1».</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln часа</numerusform>
             <numerusform>%Ln часов</numerusform>
@@ -1539,7 +1539,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln минуты</numerusform>
             <numerusform>%Ln минут</numerusform>
@@ -1547,7 +1547,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>В этом обходе %Ln страница. Создание общего PDF может занять около %1. Оценка уточнится после начала экспорта.</numerusform>
             <numerusform>В этом обходе %Ln страницы. Создание общего PDF может занять около %1. Оценка уточнится после начала экспорта.</numerusform>
@@ -1675,7 +1675,7 @@
         <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln страница</numerusform>
             <numerusform>%Ln страницы</numerusform>
@@ -1683,7 +1683,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln ссылка</numerusform>
             <numerusform>%Ln ссылки</numerusform>
@@ -1868,7 +1868,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n совпадение</numerusform>
             <numerusform>%n совпадения</numerusform>
@@ -2743,7 +2743,7 @@
         <translation>Начальная страница</translation>
     </message>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n страница</numerusform>
             <numerusform>%n страницы</numerusform>
@@ -2834,7 +2834,7 @@
         <translation>Преобразовать и удалить HTML</translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>&amp;Удалить обход (%n страница)</numerusform>
             <numerusform>&amp;Удалить обход (%n страницы)</numerusform>
@@ -2916,7 +2916,7 @@
         <translation>Не удалось вернуть %1</translation>
     </message>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>Преобразовать %Ln элемент в Markdown и удалить его сохранённый HTML?</numerusform>
             <numerusform>Преобразовать %Ln элемента в Markdown и удалить их сохранённый HTML?</numerusform>
@@ -2924,7 +2924,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>Удалить изображения из %Ln элемента? Все изображения будут удалены с сохранённых страниц, а извлечённые файлы изображений — стёрты. Это действие нельзя отменить.</numerusform>
             <numerusform>Удалить изображения из %Ln элементов? Все изображения будут удалены с сохранённых страниц, а извлечённые файлы изображений — стёрты. Это действие нельзя отменить.</numerusform>
@@ -3032,10 +3032,6 @@
         <translation>Библиотека</translation>
     </message>
     <message>
-        <source>Archiv</source>
-        <translation>Archiv</translation>
-    </message>
-    <message>
         <source>Collections</source>
         <translation>Коллекции</translation>
     </message>
@@ -3092,12 +3088,16 @@
         <translation>&amp;Удалить коллекцию</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>Удалить %n элемент и папку</numerusform>
             <numerusform>Удалить %n элемента и папку</numerusform>
             <numerusform>Удалить %n элементов и папку</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архив</translation>
     </message>
 </context>
 <context>
@@ -3215,6 +3215,10 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Свернуть</translation>
+    </message>
+    <message>
+        <source>Crawl Website (save linked pages for offline)</source>
+        <translation>Обойти сайт (сохранить связанные страницы для чтения офлайн)</translation>
     </message>
 </context>
 <context>
@@ -3471,6 +3475,14 @@
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
         <translation>Синхронизация через %1: архивы покидают этот компьютер, а база данных может быть повреждена.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>Папка расширения открыта: %1. В Chromium или Chrome откройте chrome://extensions, включите режим разработчика и выберите «Загрузить распакованное расширение» с этой папкой; в Firefox откройте about:debugging и загрузите её manifest.json.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
+        <translation>Не удалось открыть папку расширения. Загрузите папку extension/browser из исходников Pellorin на странице расширений вашего браузера.</translation>
     </message>
 </context>
 <context>
@@ -3988,8 +4000,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Через запятую</translation>
     </message>
     <message>
-        <source>URL length: %1/2000 characters</source>
-        <translation>Длина URL: %1/2000 символов</translation>
+        <source>URL length: %1/%2 characters</source>
+        <translation>Длина URL: %1/%2 символов</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (%1)</source>
@@ -4164,7 +4176,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>сейчас</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>%n минуту назад</numerusform>
             <numerusform>%n минуты назад</numerusform>
@@ -4172,7 +4184,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>через %n минуту</numerusform>
             <numerusform>через %n минуты</numerusform>
@@ -4180,7 +4192,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>%n час назад</numerusform>
             <numerusform>%n часа назад</numerusform>
@@ -4188,7 +4200,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>через %n час</numerusform>
             <numerusform>через %n часа</numerusform>
@@ -4204,7 +4216,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>завтра</translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>%n день назад</numerusform>
             <numerusform>%n дня назад</numerusform>
@@ -4212,7 +4224,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>через %n день</numerusform>
             <numerusform>через %n дня</numerusform>
@@ -4228,7 +4240,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>на следующей неделе</translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>%n неделю назад</numerusform>
             <numerusform>%n недели назад</numerusform>
@@ -4236,7 +4248,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>через %n неделю</numerusform>
             <numerusform>через %n недели</numerusform>
@@ -4252,7 +4264,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>в следующем месяце</translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>%n месяц назад</numerusform>
             <numerusform>%n месяца назад</numerusform>
@@ -4260,7 +4272,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>через %n месяц</numerusform>
             <numerusform>через %n месяца</numerusform>
@@ -4276,7 +4288,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>в следующем году</translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>%n год назад</numerusform>
             <numerusform>%n года назад</numerusform>
@@ -4284,7 +4296,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>через %n год</numerusform>
             <numerusform>через %n года</numerusform>
@@ -4344,7 +4356,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Перестроение поискового индекса: текст страниц пока ищется не полностью.</translation>
     </message>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>Перестроение поискового индекса (%1 из %Ln элемента): текст остальных страниц пока не ищется.</numerusform>
             <numerusform>Перестроение поискового индекса (%1 из %Ln элементов): текст остальных страниц пока не ищется.</numerusform>
@@ -4657,7 +4669,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Ошибка: %1</translation>
     </message>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>В резервной копии %n элемент. «Объединить» сохраняет всё и импортирует недостающее или более новое. «Заменить» заново инициализирует библиотеку из резервной копии.</numerusform>
             <numerusform>В резервной копии %n элемента. «Объединить» сохраняет всё и импортирует недостающее или более новое. «Заменить» заново инициализирует библиотеку из резервной копии.</numerusform>
@@ -4665,7 +4677,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>Импортирован %n элемент.</numerusform>
             <numerusform>Импортировано %n элемента.</numerusform>
@@ -4673,7 +4685,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>%n локальный элемент был новее и сохранён.</numerusform>
             <numerusform>%n локальных элемента были новее и сохранены.</numerusform>
@@ -4960,12 +4972,12 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Включена</translation>
     </message>
     <message>
-        <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation>Манифест облачной резервной копии пока не найден — восстановление использует всё, что есть в области резервных копий.</translation>
+        <source>The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.</source>
+        <translation>Манифест резервной копии в папке синхронизации пока не найден — восстановление использует всё, что есть в области резервных копий.</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup?</source>
-        <translation>Восстановить из облачной копии?</translation>
+        <source>Restore from Backup in the Sync Folder?</source>
+        <translation>Восстановить из резервной копии в папке синхронизации?</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -4976,8 +4988,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Восстановление сейчас недоступно.</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup?</source>
-        <translation>Удалить облачную копию?</translation>
+        <source>Delete Backup in the Sync Folder?</source>
+        <translation>Удалить резервную копию в папке синхронизации?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
@@ -4988,16 +5000,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Cloud backup deleted.</source>
-        <translation>Облачная резервная копия удалена.</translation>
+        <source>The backup in the sync folder was deleted.</source>
+        <translation>Резервная копия в папке синхронизации удалена.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
         <translation>Стереть данные синхронизации?</translation>
     </message>
     <message>
-        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>Удаляет ВСЕ данные синхронизации из папки синхронизации — журнал синхронизации, реестр устройств и облачную резервную копию. Другие устройства приостановят синхронизацию, пока вы не подключите их заново. Библиотека на этом устройстве сохраняется и становится новой отправной точкой.</translation>
+        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
+        <translation>Удаляет ВСЕ данные синхронизации из папки синхронизации — журнал синхронизации, реестр устройств и резервную копию в папке синхронизации. Другие устройства приостановят синхронизацию, пока вы не подключите их заново. Библиотека на этом устройстве сохраняется и становится новой отправной точкой.</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -5088,16 +5100,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Другое устройство приостановится; это устройство заново отправит полную резервную копию</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup…</source>
-        <translation>Восстановить из облачной копии…</translation>
+        <source>Restore from Backup in the Sync Folder…</source>
+        <translation>Восстановить из резервной копии в папке синхронизации…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
         <translation>Недостающие элементы восстанавливаются; более новые локальные версии сохраняются</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup…</source>
-        <translation>Удалить облачную копию…</translation>
+        <source>Delete Backup in the Sync Folder…</source>
+        <translation>Удалить резервную копию в папке синхронизации…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
@@ -5108,8 +5120,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Папка синхронизации дополнительно хранит полную копию библиотеки, чтобы новое устройство могло восстановить всё самостоятельно. Постоянно занимает место в папке синхронизации. Резервную копию ведёт ровно одно устройство.</translation>
     </message>
     <message>
-        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>Папка синхронизации хранит только временные данные передачи, которые удаляются, когда все устройства синхронизируются. Имеющаяся облачная резервная копия остаётся, пока вы её не удалите.</translation>
+        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing backup in the sync folder stays until you delete it.</source>
+        <translation>Папка синхронизации хранит только временные данные передачи, которые удаляются, когда все устройства синхронизируются. Имеющаяся резервная копия в папке синхронизации остаётся, пока вы её не удалите.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5224,8 +5236,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Стереть данные синхронизации…</translation>
     </message>
     <message>
-        <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation>Удаляет журнал синхронизации, реестр устройств и облачную резервную копию</translation>
+        <source>Deletes the sync journal, device registry and backup in the sync folder</source>
+        <translation>Удаляет журнал синхронизации, реестр устройств и резервную копию в папке синхронизации</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
@@ -5240,11 +5252,11 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Чистый перезапуск: удаляет всё, что приложение хранило в папке синхронизации для синхронизации. Устройства сохраняют свои локальные библиотеки; это устройство продолжает синхронизацию и предлагает свою библиотеку как новую отправную точку.</translation>
     </message>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>В облачной резервной копии %n элемент. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
-            <numerusform>В облачной резервной копии %n элемента. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
-            <numerusform>В облачной резервной копии %n элементов. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
+            <numerusform>В резервной копии в папке синхронизации %n элемент. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
+            <numerusform>В резервной копии в папке синхронизации %n элемента. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
+            <numerusform>В резервной копии в папке синхронизации %n элементов. Недостающие элементы восстанавливаются; более новые локальные версии сохраняются.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5260,7 +5272,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Стереть и начать заново…</translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>Восстановлен %n элемент; уже актуальны: %1; ошибок: %2.</numerusform>
             <numerusform>Восстановлено %n элемента; уже актуальны: %1; ошибок: %2.</numerusform>
@@ -5268,7 +5280,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>Восстановлен %n элемент; уже актуальны: %1.</numerusform>
             <numerusform>Восстановлено %n элемента; уже актуальны: %1.</numerusform>
@@ -5345,7 +5357,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Предлагаемые теги</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n тег</numerusform>
             <numerusform>%n тега</numerusform>
@@ -5386,7 +5398,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>удаление «%1»</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>удаление %Ln элемента</numerusform>
             <numerusform>удаление %Ln элементов</numerusform>
@@ -5402,7 +5414,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>перемещение из %1 в %2</translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>перемещение %Ln элемента в %1</numerusform>
             <numerusform>перемещение %Ln элементов в %1</numerusform>

@@ -250,14 +250,6 @@
         <translation>Kitaplık bölümünü (Gelen Kutusu, Son Eklenenler, Tüm Öğeler vb.) gösterir/gizler</translation>
     </message>
     <message>
-        <source>Archiv Section</source>
-        <translation>Archiv Bölümü</translation>
-    </message>
-    <message>
-        <source>Show/hide the Archiv folders section</source>
-        <translation>Archiv klasörleri bölümünü gösterir/gizler</translation>
-    </message>
-    <message>
         <source>Collections Section</source>
         <translation>Koleksiyonlar Bölümü</translation>
     </message>
@@ -280,6 +272,14 @@
     <message>
         <source>Sidebar Visibility</source>
         <translation>Kenar Çubuğu Görünürlüğü</translation>
+    </message>
+    <message>
+        <source>Archive Section</source>
+        <translation>Arşiv Bölümü</translation>
+    </message>
+    <message>
+        <source>Show/hide the Archive folders section</source>
+        <translation>Arşiv klasörleri bölümünü gösterir/gizler</translation>
     </message>
 </context>
 <context>
@@ -593,16 +593,12 @@
         <translation>Tek HTML Dosyası</translation>
     </message>
     <message>
-        <source>fflate Compression</source>
-        <translation>fflate Sıkıştırma</translation>
-    </message>
-    <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
         <translation>snapshot.html dosyasını kendiliğinden açılan bir arşiv olarak kaydeder, boyutu yaklaşık yarıya iner</translation>
     </message>
     <message>
-        <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>Kayıtlı sayfa kendiliğinden açılan bir arşiv (gzip + fflate) olarak saklanır. Uygulamada ve tarayıcılarda normal şekilde açılır, ancak dosya bir metin düzenleyicide düz HTML olarak okunamaz. Düz bir dosya için bunu kapatın veya Dosya → HTML Olarak Dışa Aktar&apos;ı kullanın.</translation>
+        <source>The saved page is stored as a self-extracting archive (gzip). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
+        <translation>Kayıtlı sayfa kendiliğinden açılan bir arşiv (gzip) olarak saklanır. Uygulamada ve tarayıcılarda normal şekilde açılır, ancak dosya bir metin düzenleyicide düz HTML olarak okunamaz. Düz bir dosya için bunu kapatın veya Dosya → HTML Olarak Dışa Aktar&apos;ı kullanın.</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -832,6 +828,10 @@
         <source>URLs will be saved immediately to the Inbox collection</source>
         <translation>URL&apos;ler hemen Gelen Kutusu koleksiyonuna kaydedilecek</translation>
     </message>
+    <message>
+        <source>Compress Saved Pages</source>
+        <translation>Kaydedilen Sayfaları Sıkıştır</translation>
+    </message>
 </context>
 <context>
     <name>CaptureStatus</name>
@@ -981,7 +981,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>Koleksiyonda %Ln öğe var, silinemez</numerusform>
         </translation>
@@ -1460,19 +1460,19 @@
         <translation>Dışa Aktarma Tamamlandı: %1</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>%1 / %Ln sayfa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>%Ln sayfanın tümü dışa aktarıldı.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>%1 / %Ln sayfa dışa aktarılamadı:</numerusform>
         </translation>
@@ -1513,19 +1513,19 @@
         <translation>&quot;%1&quot; PDF olarak oluşturulamadı.</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln saat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln dakika</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>Bu taramada %Ln sayfa var. Birleşik bir PDF oluşturmak yaklaşık %1 sürebilir. Tahmin, dışa aktarma başladığında canlı olarak iyileştirilecek.</numerusform>
         </translation>
@@ -1651,13 +1651,13 @@
         <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln sayfa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln bağlantı</numerusform>
         </translation>
@@ -1830,7 +1830,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n eşleşme</numerusform>
         </translation>
@@ -2699,7 +2699,7 @@
         <translation>Başlangıç Sayfası</translation>
     </message>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n Sayfa</numerusform>
         </translation>
@@ -2784,7 +2784,7 @@
         <translation>Dönüştür ve HTML&apos;yi Sil</translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>Taramayı &amp;Sil (%n sayfa)</numerusform>
         </translation>
@@ -2864,13 +2864,13 @@
         <translation>Geri taşınamadı: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>%Ln öğe Markdown&apos;a dönüştürülsün ve kayıtlı HTML&apos;leri silinsin mi?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>%Ln öğedeki görseller kaldırılsın mı? Bu işlem, kayıtlı sayfalardaki tüm görselleri kaldırır ve çıkarılmış görsel dosyalarını siler. Bu işlem geri alınamaz.</numerusform>
         </translation>
@@ -2974,10 +2974,6 @@
         <translation>Kitaplık</translation>
     </message>
     <message>
-        <source>Archiv</source>
-        <translation>Archiv</translation>
-    </message>
-    <message>
         <source>Collections</source>
         <translation>Koleksiyonlar</translation>
     </message>
@@ -3034,10 +3030,14 @@
         <translation>Koleksiyonu &amp;Sil</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>%n Öğeyi ve Klasörü Sil</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arşiv</translation>
     </message>
 </context>
 <context>
@@ -3155,6 +3155,10 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Küçült</translation>
+    </message>
+    <message>
+        <source>Crawl Website (save linked pages for offline)</source>
+        <translation>Web Sitesini Tara (bağlantılı sayfaları çevrimdışı için kaydet)</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3415,14 @@
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
         <translation>Eşitleyen: %1. Arşivler bu bilgisayarın dışına çıkar ve veritabanı bozulabilir.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>Uzantının klasörü açıldı: %1. Chromium veya Chrome'da chrome://extensions sayfasını açın, Geliştirici modunu açın ve bu klasörle “Paketlenmemiş öğe yükle”yi seçin; Firefox'ta about:debugging sayfasını açın ve klasördeki manifest.json dosyasını yükleyin.</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
+        <translation>Uzantının klasörü açılamadı. Pellorin kaynaklarındaki extension/browser klasörünü tarayıcınızın uzantılar sayfasında yükleyin.</translation>
     </message>
 </context>
 <context>
@@ -3928,8 +3940,8 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Virgülle ayırın</translation>
     </message>
     <message>
-        <source>URL length: %1/2000 characters</source>
-        <translation>URL uzunluğu: %1/2000 karakter</translation>
+        <source>URL length: %1/%2 characters</source>
+        <translation>URL uzunluğu: %1/%2 karakter</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (%1)</source>
@@ -4104,25 +4116,25 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>şimdi</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>%n dakika önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>%n dakika sonra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>%n saat önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>%n saat sonra</numerusform>
         </translation>
@@ -4136,13 +4148,13 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>yarın</translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>%n gün önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>%n gün sonra</numerusform>
         </translation>
@@ -4156,13 +4168,13 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>gelecek hafta</translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>%n hafta önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>%n hafta sonra</numerusform>
         </translation>
@@ -4176,13 +4188,13 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>gelecek ay</translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>%n ay önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>%n ay sonra</numerusform>
         </translation>
@@ -4196,13 +4208,13 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>gelecek yıl</translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>%n yıl önce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>%n yıl sonra</numerusform>
         </translation>
@@ -4260,7 +4272,7 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Arama dizini yeniden oluşturuluyor: sayfa metninde henüz tam arama yapılamıyor.</translation>
     </message>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>Arama dizini yeniden oluşturuluyor (%1 / %Ln öğe): kalanların sayfa metninde henüz arama yapılamıyor.</numerusform>
         </translation>
@@ -4569,19 +4581,19 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Hata: %1</translation>
     </message>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>Yedekte %n öğe var. Birleştir her şeyi korur ve eksik ya da daha yeni olanları içe aktarır. Değiştir, kitaplığı yedekten yeniden başlatır.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>%n öğe içe aktarıldı.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>%n yerel öğe daha yeni olduğu için korundu.</numerusform>
         </translation>
@@ -4856,12 +4868,12 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Etkin</translation>
     </message>
     <message>
-        <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation>Henüz bir bulut yedeği bildirim dosyası bulunamadı - geri yükleme, yedek alanında ne varsa onu kullanacak.</translation>
+        <source>The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.</source>
+        <translation>Henüz bir eşitleme klasöründeki yedek bildirim dosyası bulunamadı - geri yükleme, yedek alanında ne varsa onu kullanacak.</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup?</source>
-        <translation>Bulut Yedeğinden Geri Yüklensin mi?</translation>
+        <source>Restore from Backup in the Sync Folder?</source>
+        <translation>Eşitleme Klasöründeki Yedekten Geri Yüklensin mi?</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -4872,8 +4884,8 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Geri yükleme şu anda kullanılamıyor.</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup?</source>
-        <translation>Bulut Yedeği Silinsin mi?</translation>
+        <source>Delete Backup in the Sync Folder?</source>
+        <translation>Eşitleme Klasöründeki Yedek Silinsin mi?</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
@@ -4884,16 +4896,16 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Sil</translation>
     </message>
     <message>
-        <source>Cloud backup deleted.</source>
-        <translation>Bulut yedeği silindi.</translation>
+        <source>The backup in the sync folder was deleted.</source>
+        <translation>Eşitleme klasöründeki yedek silindi.</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
         <translation>Eşitleme Verileri Silinsin mi?</translation>
     </message>
     <message>
-        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>Eşitleme klasöründeki TÜM eşitleme verilerini kaldırır - eşitleme günlüğü, cihaz kaydı ve varsa bulut yedeği. Diğer cihazlar, siz onları orada yeniden bağlayana kadar eşitlemeyi duraklatır. Bu cihazdaki kitaplık korunur ve yeni temel olur.</translation>
+        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
+        <translation>Eşitleme klasöründeki TÜM eşitleme verilerini kaldırır - eşitleme günlüğü, cihaz kaydı ve varsa oradaki yedek. Diğer cihazlar, siz onları orada yeniden bağlayana kadar eşitlemeyi duraklatır. Bu cihazdaki kitaplık korunur ve yeni temel olur.</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -4984,16 +4996,16 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Diğer cihaz duraklar; bu cihaz tam yedeği yeniden yükler</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup…</source>
-        <translation>Bulut Yedeğinden Geri Yükle…</translation>
+        <source>Restore from Backup in the Sync Folder…</source>
+        <translation>Eşitleme Klasöründeki Yedekten Geri Yükle…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
         <translation>Eksik öğeler geri yüklenir; daha yeni yerel sürümler korunur</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup…</source>
-        <translation>Bulut Yedeğini Sil…</translation>
+        <source>Delete Backup in the Sync Folder…</source>
+        <translation>Eşitleme Klasöründeki Yedeği Sil…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
@@ -5004,8 +5016,8 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Eşitleme klasörü ek olarak kitaplığınızın tam bir kopyasını tutar; böylece yeni bir cihaz her şeyi kendi başına geri yükleyebilir. Eşitleme klasöründe kalıcı olarak yer kaplar. Yedeği tam olarak bir cihaz yönetir.</translation>
     </message>
     <message>
-        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>Eşitleme klasörü yalnızca her cihaz eşitlendiğinde kendiliğinden temizlenen geçici aktarım verilerini tutar. Mevcut bir bulut yedeği, siz silene kadar kalır.</translation>
+        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing backup in the sync folder stays until you delete it.</source>
+        <translation>Eşitleme klasörü yalnızca her cihaz eşitlendiğinde kendiliğinden temizlenen geçici aktarım verilerini tutar. Mevcut bir eşitleme klasöründeki yedek, siz silene kadar kalır.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5120,8 +5132,8 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Eşitleme Verilerini Sil…</translation>
     </message>
     <message>
-        <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation>Eşitleme günlüğünü, cihaz kaydını ve bulut yedeğini siler</translation>
+        <source>Deletes the sync journal, device registry and backup in the sync folder</source>
+        <translation>Eşitleme günlüğünü, cihaz kaydını ve eşitleme klasöründeki yedeği siler</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
@@ -5136,9 +5148,9 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Temiz yeniden başlangıç: uygulamanın eşitleme için eşitleme klasöründe sakladığı her şeyi kaldırır. Cihazlarınız yerel kitaplıklarını korur; bu cihaz eşitlemeye devam eder ve kitaplığını yeni temel olarak sunar.</translation>
     </message>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>Bulut yedeği %n öğe sunuyor. Eksik öğeler geri yüklenir; daha yeni yerel sürümler korunur.</numerusform>
+            <numerusform>Eşitleme klasöründeki yedek %n öğe sunuyor. Eksik öğeler geri yüklenir; daha yeni yerel sürümler korunur.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5152,13 +5164,13 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Sil ve Yeniden Başlat…</translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>%n öğe geri yüklendi; %1 öğe zaten güncel, %2 öğe başarısız.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>%n öğe geri yüklendi; %1 öğe zaten güncel.</numerusform>
         </translation>
@@ -5231,7 +5243,7 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Önerilen Etiketler</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n etiket</numerusform>
         </translation>
@@ -5270,7 +5282,7 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>&quot;%1&quot; Silme</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>%Ln Öğeyi Silme</numerusform>
         </translation>
@@ -5284,7 +5296,7 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
         <translation>Taşıma (%1 → %2)</translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>%Ln Öğeyi Taşıma (%1)</numerusform>
         </translation>

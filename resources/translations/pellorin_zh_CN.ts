@@ -250,14 +250,6 @@
         <translation>显示或隐藏“资料库”部分（收件箱、最近、全部条目等）</translation>
     </message>
     <message>
-        <source>Archiv Section</source>
-        <translation>“Archiv”部分</translation>
-    </message>
-    <message>
-        <source>Show/hide the Archiv folders section</source>
-        <translation>显示或隐藏“Archiv”文件夹部分</translation>
-    </message>
-    <message>
         <source>Collections Section</source>
         <translation>“合集”部分</translation>
     </message>
@@ -280,6 +272,14 @@
     <message>
         <source>Sidebar Visibility</source>
         <translation>边栏可见性</translation>
+    </message>
+    <message>
+        <source>Archive Section</source>
+        <translation>“归档”部分</translation>
+    </message>
+    <message>
+        <source>Show/hide the Archive folders section</source>
+        <translation>显示或隐藏“归档”文件夹部分</translation>
     </message>
 </context>
 <context>
@@ -593,16 +593,12 @@
         <translation>单个 HTML 文件</translation>
     </message>
     <message>
-        <source>fflate Compression</source>
-        <translation>fflate 压缩</translation>
-    </message>
-    <message>
         <source>Saves snapshot.html as a self-extracting archive, about half the size</source>
         <translation>将 snapshot.html 保存为自解压存档，大小约减半</translation>
     </message>
     <message>
-        <source>The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
-        <translation>保存的页面以自解压存档（gzip + fflate）的形式存储。它可以在本应用和浏览器中正常打开，但无法在文本编辑器中作为纯 HTML 阅读。如需纯文件，请关闭此选项，或使用“文件 → 导出为 HTML”。</translation>
+        <source>The saved page is stored as a self-extracting archive (gzip). It opens normally in the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn this off or use File → Export as HTML for a plain file.</source>
+        <translation>保存的页面以自解压存档（gzip）的形式存储。它可以在本应用和浏览器中正常打开，但无法在文本编辑器中作为纯 HTML 阅读。如需纯文件，请关闭此选项，或使用“文件 → 导出为 HTML”。</translation>
     </message>
     <message>
         <source>Archive Format</source>
@@ -832,6 +828,10 @@
         <source>URLs will be saved immediately to the Inbox collection</source>
         <translation>网址将立即保存到收件箱</translation>
     </message>
+    <message>
+        <source>Compress Saved Pages</source>
+        <translation>压缩已保存的页面</translation>
+    </message>
 </context>
 <context>
     <name>CaptureStatus</name>
@@ -981,7 +981,7 @@
 <context>
     <name>CollectionError</name>
     <message numerus="yes">
-        <source>Collection contains %Ln item(s) and cannot be deleted</source>
+        <source>Collection contains %Ln items and cannot be deleted</source>
         <translation>
             <numerusform>合集包含 %Ln 个条目，无法删除</numerusform>
         </translation>
@@ -1460,19 +1460,19 @@
         <translation>%1 导出已完成</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s)</source>
+        <source>%1 of %Ln pages</source>
         <translation>
             <numerusform>第 %1 页，共 %Ln 页</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>All %Ln page(s) were exported.</source>
+        <source>All %Ln pages were exported.</source>
         <translation>
             <numerusform>全部 %Ln 个页面均已导出。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln page(s) could not be exported:</source>
+        <source>%1 of %Ln pages could not be exported:</source>
         <translation>
             <numerusform>%Ln 个页面中有 %1 个无法导出：</numerusform>
         </translation>
@@ -1513,19 +1513,19 @@
         <translation>无法将“%1”渲染为 PDF。</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln hour(s)</source>
+        <source>%Ln hours</source>
         <translation>
             <numerusform>%Ln 小时</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln minute(s)</source>
+        <source>%Ln minutes</source>
         <translation>
             <numerusform>%Ln 分钟</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>This crawl has %Ln page(s). Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
+        <source>This crawl has %Ln pages. Rendering a combined PDF could take about %1. The estimate will be refined live once the export starts.</source>
         <translation>
             <numerusform>此次爬取共有 %Ln 个页面。渲染合并的 PDF 可能需要约 %1。导出开始后，预计时间会实时更新。</numerusform>
         </translation>
@@ -1651,13 +1651,13 @@
         <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%Ln page(s)</source>
+        <source>%Ln pages</source>
         <translation>
             <numerusform>%Ln 个页面</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln link(s)</source>
+        <source>%Ln links</source>
         <translation>
             <numerusform>%Ln 个链接</numerusform>
         </translation>
@@ -1830,7 +1830,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n match(es)</source>
+        <source>%n matches</source>
         <translation>
             <numerusform>%n 个匹配项</numerusform>
         </translation>
@@ -2699,7 +2699,7 @@
         <translation>起始页面</translation>
     </message>
     <message numerus="yes">
-        <source>%n Page(s)</source>
+        <source>%n Pages</source>
         <translation>
             <numerusform>%n 个页面</numerusform>
         </translation>
@@ -2784,7 +2784,7 @@
         <translation>转换并删除 HTML</translation>
     </message>
     <message numerus="yes">
-        <source>&amp;Delete Crawl (%n page(s))</source>
+        <source>&amp;Delete Crawl (%n pages)</source>
         <translation>
             <numerusform>删除爬取(&amp;D)（%n 个页面）</numerusform>
         </translation>
@@ -2864,13 +2864,13 @@
         <translation>无法将 %1 移回原处</translation>
     </message>
     <message numerus="yes">
-        <source>Convert %Ln item(s) to Markdown and delete their saved HTML?</source>
+        <source>Convert %Ln items to Markdown and delete their saved HTML?</source>
         <translation>
             <numerusform>要将 %Ln 个条目转换为 Markdown 并删除其已保存的 HTML 吗？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
+        <source>Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted image files. This action cannot be undone.</source>
         <translation>
             <numerusform>要移除 %Ln 个条目中的图片吗？这将从保存的页面中移除所有图片，并删除提取出的图片文件。此操作无法撤销。</numerusform>
         </translation>
@@ -2974,10 +2974,6 @@
         <translation>资料库</translation>
     </message>
     <message>
-        <source>Archiv</source>
-        <translation>Archiv</translation>
-    </message>
-    <message>
         <source>Collections</source>
         <translation>合集</translation>
     </message>
@@ -3034,10 +3030,14 @@
         <translation>删除合集(&amp;D)</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n Item(s) &amp;&amp; Folder</source>
+        <source>Delete %n Items &amp;&amp; Folder</source>
         <translation>
             <numerusform>删除 %n 个条目及文件夹</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>归档</translation>
     </message>
 </context>
 <context>
@@ -3155,6 +3155,10 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Crawl Website (save linked pages for offline)</source>
+        <translation>爬取网站（保存链接的页面以供离线阅读）</translation>
     </message>
 </context>
 <context>
@@ -3411,6 +3415,14 @@
     <message>
         <source>Synced by %1: archives leave this computer and the database may get corrupted.</source>
         <translation>由 %1 同步：存档将离开这台计算机，数据库可能会损坏。</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
+        <translation>扩展的文件夹已打开：%1。在 Chromium 或 Chrome 中打开 chrome://extensions，开启开发者模式，然后用此文件夹选择“加载已解压的扩展程序”；在 Firefox 中打开 about:debugging 并加载其中的 manifest.json。</translation>
+    </message>
+    <message>
+        <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
+        <translation>无法打开扩展的文件夹。请在浏览器的扩展程序页面中加载 Pellorin 源代码中的 extension/browser 文件夹。</translation>
     </message>
 </context>
 <context>
@@ -3928,8 +3940,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>以逗号分隔</translation>
     </message>
     <message>
-        <source>URL length: %1/2000 characters</source>
-        <translation>网址长度：%1/2000 个字符</translation>
+        <source>URL length: %1/%2 characters</source>
+        <translation>网址长度：%1/%2 个字符</translation>
     </message>
     <message>
         <source>Paste URL from clipboard (%1)</source>
@@ -4104,25 +4116,25 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>刚刚</translation>
     </message>
     <message numerus="yes">
-        <source>%n minute(s) ago</source>
+        <source>%n minutes ago</source>
         <translation>
             <numerusform>%n 分钟前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n minute(s)</source>
+        <source>in %n minutes</source>
         <translation>
             <numerusform>%n 分钟后</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n hour(s) ago</source>
+        <source>%n hours ago</source>
         <translation>
             <numerusform>%n 小时前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n hour(s)</source>
+        <source>in %n hours</source>
         <translation>
             <numerusform>%n 小时后</numerusform>
         </translation>
@@ -4136,13 +4148,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>明天</translation>
     </message>
     <message numerus="yes">
-        <source>%n day(s) ago</source>
+        <source>%n days ago</source>
         <translation>
             <numerusform>%n 天前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n day(s)</source>
+        <source>in %n days</source>
         <translation>
             <numerusform>%n 天后</numerusform>
         </translation>
@@ -4156,13 +4168,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>下周</translation>
     </message>
     <message numerus="yes">
-        <source>%n week(s) ago</source>
+        <source>%n weeks ago</source>
         <translation>
             <numerusform>%n 周前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n week(s)</source>
+        <source>in %n weeks</source>
         <translation>
             <numerusform>%n 周后</numerusform>
         </translation>
@@ -4176,13 +4188,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>下个月</translation>
     </message>
     <message numerus="yes">
-        <source>%n month(s) ago</source>
+        <source>%n months ago</source>
         <translation>
             <numerusform>%n 个月前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n month(s)</source>
+        <source>in %n months</source>
         <translation>
             <numerusform>%n 个月后</numerusform>
         </translation>
@@ -4196,13 +4208,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>明年</translation>
     </message>
     <message numerus="yes">
-        <source>%n year(s) ago</source>
+        <source>%n years ago</source>
         <translation>
             <numerusform>%n 年前</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in %n year(s)</source>
+        <source>in %n years</source>
         <translation>
             <numerusform>%n 年后</numerusform>
         </translation>
@@ -4260,7 +4272,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>正在重建搜索索引：暂时无法完整搜索页面文本。</translation>
     </message>
     <message numerus="yes">
-        <source>Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.</source>
+        <source>Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.</source>
         <translation>
             <numerusform>正在重建搜索索引（第 %1 个条目，共 %Ln 个）：暂时无法搜索其余条目的页面文本。</numerusform>
         </translation>
@@ -4569,19 +4581,19 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>错误：%1</translation>
     </message>
     <message numerus="yes">
-        <source>The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
+        <source>The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace re-initializes the library from the backup.</source>
         <translation>
             <numerusform>此备份包含 %n 个条目。“合并”会保留所有内容，并导入缺少的或更新的条目。“替换”会用此备份重新初始化资料库。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Imported %n item(s).</source>
+        <source>Imported %n items.</source>
         <translation>
             <numerusform>已导入 %n 个条目。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n local item(s) were newer and kept.</source>
+        <source>%n local items were newer and kept.</source>
         <translation>
             <numerusform>%n 个本地条目较新，已保留。</numerusform>
         </translation>
@@ -4856,12 +4868,12 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>已启用</translation>
     </message>
     <message>
-        <source>No cloud backup manifest was found yet - restoring will use whatever the backup area contains.</source>
-        <translation>尚未找到云备份清单，恢复时将使用备份区域中现有的所有内容。</translation>
+        <source>The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.</source>
+        <translation>尚未找到同步文件夹中的备份清单，恢复时将使用备份区域中现有的所有内容。</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup?</source>
-        <translation>要从云备份恢复吗？</translation>
+        <source>Restore from Backup in the Sync Folder?</source>
+        <translation>要从同步文件夹中的备份恢复吗？</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -4872,8 +4884,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>当前无法恢复。</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup?</source>
-        <translation>要删除云备份吗？</translation>
+        <source>Delete Backup in the Sync Folder?</source>
+        <translation>要删除同步文件夹中的备份吗？</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps working in transfer mode.</source>
@@ -4884,16 +4896,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>删除</translation>
     </message>
     <message>
-        <source>Cloud backup deleted.</source>
-        <translation>云备份已删除。</translation>
+        <source>The backup in the sync folder was deleted.</source>
+        <translation>同步文件夹中的备份已删除。</translation>
     </message>
     <message>
         <source>Erase Sync Data?</source>
         <translation>要清除同步数据吗？</translation>
     </message>
     <message>
-        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
-        <translation>将从同步文件夹中移除所有同步数据，包括同步日志、设备登记表和任何云备份。其他设备会暂停同步，直到您在这些设备上重新连接。此设备上的资料库将被保留，并成为新的基准。</translation>
+        <source>Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. Other devices pause syncing until you reconnect them there. The library on this device is kept and becomes the new baseline.</source>
+        <translation>将从同步文件夹中移除所有同步数据，包括同步日志、设备登记表和任何同步文件夹中的备份。其他设备会暂停同步，直到您在这些设备上重新连接。此设备上的资料库将被保留，并成为新的基准。</translation>
     </message>
     <message>
         <source>Erase</source>
@@ -4984,16 +4996,16 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>另一台设备将暂停；此设备会重新上传完整备份</translation>
     </message>
     <message>
-        <source>Restore from Cloud Backup…</source>
-        <translation>从云备份恢复…</translation>
+        <source>Restore from Backup in the Sync Folder…</source>
+        <translation>从同步文件夹中的备份恢复…</translation>
     </message>
     <message>
         <source>Missing items are restored; newer local versions are kept</source>
         <translation>将恢复缺少的条目；较新的本地版本会被保留</translation>
     </message>
     <message>
-        <source>Delete Cloud Backup…</source>
-        <translation>删除云备份…</translation>
+        <source>Delete Backup in the Sync Folder…</source>
+        <translation>删除同步文件夹中的备份…</translation>
     </message>
     <message>
         <source>Removes the full library copy from the sync folder</source>
@@ -5004,8 +5016,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>同步文件夹还会额外保存资料库的完整副本，使新设备可以自行恢复所有内容。这会长期占用同步文件夹中的存储空间。备份始终仅由一台设备维护。</translation>
     </message>
     <message>
-        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing cloud backup stays until you delete it.</source>
-        <translation>同步文件夹仅保存临时传输数据，所有设备同步后这些数据会自动清除。现有的云备份会一直保留，直到您将其删除。</translation>
+        <source>The sync folder holds only temporary transfer data that clears itself once every device has synced. An existing backup in the sync folder stays until you delete it.</source>
+        <translation>同步文件夹仅保存临时传输数据，所有设备同步后这些数据会自动清除。现有的同步文件夹中的备份会一直保留，直到您将其删除。</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -5120,8 +5132,8 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>清除同步数据…</translation>
     </message>
     <message>
-        <source>Deletes the sync journal, device registry and cloud backup</source>
-        <translation>删除同步日志、设备登记表和云备份</translation>
+        <source>Deletes the sync journal, device registry and backup in the sync folder</source>
+        <translation>删除同步日志、设备登记表和同步文件夹中的备份</translation>
     </message>
     <message>
         <source>Erasing sync data…</source>
@@ -5136,9 +5148,9 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>彻底重新开始：移除本应用为同步而存储在同步文件夹中的所有内容。您的设备会保留各自的本地资料库；此设备将继续同步，并重新提供其资料库作为新的基准。</translation>
     </message>
     <message numerus="yes">
-        <source>The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.</source>
+        <source>The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.</source>
         <translation>
-            <numerusform>云备份中有 %n 个条目。将恢复缺少的条目；较新的本地版本会被保留。</numerusform>
+            <numerusform>同步文件夹中的备份中有 %n 个条目。将恢复缺少的条目；较新的本地版本会被保留。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5152,13 +5164,13 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>清除并重新开始…</translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current, %2 failed.</source>
+        <source>Restored %n items; %1 already current, %2 failed.</source>
         <translation>
             <numerusform>已恢复 %n 个条目；%1 个已是最新，%2 个失败。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Restored %n item(s); %1 already current.</source>
+        <source>Restored %n items; %1 already current.</source>
         <translation>
             <numerusform>已恢复 %n 个条目；%1 个已是最新。</numerusform>
         </translation>
@@ -5231,7 +5243,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>建议的标签</translation>
     </message>
     <message numerus="yes">
-        <source>%n tag(s)</source>
+        <source>%n tags</source>
         <translation>
             <numerusform>%n 个标签</numerusform>
         </translation>
@@ -5270,7 +5282,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>删除“%1”</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %Ln item(s)</source>
+        <source>Delete %Ln items</source>
         <translation>
             <numerusform>删除 %Ln 个条目</numerusform>
         </translation>
@@ -5284,7 +5296,7 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>从“%1”移动到“%2”</translation>
     </message>
     <message numerus="yes">
-        <source>Move %Ln item(s) to %1</source>
+        <source>Move %Ln items to %1</source>
         <translation>
             <numerusform>将 %Ln 个条目移动到“%1”</numerusform>
         </translation>

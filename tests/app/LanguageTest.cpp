@@ -108,14 +108,27 @@ TEST_F(Language, EveryLanguageFindsTheProgramsCatalogue)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << code << ": no catalogue found";
         const QString shown = PellorinCommands::tr("&Help");
         EXPECT_NE(shown, QStringLiteral("&Help")) << code;
-        if (help)
+        if (help) {
             EXPECT_EQ(QString(shown).remove(QLatin1Char('&')), QString::fromUtf8(help)) << code;
+        }
+        // A count takes the language's digits, as every other number does,
+        // whether its translation writes "%n" or "%Ln".
+        const QString fifteen = QLocale().toString(15);
+        for (const char *source : {"%n tags", "%Ln pages"}) {
+            const char *context = source[1] == 'n' ? "TagEditorView" : "CrawlGraphView";
+            const QString counted = QCoreApplication::translate(context, source, nullptr, 15);
+            EXPECT_TRUE(counted.contains(fifteen)) << code << " " << qPrintable(counted);
+            if (fifteen != QStringLiteral("15")) {
+                EXPECT_FALSE(counted.contains(QStringLiteral("15"))) << code << " " << qPrintable(counted);
+            }
+        }
     }
+    EXPECT_EQ(QLocale(QStringLiteral("ar")).toString(15), QStringLiteral("١٥"));
     settings.setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
     LocalizationManager english(settings);
     english.installTranslations();
-    EXPECT_EQ(QCoreApplication::translate("TagEditorView", "%n tag(s)", nullptr, 1), QStringLiteral("1 tag"));
-    EXPECT_EQ(QCoreApplication::translate("TagEditorView", "%n tag(s)", nullptr, 3), QStringLiteral("3 tags"));
+    EXPECT_EQ(QCoreApplication::translate("TagEditorView", "%n tags", nullptr, 1), QStringLiteral("1 tag"));
+    EXPECT_EQ(QCoreApplication::translate("TagEditorView", "%n tags", nullptr, 3), QStringLiteral("3 tags"));
     EXPECT_EQ(PellorinCommands::tr("&Help"), QStringLiteral("&Help"));
 }
 

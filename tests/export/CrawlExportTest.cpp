@@ -138,13 +138,13 @@ TEST(CrawlExportText, DurationsAndMessages)
         double seconds;
         const char *text;
     } durations[] = {
-        {0, "0 minute(s)"}, {59, "0 minute(s)"}, {60, "1 minute(s)"}, {500, "8 minute(s)"},
-        {3600, "1 hour(s)"}, {4020, "1 hour(s), 7 minute(s)"}, {7320, "2 hour(s), 2 minute(s)"},
+        {0, "0 minutes"}, {59, "0 minutes"}, {60, "1 minute"}, {500, "8 minutes"},
+        {3600, "1 hour"}, {4020, "1 hour, 7 minutes"}, {7320, "2 hours, 2 minutes"},
     };
     for (const auto &row : durations)
         EXPECT_EQ(CrawlExportService::hoursAndMinutes(row.seconds), QString::fromUtf8(row.text)) << row.seconds;
     EXPECT_EQ(CrawlExportService::largePDFConfirmationText(250),
-              QStringLiteral("This crawl has 250 page(s). Rendering a combined PDF could take about 8 minute(s). The estimate "
+              QStringLiteral("This crawl has 250 pages. Rendering a combined PDF could take about 8 minutes. The estimate "
                              "will be refined live once the export starts."));
 
     EXPECT_EQ(CrawlExportError(CrawlExportError::noSavedContent, QStringLiteral("A \"B\"")).message(),
@@ -327,7 +327,7 @@ TEST(CrawlExportFlow, LargePDFsAskFirstAndWARCsNever)
     dialogs->confirm = false;
     runToEnd(coordinator.exportCrawl(CrawlExportFormat::pdf, QStringLiteral("two hundred"), QStringLiteral("Docs"), &context));
     ASSERT_EQ(dialogs->events.size(), 1);
-    EXPECT_TRUE(dialogs->events.first().startsWith(QStringLiteral("confirm: This crawl has 201 page(s).")));
+    EXPECT_TRUE(dialogs->events.first().startsWith(QStringLiteral("confirm: This crawl has 201 pages.")));
     EXPECT_FALSE(dialogs->showing);
 
     dialogs->events.clear();

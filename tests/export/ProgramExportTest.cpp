@@ -209,7 +209,7 @@ TEST_F(ProgramExport, WholeCrawlFromTheMenuWithItsProgressWindow)
     auto *panel = window->findChild<CrawlExportProgressPanel *>();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->headline(), QStringLiteral("Combined WARC Export Finished"));
-    EXPECT_EQ(panel->detail(), QStringLiteral("All 2 page(s) were exported."));
+    EXPECT_EQ(panel->detail(), QStringLiteral("All 2 pages were exported."));
     auto *done = window->findChild<QPushButton *>(QStringLiteral("doneExport"));
     ASSERT_TRUE(done && done->isVisible());
     done->click();
@@ -228,7 +228,7 @@ TEST(CrawlExportProgressPanel, CancelAsksTheServiceOnceAndTheOutcomeFollows)
     service.beginExport(4);
     service.recordPageProcessed();
     EXPECT_EQ(panel.headline(), QStringLiteral("Exporting Combined PDF…"));
-    EXPECT_EQ(panel.detail(), QStringLiteral("1 of 4 page(s)"));
+    EXPECT_EQ(panel.detail(), QStringLiteral("1 of 4 pages"));
     auto *cancel = panel.findChild<QPushButton *>(QStringLiteral("cancelExport"));
     ASSERT_TRUE(cancel);
     cancel->click();

@@ -127,13 +127,13 @@ TEST(DeviceIdentity, EveryPathOfLoadingOrCreating)
         { "found in the secret service", [](Identity &s) { s.primary.item = Item{ oldID, thisMachine }; },
             Expect::oldID, {}, true, std::nullopt },
         { "migration from the file", legacyHolds, Expect::oldID,
-            { "DeviceIdentity: migrated legacy identity → data protection keychain" }, true, false },
+            { "DeviceIdentity: moved the identity from its file into the secret service" }, true, false },
         { "migration whose removal fails",
             [&](Identity &s) {
                 legacyHolds(s);
                 s.legacy.removeStatus = 13;
             },
-            Expect::oldID, { "⚠️ DeviceIdentity: legacy identity migrated but not deleted (13)", "migrated legacy" },
+            Expect::oldID, { "⚠️ DeviceIdentity: identity moved into the secret service but its file not deleted (13)", "moved the identity" },
             true, true },
         { "migration meets another identifier",
             [&](Identity &s) {
@@ -146,47 +146,47 @@ TEST(DeviceIdentity, EveryPathOfLoadingOrCreating)
                 legacyHolds(s);
                 s.primary.addStatus = KeychainStatus::missingEntitlement;
             },
-            Expect::oldID, { "⚠️ DeviceIdentity: no application identifier — keeping the legacy keychain identity" },
+            Expect::oldID, { "⚠️ DeviceIdentity: the secret service cannot store the identity — keeping it in its file" },
             std::nullopt, true, true },
         { "migration whose store fails",
             [&](Identity &s) {
                 legacyHolds(s);
                 s.primary.addStatus = -5;
             },
-            Expect::none, { "⚠️ DeviceIdentity: Keychain store failed (-5) — sync stays paused" }, std::nullopt,
+            Expect::none, { "⚠️ DeviceIdentity: storing the identity failed (-5) — sync stays paused" }, std::nullopt,
             true },
         { "no secret service: the file",
             [](Identity &s) { s.primary.readAnswer = KeychainReadResult::missingEntitlement(); }, Expect::newID,
-            { "⚠️ DeviceIdentity: no application identifier — using the legacy keychain" }, std::nullopt,
+            { "⚠️ DeviceIdentity: the secret service cannot store the identity — using the identity file" }, std::nullopt,
             std::nullopt, true },
         { "no secret service when storing: the file",
             [](Identity &s) { s.primary.addStatus = KeychainStatus::missingEntitlement; }, Expect::newID,
-            { "using the legacy keychain" }, std::nullopt, std::nullopt, true },
+            { "using the identity file" }, std::nullopt, std::nullopt, true },
         { "secret service locked",
             [](Identity &s) { s.primary.readAnswer = KeychainReadResult::failed(KeychainStatus::locked); },
-            Expect::none, { "⚠️ DeviceIdentity: Keychain unavailable (-25308) — sync stays paused" } },
+            Expect::none, { "⚠️ DeviceIdentity: secret service unavailable (-25308) — sync stays paused" } },
         { "empty value", [](Identity &s) { s.primary.item = Item{ QString(), thisMachine }; }, Expect::none,
-            { "Keychain unavailable (-26275)" } },
+            { "secret service unavailable (-26275)" } },
         { "two creators: the first one's identifier wins",
             [](Identity &s) { s.primary.raceWinner = Item{ winnerID, thisMachine }; }, Expect::winnerID, {}, true },
         { "two creators, and the winner cannot be read",
             [](Identity &s) {
                 s.primary.addStatus = KeychainStatus::duplicateItem;
             },
-            Expect::none, { "⚠️ DeviceIdentity: Keychain store raced and re-read failed — sync stays paused" } },
+            Expect::none, { "⚠️ DeviceIdentity: storing the identity raced and re-reading it failed — sync stays paused" } },
         { "file present but unreadable",
             [](Identity &s) { s.legacy.readAnswer = KeychainReadResult::failed(13); }, Expect::none,
-            { "⚠️ DeviceIdentity: legacy identity present but not readable (13) — sync stays paused until access is "
+            { "⚠️ DeviceIdentity: identity file present but not readable (13) — sync stays paused until access is "
               "granted" } },
         { "file refused",
             [](Identity &s) { s.legacy.readAnswer = KeychainReadResult::missingEntitlement(); }, Expect::none,
-            { "⚠️ DeviceIdentity: legacy keychain refused (-34018) — sync stays paused" } },
+            { "⚠️ DeviceIdentity: identity file refused (-34018) — sync stays paused" } },
         { "file only, and the file cannot be created",
             [](Identity &s) {
                 s.primary.readAnswer = KeychainReadResult::missingEntitlement();
                 s.legacy.addStatus = KeychainStatus::missingEntitlement;
             },
-            Expect::none, { "using the legacy keychain", "⚠️ DeviceIdentity: Keychain store failed (-34018)" },
+            Expect::none, { "using the identity file", "⚠️ DeviceIdentity: storing the identity failed (-34018)" },
             std::nullopt, std::nullopt, true },
         { "made on another machine",
             [](Identity &s) { s.primary.item = Item{ oldID, QStringLiteral("bb") }; }, Expect::newID,
@@ -196,7 +196,7 @@ TEST(DeviceIdentity, EveryPathOfLoadingOrCreating)
                 s.primary.item = Item{ oldID, QStringLiteral("bb") };
                 s.primary.removeStatus = KeychainStatus::locked;
             },
-            Expect::none, { "made on another machine", "Keychain unavailable (-25308)" } },
+            Expect::none, { "made on another machine", "secret service unavailable (-25308)" } },
         { "stored without a binding", [](Identity &s) { s.primary.item = Item{ oldID, QString() }; },
             Expect::oldID, {} },
         { "this machine has no machine-id",
@@ -421,7 +421,7 @@ TEST(DeviceIdentity, WithoutASessionBusTheFileKeepsTheIdentity)
     const std::optional<QString> got = identity.identity();
     const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(got.has_value());
-    EXPECT_NE(log.find("using the legacy keychain"), std::string::npos) << log;
+    EXPECT_NE(log.find("using the identity file"), std::string::npos) << log;
     EXPECT_EQ(FileIdentityBackend(file).read().identifier, *got);
 
     qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,10 @@ int main(int argc, char **argv)
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName(QStringLiteral("Pellorin"));
     TestApplication::setApplicationName(QStringLiteral("Pellorin"));
+
+    QTranslator english;
+    if (english.load(QStringLiteral(PELLORIN_ENGLISH_CATALOGUE)))
+        TestApplication::installTranslator(&english);
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -7,7 +7,7 @@ QString CollectionError::message() const
 {
     switch (m_kind) {
     case Kind::collectionNotEmpty:
-        return QCoreApplication::translate("CollectionError", "Collection contains %Ln item(s) and cannot be deleted", nullptr,
+        return QCoreApplication::translate("CollectionError", "Collection contains %Ln items and cannot be deleted", nullptr,
                                            int(m_itemCount));
     case Kind::noLibrary:
         return QCoreApplication::translate("CollectionError", "No library is currently loaded");

@@ -73,14 +73,14 @@ QString UndoableAction::name() const
         return QCoreApplication::translate("UndoableAction", "Delete \"%1\"")
             .arg(snapshots.isEmpty() ? QString() : snapshots.first().item.title);
     case Kind::deleteItems:
-        return QCoreApplication::translate("UndoableAction", "Delete %Ln item(s)", nullptr, int(snapshots.size()));
+        return QCoreApplication::translate("UndoableAction", "Delete %Ln items", nullptr, int(snapshots.size()));
     case Kind::moveItems:
         if (moves.isEmpty())
             return QCoreApplication::translate("UndoableAction", "Move");
         if (moves.size() == 1)
             return QCoreApplication::translate("UndoableAction", "Move from %1 to %2")
                 .arg(lastComponent(moves.first().fromFolder), lastComponent(moves.first().toFolder));
-        return QCoreApplication::translate("UndoableAction", "Move %Ln item(s) to %1", nullptr, int(moves.size()))
+        return QCoreApplication::translate("UndoableAction", "Move %Ln items to %1", nullptr, int(moves.size()))
             .arg(lastComponent(moves.first().toFolder));
     case Kind::addToCollection:
         return QCoreApplication::translate("UndoableAction", "Add to %1").arg(lastComponent(collectionPath));

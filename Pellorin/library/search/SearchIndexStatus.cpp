@@ -34,7 +34,7 @@ QString SearchIndexStatus::notice() const
     if (now.total == 0)
         return tr("Rebuilding the search index: page text is not searched in full yet.");
     const QLocale locale;
-    return tr("Rebuilding the search index (%1 of %Ln item(s)): page text of the rest is not searched yet.", nullptr,
+    return tr("Rebuilding the search index (%1 of %Ln items): page text of the rest is not searched yet.", nullptr,
               now.total)
         .arg(locale.toString(now.indexed));
 }

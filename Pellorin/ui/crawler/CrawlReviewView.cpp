@@ -289,7 +289,7 @@ void CrawlReviewView::refreshChecks()
 void CrawlReviewView::refreshFiltered()
 {
     const QList<DiscoveredPage> pages = filteredPages();
-    m_matches->setText(tr("%n match(es)", nullptr, int(pages.size())));
+    m_matches->setText(tr("%n matches", nullptr, int(pages.size())));
     if (pages.isEmpty()) {
         m_pages->setCurrentWidget(m_noMatch);
         return;

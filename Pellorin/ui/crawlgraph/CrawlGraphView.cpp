@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPropertyAnimation>
@@ -239,8 +240,8 @@ QString CrawlGraphView::countText() const
 {
     if (!m_model)
         return {};
-    return tr("%1 · %2").arg(tr("%Ln page(s)", nullptr, int(m_model->nodes.size())),
-                             tr("%Ln link(s)", nullptr, int(m_model->edges.size())));
+    return tr("%1 · %2").arg(tr("%Ln pages", nullptr, int(m_model->nodes.size())),
+                             tr("%Ln links", nullptr, int(m_model->edges.size())));
 }
 
 bool CrawlGraphView::crawlWarningShown() const
@@ -430,7 +431,7 @@ void CrawlGraphView::handCanvasInputs()
 void CrawlGraphView::setScanProgress(int done, int total)
 {
     m_scanProgress = std::pair{done, total};
-    m_loadingText->setText(tr("Analyzing pages… %1/%2").arg(done).arg(total));
+    m_loadingText->setText(tr("Analyzing pages… %1/%2").arg(QLocale().toString(done), QLocale().toString(total)));
     emit scanProgressChanged(done, total);
 }
 

@@ -89,7 +89,7 @@ void CrawlExportProgressPanel::refresh()
     if (running) {
         m_headline->setText(tr("Exporting %1…").arg(kind));
         if (m_cancel->isEnabled()) {
-            QString text = tr("%1 of %Ln page(s)", nullptr, s.totalPages()).arg(QLocale().toString(s.pagesProcessed()));
+            QString text = tr("%1 of %Ln pages", nullptr, s.totalPages()).arg(QLocale().toString(s.pagesProcessed()));
             if (const auto left = s.estimatedSecondsRemaining()) {
                 text += QStringLiteral(" · ")
                         + (*left < 60 ? tr("less than a minute left")
@@ -103,8 +103,8 @@ void CrawlExportProgressPanel::refresh()
     } else {
         m_headline->setText(tr("%1 Export Finished").arg(kind));
         const int failed = int(s.failedTitles().size());
-        m_detail->setText(failed == 0 ? tr("All %Ln page(s) were exported.", nullptr, s.totalPages())
-                                      : tr("%1 of %Ln page(s) could not be exported:", nullptr, s.totalPages())
+        m_detail->setText(failed == 0 ? tr("All %Ln pages were exported.", nullptr, s.totalPages())
+                                      : tr("%1 of %Ln pages could not be exported:", nullptr, s.totalPages())
                                               .arg(QLocale().toString(failed)));
     }
     m_cancel->setEnabled(running && !s.isCancelled());

@@ -7,6 +7,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPropertyAnimation>
 
 namespace {
@@ -95,7 +96,7 @@ OverflowIndicatorView::OverflowIndicatorView(qint64 count, std::function<void()>
 {
     setObjectName(QStringLiteral("tagOverflow"));
     setAttribute(Qt::WA_Hover);
-    setText(tr("... (+%1)").arg(count));
+    setText(tr("... (+%1)").arg(QLocale().toString(count)));
     setToolTip(tr("Click to edit tags"));
     setFont(captionFont(*this));
     setStyleSheet(QStringLiteral("QToolButton { ") + chipStyle(QStringLiteral("#666666")) + QStringLiteral(" border: none; }"));

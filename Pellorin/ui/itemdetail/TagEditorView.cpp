@@ -283,7 +283,7 @@ void TagEditorView::rebuildCurrent()
     m_count->setVisible(!none);
     // The number agrees with its noun; languages with more forms translate the numerus entry.
     const int count = int(m_currentTags.size());
-    m_count->setText(tr("%n tag(s)", nullptr, count));
+    m_count->setText(tr("%n tags", nullptr, count));
     updateSuggestionStates();
 }
 

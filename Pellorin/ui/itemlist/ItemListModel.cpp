@@ -77,7 +77,7 @@ QString ItemListModel::headerText(int row) const
 {
     const Slot &slot = m_slots.at(row);
     if (slot.kind == RowKind::header)
-        return slot.index == -1 ? tr("Start Page") : tr("%n Page(s)", nullptr, int(m_displayed.size()));
+        return slot.index == -1 ? tr("Start Page") : tr("%n Pages", nullptr, int(m_displayed.size()));
     if (slot.kind == RowKind::showMore)
         return tr("Show More (%n remaining)", nullptr, int(remainingCount()));
     return {};

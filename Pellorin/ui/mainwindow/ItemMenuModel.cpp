@@ -60,5 +60,5 @@ QList<CrawlMenuEntry> crawlMenuEntries(const CrawlGroupInfo &group, bool hasMove
 
 QString deleteCrawlTitle(const CrawlGroupInfo &group)
 {
-    return QCoreApplication::translate("ItemListView", "&Delete Crawl (%n page(s))", nullptr, int(group.pageCount));
+    return QCoreApplication::translate("ItemListView", "&Delete Crawl (%n pages)", nullptr, int(group.pageCount));
 }

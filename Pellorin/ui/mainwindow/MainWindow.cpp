@@ -130,6 +130,7 @@ void MainWindow::buildToolbar(PellorinApp &)
         for (const int size : {14, 18})
             spider.addPixmap(CrawlerIconView::templateImage(size, palette().color(QPalette::WindowText)));
         crawler->setIcon(spider);
+        crawler->setToolTip(tr("Crawl Website (save linked pages for offline)"));
         auto *button = new QToolButton(m_toolbar);
         button->setObjectName(QStringLiteral("toolbarCrawler"));
         button->setIconSize(QSize(18, 18));

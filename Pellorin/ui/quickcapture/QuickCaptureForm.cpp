@@ -20,6 +20,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -205,7 +206,7 @@ void QuickCaptureForm::showAddressState(bool isValidURL)
     const QString text = m_urlField->text();
     const int count = QuickCaptureRequestBuilder::characterCount(text);
     m_lengthNote->setVisible(count > 1500);
-    m_lengthNote->setText(tr("URL length: %1/2000 characters").arg(count));
+    m_lengthNote->setText(tr("URL length: %1/%2 characters").arg(QLocale().toString(count), QLocale().toString(2000)));
     m_lengthNote->setProperty("severity", count > 1800 ? QStringLiteral("red") : QStringLiteral("orange"));
     m_lengthNote->setStyleSheet(count > 1800 ? QStringLiteral("color: #d70015;") : QStringLiteral("color: #c76b00;"));
     m_pasteButton->setEnabled(count <= 1900);

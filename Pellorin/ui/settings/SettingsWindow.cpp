@@ -35,16 +35,16 @@ SettingsWindow::SettingsWindow(AppState &appState, DebugLogger &debugLog, Servic
     m_tabs->setFixedSize(tabWidth, standardHeight);
     layout->addWidget(m_tabs);
 
-    m_tabs->addTab(new AppearanceSettingsView(Settings::shared()), QIcon::fromTheme(QStringLiteral("preferences-desktop-theme")),
+    m_tabs->addTab(new AppearanceSettingsView(Settings::shared()), AppIcons::icon(QStringLiteral("color")),
                    tr("Appearance"));
-    m_tabs->addTab(new CaptureSettingsView(Settings::shared()), QIcon::fromTheme(QStringLiteral("list-add")), tr("Capture"));
+    m_tabs->addTab(new CaptureSettingsView(Settings::shared()), AppIcons::icon(QStringLiteral("quick-capture")), tr("Capture"));
     m_tabs->addTab(new StorageSettingsView(appState, std::move(services.storage)),
-                   QIcon::fromTheme(QStringLiteral("drive-harddisk")), tr("Storage"));
+                   AppIcons::icon(QStringLiteral("drive")), tr("Storage"));
     m_tabs->addTab(new SyncSettingsView(SyncManager::shared(), services.sync ? std::move(*services.sync) : SyncSettingsView::Services::standard()), AppIcons::icon(QStringLiteral("sync")),
                    tr("Sync"));
     m_advanced = new AdvancedSettingsView(debugLog, Settings::shared(), LocalizationManager::shared(),
                                           std::move(services.extension), std::move(services.advanced));
-    m_tabs->addTab(m_advanced, QIcon::fromTheme(QStringLiteral("configure")), tr("Advanced"));
+    m_tabs->addTab(m_advanced, AppIcons::icon(QStringLiteral("settings")), tr("Advanced"));
     m_tabs->setCurrentIndex(0);
 
     m_heightAnimation = new QVariantAnimation(this);

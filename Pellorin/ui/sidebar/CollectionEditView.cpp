@@ -245,12 +245,8 @@ void CollectionEditView::updateState()
     const bool expanded = isIconSelectorExpanded();
     m_iconDisclosure->setIcon(SidebarIcons::icon(expanded ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right")));
     m_grid->setVisible(expanded);
-    for (QToolButton *cell : m_cells) {
-        const bool selected = cell->objectName() == m_selectedIcon;
-        cell->setProperty("selected", selected);
-        cell->setStyleSheet(selected ? QStringLiteral("QToolButton { background: palette(highlight); border-radius: 4px; }")
-                                     : QStringLiteral("QToolButton { background: rgb(51, 51, 51); border-radius: 4px; }"));
-    }
+    for (QToolButton *cell : m_cells)
+        SidebarSheetParts::showIconCell(cell, cell->objectName() == m_selectedIcon);
     m_errorRow->setVisible(m_renameError.has_value());
     if (m_renameError)
         m_errorText->setText(tr("Error: %1").arg(*m_renameError));

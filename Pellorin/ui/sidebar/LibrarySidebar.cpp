@@ -820,7 +820,7 @@ LibrarySidebar::DeleteConfirmation LibrarySidebar::deleteConfirmation(const QStr
     if (itemCount == 0)
         texts.destructiveTitle = tr("Delete Folder");
     else
-        texts.destructiveTitle = tr("Delete %n Item(s) && Folder", nullptr, itemCount);
+        texts.destructiveTitle = tr("Delete %n Items && Folder", nullptr, itemCount);
     texts.offersMove = itemCount >= 1;
     return texts;
 }

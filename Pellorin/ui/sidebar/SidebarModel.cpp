@@ -23,7 +23,7 @@ QString SidebarModel::sectionTitle(Section section)
     case Section::library:
         return QCoreApplication::translate("LibrarySidebar", "Library");
     case Section::archiv:
-        return QCoreApplication::translate("LibrarySidebar", "Archiv");
+        return QCoreApplication::translate("LibrarySidebar", "Archive");
     case Section::collections:
         return QCoreApplication::translate("LibrarySidebar", "Collections");
     }

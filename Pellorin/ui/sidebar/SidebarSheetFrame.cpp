@@ -119,9 +119,7 @@ QScrollArea *iconGrid(const QStringList &icons, QWidget *parent, const std::func
     for (int i = 0; i < icons.size(); ++i) {
         auto *cell = new QToolButton(content);
         cell->setObjectName(icons[i]);
-        cell->setToolTip(icons[i]);
-        cell->setIcon(SidebarIcons::icon(icons[i]));
-        cell->setIconSize(QSize(13, 13));
+        cell->setIconSize(QSize(14, 14));
         cell->setFixedSize(26, 26);
         cell->setAutoRaise(true);
         QObject::connect(cell, &QToolButton::clicked, parent, [pick, name = icons[i]] { pick(name); });
@@ -130,6 +128,19 @@ QScrollArea *iconGrid(const QStringList &icons, QWidget *parent, const std::func
     }
     area->setWidget(content);
     return area;
+}
+
+void showIconCell(QToolButton *cell, bool selected)
+{
+    // The glyph is drawn once in the colour its tile needs: a tool button
+    // would paint it in the window's text colour on either tile.
+    const QIcon glyph = SidebarIcons::icon(cell->objectName());
+    const QSize size = cell->iconSize();
+    cell->setIcon(QIcon(glyph.pixmap(size, cell->devicePixelRatioF(), selected ? QIcon::Selected : QIcon::Normal)));
+    cell->setProperty("selected", selected);
+    cell->setStyleSheet(selected ? QStringLiteral("QToolButton { background: palette(highlight); border-radius: 4px; }")
+                                 : QStringLiteral("QToolButton { background: palette(base); border: 1px solid palette(mid);"
+                                                  " border-radius: 4px; }"));
 }
 
 } // namespace SidebarSheetParts

@@ -41,4 +41,8 @@ QPushButton *disclosureRow(const QString &label, QWidget *parent);
 QScrollArea *iconGrid(const QStringList &icons, QWidget *parent, const std::function<void(const QString &)> &pick,
                       QList<QToolButton *> &cells);
 
+// Shows a grid cell as chosen or not: the glyph in the palette's text colour on
+// a tile that contrasts with it, the chosen one in the selection colours.
+void showIconCell(QToolButton *cell, bool selected);
+
 } // namespace SidebarSheetParts

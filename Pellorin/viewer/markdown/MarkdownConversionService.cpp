@@ -54,10 +54,35 @@ QString MarkdownConversionService::conversionScript()
   service.remove(['script', 'style', 'noscript']);
   service.addRule('dropDataUriImages', {
     filter: function (node) {
-      return node.nodeName === 'IMG' && (node.getAttribute('src') || '').toLowerCase().indexOf('data:') === 0;
+      return node.nodeName === 'IMG' && isUnplaceableImage(node);
     },
     replacement: function () { return ''; }
   });
+  // A permalink ("¶" or "§" after a heading or definition, "#" inside a
+  // heading) would follow every heading as a link to itself.
+  function isPermalink(node) {
+    if (node.nodeName !== 'A' || (node.getAttribute('href') || '').charAt(0) !== '#') return false;
+    var text = (node.textContent || '').trim();
+    if (/^[\u00b6\u00a7\u204b]$/.test(text)) return true;
+    return (text === '' || text === '#') && node.closest('h1, h2, h3, h4, h5, h6') !== null;
+  }
+  // Images the Markdown cannot hold: embedded data, or no address at all.
+  function isUnplaceableImage(node) {
+    var src = (node.getAttribute('src') || '').trim();
+    return src === '' || src.toLowerCase().indexOf('data:') === 0;
+  }
+  // A link left with nothing to show once its images are dropped would
+  // come out as an empty "[](#target)".
+  function isEmptyLink(node) {
+    if (node.nodeName !== 'A' || (node.textContent || '').trim() !== '') return false;
+    var images = node.querySelectorAll('img');
+    for (var i = 0; i < images.length; i++) {
+      if (!isUnplaceableImage(images[i])) return false;
+    }
+    return true;
+  }
+  service.addRule('dropPermalinks', { filter: isPermalink, replacement: function () { return ''; } });
+  service.addRule('dropEmptyLinks', { filter: isEmptyLink, replacement: function () { return ''; } });
   // The body itself rather than its markup: the same content, without
   // writing megabytes out as text and parsing them again.
   return service.turndown(document.body || document.documentElement);

@@ -479,7 +479,7 @@ QString markdownConversionConfirmation(const Items &items)
     if (live.size() == 1)
         sentences << Texts::tr("Convert “%1” to Markdown and delete its saved HTML?").arg(live.first()->title());
     else
-        sentences << Texts::tr("Convert %Ln item(s) to Markdown and delete their saved HTML?", nullptr, int(live.size()));
+        sentences << Texts::tr("Convert %Ln items to Markdown and delete their saved HTML?", nullptr, int(live.size()));
     sentences << Texts::tr("Only the article text and its images are kept.");
     if (std::any_of(live.begin(), live.end(), [](const auto &item) { return item->crawlSessionID().has_value(); }))
         sentences << Texts::tr("Some of these pages belong to a crawl: other pages of the crawl will no longer link to them offline, "
@@ -493,7 +493,7 @@ QString removeImagesConfirmation(const Items &items)
     const auto live = std::count_if(items.begin(), items.end(), [](const auto &item) { return item && isLive(*item); });
     if (live < 2)
         return Texts::tr("This removes all images from the saved page and deletes the extracted image files. This action cannot be undone.");
-    return Texts::tr("Remove images from %Ln item(s)? This removes all images from the saved pages and deletes the extracted "
+    return Texts::tr("Remove images from %Ln items? This removes all images from the saved pages and deletes the extracted "
                      "image files. This action cannot be undone.",
                      nullptr, int(live));
 }

@@ -136,7 +136,7 @@ TEST(CollectionTree, CreateDeleteAndIcon)
         ASSERT_TRUE(library.collections.addItem(uuid, child->path));
     auto refused = library.collections.deleteCollection(child->path);
     EXPECT_EQ(errorKind(refused), Kind::collectionNotEmpty);
-    EXPECT_EQ(refused.error().message(), QStringLiteral("Collection contains 3 item(s) and cannot be deleted"));
+    EXPECT_EQ(refused.error().message(), QStringLiteral("Collection contains 3 items and cannot be deleted"));
     // With the store, members whose items are gone are dropped; uuidA still exists.
     EXPECT_EQ(errorKind(library.collections.deleteCollection(child->path, &library.context())),
               Kind::collectionNotEmpty);

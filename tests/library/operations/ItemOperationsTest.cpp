@@ -212,7 +212,7 @@ TEST(ItemOperations, DeleteTwoThenUndoRedoUndo)
     EXPECT_FALSE(QFileInfo::exists(folderB));
     EXPECT_TRUE(library.members(reading).isEmpty());
     EXPECT_EQ(library.notifications.take(), QStringList{QStringLiteral("ItemsDeletedLocally:%1,%2").arg(uuidB, uuidA)});
-    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Delete 2 item(s)"));
+    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Delete 2 items"));
     ASSERT_EQ(library.stack().undoStack().last().snapshots.size(), 2);
     EXPECT_EQ(library.stack().undoStack().last().snapshots.first().item.uuid, uuidB); // selection order
     EXPECT_EQ(library.recorder.deletions, (QStringList{uuidB, uuidA}));
@@ -245,7 +245,7 @@ TEST(ItemOperations, DeleteTwoThenUndoRedoUndo)
     ASSERT_TRUE(library.stack().undo(library.context()));
     expectRestored();
     EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Add to Reading")); // from the set-up
-    EXPECT_EQ(library.stack().redoActionName(), QStringLiteral("Delete 2 item(s)"));
+    EXPECT_EQ(library.stack().redoActionName(), QStringLiteral("Delete 2 items"));
     EXPECT_TRUE(library.notifications.take().isEmpty()); // the views learn of restores from the store
 
     ASSERT_TRUE(library.stack().redo(library.context()));
@@ -254,7 +254,7 @@ TEST(ItemOperations, DeleteTwoThenUndoRedoUndo)
     EXPECT_TRUE(library.members(reading).isEmpty());
     EXPECT_EQ(library.notifications.take(), (QStringList{QStringLiteral("ItemsDeletedLocally:") + uuidB,
                                                          QStringLiteral("ItemsDeletedLocally:") + uuidA}));
-    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Delete 2 item(s)"));
+    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Delete 2 items"));
     EXPECT_FALSE(library.stack().redoActionName());
 
     ASSERT_TRUE(library.stack().undo(library.context()));
@@ -384,7 +384,7 @@ TEST(ItemOperations, UndoingAMoveGoesOnPastAFailedItem)
     auto c = library.addItem(uuidC, QStringLiteral("Gamma"));
     const QString nameB = QFileInfo(*library.layout.itemDirectory(*b)).fileName();
     ASSERT_TRUE(library.service->moveItems({a, b, c}, QStringLiteral("Work"), *library.container));
-    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Move 3 item(s) to Work"));
+    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Move 3 items to Work"));
     library.notifications.take();
 
     // Something took B's old place: B cannot go back, A and C still do.
@@ -400,7 +400,7 @@ TEST(ItemOperations, UndoingAMoveGoesOnPastAFailedItem)
     EXPECT_EQ(library.notifications.take(),
               (QStringList{QStringLiteral("RefreshItemList"), QStringLiteral("RefreshArchivFolders")}));
     // The action stays to be tried again.
-    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Move 3 item(s) to Work"));
+    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Move 3 items to Work"));
     EXPECT_TRUE(library.stack().redoStack().isEmpty());
 }
 
@@ -413,7 +413,7 @@ TEST(ItemOperations, MovesIntoFoldersAndTheirNames)
 
     // Relative destinations are Archiv folders; so is one naming both trees.
     ASSERT_TRUE(library.service->moveItems({a, b}, QStringLiteral("Work/Clients"), *library.container));
-    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Move 2 item(s) to Clients"));
+    EXPECT_EQ(library.stack().undoActionName(), QStringLiteral("Move 2 items to Clients"));
     EXPECT_EQ(library.folderUuids(QStringLiteral("Work/Clients")), (QStringList{uuidA, uuidB}));
     library.notifications.take();
 
@@ -566,14 +566,14 @@ TEST(ItemOperations, TheStackKeepsTheNewestFiftyAndNamesEachAction)
     };
     const Case cases[] = {
         {UndoableAction::deleteItem(report), QStringLiteral("Delete \"Report\"")},
-        {UndoableAction::deleteItems({report}), QStringLiteral("Delete 1 item(s)")},
-        {UndoableAction::deleteItems({}), QStringLiteral("Delete 0 item(s)")},
+        {UndoableAction::deleteItems({report}), QStringLiteral("Delete 1 item")},
+        {UndoableAction::deleteItems({}), QStringLiteral("Delete 0 items")},
         {UndoableAction::moveItems({}), QStringLiteral("Move")},
         {UndoableAction::moveItems({{uuidA, QStringLiteral("Inbox"), QStringLiteral("Work/Clients")}}),
          QStringLiteral("Move from Inbox to Clients")},
         {UndoableAction::moveItems({{uuidA, QStringLiteral("Inbox"), QStringLiteral("Work/Clients")},
                                     {uuidB, QStringLiteral("Work"), QStringLiteral("Other")}}),
-         QStringLiteral("Move 2 item(s) to Clients")},
+         QStringLiteral("Move 2 items to Clients")},
         {UndoableAction::addToCollection(uuidA, library.root + QStringLiteral("/Collections/Work/Reading")),
          QStringLiteral("Add to Reading")},
         {UndoableAction::updateItem(uuidA, {{}, {{QStringLiteral("title"), QStringLiteral("x")}}}),

@@ -127,7 +127,7 @@ TEST_F(CrawlGraphViewTest, ProgressCountsEveryTwentiethPageAndTheLast)
         ASSERT_TRUE(loaded(*view));
         EXPECT_EQ(seen, expected);
         EXPECT_EQ(view->state(), CrawlGraphView::State::shown);
-        EXPECT_EQ(view->countText(), QStringLiteral("%1 page(s) · %2 link(s)").arg(count).arg(count - 1));
+        EXPECT_EQ(view->countText(), QStringLiteral("%1 pages · %2 links").arg(count).arg(count - 1));
         ASSERT_TRUE(view->simulation());
         EXPECT_TRUE(view->simulation()->isRunning());
     }
@@ -139,14 +139,14 @@ TEST_F(CrawlGraphViewTest, NavigationSwitchChangesTheLinksInPlace)
     ASSERT_TRUE(loaded(*view));
     ASSERT_EQ(view->state(), CrawlGraphView::State::shown);
     // 19 next-links and 18 more into page 0 (page 1's is the same pair); the filter drops those 18.
-    EXPECT_EQ(view->countText(), QStringLiteral("20 page(s) · 19 link(s)"));
+    EXPECT_EQ(view->countText(), QStringLiteral("20 pages · 19 links"));
     EXPECT_EQ(view->baseModel()->edges.size(), 19 + 18);
     const auto simulation = view->simulation();
     CrawlGraphCanvas *canvas = view->canvas();
     EXPECT_EQ(view->currentIndex(), 2);
 
     Settings::shared().set(CrawlGraphSettings::hideNavLinks, false);
-    EXPECT_EQ(view->countText(), QStringLiteral("20 page(s) · 37 link(s)"));
+    EXPECT_EQ(view->countText(), QStringLiteral("20 pages · 37 links"));
     EXPECT_EQ(view->simulation(), simulation); // no reload, no new layout
     EXPECT_EQ(view->canvas(), canvas);
     EXPECT_EQ(canvas->inputs().model.edges.size(), 37);
@@ -156,7 +156,7 @@ TEST_F(CrawlGraphViewTest, NavigationSwitchChangesTheLinksInPlace)
     EXPECT_EQ(view->currentIndex(), 2);
 
     Settings::shared().set(CrawlGraphSettings::hideNavLinks, true);
-    EXPECT_EQ(view->countText(), QStringLiteral("20 page(s) · 19 link(s)"));
+    EXPECT_EQ(view->countText(), QStringLiteral("20 pages · 19 links"));
     EXPECT_EQ(*view->model(), *view->filteredModel());
     EXPECT_EQ(simulation->edges().size(), 19u);
 

@@ -128,14 +128,14 @@ TEST(TagEditor, EditsAWorkingCopyAndSavesItWhole)
     editor.show();
     EXPECT_EQ(editor.size(), QSize(500, 400));
     EXPECT_EQ(editor.suggestedTags(), (QStringList{u"alpha"_s, u"zeta"_s}));
-    EXPECT_EQ(editor.countLabel()->text(), u"3 tag(s)"_s); // the English forms come from its catalogue
+    EXPECT_EQ(editor.countLabel()->text(), u"3 tags"_s); // the English forms come from its catalogue
     EXPECT_FALSE(editor.addButton()->isEnabled());
     editor.input()->setText(u"  "_s);
     EXPECT_FALSE(editor.addButton()->isEnabled());
 
     editor.removeTag(u"dup"_s);
     EXPECT_EQ(editor.currentTags(), QStringList{u"keep"_s}) << "both entries go";
-    EXPECT_EQ(editor.countLabel()->text(), u"1 tag(s)"_s);
+    EXPECT_EQ(editor.countLabel()->text(), u"1 tag"_s);
     editor.suggestionButton(u"zeta"_s)->click();
     EXPECT_FALSE(editor.suggestionButton(u"zeta"_s)->isEnabled());
     editor.removeTag(u"zeta"_s);

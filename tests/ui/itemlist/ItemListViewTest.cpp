@@ -161,9 +161,9 @@ TEST(ItemListView, CrawlFolderShowsItsStartPageApart)
     };
     const std::vector<Case> cases = {
         {"flagged landing page", {page(1, "s"), page(2, "s", true), page(3, "s")}, {},
-         {QStringLiteral("Start Page"), QStringLiteral("2 Page(s)")}, 2},
+         {QStringLiteral("Start Page"), QStringLiteral("2 Pages")}, 2},
         {"earliest page without a flag", {page(1, "s", false, 5), page(2, "s", false, 1), page(3, "s", false, 9)}, {},
-         {QStringLiteral("Start Page"), QStringLiteral("2 Page(s)")}, 2},
+         {QStringLiteral("Start Page"), QStringLiteral("2 Pages")}, 2},
         {"single page", {page(1, "s", true)}, {}, {QStringLiteral("Start Page")}, 1},
         {"typed search", {page(1, "s"), page(2, "s", true)}, QStringLiteral("Item"), {}, std::nullopt},
         {"two crawls", {page(1, "s"), page(2, "t", true)}, {}, {}, std::nullopt},
@@ -292,7 +292,7 @@ TEST(ItemListView, SaysBesideASearchThatTheIndexIsBeingRebuilt)
     setup.view->setSearchText(QStringLiteral("glacier"));
     EXPECT_TRUE(notice->isVisible());
     const QLocale locale;
-    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Rebuilding the search index (%1 of %2 item(s))")
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Rebuilding the search index (%1 of %2 items)")
                                               .arg(locale.toString(1200), locale.toString(3400))))
         << notice->text().toStdString();
     status.advance(rebuild, 2000, 3400);

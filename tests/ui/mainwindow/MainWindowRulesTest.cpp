@@ -126,7 +126,7 @@ TEST(ItemMenuModel, CrawlRowMenuFollowsTheFolderAndTheTargets)
     group.folderAbsolutePath = QStringLiteral("/lib/Archiv/site");
     EXPECT_EQ(crawlMenuEntries(group, true), (QList<CrawlMenuEntry>{{K::showAllPages}, {K::renameFolder}, {K::moveTo},
                                                                     {K::exportWholeCrawl}, {K::remove, true}}));
-    EXPECT_EQ(withoutMnemonics(deleteCrawlTitle(group)), QStringLiteral("Delete Crawl (12 page(s))"));
+    EXPECT_EQ(withoutMnemonics(deleteCrawlTitle(group)), QStringLiteral("Delete Crawl (12 pages)"));
 }
 
 // A library folder tree on disk, built from relative paths; "x/meta.json"

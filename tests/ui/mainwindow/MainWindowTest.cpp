@@ -601,7 +601,7 @@ TEST_F(MainWindowTest, ItemMenuActsOnItsTargets)
     three.actions().at(1)->trigger();
     QMessageBox *removeImages = openMessageBox(QStringLiteral("removeImagesAlert"));
     ASSERT_TRUE(removeImages);
-    EXPECT_EQ(removeImages->text(), QStringLiteral("Remove images from 3 item(s)? This removes all images from the saved "
+    EXPECT_EQ(removeImages->text(), QStringLiteral("Remove images from 3 items? This removes all images from the saved "
                                                    "pages and deletes the extracted image files. This action cannot be undone."));
     buttonOf(removeImages, QStringLiteral("Cancel"))->click();
     EXPECT_TRUE(list().removeImagesCandidates().isEmpty());
@@ -644,7 +644,7 @@ TEST_F(MainWindowTest, CrawlRowMenuMovesAndDeletesTheCrawl)
     view->fillContextMenu(menu, list().fetchItems({uuidOf(1)}));
     EXPECT_EQ(menuTexts(menu), (QStringList{QStringLiteral("Show All Pages"), QStringLiteral("Rename Folder"),
                                             QStringLiteral("Move To"), QStringLiteral("Export Whole Crawl"),
-                                            QStringLiteral("-"), QStringLiteral("Delete Crawl (2 page(s))")}));
+                                            QStringLiteral("-"), QStringLiteral("Delete Crawl (2 pages)")}));
     QStringList targets;
     for (const CrawlMoveTarget &target : view->crawlMoveTargets(group))
         targets << target.display;

@@ -308,7 +308,7 @@ TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLib
     auto *matches = window->findChild<QLabel *>(QStringLiteral("crawlReviewMatches"));
     EXPECT_TRUE(list->isVisibleTo(window));
     EXPECT_EQ(list->count(), 2);
-    EXPECT_EQ(matches->text(), QStringLiteral("2 match(es)"));
+    EXPECT_EQ(matches->text(), QStringLiteral("2 matches"));
     window->findChild<QPushButton *>(QStringLiteral("crawlDeselectAll"))->click();
     EXPECT_EQ(selected->text(), QStringLiteral("3 of 5 selected"));
     list->item(0)->setCheckState(Qt::Checked);

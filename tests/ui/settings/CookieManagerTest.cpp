@@ -163,7 +163,7 @@ TEST(CookieManagerModel, ACookieTheStoreKeepsIsRetriedOnceThenLoggedByNameAndLis
     // The row goes at once, before the store has answered.
     EXPECT_EQ(f.model->cookies().size(), 1);
     ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(f.logged, QStringList{QStringLiteral("⚠️ CookieManager: WebKit kept 1 cookie(s) after deleting: stuck")});
+    EXPECT_EQ(f.logged, QStringList{QStringLiteral("⚠️ CookieManager: the web engine still holds 1 of the deleted cookies: stuck")});
     ASSERT_EQ(f.model->cookies().size(), 2);
     EXPECT_EQ(f.model->cookies().last(), stuck);
     // One read after the deletion and one after its retry, besides the load.
@@ -185,7 +185,7 @@ TEST(CookieManagerModel, DeleteAllEmptiesAtOnceAndLogsOnlySurvivors)
     stuck.store.sticky = {QStringLiteral("pin")};
     stuck.load();
     stuck.run([&](auto done) { stuck.model->deleteAllCookies(done); });
-    EXPECT_EQ(stuck.logged, QStringList{QStringLiteral("⚠️ CookieManager: WebKit kept 1 cookie(s) after deleting: pin")});
+    EXPECT_EQ(stuck.logged, QStringList{QStringLiteral("⚠️ CookieManager: the web engine still holds 1 of the deleted cookies: pin")});
     ASSERT_EQ(stuck.model->cookies().size(), 1);
     EXPECT_EQ(stuck.model->cookies().first().name(), "pin");
 }
@@ -290,7 +290,7 @@ TEST(CookieManagerWindow, ShowsLoadingThenEmptyThenTheList)
     bool asked = false;
     window.requestDeleteAll([&](const QString &title, const QString &) {
         asked = true;
-        EXPECT_EQ(title, QStringLiteral("Delete all 1 cookies?"));
+        EXPECT_EQ(title, QStringLiteral("Delete 1 cookie?"));
         return false;
     });
     EXPECT_TRUE(asked);

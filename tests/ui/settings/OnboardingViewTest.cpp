@@ -4,9 +4,11 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/library/disk/LibraryManager.h"
+#include "Pellorin/ui/settings/advanced/BrowserExtension.h"
 #include "Pellorin/ui/settings/onboarding/OnboardingView.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -68,6 +70,40 @@ TEST(Onboarding, EachStepShowsItsButtons)
     EXPECT_FALSE(s.view->backwards());
     // Six features: nothing for phones and tablets.
     EXPECT_EQ(s.view->welcomeTiles().size(), 6);
+}
+
+// The extension button opens the extension's folder and says where a browser
+// loads it; without the folder it says so instead of doing nothing.
+TEST(Onboarding, TheExtensionButtonOpensTheFolderAndSaysHowToLoadIt)
+{
+    TempFolder temp;
+    const QString folder = temp.filePath(QStringLiteral("browser"));
+    QDir().mkpath(folder);
+    struct Case {
+        QString folder;
+        bool opens;
+    };
+    for (const Case &c : {Case{folder, true}, Case{temp.filePath(QStringLiteral("gone")), false}}) {
+        QList<QUrl> opened;
+        OnboardingView::Services services;
+        services.extension = std::make_shared<HostManifestExtension>(QStringList(), c.folder, [&](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        OnboardingView view(std::move(services));
+        EXPECT_TRUE(view.extensionNote()->isHidden());
+        view.extensionButton()->click();
+        EXPECT_FALSE(view.extensionNote()->isHidden());
+        const QString note = view.extensionNote()->text();
+        if (c.opens) {
+            EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+            EXPECT_TRUE(note.contains(folder)) << qPrintable(note);
+            EXPECT_TRUE(note.contains(QStringLiteral("chrome://extensions"))) << qPrintable(note);
+        } else {
+            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_TRUE(note.contains(QStringLiteral("could not be opened"))) << qPrintable(note);
+        }
+    }
 }
 
 TEST(Onboarding, SkipSwitchesNothingAndGetStartedSwitchesOnce)

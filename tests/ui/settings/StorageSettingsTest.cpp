@@ -424,7 +424,7 @@ TEST_F(StorageTab, ABackupIsCopiedAskedAboutAndItsCopyAlwaysRemoved)
 
     QCoro::waitFor(m.handleBackupFileImport(valid));
     ASSERT_TRUE(m.showingImportModeDialog);
-    EXPECT_TRUE(m.importDialogMessage().startsWith(QStringLiteral("The backup contains 7 item(s). ")));
+    EXPECT_TRUE(m.importDialogMessage().startsWith(QStringLiteral("The backup contains 7 items. ")));
     const QStringList copies = temporaryCopies();
     ASSERT_EQ(copies.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^import-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.zip$"))
@@ -449,9 +449,9 @@ TEST_F(StorageTab, ImportResultsAreReportedAndNoProgressOutlivesTheImport)
         Expected<BackupImportCounts, BackupError> result;
         const char *message;
     } cases[] = {
-        {BackupImportMode::merge, BackupImportCounts{3, 1, 0}, "Imported 3 item(s). 1 local item(s) were newer and kept."},
+        {BackupImportMode::merge, BackupImportCounts{3, 1, 0}, "Imported 3 items. 1 local item was newer and kept."},
         {BackupImportMode::merge, BackupImportCounts{3, 1, 2},
-         "Imported 3 item(s). 1 local item(s) were newer and kept. 2 failed."},
+         "Imported 3 items. 1 local item was newer and kept. 2 failed."},
         {BackupImportMode::replace, BackupImportCounts{0, 0, 0},
          "Library replaced from backup. The previous content is in the internal trash."},
         {BackupImportMode::merge, unexpected(BackupError(BackupError::Kind::libraryNotAvailable)),

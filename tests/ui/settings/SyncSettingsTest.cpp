@@ -369,7 +369,7 @@ TEST_F(SyncTab, RestoreAndDeleteReportTheirOutcome)
         EXPECT_EQ(view->openDialog()->text(), question);
         answer(QStringLiteral("Restore"));
     };
-    const QString noManifest = QStringLiteral("No cloud backup manifest was found yet - restoring will use whatever the backup area contains.");
+    const QString noManifest = QStringLiteral("The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.");
 
     // No maintainer can be had.
     mirrorAvailable = false;
@@ -379,7 +379,7 @@ TEST_F(SyncTab, RestoreAndDeleteReportTheirOutcome)
 
     // The maintainer's own account of the restore is shown as it comes.
     mirrorAvailable = true;
-    restoreText = QStringLiteral("Restored 0 item(s); 5 already current.");
+    restoreText = QStringLiteral("Restored 0 items; 5 already current.");
     restore(noManifest);
     ASSERT_TRUE(waitUntil([&] { return captionText(QStringLiteral("backupFlowMessage")) == restoreText; }));
 
@@ -388,17 +388,17 @@ TEST_F(SyncTab, RestoreAndDeleteReportTheirOutcome)
     ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
     manifest.write(R"({"itemCount": 12, "version": 1})");
     manifest.close();
-    mirror->setRestoreText(QStringLiteral("Restored 3 item(s); 1 already current, 2 failed."));
-    restore(QStringLiteral("The cloud backup offers 12 item(s). Missing items are restored; newer local versions are kept."));
+    mirror->setRestoreText(QStringLiteral("Restored 3 items; 1 already current, 2 failed."));
+    restore(QStringLiteral("The backup in the sync folder offers 12 items. Missing items are restored; newer local versions are kept."));
     ASSERT_TRUE(waitUntil([&] { return captionText(QStringLiteral("backupFlowMessage")).startsWith(QStringLiteral("Restored 3")); }));
     EXPECT_EQ(mirror->restores(), 2);
 
-    for (const auto &[failure, message] : {std::pair{std::optional<QString>(), QStringLiteral("Cloud backup deleted.")},
+    for (const auto &[failure, message] : {std::pair{std::optional<QString>(), QStringLiteral("The backup in the sync folder was deleted.")},
                                            std::pair{std::optional<QString>(QStringLiteral("Permission denied: backup")),
                                                      QStringLiteral("Permission denied: backup")}}) {
         mirror->setDeleteFailure(failure);
         emit find<CaptureOptionButtonRow>(QStringLiteral("deleteBackup"))->activated();
-        EXPECT_EQ(view->openDialog()->windowTitle(), QStringLiteral("Delete Cloud Backup?"));
+        EXPECT_EQ(view->openDialog()->windowTitle(), QStringLiteral("Delete Backup in the Sync Folder?"));
         answer(QStringLiteral("Delete"));
         ASSERT_TRUE(waitUntil([&] { return captionText(QStringLiteral("backupFlowMessage")) == message; }))
             << captionText(QStringLiteral("backupFlowMessage")).toStdString();

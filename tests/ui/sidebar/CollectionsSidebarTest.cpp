@@ -245,7 +245,7 @@ TEST(CollectionsSidebar, DeletingAsksFirstAndRefusesNonEmptyCollections)
         QString path;
         QString message;
     };
-    for (const Refusal &refusal : {Refusal{gamma, "Collection contains 3 item(s) and cannot be deleted"},
+    for (const Refusal &refusal : {Refusal{gamma, "Collection contains 3 items and cannot be deleted"},
                                    Refusal{f.c + "/Alpha", "Collection has subfolders and cannot be deleted"}}) {
         f.sidebar->performCollectionDelete(refusal.path);
         ASSERT_TRUE(f.alert());

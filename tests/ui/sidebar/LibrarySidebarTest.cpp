@@ -83,14 +83,14 @@ TEST(SidebarModel, StaysConsistentWhileFoldersComeAndGo)
     model.setSections({SidebarModel::Section::library, SidebarModel::Section::archiv, SidebarModel::Section::collections});
     const QString A = QStringLiteral("/L/Archiv");
     model.setFolders({tree(A + "/A", {tree(A + "/A/B", {tree(A + "/A/B/C")})}), tree(A + "/D")});
-    EXPECT_EQ(rowLines(model), (QStringList{"Library", "  Inbox", "  All Items", "Archiv", "  A", "    B", "      C",
+    EXPECT_EQ(rowLines(model), (QStringList{"Library", "  Inbox", "  All Items", "Archive", "  A", "    B", "      C",
                                             "  D", "Collections", "  No collections yet"}));
     const QPersistentModelIndex kept = model.folderIndex(A + "/A/B");
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
     // A folder added beside, one removed deep down, one renamed (a new path) at the top.
     model.setFolders({tree(A + "/A", {tree(A + "/A/Aa"), tree(A + "/A/B")}), tree(A + "/E", {tree(A + "/E/F")})});
-    EXPECT_EQ(rowLines(model), (QStringList{"Library", "  Inbox", "  All Items", "Archiv", "  A", "    Aa", "    B",
+    EXPECT_EQ(rowLines(model), (QStringList{"Library", "  Inbox", "  All Items", "Archive", "  A", "    Aa", "    B",
                                             "  E", "    F", "Collections", "  No collections yet"}));
     EXPECT_TRUE(kept.isValid());
     EXPECT_EQ(kept.data(SidebarModel::pathRole).toString(), A + "/A/B");
@@ -102,13 +102,13 @@ TEST(SidebarModel, StaysConsistentWhileFoldersComeAndGo)
     model.setSections({SidebarModel::Section::archiv});
     model.setFilters({SidebarFilter::unread, SidebarFilter::inbox});
     model.setSections({SidebarModel::Section::library, SidebarModel::Section::archiv});
-    EXPECT_EQ(rowLines(model), (QStringList{"Library", "  Unread", "  Inbox", "Archiv", "  A", "    Aa", "    B", "  E",
+    EXPECT_EQ(rowLines(model), (QStringList{"Library", "  Unread", "  Inbox", "Archive", "  A", "    Aa", "    B", "  E",
                                             "    F"}));
     model.setFolders({});
     model.setFolders({tree(A + "/Z"), tree(A + "/A")}); // an order the scan never gives still lands as given
-    EXPECT_EQ(rowLines(model).mid(3), (QStringList{"Archiv", "  Z", "  A"}));
+    EXPECT_EQ(rowLines(model).mid(3), (QStringList{"Archive", "  Z", "  A"}));
     model.setFolders({tree(A + "/A"), tree(A + "/Z")});
-    EXPECT_EQ(rowLines(model).mid(3), (QStringList{"Archiv", "  A", "  Z"}));
+    EXPECT_EQ(rowLines(model).mid(3), (QStringList{"Archive", "  A", "  Z"}));
     EXPECT_EQ(model.selectionAt(model.folderIndex(A + "/Z")), SidebarSelection::archivFolder(A + "/Z"));
     EXPECT_FALSE(model.selectionAt(model.sectionIndex(SidebarModel::Section::archiv)));
 }
@@ -167,7 +167,7 @@ TEST(LibrarySidebar, ClickingRowsHandsTheScopeToTheWindowAndStoresTheSelection)
     EXPECT_EQ(sidebar.model()->rowCount(), 0);
     EXPECT_TRUE(sidebar.tagsSection()->isHidden());
     library.settings.setValue(QStringLiteral("showSidebarArchiv"), true);
-    EXPECT_EQ(rowLines(*sidebar.model()).first(), QStringLiteral("Archiv"));
+    EXPECT_EQ(rowLines(*sidebar.model()).first(), QStringLiteral("Archive"));
     // The selection comes back with its row.
     EXPECT_EQ(sidebar.treeView()->selectionModel()->selectedIndexes().value(0), shown.folderIndex("Work/Reports"));
 }
@@ -355,8 +355,8 @@ TEST(LibrarySidebar, DeletingAFolderAsksAccordingToItsItems)
         bool offersMove;
     } texts[] = {
         {0, "The folder is empty.", "Delete Folder", false},
-        {1, "What should happen to the items inside?", "Delete 1 Item(s) && Folder", true},
-        {12, "What should happen to the items inside?", "Delete 12 Item(s) && Folder", true},
+        {1, "What should happen to the items inside?", "Delete 1 Item && Folder", true},
+        {12, "What should happen to the items inside?", "Delete 12 Items && Folder", true},
     };
     for (const auto &c : texts) {
         const auto confirmation = LibrarySidebar::deleteConfirmation(QStringLiteral("Work"), c.count);
@@ -382,7 +382,7 @@ TEST(LibrarySidebar, DeletingAFolderAsksAccordingToItsItems)
     EXPECT_EQ(box->informativeText(), QStringLiteral("What should happen to the items inside?"));
     // The button shows its "&" as a word, not as the mark of a key.
     auto *destroy = box->findChild<QPushButton *>(QStringLiteral("deleteButton"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(destroy)->text(QAccessible::Name), QStringLiteral("Delete 2 Item(s) & Folder"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(destroy)->text(QAccessible::Name), QStringLiteral("Delete 2 Items & Folder"));
     ASSERT_TRUE(box->findChild<QPushButton *>(QStringLiteral("moveContentsButton")));
     box->findChild<QPushButton *>(QStringLiteral("moveContentsButton"))->click();
     QDialog *picker = sidebar.findChild<FolderTargetPickerSheet *>();

@@ -3,9 +3,11 @@
 // grid, and Rename Folder with the selection following the folder.
 #include "SidebarTestLibrary.h"
 
+#include "Pellorin/app/AppIcons.h"
 #include "Pellorin/library/collections/CollectionValidator.h"
 #include "Pellorin/ui/folders/NewSubfolderSheet.h"
 #include "Pellorin/ui/sidebar/ArchivFolderRenameSheet.h"
+#include "Pellorin/ui/sidebar/CollectionEditView.h"
 #include "Pellorin/ui/sidebar/SidebarCollectionCreationView.h"
 #include "Pellorin/ui/sidebar/SidebarIcons.h"
 #include "Pellorin/ui/sidebar/SmartCollectionCreationView.h"
@@ -13,6 +15,8 @@
 
 #include "QtPrinters.h"
 
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -113,7 +117,7 @@ TEST(SmartCollectionCreationView, CreatesWithTheChosenIconAndShowsTheStoresRefus
     EXPECT_EQ(SmartCollectionCreationView::availableIcons().size(), 84);
     // Every stored name draws, unknown ones as a folder.
     EXPECT_EQ(SidebarIcons::role(QStringLiteral("heart")), QStringLiteral("favorite"));
-    EXPECT_EQ(SidebarIcons::role(QStringLiteral("tram.fill")), QStringLiteral("folder"));
+    EXPECT_EQ(SidebarIcons::role(QStringLiteral("tram.fill")), QStringLiteral("tram"));
     EXPECT_EQ(SidebarIcons::role(QStringLiteral("no.such.symbol")), QStringLiteral("folder"));
 
     {
@@ -153,6 +157,43 @@ TEST(SmartCollectionCreationView, CreatesWithTheChosenIconAndShowsTheStoresRefus
     sub.nameField()->setText(QStringLiteral("Later"));
     sub.createButton()->click();
     EXPECT_TRUE(library.collections.node(library.root + QStringLiteral("/Collections/Reading/Later")));
+}
+
+// The collection sheets' palettes: each symbol its own glyph (not the folder
+// that stands in for an unknown name), drawn so it stands out of its tile.
+TEST(CollectionIconPalette, EverySymbolDrawsAGlyphOfItsOwnThatStandsOutOfItsTile)
+{
+    for (const QStringList *palette : {&SmartCollectionCreationView::availableIcons(), &CollectionEditView::availableIcons()}) {
+        QHash<QByteArray, QString> drawnBy;
+        for (const QString &symbol : *palette) {
+            const QString role = AppIcons::roleForSymbol(symbol);
+            ASSERT_FALSE(role.isEmpty()) << qPrintable(symbol);
+            ASSERT_TRUE(AppIcons::has(role)) << qPrintable(symbol) << " " << qPrintable(role);
+            const QImage drawn = AppIcons::icon(role).pixmap(32, 32).toImage();
+            const QByteArray pixels(reinterpret_cast<const char *>(drawn.constBits()), drawn.sizeInBytes());
+            EXPECT_FALSE(drawnBy.contains(pixels))
+                << qPrintable(symbol) << " draws as " << qPrintable(drawnBy.value(pixels));
+            drawnBy.insert(pixels, symbol);
+        }
+    }
+
+    SidebarTestLibrary library;
+    SmartCollectionCreationView sheet(std::nullopt, library.collections, &library.settings);
+    sheet.show();
+    for (const QString &symbol : {QStringLiteral("star"), QStringLiteral("folder.badge.gearshape")}) {
+        // Unchosen and chosen: the glyph's pixels differ clearly from the tile around them.
+        QToolButton *cell = sheet.iconCell(symbol);
+        const QImage shot = cell->grab().toImage();
+        const QColor tile = shot.pixelColor(3, shot.height() / 2);
+        int standing = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                standing += std::abs(qGray(c.rgb()) - qGray(tile.rgb())) > 90;
+            }
+        }
+        EXPECT_GT(standing, 20) << qPrintable(symbol);
+    }
 }
 
 TEST(ArchivFolderRenameSheet, RenamesAndTheSelectionFollows)

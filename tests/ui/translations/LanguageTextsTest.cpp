@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Each language as the program shows it: no English left in the windows
 // beyond what the language's catalogue keeps on purpose, one accelerator per
-// letter in every menu, and Arabic mirrored. A language whose catalogue still
+// letter in every menu, every label and button wide enough for its text,
+// every icon drawn, and Arabic mirrored. A language whose catalogue still
 // has entries waiting for a translation is skipped, saying how many.
 #include "VisibleTexts.h"
 #include "WindowTour.h"
 
 #include "TestHelpers.h"
 
+#include "Pellorin/app/AppIcons.h"
 #include "Pellorin/ui/itemlist/ItemListView.h"
 #include "Pellorin/ui/mainwindow/ContentView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
@@ -46,6 +48,7 @@ TEST_P(LanguageTexts, NoEnglishLeftAndAcceleratorsUnique)
         WindowTour english;
         ASSERT_TRUE(english.run()) << qPrintable(english.failure);
         englishTexts = english.texts;
+        EXPECT_TRUE(english.clipped.isEmpty()) << "English: " << qPrintable(listed(english.clipped));
     }
 
     installLanguage(QString::fromLatin1(language.setting));
@@ -54,6 +57,9 @@ TEST_P(LanguageTexts, NoEnglishLeftAndAcceleratorsUnique)
     const QList<VisibleText> left = englishLeft(englishTexts, translated.texts, catalogue, translated.exemptions());
     EXPECT_TRUE(left.isEmpty()) << qPrintable(listed(left));
     EXPECT_TRUE(translated.clashes.isEmpty()) << qPrintable(translated.clashes.join(QLatin1Char('\n')));
+    EXPECT_TRUE(translated.clipped.isEmpty()) << qPrintable(listed(translated.clipped));
+    // Every icon the windows asked for has a drawing of its own.
+    EXPECT_TRUE(AppIcons::missing().isEmpty()) << qPrintable(AppIcons::missing().join(QStringLiteral(", ")));
 
     if (QLatin1String(language.setting) == QLatin1String("ar")) {
         EXPECT_EQ(translated.mainWindow->layoutDirection(), Qt::RightToLeft);

@@ -2,6 +2,9 @@
 #include "VisibleTexts.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -91,6 +94,22 @@ void collectActions(const QList<QAction *> &actions, const QString &where, QList
         if (action->menu())
             collectMenuTexts(action->menu(), where + QStringLiteral(" › ") + plain(action->text()), texts);
     }
+}
+
+bool shownIn(const QWidget *widget, const QWidget *window)
+{
+    return widget->isVisibleTo(window) && widget->width() > 0 && widget->height() > 0;
+}
+
+// How much room a label's text has across: its contents less margin and indent.
+int labelRoom(const QLabel *label)
+{
+    int room = label->contentsRect().width();
+    const int margin = label->margin();
+    room -= 2 * margin;
+    if (label->indent() > 0)
+        room -= label->indent();
+    return room;
 }
 
 } // namespace
@@ -342,3 +361,48 @@ QString listed(const QList<VisibleText> &texts)
     }
     return QString::number(lines.size()) + QStringLiteral(" texts:\n") + lines.join(QLatin1Char('\n'));
 }
+
+QList<VisibleText> clippedTexts(QWidget *window)
+{
+    QList<VisibleText> clipped;
+    const auto note = [&](const QWidget *widget, const QString &text, const QString &how) {
+        clipped.append({plain(text), nameOf(widget) + QStringLiteral(" ") + how});
+    };
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (text.isEmpty() || !shownIn(label, window) || Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText)
+            continue;
+        // A label that stands in for an elided text carries the whole of it as its tool tip.
+        if (!label->toolTip().isEmpty() && plain(label->toolTip()) != plain(text)
+            && plain(text).endsWith(QChar(0x2026)))
+            note(label, label->toolTip(), QStringLiteral("elided"));
+        const QFontMetrics metrics(label->font());
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height() + 1)
+                note(label, text, QStringLiteral("wraps to %1 px in %2 px").arg(needed).arg(label->height()));
+            continue;
+        }
+        int widest = 0;
+        for (const QString &line : plain(text).split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest > labelRoom(label) + 1)
+            note(label, text, QStringLiteral("needs %1 px, has %2 px").arg(widest).arg(labelRoom(label)));
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->text().isEmpty() || !shownIn(button, window))
+            continue;
+        const auto *tool = qobject_cast<const QToolButton *>(button);
+        if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue;
+        if (!qobject_cast<const QPushButton *>(button) && !qobject_cast<const QCheckBox *>(button)
+            && !qobject_cast<const QRadioButton *>(button) && !tool)
+            continue;
+        // A button's size hint is its text, icon and frame; narrower, the text is cut.
+        const int needed = button->sizeHint().width();
+        if (needed > button->width() + 1)
+            note(button, button->text(), QStringLiteral("needs %1 px, has %2 px").arg(needed).arg(button->width()));
+    }
+    return clipped;
+}
+

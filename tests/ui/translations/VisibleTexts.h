@@ -25,6 +25,12 @@ QList<VisibleText> visibleTexts(QWidget *window);
 // A menu's title and its actions' texts, submenus included.
 void collectMenuTexts(QMenu *menu, const QString &where, QList<VisibleText> &texts);
 
+// Labels and buttons of a shown window whose text does not fit: cut off at
+// the widget's edge (wider than the widget, or a wrapped label taller than
+// its room), or shortened with an ellipsis where its tool tip holds the
+// whole text.
+QList<VisibleText> clippedTexts(QWidget *window);
+
 // Texts within one menu (the menu bar's titles count as one menu) whose
 // keyboard accelerators clash: "File › &Open / &Other".
 QStringList clashingAccelerators(QWidget *window);

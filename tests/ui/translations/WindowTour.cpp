@@ -19,6 +19,9 @@
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
+#include "Pellorin/ui/settings/onboarding/OnboardingView.h"
+#include "Pellorin/ui/sidebar/SmartCollectionCreationView.h"
+#include "Pellorin/library/collections/CollectionManager.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/ModelContext.h"
 
@@ -26,6 +29,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
 #include <QSysInfo>
 #include <QTabWidget>
 
@@ -127,9 +132,20 @@ bool WindowTour::run()
         return window;
     };
     const auto collect = [&](QWidget *window, const QString &name) {
+        // Painting draws every icon the window asks for, so a missing one is noted.
+        const QPixmap shot = window->grab();
+        if (const QString shots = qEnvironmentVariable("PELLORIN_TOUR_SHOTS"); !shots.isEmpty()) {
+            QDir().mkpath(shots);
+            shot.save(shots + u'/' + QLocale().name() + u'-' + QString(name).replace(u' ', u'-') + QStringLiteral(".png"));
+        }
         for (const VisibleText &shown : visibleTexts(window))
             texts.append({shown.text, name + QStringLiteral(": ") + shown.where});
+        for (const VisibleText &cut : clippedTexts(window))
+            clipped.append({cut.text, name + QStringLiteral(": ") + cut.where});
     };
+    mainWindow->grab();
+    for (const VisibleText &cut : clippedTexts(mainWindow))
+        clipped.append({cut.text, QStringLiteral("main window: ") + cut.where});
 
     QWidget *settings = tour(QStringLiteral("settings"));
     if (!settings)
@@ -152,6 +168,25 @@ bool WindowTour::run()
         }
         collect(window, identifier);
     }
+
+    // The sheets a new user meets first: the welcome steps and a new collection.
+    {
+        OnboardingView onboarding({}, mainWindow);
+        onboarding.show();
+        settle();
+        m_shownPaths.insert(onboarding.displayPath());
+        for (int step = 0; step < OnboardingView::totalSteps; ++step) {
+            collect(&onboarding, QStringLiteral("onboarding ") + QString::number(step));
+            onboarding.moveStep(+1);
+            settle();
+        }
+    }
+    {
+        SmartCollectionCreationView sheet(std::nullopt, CollectionManager::shared(), &Settings::shared(), mainWindow);
+        sheet.show();
+        settle();
+        collect(&sheet, QStringLiteral("new collection"));
+    }
     // For a look at what the tour reads.
     if (qEnvironmentVariableIsSet("PELLORIN_DUMP_TEXTS")) {
         for (const VisibleText &shown : texts)
@@ -173,6 +208,7 @@ TextExemptions WindowTour::exemptions() const
     exemptions.data.unite(QSet<QString>{QStringLiteral("example.org"), QStringLiteral("Harbour"),
                                         QStringLiteral("example.com"), QStringLiteral("https://wiki.example.org/"),
                                         m_libraryRoot, QSysInfo::machineHostName()});
+    exemptions.data.unite(m_shownPaths);
     exemptions.properNames.append(QStringLiteral("Pellorin"));
     // The language menu names each language in its own tongue.
     for (AppLanguage language : allAppLanguages()) {

@@ -5,6 +5,7 @@
 
 #include "VisibleTexts.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -21,12 +22,15 @@ public:
     WindowTour();
     ~WindowTour();
     // Opens the main window (with an item selected), every tab of the settings
-    // window, the quick-capture window, its compact form and the crawler
-    // window, and collects what they show. False (and `failure`) when a window
+    // window, the quick-capture window, its compact form, the crawler window,
+    // the welcome steps and the new-collection sheet, and collects what they
+    // show (with PELLORIN_TOUR_SHOTS set, a picture of each into that folder). False (and `failure`) when a window
     // did not come up.
     bool run();
 
     QList<VisibleText> texts;
+    // Labels and buttons whose text did not fit, in every window and step.
+    QList<VisibleText> clipped;
     QStringList clashes;
     QString failure;
     MainWindow *mainWindow = nullptr;
@@ -37,6 +41,8 @@ public:
 
 private:
     QString m_libraryRoot;
+    // Folders as the windows show them ("~/Documents/Pellorin").
+    QSet<QString> m_shownPaths;
     std::unique_ptr<PellorinApp> m_app;
 };
 

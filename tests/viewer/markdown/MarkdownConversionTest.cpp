@@ -94,6 +94,20 @@ TEST_F(MarkdownConversionTest, APageWithoutAnArticleIsConvertedWholeWithoutScrip
     EXPECT_EQ(server->requestCount("/remote.png"), 0);
 }
 
+// Generated documentation: headings come out as plain headings, without their
+// permalink marks, and an image link whose image cannot be kept leaves nothing.
+TEST_F(MarkdownConversionTest, HeadingPermalinksAndEmptyImageLinksLeaveNothing)
+{
+    const Result result = convert(ReaderFixtures::documentation());
+    ASSERT_TRUE(result) << result.error().message().toStdString();
+    const QString &markdown = result->markdown;
+    EXPECT_TRUE(markdown.contains(u"\n## Basic Usage\n"_qs)) << markdown.toStdString();
+    EXPECT_TRUE(markdown.contains(u"### Icon anchors\n"_qs)) << markdown.toStdString();
+    for (const QString &leak : {u"\u00b6"_qs, u"](#"_qs, u"[]("_qs, u"[\n"_qs, u"Link to this heading"_qs})
+        EXPECT_FALSE(markdown.contains(leak)) << leak.toStdString() << " in " << markdown.toStdString();
+    EXPECT_TRUE(markdown.contains(u"which inputs it refuses"_qs));
+}
+
 TEST_F(MarkdownConversionTest, TwoConversionsAtOnceBothFinish)
 {
     MarkdownConversionService service;

@@ -376,10 +376,10 @@ TEST_F(ItemPostProcessingTest, ConfirmationTexts)
     const Case cases[] = {
         {"one", {one}, u"Convert “Example” to Markdown and delete its saved HTML? "_qs + only + u" "_qs + trash, single},
         {"three with a crawl page", {one, two, crawled},
-         u"Convert 3 item(s) to Markdown and delete their saved HTML? "_qs + only + u" "_qs + crawl + u" "_qs + trash,
-         u"Remove images from 3 item(s)? This removes all images from the saved pages and deletes the extracted image files. "
+         u"Convert 3 items to Markdown and delete their saved HTML? "_qs + only + u" "_qs + crawl + u" "_qs + trash,
+         u"Remove images from 3 items? This removes all images from the saved pages and deletes the extracted image files. "
          "This action cannot be undone."_qs},
-        {"none", {}, u"Convert 0 item(s) to Markdown and delete their saved HTML? "_qs + only + u" "_qs + trash, single},
+        {"none", {}, u"Convert 0 items to Markdown and delete their saved HTML? "_qs + only + u" "_qs + trash, single},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(markdownConversionConfirmation(c.items), c.conversion) << c.name;
@@ -389,5 +389,5 @@ TEST_F(ItemPostProcessingTest, ConfirmationTexts)
     context().remove(two);
     context().remove(crawled);
     EXPECT_EQ(removeImagesConfirmation({two, crawled}), single);
-    EXPECT_TRUE(markdownConversionConfirmation({two, crawled}).startsWith(u"Convert 0 item(s)"_qs));
+    EXPECT_TRUE(markdownConversionConfirmation({two, crawled}).startsWith(u"Convert 0 items"_qs));
 }

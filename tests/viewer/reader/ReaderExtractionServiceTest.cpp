@@ -87,6 +87,18 @@ TEST_F(ReaderExtractionServiceTest, AnArticleExtractsWithoutFetchingAnything)
     EXPECT_TRUE(server->requests().empty()) << server->requests().front().path;
 }
 
+TEST_F(ReaderExtractionServiceTest, HeadingPermalinkMarksStayOutOfTheArticle)
+{
+    const Result result = extract(ReaderFixtures::documentation());
+    ASSERT_TRUE(result) << result.error().message().toStdString();
+    ASSERT_TRUE(result->ok);
+    EXPECT_TRUE(result->content.contains(u"Basic Usage"_qs)) << result->content.toStdString();
+    EXPECT_TRUE(result->content.contains(u"Encoders and Decoders"_qs));
+    EXPECT_FALSE(result->content.contains(u"\u00b6"_qs)) << result->content.toStdString();
+    EXPECT_FALSE(result->content.contains(u"href=\"#section-"_qs)) << result->content.toStdString();
+    EXPECT_FALSE(result->content.contains(u"href=\"#icons\""_qs)) << result->content.toStdString();
+}
+
 TEST_F(ReaderExtractionServiceTest, PagesWithoutAnArticle)
 {
     const Result none = extract(ReaderFixtures::notAnArticle());

@@ -41,6 +41,45 @@ inline QString article(const QString &origin, const QString &title = QStringLite
         .arg(title, origin, body);
 }
 
+// A page of generated documentation: headings and definitions with permalink
+// marks ("¶", an icon-only "#" link) and an image link whose image failed to
+// download when the page was saved ("data:,").
+inline QString documentation()
+{
+    QString body;
+    const QStringList sections{QStringLiteral("Basic Usage"), QStringLiteral("Encoders and Decoders"),
+                               QStringLiteral("Exceptions")};
+    for (int s = 0; s < sections.size(); ++s) {
+        const QString id = QStringLiteral("section-%1").arg(s);
+        body += QStringLiteral("<section id=\"%1\"><h2>%2<a class=\"headerlink\" href=\"#%1\" title=\"Link to this "
+                               "heading\">\u00b6</a></h2>")
+                    .arg(id, sections[s]);
+        for (int i = 0; i < 3; ++i)
+            body += QStringLiteral("<p>The module turns objects into text and back again; section %1 explains how the "
+                                   "options of paragraph %2 change what comes out, and which inputs it refuses with an "
+                                   "error instead of guessing what the caller meant.</p>")
+                        .arg(s + 1)
+                        .arg(i + 1);
+        body += QStringLiteral("<dl><dt id=\"%1-call\">call_%2()<a class=\"headerlink\" href=\"#%1-call\" "
+                               "title=\"Permalink to this definition\">\u00b6</a></dt><dd>Calls the encoder of section "
+                               "%2 and returns what it made.</dd></dl>")
+                    .arg(id)
+                    .arg(s + 1);
+        body += QStringLiteral("</section>");
+    }
+    return QStringLiteral(
+               "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>json \u2014 JSON encoder and "
+               "decoder</title></head><body><div class=\"body\" role=\"main\"><section id=\"module-json\">"
+               "<h1>json \u2014 JSON encoder and decoder<a class=\"headerlink\" href=\"#module-json\" title=\"Link to "
+               "this heading\">\u00b6</a></h1>"
+               "<h3 id=\"icons\">Icon anchors<a href=\"#icons\" aria-hidden=\"true\"><svg width=\"16\" height=\"16\">"
+               "<path d=\"M0 0h16v16z\"/></svg></a></h3>"
+               "<p><a class=\"reference internal image-reference\" href=\"#img-2\">\n<img alt=\"\" "
+               "src=\"data:,\">\n</a></p>"
+               "%1</section></div></body></html>")
+        .arg(body);
+}
+
 inline QString notAnArticle()
 {
     return QStringLiteral("<!DOCTYPE html><html><head><title>Sign in</title></head><body>"

@@ -20,6 +20,8 @@ public:
     virtual std::optional<bool> isEnabled() const { return std::nullopt; }
     // Shows the extension's folder; false when there is none to show.
     virtual bool revealExtension() { return false; }
+    // The folder a browser loads the extension from; empty when none is known.
+    virtual QString folder() const { return {}; }
 
     // Nothing known and nothing to show.
     static std::shared_ptr<BrowserExtension> unknown() { return std::make_shared<BrowserExtension>(); }
@@ -42,6 +44,7 @@ public:
     // host up some other way.
     std::optional<bool> isEnabled() const override;
     bool revealExtension() override;
+    QString folder() const override { return m_extensionFolder; }
 
 private:
     QStringList m_manifestFolders;

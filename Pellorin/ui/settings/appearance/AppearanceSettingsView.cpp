@@ -222,8 +222,8 @@ AppearanceSettingsView::AppearanceSettingsView(Settings &settings, QWidget *pare
     auto *sidebarCard = appearanceCard(tr("Choose which sections appear in the sidebar:"), &sidebar);
     addToggle(sidebar, tr("Library Section"), QStringLiteral("books.vertical"), accent(this),
               tr("Show/hide the Library section (Inbox, Recent, All Items, etc.)"), AppearanceSettings::showSidebarLibrary);
-    addToggle(sidebar, tr("Archiv Section"), QStringLiteral("folder"), accent(this),
-              tr("Show/hide the Archiv folders section"), AppearanceSettings::showSidebarArchiv);
+    addToggle(sidebar, tr("Archive Section"), QStringLiteral("folder"), accent(this),
+              tr("Show/hide the Archive folders section"), AppearanceSettings::showSidebarArchiv);
     addToggle(sidebar, tr("Collections Section"), QStringLiteral("square.stack.3d.up"), accent(this),
               tr("Show/hide the Collections section"), AppearanceSettings::showSidebarCollections);
     addToggle(sidebar, tr("Tags Section"), QStringLiteral("tag"), accent(this), tr("Show/hide the Tags section"),

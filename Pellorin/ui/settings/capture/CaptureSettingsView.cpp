@@ -92,9 +92,9 @@ CaptureSettingsView::CaptureSettingsView(Settings &settings, QWidget *parent) : 
     connect(m_imageStorage, &QComboBox::activated, this, [this](int index) {
         m_settings.set(useSeparateFiles, m_imageStorage->itemData(index).toBool());
     });
-    format->addRow(toggle(QStringLiteral("arrow.down.circle.fill"), mint, tr("fflate Compression"),
+    format->addRow(toggle(QStringLiteral("arrow.down.circle.fill"), mint, tr("Compress Saved Pages"),
                           tr("Saves snapshot.html as a self-extracting archive, about half the size"),
-                          tr("The saved page is stored as a self-extracting archive (gzip + fflate). It opens normally in "
+                          tr("The saved page is stored as a self-extracting archive (gzip). It opens normally in "
                              "the app and in browsers, but the file is not readable as plain HTML in a text editor. Turn "
                              "this off or use File → Export as HTML for a plain file."),
                           useFflateCompression.name, useFflateCompression.defaultValue));

@@ -341,8 +341,7 @@ void CookieManagerView::refresh()
     if (groups.isEmpty()) {
         const bool searching = !m_model->searchText().isEmpty();
         m_emptyIconName = searching ? QStringLiteral("magnifyingglass") : QStringLiteral("tray");
-        QIcon icon = searching ? CaptureOptionIconTile::symbolIcon(m_emptyIconName)
-                               : QIcon::fromTheme(QStringLiteral("mail-folder-inbox"));
+        const QIcon icon = CaptureOptionIconTile::symbolIcon(m_emptyIconName);
         m_emptyIcon->setPixmap(icon.pixmap(32, 32));
         m_emptyText->setText(searching ? tr("No cookies matching \"%1\"").arg(m_model->searchText())
                                        : tr("No cookies stored"));

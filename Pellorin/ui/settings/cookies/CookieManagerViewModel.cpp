@@ -217,7 +217,7 @@ void CookieManagerViewModel::deleteFromStore(QList<QNetworkCookie> request, bool
             QStringList names;
             for (const QNetworkCookie &cookie : survivors)
                 names.append(QString::fromUtf8(cookie.name()));
-            self->m_log(QStringLiteral("⚠️ CookieManager: WebKit kept %1 cookie(s) after deleting: %2")
+            self->m_log(QStringLiteral("⚠️ CookieManager: the web engine still holds %1 of the deleted cookies: %2")
                             .arg(survivors.size())
                             .arg(names.join(QStringLiteral(", "))));
             self->m_cookies.append(survivors);

@@ -3,12 +3,12 @@
 
 #include "Pellorin/ui/settings/storage/CloudLibraryFolderPrompts.h"
 
+#include "Pellorin/app/AppIcons.h"
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/ui/settings/advanced/BrowserExtension.h"
 #include "Pellorin/ui/settings/rows/CaptureOptionIconTile.h"
 #include "Pellorin/ui/settings/rows/RowFonts.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -189,7 +189,7 @@ OnboardingView::OnboardingView(Services services, QWidget *parent)
     setWindowModality(Qt::WindowModal);
     setFixedSize(fixedWidth, fixedHeight);
     if (!m_services.extension)
-        m_services.extension = BrowserExtension::unknown();
+        m_services.extension = BrowserExtension::program();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 16, 0, 0);
@@ -235,11 +235,7 @@ QWidget *OnboardingView::welcomeStep()
     auto *header = new QVBoxLayout;
     header->setSpacing(14);
     auto *icon = new QLabel(page);
-    const QIcon appIcon = QApplication::windowIcon();
-    if (!appIcon.isNull())
-        icon->setPixmap(appIcon.pixmap(84, 84));
-    else
-        icon->setPixmap(CaptureOptionIconTile::tintedSymbol(QStringLiteral("globe"), blue, 84, devicePixelRatioF()));
+    icon->setPixmap(AppIcons::applicationIcon().pixmap(QSize(84, 84), devicePixelRatioF()));
     auto *shadow = new QGraphicsDropShadowEffect(icon);
     shadow->setColor(QColor(0, 0, 0, 51));
     shadow->setBlurRadius(16);
@@ -352,8 +348,28 @@ QWidget *OnboardingView::extensionsStep()
     m_extensionButton = new QPushButton(tr("Open Browser Extension Settings"), page);
     m_extensionButton->setAutoDefault(false);
     layout->addWidget(m_extensionButton, 0, Qt::AlignHCenter);
-    // Nothing is shown either way: the folder opens, or there is none to open.
-    connect(m_extensionButton, &QPushButton::clicked, this, [this] { m_services.extension->revealExtension(); });
+    m_extensionNote = wrapped(QString(), page);
+    m_extensionNote->setObjectName(QStringLiteral("extensionNote"));
+    m_extensionNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    RowFonts::makeCaption(m_extensionNote);
+    m_extensionNote->hide();
+    layout->addWidget(m_extensionNote);
+    // A browser loads the extension from its folder, which the user has to
+    // point it at: the note says which folder and where in the browser.
+    connect(m_extensionButton, &QPushButton::clicked, this, [this] {
+        const QString folder = m_services.extension->folder();
+        if (m_services.extension->revealExtension()) {
+            m_extensionNote->setText(
+                tr("The extension's folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on "
+                   "Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load "
+                   "its manifest.json.")
+                    .arg(folder));
+        } else {
+            m_extensionNote->setText(tr("The extension's folder could not be opened. Load the folder extension/browser of "
+                                        "Pellorin's sources in your browser's extensions page."));
+        }
+        m_extensionNote->show();
+    });
     layout->addStretch();
     return page;
 }

@@ -92,6 +92,8 @@ public:
     QPushButton *getStartedButton() const { return m_getStarted; }
     QPushButton *useDefaultButton() const { return m_useDefault; }
     QPushButton *extensionButton() const { return m_extensionButton; }
+    // What the extension button did: where the folder is and how a browser loads it.
+    QLabel *extensionNote() const { return m_extensionNote; }
     // The steps' feature tiles, in order, for the welcome step.
     QList<FeatureTile *> welcomeTiles() const;
 
@@ -121,6 +123,7 @@ private:
     QLabel *m_warning;
     QPushButton *m_useDefault;
     QPushButton *m_extensionButton;
+    QLabel *m_extensionNote;
     QPushButton *m_skip;
     QPushButton *m_back;
     QPushButton *m_next;

@@ -16,6 +16,9 @@ CaptureOptionTextColumn::CaptureOptionTextColumn(const QString &title, const QSt
     m_title->setObjectName(QStringLiteral("rowTitle"));
     m_title->setFont(RowFonts::subheadline(this, true));
     m_title->setTextFormat(Qt::PlainText);
+    // A title longer in some language than the room beside its switch goes
+    // on to a second line rather than being cut off.
+    m_title->setWordWrap(true);
     layout->addWidget(m_title);
     m_subtitle = new QLabel(this);
     m_subtitle->setObjectName(QStringLiteral("rowSubtitle"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "OpenLoginBrowserRow.h"
 
+#include "Pellorin/app/AppIcons.h"
 #include "CaptureOptionDivider.h"
 #include "CaptureOptionIconTile.h"
 #include "RowFonts.h"
@@ -15,7 +16,7 @@ OpenLoginBrowserRow::OpenLoginBrowserRow(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(CaptureOptionDivider::inset, 0, 12, 10);
     layout->setSpacing(6);
-    m_button = new QPushButton(QIcon::fromTheme(QStringLiteral("applications-internet")), tr("Open Browser"), this);
+    m_button = new QPushButton(AppIcons::icon(QStringLiteral("globe")), tr("Open Browser"), this);
     m_button->setToolTip(tr("Open a browser to log in and save cookies - useful for sites that require a login or "
                             "show cookie banners"));
     layout->addWidget(m_button, 0, Qt::AlignLeft);

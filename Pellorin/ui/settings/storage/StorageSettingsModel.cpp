@@ -78,7 +78,7 @@ QString StorageSettingsModel::librarySizeText() const
 QString StorageSettingsModel::importDialogMessage() const
 {
     const qint64 count = pendingImportManifest ? pendingImportManifest->itemCount : 0;
-    return tr("The backup contains %n item(s). Merge keeps everything and imports what is missing or newer. Replace "
+    return tr("The backup contains %n items. Merge keeps everything and imports what is missing or newer. Replace "
               "re-initializes the library from the backup.",
               nullptr, int(count));
 }
@@ -86,8 +86,8 @@ QString StorageSettingsModel::importDialogMessage() const
 QString StorageSettingsModel::mergeResultMessage(const BackupImportCounts &counts)
 {
     // Three counts need three plural forms: one sentence each.
-    QStringList sentences{tr("Imported %n item(s).", nullptr, int(counts.imported)),
-                          tr("%n local item(s) were newer and kept.", nullptr, int(counts.kept))};
+    QStringList sentences{tr("Imported %n items.", nullptr, int(counts.imported)),
+                          tr("%n local items were newer and kept.", nullptr, int(counts.kept))};
     if (counts.failed > 0)
         sentences.append(tr("%n failed.", nullptr, int(counts.failed)));
     return sentences.join(QLatin1Char(' '));

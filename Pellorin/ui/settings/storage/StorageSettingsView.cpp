@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "StorageSettingsView.h"
 
+#include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/ui/settings/rows/BackupExportControls.h"
@@ -67,7 +68,7 @@ StorageSettingsView::StorageSettingsView(AppState &appState, StorageSettingsMode
     m_indexCount->setObjectName(QStringLiteral("indexCount"));
     m_indexCount->setFont(RowFonts::monospacedDigits(RowFonts::subheadline(this)));
     indexControlLayout->addWidget(m_indexCount);
-    m_rebuild = new QPushButton(QIcon::fromTheme(QStringLiteral("view-refresh")), tr("Rebuild Index"), indexControl);
+    m_rebuild = new QPushButton(AppIcons::icon(QStringLiteral("refresh")), tr("Rebuild Index"), indexControl);
     m_rebuild->setObjectName(QStringLiteral("rebuildIndex"));
     indexControlLayout->addWidget(m_rebuild);
     connect(m_rebuild, &QPushButton::clicked, this, [this] { m_model->rebuildSearchIndex(); });

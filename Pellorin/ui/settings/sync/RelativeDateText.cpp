@@ -10,16 +10,11 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(RelativeDateText)
 };
 
-// A counted phrase through the translator; without a translation of it the
-// English singular or plural, not the source's "(s)".
+// A counted phrase through the translator, whose catalogues (English among
+// them) hold its singular and plural forms.
 QString counted(const char *source, qint64 n)
 {
-    const QString translated = QCoreApplication::translate("RelativeDateText", source, nullptr, int(n));
-    QString untranslated = QString::fromUtf8(source);
-    untranslated.replace(QStringLiteral("%n"), QString::number(n));
-    if (translated != untranslated)
-        return translated;
-    return untranslated.replace(QStringLiteral("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+    return QCoreApplication::translate("RelativeDateText", source, nullptr, int(n));
 }
 
 } // namespace
@@ -36,22 +31,22 @@ QString RelativeDateText::describe(const QDateTime &date, const QDateTime &now)
         return counted(past ? ago : ahead, n);
     };
     if (span < hour)
-        return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n minute(s) ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n minute(s)"), span / minute);
+        return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n minutes ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n minutes"), span / minute);
     if (span < day)
-        return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n hour(s) ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n hour(s)"), span / hour);
+        return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n hours ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n hours"), span / hour);
     if (span < 2 * day)
         return past ? Texts::tr("yesterday") : Texts::tr("tomorrow");
     if (span < week)
-        return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n day(s) ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n day(s)"), span / day);
+        return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n days ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n days"), span / day);
     if (span < 2 * week)
         return past ? Texts::tr("last week") : Texts::tr("next week");
     if (span < month)
-        return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n week(s) ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n week(s)"), span / week);
+        return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n weeks ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n weeks"), span / week);
     if (span < 2 * month)
         return past ? Texts::tr("last month") : Texts::tr("next month");
     if (span < year)
-        return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n month(s) ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n month(s)"), span / month);
+        return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n months ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n months"), span / month);
     if (span < 2 * year)
         return past ? Texts::tr("last year") : Texts::tr("next year");
-    return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n year(s) ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n year(s)"), span / year);
+    return phrase(QT_TRANSLATE_N_NOOP("RelativeDateText", "%n years ago"), QT_TRANSLATE_N_NOOP("RelativeDateText", "in %n years"), span / year);
 }

@@ -350,9 +350,9 @@ void SyncSettingsView::requestRestore()
         // The question describes the backup as it was when the button was pressed.
         self->m_restoreItemCount = count;
         const QString message = count
-            ? tr("The cloud backup offers %n item(s). Missing items are restored; newer local versions are kept.", nullptr, int(*count))
-            : tr("No cloud backup manifest was found yet - restoring will use whatever the backup area contains.");
-        self->confirm(tr("Restore from Cloud Backup?"), message, tr("Restore"), false, [self] {
+            ? tr("The backup in the sync folder offers %n items. Missing items are restored; newer local versions are kept.", nullptr, int(*count))
+            : tr("The backup in the sync folder has no manifest yet - restoring will use whatever the backup area contains.");
+        self->confirm(tr("Restore from Backup in the Sync Folder?"), message, tr("Restore"), false, [self] {
             if (!self)
                 return;
             self->m_backupFlowMessage.reset();
@@ -370,7 +370,7 @@ void SyncSettingsView::requestRestore()
 void SyncSettingsView::requestDeleteBackup()
 {
     QPointer<SyncSettingsView> self(this);
-    confirm(tr("Delete Cloud Backup?"),
+    confirm(tr("Delete Backup in the Sync Folder?"),
             tr("Removes the full library copy from the sync folder. Your devices keep their local libraries; sync keeps "
                "working in transfer mode."),
             tr("Delete"), true, [self] {
@@ -381,7 +381,7 @@ void SyncSettingsView::requestDeleteBackup()
                 self->m_manager.deleteCloudBackup([self](std::optional<QString> failure) {
                     if (!self)
                         return;
-                    self->m_backupFlowMessage = failure.value_or(tr("Cloud backup deleted."));
+                    self->m_backupFlowMessage = failure.value_or(tr("The backup in the sync folder was deleted."));
                     self->scheduleRebuild();
                 });
             });
@@ -391,7 +391,7 @@ void SyncSettingsView::requestErase()
 {
     QPointer<SyncSettingsView> self(this);
     confirm(tr("Erase Sync Data?"),
-            tr("Removes ALL sync data from the sync folder - the sync journal, the device registry and any cloud backup. "
+            tr("Removes ALL sync data from the sync folder - the sync journal, the device registry and any backup in the sync folder. "
                "Other devices pause syncing until you reconnect them there. The library on this device is kept and "
                "becomes the new baseline."),
             tr("Erase"), true, [self] {
@@ -574,7 +574,7 @@ QWidget *SyncSettingsView::modeSection()
         card->addAttached(takeover);
     }
 
-    auto *restore = new CaptureOptionButtonRow({QStringLiteral("icloud.and.arrow.down"), cyan, tr("Restore from Cloud Backup…"),
+    auto *restore = new CaptureOptionButtonRow({QStringLiteral("icloud.and.arrow.down"), cyan, tr("Restore from Backup in the Sync Folder…"),
                                                 tr("Missing items are restored; newer local versions are kept"), {}},
                                                card);
     restore->setObjectName(QStringLiteral("restoreBackup"));
@@ -583,7 +583,7 @@ QWidget *SyncSettingsView::modeSection()
     card->addRow(restore);
 
     if (mode == QLatin1String("transfer")) {
-        auto *remove = new CaptureOptionButtonRow({QStringLiteral("trash.fill"), red, tr("Delete Cloud Backup…"),
+        auto *remove = new CaptureOptionButtonRow({QStringLiteral("trash.fill"), red, tr("Delete Backup in the Sync Folder…"),
                                                    tr("Removes the full library copy from the sync folder"), {}},
                                                   card);
         remove->setObjectName(QStringLiteral("deleteBackup"));
@@ -600,7 +600,7 @@ QWidget *SyncSettingsView::modeSection()
         ? tr("The sync folder additionally keeps a complete copy of your library, so a new device can restore everything "
              "on its own. Uses storage in the sync folder permanently. Exactly one device maintains the backup.")
         : tr("The sync folder holds only temporary transfer data that clears itself once every device has synced. An "
-             "existing cloud backup stays until you delete it.");
+             "existing backup in the sync folder stays until you delete it.");
     return addSection(tr("Mode"), card, footnote);
 }
 
@@ -893,7 +893,7 @@ QWidget *SyncSettingsView::maintenanceSection()
 {
     auto *card = new CaptureOptionsCard;
     auto *erase = new CaptureOptionButtonRow({QStringLiteral("xmark.icloud.fill"), red, tr("Erase Sync Data…"),
-                                              tr("Deletes the sync journal, device registry and cloud backup"), {}},
+                                              tr("Deletes the sync journal, device registry and backup in the sync folder"), {}},
                                              card);
     erase->setObjectName(QStringLiteral("eraseSyncData"));
     erase->setEnabled(!m_manager.isErasing());
