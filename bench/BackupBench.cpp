@@ -143,8 +143,10 @@ void restoreInto(benchmark::State &state, BackupImportMode mode)
         auto counts = benchWait(service->importBackup(zip, mode, *app, app->appStateCore().lifecycleManager().modelContainer(), {}));
         // Done once the index holds the restored pages.
         QThreadPool::globalInstance()->waitForDone();
-        if (!counts)
+        if (!counts) {
             state.SkipWithError("restore failed");
+            break;
+        }
         state.PauseTiming();
         app.reset();
         QDir(folder).removeRecursively();

@@ -69,8 +69,11 @@ void BM_ChromiumStartup(benchmark::State &state)
         CdpBrowser browser;
         OffscreenPage page(OffscreenPage::Options{}, nullptr, &browser);
         const auto ready = wait(page.ready());
-        if (!ready)
+        if (!ready) {
+            // A skipped run may not pause its timing any more.
             state.SkipWithError(ready.error().message.toUtf8().constData());
+            break;
+        }
         state.PauseTiming();
         page.close();
         browser.stop();

@@ -162,7 +162,5 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     useScratchHome(home);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (geteuid() == 0)
-        qputenv("PELLORIN_BROWSER_NO_SANDBOX", "1");
     return runBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "platform/web/OffscreenPage.h"
+#include "ScratchHome.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -228,6 +229,7 @@ BENCHMARK(BM_FoldersReadAndWrittenOnce)->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    allowWebEngineWhenRoot();
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // Loading a library of 20,000 item folders: the scan into an empty store, the
 // fast path over a filled store, and the floor of reading and parsing every
-// meta.json alone. Run with --benchmark_min_time=1 (each scan builds a fresh store).
+// meta.json alone on one thread, measured in the same run. Run with
+// --benchmark_min_time=1 (each scan builds a fresh store).
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/DataLoadingService.h"
 #include "Pellorin/library/model/DatabaseManager.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
 
@@ -26,6 +28,7 @@
 namespace {
 
 constexpr int itemCount = 20000;
+double floorItemsPerSecond = 0;
 
 struct GeneratedLibrary {
     QTemporaryDir dir;
@@ -89,21 +92,47 @@ struct QuietStdout {
     int saved;
 };
 
+// Measured first: the scan's figures are given as a share of it ("x_floor", goal ≥ 0.5).
+void BM_ReadAndParseFloor(benchmark::State &state)
+{
+    const QStringList &files = library().metaFiles;
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state) {
+        for (const QString &file : files) {
+            auto bytes = readWholeFile(file);
+            auto meta = ItemMeta::decode(*bytes);
+            benchmark::DoNotOptimize(meta);
+        }
+    }
+    floorItemsPerSecond = double(itemCount) * double(state.iterations()) / (double(timer.nsecsElapsed()) / 1e9);
+    state.counters["items/s"] = benchmark::Counter(double(itemCount) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReadAndParseFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 void BM_ScanIntoEmptyStore(benchmark::State &state)
 {
     library();
+    double scanSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto loader = std::make_unique<Loader>();
         state.ResumeTiming();
         QuietStdout quiet;
-        if (loader->load() != DataLoadingService::Outcome::scanned)
+        QElapsedTimer timer;
+        timer.start();
+        if (loader->load() != DataLoadingService::Outcome::scanned) {
             state.SkipWithError("scan did not finish");
+            break;
+        }
+        scanSeconds += double(timer.nsecsElapsed()) / 1e9;
         state.PauseTiming();
         loader.reset();
         state.ResumeTiming();
     }
     state.counters["items/s"] = benchmark::Counter(double(itemCount) * state.iterations(), benchmark::Counter::kIsRate);
+    if (floorItemsPerSecond > 0 && scanSeconds > 0)
+        state.counters["x_floor"] = double(itemCount) * double(state.iterations()) / scanSeconds / floorItemsPerSecond;
 }
 BENCHMARK(BM_ScanIntoEmptyStore)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -123,19 +152,6 @@ void BM_FastPathOverFilledStore(benchmark::State &state)
 }
 BENCHMARK(BM_FastPathOverFilledStore)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_ReadAndParseFloor(benchmark::State &state)
-{
-    const QStringList &files = library().metaFiles;
-    for (auto _ : state) {
-        for (const QString &file : files) {
-            auto bytes = readWholeFile(file);
-            auto meta = ItemMeta::decode(*bytes);
-            benchmark::DoNotOptimize(meta);
-        }
-    }
-    state.counters["items/s"] = benchmark::Counter(double(itemCount) * state.iterations(), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_ReadAndParseFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

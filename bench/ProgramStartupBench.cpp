@@ -9,6 +9,7 @@
 #include "Pellorin/library/disk/ItemFolderKey.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "GeneratedItem.h"
+#include "ScratchHome.h"
 #include "platform/core/AtomicFile.h"
 
 #include <QCoreApplication>
@@ -101,8 +102,10 @@ void BM_ProgramFirstStartScansTheLibrary(benchmark::State &state)
         home.forgetStore();
         state.ResumeTiming();
         const double seconds = home.timeTo(scannedLine);
-        if (seconds < 0)
+        if (seconds < 0) {
             state.SkipWithError("the program did not report a scanned library");
+            break;
+        }
         state.SetIterationTime(seconds);
     }
     state.counters["items/s"] = benchmark::Counter(double(itemCount) * state.iterations(),
@@ -120,8 +123,10 @@ void BM_ProgramStartOverTheFilledStore(benchmark::State &state)
     }
     for (auto _ : state) {
         const double seconds = home.timeTo(fastPathLine);
-        if (seconds < 0)
+        if (seconds < 0) {
             state.SkipWithError("the program did not take the fast path");
+            break;
+        }
         state.SetIterationTime(seconds);
     }
 }
@@ -131,6 +136,7 @@ BENCHMARK(BM_ProgramStartOverTheFilledStore)->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char **argv)
 {
+    allowWebEngineWhenRoot();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 // Settings, libraries, logs and browser profiles of a run go to a scratch
 // home that lives as long as `home`: the user's own stay out of it.
 inline void useScratchHome(const QTemporaryDir &home)
@@ -17,10 +19,20 @@ inline void useScratchHome(const QTemporaryDir &home)
     qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
 }
 
+// The web engine's sandbox refuses to start as root (headless Chromium drops
+// it there by itself); as any other user it stays on. Set before the first web
+// engine, or program started as a child, reads it.
+inline void allowWebEngineWhenRoot()
+{
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
 // Runs the registered benchmarks with an application object of type App.
 template <typename App>
 int runBenchmarks(int argc, char **argv)
 {
+    allowWebEngineWhenRoot();
     App app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

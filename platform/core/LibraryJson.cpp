@@ -3,7 +3,6 @@
 
 #include <QJsonDocument>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTimeZone>
 #include <QVariant>
 
@@ -181,32 +180,80 @@ QString formatDate(const QDateTime &date)
     return utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z');
 }
 
+namespace {
+
+// The value of `count` ASCII digits at `at`; -1 when any is not a digit.
+int digitsAt(const QString &text, qsizetype at, int count)
+{
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (int n = 0; n < count; ++n) {
+        const char16_t c = text.at(at + n).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + int(c - u'0');
+    }
+    return value;
+}
+
+bool charAt(const QString &text, qsizetype at, char16_t wanted)
+{
+    return at < text.size() && text.at(at).unicode() == wanted;
+}
+
+} // namespace
+
+// Read by hand rather than by a pattern: every sidecar holds several dates, a
+// scan reads them on many threads, and nothing here outlives the program's end.
 std::optional<QDateTime> parseDate(const QString &text, DateStyle style)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.(\d{1,9}))?(Z|[+-]\d{2}:\d{2})$)"));
-    const auto match = pattern.match(text);
-    if (!match.hasMatch())
+    // yyyy-MM-ddTHH:mm:ss[.f{1,9}](Z|±HH:mm)
+    const int year = digitsAt(text, 0, 4);
+    const int month = charAt(text, 4, u'-') ? digitsAt(text, 5, 2) : -1;
+    const int dayOfMonth = charAt(text, 7, u'-') ? digitsAt(text, 8, 2) : -1;
+    const int hour = charAt(text, 10, u'T') ? digitsAt(text, 11, 2) : -1;
+    const int minute = charAt(text, 13, u':') ? digitsAt(text, 14, 2) : -1;
+    const int second = charAt(text, 16, u':') ? digitsAt(text, 17, 2) : -1;
+    if (year < 0 || month < 0 || dayOfMonth < 0 || hour < 0 || minute < 0 || second < 0)
         return std::nullopt;
-    const QString fraction = match.captured(7);
-    if (!fraction.isEmpty() && style == DateStyle::WholeSeconds)
-        return std::nullopt;
-    const QDate day(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    qsizetype at = 19;
     int milliseconds = 0;
-    if (!fraction.isEmpty())
-        milliseconds = (fraction + QStringLiteral("00")).left(3).toInt();
-    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt(), milliseconds);
+    if (charAt(text, at, u'.')) {
+        if (style == DateStyle::WholeSeconds)
+            return std::nullopt;
+        ++at;
+        int digits = 0;
+        while (at < text.size() && digitsAt(text, at, 1) >= 0) {
+            if (digits < 3)
+                milliseconds = milliseconds * 10 + digitsAt(text, at, 1);
+            ++digits;
+            ++at;
+        }
+        if (digits == 0 || digits > 9)
+            return std::nullopt;
+        for (int n = digits; n < 3; ++n)
+            milliseconds *= 10;
+    }
+    int offsetSeconds = 0;
+    if (charAt(text, at, u'Z')) {
+        ++at;
+    } else if (charAt(text, at, u'+') || charAt(text, at, u'-')) {
+        const int hours = digitsAt(text, at + 1, 2);
+        const int minutes = charAt(text, at + 3, u':') ? digitsAt(text, at + 4, 2) : -1;
+        if (hours < 0 || minutes < 0 || hours > 23 || minutes > 59)
+            return std::nullopt;
+        offsetSeconds = (hours * 3600 + minutes * 60) * (charAt(text, at, u'-') ? -1 : 1);
+        at += 6;
+    } else {
+        return std::nullopt;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    const QDate day(year, month, dayOfMonth);
+    const QTime time(hour, minute, second, milliseconds);
     if (!day.isValid() || !time.isValid())
         return std::nullopt;
-    int offsetSeconds = 0;
-    const QString zone = match.captured(8);
-    if (zone != QLatin1String("Z")) {
-        const int hours = zone.mid(1, 2).toInt();
-        const int minutes = zone.mid(4, 2).toInt();
-        if (hours > 23 || minutes > 59)
-            return std::nullopt;
-        offsetSeconds = (hours * 3600 + minutes * 60) * (zone.startsWith(QLatin1Char('-')) ? -1 : 1);
-    }
     const QDateTime date(day, time, QTimeZone(offsetSeconds));
     return date.toUTC();
 }

@@ -7,6 +7,8 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemFolderKey.h"
+#include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "platform/objectstore/FetchDescriptor.h"
@@ -170,4 +172,90 @@ TEST(ProgramKilled, ACaptureKilledAtAnyStepEndsAsOneItemOneFolderAndOneSearchHit
         EXPECT_EQ(hits, QSet<QString>{uuid});
         EXPECT_FALSE(QFileInfo::exists(library + QStringLiteral("/Database/capture-queue.json")));
     }
+}
+
+// A first start over a large library that another installation left, killed
+// once while scanning and once while indexing: each later start goes on from
+// what the earlier one saved, and the last finds every item by its page text.
+TEST(ProgramKilled, AFirstStartKilledWhileScanningAndWhileIndexingFinishesBothLater)
+{
+    // Several of the scan's and the index's batches.
+    constexpr int itemCount = 5000;
+    const auto uuidFor = [](int n) { return QStringLiteral("5CA40000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')); };
+    const auto wordFor = [](int n) { return QStringLiteral("kw%1q").arg(n); };
+    TempFolder home;
+    const QString library = home.filePath(QStringLiteral("Documents/Pellorin"));
+    for (int n = 0; n < itemCount; ++n) {
+        ItemMeta meta;
+        meta.uuid = uuidFor(n);
+        meta.url = QStringLiteral("https://example.org/page/%1").arg(n);
+        meta.title = QStringLiteral("Page %1").arg(n);
+        meta.domain = QStringLiteral("example.org");
+        meta.capturedAt = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC).addSecs(n);
+        meta.updatedAt = meta.capturedAt;
+        meta.formats.html = true;
+        SnapshotMeta snapshot;
+        snapshot.relativePath = QStringLiteral("snapshot.html");
+        snapshot.contentHash = QStringLiteral("0123456789abcdef0123456789abcdef");
+        snapshot.createdAt = meta.capturedAt;
+        meta.snapshots = {snapshot};
+        meta.physicalFolderPath = QStringLiteral("Folder%1").arg(n % 4);
+        const QString folder = library + QStringLiteral("/Archiv/") + meta.physicalFolderPath + QLatin1Char('/')
+                               + FileStructureManager::itemDirectoryName(ItemFolderKey::from(meta));
+        writeTestFile(folder + QStringLiteral("/meta.json"), meta.encode());
+        writeTestFile(folder + QStringLiteral("/snapshot.html"),
+                      QStringLiteral("<p>Saved text %1 here.</p>").arg(wordFor(n)).toUtf8());
+    }
+    const QString storeFile = library + QStringLiteral("/Database/Model.sqlite");
+    const QString indexFile = library + QStringLiteral("/Database/search.db");
+    const auto storedItems = [&] {
+        auto store = ModelContainer::open(DatabaseManager::makeSchema(), ModelConfiguration::file(storeFile));
+        return store ? *(*store)->mainContext().fetchCount(FetchDescriptor<Item>{}) : qint64(-1);
+    };
+    const auto killedAt = [&](const char *step) {
+        QProcessEnvironment pausing = programEnvironment(home.path());
+        pausing.insert(QStringLiteral("PELLORIN_PAUSE_AT"), QString::fromLatin1(step));
+        ProgramProcess program(pausing);
+        EXPECT_TRUE(program.start());
+        EXPECT_TRUE(program.waitForOutput(QByteArray("⏸ paused at ") + step, 180000)) << program.output().constData();
+        program.killHard();
+        EXPECT_FALSE(program.output().contains("Load timeout")) << program.output().constData();
+        return program.output();
+    };
+
+    killedAt("library-scan-batch-saved");
+    const qint64 afterFirst = storedItems();
+    EXPECT_GT(afterFirst, 0);
+    EXPECT_LT(afterFirst, itemCount);
+
+    // The next start completes the scan from there, then dies while indexing.
+    const QByteArray second = killedAt("search-index-batch-saved");
+    EXPECT_TRUE(second.contains(QStringLiteral("completing it (%1 items already in the database)")
+                                    .arg(afterFirst).toUtf8())) << second.constData();
+    EXPECT_TRUE(second.contains("items ready after scanning the library folder")) << second.constData();
+    EXPECT_EQ(storedItems(), itemCount);
+    {
+        // What went into the index before the kill is found already.
+        Corlith::SearchIndexManager index;
+        index.open(indexFile);
+        const qint64 indexed = index.stats().totalItems;
+        EXPECT_GT(indexed, 0);
+        EXPECT_LT(indexed, itemCount);
+        qint64 found = 0;
+        for (int n = 0; n < itemCount; ++n)
+            found += index.searchIDs(wordFor(n)) == QSet<QString>{uuidFor(n)} ? 1 : 0;
+        EXPECT_EQ(found, indexed);
+    }
+
+    ProgramProcess last(programEnvironment(home.path()));
+    ASSERT_TRUE(last.start());
+    ASSERT_TRUE(last.waitForOutput(QByteArray("✅ Re-indexed ") + QByteArray::number(itemCount) + " items", 180000))
+        << last.output().constData();
+    EXPECT_TRUE(last.output().contains("items ready from the store")) << last.output().constData();
+    last.terminate();
+    Corlith::SearchIndexManager index;
+    index.open(indexFile);
+    EXPECT_EQ(index.stats().totalItems, itemCount);
+    for (int n : {0, itemCount / 2, itemCount - 1})
+        EXPECT_EQ(index.searchIDs(wordFor(n)), QSet<QString>{uuidFor(n)}) << n;
 }

@@ -96,9 +96,22 @@ TEST(LibraryJson, DateParsingTable)
         {"2026-02-30T00:00:00Z", DateStyle::WholeSeconds, false, ""},
         {"2026-12-16 02:43:00Z", DateStyle::WholeSeconds, false, ""},
         {"", DateStyle::WholeSeconds, false, ""},
+        {"2026-12-16T02:43:00.123456789Z", DateStyle::FractionalAllowed, true, "2026-12-16T02:43:00Z"},
+        {"2026-12-16T02:43:00.1234567890Z", DateStyle::FractionalAllowed, false, ""},
+        {"2026-12-16T02:43:00.Z", DateStyle::FractionalAllowed, false, ""},
+        {"2026-12-16T02:43:00Zjunk", DateStyle::WholeSeconds, false, ""},
+        {"2026-12-16T01:13:00-01:30", DateStyle::WholeSeconds, true, "2026-12-16T02:43:00Z"},
+        {"2026-12-16T02:43:00+24:00", DateStyle::WholeSeconds, false, ""},
+        {"2026-12-16T02:43:00+0100", DateStyle::WholeSeconds, false, ""},
+        {"2026-12-16T24:00:00Z", DateStyle::WholeSeconds, false, ""},
+        {"2026-1-16T02:43:00Z", DateStyle::WholeSeconds, false, ""},
+        {"+026-12-16T02:43:00Z", DateStyle::WholeSeconds, false, ""},
     };
     for (const Case &c : cases) {
         const auto parsed = parseDate(QString::fromLatin1(c.text), c.style);
+        if (parsed && c.accepted && QByteArray(c.text).contains(".123")) {
+            EXPECT_EQ(parsed->time().msec(), 123) << c.text;
+        }
         EXPECT_EQ(parsed.has_value(), c.accepted) << c.text;
         if (parsed && c.accepted) {
             EXPECT_EQ(formatDate(*parsed), QString::fromLatin1(c.utc)) << c.text;

@@ -4,6 +4,8 @@
 #include "Pellorin/library/model/Collection.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemFolderKey.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
 #include "Pellorin/library/disk/OrphanItemAdoption.h"
@@ -14,6 +16,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/LibraryJson.h"
 #include "platform/core/Log.h"
+#include "platform/core/PausePoint.h"
 #include "platform/core/SafePath.h"
 #include "platform/core/Settings.h"
 #include "platform/objectstore/FetchDescriptor.h"
@@ -30,6 +33,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -39,7 +44,29 @@ const QString metaFileName = QStringLiteral("meta.json");
 constexpr int maxArchivDepth = 9;
 constexpr int maxCollectionsDepth = 10;
 constexpr int progressStep = 250;
-constexpr int reindexProgressStep = 100;
+// Rows saved per transaction: large enough that a save costs little per row,
+// small enough that a scan killed midway keeps nearly all it read.
+constexpr int saveBatchSize = 2000;
+constexpr int reindexBatchSize = 200;
+
+// Runs work(0) … work(count - 1) on this thread and helpers, on every core.
+template <typename Work>
+void onEveryCore(size_t count, const Work &work)
+{
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    const int helpers = count < 8 ? 0 : std::clamp(QThread::idealThreadCount(), 2, 8) - 1;
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(helpers));
+    for (int n = 0; n < helpers; ++n)
+        threads.emplace_back(run);
+    run();
+    for (std::thread &thread : threads)
+        thread.join();
+}
 
 bool isAtOrBelow(const QString &path, const QString &folder)
 {
@@ -72,10 +99,11 @@ std::optional<QString> minimalUUID(const QByteArray &bytes)
 
 std::optional<QString> uuidInName(const QString &name)
 {
-    static const QRegularExpression pattern(
+    // Never destroyed: a scan thread may still ask while the program exits.
+    static const auto *pattern = new QRegularExpression(
         QStringLiteral("[A-F0-9]{8}-[A-F0-9]{4}-[A-F0-9]{4}-[A-F0-9]{4}-[A-F0-9]{12}"),
         QRegularExpression::CaseInsensitiveOption);
-    const auto match = pattern.match(name);
+    const auto match = pattern->match(name);
     if (!match.hasMatch())
         return std::nullopt;
     return match.captured(0);
@@ -143,6 +171,10 @@ void DataLoadingService::setScanIncomplete(bool incomplete, const QString &libra
     QStringList sorted = paths.values();
     std::sort(sorted.begin(), sorted.end());
     settings.setValue(markerKey(), sorted);
+    // On disk before the scan saves its first rows: a store that holds rows
+    // and no marker is taken as complete, so a scan killed before the
+    // settings' own write would never be finished.
+    settings.sync();
 }
 
 QSet<QString> DataLoadingService::existingItemUUIDs(ModelContext &context)
@@ -219,11 +251,7 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     m_cancel = cancel;
     m_scanRunning = true;
-    m_watchdog->start(m_loadTimeout, [this] {
-        Log::warning(QStringLiteral("DataLoader: Load timeout - cancelling slow operations"));
-        if (m_cancel)
-            m_cancel->store(true);
-    });
+    startWatchdog();
 
     QPointer<DataLoadingService> self(this);
     emit scanProgress(0);
@@ -232,7 +260,7 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
             container.get(),
             [self, loaded] {
                 if (self)
-                    emit self->scanProgress(loaded);
+                    self->noteScanProgress(loaded);
             },
             Qt::QueuedConnection);
     };
@@ -246,6 +274,27 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
             },
             Qt::QueuedConnection);
     });
+}
+
+// The watchdog waits for the scan to move, not for it to end: a large
+// library takes long but shows progress every few hundred folders, while a
+// scan stuck on a hung disk stops showing any.
+void DataLoadingService::startWatchdog()
+{
+    m_watchdog->start(m_loadTimeout, [this] {
+        Log::warning(QStringLiteral("DataLoader: Load timeout - cancelling slow operations"));
+        if (m_cancel)
+            m_cancel->store(true);
+    });
+}
+
+void DataLoadingService::noteScanProgress(int itemsLoaded)
+{
+    if (!m_scanRunning)
+        return;
+    if (m_cancel && !m_cancel->load())
+        startWatchdog();
+    emit scanProgress(itemsLoaded);
 }
 
 void DataLoadingService::finishScan(const QString &library, const std::shared_ptr<ModelContainer> &container,
@@ -278,18 +327,39 @@ void DataLoadingService::finishScan(const QString &library, const std::shared_pt
 
 namespace {
 
-struct ScanState {
-    ModelContext &context;
+// Where the scan's rows point: the same for every folder of one scan.
+struct ReadPlan {
     QString archiv;
     std::optional<QString> collectionsRoot;
+};
+
+struct ScanState {
+    ModelContext &context;
+    ReadPlan plan;
     const std::atomic<bool> &cancel;
-    QSet<QString> known;
+    QSet<QString> stored; // items in the store before this scan
+    QSet<QString> known;  // items this scan loaded
     QHash<QString, QString> foldersByUUID;
     int loaded = 0;
     std::function<void(int)> progress;
+    int unsaved = 0;
+    int itemFoldersSeen = 0;
 };
 
 struct Cancelled {};
+struct SaveFailed {
+    QString error;
+};
+
+// Saves the rows made so far in one transaction. A scan saves as it goes, so
+// one that is killed or stopped resumes at the next launch from what is stored.
+void saveRows(ScanState &state)
+{
+    if (auto saved = state.context.save(); !saved)
+        throw SaveFailed{saved.error().message()};
+    state.unsaved = 0;
+    PausePoint::reach("library-scan-batch-saved");
+}
 
 void checkCancel(const ScanState &state)
 {
@@ -302,10 +372,29 @@ struct FolderRead {
     bool isItemFolder = false;
     std::optional<ItemMeta> meta;
     QString error;
-    bool anyFilePresent = false;
+    // The item's row, made here too so that the saving thread only inserts it;
+    // none when the sidecar does not read or its uuid is no UUID.
+    std::shared_ptr<Item> item;
 };
 
-FolderRead readFolder(const QString &folder, const QString &name)
+QStringList rebasedCollections(const ItemMeta &meta, const ReadPlan &plan)
+{
+    QStringList rebased;
+    for (const QString &stored : std::as_const(meta.collections)) {
+        auto path = CollectionManager::rebaseCollectionPath(stored, plan.collectionsRoot);
+        if (!path)
+            continue;
+        // ".." steps would name a folder outside the Collections folder.
+        if (QDir::cleanPath(*path) != *path) {
+            Log::warning(QStringLiteral("Skipping collection path outside the library for %1: %2").arg(meta.uuid, stored));
+            continue;
+        }
+        rebased.append(*path);
+    }
+    return rebased;
+}
+
+FolderRead readFolder(const QString &folder, const QString &name, const ReadPlan &plan)
 {
     FolderRead read;
     read.isItemFolder = LibraryFileOps::existsNotLink(folder + QLatin1Char('/') + metaFileName);
@@ -317,42 +406,106 @@ FolderRead readFolder(const QString &folder, const QString &name)
         read.error = meta.error();
         return read;
     }
-    for (const SnapshotMeta &snapshot : std::as_const(meta->snapshots)) {
-        // Sidecar paths stay inside the item folder; one that would leave it counts as missing.
-        auto file = SafePath::confine(folder, snapshot.relativePath);
-        if (file && LibraryFileOps::exists(*file)) {
-            read.anyFilePresent = true;
-            break;
+    // The uuid names the item's folder and files from now on; a sidecar
+    // from elsewhere may hold any text there.
+    if (ItemUuid::isCanonical(meta->uuid)) {
+        bool anyFilePresent = false;
+        for (const SnapshotMeta &snapshot : std::as_const(meta->snapshots)) {
+            // Sidecar paths stay inside the item folder; one that would leave it counts as missing.
+            auto file = SafePath::confine(folder, snapshot.relativePath);
+            if (file && LibraryFileOps::exists(*file)) {
+                anyFilePresent = true;
+                break;
+            }
         }
+        read.item = Item::fromMeta(*meta);
+        read.item->setContentPending(!meta->snapshots.isEmpty() && !anyFilePresent);
+        read.item->setCollections(rebasedCollections(*meta, plan));
+        read.item->setPhysicalFolderPath(DataLoadingService::physicalFolderPath(plan.archiv, folder));
     }
     read.meta = std::move(*meta);
     return read;
 }
 
-// Reading and decoding the sidecars is most of a scan: it runs on every core,
-// while the rows are made afterwards in listing order, so the first of two
-// folders with one uuid stays the item.
-std::vector<FolderRead> readFolders(const QList<LibraryFileOps::Entry> &entries, const std::atomic<bool> &cancel)
+// Reading and decoding the sidecars is most of a scan: helpers do it on
+// every core but one, ahead of the scan's thread, which takes the reads in
+// listing order (so the first of two folders with one uuid stays the item)
+// and makes the rows meanwhile.
+class FolderReader
 {
-    std::vector<FolderRead> reads(size_t(entries.size()));
-    std::atomic<qsizetype> next{0};
-    const auto work = [&] {
-        for (qsizetype i = next++; i < entries.size(); i = next++) {
-            if (cancel.load(std::memory_order_relaxed))
-                return;
-            reads[size_t(i)] = readFolder(entries[i].path, entries[i].name);
+public:
+    FolderReader(const QList<LibraryFileOps::Entry> &entries, const ReadPlan &plan, const std::atomic<bool> &cancel)
+        : m_entries(entries)
+        , m_plan(plan)
+        , m_cancel(cancel)
+        , m_reads(size_t(entries.size()))
+        , m_ready(std::make_unique<std::atomic<bool>[]>(size_t(entries.size())))
+    {
+        const int helpers = entries.size() < 32 ? 0 : std::clamp(QThread::idealThreadCount(), 2, 8) - 1;
+        m_threads.reserve(size_t(helpers));
+        for (int n = 0; n < helpers; ++n)
+            m_threads.emplace_back([this] { work(); });
+    }
+
+    ~FolderReader()
+    {
+        m_stop.store(true);
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+    // The read of entry `i`, made here when no helper has taken it yet.
+    FolderRead take(qsizetype i)
+    {
+        if (m_threads.empty()) {
+            return readFolder(m_entries[i].path, m_entries[i].name, m_plan);
         }
-    };
-    const int helpers = entries.size() < 32 ? 0 : std::clamp(QThread::idealThreadCount(), 1, 8) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(helpers));
-    for (int n = 0; n < helpers; ++n)
-        threads.emplace_back(work);
-    work();
-    for (std::thread &thread : threads)
-        thread.join();
-    return reads;
-}
+        // Wait for the helpers, but read ahead ourselves when they lag behind.
+        while (!m_ready[size_t(i)].load(std::memory_order_acquire)) {
+            if (!readNext()) {
+                std::unique_lock lock(m_mutex);
+                m_readyChanged.wait_for(lock, std::chrono::milliseconds(20),
+                                        [&] { return m_ready[size_t(i)].load(std::memory_order_acquire); });
+            }
+        }
+        return std::move(m_reads[size_t(i)]);
+    }
+
+private:
+    // Reads the next entry nobody has taken; false when none is left.
+    bool readNext()
+    {
+        const qsizetype i = m_next++;
+        if (i >= m_entries.size())
+            return false;
+        m_reads[size_t(i)] = readFolder(m_entries[i].path, m_entries[i].name, m_plan);
+        m_ready[size_t(i)].store(true, std::memory_order_release);
+        {
+            std::lock_guard lock(m_mutex);
+        }
+        m_readyChanged.notify_all();
+        return true;
+    }
+
+    void work()
+    {
+        while (!m_stop.load(std::memory_order_relaxed) && !m_cancel.load(std::memory_order_relaxed)) {
+            if (!readNext())
+                return;
+        }
+    }
+
+    const QList<LibraryFileOps::Entry> &m_entries;
+    const ReadPlan &m_plan;
+    const std::atomic<bool> &m_cancel;
+    std::vector<FolderRead> m_reads;
+    std::unique_ptr<std::atomic<bool>[]> m_ready;
+    std::atomic<qsizetype> m_next{0};
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_readyChanged;
+    std::vector<std::thread> m_threads;
+};
 
 void loadItemFolder(ScanState &state, const QString &folder, const QString &name, FolderRead &read)
 {
@@ -364,39 +517,24 @@ void loadItemFolder(ScanState &state, const QString &folder, const QString &name
             state.foldersByUUID.insert(*uuid, folder);
         return;
     }
-    ItemMeta *meta = &*read.meta;
-    // The uuid names the item's folder and files from now on; a sidecar
-    // from elsewhere may hold any text there.
-    if (!ItemUuid::isCanonical(meta->uuid)) {
+    const ItemMeta &meta = *read.meta;
+    if (!read.item) {
         Log::error(QStringLiteral("Failed to load item from %1: \"uuid\" is not a UUID").arg(folder));
         return;
     }
-    state.foldersByUUID.insert(meta->uuid, folder);
-    if (state.known.contains(meta->uuid)) {
-        Log::warning(QStringLiteral("Skipping duplicate UUID during loading: %1 (%2)").arg(meta->uuid, meta->title));
+    state.foldersByUUID.insert(meta.uuid, folder);
+    // Rows an earlier, interrupted scan saved are passed without a word.
+    if (state.stored.contains(meta.uuid))
+        return;
+    if (state.known.contains(meta.uuid)) {
+        Log::warning(QStringLiteral("Skipping duplicate UUID during loading: %1 (%2)").arg(meta.uuid, meta.title));
         return;
     }
-    state.known.insert(meta->uuid);
-    auto item = Item::fromMeta(*meta, state.context);
-    item->setContentPending(!meta->snapshots.isEmpty() && !read.anyFilePresent);
-
-    QStringList rebased;
-    for (const QString &stored : std::as_const(meta->collections)) {
-        auto path = CollectionManager::rebaseCollectionPath(stored, state.collectionsRoot);
-        if (!path)
-            continue;
-        // ".." steps would name a folder outside the Collections folder.
-        if (QDir::cleanPath(*path) != *path) {
-            Log::warning(QStringLiteral("Skipping collection path outside the library for %1: %2").arg(meta->uuid, stored));
-            continue;
-        }
-        rebased.append(*path);
-    }
-    item->setCollections(rebased);
-    item->setPhysicalFolderPath(DataLoadingService::physicalFolderPath(state.archiv, folder));
+    state.known.insert(meta.uuid);
+    state.context.insert(read.item); // the snapshots go in with it
     ++state.loaded;
-    if (state.progress && state.loaded % progressStep == 0)
-        state.progress(state.loaded);
+    if (++state.unsaved >= saveBatchSize)
+        saveRows(state);
 }
 
 // The sub-folders of `folder` (links are not folders here, so never followed);
@@ -428,12 +566,17 @@ Expected<bool, QString> scanArchivDirectory(ScanState &state, const QString &fol
     auto entries = listFolders(state, folder);
     if (!entries)
         return unexpected(entries.error());
-    std::vector<FolderRead> reads = readFolders(*entries, state.cancel);
+    FolderReader reader(*entries, state.plan, state.cancel);
     for (qsizetype i = 0; i < entries->size(); ++i) {
         checkCancel(state);
         const LibraryFileOps::Entry &entry = entries->at(i);
-        if (reads[size_t(i)].isItemFolder) {
-            loadItemFolder(state, entry.path, entry.name, reads[size_t(i)]);
+        FolderRead read = reader.take(i);
+        if (read.isItemFolder) {
+            loadItemFolder(state, entry.path, entry.name, read);
+            // Counted by folders, not new rows: a resumed scan passes the
+            // stored items without adding any, and still moves on.
+            if (state.progress && ++state.itemFoldersSeen % progressStep == 0)
+                state.progress(state.loaded);
             continue;
         }
         auto walked = scanArchivDirectory(state, entry.path, depth + 1);
@@ -507,30 +650,36 @@ DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &li
         return result;
     }
     const QString root = standardizedPath(library);
-    ScanState state{**context, root + QStringLiteral("/Archiv"), collectionsRoot, *cancel, {}, {}, 0, progress};
+    ScanState state{**context, {root + QStringLiteral("/Archiv"), collectionsRoot}, *cancel, {}, {}, {}, 0, progress};
     if (resume)
-        state.known = existingItemUUIDs(**context);
+        state.stored = existingItemUUIDs(**context);
 
     try {
         bool archivWalked = false;
-        if (!LibraryFileOps::isFolder(state.archiv)) {
+        if (!LibraryFileOps::isFolder(state.plan.archiv)) {
             Log::warning(QStringLiteral("No Archiv directory found at library location"));
-        } else if (auto walked = scanArchivDirectory(state, state.archiv, 0); !walked) {
+        } else if (auto walked = scanArchivDirectory(state, state.plan.archiv, 0); !walked) {
             Log::error(QStringLiteral("Failed to enumerate Archiv directory: ") + walked.error());
             result.archivWalkFailed = true;
         } else {
             archivWalked = true;
         }
+        if (progress)
+            progress(state.loaded);
         auto collections = scanCollections(state, root);
         if (!collections) {
             result.status = ScanResult::Status::failed;
             result.error = collections.error();
-        } else if (archivWalked) {
-            // Only a whole walk tells which items have no folder any more.
+        } else if (archivWalked && resume) {
+            // Only a whole walk tells which items have no folder any more. A
+            // scan into an empty store made every row from its folder just now.
             rebuildItemCollections(root, **context, state.foldersByUUID);
         }
     } catch (const Cancelled &) {
         result.status = ScanResult::Status::cancelled;
+    } catch (const SaveFailed &failure) {
+        result.status = ScanResult::Status::failed;
+        result.error = failure.error;
     }
 
     // The rows found so far are kept even when the scan stopped early, so the
@@ -648,20 +797,40 @@ void DataLoadingService::reindexAllInBackground(const std::shared_ptr<ModelConta
             return;
         const int total = int(items->size());
         status.advance(rebuild, 0, total);
+        FileStructureManager &layout = FileStructureManager::shared();
+        struct Pending {
+            Corlith::IndexEntry entry;
+            ItemFolderKey key;
+        };
+        std::vector<Pending> batch;
         int indexed = 0;
         int seen = 0;
+        // Page text is read and flattened on every core; each batch goes into
+        // the index in one transaction, so searches find it as soon as it is in.
+        const auto flush = [&] {
+            if (batch.empty())
+                return;
+            QList<SearchIndexSupport::BatchOp> operations(qsizetype(batch.size()));
+            onEveryCore(batch.size(), [&](size_t i) {
+                operations[qsizetype(i)] = SearchIndexSupport::indexOperation(std::move(batch[i].entry),
+                                                                              batch[i].key, layout);
+            });
+            SearchIndexSupport::apply(operations);
+            PausePoint::reach("search-index-batch-saved");
+            indexed += int(batch.size());
+            batch.clear();
+            status.advance(rebuild, seen, total);
+        };
         for (const auto &item : *items) {
-            if (++seen % reindexProgressStep == 0)
-                status.advance(rebuild, seen, total);
+            ++seen;
             if (item->isDeleted() || !item->context())
                 continue;
-            try {
-                SearchIndexSupport::index(*item);
-                ++indexed;
-            } catch (const std::exception &error) {
-                Log::warning(QStringLiteral("reindexAllInBackground: %1").arg(QString::fromUtf8(error.what())));
-            }
+            batch.push_back({SearchIndexSupport::makeIndexEntry(*item), ItemFolderKey::from(*item)});
+            if (batch.size() >= size_t(reindexBatchSize))
+                flush();
         }
+        flush();
+        status.advance(rebuild, seen, total);
         // Searches are complete from here on; a log shows how long that took.
         Log::success(QStringLiteral("Re-indexed %1 items in the background (%2)").arg(indexed).arg(reason));
     });

@@ -23,9 +23,10 @@ class Settings;
 // Loads the library folder into the object store. The store is a cache of
 // the item folders' meta.json files: a store that holds items is used as it
 // is (the fast path), an empty one is rebuilt by scanning Archiv and
-// Collections. A scan marks the library in "libraryScanIncomplete" until its
-// rows are saved, so an interrupted scan is completed at the next launch; a
-// watchdog stops a scan that runs too long.
+// Collections. A scan marks the library in "libraryScanIncomplete" until all
+// its rows are saved; it saves them in batches as it goes, so a scan that is
+// interrupted (killed, or stopped by the watchdog when it makes no progress
+// for the load timeout) keeps what it read, and the next launch completes it.
 //
 // The scan runs on a worker thread with a store context of its own and
 // saves there; the main context sees the rows through the container's merge.
@@ -36,7 +37,7 @@ public:
     enum class Outcome {
         fastPath,  // the store was used without a scan
         scanned,   // a scan ran and its rows were saved
-        cancelled, // the watchdog stopped the scan; partial rows saved, marker kept
+        cancelled, // the watchdog stopped a scan that made no progress; partial rows saved, marker kept
         failed,    // counting, the scan or the save failed; marker kept
     };
 
@@ -51,6 +52,7 @@ public:
 
     static DataLoadingService &shared();
 
+    // How long a scan may go without progress before the watchdog stops it.
     static constexpr std::chrono::milliseconds defaultLoadTimeout{15000};
     void setLoadTimeout(std::chrono::milliseconds timeout) { m_loadTimeout = timeout; }
     // The watchdog's timer; tests hand in one that fires when their clock moves.
@@ -100,6 +102,8 @@ private:
                                   const std::shared_ptr<std::atomic<bool>> &cancel,
                                   const std::function<void(int)> &progress = {});
     void startReindex(const std::shared_ptr<ModelContainer> &container, const QString &reason);
+    void startWatchdog();
+    void noteScanProgress(int itemsLoaded);
     void finishScan(const QString &library, const std::shared_ptr<ModelContainer> &container,
                     const ScanResult &result, const std::function<void(Outcome)> &done);
 

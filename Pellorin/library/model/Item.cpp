@@ -170,6 +170,13 @@ void Item::setFlagsAndFormats(const ItemMeta &meta)
 
 std::shared_ptr<Item> Item::fromMeta(const ItemMeta &meta, ModelContext &context)
 {
+    auto item = fromMeta(meta);
+    context.insert(item); // the snapshots go in with it
+    return item;
+}
+
+std::shared_ptr<Item> Item::fromMeta(const ItemMeta &meta)
+{
     auto item = std::make_shared<Item>(meta.uuid, meta.url, meta.canonicalUrl, meta.title, meta.authors, meta.domain,
                                        meta.capturedAt, meta.tags);
     item->setUpdatedAt(meta.updatedAt);
@@ -190,6 +197,5 @@ std::shared_ptr<Item> Item::fromMeta(const ItemMeta &meta, ModelContext &context
         snapshot->setCreatedAt(entry.createdAt);
         item->addSnapshot(snapshot);
     }
-    context.insert(item); // the snapshots go in with it
     return item;
 }

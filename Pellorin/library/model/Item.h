@@ -99,6 +99,8 @@ public:
     // (not saved). A snapshot entry whose path would leave the item folder
     // (absolute, ".", "..", empty components) is left out with a warning.
     static std::shared_ptr<Item> fromMeta(const ItemMeta &meta, ModelContext &context);
+    // The same, in no context yet: may be made on any thread, then inserted.
+    static std::shared_ptr<Item> fromMeta(const ItemMeta &meta);
     // The flags and format marks a sidecar record carries.
     void setFlagsAndFormats(const ItemMeta &meta);
     // A sidecar snapshot path that stays inside the item folder.

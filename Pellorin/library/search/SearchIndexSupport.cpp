@@ -257,8 +257,13 @@ void index(const Item &item, const std::optional<QString> &text, SearchIndexMana
 
 BatchOp indexOperation(const Item &item, FileStructureManager &layout)
 {
-    const QString body = folderText(findItemDirectory(ItemFolderKey::from(item), layout));
-    return BatchOp::index(makeIndexEntry(item),
+    return indexOperation(makeIndexEntry(item), ItemFolderKey::from(item), layout);
+}
+
+BatchOp indexOperation(IndexEntry entry, const ItemFolderKey &key, FileStructureManager &layout)
+{
+    const QString body = folderText(findItemDirectory(key, layout));
+    return BatchOp::index(std::move(entry),
                           SearchContent{truncatedToCharacters(body, bodyCharacterLimit), std::nullopt});
 }
 

@@ -13,6 +13,7 @@
 
 class FileStructureManager;
 class Item;
+struct ItemFolderKey;
 
 // The application's side of the search index: turns stored items into index
 // entries, finds and flattens the text of their saved pages, and feeds the
@@ -49,6 +50,9 @@ struct BatchOp {
 // The operation that indexes the item with the text of its folder, as
 // index() does; read in the item's store context.
 BatchOp indexOperation(const Item &item, FileStructureManager &layout);
+// The same for an item whose entry and folder key were read already: runs on
+// any thread.
+BatchOp indexOperation(Corlith::IndexEntry entry, const ItemFolderKey &key, FileStructureManager &layout);
 
 // Reads the item's properties, so call it where the item's store context may
 // be used; the entry is a plain copy that may go to any thread.

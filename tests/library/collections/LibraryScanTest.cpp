@@ -291,6 +291,35 @@ TEST(LibraryScan, WatchdogStopsTheScanAndTheNextLoadCompletesIt)
     EXPECT_FALSE(library.settings->value(DataLoadingService::markerKey()).isValid());
 }
 
+TEST(LibraryScan, AScanThatKeepsMovingOutlastsTheWatchdogAndSavesAsItGoes)
+{
+    FixtureLibrary library;
+    for (int n = 100; n < 4600; ++n)
+        library.makeItemFolder(QStringLiteral("Bulk/item-%1").arg(n), sampleMeta(uuidNumber(n)));
+    // Nearly the whole timeout passes between any two reports, many timeouts in all.
+    ManualClock clock;
+    library.loader.setWatchdogTimer(clock.factory()());
+    int reports = 0;
+    qint64 storedMidway = -1;
+    const auto connection = QObject::connect(&library.loader, &DataLoadingService::scanProgress, [&](int loaded) {
+        ++reports;
+        clock.advance(DataLoadingService::defaultLoadTimeout - std::chrono::milliseconds(1));
+        if (loaded >= 3000 && storedMidway < 0)
+            storedMidway = *library.context().fetchCount(FetchDescriptor<Item>{});
+    });
+
+    Outcome outcome = Outcome::failed;
+    const QString output = capturedOutput([&] { outcome = library.load(); });
+    QObject::disconnect(connection);
+    EXPECT_EQ(outcome, Outcome::scanned);
+    EXPECT_GT(reports, 3);
+    EXPECT_FALSE(output.contains(QStringLiteral("Load timeout"))) << output.toStdString();
+    EXPECT_EQ(*library.context().fetchCount(FetchDescriptor<Item>{}), 4518);
+    // Rows reach the store before the scan ends.
+    EXPECT_GT(storedMidway, 0);
+    EXPECT_FALSE(library.settings->value(DataLoadingService::markerKey()).isValid());
+}
+
 TEST(LibraryScan, MarkerKeepsOtherLibrariesSorted)
 {
     TestLibrary library;
