@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "platform/web/view/SealedItemView.h"
 
+#include "platform/web/NoPeerConnections.h"
 #include "platform/web/view/ItemSchemeHandler.h"
 #include "platform/web/view/OfflineRequestInterceptor.h"
 #include "platform/web/view/WebPage.h"
@@ -10,40 +11,6 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
-
-namespace {
-
-// A second wall behind the engine switch: a page that finds no peer
-// connection cannot even try. A frame made by script (about:blank) is reached
-// through its element as well, before its own document-creation script may have run.
-const char noPeerConnections[] = R"JS((function () {
-  var names = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', 'RTCIceTransport',
-               'RTCRtpSender', 'RTCRtpReceiver', 'RTCSctpTransport', 'RTCDtlsTransport'];
-  function strip(w) {
-    if (!w) return;
-    for (var i = 0; i < names.length; i++) {
-      try { delete w[names[i]]; } catch (e) {}
-      try { Object.defineProperty(w, names[i], { value: undefined, writable: false, configurable: false }); } catch (e) {}
-    }
-  }
-  strip(window);
-  function guard(proto, property) {
-    var d = proto && Object.getOwnPropertyDescriptor(proto, property);
-    if (!d || !d.get) return;
-    var get = d.get;
-    Object.defineProperty(proto, property, { configurable: false, enumerable: d.enumerable, get: function () {
-      var value = get.call(this);
-      try { strip(property === 'contentDocument' ? (value && value.defaultView) : value); } catch (e) {}
-      return value;
-    } });
-  }
-  guard(window.HTMLIFrameElement && HTMLIFrameElement.prototype, 'contentWindow');
-  guard(window.HTMLIFrameElement && HTMLIFrameElement.prototype, 'contentDocument');
-  guard(window.HTMLFrameElement && HTMLFrameElement.prototype, 'contentWindow');
-  guard(window.HTMLObjectElement && HTMLObjectElement.prototype, 'contentWindow');
-})();)JS";
-
-} // namespace
 
 SealedItemView::SealedItemView(WebView *view)
 {
@@ -83,5 +50,5 @@ void SealedItemView::show(const QString &itemID, const QString &rootFolder)
 
 QString SealedItemView::noPeerConnectionsScript()
 {
-    return QString::fromLatin1(noPeerConnections);
+    return NoPeerConnections::script();
 }
