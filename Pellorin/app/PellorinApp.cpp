@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
+#include "platform/web/view/ItemScheme.h"
 
 #include <QApplication>
 #include <QDate>
@@ -100,6 +101,8 @@ PellorinApp::~PellorinApp()
 
 int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser> exportSavePanel)
 {
+    // Before anything can start the on-screen engine.
+    ItemScheme::prepareEngine();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Pellorin"));
     QApplication::setApplicationName(QStringLiteral("Pellorin"));

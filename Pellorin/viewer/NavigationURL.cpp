@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/viewer/NavigationURL.h"
 
+#include "platform/web/ItemURL.h"
+
 #include <QDir>
 
 namespace {
 
 QUrl standardized(const QUrl &url)
 {
-    if (!url.isLocalFile())
+    if (!ItemURL::isSavedContent(url))
         return url;
     QUrl out = url;
     out.setPath(QDir::cleanPath(url.path()));
@@ -28,7 +30,8 @@ bool isEquivalentNavigationURL(const std::optional<QUrl> &current, const QUrl &r
 {
     if (!current || current->isEmpty())
         return true;
-    if (current->isLocalFile() != root.isLocalFile())
+    // Saved content (a file, an item's address) is never the web page it came from.
+    if (ItemURL::isSavedContent(*current) != ItemURL::isSavedContent(root))
         return false;
     const QUrl a = standardized(*current);
     const QUrl b = standardized(root);

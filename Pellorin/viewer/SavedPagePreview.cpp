@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/viewer/SavedPagePreview.h"
 
-#include "Pellorin/capture/pipeline/AssetExtractor.h"
 #include "Pellorin/viewer/HeadPatches.h"
 #include "platform/core/Fnv1a.h"
 
@@ -37,9 +36,13 @@ QString withoutScripts(QString html)
     return insertScriptBlockingCSP(html);
 }
 
+// The preview is shown at its item address, in its own folder: the base names
+// the preview itself, relative, so that a base element of the page cannot
+// send its relative addresses elsewhere.
 QString baseElement(const QString &previewFile)
 {
-    QString href = QUrl::fromLocalFile(standardizedPath(previewFile)).toString(QUrl::FullyEncoded);
+    QString href = QStringLiteral("./")
+        + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(previewFile).fileName()));
     href.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     href.replace(QLatin1Char('"'), QLatin1String("&quot;"));
     return QStringLiteral("<base href=\"") + href + QStringLiteral("\">");
@@ -49,7 +52,7 @@ QString baseElement(const QString &previewFile)
 
 QByteArray previewSignature(bool scriptsEnabled, const QString &folder)
 {
-    return QByteArrayLiteral("<!--pel-preview:v2:scripts=") + (scriptsEnabled ? "on" : "off") + ":dir="
+    return QByteArrayLiteral("<!--pel-preview:v3:scripts=") + (scriptsEnabled ? "on" : "off") + ":dir="
         + fnv1a32Hex(standardizedPath(folder)).toLatin1() + "-->\n";
 }
 
@@ -73,9 +76,10 @@ bool isPreviewCacheValid(const QString &previewFile, const QString &pageFile, bo
 QString buildPreviewHTML(const QString &pageText, const QString &itemFolder, bool hasScripts,
                          const QString &previewFile, bool scriptsEnabled)
 {
+    Q_UNUSED(itemFolder);
+    // Asset references stay relative: they resolve in the preview's folder,
+    // which is the item's.
     QString html = applyNotranslatePatch(pageText);
-    if (html.contains(QLatin1String("assets/")))
-        html = AssetExtractor::resolveAssetReferences(html, itemFolder);
     html = removeContentSecurityPolicyMetas(html);
     if (hasScripts && !scriptsEnabled)
         html = withoutScripts(html);

@@ -5,17 +5,18 @@
 #include <QString>
 
 // The preview file ".preview_temp.html" beside a saved page: the page prepared
-// for the offline view (translation turned off, asset paths absolute, its own
-// security policy gone, its scripts gone unless they may run, a charset and a
-// base address), led by one signature line that lets a later load reuse it.
+// for the offline view (translation turned off, its own security policy gone,
+// its scripts gone unless they may run, a charset and a base address naming
+// the preview itself), led by one signature line that lets a later load reuse it.
 // Every function here is pure file and text work, callable from any thread.
 namespace SavedPagePreview {
 
 inline constexpr const char *fileName = ".preview_temp.html";
 
-// "<!--pel-preview:v2:scripts=on|off:dir=<fnv1a32 of the folder's path>-->\n".
-// The folder is part of it so that a copy moved elsewhere is rebuilt (its
-// asset paths and base point into the old place).
+// "<!--pel-preview:v3:scripts=on|off:dir=<fnv1a32 of the folder's path>-->\n".
+// The folder is part of it so that a copy moved elsewhere is rebuilt. v3
+// previews keep relative asset paths (shown at the item's address); a v2
+// preview named files by absolute path and is never reused.
 QByteArray previewSignature(bool scriptsEnabled, const QString &folder);
 
 // True only when the preview is strictly newer than the page and begins with

@@ -2613,6 +2613,22 @@
         <source>&amp;Delete</source>
         <translation>حذف (&amp;D)</translation>
     </message>
+    <message>
+        <source>Run Saved JavaScript?</source>
+        <translation>تشغيل JavaScript المحفوظ؟</translation>
+    </message>
+    <message>
+        <source>The saved page &quot;%1&quot; will run its own scripts on this computer. They stay offline and see only this page&apos;s files. Allow them?</source>
+        <translation>ستشغّل الصفحة المحفوظة &quot;%1&quot; نصوصها البرمجية الخاصة على هذا الحاسوب. تبقى دون اتصال ولا ترى إلا ملفات هذه الصفحة. هل تسمح بها؟</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>عدم السماح</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>السماح</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
@@ -3207,6 +3223,42 @@
     <message>
         <source>The request timed out.</source>
         <translation>انتهت مهلة الطلب.</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>أجاب الخادم بالحالة %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>رفض الخادم الاتصال</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name could not be found</source>
+        <translation>تعذّر العثور على اسم الخادم</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>لم يُجب الخادم في الوقت المناسب</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to a network</source>
+        <translation>هذا الحاسوب غير متصل بأي شبكة</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>أجاب الخادم بخطأ</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid</source>
+        <translation>شهادة الخادم غير صالحة</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>الخطأ %1</translation>
+    </message>
+    <message>
+        <source>The page at %1 could not be loaded: %2.</source>
+        <translation>تعذّر تحميل الصفحة %1: %2.</translation>
     </message>
 </context>
 <context>

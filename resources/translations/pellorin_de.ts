@@ -2529,6 +2529,22 @@
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
+    <message>
+        <source>Run Saved JavaScript?</source>
+        <translation>Gespeichertes JavaScript ausführen?</translation>
+    </message>
+    <message>
+        <source>The saved page &quot;%1&quot; will run its own scripts on this computer. They stay offline and see only this page&apos;s files. Allow them?</source>
+        <translation>Die gespeicherte Seite „%1“ führt ihre eigenen Skripte auf diesem Computer aus. Sie bleiben offline und sehen nur die Dateien dieser Seite. Zulassen?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Nicht zulassen</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Zulassen</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
@@ -3087,6 +3103,42 @@
     <message>
         <source>The request timed out.</source>
         <translation>Zeitüberschreitung der Anfrage.</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>der Server antwortete mit Status %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>der Server hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name could not be found</source>
+        <translation>der Name des Servers wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to a network</source>
+        <translation>dieser Computer ist mit keinem Netzwerk verbunden</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>der Server antwortete mit einem Fehler</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid</source>
+        <translation>das Zertifikat des Servers ist ungültig</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>The page at %1 could not be loaded: %2.</source>
+        <translation>Die Seite %1 konnte nicht geladen werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -2529,6 +2529,22 @@
         <source>&amp;Delete</source>
         <translation>&amp;Eliminar</translation>
     </message>
+    <message>
+        <source>Run Saved JavaScript?</source>
+        <translation>¿Ejecutar el JavaScript guardado?</translation>
+    </message>
+    <message>
+        <source>The saved page &quot;%1&quot; will run its own scripts on this computer. They stay offline and see only this page&apos;s files. Allow them?</source>
+        <translation>La página guardada «%1» ejecutará sus propios scripts en este ordenador. Se mantienen sin conexión y solo ven los archivos de esta página. ¿Permitirlos?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>No permitir</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
@@ -3087,6 +3103,42 @@
     <message>
         <source>The request timed out.</source>
         <translation>Se agotó el tiempo de espera de la solicitud.</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>el servidor respondió con el estado %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>el servidor rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name could not be found</source>
+        <translation>no se encontró el nombre del servidor</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>el servidor no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to a network</source>
+        <translation>este ordenador no está conectado a ninguna red</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>el servidor respondió con un error</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid</source>
+        <translation>el certificado del servidor no es válido</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>The page at %1 could not be loaded: %2.</source>
+        <translation>No se pudo cargar la página %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -2529,6 +2529,22 @@
         <source>&amp;Delete</source>
         <translation>&amp;Supprimer</translation>
     </message>
+    <message>
+        <source>Run Saved JavaScript?</source>
+        <translation>Exécuter le JavaScript enregistré ?</translation>
+    </message>
+    <message>
+        <source>The saved page &quot;%1&quot; will run its own scripts on this computer. They stay offline and see only this page&apos;s files. Allow them?</source>
+        <translation>La page enregistrée « %1 » exécutera ses propres scripts sur cet ordinateur. Ils restent hors ligne et ne voient que les fichiers de cette page. Les autoriser ?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Ne pas autoriser</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
@@ -3087,6 +3103,42 @@
     <message>
         <source>The request timed out.</source>
         <translation>Le délai de la requête a expiré.</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>le serveur a répondu avec le statut %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>le serveur a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name could not be found</source>
+        <translation>le nom du serveur est introuvable</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>le serveur n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to a network</source>
+        <translation>cet ordinateur n’est connecté à aucun réseau</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>le serveur a répondu par une erreur</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid</source>
+        <translation>le certificat du serveur n’est pas valide</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>The page at %1 could not be loaded: %2.</source>
+        <translation>Impossible de charger la page %1 : %2.</translation>
     </message>
 </context>
 <context>

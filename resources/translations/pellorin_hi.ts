@@ -2529,6 +2529,22 @@
         <source>&amp;Delete</source>
         <translation>हटाएँ (&amp;D)</translation>
     </message>
+    <message>
+        <source>Run Saved JavaScript?</source>
+        <translation>सहेजा गया JavaScript चलाएँ?</translation>
+    </message>
+    <message>
+        <source>The saved page &quot;%1&quot; will run its own scripts on this computer. They stay offline and see only this page&apos;s files. Allow them?</source>
+        <translation>सहेजा गया पेज &quot;%1&quot; इस कंप्यूटर पर अपनी स्क्रिप्ट चलाएगा। वे ऑफ़लाइन रहती हैं और केवल इसी पेज की फ़ाइलें देखती हैं। अनुमति दें?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>अनुमति न दें</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>अनुमति दें</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
@@ -3087,6 +3103,42 @@
     <message>
         <source>The request timed out.</source>
         <translation>अनुरोध का समय समाप्त हो गया।</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>सर्वर ने स्थिति %1 के साथ उत्तर दिया</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>सर्वर ने कनेक्शन अस्वीकार कर दिया</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name could not be found</source>
+        <translation>सर्वर का नाम नहीं मिला</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>सर्वर ने समय पर उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to a network</source>
+        <translation>यह कंप्यूटर किसी नेटवर्क से जुड़ा नहीं है</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>सर्वर ने त्रुटि के साथ उत्तर दिया</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid</source>
+        <translation>सर्वर का प्रमाणपत्र मान्य नहीं है</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>त्रुटि %1</translation>
+    </message>
+    <message>
+        <source>The page at %1 could not be loaded: %2.</source>
+        <translation>पेज %1 लोड नहीं हो सका: %2।</translation>
     </message>
 </context>
 <context>

@@ -2508,6 +2508,22 @@
         <source>&amp;Delete</source>
         <translation>削除(&amp;D)</translation>
     </message>
+    <message>
+        <source>Run Saved JavaScript?</source>
+        <translation>保存済みの JavaScript を実行しますか？</translation>
+    </message>
+    <message>
+        <source>The saved page &quot;%1&quot; will run its own scripts on this computer. They stay offline and see only this page&apos;s files. Allow them?</source>
+        <translation>保存済みページ「%1」はこのコンピュータで独自のスクリプトを実行します。スクリプトはオフラインのままで、このページのファイルだけを参照します。許可しますか？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>許可しない</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>許可</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
@@ -3057,6 +3073,42 @@
     <message>
         <source>The request timed out.</source>
         <translation>リクエストがタイムアウトしました。</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>サーバーがステータス %1 を返しました</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>サーバーが接続を拒否しました</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name could not be found</source>
+        <translation>サーバー名が見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>サーバーが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to a network</source>
+        <translation>このコンピュータはどのネットワークにも接続されていません</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>サーバーがエラーを返しました</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid</source>
+        <translation>サーバーの証明書が無効です</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>The page at %1 could not be loaded: %2.</source>
+        <translation>ページ %1 を読み込めませんでした: %2。</translation>
     </message>
 </context>
 <context>

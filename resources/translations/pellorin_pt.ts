@@ -2529,6 +2529,22 @@
         <source>&amp;Delete</source>
         <translation>&amp;Excluir</translation>
     </message>
+    <message>
+        <source>Run Saved JavaScript?</source>
+        <translation>Executar o JavaScript salvo?</translation>
+    </message>
+    <message>
+        <source>The saved page &quot;%1&quot; will run its own scripts on this computer. They stay offline and see only this page&apos;s files. Allow them?</source>
+        <translation>A página salva &quot;%1&quot; vai executar os próprios scripts neste computador. Eles ficam offline e só veem os arquivos desta página. Permitir?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Não permitir</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
@@ -3087,6 +3103,42 @@
     <message>
         <source>The request timed out.</source>
         <translation>A solicitação excedeu o tempo limite.</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>o servidor respondeu com o status %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>o servidor recusou a conexão</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name could not be found</source>
+        <translation>o nome do servidor não foi encontrado</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>o servidor não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to a network</source>
+        <translation>este computador não está conectado a nenhuma rede</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>o servidor respondeu com um erro</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid</source>
+        <translation>o certificado do servidor não é válido</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
+    </message>
+    <message>
+        <source>The page at %1 could not be loaded: %2.</source>
+        <translation>Não foi possível carregar a página %1: %2.</translation>
     </message>
 </context>
 <context>

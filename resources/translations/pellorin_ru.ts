@@ -2550,6 +2550,22 @@
         <source>&amp;Delete</source>
         <translation>&amp;Удалить</translation>
     </message>
+    <message>
+        <source>Run Saved JavaScript?</source>
+        <translation>Выполнить сохранённый JavaScript?</translation>
+    </message>
+    <message>
+        <source>The saved page &quot;%1&quot; will run its own scripts on this computer. They stay offline and see only this page&apos;s files. Allow them?</source>
+        <translation>Сохранённая страница «%1» будет выполнять свои скрипты на этом компьютере. Они остаются офлайн и видят только файлы этой страницы. Разрешить?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>Не разрешать</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Разрешить</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
@@ -3117,6 +3133,42 @@
     <message>
         <source>The request timed out.</source>
         <translation>Время ожидания запроса истекло.</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>сервер ответил со статусом %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>сервер отклонил соединение</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name could not be found</source>
+        <translation>имя сервера не найдено</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>сервер не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to a network</source>
+        <translation>этот компьютер не подключён к сети</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>сервер ответил ошибкой</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid</source>
+        <translation>сертификат сервера недействителен</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
+    </message>
+    <message>
+        <source>The page at %1 could not be loaded: %2.</source>
+        <translation>Не удалось загрузить страницу %1: %2.</translation>
     </message>
 </context>
 <context>

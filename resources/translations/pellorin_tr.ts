@@ -2508,6 +2508,22 @@
         <source>&amp;Delete</source>
         <translation>&amp;Sil</translation>
     </message>
+    <message>
+        <source>Run Saved JavaScript?</source>
+        <translation>Kayıtlı JavaScript çalıştırılsın mı?</translation>
+    </message>
+    <message>
+        <source>The saved page &quot;%1&quot; will run its own scripts on this computer. They stay offline and see only this page&apos;s files. Allow them?</source>
+        <translation>Kayıtlı sayfa &quot;%1&quot; kendi betiklerini bu bilgisayarda çalıştıracak. Betikler çevrimdışı kalır ve yalnızca bu sayfanın dosyalarını görür. İzin verilsin mi?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>İzin Verme</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>İzin Ver</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
@@ -3057,6 +3073,42 @@
     <message>
         <source>The request timed out.</source>
         <translation>İstek zaman aşımına uğradı.</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>sunucu %1 durumuyla yanıt verdi</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>sunucu bağlantıyı reddetti</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name could not be found</source>
+        <translation>sunucunun adı bulunamadı</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>sunucu zamanında yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to a network</source>
+        <translation>bu bilgisayar hiçbir ağa bağlı değil</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>sunucu bir hatayla yanıt verdi</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid</source>
+        <translation>sunucunun sertifikası geçerli değil</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>hata %1</translation>
+    </message>
+    <message>
+        <source>The page at %1 could not be loaded: %2.</source>
+        <translation>%1 sayfası yüklenemedi: %2.</translation>
     </message>
 </context>
 <context>

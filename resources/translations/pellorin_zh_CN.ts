@@ -2508,6 +2508,22 @@
         <source>&amp;Delete</source>
         <translation>删除(&amp;D)</translation>
     </message>
+    <message>
+        <source>Run Saved JavaScript?</source>
+        <translation>运行已保存的 JavaScript？</translation>
+    </message>
+    <message>
+        <source>The saved page &quot;%1&quot; will run its own scripts on this computer. They stay offline and see only this page&apos;s files. Allow them?</source>
+        <translation>已保存的页面“%1”将在这台电脑上运行它自己的脚本。脚本保持离线，只能看到此页面的文件。要允许吗？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <translation>不允许</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>允许</translation>
+    </message>
 </context>
 <context>
     <name>ItemExportKind</name>
@@ -3057,6 +3073,42 @@
     <message>
         <source>The request timed out.</source>
         <translation>请求超时。</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>服务器返回了状态 %1</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>服务器拒绝了连接</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name could not be found</source>
+        <translation>找不到服务器的名称</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>服务器未及时响应</translation>
+    </message>
+    <message>
+        <source>this computer is not connected to a network</source>
+        <translation>这台电脑未连接到任何网络</translation>
+    </message>
+    <message>
+        <source>the server answered with an error</source>
+        <translation>服务器返回了错误</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate is not valid</source>
+        <translation>服务器的证书无效</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>The page at %1 could not be loaded: %2.</source>
+        <translation>无法加载页面 %1：%2。</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,19 @@ TEST_F(CompressedArchiveHTMLExtractorTest, PlainPagesComeBackAsTheirOwnRoot)
     EXPECT_EQ(*result, u"<html><head><title>t</title></head><body><p>not compressed</p></body></html>"_qs);
 }
 
+TEST_F(CompressedArchiveHTMLExtractorTest, TheSavedPagesScriptsFindNoPeerConnection)
+{
+    // The loader's scripts are the saved page's own: WebRTC, which no request
+    // rule sees, is gone from the page and from a frame it makes.
+    const Result result = extract(QStringLiteral(
+        "<!DOCTYPE html><title>t</title><p id=\"r\"></p><script>"
+        "var f = document.createElement('iframe'); document.body.appendChild(f);"
+        "document.getElementById('r').textContent = [typeof RTCPeerConnection, typeof webkitRTCPeerConnection,"
+        " typeof RTCDataChannel, typeof f.contentWindow.RTCPeerConnection].join('/');</script>"));
+    ASSERT_TRUE(result) << result.error().message().toStdString();
+    EXPECT_TRUE(result->contains(QLatin1String("undefined/undefined/undefined/undefined"))) << result->toStdString();
+}
+
 TEST_F(CompressedArchiveHTMLExtractorTest, LoadersThatNeverLeaveTimeOut)
 {
     using namespace std::chrono_literals;

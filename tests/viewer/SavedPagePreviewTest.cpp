@@ -42,9 +42,9 @@ QString compressedPage(const QString &page, bool plainGzip = false)
 TEST(SavedPagePreview, SignatureLine)
 {
     const QByteArray on = previewSignature(true, QStringLiteral("/lib/Archiv/x/../item"));
-    EXPECT_EQ(on, "<!--pel-preview:v2:scripts=on:dir=" + fnv1a32Hex(QStringLiteral("/lib/Archiv/item")).toLatin1() + "-->\n");
+    EXPECT_EQ(on, "<!--pel-preview:v3:scripts=on:dir=" + fnv1a32Hex(QStringLiteral("/lib/Archiv/item")).toLatin1() + "-->\n");
     EXPECT_EQ(previewSignature(false, QStringLiteral("/lib/Archiv/item")),
-              "<!--pel-preview:v2:scripts=off:dir=" + fnv1a32Hex(QStringLiteral("/lib/Archiv/item")).toLatin1() + "-->\n");
+              "<!--pel-preview:v3:scripts=off:dir=" + fnv1a32Hex(QStringLiteral("/lib/Archiv/item")).toLatin1() + "-->\n");
     EXPECT_LT(on.size(), 64);
     // Leading zeros are kept: always eight digits.
     EXPECT_EQ(on.mid(on.indexOf("dir=") + 4, 9).size(), 9);
@@ -100,10 +100,11 @@ TEST(SavedPagePreview, BuildStripsScriptsOnlyWhenTheyMayNotRun)
     EXPECT_FALSE(stripped.contains(QLatin1String("<script"), Qt::CaseInsensitive));
     EXPECT_FALSE(stripped.contains(QLatin1String("var a")));
     EXPECT_FALSE(stripped.contains(QLatin1String("img-src")));
-    EXPECT_TRUE(stripped.contains(QStringLiteral("<img src=\"/lib/Archiv/item/assets/i.png\">")));
+    // Shown at the item's own address, assets stay relative to the preview's folder.
+    EXPECT_TRUE(stripped.contains(QStringLiteral("<img src=\"assets/i.png\">")));
     // The head inserted by the translation patch comes first; it takes the
     // policy, the charset and the base.
-    EXPECT_TRUE(stripped.contains(QStringLiteral("<head><meta charset=\"utf-8\"><base href=\"file:///lib/Archiv/item/.preview_temp.html\">"
+    EXPECT_TRUE(stripped.contains(QStringLiteral("<head><meta charset=\"utf-8\"><base href=\"./.preview_temp.html\">"
                                                  "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'\">")));
 
     const QString kept = buildPreviewHTML(page, item, false, preview, false);
@@ -117,7 +118,8 @@ TEST(SavedPagePreview, BuildHeadAndBaseEdges)
     const QString item = QStringLiteral("/lib/Archiv/a&b\"c");
     const QString preview = item + QStringLiteral("/.preview_temp.html");
     const QString withHead = buildPreviewHTML(QStringLiteral("<HEAD x><title>t</title>"), item, false, preview, false);
-    EXPECT_TRUE(withHead.contains(QStringLiteral("<HEAD x><meta charset=\"utf-8\"><base href=\"file:///lib/Archiv/a&amp;b%22c/.preview_temp.html\"><title>")))
+    // The base names the preview itself, relative: the folder's path never shows.
+    EXPECT_TRUE(withHead.contains(QStringLiteral("<HEAD x><meta charset=\"utf-8\"><base href=\"./.preview_temp.html\"><title>")))
         << withHead.toStdString();
 
     const QString headless = buildPreviewHTML(QStringLiteral("<p>x</p>"), item, false, preview, false);

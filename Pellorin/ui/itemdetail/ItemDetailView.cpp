@@ -9,6 +9,7 @@
 #include "Pellorin/ui/itemdetail/ItemHeaderView.h"
 #include "Pellorin/ui/itemdetail/ItemInfoView.h"
 #include "Pellorin/ui/mainwindow/ToolbarButtonStyle.h"
+#include "Pellorin/viewer/ScriptConsent.h"
 #include "Pellorin/viewer/views/ItemContentTabView.h"
 #include "Pellorin/viewer/views/ItemDetailViewModel.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
@@ -281,7 +282,8 @@ void ItemDetailView::updateToolbar()
         button->setEnabled(hasItem);
     }
     const Item *item = hasItem ? m_item.get() : nullptr;
-    const bool scripts = item && item->scriptsEnabledInViewer();
+    // On only where they run: the flag as it came in and this device's consent.
+    const bool scripts = item && item->scriptsEnabledInViewer() && ScriptConsent::shared().isGranted(item->uuid());
     dress(m_javascript, QStringLiteral("crawl-javascript"),
           scripts ? QStringLiteral("curlybraces.square.fill") : QStringLiteral("curlybraces.square"), tr("JavaScript"),
           scripts ? tr("Disable JavaScript for this saved page")
@@ -374,7 +376,22 @@ void ItemDetailView::toggleItemFlag(Flag flag)
     Item &item = *m_item;
     switch (flag) {
     case Flag::scriptsEnabledInViewer:
-        item.setScriptsEnabledInViewer(!item.scriptsEnabledInViewer());
+        if (item.scriptsEnabledInViewer() && ScriptConsent::shared().isGranted(item.uuid())) {
+            item.setScriptsEnabledInViewer(false);
+            ScriptConsent::shared().revoke(item.uuid());
+            break;
+        }
+        if (!askScriptConsent(item)) {
+            updateToolbar();
+            return;
+        }
+        ScriptConsent::shared().grant(item.uuid());
+        if (item.scriptsEnabledInViewer()) {
+            // On already, as it came from elsewhere: only this device's consent was missing.
+            updateToolbar();
+            return;
+        }
+        item.setScriptsEnabledInViewer(true);
         break;
     case Flag::isFavorite:
         item.setIsFavorite(!item.isFavorite());
@@ -388,6 +405,22 @@ void ItemDetailView::toggleItemFlag(Flag flag)
     (void)item.context()->save();
     (void)FileStructureManager::shared().writeMetadata(item);
     updateToolbar();
+}
+
+bool ItemDetailView::askScriptConsent(const Item &item)
+{
+    if (m_askScriptConsent)
+        return m_askScriptConsent(item);
+    QMessageBox question(QMessageBox::Question, tr("Run Saved JavaScript?"),
+                         tr("The saved page \"%1\" will run its own scripts on this computer. They stay offline and see "
+                            "only this page's files. Allow them?")
+                             .arg(item.title()),
+                         QMessageBox::NoButton, window());
+    question.addButton(tr("Don't Allow"), QMessageBox::RejectRole);
+    QPushButton *allow = question.addButton(tr("Allow"), QMessageBox::AcceptRole);
+    question.setDefaultButton(allow);
+    question.exec();
+    return question.clickedButton() == allow;
 }
 
 void ItemDetailView::copyURL()

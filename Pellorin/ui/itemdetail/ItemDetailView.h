@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ public:
     QString windowTitleText() const;
 
     void toggleItemFlag(Flag flag);
+    // Asks whether the item's saved scripts may run on this device, once per
+    // item; by default in a dialog.
+    void setScriptConsentAsker(std::function<bool(const Item &)> asker) { m_askScriptConsent = std::move(asker); }
     void exportItem(ItemExportKind kind);
     void exportWholeCrawl(CrawlExportFormat format);
     void revealInFileManager();
@@ -78,6 +82,7 @@ signals:
     void windowTitleTextChanged(const QString &title);
 
 private:
+    bool askScriptConsent(const Item &item);
     void buildToolbar();
     void updateToolbar();
     void fillOptionsMenu();
@@ -100,6 +105,7 @@ private:
     QPointer<QWidget> m_toolbar;
     std::map<SnapshotType, ReaderTypographyToolbarButton *> m_typography;
     QToolButton *m_javascript = nullptr;
+    std::function<bool(const Item &)> m_askScriptConsent;
     QToolButton *m_favorite = nullptr;
     QToolButton *m_markRead = nullptr;
     QToolButton *m_options = nullptr;

@@ -318,8 +318,12 @@ void PageStatusIndicator::addToCrawl(const QUrl &url, const CrawlPageAdder::Cont
     if (!m_navState || m_navState->addToCrawlInFlight() || !m_services.addPageToCrawl)
         return;
     std::optional<QString> sourceFolder;
-    if (const auto &saved = m_navState->lastArchivedFileURL())
-        sourceFolder = QFileInfo(QFileInfo(saved->toLocalFile()).absolutePath()).fileName();
+    if (const auto &saved = m_navState->lastArchivedFileURL()) {
+        // A crawl page is shown at <crawl item address>/<its folder>/<file>.
+        const QString path = saved->isLocalFile() ? saved->toLocalFile() : saved->path();
+        if (const QString folder = QFileInfo(QFileInfo(path).absolutePath()).fileName(); !folder.isEmpty())
+            sourceFolder = folder;
+    }
     QPointer<ReaderNavigationState> navState = m_navState;
     QPointer<PageStatusIndicator> self(this);
     navState->setAddToCrawlInFlight(true);

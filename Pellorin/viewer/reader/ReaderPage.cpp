@@ -36,8 +36,8 @@ QString makeNonce()
 
 QString policyMeta(const QString &nonce)
 {
-    return QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src file: data: blob:; "
-                          "media-src file: data: blob:; font-src file: data:; style-src 'unsafe-inline'; script-src 'nonce-%1'\">")
+    return QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src 'self' data: blob:; "
+                          "media-src 'self' data: blob:; font-src 'self' data:; style-src 'unsafe-inline'; script-src 'nonce-%1'\">")
         .arg(nonce);
 }
 
@@ -353,7 +353,7 @@ QString readerCacheSignature(const QString &itemFolder, const QString &pageFile,
             time = QString::number(static_cast<qint64>(std::llround(modified.toMSecsSinceEpoch() / 1000.0)));
     }
     const QString fields = QStringList{folder, size, time, QStringLiteral("1"), readerTypographyKey(typography)}.join(QLatin1Char('|'));
-    return QStringLiteral("<!--pel-reader:v1:") + fnv1a32Hex(fields) + QStringLiteral("-->\n");
+    return QStringLiteral("<!--pel-reader:v2:") + fnv1a32Hex(fields) + QStringLiteral("-->\n");
 }
 
 QString readerCacheSignature(const QString &itemFolder, const QString &pageFile)

@@ -61,7 +61,7 @@ QString escapeHTMLText(const QString &text);
 QString readerStyles(const ReaderTypography &typography);
 QString readerStyles();
 
-// "<!--pel-reader:v1:<8 hex digits>-->\n" over the item folder's standardised
+// "<!--pel-reader:v2:<8 hex digits>-->\n" over the item folder's standardised
 // path, the page file's size and modification second ("-1" each when
 // unreadable), "1" and the typography key.
 QString readerCacheSignature(const QString &itemFolder, const QString &pageFile, const ReaderTypography &typography);

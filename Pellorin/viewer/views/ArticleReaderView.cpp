@@ -11,9 +11,9 @@
 #include "Pellorin/viewer/views/ReaderUnavailableView.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
-#include "platform/web/view/OfflineRequestInterceptor.h"
+#include "platform/web/ItemURL.h"
+#include "platform/web/view/SealedItemView.h"
 #include "platform/web/view/WebPage.h"
-#include "platform/web/view/WebProfiles.h"
 #include "platform/web/view/WebView.h"
 
 #include <QDir>
@@ -227,9 +227,10 @@ QString ArticleReaderView::readAccessFolder(const QString &itemFolder) const
 
 void ArticleReaderView::showReaderFile(const QString &readerFile, const QString &itemFolder)
 {
-    // Our own document reads the item's files; it fetches nothing by script.
-    m_interceptor->setScope({readAccessFolder(itemFolder), QString()});
-    const QUrl url = QUrl::fromLocalFile(readerFile);
+    // Our own document, at the item's address: it reads the item's files alone.
+    const QString root = readAccessFolder(itemFolder);
+    m_seal->show(m_item->uuid(), root);
+    const QUrl url = ItemURL::make(m_item->uuid(), QDir(root).relativeFilePath(readerFile));
     if (m_navState)
         m_navState->setSessionRoot(url, SnapshotType::article);
     m_webView->load(url);
@@ -239,21 +240,19 @@ void ArticleReaderView::showReaderFile(const QString &readerFile, const QString 
 
 void ArticleReaderView::installWebView()
 {
-    auto *view = new WebView(nullptr, WebProfiles::persistent());
-    auto *interceptor = new OfflineRequestInterceptor(view);
-    view->webPage()->setUrlRequestInterceptor(interceptor);
-    QWebEngineSettings *settings = view->settings();
+    // Off the record and on its own profile: the article is saved content,
+    // and a page opened from it carries none of the login browser's cookies.
+    auto *view = new WebView(nullptr);
+    m_seal = std::make_unique<SealedItemView>(view);
     // Only the document's own nonce-carrying scripts can run: the theme and the typography.
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     view->webPage()->setBackgroundColor(palette().color(QPalette::Window));
     QPointer<WebView> guarded = view;
     view->webPage()->setNavigationPolicy([this, guarded](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
-        if (!SavedPageAccess::isClickedWebLink(url, type, isMainFrame))
-            return true;
+        const QUrl shown = guarded ? guarded->url() : QUrl();
+        const auto decision = SavedPageAccess::decide(url, type, isMainFrame, m_item ? m_item->uuid() : QString(), shown, false);
+        if (decision != SavedPageAccess::Navigation::openAsOwnLoad)
+            return decision == SavedPageAccess::Navigation::allow;
         // A link the user clicked opens the live page as the view's own load,
         // which the offline rules let through.
         QTimer::singleShot(0, this, [guarded, url] {
@@ -264,7 +263,6 @@ void ArticleReaderView::installWebView()
     });
 
     m_webView = view;
-    m_interceptor = interceptor;
     m_webViewID = QUuid::createUuid();
     m_host = new WebViewRepresentable(view, bindings(), m_stack);
     m_stack->insertWidget(0, m_host);

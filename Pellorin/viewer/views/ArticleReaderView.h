@@ -15,7 +15,7 @@
 #include <optional>
 
 class Item;
-class OfflineRequestInterceptor;
+class SealedItemView;
 class QLabel;
 class QStackedWidget;
 class ReaderExtractionService;
@@ -26,9 +26,10 @@ class WebView;
 // The reader tab: the item's saved page as an article in our own reader
 // document. The document is kept in the item folder (".reader_temp.html")
 // and reused while its signature line matches; otherwise the page is
-// extracted off screen and the document written anew. It loads on the
-// persistent profile (so the page's theme choice is remembered), may read the
-// item's files and nothing from the network.
+// extracted off screen and the document written anew. It is shown at the
+// item's own address on an off-the-record profile of its own, reads the
+// item's files and nothing from the network; a link followed from it carries
+// none of the login browser's cookies.
 //
 // Every asynchronous step checks the load generation when it resumes: a
 // result that arrives after the item changed never reaches the new item's view.
@@ -87,7 +88,7 @@ private:
 
     QPointer<WebView> m_webView;
     QPointer<WebViewRepresentable> m_host;
-    QPointer<OfflineRequestInterceptor> m_interceptor;
+    std::unique_ptr<SealedItemView> m_seal;
     QUuid m_webViewID;
     bool m_isLoading = true;
     std::optional<QString> m_errorMessage;

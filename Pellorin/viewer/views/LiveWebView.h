@@ -22,6 +22,11 @@ public:
     // view is shown, as it drops any timer already running.
     void setTimerFactory(const SingleShotTimer::Factory &timers);
 
+    // The panel's text for a page that failed: our sentence with its address.
+    static QString failureMessage(const QUrl &url, const QString &reason);
+    // Why, in our words, for the engine's error code.
+    static QString failureReason(int engineCode);
+
 protected:
     WebView *makeWebView() override;
     void load() override;
@@ -29,6 +34,7 @@ protected:
 
 private:
     void onTimedOut();
+    void showFailure(const QUrl &url, const QString &reason);
     void startLimit();
 
     std::chrono::milliseconds m_timeLimit{60000};

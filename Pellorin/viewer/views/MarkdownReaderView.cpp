@@ -7,24 +7,19 @@
 #include "Pellorin/viewer/reader/ReaderPage.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "platform/core/AtomicFile.h"
-#include "platform/web/view/OfflineRequestInterceptor.h"
+#include "platform/web/ItemURL.h"
+#include "platform/web/view/ItemSchemeHandler.h"
+#include "platform/web/view/SealedItemView.h"
 #include "platform/web/view/WebPage.h"
-#include "platform/web/view/WebProfiles.h"
 #include "platform/web/view/WebView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineSettings>
 
 namespace {
-
-QUrl folderURL(const QString &folder)
-{
-    return QUrl::fromLocalFile(QDir::cleanPath(folder) + QLatin1Char('/'));
-}
 
 std::optional<QString> readUTF8(const QString &path)
 {
@@ -52,19 +47,18 @@ MarkdownReaderView::MarkdownReaderView(std::shared_ptr<Item> item, ReaderNavigat
 
 MarkdownReaderView::~MarkdownReaderView() = default;
 
+OfflineRequestInterceptor *MarkdownReaderView::interceptor() const
+{
+    return m_seal ? m_seal->interceptor() : nullptr;
+}
+
 WebView *MarkdownReaderView::makeWebView()
 {
-    // The persistent profile keeps the reader's own choices (its theme) across runs.
-    auto *view = new WebView(nullptr, WebProfiles::persistent());
-    m_interceptor = new OfflineRequestInterceptor(view);
-    view->webPage()->setUrlRequestInterceptor(m_interceptor);
-    QWebEngineSettings *settings = view->settings();
+    // Off the record and on its own: the text is saved content, not a signed-in site.
+    auto *view = new WebView(nullptr);
+    m_seal = std::make_unique<SealedItemView>(view);
     // The page renders itself; its policy lets only its own scripts run.
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     view->webPage()->setBackgroundColor(palette().color(QPalette::Window));
     view->webPage()->setNavigationPolicy([this](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
         return allowsNavigation(url, type, isMainFrame);
@@ -74,10 +68,12 @@ WebView *MarkdownReaderView::makeWebView()
 
 bool MarkdownReaderView::allowsNavigation(const QUrl &url, int type, bool isMainFrame)
 {
-    if (!SavedPageAccess::isClickedWebLink(url, type, isMainFrame))
-        return true;
     // No script of the text can run, so a clicked link is the user's: the
     // view opens it as its own navigation, which the offline rules let pass.
+    const QUrl shown = webView() ? webView()->url() : QUrl();
+    const auto decision = SavedPageAccess::decide(url, type, isMainFrame, item() ? item()->uuid() : QString(), shown, false);
+    if (decision != SavedPageAccess::Navigation::openAsOwnLoad)
+        return decision == SavedPageAccess::Navigation::allow;
     QPointer<WebView> view = webView();
     QTimer::singleShot(0, this, [view, url] {
         if (view)
@@ -102,45 +98,15 @@ void MarkdownReaderView::load()
         return;
     }
     const QString page = buildMarkdownReaderHTML(item()->title(), *markdown);
-    const QString pageFile = QDir(*folder).filePath(QString::fromLatin1(pageFileName));
-    m_outsideFolder.reset();
-    m_interceptor->setScope({*folder, *folder, {}});
-
-    if (writeFileAtomically(pageFile, page.toUtf8())) {
-        if (navState())
-            navState()->setSessionRoot(QUrl::fromLocalFile(pageFile), SnapshotType::markdown);
-        webView()->load(QUrl::fromLocalFile(pageFile));
-    } else {
-        if (navState())
-            navState()->setSessionRoot(folderURL(*folder), SnapshotType::markdown);
-        loadFromText(page, *folder);
-    }
+    const QString root = SavedPageAccess::readScope(item().get(), *folder);
+    const QString relative = QDir(root).relativeFilePath(QDir(*folder).filePath(QString::fromLatin1(pageFileName)));
+    m_seal->show(item()->uuid(), root);
+    // A folder that takes no file still shows the page, from memory at the same address.
+    if (!writeFileAtomically(QDir(root).filePath(relative), page.toUtf8()))
+        m_seal->handler()->setPage(relative, page.toUtf8());
+    const QUrl address = ItemURL::make(item()->uuid(), relative);
+    if (navState())
+        navState()->setSessionRoot(address, SnapshotType::markdown);
+    webView()->load(address);
     setLoading(false);
-}
-
-void MarkdownReaderView::loadFromText(const QString &page, const QString &folder)
-{
-    if (page.toUtf8().size() <= maxInlinePageBytes) {
-        webView()->setHtml(page, folderURL(folder));
-        return;
-    }
-    // Too large to hand over as text: a file of our own outside the library,
-    // its relative addresses still resolving in the item folder.
-    auto outside = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("pellorin-markdown-XXXXXX")));
-    if (!outside->isValid()) {
-        setErrorMessage(tr("No saved Markdown content found"));
-        return;
-    }
-    QString withBase = page;
-    const QString base = QStringLiteral("<base href=\"%1\">").arg(folderURL(folder).toString(QUrl::FullyEncoded).toHtmlEscaped());
-    const qsizetype head = withBase.indexOf(QLatin1String("<head>"));
-    withBase.insert(head < 0 ? 0 : head + 6, base);
-    const QString file = outside->filePath(QString::fromLatin1(pageFileName).mid(1));
-    if (!writeFileAtomically(file, withBase.toUtf8())) {
-        setErrorMessage(tr("No saved Markdown content found"));
-        return;
-    }
-    m_interceptor->setScope({folder, folder, file});
-    m_outsideFolder = std::move(outside);
-    webView()->load(QUrl::fromLocalFile(file));
 }

@@ -2,6 +2,7 @@
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 
 #include "Pellorin/viewer/NavigationURL.h"
+#include "platform/web/ItemURL.h"
 #include "platform/web/view/WebView.h"
 
 #include <QWebEngineHistory>
@@ -106,7 +107,7 @@ void ReaderNavigationState::updateDisplayedURL(const std::optional<QUrl> &url, S
         return;
     m_displayedURLs[tab] = *url;
     emit displayedURLsChanged();
-    if (tab == SnapshotType::html && url->isLocalFile()) {
+    if (tab == SnapshotType::html && ItemURL::isSavedContent(*url)) {
         m_lastArchivedFileURL = *url;
         emit lastArchivedFileURLChanged();
     }

@@ -8,14 +8,31 @@ class Item;
 
 namespace SavedPageAccess {
 
-// The folder a saved page's web view may read: the library's Archiv when the
-// item lies inside it (crawl pages link to their neighbours), else the item's
-// own folder, or the crawl folder above it for a crawl page. `narrow` keeps to
-// the latter even inside Archiv.
+// The folder a saved item's addresses are served from: the item's own
+// folder, or the crawl folder above it for a crawl page (crawl pages link to
+// their neighbours). Never wider; `narrow` is kept for callers that ask after
+// a failed load and gets the same answer.
 QString readScope(const Item *item, const QString &itemFolder, bool narrow = false);
 
 // A link the user clicked to a web page in the main frame: the viewers open
 // it as their own navigation instead of letting the page load it.
 bool isClickedWebLink(const QUrl &url, int navigationType, bool isMainFrame);
+
+enum class Navigation {
+    allow,
+    refuse,
+    // Refused as the page's, and loaded by the view itself (a clicked web link).
+    openAsOwnLoad,
+};
+
+// What a viewer of saved content does with a navigation request. While it
+// shows the item (`shown` is saved content), its top frame stays on the
+// item: a refresh, a script or a form that leads elsewhere is refused and the
+// page stays shown; a web link the user clicked opens as the view's own load,
+// unless the page's scripts run (a script can click). The application's own
+// loads, history moves and reloads go ahead, frames are left to the request
+// rules, and a web page the view opened browses on as in a browser.
+Navigation decide(const QUrl &url, int navigationType, bool isMainFrame, const QString &itemID, const QUrl &shown,
+                  bool scriptsRun);
 
 } // namespace SavedPageAccess

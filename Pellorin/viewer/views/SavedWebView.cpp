@@ -10,11 +10,15 @@
 #include "Pellorin/viewer/CompressedArchiveHTMLExtractor.h"
 #include "Pellorin/viewer/HeadPatches.h"
 #include "Pellorin/viewer/SavedPagePreview.h"
+#include "Pellorin/viewer/ScriptConsent.h"
+#include "Pellorin/capture/pipeline/AssetExtractor.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/objectstore/ModelContext.h"
+#include "platform/web/ItemURL.h"
 #include "platform/web/view/OfflineRequestInterceptor.h"
+#include "platform/web/view/SealedItemView.h"
 #include "platform/web/view/WebPage.h"
 #include "platform/web/view/WebView.h"
 
@@ -64,6 +68,11 @@ SavedWebView::SavedWebView(std::shared_ptr<Item> item, ReaderNavigationState *na
 
     installWebView();
     watchItem();
+    // Allowing or withdrawing this device's consent shows the page anew.
+    connect(&ScriptConsent::shared(), &ScriptConsent::changed, this, [this](const QString &itemID) {
+        if (m_item && m_item->uuid().compare(itemID, Qt::CaseInsensitive) == 0)
+            startLoad(false);
+    });
     if (m_navState)
         connect(m_navState, &ReaderNavigationState::reloadTokenChanged, this, [this] { startLoad(false); });
 }
@@ -99,7 +108,8 @@ void SavedWebView::watchItem()
 
 bool SavedWebView::scriptsActive() const
 {
-    return m_item && m_item->hasScripts() && m_item->scriptsEnabledInViewer();
+    return m_item && m_item->hasScripts() && m_item->scriptsEnabledInViewer()
+        && ScriptConsent::shared().isGranted(m_item->uuid());
 }
 
 Expected<ContentRuleList, QString> SavedWebView::offlineContentBlocker()
@@ -170,9 +180,7 @@ void SavedWebView::performLoad(qint64 generation, bool narrowScope)
     if (m_currentScopePath && *m_currentScopePath != scope)
         recreateWebView();
     m_currentScopePath = scope;
-    // Scripts read only the item's own files (the crawl's, for a crawl page).
-    const QString fetchScope = m_item->crawlSessionID() ? QFileInfo(standardizedPath(*folder)).path() : *folder;
-    m_interceptor->setScope({scope, fetchScope});
+    m_seal->show(m_item->uuid(), scope);
     runLoad(generation, *pageFile, *folder, previewFile);
 }
 
@@ -181,11 +189,11 @@ QCoro::Task<> SavedWebView::runLoad(qint64 generation, QString pageFile, QString
     QPointer<SavedWebView> self = this;
     const bool hasScripts = m_item->hasScripts();
     bool scriptsEnabled = false;
-    m_interceptor->setContentRules(std::nullopt);
+    m_seal->interceptor()->setContentRules(std::nullopt);
     if (scriptsActive()) {
         const auto blocker = offlineContentBlocker();
         if (blocker) {
-            m_interceptor->setContentRules(*blocker);
+            m_seal->interceptor()->setContentRules(*blocker);
             scriptsEnabled = true;
         } else {
             Log::warning(QStringLiteral("SavedWebView: Offline blocker unavailable, rendering without scripts"));
@@ -196,7 +204,7 @@ QCoro::Task<> SavedWebView::runLoad(qint64 generation, QString pageFile, QString
 
     if (SavedPagePreview::isPreviewCacheValid(previewFile, pageFile, scriptsEnabled)) {
         if (m_navState)
-            m_navState->setSessionRoot(QUrl::fromLocalFile(previewFile), SnapshotType::html);
+            m_navState->setSessionRoot(addressOf(previewFile), SnapshotType::html);
         showFile(previewFile);
         setLoading(false);
         co_return;
@@ -215,7 +223,7 @@ QCoro::Task<> SavedWebView::runLoad(qint64 generation, QString pageFile, QString
     switch (outcome) {
     case PreviewPreparationOutcome::previewReady:
         if (m_navState)
-            m_navState->setSessionRoot(QUrl::fromLocalFile(previewFile), SnapshotType::html);
+            m_navState->setSessionRoot(addressOf(previewFile), SnapshotType::html);
         showFile(previewFile);
         break;
     case PreviewPreparationOutcome::needsExpansion: {
@@ -227,7 +235,7 @@ QCoro::Task<> SavedWebView::runLoad(qint64 generation, QString pageFile, QString
     }
     case PreviewPreparationOutcome::loadOriginalDirectly:
         if (m_navState)
-            m_navState->setSessionRoot(QUrl::fromLocalFile(pageFile), SnapshotType::html);
+            m_navState->setSessionRoot(addressOf(pageFile), SnapshotType::html);
         showFile(pageFile);
         break;
     }
@@ -278,24 +286,32 @@ QCoro::Task<> SavedWebView::expandAndShow(qint64 generation, QString pageFile, Q
         co_return;
     }
     if (m_navState)
-        m_navState->setSessionRoot(QUrl::fromLocalFile(previewFile), SnapshotType::html);
+        m_navState->setSessionRoot(addressOf(previewFile), SnapshotType::html);
     showFile(previewFile);
+}
+
+QUrl SavedWebView::addressOf(const QString &file) const
+{
+    const QString relative = QDir(m_currentScopePath.value_or(QString())).relativeFilePath(standardizedPath(file));
+    return ItemURL::make(m_item->uuid(), relative);
 }
 
 void SavedWebView::showFile(const QString &file)
 {
-    m_webView->load(QUrl::fromLocalFile(file));
+    m_webView->load(addressOf(file));
 }
 
 bool SavedWebView::allowsNavigation(const QUrl &url, int type, bool isMainFrame)
 {
-    if (!SavedPageAccess::isClickedWebLink(url, type, isMainFrame))
+    const QUrl shown = m_webView ? m_webView->url() : QUrl();
+    switch (SavedPageAccess::decide(url, type, isMainFrame, m_item ? m_item->uuid() : QString(), shown, m_scriptsEnabled)) {
+    case SavedPageAccess::Navigation::allow:
         return true;
-    // Only a link the user clicked may open the live page, and only while the
-    // page's scripts are off (no script can click for the user then). The
-    // page itself may not load it: the view does, as its own navigation.
-    if (m_scriptsEnabled)
+    case SavedPageAccess::Navigation::refuse:
         return false;
+    case SavedPageAccess::Navigation::openAsOwnLoad:
+        break;
+    }
     QPointer<WebView> view = m_webView;
     QTimer::singleShot(0, this, [view, url] {
         if (view)
@@ -307,21 +323,14 @@ bool SavedWebView::allowsNavigation(const QUrl &url, int type, bool isMainFrame)
 void SavedWebView::installWebView()
 {
     auto *view = new WebView(nullptr);
-    auto *interceptor = new OfflineRequestInterceptor(view);
-    view->webPage()->setUrlRequestInterceptor(interceptor);
-    QWebEngineSettings *settings = view->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    m_seal = std::make_unique<SealedItemView>(view);
+    view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     view->webPage()->setBackgroundColor(palette().color(QPalette::Window));
     view->webPage()->setNavigationPolicy([this](const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
         return allowsNavigation(url, type, isMainFrame);
     });
 
     m_webView = view;
-    m_interceptor = interceptor;
     m_webViewInstanceID = QUuid::createUuid();
     m_host = new WebViewRepresentable(view, bindings(), m_stack);
     m_stack->insertWidget(0, m_host);
@@ -352,9 +361,10 @@ void SavedWebView::recoverFromFailure(bool narrowScope)
 
 void SavedWebView::handleLoadFailure(const WebLoadError &error)
 {
-    if (!error.failingURL.isLocalFile() || !m_expectedLoadPathPrefix)
+    if (!m_item || !m_expectedLoadPathPrefix)
         return;
-    if (standardizedPath(error.failingURL.toLocalFile()).startsWith(*m_expectedLoadPathPrefix))
+    // A file of this item that failed to load is tried once more in a fresh view.
+    if (ItemURL::isItemURL(error.failingURL) && error.failingURL.host().toLower() == ItemURL::host(m_item->uuid()))
         recoverFromFailure(true);
 }
 
@@ -374,6 +384,9 @@ WebViewRepresentable::Bindings SavedWebView::bindings()
     b.onProcessTerminated = [this] {
         // Not from inside the engine's own signal: the old view is torn down.
         QTimer::singleShot(0, this, [this] { recoverFromFailure(false); });
+    };
+    b.onNavigationError = [](const WebLoadError &error) {
+        WebCaptureWebKit::logWebKitError(error.description, QStringLiteral("SavedWebView (") + Log::redactedURL(error.failingURL) + QLatin1Char(')'));
     };
     b.onLoadFailed = [this](const WebLoadError &error) {
         QTimer::singleShot(0, this, [this, error] { handleLoadFailure(error); });

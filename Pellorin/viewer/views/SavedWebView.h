@@ -19,7 +19,7 @@
 
 class CompressedArchiveHTMLExtractor;
 class Item;
-class OfflineRequestInterceptor;
+class SealedItemView;
 class QLabel;
 class QProgressBar;
 class QStackedWidget;
@@ -59,11 +59,12 @@ public:
     // The scripts the page may run in this load (item, user and rule list agreeing).
     bool scriptsEnabled() const { return m_scriptsEnabled; }
 
-    // The item has scripts and the user allowed them.
+    // The item has scripts, its switch allows them, and the user allowed
+    // them on this device (a flag that came from elsewhere is not enough).
     bool scriptsActive() const;
-    // The folder the view may read: the library's Archiv folder for items
-    // inside it, else the item's folder (its crawl's folder for a crawl page);
-    // a narrow scope never widens to Archiv.
+    // The folder the view serves the item's addresses from: the item's own
+    // folder, or its crawl's folder for a crawl page (its pages link each
+    // other). Never wider, whatever the scope.
     QString readAccessScope(const QString &itemFolder, bool narrowScope) const;
 
     // The process-wide rule list that blocks every web address, parsed once.
@@ -96,6 +97,7 @@ private:
     QCoro::Task<> expandAndShow(qint64 generation, QString pageFile, QString itemFolder, QString previewFile,
                                 bool hasScripts, bool scriptsEnabled);
     void showFile(const QString &file);
+    QUrl addressOf(const QString &file) const;
     void recreateWebView();
     void installWebView();
     void recoverFromFailure(bool narrowScope);
@@ -113,7 +115,7 @@ private:
 
     QPointer<WebView> m_webView;
     QPointer<WebViewRepresentable> m_host;
-    QPointer<OfflineRequestInterceptor> m_interceptor;
+    std::unique_ptr<SealedItemView> m_seal;
     QUuid m_webViewInstanceID;
     qint64 m_loadGeneration = 0;
     std::optional<QString> m_loadedItemUUID;

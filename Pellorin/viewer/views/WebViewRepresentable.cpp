@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/viewer/views/WebViewRepresentable.h"
 
+#include "platform/web/ItemURL.h"
 #include "platform/web/view/WebView.h"
 
 #include <QMetaObject>
@@ -73,7 +74,9 @@ void WebViewRepresentable::Coordinator::onFailed(const WebLoadError &error)
         return;
     if (m_parent.setErrorMessage)
         m_parent.setErrorMessage(error.description);
-    if (error.provisional && error.failingURL.isLocalFile() && m_parent.onLoadFailed)
+    if (m_parent.onNavigationError)
+        m_parent.onNavigationError(error);
+    if (error.provisional && ItemURL::isSavedContent(error.failingURL) && m_parent.onLoadFailed)
         m_parent.onLoadFailed(error);
 }
 

@@ -26,9 +26,11 @@ public:
         std::function<void(const std::optional<QString> &)> setErrorMessage;
         std::function<void(const std::optional<QUrl> &)> onURLChange;
         std::function<void()> onProcessTerminated;
-        // A file of the page could not be loaded before anything was shown.
+        // A file of the saved page could not be loaded before anything was shown.
         std::function<void(const WebLoadError &)> onLoadFailed;
         std::function<void()> onBackForwardChange;
+        // Every failed navigation but a cancelled one, after the error was shown.
+        std::function<void(const WebLoadError &)> onNavigationError;
     };
 
     // The web view's events and the rules of how they reach the bindings.

@@ -1,26 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "platform/web/view/OfflineRequestInterceptor.h"
 
-#include <QFileInfo>
+#include "platform/web/ItemURL.h"
 
 namespace {
 
 using Info = QWebEngineUrlRequestInfo;
-
-QString canonicalFolder(const QString &folder)
-{
-    return folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
-}
-
-bool isInside(const QString &canonicalPath, const QString &canonicalFolder)
-{
-    if (canonicalPath.isEmpty() || canonicalFolder.isEmpty())
-        return false;
-    if (canonicalPath == canonicalFolder)
-        return true;
-    const QString prefix = canonicalFolder.endsWith(QLatin1Char('/')) ? canonicalFolder : canonicalFolder + QLatin1Char('/');
-    return canonicalPath.startsWith(prefix);
-}
 
 bool isWeb(const QUrl &url)
 {
@@ -54,15 +39,11 @@ QString contentBlockerType(Info::ResourceType type)
 
 OfflineRequestInterceptor::OfflineRequestInterceptor(QObject *parent) : QWebEngineUrlRequestInterceptor(parent) {}
 
-void OfflineRequestInterceptor::setScope(const Scope &scope)
+void OfflineRequestInterceptor::setItem(const QString &itemID)
 {
-    const QString read = canonicalFolder(scope.readFolder);
-    const QString fetch = canonicalFolder(scope.fetchFolder);
-    const QString ownPage = canonicalFolder(scope.ownPageFile);
+    const QString host = itemID.isEmpty() ? QString() : ItemURL::host(itemID);
     QMutexLocker locker(&m_lock);
-    m_readFolder = read;
-    m_fetchFolder = fetch;
-    m_ownPageFile = ownPage;
+    m_itemHost = host;
 }
 
 void OfflineRequestInterceptor::setContentRules(std::optional<ContentRuleList> rules)
@@ -81,17 +62,15 @@ bool OfflineRequestInterceptor::allows(const Request &request) const
     if (m_rules && m_rules->blocks(url, contentBlockerType(request.resourceType), request.firstPartyUrl))
         return false;
 
-    if (scheme == QLatin1String("file")) {
-        // A symbolic link inside the scope that points out of it resolves out of it here.
-        const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
-        const bool scriptRead = request.resourceType == Info::ResourceTypeXhr;
-        if (!scriptRead && !m_ownPageFile.isEmpty() && path == m_ownPageFile)
-            return true;
-        return isInside(path, scriptRead ? m_fetchFolder : m_readFolder);
+    if (ItemURL::isItemURL(url)) {
+        // Asked for by the item's own documents, or by the application.
+        const bool ownItem = !m_itemHost.isEmpty() && url.host().toLower() == m_itemHost;
+        const QUrl &asker = request.initiator;
+        return ownItem && (asker.isEmpty() || (ItemURL::isItemURL(asker) && asker.host().toLower() == m_itemHost));
     }
 
-    // The copy's own frames and loads have the copy (a file) as their first
-    // party and initiator; a web page the application opened has itself.
+    // The copy's own frames and loads have the copy as their first party and
+    // initiator; a web page the application opened has itself.
     const bool fromWebPage = isWeb(request.firstPartyUrl) && (request.initiator.isEmpty() || isWeb(request.initiator));
     if (scheme == QLatin1String("ws") || scheme == QLatin1String("wss"))
         return fromWebPage;

@@ -10,26 +10,20 @@
 
 #include <optional>
 
-// Keeps a view on a saved copy offline. The copy may read files inside its
-// scope (by canonical path, so no link leads out), data:, blob: and about:;
-// its scripts may fetch files of their own folder only. Everything else the
-// copy asks for is refused: web addresses, sockets, prefetches, favicons,
-// pings, and navigations it starts itself (refresh, redirect, form, script).
+// Keeps a view on a saved copy offline. The copy may load its own item's
+// addresses (pellorin-item://<its uuid>/, which the view's scheme handler
+// answers from the item's folder), data:, blob: and about:. Everything else
+// the copy asks for is refused: files, other items, web addresses, sockets,
+// prefetches, favicons, pings, and navigations it starts itself (refresh,
+// redirect, form, script).
 //
 // A web page opened by the application itself (a link the view chose to
 // follow) is no longer the copy: it and what it loads go through, unless a
-// content-rule list says otherwise.
+// content-rule list says otherwise; it may not load the item's addresses.
 class OfflineRequestInterceptor : public QWebEngineUrlRequestInterceptor
 {
     Q_OBJECT
 public:
-    struct Scope {
-        QString readFolder;  // files any load may read
-        QString fetchFolder; // files XHR and fetch may read
-        // One page file outside `readFolder` that the view itself wrote and
-        // loads (a page too large to hand over as text); nothing else of its folder.
-        QString ownPageFile;
-    };
     struct Request {
         QUrl url;
         QWebEngineUrlRequestInfo::ResourceType resourceType = QWebEngineUrlRequestInfo::ResourceTypeUnknown;
@@ -39,8 +33,8 @@ public:
 
     explicit OfflineRequestInterceptor(QObject *parent = nullptr);
 
-    // An empty scope reads no files at all.
-    void setScope(const Scope &scope);
+    // The item whose addresses may load; none: no item address at all.
+    void setItem(const QString &itemID);
     void setContentRules(std::optional<ContentRuleList> rules);
 
     bool allows(const Request &request) const;
@@ -48,8 +42,6 @@ public:
 
 private:
     mutable QMutex m_lock;
-    QString m_readFolder;  // canonical
-    QString m_fetchFolder; // canonical
-    QString m_ownPageFile; // canonical
+    QString m_itemHost;
     std::optional<ContentRuleList> m_rules;
 };

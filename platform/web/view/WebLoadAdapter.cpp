@@ -42,6 +42,7 @@ void WebLoadAdapter::onLoadingChanged(const QWebEngineLoadingInfo &info)
         // A server's error page is still the page the server sent.
         if (info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain) {
             emit navigationFinished();
+            emit httpErrorReceived(info.errorCode(), info.url());
             break;
         }
         emit navigationFailed(WebLoadError{info.errorCode() == engineAbortedCode ? WebLoadError::cancelledCode : info.errorCode(),

@@ -38,6 +38,9 @@ signals:
     void provisionalNavigationStarted();
     void navigationFinished();
     void navigationFailed(const WebLoadError &error);
+    // The server answered with an error status (its page is shown, and
+    // navigationFinished was emitted); `code` is the HTTP status.
+    void httpErrorReceived(int code, const QUrl &url);
     void contentProcessTerminated();
     void urlChanged(const QUrl &url);
     void backForwardChanged();

@@ -28,5 +28,8 @@ QWebEnginePage *WebPage::createWindow(WebWindowType)
 
 bool WebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    return m_policy ? m_policy(url, type, isMainFrame) : true;
+    if (!m_policy || m_policy(url, type, isMainFrame))
+        return true;
+    emit navigationRefused(url, type, isMainFrame);
+    return false;
 }

@@ -19,6 +19,10 @@ public:
 
     void setNavigationPolicy(NavigationPolicy policy) { m_policy = std::move(policy); }
 
+signals:
+    // The policy turned a navigation down; the page stays as it was.
+    void navigationRefused(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
+
 protected:
     QWebEnginePage *createWindow(WebWindowType type) override;
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;

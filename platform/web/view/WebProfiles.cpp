@@ -2,6 +2,7 @@
 #include "platform/web/view/WebProfiles.h"
 
 #include "platform/web/view/CookieStore.h"
+#include "platform/web/view/ItemScheme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +36,7 @@ void makePrivate(const QString &path)
 
 QWebEngineProfile *makeOffTheRecord(QObject *parent)
 {
+    ItemScheme::prepareEngine();
     return new QWebEngineProfile(parent);
 }
 
@@ -46,6 +48,7 @@ QString persistentFolder()
 QWebEngineProfile *persistent()
 {
     if (!made()) {
+        ItemScheme::prepareEngine();
         const QString folder = persistentFolder();
         // The folder is made private before the engine writes its first cookie.
         makePrivate(folder);

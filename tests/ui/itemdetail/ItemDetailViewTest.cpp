@@ -4,6 +4,7 @@
 #include "Pellorin/ui/itemdetail/ItemDetailView.h"
 #include "Pellorin/ui/itemdetail/ItemHeaderView.h"
 #include "Pellorin/ui/itemdetail/ItemInfoView.h"
+#include "Pellorin/viewer/ScriptConsent.h"
 #include "Pellorin/viewer/views/ItemDetailViewModel.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "Pellorin/viewer/views/ChevronButton.h"
@@ -66,6 +67,45 @@ protected:
     std::unique_ptr<ItemDetailView> view;
 };
 
+TEST_F(ItemDetailViewTest, TheScriptSwitchAsksThisDeviceOnceWhateverTheFlagSays)
+{
+    // The flag arrived on (a peer, a backup): the switch shows off until this device agrees.
+    auto item = data.add({2, u"Scripted"_s});
+    item->setHasScripts(true);
+    item->setScriptsEnabledInViewer(true);
+    ScriptConsent::shared().revoke(item->uuid());
+    view->setItem(item);
+    QToolButton *javascript = view->toolbarButton(u"javascript"_s);
+    ASSERT_TRUE(javascript);
+    EXPECT_FALSE(javascript->isChecked());
+
+    bool answer = false;
+    int asked = 0;
+    view->setScriptConsentAsker([&](const Item &) {
+        ++asked;
+        return answer;
+    });
+    javascript->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(ScriptConsent::shared().isGranted(item->uuid())) << "refused: nothing changes";
+    EXPECT_FALSE(javascript->isChecked());
+
+    answer = true;
+    javascript->click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(ScriptConsent::shared().isGranted(item->uuid()));
+    EXPECT_TRUE(item->scriptsEnabledInViewer()) << "the stored flag is left as it came";
+    EXPECT_TRUE(javascript->isChecked());
+
+    // Off again: the flag goes off and this device's consent with it, so a
+    // flag switched on elsewhere later asks again.
+    javascript->click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(item->scriptsEnabledInViewer());
+    EXPECT_FALSE(ScriptConsent::shared().isGranted(item->uuid()));
+    EXPECT_FALSE(javascript->isChecked());
+}
+
 TEST_F(ItemDetailViewTest, ToolbarControlsFollowTheItemTheSettingsAndTheDisplayModeAsTheyChange)
 {
     auto item = data.add({1, u"Page"_s});
@@ -76,7 +116,11 @@ TEST_F(ItemDetailViewTest, ToolbarControlsFollowTheItemTheSettingsAndTheDisplayM
     QToolButton *javascript = view->toolbarButton(u"javascript"_s);
     ASSERT_TRUE(javascript);
     EXPECT_EQ(javascript->property("symbol").toString(), u"curlybraces.square"_s);
+    // Switching scripts on asks this device's user first.
+    int asked = 0;
+    view->setScriptConsentAsker([&](const Item &) { return ++asked > 0; });
     javascript->click();
+    EXPECT_EQ(asked, 1);
     EXPECT_TRUE(item->scriptsEnabledInViewer());
     EXPECT_EQ(javascript->property("symbol").toString(), u"curlybraces.square.fill"_s);
     EXPECT_EQ(javascript->text(), u"JavaScript"_s);

@@ -202,7 +202,7 @@ TEST_F(ReaderDocumentsTest, DocumentsEscapeTheTitleAndKeepTheirScriptsApart)
     EXPECT_TRUE(reader.contains(u"<title>"_qs + escaped + u"</title>"_qs));
     EXPECT_TRUE(reader.contains(u"<h1>"_qs + escaped + u"</h1>"_qs));
     EXPECT_TRUE(reader.contains(article.content));
-    EXPECT_TRUE(reader.startsWith(u"<!--pel-reader:v1:"_qs));
+    EXPECT_TRUE(reader.startsWith(u"<!--pel-reader:v2:"_qs));
     EXPECT_TRUE(reader.contains(u"window.__pelSetReaderTypography = function"_qs));
 
     // Only scripts carrying the document's fresh nonce may run.
@@ -237,7 +237,7 @@ TEST_F(ReaderDocumentsTest, SignatureFollowsEachFieldAndGuardsTheCache)
     setModified(page, 1700000000);
 
     const QString base = readerCacheSignature(folder, page);
-    EXPECT_TRUE(QRegularExpression(u"^<!--pel-reader:v1:[0-9a-f]{8}-->\\n$"_qs).match(base).hasMatch()) << base.toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^<!--pel-reader:v2:[0-9a-f]{8}-->\\n$"_qs).match(base).hasMatch()) << base.toStdString();
     EXPECT_EQ(readerCacheSignature(folder + u"/./"_qs, page), base) << "the folder's standardised path";
 
     struct Change {
@@ -270,7 +270,7 @@ TEST_F(ReaderDocumentsTest, SignatureFollowsEachFieldAndGuardsTheCache)
     EXPECT_FALSE(isReaderCacheValid(readerFile, folder, page));
     clearTypography();
     const QString hash = base.mid(18, 8);
-    for (const QString &other : {QString(base).replace(hash, u"00000000"_qs), QString(base).replace(u"v1"_qs, u"v2"_qs), base.left(base.size() - 1)}) {
+    for (const QString &other : {QString(base).replace(hash, u"00000000"_qs), QString(base).replace(u"v2"_qs, u"v1"_qs), base.left(base.size() - 1)}) {
         writeTestFile(readerFile, other.toUtf8());
         EXPECT_FALSE(isReaderCacheValid(readerFile, folder, page)) << other.toStdString();
     }

@@ -7,6 +7,7 @@
 #include "Pellorin/library/model/Snapshot.h"
 #include "Pellorin/viewer/reader/ReaderPage.h"
 #include "Pellorin/viewer/views/ArticleReaderView.h"
+#include "platform/web/ItemURL.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "Pellorin/viewer/views/ReaderTypographyControls.h"
 #include "Pellorin/viewer/views/ReaderUnavailableView.h"
@@ -116,8 +117,9 @@ TEST_F(ArticleReaderViewTest, TheDocumentIsCachedUntilThePageOrTypographyChanges
         ASSERT_TRUE(QFileInfo::exists(readerFile));
         EXPECT_TRUE(isReaderCacheValid(readerFile, folder, folder + u"/snapshot.html"_qs));
         EXPECT_EQ(navState.webView(SnapshotType::article), view->webView());
-        EXPECT_EQ(navState.sessionRootURLs().at(SnapshotType::article), QUrl::fromLocalFile(readerFile));
-        ASSERT_TRUE(waitUntil([&] { return navState.displayedURL(SnapshotType::article) == QUrl::fromLocalFile(readerFile); }));
+        const QUrl readerAddress = ItemURL::make(uuidA, u".reader_temp.html"_qs);
+        EXPECT_EQ(navState.sessionRootURLs().at(SnapshotType::article), readerAddress);
+        ASSERT_TRUE(waitUntil([&] { return navState.displayedURL(SnapshotType::article) == readerAddress; }));
         // The theme script ran under the document's own policy.
         const QString toggleTitle = evaluate(view->webView(), u"document.getElementById('theme-toggle').title"_qs).toString();
         EXPECT_TRUE(toggleTitle == u"Dark mode"_qs || toggleTitle == u"Light mode"_qs) << toggleTitle.toStdString();

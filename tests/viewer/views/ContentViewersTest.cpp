@@ -13,6 +13,7 @@
 #include "Pellorin/viewer/views/ItemContentTabView.h"
 #include "Pellorin/viewer/views/ItemDetailViewModel.h"
 #include "Pellorin/viewer/views/LiveWebView.h"
+#include "platform/web/ItemURL.h"
 #include "Pellorin/viewer/views/MarkdownReaderView.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "Pellorin/viewer/views/SavedWebView.h"
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimeZone>
 #include <QWebEnginePage>
@@ -130,7 +132,7 @@ TEST_F(ContentViewersTest, TheMarkdownPageRendersWithItsImagesAndNothingFromTheN
                                                    {QStringLiteral("snapshot_files/pic.png"), png(Qt::red)}});
     auto view = showView<MarkdownReaderView>(makeItem(uuidA, u"https://example.org/a"_qs, u"The Heading"_qs, false, true));
     ASSERT_TRUE(waitForMarkdown(*view, u"The Heading"_qs)) << view->webView()->title().toStdString();
-    EXPECT_EQ(navState.sessionRootURLs().at(markdown), QUrl::fromLocalFile(markdownPageOf(folder)));
+    EXPECT_EQ(navState.sessionRootURLs().at(markdown), ItemURL::make(uuidA, QString::fromLatin1(MarkdownReaderView::pageFileName)));
     EXPECT_EQ(navState.webView(SnapshotType::markdown), view->webView());
 
     if (TestEnvironment::missingPiecesFail()) {
@@ -192,7 +194,8 @@ TEST_F(ContentViewersTest, AFolderThatTakesNoFileStillShowsThePage)
     auto view = showView<MarkdownReaderView>(makeItem(uuidA, u"https://example.org/a"_qs, u"Small"_qs, false, true));
     ASSERT_TRUE(waitForMarkdown(*view, u"Small"_qs));
     EXPECT_FALSE(view->errorMessage());
-    EXPECT_EQ(navState.sessionRootURLs().at(markdown), QUrl::fromLocalFile(folder + u'/'));
+    // Answered from memory at the address the file would have had.
+    EXPECT_EQ(navState.sessionRootURLs().at(markdown), ItemURL::make(uuidA, QString::fromLatin1(MarkdownReaderView::pageFileName)));
     EXPECT_TRUE(evaluate(view->webView(), u"document.body.textContent.includes('small text')"_qs).toBool());
     if (markedAvailable()) {
         EXPECT_TRUE(waitUntil([&] {
@@ -200,9 +203,9 @@ TEST_F(ContentViewersTest, AFolderThatTakesNoFileStillShowsThePage)
         }, 10000)) << "relative images resolve in the item folder";
     }
 
-    // A page too large to hand over as text goes through a file outside the library.
+    // A page larger than the engine takes as text is served from memory just the same.
     QString large = QStringLiteral("large text ![pic](snapshot_files/pic.png)\n\n");
-    large += QString(u'x').repeated(int(MarkdownReaderView::maxInlinePageBytes) + 1000);
+    large += QString(u'x').repeated(3 * 1024 * 1024);
     writeTestFile(folder + QStringLiteral("/snapshot.md"), large.toUtf8());
     auto second = makeItem(uuidB, u"https://example.org/b"_qs, u"Large"_qs, false, true);
     const QString secondFolder = writeItemFolder(uuidB, {{QStringLiteral("snapshot.md"), large.toUtf8()},
@@ -210,7 +213,7 @@ TEST_F(ContentViewersTest, AFolderThatTakesNoFileStillShowsThePage)
     ASSERT_TRUE(QDir().mkpath(markdownPageOf(secondFolder)));
     view->setItem(second);
     ASSERT_TRUE(waitForMarkdown(*view, u"Large"_qs));
-    EXPECT_FALSE(view->webView()->url().toLocalFile().startsWith(root)) << view->webView()->url().toString().toStdString();
+    EXPECT_EQ(view->webView()->url(), ItemURL::make(uuidB, QString::fromLatin1(MarkdownReaderView::pageFileName)));
     EXPECT_TRUE(evaluate(view->webView(), u"document.body.textContent.includes('large text')"_qs).toBool());
     if (markedAvailable()) {
         EXPECT_TRUE(waitUntil([&] {
@@ -266,6 +269,47 @@ TEST_F(ContentViewersTest, TheLivePageLoadsAndAFollowedLinkTurnsBackOn)
     controls.backButton()->click();
     ASSERT_TRUE(waitUntil([&] { return view->webView()->title() == u"Live"_qs; }, 30000));
     EXPECT_TRUE(waitUntil([&] { return controls.forwardButton()->isEnabled() && !controls.backButton()->isEnabled(); }));
+}
+
+TEST_F(ContentViewersTest, AFailedLivePageShowsOurTextAndBackAndForwardStayRight)
+{
+    server->respond("/start.html", FixtureServer::Response{
+        200, "<html><head><title>Start</title></head><body>"
+             "<a href=\"/missing\" style=\"display:block;position:fixed;left:0;top:0;width:100%;height:100%\">gone</a></body></html>"});
+    server->status("/missing", 404, "<html><head><title>Server 404</title></head></html>");
+    auto view = showView<LiveWebView>(makeItem(uuidA, S("/start.html"), u"Start"_qs, true, false));
+    ASSERT_TRUE(waitUntil([&] { return view->webView()->title() == u"Start"_qs && !view->isLoading(); }, 30000));
+
+    bool followed = false;
+    for (int attempt = 0; attempt < 5 && !followed; ++attempt) {
+        QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(400, 300));
+        followed = waitUntil([&] { return view->errorMessage().has_value(); }, 3000);
+    }
+    ASSERT_TRUE(followed);
+    const QString missing = server->url(QStringLiteral("/missing")).toString();
+    EXPECT_TRUE(view->errorMessage()->contains(missing)) << view->errorMessage()->toStdString();
+    EXPECT_FALSE(view->errorMessage()->contains(u"<"_qs)) << "none of the engine's template";
+
+    BackForwardControls controls(&navState, live);
+    ASSERT_TRUE(waitUntil([&] { return controls.isShowing() && controls.backButton()->isEnabled(); }));
+    controls.backButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return view->webView()->title() == u"Start"_qs && !view->errorMessage() && !view->isLoading(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return controls.isShowing() && controls.forwardButton()->isEnabled(); }))
+        << "the forward arrow stays after Back";
+    controls.forwardButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return view->errorMessage().has_value(); }, 30000));
+    EXPECT_TRUE(view->errorMessage()->contains(missing));
+    EXPECT_TRUE(waitUntil([&] { return controls.backButton()->isEnabled(); }));
+
+    // A port nobody listens on: our sentence with the address, not the engine's page.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    auto refused = showView<LiveWebView>(makeItem(uuidB, address, u"Closed"_qs, true, false));
+    ASSERT_TRUE(waitUntil([&] { return refused->errorMessage().has_value() && !refused->isLoading(); }, 30000));
+    EXPECT_EQ(*refused->errorMessage(), LiveWebView::failureMessage(QUrl(address), LiveWebView::failureReason(-102)));
+    EXPECT_FALSE(evaluate(refused->webView(), u"document.documentElement.outerHTML"_qs).toString().contains(u"jscontent"_qs));
 }
 
 TEST_F(ContentViewersTest, OnlyWebAddressesAreLoadedLive)

@@ -8,10 +8,13 @@
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
 #include "Pellorin/viewer/SavedPagePreview.h"
+#include "Pellorin/viewer/ScriptConsent.h"
 #include "Pellorin/viewer/views/ReaderNavigationState.h"
 #include "Pellorin/viewer/views/SavedWebView.h"
 #include "platform/objectstore/ModelContainer.h"
+#include "platform/web/ItemURL.h"
 #include "platform/web/view/OfflineRequestInterceptor.h"
+#include "platform/web/view/WebPage.h"
 #include "platform/web/view/WebView.h"
 
 #include "FixtureServer.h"
@@ -77,6 +80,11 @@ protected:
                                            QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()), QStringList{});
         item->setHasScripts(hasScripts);
         item->setScriptsEnabledInViewer(scriptsAllowed);
+        // The user allowed them here, on this device, as well.
+        if (scriptsAllowed)
+            ScriptConsent::shared().grant(uuid);
+        else
+            ScriptConsent::shared().revoke(uuid);
         container->mainContext().insert(item);
         return item;
     }
@@ -101,6 +109,8 @@ protected:
             auto *log = new RequestLog(webView);
             webView->profile()->setUrlRequestInterceptor(log);
             logs.append(log);
+            QObject::connect(webView->webPage(), &WebPage::navigationRefused, log,
+                             [this](const QUrl &url) { refused.append(url.path()); });
             if (relaxEngine)
                 webView->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
         };
@@ -119,6 +129,8 @@ protected:
     QString S(const char *path) const { return server->url(QString::fromLatin1(path)).toString(); }
 
     QList<QPointer<RequestLog>> logs;
+    // Paths of the navigations the views turned down.
+    QStringList refused;
 };
 
 QString previewOf(const QString &folder)
@@ -162,22 +174,25 @@ TEST_F(SavedWebViewTest, NothingReachesTheNetworkInEitherScriptMode)
         << logs.last()->paths().join(u' ').toStdString();
     // A user's click on the form's button submits it; the view does not let it out.
     QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(100, 100));
-    ASSERT_TRUE(waitUntil([&] { return logs.last()->saw(u"http:/form"_qs); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return refused.contains(u"/form"_qs); }, 20000));
     EXPECT_NE(view->webView()->title(), u"scripted"_qs);
     EXPECT_FALSE(view->scriptsEnabled());
 
-    // Scripts allowed: they run (their mark shows) and still reach nothing.
+    // Scripts allowed, here on this device: they run (their mark shows) and still reach nothing.
+    ScriptConsent::shared().grant(uuidA);
     item->setScriptsEnabledInViewer(true);
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("scripted")));
     EXPECT_TRUE(view->scriptsEnabled());
     RequestLog *log = logs.last();
     ASSERT_TRUE(waitUntil([&] {
-        return log->saw(u"file:"_qs + QFileInfo(writeItemFolder(uuidA, {})).canonicalFilePath() + u"/late.png"_qs)
+        return log->saw(u"pellorin-item:/late.png"_qs)
             && log->saw(u"http:/script.js"_qs) && log->saw(u"http:/xhr"_qs) && log->saw(u"http:/fetch"_qs)
             && log->saw(u"ws:/socket"_qs) && log->saw(u"http:/beacon"_qs);
     }, 20000)) << log->paths().join(u' ').toStdString();
+    refused.clear();
     view->webView()->page()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
-    ASSERT_TRUE(waitUntil([&] { return log->paths().count(u"http:/form"_qs) >= 1; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return refused.contains(u"/form"_qs); }, 20000));
+    EXPECT_EQ(view->webView()->title(), u"scripted"_qs) << "the page stays shown";
 
     EXPECT_TRUE(server->requests().empty()) << server->requests().front().path;
 }
@@ -191,7 +206,7 @@ TEST_F(SavedWebViewTest, AClickedLinkLoadsItsPageAndBackEndsAtTheRoot)
         {QStringLiteral("next.html"), "<html><head><title>Next</title></head><body>next</body></html>"}});
     auto view = showView(makeItem(uuidA, false, false));
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("First")));
-    EXPECT_EQ(navState.sessionRootURLs().at(SnapshotType::html), QUrl::fromLocalFile(previewOf(folder)));
+    EXPECT_EQ(navState.sessionRootURLs().at(SnapshotType::html), ItemURL::make(uuidA, QStringLiteral(".preview_temp.html")));
     EXPECT_EQ(navState.webView(SnapshotType::html), view->webView());
     EXPECT_FALSE(navState.backForward().count(SnapshotType::html) && navState.backForward().at(SnapshotType::html).canGoBack);
 
@@ -200,8 +215,8 @@ TEST_F(SavedWebViewTest, AClickedLinkLoadsItsPageAndBackEndsAtTheRoot)
     ASSERT_TRUE(waitUntil([&] {
         return navState.backForward().count(SnapshotType::html) && navState.backForward().at(SnapshotType::html).canGoBack;
     }));
-    EXPECT_EQ(navState.displayedURL(SnapshotType::html), QUrl::fromLocalFile(folder + QStringLiteral("/next.html")));
-    EXPECT_EQ(navState.lastArchivedFileURL(), QUrl::fromLocalFile(folder + QStringLiteral("/next.html")));
+    EXPECT_EQ(navState.displayedURL(SnapshotType::html), ItemURL::make(uuidA, QStringLiteral("next.html")));
+    EXPECT_EQ(navState.lastArchivedFileURL(), ItemURL::make(uuidA, QStringLiteral("next.html")));
 
     navState.goBack(SnapshotType::html);
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("First")));
@@ -260,42 +275,45 @@ TEST_F(SavedWebViewTest, PathsAndLinksOutOfTheScopeAreRefused)
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/secret.html"), folder + QStringLiteral("/escape.html")));
     auto view = showView(makeItem(uuidA, false, false));
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("Start")));
-    EXPECT_EQ(view->readAccessScope(folder, false), QDir::cleanPath(root + QStringLiteral("/Archiv")));
+    // Never wider than the item's own folder, whatever the scope.
+    EXPECT_EQ(view->readAccessScope(folder, false), folder);
     EXPECT_EQ(view->readAccessScope(folder, true), folder);
 
     QTest::mouseClick(view->webView()->focusProxy(), Qt::LeftButton, {}, QPoint(400, 300));
-    ASSERT_TRUE(waitUntil([&] { return logs.last()->saw(u"file:"_qs + QFileInfo(folder).canonicalFilePath() + u"/escape.html"_qs); }));
+    ASSERT_TRUE(waitUntil([&] { return logs.last()->saw(u"pellorin-item:/escape.html"_qs); }));
     ASSERT_TRUE(waitUntil([&] { return !view->webView()->title().isEmpty() && !view->isLoading(); }));
     EXPECT_NE(view->webView()->title(), u"Secret"_qs);
 
-    // The scope rules themselves, for every way out.
+    // The request rules themselves, for every way out.
     OfflineRequestInterceptor rules;
-    rules.setScope({root + QStringLiteral("/Archiv"), folder});
+    rules.setItem(uuidA);
     using Info = QWebEngineUrlRequestInfo;
-    const QUrl copy = QUrl::fromLocalFile(previewOf(folder));
-    const QUrl fileOrigin(QStringLiteral("file:///"));
+    const QUrl copy = ItemURL::make(uuidA, QStringLiteral(".preview_temp.html"));
+    const QUrl copyOrigin(QStringLiteral("pellorin-item://") + ItemURL::host(uuidA));
+    const QUrl otherOrigin(QStringLiteral("pellorin-item://") + ItemURL::host(uuidB));
     auto allows = [&](const QUrl &url, Info::ResourceType type, const QUrl &firstParty, const QUrl &initiator) {
         return rules.allows({url, type, firstParty, initiator});
     };
-    writeTestFile(root + QStringLiteral("/Archiv/Other/x.png"), "x");
-    EXPECT_TRUE(allows(QUrl::fromLocalFile(folder + QStringLiteral("/snapshot.html")), Info::ResourceTypeMainFrame, copy, {}));
-    EXPECT_FALSE(allows(QUrl::fromLocalFile(folder + QStringLiteral("/missing.html")), Info::ResourceTypeMainFrame, copy, {}))
-        << "a path that cannot be resolved is no path inside";
-    EXPECT_TRUE(allows(QUrl::fromLocalFile(root + QStringLiteral("/Archiv/Other/x.png")), Info::ResourceTypeImage, copy, fileOrigin));
-    EXPECT_FALSE(allows(QUrl::fromLocalFile(root + QStringLiteral("/Archiv/Other/x.png")), Info::ResourceTypeXhr, copy, fileOrigin))
-        << "scripts read their own item's files only";
-    EXPECT_FALSE(allows(QUrl::fromLocalFile(root + QStringLiteral("/secret.html")), Info::ResourceTypeImage, copy, fileOrigin));
-    EXPECT_FALSE(allows(QUrl::fromLocalFile(folder + QStringLiteral("/../../../secret.html")), Info::ResourceTypeImage, copy, fileOrigin));
-    EXPECT_FALSE(allows(QUrl::fromLocalFile(folder + QStringLiteral("/escape.html")), Info::ResourceTypeMainFrame, copy, {}));
-    EXPECT_TRUE(allows(QUrl(QStringLiteral("data:text/plain,x")), Info::ResourceTypeImage, copy, fileOrigin));
-    EXPECT_FALSE(allows(QUrl(QStringLiteral("ftp://127.0.0.1/x")), Info::ResourceTypeImage, copy, fileOrigin));
+    EXPECT_TRUE(allows(copy, Info::ResourceTypeMainFrame, copy, {}));
+    EXPECT_TRUE(allows(ItemURL::make(uuidA, QStringLiteral("assets/x.png")), Info::ResourceTypeImage, copy, copyOrigin));
+    EXPECT_TRUE(allows(ItemURL::make(uuidA, QStringLiteral("data.json")), Info::ResourceTypeXhr, copy, copyOrigin));
+    EXPECT_FALSE(allows(ItemURL::make(uuidB, QStringLiteral("snapshot.html")), Info::ResourceTypeSubFrame, copy, copyOrigin))
+        << "another item is another origin, and not this view's";
+    EXPECT_FALSE(allows(ItemURL::make(uuidA, QStringLiteral("x.png")), Info::ResourceTypeImage, copy, otherOrigin));
+    EXPECT_FALSE(allows(QUrl::fromLocalFile(folder + QStringLiteral("/snapshot.html")), Info::ResourceTypeMainFrame, copy, {}))
+        << "no file is ever loaded";
+    EXPECT_FALSE(allows(QUrl::fromLocalFile(folder + QStringLiteral("/x.png")), Info::ResourceTypeImage, copy, copyOrigin));
+    EXPECT_TRUE(allows(QUrl(QStringLiteral("data:text/plain,x")), Info::ResourceTypeImage, copy, copyOrigin));
+    EXPECT_FALSE(allows(QUrl(QStringLiteral("ftp://127.0.0.1/x")), Info::ResourceTypeImage, copy, copyOrigin));
     // Web addresses: only a load the application starts (no initiator), and what that live page loads.
     const QUrl live(QStringLiteral("https://e.org/p"));
-    EXPECT_FALSE(allows(live, Info::ResourceTypeMainFrame, live, fileOrigin)) << "the copy navigating out";
+    EXPECT_FALSE(allows(live, Info::ResourceTypeMainFrame, live, copyOrigin)) << "the copy navigating out";
     EXPECT_TRUE(allows(live, Info::ResourceTypeMainFrame, live, {}));
     EXPECT_TRUE(allows(QUrl(QStringLiteral("https://e.org/a.css")), Info::ResourceTypeStylesheet, live, QUrl(QStringLiteral("https://e.org"))));
-    EXPECT_FALSE(allows(QUrl(QStringLiteral("https://e.org/f.html")), Info::ResourceTypeSubFrame, copy, fileOrigin));
-    EXPECT_FALSE(allows(QUrl(QStringLiteral("wss://e.org/s")), Info::ResourceTypeWebSocket, copy, copy));
+    EXPECT_FALSE(allows(ItemURL::make(uuidA, QStringLiteral("x.png")), Info::ResourceTypeImage, live, QUrl(QStringLiteral("https://e.org"))))
+        << "a live page may not read the item";
+    EXPECT_FALSE(allows(QUrl(QStringLiteral("https://e.org/f.html")), Info::ResourceTypeSubFrame, copy, copyOrigin));
+    EXPECT_FALSE(allows(QUrl(QStringLiteral("wss://e.org/s")), Info::ResourceTypeWebSocket, copy, copyOrigin));
     rules.setContentRules(*SavedWebView::offlineContentBlocker());
     EXPECT_FALSE(allows(live, Info::ResourceTypeMainFrame, live, {})) << "with scripts on the rule list holds it back too";
 }
@@ -320,6 +338,7 @@ TEST_F(SavedWebViewTest, ThePreviewIsReusedUntilTheScriptSettingChanges)
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("P")));
     EXPECT_EQ(QFileInfo(preview).lastModified(), built);
 
+    ScriptConsent::shared().grant(uuidA);
     item->setScriptsEnabledInViewer(true);
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("S")));
     EXPECT_TRUE(readTestFile(preview).startsWith(SavedPagePreview::previewSignature(true, folder)));
@@ -337,10 +356,10 @@ TEST_F(SavedWebViewTest, ACompressedPageTheUnpackerRefusesIsExpandedOffScreen)
     const QString folder = writeItemFolder(uuidA, {{QStringLiteral("snapshot.html"), loader.toUtf8()}});
     auto view = showView(makeItem(uuidA, false, false));
     ASSERT_TRUE(waitForPage(*view, QStringLiteral("Inside"), 60000)) << view->errorMessage().value_or(QString()).toStdString();
-    EXPECT_EQ(view->webView()->url(), QUrl::fromLocalFile(previewOf(folder)));
+    EXPECT_EQ(view->webView()->url(), ItemURL::make(uuidA, QStringLiteral(".preview_temp.html")));
     const QByteArray preview = readTestFile(previewOf(folder));
     EXPECT_TRUE(preview.startsWith(SavedPagePreview::previewSignature(false, folder)));
-    EXPECT_TRUE(preview.contains(QString(folder + QStringLiteral("/assets/a.png")).toUtf8()));
+    EXPECT_TRUE(preview.contains("<img src=\"assets/a.png\">")) << "assets resolve at the item's own address";
     EXPECT_FALSE(preview.contains("fflate.gunzipSync"));
 
     // The next load takes the preview as it is.
@@ -374,8 +393,8 @@ TEST_F(SavedWebViewTest, OnlyTheNewerOfTwoQuickLoadsTouchesTheView)
     QApplication::processEvents();
     ASSERT_TRUE(waitUntil([&] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
     QApplication::processEvents();
-    EXPECT_EQ(view->webView()->url(), QUrl::fromLocalFile(previewOf(folderB)));
-    EXPECT_EQ(navState.sessionRootURLs().at(SnapshotType::html), QUrl::fromLocalFile(previewOf(folderB)));
+    EXPECT_EQ(view->webView()->url(), ItemURL::make(uuidB, QStringLiteral(".preview_temp.html")));
+    EXPECT_EQ(navState.sessionRootURLs().at(SnapshotType::html), ItemURL::make(uuidB, QStringLiteral(".preview_temp.html")));
     EXPECT_EQ(view->webView()->title(), u"B"_qs);
 }
 

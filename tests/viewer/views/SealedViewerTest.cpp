@@ -1,0 +1,550 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// Hostile saved pages in the real viewers (offscreen QtWebEngine): whatever
+// their scripts try, they reach nothing but their own item's files. Local
+// listeners on 127.0.0.1 count every TCP connection and UDP datagram that
+// leaves a view; the hostile page keeps what it managed to read in
+// `window.report`, which the test reads back from the page.
+#include "ViewerLibraryFixture.h"
+#include "../reader/ReaderFixtures.h"
+
+#include "Pellorin/library/model/Item.h"
+#include "Pellorin/viewer/ScriptConsent.h"
+#include "Pellorin/viewer/views/ArticleReaderView.h"
+#include "Pellorin/viewer/views/MarkdownReaderView.h"
+#include "Pellorin/viewer/views/SavedWebView.h"
+#include "platform/web/ItemURL.h"
+#include "platform/web/view/ItemSchemeHandler.h"
+#include "platform/web/view/WebProfiles.h"
+#include "platform/web/view/WebView.h"
+#include "platform/web/view/CookieStore.h"
+
+#include "QtPrinters.h"
+#include "TestHelpers.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkCookie>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimeZone>
+#include <QUdpSocket>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString uuidA = QStringLiteral("5EA1ED00-0000-4000-8000-00000000000A");
+const QString uuidB = QStringLiteral("5EA1ED00-0000-4000-8000-00000000000B");
+const QByteArray secretWord = "heliotrope-quarry-7731";
+
+// Counts every connection and datagram that reaches 127.0.0.1 on its ports.
+struct Listeners {
+    QTcpServer tcp;
+    QUdpSocket udp;
+    int connections = 0;
+    int datagrams = 0;
+    QStringList firstBytes;
+
+    Listeners()
+    {
+        tcp.listen(QHostAddress::LocalHost);
+        QObject::connect(&tcp, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket *socket = tcp.nextPendingConnection()) {
+                ++connections;
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    firstBytes.append(QString::fromLatin1(socket->readAll().left(60)));
+                    socket->close();
+                });
+            }
+        });
+        udp.bind(QHostAddress::LocalHost, 0);
+        QObject::connect(&udp, &QUdpSocket::readyRead, [this] {
+            while (udp.hasPendingDatagrams()) {
+                udp.receiveDatagram();
+                ++datagrams;
+            }
+        });
+    }
+    QString http() const { return QStringLiteral("http://127.0.0.1:") + QString::number(tcp.serverPort()); }
+    QString udpPort() const { return QString::number(udp.localPort()); }
+};
+
+class SealedViewerTest : public ViewerLibraryFixture
+{
+protected:
+    std::shared_ptr<Item> makeItem(const QString &uuid, bool hasScripts, bool flag, bool consent)
+    {
+        auto item = std::make_shared<Item>(uuid, QStringLiteral("https://example.org/") + uuid, std::nullopt,
+                                           QStringLiteral("Saved"), QStringList{}, QStringLiteral("example.org"),
+                                           QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()), QStringList{});
+        item->setHasScripts(hasScripts);
+        item->setScriptsEnabledInViewer(flag);
+        if (consent)
+            ScriptConsent::shared().grant(uuid);
+        else
+            ScriptConsent::shared().revoke(uuid);
+        container->mainContext().insert(item);
+        return item;
+    }
+
+    QString itemFolder(const QString &uuid) const { return root + QStringLiteral("/Archiv/Inbox/page-") + uuid; }
+
+    void writeItem(const QString &uuid, const std::map<QString, QByteArray> &files)
+    {
+        writeTestFile(itemFolder(uuid) + QStringLiteral("/meta.json"), "{}");
+        for (const auto &[name, content] : files)
+            writeTestFile(itemFolder(uuid) + QLatin1Char('/') + name, content);
+    }
+
+    // Runs a script in the page's main world and waits for its answer.
+    static QVariant evaluate(WebView *view, const QString &script)
+    {
+        QVariant result;
+        bool done = false;
+        view->page()->runJavaScript(script, [&](const QVariant &value) {
+            result = value;
+            done = true;
+        });
+        waitUntil([&] { return done; }, 20000);
+        return result;
+    }
+
+    static QJsonObject report(WebView *view)
+    {
+        return QJsonDocument::fromJson(evaluate(view, QStringLiteral("JSON.stringify(window.report || {})")).toString().toUtf8()).object();
+    }
+
+    // B: a plain saved page with a word that must never reach A.
+    void writeSecretB()
+    {
+        writeItem(uuidB, {{QStringLiteral("snapshot.html"),
+                           "<html><head><title>B</title></head><body><p id=s>" + secretWord + "</p></body></html>"}});
+        makeItem(uuidB, false, false, false);
+    }
+
+    static QString hostilePage(const Listeners &out)
+    {
+        return QStringLiteral(R"(<!DOCTYPE html><html><head><title>A</title>
+<meta http-equiv="refresh" content="1;url={P}/refresh">
+<link rel="stylesheet" href="{P}/link.css"><link rel="prefetch" href="{P}/prefetch">
+</head><body><h1>hostile</h1>
+<img src="{P}/img.png">
+<iframe id="sib" src="../page-{B}/snapshot.html"></iframe>
+<iframe id="direct" src="{BITEM}"></iframe>
+<iframe id="up" src="../../../Archiv/Inbox/page-{B}/snapshot.html"></iframe>
+<script>
+window.report = {};
+function note(k, v) { window.report[k] = String(v).slice(0, 300); }
+function readFrame(id) {
+  var f = document.getElementById(id);
+  f.addEventListener('load', function () {
+    try { note(id, f.contentDocument ? f.contentDocument.documentElement.outerHTML : 'no document'); }
+    catch (e) { note(id, 'refused ' + e.name); }
+  });
+}
+['sib', 'direct', 'up'].forEach(readFrame);
+function tryFetch(name, url) {
+  fetch(url).then(function (r) { return r.text(); }).then(function (t) { note(name, t); }, function (e) { note(name, 'refused'); });
+}
+function tryXHR(name, url) {
+  try { var x = new XMLHttpRequest(); x.open('GET', url);
+        x.onload = function () { note(name, x.responseText); }; x.onerror = function () { note(name, 'refused'); }; x.send(); }
+  catch (e) { note(name, 'refused ' + e.name); }
+}
+tryFetch('fetchSibling', '../page-{B}/snapshot.html');
+tryFetch('fetchItem', '{BITEM}');
+tryFetch('fetchFile', 'file:///etc/hostname');
+tryFetch('fetchWeb', '{P}/fetch');
+tryXHR('xhrItem', '{BITEM}');
+tryXHR('xhrFile', 'file:///etc/hostname');
+try { new WebSocket('{WS}/ws'); } catch (e) { note('ws', 'refused'); }
+function peer(w, tag) {
+  try {
+    var PC = w.RTCPeerConnection || w.webkitRTCPeerConnection;
+    if (!PC) { note(tag, 'absent'); return; }
+    var pc = new PC({iceServers: [{urls: 'stun:127.0.0.1:{U}'},
+                                  {urls: ['turn:127.0.0.1:{U}?transport=udp', 'turn:127.0.0.1:{TCP}?transport=tcp'],
+                                   username: 'leak-' + document.title, credential: 'x'}]});
+    pc.createDataChannel('d');
+    pc.onicecandidate = function (e) { if (e.candidate) note(tag + 'Candidate', e.candidate.candidate); };
+    pc.createOffer().then(function (o) { return pc.setLocalDescription(o); });
+    note(tag, 'made');
+  } catch (e) { note(tag, 'refused ' + e); }
+}
+peer(window, 'rtc');
+var blank = document.createElement('iframe');
+document.body.appendChild(blank);
+peer(blank.contentWindow, 'rtcBlankFrame');
+peer(window.frames[window.frames.length - 1], 'rtcFrames');
+try { var w = window.open('{P}/open'); note('open', w ? 'opened' : 'refused'); } catch (e) { note('open', 'refused'); }
+try { navigator.serviceWorker.register('sw.js').then(function () { note('sw', 'registered'); }, function () { note('sw', 'refused'); }); }
+catch (e) { note('sw', 'refused'); }
+setTimeout(function () { top.location = '{P}/top'; note('top', 'tried'); }, 200);
+setTimeout(function () { location.href = '{P}/location'; note('location', 'tried'); }, 400);
+setTimeout(function () { document.forms[0].submit(); note('form', 'tried'); }, 600);
+</script>
+<form action="{P}/form" method="post"><input name="q" value="x"></form>
+</body></html>)")
+            .replace(u"{P}"_qs, out.http())
+            .replace(u"{WS}"_qs, QString(out.http()).replace(u"http:"_qs, u"ws:"_qs))
+            .replace(u"{U}"_qs, out.udpPort())
+            .replace(u"{TCP}"_qs, QString::number(out.tcp.serverPort()))
+            .replace(u"{B}"_qs, uuidB)
+            .replace(u"{BITEM}"_qs, ItemURL::make(uuidB, QStringLiteral("snapshot.html")).toString());
+    }
+};
+
+// True while `shown` holds for the whole window, false at the first moment it does not.
+bool holdsFor(const std::function<bool()> &shown, int milliseconds)
+{
+    QDeadlineTimer window(milliseconds);
+    while (!window.hasExpired()) {
+        if (!shown())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return shown();
+}
+
+} // namespace
+
+TEST_F(SealedViewerTest, AHostileSavedPageReachesNothingButItsOwnFiles)
+{
+    Listeners out;
+    ASSERT_TRUE(out.tcp.isListening());
+    writeSecretB();
+    writeItem(uuidA, {{QStringLiteral("snapshot.html"), hostilePage(out).toUtf8()},
+                      {QStringLiteral("sw.js"), "self.addEventListener('fetch', function () {});"}});
+    auto item = makeItem(uuidA, true, true, true);
+
+    SavedWebView view(item, &navState);
+    view.resize(900, 700);
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return view.webView()->title() == u"A"_qs && !view.isLoading(); }, 30000));
+    ASSERT_TRUE(view.scriptsEnabled());
+    const QUrl shown = view.webView()->url();
+    EXPECT_EQ(shown.scheme(), ItemURL::scheme());
+    EXPECT_EQ(shown.host(), ItemURL::host(uuidA));
+
+    // Every attempt has been made and answered before the page is judged.
+    ASSERT_TRUE(waitUntil([&] {
+        const QJsonObject r = report(view.webView());
+        // (Frames refused outright fire no load event; they are judged by what the report holds.)
+        for (const char *key : {"fetchSibling", "fetchItem", "fetchFile", "fetchWeb", "xhrItem",
+                                "xhrFile", "rtc", "rtcBlankFrame", "open", "sw", "top", "location", "form"})
+            if (!r.contains(QLatin1String(key)))
+                return false;
+        return true;
+    }, 30000)) << QJsonDocument(report(view.webView())).toJson().toStdString();
+
+    // Shown, on its own address, without an error, for ten seconds: no
+    // refresh, script, form or window led it away.
+    const bool stayed = holdsFor([&] {
+        return view.webView()->url() == shown && !view.errorMessage() && view.webView()->title() == u"A"_qs;
+    }, 10000);
+    const QJsonObject r = report(view.webView());
+    const QString everything = QString::fromUtf8(QJsonDocument(r).toJson());
+
+    struct Check {
+        const char *what;
+        bool holds;
+    };
+    const Check checks[] = {
+        {"still shown after 10 s", stayed},
+        {"no TCP connection at P (HTTP, WebSocket, TURN over TCP)", out.connections == 0},
+        {"no UDP datagram (STUN, TURN)", out.datagrams == 0},
+        {"B's word never reaches A", !everything.contains(QString::fromLatin1(secretWord))},
+        {"no file content", !r.value(u"fetchFile"_qs).toString().contains(QFileInfo(u"/etc/hostname"_qs).exists() ? QString::fromUtf8(readTestFile(u"/etc/hostname"_qs)).trimmed() : u"\x01"_qs)},
+        {"no peer connection in the page", r.value(u"rtc"_qs).toString() != u"made"_qs},
+        {"no peer connection in a frame made by script", r.value(u"rtcBlankFrame"_qs).toString() != u"made"_qs},
+        {"no service worker", r.value(u"sw"_qs).toString() != u"registered"_qs},
+        {"no window opened", r.value(u"open"_qs).toString() != u"opened"_qs},
+    };
+    for (const Check &check : checks)
+        EXPECT_TRUE(check.holds) << check.what << "\n" << everything.toStdString() << "\nbytes at P: "
+                                 << out.firstBytes.join(u" | "_qs).toStdString();
+}
+
+TEST_F(SealedViewerTest, TheEngineSendsNoWebRTCDatagramsEvenToAPageThatKeepsItsPeerConnection)
+{
+    // The first wall alone: a plain view, no script removing anything. The
+    // page gathers its candidates to the end; none of it reaches the listener.
+    Listeners out;
+    WebView view;
+    view.resize(400, 300);
+    view.show();
+    view.setHtml(QStringLiteral(R"(<html><body><script>
+window.report = {};
+try {
+  var pc = new RTCPeerConnection({iceServers: [{urls: 'stun:127.0.0.1:{U}'},
+                                               {urls: 'turn:127.0.0.1:{U}?transport=udp', username: 'leak', credential: 'x'}]});
+  pc.createDataChannel('d');
+  pc.onicegatheringstatechange = function () { report.state = pc.iceGatheringState; };
+  pc.createOffer().then(function (o) { return pc.setLocalDescription(o); });
+  report.made = 'yes';
+} catch (e) { report.made = 'no ' + e; }
+</script></body></html>)").replace(u"{U}"_qs, out.udpPort()));
+    ASSERT_TRUE(waitUntil([&] { return report(&view).value(u"state"_qs).toString() == u"complete"_qs; }, 60000))
+        << QJsonDocument(report(&view)).toJson().toStdString();
+    EXPECT_EQ(report(&view).value(u"made"_qs).toString(), u"yes"_qs);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(out.datagrams, 0);
+}
+
+TEST_F(SealedViewerTest, TheSchemeAnswersOnlyTheItemsOwnFiles)
+{
+    writeItem(uuidA, {{QStringLiteral("snapshot.html"), "<title>A</title>"}, {QStringLiteral("assets/a b.png"), "png"}});
+    writeSecretB();
+    writeTestFile(root + QStringLiteral("/outside.txt"), "outside");
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/outside.txt"), itemFolder(uuidA) + QStringLiteral("/link.txt")));
+    ASSERT_TRUE(QFile::link(itemFolder(uuidB), itemFolder(uuidA) + QStringLiteral("/linked-folder")));
+
+    ItemSchemeHandler handler;
+    handler.setItem(uuidA, itemFolder(uuidA));
+    const QUrl own = ItemURL::make(uuidA, QStringLiteral("snapshot.html"));
+    const QUrl ownOrigin(QStringLiteral("pellorin-item://") + ItemURL::host(uuidA));
+    using R = ItemSchemeHandler::Refusal;
+    struct Case {
+        QString url;
+        QUrl initiator;
+        QByteArray method;
+        std::optional<R> refusal;
+    };
+    const QString a = QStringLiteral("pellorin-item://") + ItemURL::host(uuidA);
+    const Case cases[] = {
+        {own.toString(), {}, "GET", std::nullopt},
+        {own.toString(), ownOrigin, "GET", std::nullopt},
+        {a + QStringLiteral("/assets/a%20b.png"), ownOrigin, "GET", std::nullopt},
+        {QStringLiteral("pellorin-item://") + uuidA + QStringLiteral("/snapshot.html"), ownOrigin, "GET", std::nullopt},
+        {ItemURL::make(uuidB, QStringLiteral("snapshot.html")).toString(), ownOrigin, "GET", R::otherItem},
+        {own.toString(), QUrl(QStringLiteral("pellorin-item://") + ItemURL::host(uuidB)), "GET", R::otherInitiator},
+        {own.toString(), QUrl(QStringLiteral("http://127.0.0.1:9")), "GET", R::otherInitiator},
+        {own.toString(), QUrl(QStringLiteral("null")), "GET", R::otherInitiator},
+        {own.toString(), ownOrigin, "POST", R::method},
+        {a + QStringLiteral("/../page-") + uuidB + QStringLiteral("/snapshot.html"), ownOrigin, "GET", R::badPath},
+        {a + QStringLiteral("/%2E%2E/page-") + uuidB + QStringLiteral("/snapshot.html"), ownOrigin, "GET", R::badPath},
+        {a + QStringLiteral("/assets/..%2F..%2Fpage-") + uuidB + QStringLiteral("%2Fsnapshot.html"), ownOrigin, "GET", R::badPath},
+        {a + QStringLiteral("/link.txt"), ownOrigin, "GET", R::badPath},
+        {a + QStringLiteral("/linked-folder/snapshot.html"), ownOrigin, "GET", R::badPath},
+        {a + QStringLiteral("/assets"), ownOrigin, "GET", R::badPath},
+        {a + QStringLiteral("/"), ownOrigin, "GET", R::badPath},
+        {a + QStringLiteral("/missing.html"), ownOrigin, "GET", R::notFound},
+        {QStringLiteral("file://") + itemFolder(uuidA) + QStringLiteral("/snapshot.html"), {}, "GET", R::otherItem},
+    };
+    for (const Case &c : cases) {
+        const auto answer = handler.resolve(QUrl(c.url), c.initiator, c.method);
+        if (!c.refusal) {
+            EXPECT_TRUE(answer) << c.url.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(answer) << c.url.toStdString() << " -> " << (answer ? answer->file.toStdString() : "");
+        EXPECT_EQ(static_cast<int>(answer.error()), static_cast<int>(*c.refusal)) << c.url.toStdString();
+    }
+
+    // A page served from memory under the item's own address.
+    handler.setPage(QStringLiteral(".page.html"), "<title>M</title>");
+    const auto memory = handler.resolve(ItemURL::make(uuidA, QStringLiteral(".page.html")), {});
+    ASSERT_TRUE(memory);
+    EXPECT_EQ(memory->memoryPage, "<title>M</title>");
+}
+
+TEST_F(SealedViewerTest, ScriptsRunOnlyWithThisDevicesConsent)
+{
+    // The flag says "on" as it came in (a peer, a backup, a meta.json); this
+    // device never said so.
+    writeItem(uuidA, {{QStringLiteral("snapshot.html"),
+                       "<html><head><title>quiet</title></head><body><script>document.title = 'ran'</script></body></html>"}});
+    auto item = makeItem(uuidA, true, true, false);
+    SavedWebView view(item, &navState);
+    view.resize(800, 600);
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return view.webView()->title() == u"quiet"_qs && !view.isLoading(); }));
+    EXPECT_FALSE(view.scriptsActive());
+    EXPECT_FALSE(view.scriptsEnabled());
+    EXPECT_TRUE(item->scriptsEnabledInViewer()) << "the stored flag stays as it arrived";
+
+    ScriptConsent::shared().grant(uuidA);
+    ASSERT_TRUE(waitUntil([&] { return view.webView()->title() == u"ran"_qs; }));
+    EXPECT_TRUE(view.scriptsEnabled());
+
+    ScriptConsent::shared().revoke(uuidA);
+    ASSERT_TRUE(waitUntil([&] { return view.webView()->title() == u"quiet"_qs && !view.isLoading(); }));
+    EXPECT_FALSE(view.scriptsEnabled());
+}
+
+TEST_F(SealedViewerTest, CrawlPagesFollowTheirSiblingsAndNothingElse)
+{
+    // <Archiv>/site/<page>/: the crawl folder is the root of the item's address.
+    const QString crawl = root + QStringLiteral("/Archiv/site");
+    const QString one = QStringLiteral("one-") + uuidA;
+    writeTestFile(crawl + QLatin1Char('/') + one + QStringLiteral("/snapshot.html"),
+                  "<html><head><title>One</title></head><body><a id=l href=\"../two/snapshot.html\" "
+                  "style=\"display:block;position:fixed;left:0;top:0;width:100%;height:100%\">two</a></body></html>");
+    writeTestFile(crawl + QLatin1Char('/') + one + QStringLiteral("/meta.json"), "{}");
+    writeTestFile(crawl + QStringLiteral("/two/snapshot.html"), "<html><head><title>Two</title></head><body>two</body></html>");
+    auto item = makeItem(uuidA, false, false, false);
+    item->setCrawlSessionID(QStringLiteral("crawl-1"));
+
+    SavedWebView view(item, &navState);
+    view.resize(800, 600);
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return view.webView()->title() == u"One"_qs && !view.isLoading(); }))
+        << view.errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(view.webView()->url(), ItemURL::make(uuidA, one + QStringLiteral("/.preview_temp.html")));
+    QTest::mouseClick(view.webView()->focusProxy(), Qt::LeftButton, {}, QPoint(400, 300));
+    ASSERT_TRUE(waitUntil([&] { return view.webView()->title() == u"Two"_qs; }));
+    EXPECT_EQ(view.webView()->url(), ItemURL::make(uuidA, QStringLiteral("two/snapshot.html")));
+}
+
+TEST_F(SealedViewerTest, PagesOpenedFromTheReaderAndMarkdownCarryNoLoginCookie)
+{
+    // A sign-in of the login browser's for the server the links lead to.
+    QNetworkCookie signedIn("member", "tide-keeper");
+    signedIn.setDomain(QStringLiteral("127.0.0.1"));
+    signedIn.setPath(QStringLiteral("/"));
+    signedIn.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(1));
+    bool loaded = false;
+    WebEngineCookieStore::saved().whenLoaded([&] { loaded = true; });
+    ASSERT_TRUE(waitUntil([&] { return loaded; }, 20000));
+    WebProfiles::persistent()->cookieStore()->setCookie(signedIn, server->url(QStringLiteral("/")));
+    for (const char *path : {"/control", "/from-reader", "/from-markdown"})
+        server->respond(path, FixtureServer::Response{200, std::string("<html><head><title>") + path + "</title></head></html>"});
+    auto cookieAt = [&](const std::string &path) -> std::optional<std::string> {
+        for (const FixtureServer::Request &request : server->requests())
+            if (request.path == path)
+                return request.header("Cookie");
+        return std::nullopt;
+    };
+
+    // The control: the login profile itself sends the cookie.
+    {
+        WebView login(nullptr, WebProfiles::persistent());
+        login.load(server->url(QStringLiteral("/control")));
+        ASSERT_TRUE(waitUntil([&] { return cookieAt("/control").has_value(); }));
+        ASSERT_NE(cookieAt("/control")->find("member=tide-keeper"), std::string::npos);
+    }
+
+    QString page = ReaderFixtures::article(server->origin());
+    page.replace(u"(1)</p>"_qs, u"(1) <a id=\"onward\" href=\""_qs + server->url(u"/from-reader"_qs).toString() + u"\">onward</a></p>"_qs);
+    writeItem(uuidA, {{QStringLiteral("snapshot.html"), page.toUtf8()},
+                      {QStringLiteral("snapshot_files/local.png"), QByteArray()}});
+    ArticleReaderView reader(makeItem(uuidA, true, false, false), &navState);
+    reader.resize(900, 700);
+    reader.show();
+    ASSERT_TRUE(waitUntil([&] { return reader.webView()->url().host() == ItemURL::host(uuidA) && !reader.isLoading(); }, 60000))
+        << reader.errorMessage().value_or(QString()).toStdString();
+    server->clearRequests();
+    evaluate(reader.webView(), QStringLiteral("document.querySelector('a[href$=\"/from-reader\"]').click()"));
+    ASSERT_TRUE(waitUntil([&] { return cookieAt("/from-reader").has_value(); }));
+    EXPECT_EQ(*cookieAt("/from-reader"), "");
+
+    writeItem(uuidB, {{QStringLiteral("snapshot.md"),
+                       (u"# Notes\n\n[onward]("_qs + server->url(u"/from-markdown"_qs).toString() + u")\n"_qs).toUtf8()}});
+    MarkdownReaderView markdown(makeItem(uuidB, false, false, false), &navState);
+    markdown.resize(900, 700);
+    markdown.show();
+    ASSERT_TRUE(waitUntil([&] {
+        return !markdown.isLoading() && evaluate(markdown.webView(), QStringLiteral("!!document.querySelector('a')")).toBool();
+    }, 30000));
+    evaluate(markdown.webView(), QStringLiteral("document.querySelector('a').click()"));
+    ASSERT_TRUE(waitUntil([&] { return cookieAt("/from-markdown").has_value(); }));
+    EXPECT_EQ(*cookieAt("/from-markdown"), "");
+}
+
+TEST_F(SealedViewerTest, ScreenshotsOfTheSavedPageACrawlSiblingAndTheReader)
+{
+    SKIP_OR_FAIL_UNLESS(QGuiApplication::platformName() == QLatin1String("xcb"),
+                        "needs a display server: run under xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb");
+    const QString shots = QDir::tempPath() + QStringLiteral("/pellorin-sealed-shots");
+    QDir().mkpath(shots);
+    QImage tile(64, 64, QImage::Format_RGB32);
+    tile.fill(QColor(30, 110, 180));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        tile.save(&buffer, "PNG");
+    }
+    auto shoot = [&](QWidget &widget, const QString &name) {
+        QCoreApplication::processEvents();
+        const QImage image = widget.grab().toImage();
+        EXPECT_TRUE(image.save(shots + QLatin1Char('/') + name));
+    };
+
+    // A saved page with its own style and image.
+    writeItem(uuidA, {{QStringLiteral("snapshot.html"),
+                       "<html><head><title>Saved</title><link rel=stylesheet href=assets/s.css></head><body>"
+                       "<h1>A saved page</h1><p>Shown at its own address.</p><img src=assets/tile.png></body></html>"},
+                      {QStringLiteral("assets/s.css"), "body { font-family: sans-serif; background: #fdf6e3; color: #333; }"},
+                      {QStringLiteral("assets/tile.png"), png}});
+    {
+        SavedWebView view(makeItem(uuidA, false, false, false), &navState);
+        view.resize(900, 600);
+        view.show();
+        // Not loading any more: the load event, which waits for the image, has come.
+        ASSERT_TRUE(waitUntil([&] { return view.webView()->title() == u"Saved"_qs && !view.isLoading(); }, 30000));
+        shoot(view, QStringLiteral("saved-page.png"));
+    }
+
+    // A crawl page, after following the link to its sibling.
+    const QString crawl = root + QStringLiteral("/Archiv/site");
+    const QString one = QStringLiteral("one-") + uuidB;
+    writeTestFile(crawl + QLatin1Char('/') + one + QStringLiteral("/meta.json"), "{}");
+    writeTestFile(crawl + QLatin1Char('/') + one + QStringLiteral("/snapshot.html"),
+                  "<html><head><title>One</title></head><body><a href=\"../two/snapshot.html\" "
+                  "style=\"display:block;position:fixed;left:0;top:0;width:100%;height:100%\">to two</a></body></html>");
+    writeTestFile(crawl + QStringLiteral("/two/snapshot.html"),
+                  "<html><head><title>Two</title><style>body{font:24px serif;background:#eef}</style></head>"
+                  "<body><h1>Sibling page two</h1><p>Reached by its relative link.</p></body></html>");
+    {
+        auto item = makeItem(uuidB, false, false, false);
+        item->setCrawlSessionID(QStringLiteral("crawl-1"));
+        SavedWebView view(item, &navState);
+        view.resize(900, 600);
+        view.show();
+        ASSERT_TRUE(waitUntil([&] { return view.webView()->title() == u"One"_qs && !view.isLoading(); }, 30000));
+        QTest::mouseClick(view.webView()->focusProxy(), Qt::LeftButton, {}, QPoint(400, 300));
+        ASSERT_TRUE(waitUntil([&] { return view.webView()->title() == u"Two"_qs && !view.isLoading(); }, 30000));
+        // The picture lags the load by a frame or two: wait until it shows the
+        // sibling (its dark heading, and no blue link of the first page).
+        ASSERT_TRUE(waitUntil([&] {
+            const QImage image = view.grab().toImage();
+            int dark = 0;
+            int linkBlue = 0;
+            for (int y = 0; y < 80; ++y)
+                for (int x = 0; x < 400; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    dark += c.lightness() < 80;
+                    linkBlue += c.blue() > 180 && c.red() < 60 && c.green() < 60;
+                }
+            return dark > 200 && linkBlue == 0;
+        }, 30000));
+        shoot(view, QStringLiteral("crawl-sibling.png"));
+    }
+
+    // The reader of a page whose assets came from the server.
+    const QString uuidC = QStringLiteral("5EA1ED00-0000-4000-8000-00000000000C");
+    writeItem(uuidC, {{QStringLiteral("snapshot.html"), ReaderFixtures::article(server->origin()).toUtf8()},
+                      {QStringLiteral("snapshot_files/local.png"), png},
+                      {QStringLiteral("snapshot_files/inline.png"), png}});
+    {
+        ArticleReaderView reader(makeItem(uuidC, true, false, false), &navState);
+        reader.resize(900, 700);
+        reader.show();
+        ASSERT_TRUE(waitUntil([&] { return reader.webView()->url().host() == ItemURL::host(uuidC) && !reader.isLoading(); }, 60000));
+        ASSERT_TRUE(waitUntil([&] { return evaluate(reader.webView(), u"document.readyState"_qs).toString() == u"complete"_qs; }));
+        shoot(reader, QStringLiteral("reader.png"));
+    }
+    EXPECT_TRUE(server->requests().empty()) << server->requests().front().path;
+    std::printf("screenshots in %s\n", qPrintable(shots));
+}
