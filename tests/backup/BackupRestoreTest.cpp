@@ -494,4 +494,55 @@ TEST_F(Restore, WritersWaitForAReplacementAndThenWriteIntoTheNewLibrary)
     EXPECT_TRUE(QDir(local + QStringLiteral("/Archiv/Inbox")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').contains(uuid(1)));
 }
 
+TEST_F(Restore, AMergeDecidesAsSyncDoes)
+{
+    // The backup: item 1 as it is locally, 2 newer than the local copy, 3
+    // deleted here since the backup was made.
+    const QString source = libraries.filePath(QStringLiteral("source"));
+    writeItem(source, QStringLiteral("Inbox"), 1, stamp(10), {}, QStringLiteral("pendingword"));
+    writeItem(source, QStringLiteral("Inbox"), 2, stamp(40));
+    writeItem(source, QStringLiteral("Inbox"), 3, stamp(10));
+    open(source);
+    LibraryBackupService service = makeService();
+    const QString zip = exportLibrary(service);
+
+    const QString local = libraries.filePath(QStringLiteral("local"));
+    const QString first = writeItem(local, QStringLiteral("Inbox"), 1, stamp(10), {}, QStringLiteral("pendingword"));
+    const QString mine = local + QStringLiteral("/Collections/Mine");
+    writeItem(local, QStringLiteral("Inbox"), 2, stamp(20), {mine});
+    writeCollection(local, QStringLiteral("Mine"), QStringLiteral("Mine"), {uuid(2)});
+    open(local);
+    ModelContext &context = container()->mainContext();
+    // Item 1's record arrived by sync, its files not yet.
+    QFile::remove(first + QStringLiteral("/snapshot.html"));
+    (*ItemStore::fetch(uuid(1), context))->setContentPending(true);
+    ASSERT_TRUE(context.save());
+
+    const auto counts = restore(service, zip, BackupImportMode::merge);
+    ASSERT_TRUE(counts.has_value());
+    EXPECT_EQ(*counts, (BackupImportCounts{3, 0, 0}));
+
+    const struct {
+        int item;
+        QDateTime updatedAt;
+        QStringList collections;
+    } cases[] = {
+        {1, stamp(10), {}},
+        {2, stamp(40), {mine}}, // newer in the backup, still in the local collection
+        {3, stamp(10), {}},     // back again
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        const auto item = *ItemStore::fetch(uuid(c.item), context);
+        ASSERT_TRUE(item);
+        EXPECT_FALSE(item->contentPending());
+        EXPECT_EQ(item->updatedAt(), c.updatedAt);
+        EXPECT_EQ(item->collections(), c.collections);
+        const QString folder = FileStructureManager::shared().itemDirectory(*item).value();
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/snapshot.html")));
+        EXPECT_EQ(ItemMeta::decode(readTestFile(folder + QStringLiteral("/meta.json")))->collections, c.collections);
+    }
+    EXPECT_EQ(CollectionMetadata::read(mine)->items, QStringList{uuid(2)});
+}
+
 } // namespace
