@@ -52,6 +52,21 @@ void removeTree(const QString &path)
     std::filesystem::remove_all(LibraryFileOps::toPath(path), error);
 }
 
+// Each atomic write waits for the disk; side by side the waits overlap. A
+// sidecar that is a link is replaced by a file, never written through.
+QCoro::Task<> writeSidecars(QList<std::pair<QString, QByteArray>> sidecars)
+{
+    auto writing = QtConcurrent::run([sidecars] {
+        QtConcurrent::blockingMap(sidecars, [](const std::pair<QString, QByteArray> &sidecar) {
+            if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
+                QFile::remove(sidecar.first);
+            if (auto written = writeFileAtomically(sidecar.first, sidecar.second); !written)
+                Log::warning(QStringLiteral("Restore: ") + written.error());
+        });
+    });
+    co_await writing;
+}
+
 QCoro::Task<> removeInBackground(QString path)
 {
     // Named: GCC mishandles a lambda's captures inside a co_await expression.
@@ -360,7 +375,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
         progress(total, total);
     PausePoint::reach("restore-merge-flushed");
 
-    importMemberships(staging + QLatin1Char('/') + collectionsName, container);
+    co_await importMemberships(staging + QLatin1Char('/') + collectionsName, container);
     collections().initializeCollectionsDirectory();
     postImportNotifications();
     reseed(false);
@@ -463,7 +478,7 @@ QCoro::Task<> LibraryBackupService::rebuildAfterReplacement(QString libraryRoot,
                                                             std::shared_ptr<ModelContainer> container)
 {
     collections().initializeCollectionsDirectory();
-    importMemberships(libraryRoot + QLatin1Char('/') + collectionsName, container);
+    co_await importMemberships(libraryRoot + QLatin1Char('/') + collectionsName, container);
 
     ModelContext &context = container->mainContext();
     const auto items = context.fetch(FetchDescriptor<Item>{});
@@ -476,18 +491,9 @@ QCoro::Task<> LibraryBackupService::rebuildAfterReplacement(QString libraryRoot,
         if (const std::optional<QString> folder = layout().itemDirectory(*item))
             sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item).encode()});
     }
-    // Each atomic write waits for the disk; side by side the waits overlap.
     // Sync hears nothing of these writes: the re-seed that follows offers
     // every item anyway.
-    auto restamping = QtConcurrent::run([sidecars] {
-        QtConcurrent::blockingMap(sidecars, [](const std::pair<QString, QByteArray> &sidecar) {
-            if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
-                QFile::remove(sidecar.first);
-            if (auto written = writeFileAtomically(sidecar.first, sidecar.second); !written)
-                Log::warning(QStringLiteral("Restore: ") + written.error());
-        });
-    });
-    co_await restamping;
+    co_await writeSidecars(std::move(sidecars));
     context.save();
     PausePoint::reach("restore-replace-restamped");
 
@@ -688,12 +694,15 @@ void LibraryBackupService::importCollections(const QString &stagedCollections)
     }
 }
 
-void LibraryBackupService::importMemberships(const QString &collectionsFolder,
-                                             const std::shared_ptr<ModelContainer> &container)
+QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
+                                                      std::shared_ptr<ModelContainer> container)
 {
     const std::optional<QString> root = layout().libraryRootURL();
     if (!root || !container)
-        return;
+        co_return;
+    // One save for all, and the sidecars written off the main thread: a
+    // backup of thousands of members must not hold the windows up.
+    QHash<QString, std::shared_ptr<Item>> changed;
     const QString libraryCollections = QDir::cleanPath(*root + QLatin1Char('/') + collectionsName);
     ModelContext &context = container->mainContext();
     QStringList files;
@@ -730,11 +739,22 @@ void LibraryBackupService::importMemberships(const QString &collectionsFolder,
             if (!paths.contains(target)) {
                 paths.append(target);
                 item->setCollections(paths);
-                context.save();
-                layout().writeMetadata(*item);
+                changed.insert(uuid, item);
             }
         }
     }
+    if (changed.isEmpty())
+        co_return;
+    context.save();
+    QList<std::pair<QString, QByteArray>> sidecars;
+    for (const auto &item : std::as_const(changed)) {
+        if (const std::optional<QString> folder = layout().itemDirectory(*item))
+            sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item).encode()});
+    }
+    co_await writeSidecars(std::move(sidecars));
+    // Sync hears of them as the library's own writes would tell it.
+    for (const auto &item : std::as_const(changed))
+        recorder().recordItemUpsert(ItemMeta::from(*item), std::nullopt, false);
 }
 
 void LibraryBackupService::postImportNotifications()

@@ -122,7 +122,7 @@ public:
     static QStringList collectFolders(const QString &archiv);
     static QStringList collectItemFolders(const QString &archiv);
     void importCollections(const QString &stagedCollections);
-    void importMemberships(const QString &collectionsFolder, const std::shared_ptr<ModelContainer> &container);
+    QCoro::Task<> importMemberships(QString collectionsFolder, std::shared_ptr<ModelContainer> container);
     // `path` below `base` ("" for `base` itself), links resolved; nothing when outside.
     static std::optional<QString> relativePath(const QString &path, const QString &base);
     // A sidecar's collection path as the backup's library wrote it, made
