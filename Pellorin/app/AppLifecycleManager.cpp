@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "AppLifecycleManager.h"
 
+#include "Pellorin/backup/RestoreJournal.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -128,10 +130,13 @@ QCoro::Task<> AppLifecycleManager::initialize()
         co_return;
 
     const std::optional<QString> root = services.libraryLocation->libraryRootURL();
+    LibraryBackupService::Interrupted interrupted;
     if (!root) {
         Log::warning(QStringLiteral("AppLifecycleManager.initialize: No library URL found"));
     } else {
         services.folderLayout->setLibraryRootURL(*root);
+        // Before the store or anything else reads the library.
+        interrupted = LibraryBackupService::recoverFolders(*root);
 
         const QString wanted = standardized(services.objectStore->storeURL(*root));
         const QString current = m_modelContainer ? storeFilePath(*m_modelContainer) : QString();
@@ -150,7 +155,7 @@ QCoro::Task<> AppLifecycleManager::initialize()
         if (!services.libraryLocation->validateLibrary()) {
             Log::warning(QStringLiteral("AppLifecycleManager.initialize: Library access validation failed"));
         } else {
-            co_await loadLibrary(*root);
+            co_await loadLibraryAfterRestore(*root, interrupted);
             if (!self)
                 co_return;
             const StoreContainerPtr container = m_modelContainer;
@@ -187,6 +192,7 @@ QCoro::Task<> AppLifecycleManager::reinitialize(QString libraryRoot)
     if (!self)
         co_return;
     services.folderLayout->setLibraryRootURL(libraryRoot);
+    const LibraryBackupService::Interrupted interrupted = LibraryBackupService::recoverFolders(libraryRoot);
     reinitializeModelContainer(libraryRoot);
     if (libraryStoreRefused()) {
         closeLibraryWithoutStore();
@@ -198,7 +204,7 @@ QCoro::Task<> AppLifecycleManager::reinitialize(QString libraryRoot)
     const std::optional<QString> root = services.libraryLocation->libraryRootURL();
     if (!root)
         co_return;
-    co_await loadLibrary(*root);
+    co_await loadLibraryAfterRestore(*root, interrupted);
     if (!self)
         co_return;
     co_await validateCollections(m_modelContainer);
@@ -215,6 +221,55 @@ QCoro::Task<> AppLifecycleManager::loadLibrary(QString libraryRoot)
     // Whatever way the load ended, no scan runs any longer.
     if (self)
         setLibraryScanProgress(-1);
+}
+
+QCoro::Task<> AppLifecycleManager::loadLibraryAfterRestore(QString libraryRoot,
+                                                           LibraryBackupService::Interrupted interrupted)
+{
+    using State = LibraryBackupService::Interrupted::State;
+    QPointer<AppLifecycleManager> self(this);
+    // The rows describe the folders the replacement moved away: the store is
+    // built again from the folders now in place, as the replacement would have.
+    if (interrupted.state == State::storeToRebuild && m_modelContainer)
+        co_await clearExistingData(m_modelContainer);
+    if (!self)
+        co_return;
+    co_await loadLibrary(libraryRoot);
+    if (!self)
+        co_return;
+    if (interrupted.state == State::storeToRebuild || interrupted.state == State::mergeToResume) {
+        // Nothing else has run in this library since the crash: whatever a
+        // folder swap left half way is that restore's, however new (its
+        // staged backup stays, named by its record).
+        sweepStagingLeftovers(libraryRoot, m_timing.now(), std::chrono::seconds(0));
+        auto backup = LibraryBackupService::shared();
+        co_await backup->complete(libraryRoot, interrupted, m_modelContainer);
+        if (!self)
+            co_return;
+    }
+    QString message;
+    switch (interrupted.state) {
+    case State::none:
+        co_return;
+    case State::rolledBack:
+        message = tr("The replacement of your library from a backup was interrupted. It has been undone: your library "
+                     "is as it was before.");
+        break;
+    case State::storeToRebuild:
+        message = tr("The replacement of your library from a backup was interrupted. It has now been completed; your "
+                     "previous library is in the library's trash.");
+        break;
+    case State::mergeToResume:
+        message = tr("The restore of a backup into your library was interrupted. It has now been completed.");
+        break;
+    case State::stuck:
+        message = tr("A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more "
+                     "was changed; nothing will be cleaned up while its record %1 remains.")
+                      .arg(RestoreJournal::path(libraryRoot), interrupted.error);
+        break;
+    }
+    NotificationCenter::shared().post(QStringLiteral("LibraryRestoreRecovered"),
+                                      {{QStringLiteral("message"), message}});
 }
 
 void AppLifecycleManager::setLibraryScanProgress(int itemsLoaded)
@@ -249,11 +304,18 @@ int AppLifecycleManager::sweepStagingLeftovers(const QString &libraryRoot, const
 {
     const QDateTime cutoff = now.addSecs(-ageLimit.count());
     int count = 0;
+    // A restore that has not ended still needs its staged backup.
+    QSet<QString> kept;
+    for (const QString &path : RestoreJournal::protectedPathsOf(libraryRoot))
+        kept.insert(standardized(path));
+    if (kept.contains(standardized(libraryRoot)))
+        return 0;
 
     const QFileInfoList rootEntries = QDir(libraryRoot).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QFileInfo &entry : rootEntries) {
-        if (entry.fileName().startsWith(rootStagingPrefix) && removeIfOld(entry, cutoff))
+        if (entry.fileName().startsWith(rootStagingPrefix) && !kept.contains(standardized(entry.absoluteFilePath()))
+            && removeIfOld(entry, cutoff))
             ++count;
     }
 

@@ -5,6 +5,8 @@
 #include "MaintenanceTiming.h"
 #include "StoreContainer.h"
 
+#include "Pellorin/backup/LibraryBackupService.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -72,6 +74,9 @@ private:
     void runPurge();
     QCoro::Task<> runDeferredRepairs(StoreContainerPtr container);
     QCoro::Task<> loadLibrary(QString libraryRoot);
+    // The load, with what a launch found of a restore that did not end
+    // brought to its end first (the user is told).
+    QCoro::Task<> loadLibraryAfterRestore(QString libraryRoot, LibraryBackupService::Interrupted interrupted);
     void setLibraryScanProgress(int itemsLoaded);
 
     LifecycleServices m_services;

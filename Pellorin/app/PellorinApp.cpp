@@ -27,6 +27,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -85,6 +86,15 @@ PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_
         if (!existed && m_settingsWindow)
             QMetaObject::invokeMethod(m_settingsWindow, "openTab", Q_ARG(QVariant, info.value(QStringLiteral("object"))));
     });
+    // Said once the library is open, never in the way of the window.
+    NotificationCenter::shared().observe(QStringLiteral("LibraryRestoreRecovered"), this, [this](const QVariantMap &info) {
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return;
+        auto *box = new QMessageBox(QMessageBox::Information, tr("Library Restore"),
+                                    info.value(QStringLiteral("message")).toString(), QMessageBox::Ok, mainWindow());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     NotificationCenter::shared().observe(QStringLiteral("OpenCompactQuickCapture"), this,
                                          [this](const QVariantMap &) { openWindow(QStringLiteral("compactquickcapture")); });
 }
@@ -137,6 +147,14 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     if (!LaunchTasks::checkSingleInstance(instance.isAnotherInstanceRunning(), &LaunchTasks::askToQuitThisInstance))
         return 0;
 
+    // A restore the last run did not end is taken back first: until then the
+    // library's folders may be half swapped, and the checks below would judge
+    // them (or fill in what looks missing).
+    {
+        const QString chosen = LibraryManager::shared().libraryBookmarkData().value_or(LibraryManager::defaultLibraryPath());
+        if (QFileInfo(chosen).isDir())
+            LibraryBackupService::recoverFolders(chosen);
+    }
     // Taken once, before any window: it also records a library found from an earlier run.
     LibraryManager::needsOnboarding();
     // Before the start-up sequence, which restores the persisted capture queue into it.

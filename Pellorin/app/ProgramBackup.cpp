@@ -4,6 +4,7 @@
 #include "AppLifecycleManager.h"
 #include "AppState.h"
 #include "AppStateCore.h"
+#include "SyncRestoreApplier.h"
 
 #include "Pellorin/backup/LibraryBackupService.h"
 
@@ -23,6 +24,7 @@ QCoro::Task<> reloadLibrary(AppStateCore *core, QString libraryRoot)
 
 void ProgramBackup::install(LibraryBackupService &service)
 {
+    service.environment().applierFactory = SyncRestoreApplier::factory();
     service.environment().storeControl = [](AppState &state) -> std::optional<LibraryStoreControl> {
         AppStateCore *core = &state.appStateCore();
         AppLifecycleManager *lifecycle = &core->lifecycleManager();

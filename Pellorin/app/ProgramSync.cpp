@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "ProgramSync.h"
+#include "SyncRestoreApplier.h"
 
 #include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/backup/RestoreCounters.h"
@@ -102,6 +103,7 @@ ProgramSync::ProgramSync()
         environment.stateURL = stateFile;
         environment.stagingDirectory = stagingDirectory;
         environment.container = container;
+        environment.applierFactory = SyncRestoreApplier::factory();
         // Read on the maintainer's worker: a lookup may wait on the secret service.
         environment.deviceID = [] { return DeviceIdentity::current(); };
         return mirror(std::move(environment));

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -186,9 +187,9 @@ Expected<bool, QString> addEntry(zip_t *archive, const QString &name, const QStr
         delete reader;
         return unexpected(zipMessage(zip_get_error(archive)));
     }
-    // libzip sets the UTF-8 flag only on names that need it: a plain ASCII
-    // name reads the same in code page 437. It also switches to ZIP64 by
-    // itself once an archive outgrows the classic limits.
+    // libzip sets the UTF-8 flag only on names that need it; `write` sets it
+    // on the rest afterwards. libzip switches to ZIP64 by itself once an
+    // archive outgrows the classic limits.
     const QByteArray entryName = (isFolder ? name + QLatin1Char('/') : name).toUtf8();
     const zip_int64_t added = zip_file_add(archive, entryName.constData(), zipSource, ZIP_FL_ENC_UTF_8);
     if (added < 0) {
@@ -258,6 +259,117 @@ struct PlannedEntry {
     qint64 declaredSize = 0;
 };
 
+// --- The UTF-8 flag ---
+
+quint64 little(const uchar *at, int bytes)
+{
+    quint64 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+// Sets general-purpose bit 11 ("names are UTF-8") on every entry of a
+// finished ZIP, in its central and its local header alike. libzip sets it
+// only on names outside ASCII, where the flag changes nothing for a reader
+// but some readers still guess a code page for names without it. Only
+// header flags change; no data, size or checksum does.
+Expected<bool, QString> markNamesUtf8(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return unexpected(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+    const auto fail = [&](const QString &what) -> Expected<bool, QString> {
+        return unexpected(QStringLiteral("%1: %2").arg(path, what));
+    };
+    const qint64 size = file.size();
+    const qint64 tailSize = std::min<qint64>(size, 65535 + 22);
+    file.seek(size - tailSize);
+    const QByteArray tail = file.read(tailSize);
+    qsizetype end = -1;
+    for (qsizetype i = tail.size() - 22; i >= 0; --i) {
+        if (little(reinterpret_cast<const uchar *>(tail.constData()) + i, 4) == 0x06054b50) {
+            end = i;
+            break;
+        }
+    }
+    if (end < 0)
+        return fail(QStringLiteral("no end of central directory"));
+    const auto *record = reinterpret_cast<const uchar *>(tail.constData()) + end;
+    quint64 count = little(record + 10, 2);
+    quint64 directorySize = little(record + 12, 4);
+    quint64 directoryOffset = little(record + 16, 4);
+    if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF) {
+        // ZIP64: the locator right before the record points at the real one.
+        if (end < 20)
+            return fail(QStringLiteral("no ZIP64 locator"));
+        const auto *locator = record - 20;
+        if (little(locator, 4) != 0x07064b50)
+            return fail(QStringLiteral("no ZIP64 locator"));
+        file.seek(static_cast<qint64>(little(locator + 8, 8)));
+        const QByteArray zip64 = file.read(56);
+        const auto *at = reinterpret_cast<const uchar *>(zip64.constData());
+        if (zip64.size() < 56 || little(at, 4) != 0x06064b50)
+            return fail(QStringLiteral("no ZIP64 end record"));
+        count = little(at + 32, 8);
+        directorySize = little(at + 40, 8);
+        directoryOffset = little(at + 48, 8);
+    }
+    if (directoryOffset + directorySize > static_cast<quint64>(size))
+        return fail(QStringLiteral("central directory out of range"));
+    file.seek(static_cast<qint64>(directoryOffset));
+    QByteArray directory = file.read(static_cast<qint64>(directorySize));
+    auto *data = reinterpret_cast<uchar *>(directory.data());
+    QList<quint64> locals;
+    qsizetype at = 0;
+    for (quint64 i = 0; i < count; ++i) {
+        if (at + 46 > directory.size() || little(data + at, 4) != 0x02014b50)
+            return fail(QStringLiteral("damaged central directory"));
+        data[at + 9] |= 0x08; // bit 11 of the little-endian flags at +8
+        const qsizetype nameLength = static_cast<qsizetype>(little(data + at + 28, 2));
+        const qsizetype extraLength = static_cast<qsizetype>(little(data + at + 30, 2));
+        const qsizetype commentLength = static_cast<qsizetype>(little(data + at + 32, 2));
+        quint64 local = little(data + at + 42, 4);
+        if (local == 0xFFFFFFFF) {
+            // In the ZIP64 extra field, after the sizes that overflowed.
+            qsizetype extra = at + 46 + nameLength;
+            const qsizetype extraEnd = extra + extraLength;
+            while (extra + 4 <= extraEnd && extraEnd <= directory.size()) {
+                const quint64 id = little(data + extra, 2);
+                const qsizetype length = static_cast<qsizetype>(little(data + extra + 2, 2));
+                if (id == 0x0001) {
+                    qsizetype field = extra + 4;
+                    if (little(data + at + 24, 4) == 0xFFFFFFFF)
+                        field += 8;
+                    if (little(data + at + 20, 4) == 0xFFFFFFFF)
+                        field += 8;
+                    if (field + 8 <= extra + 4 + length)
+                        local = little(data + field, 8);
+                    break;
+                }
+                extra += 4 + length;
+            }
+        }
+        locals.append(local);
+        at += 46 + nameLength + extraLength + commentLength;
+    }
+    for (const quint64 local : std::as_const(locals)) {
+        if (local + 30 > directoryOffset || !file.seek(static_cast<qint64>(local)))
+            return fail(QStringLiteral("local header out of range"));
+        QByteArray header = file.read(8);
+        if (header.size() < 8 || little(reinterpret_cast<const uchar *>(header.constData()), 4) != 0x04034b50)
+            return fail(QStringLiteral("damaged local header"));
+        header[7] = static_cast<char>(static_cast<uchar>(header[7]) | 0x08);
+        file.seek(static_cast<qint64>(local) + 7);
+        if (file.write(header.constData() + 7, 1) != 1)
+            return fail(file.errorString());
+    }
+    file.seek(static_cast<qint64>(directoryOffset));
+    if (file.write(directory) != directory.size() || !file.flush())
+        return fail(file.errorString());
+    return true;
+}
+
 } // namespace
 
 BackupArchive::Collected BackupArchive::collect(const QString &libraryRoot)
@@ -303,6 +415,8 @@ Expected<bool, BackupError> BackupArchive::write(const QString &target, const QS
         return unexpected(BackupError::file(message));
     }
     archive.release();
+    if (auto marked = markNamesUtf8(target); !marked)
+        return unexpected(BackupError::file(marked.error()));
     if (progress)
         progress(total, total);
     return true;
@@ -382,6 +496,9 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
     QSet<QString> seen;
     QSet<QString> folders;
     const qint64 available = freeBytes(staging);
+    // A backup is stored, not compressed: one that unpacks to hundreds of
+    // times its own size is a bomb, however honest its sizes look.
+    const qint64 expansionLimit = std::max(expansionFloor, maxExpansion * QFileInfo(zipPath).size());
     qint64 declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         PlannedEntry entry;
@@ -425,12 +542,22 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
             return unexpected(refused(QT_TRANSLATE_NOOP("BackupError", "not enough free space for %1"), name));
         plan.append(std::move(entry));
     }
+    // After the whole plan, so an archive too large for the volume says so first.
+    declared = 0;
+    for (const PlannedEntry &entry : std::as_const(plan)) {
+        declared += entry.declaredSize;
+        if (declared > expansionLimit)
+            return unexpected(refused(
+                QT_TRANSLATE_NOOP("BackupError", "unpacks to far more than the archive's size at %1"), entry.name));
+    }
     for (const PlannedEntry &entry : std::as_const(plan)) {
         if (!entry.isFolder && folders.contains(entry.pieces.join(QLatin1Char('/'))))
             return unexpected(BackupError::unsafeEntry(entry.name));
     }
 
     char buffer[chunkSize];
+    qint64 unpacked = 0;
+    qint64 sinceSpaceCheck = 0;
     for (const PlannedEntry &entry : std::as_const(plan)) {
         const QString relative = entry.pieces.join(QLatin1Char('/'));
         const auto target = SafePath::confine(staging, relative);
@@ -454,10 +581,24 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         zip_int64_t got;
         while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0) {
             written += got;
+            unpacked += got;
+            sinceSpaceCheck += got;
             // libzip compares the size only once the entry has ended.
             if (written > entry.declaredSize)
                 return unexpected(
                     refused(QT_TRANSLATE_NOOP("BackupError", "entry larger than it declares: %1"), entry.name));
+            if (unpacked > expansionLimit)
+                return unexpected(refused(
+                    QT_TRANSLATE_NOOP("BackupError", "unpacks to far more than the archive's size at %1"), entry.name));
+            // Others write to the volume too: the space counted at the start
+            // may be gone by now.
+            if (sinceSpaceCheck >= spaceCheckInterval) {
+                sinceSpaceCheck = 0;
+                const qint64 left = freeBytes(staging);
+                if (left >= 0 && left < freeSpaceMargin)
+                    return unexpected(
+                        refused(QT_TRANSLATE_NOOP("BackupError", "not enough free space for %1"), entry.name));
+            }
             const char *at = buffer;
             zip_int64_t left = got;
             while (left > 0) {

@@ -50,8 +50,10 @@ Expected<BackupManifest, BackupError> readManifest(const QString &zipPath);
 // Unpacks the ZIP into `staging` (created), refusing the whole archive before
 // anything is written when an entry could leave the folder or is no plain
 // file or folder, when two entries name one path, a file's path is used as
-// a folder, or the declared sizes do not fit on the volume; an entry that
-// grows past its declared size stops the unpacking. The caller removes
+// a folder, the declared sizes do not fit on the volume or pass the
+// expansion limit; an entry that grows past its declared size, bytes written
+// past the expansion limit, or free space falling under the margin stop the
+// unpacking. The caller removes
 // `staging` after a failure.
 Expected<bool, BackupError> extract(const QString &zipPath, const QString &staging);
 
@@ -61,5 +63,11 @@ constexpr qint64 maxEntries = 2'000'000;
 constexpr qint64 freeSpaceMargin = 64 * 1024 * 1024;
 constexpr qint64 manifestLimit = 1024 * 1024;
 constexpr qint64 chunkSize = 16384;
+// The most an archive may unpack to: this many times its own size, and at
+// least `expansionFloor`.
+constexpr qint64 maxExpansion = 200;
+constexpr qint64 expansionFloor = 10 * 1024 * 1024;
+// How often the free space is looked at again while unpacking.
+constexpr qint64 spaceCheckInterval = 16 * 1024 * 1024;
 
 } // namespace BackupArchive

@@ -4,8 +4,10 @@
 #include "BackupArchive.h"
 #include "LibraryRestoreApplier.h"
 #include "RestoreCounters.h"
+#include "RestoreJournal.h"
 
 #include "Pellorin/crawler/CrawlManifest.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/collections/CollectionError.h"
 #include "Pellorin/library/collections/CollectionManager.h"
@@ -17,6 +19,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/PausePoint.h"
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "platform/objectstore/ModelContext.h"
@@ -24,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -46,6 +50,21 @@ void removeTree(const QString &path)
 {
     std::error_code error;
     std::filesystem::remove_all(LibraryFileOps::toPath(path), error);
+}
+
+// Each atomic write waits for the disk; side by side the waits overlap. A
+// sidecar that is a link is replaced by a file, never written through.
+QCoro::Task<> writeSidecars(QList<std::pair<QString, QByteArray>> sidecars)
+{
+    auto writing = QtConcurrent::run([sidecars] {
+        QtConcurrent::blockingMap(sidecars, [](const std::pair<QString, QByteArray> &sidecar) {
+            if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
+                QFile::remove(sidecar.first);
+            if (auto written = writeFileAtomically(sidecar.first, sidecar.second); !written)
+                Log::warning(QStringLiteral("Restore: ") + written.error());
+        });
+    });
+    co_await writing;
 }
 
 QCoro::Task<> removeInBackground(QString path)
@@ -200,20 +219,42 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::imp
     QString zipPath, BackupImportMode mode, AppState &appState, std::shared_ptr<ModelContainer> container,
     Progress progress)
 {
+    std::optional<LibraryStoreControl> store;
+    if (mode == BackupImportMode::replace && m_environment.storeControl)
+        store = m_environment.storeControl(appState);
+    co_return co_await runImport(std::move(zipPath), mode, std::move(store), std::move(container), std::move(progress));
+}
+
+QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::importBackup(QString zipPath,
+                                                                                          BackupImportMode mode,
+                                                                                          LibraryStoreControl store,
+                                                                                          Progress progress)
+{
+    std::shared_ptr<ModelContainer> container = store.container;
+    co_return co_await runImport(std::move(zipPath), mode, std::move(store), std::move(container), std::move(progress));
+}
+
+QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::runImport(
+    QString zipPath, BackupImportMode mode, std::optional<LibraryStoreControl> store,
+    std::shared_ptr<ModelContainer> container, Progress progress)
+{
     const std::optional<QString> root = layout().libraryRootURL();
     if (!root)
         co_return unexpected(BackupError(BackupError::Kind::libraryNotAvailable));
     // A replacement that could not rebuild the store must not begin at all.
     if (mode == BackupImportMode::replace) {
-        const auto control = m_environment.storeControl ? m_environment.storeControl(appState) : std::nullopt;
-        if (!control || !control->container)
+        if (!store || !store->container)
             co_return unexpected(BackupError(BackupError::Kind::libraryNotAvailable));
     } else if (!container) {
         co_return unexpected(BackupError(BackupError::Kind::libraryNotAvailable));
     }
+    // One restore at a time: a second would find the first one's record.
+    if (LibraryFileOps::exists(RestoreJournal::path(*root)))
+        co_return unexpected(BackupError::file(QStringLiteral("another restore of this library has not ended")));
 
-    const QString staging =
-        *root + QStringLiteral("/.import-staging-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    const QString stagingName =
+        QStringLiteral(".import-staging-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    const QString staging = *root + QLatin1Char('/') + stagingName;
     auto extracting = QtConcurrent::run([zipPath, staging] { return extractArchive(zipPath, staging); });
     const Expected<bool, BackupError> extracted = co_await extracting;
     if (!extracted) {
@@ -224,19 +265,42 @@ QCoro::Task<Expected<BackupImportCounts, BackupError>> LibraryBackupService::imp
         co_await removeInBackground(staging);
         co_return unexpected(BackupError::noArchiv());
     }
+    PausePoint::reach("restore-unpacked");
+
+    // Captures and sync applies wait (queued) until the library is whole
+    // again, and those already writing finish first.
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    gate.close();
+    const auto reopen = qScopeGuard([&gate] { gate.reopen(); });
+    while (gate.hasWriters()) {
+        auto left = qCoro(&gate, &LibrarySwapGate::writersLeft);
+        co_await std::move(left);
+    }
 
     BackupImportCounts counts;
     if (mode == BackupImportMode::replace) {
-        const Expected<bool, BackupError> replaced = co_await replaceLibrary(staging, *root, appState);
+        const Expected<bool, BackupError> replaced = co_await replaceLibrary(staging, *root, *store);
         if (!replaced) {
             co_await removeInBackground(staging);
             co_return unexpected(replaced.error());
         }
         reseed(true);
     } else {
+        // The staged backup is what a launch after a crash finishes the merge from.
+        RestoreJournal journal;
+        journal.kind = RestoreJournal::Kind::merge;
+        journal.phase = RestoreJournal::Phase::merging;
+        journal.staging = stagingName;
+        if (auto written = journal.write(*root); !written) {
+            co_await removeInBackground(staging);
+            co_return unexpected(BackupError::file(written.error()));
+        }
+        PausePoint::reach("restore-merge-journal-written");
         counts = co_await mergeBackup(staging, container, progress);
     }
     co_await removeInBackground(staging);
+    if (auto removed = RestoreJournal::remove(*root); !removed)
+        Log::warning(QStringLiteral("Restore: ") + removed.error());
     co_return counts;
 }
 
@@ -304,12 +368,14 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
         }
         if (i % 10 == 0 && progress)
             progress(i, total);
+        PausePoint::reach(QStringLiteral("restore-merge-item-%1").arg(i + 1).toLatin1().constData());
     }
     applier->flushPendingChanges();
     if (progress)
         progress(total, total);
+    PausePoint::reach("restore-merge-flushed");
 
-    importMemberships(staging + QLatin1Char('/') + collectionsName, container);
+    co_await importMemberships(staging + QLatin1Char('/') + collectionsName, container);
     collections().initializeCollectionsDirectory();
     postImportNotifications();
     reseed(false);
@@ -323,65 +389,96 @@ QCoro::Task<Expected<bool, BackupError>> LibraryBackupService::replaceLibrary(QS
         m_environment.storeControl ? m_environment.storeControl(appState) : std::nullopt;
     if (!control || !control->container)
         co_return unexpected(BackupError(BackupError::Kind::libraryNotAvailable));
+    co_return co_await replaceLibrary(std::move(staging), std::move(libraryRoot), *control);
+}
+
+QCoro::Task<Expected<bool, BackupError>> LibraryBackupService::replaceLibrary(QString staging, QString libraryRoot,
+                                                                              LibraryStoreControl control)
+{
+    if (!control.container)
+        co_return unexpected(BackupError(BackupError::Kind::libraryNotAvailable));
+    const auto stagingRelative = relativePath(staging, libraryRoot);
+    if (!stagingRelative || stagingRelative->isEmpty())
+        co_return unexpected(BackupError::file(QStringLiteral("%1 is not inside the library").arg(staging)));
 
     RestoreCounters::Scope restoring;
     SyncChangeRecorder &quietRecorder = recorder();
     quietRecorder.beginSuppression();
     const auto lowerSuppression = qScopeGuard([&quietRecorder] { quietRecorder.endSuppression(); });
 
-    const QString preRestore = libraryRoot + QStringLiteral("/.trash/pre-restore-")
-        + QString::number(now().toSecsSinceEpoch());
+    const QString preRestoreName = QStringLiteral(".trash/pre-restore-") + QString::number(now().toSecsSinceEpoch());
+    const QString preRestore = libraryRoot + QLatin1Char('/') + preRestoreName;
+
+    // Every move is written down before the first is made: a crash anywhere
+    // in between leaves a record a launch can take back or finish.
+    RestoreJournal journal;
+    journal.kind = RestoreJournal::Kind::replace;
+    journal.phase = RestoreJournal::Phase::moving;
+    journal.staging = *stagingRelative;
+    journal.preRestore = preRestoreName;
+    for (const QString &name : {archivName, collectionsName}) {
+        if (LibraryFileOps::exists(libraryRoot + QLatin1Char('/') + name)) {
+            const QString aside = preRestoreName + QLatin1Char('/') + name;
+            if (LibraryFileOps::exists(libraryRoot + QLatin1Char('/') + aside))
+                co_return unexpected(BackupError::file(
+                    QStringLiteral("cannot move %1 to %2: it exists").arg(name, libraryRoot + QLatin1Char('/') + aside)));
+            journal.moves.append({name, aside});
+        }
+        if (LibraryFileOps::exists(staging + QLatin1Char('/') + name))
+            journal.moves.append({*stagingRelative + QLatin1Char('/') + name, name});
+        else
+            journal.moves.append({QString(), name});
+    }
     if (!QDir().mkpath(preRestore))
         co_return unexpected(BackupError::file(QStringLiteral("cannot create %1").arg(preRestore)));
-
-    // Every step is noted so that a failure can put the library back as it
-    // was; otherwise it would stay empty with its content in the trash.
-    struct Step {
-        QString from; // empty: `to` was created
-        QString to;
-    };
-    QList<Step> done;
-    const auto rollBack = [&] {
-        for (auto step = done.crbegin(); step != done.crend(); ++step) {
-            if (step->from.isEmpty())
-                QDir().rmdir(step->to);
-            else if (auto back = LibraryFileOps::moveWithoutReplacing(step->to, step->from); !back)
-                Log::error(QStringLiteral("Restore: could not move %1 back: %2").arg(step->to, back.error()));
-        }
+    (void)RestoreMoves::syncFolder(QFileInfo(preRestore).absolutePath());
+    if (auto written = journal.write(libraryRoot); !written) {
         QDir().rmdir(preRestore);
-    };
-    for (const QString &name : {archivName, collectionsName}) {
-        const QString current = libraryRoot + QLatin1Char('/') + name;
-        if (LibraryFileOps::exists(current)) {
-            const QString aside = preRestore + QLatin1Char('/') + name;
-            if (auto moved = LibraryFileOps::moveWithoutReplacing(current, aside); !moved) {
-                rollBack();
-                co_return unexpected(BackupError::file(moved.error()));
+        co_return unexpected(BackupError::file(written.error()));
+    }
+    PausePoint::reach("restore-replace-journal-written");
+
+    for (qsizetype i = 0; i < journal.moves.size(); ++i) {
+        const RestoreJournal::Move &move = journal.moves.at(i);
+        const QString to = libraryRoot + QLatin1Char('/') + move.to;
+        const Expected<bool, QString> made = move.from.isEmpty()
+            ? RestoreMoves::durableMakeFolder(to)
+            : RestoreMoves::durableMove(libraryRoot + QLatin1Char('/') + move.from, to);
+        if (!made) {
+            // Nothing has touched the store yet: undoing the moves made so far
+            // leaves the library exactly as it was.
+            // A move that could not be taken back leaves the record for the next launch.
+            if (rollBackMoves(libraryRoot, journal)) {
+                if (auto removed = RestoreJournal::remove(libraryRoot); !removed)
+                    Log::warning(QStringLiteral("Restore: ") + removed.error());
             }
-            done.append({current, aside});
+            co_return unexpected(BackupError::file(made.error()));
         }
-        const QString staged = staging + QLatin1Char('/') + name;
-        if (LibraryFileOps::exists(staged)) {
-            if (auto moved = LibraryFileOps::moveWithoutReplacing(staged, current); !moved) {
-                rollBack();
-                co_return unexpected(BackupError::file(moved.error()));
-            }
-            done.append({staged, current});
-        } else {
-            if (auto made = LibraryFileOps::makeFolder(current); !made) {
-                rollBack();
-                co_return unexpected(BackupError::file(made.error()));
-            }
-            done.append({QString(), current});
-        }
+        PausePoint::reach(QStringLiteral("restore-replace-move-%1").arg(i + 1).toLatin1().constData());
     }
     LibraryFileOps::makeFolder(libraryRoot + QStringLiteral("/Archiv/Inbox"));
+    journal.phase = RestoreJournal::Phase::swapped;
+    if (auto written = journal.write(libraryRoot); !written)
+        Log::warning(QStringLiteral("Restore: ") + written.error());
+    PausePoint::reach("restore-replace-swapped");
 
-    const std::shared_ptr<ModelContainer> container = control->container;
-    co_await control->clearStore();
-    co_await control->reloadLibrary(libraryRoot);
+    co_await control.clearStore();
+    PausePoint::reach("restore-replace-store-cleared");
+    co_await control.reloadLibrary(libraryRoot);
+    PausePoint::reach("restore-replace-store-loaded");
+    co_await rebuildAfterReplacement(libraryRoot, control.container);
+    // What is left of the staged backup goes before the record that names it.
+    co_await removeInBackground(staging);
+    if (auto removed = RestoreJournal::remove(libraryRoot); !removed)
+        Log::warning(QStringLiteral("Restore: ") + removed.error());
+    co_return true;
+}
+
+QCoro::Task<> LibraryBackupService::rebuildAfterReplacement(QString libraryRoot,
+                                                            std::shared_ptr<ModelContainer> container)
+{
     collections().initializeCollectionsDirectory();
-    importMemberships(libraryRoot + QLatin1Char('/') + collectionsName, container);
+    co_await importMemberships(libraryRoot + QLatin1Char('/') + collectionsName, container);
 
     ModelContext &context = container->mainContext();
     const auto items = context.fetch(FetchDescriptor<Item>{});
@@ -394,19 +491,11 @@ QCoro::Task<Expected<bool, BackupError>> LibraryBackupService::replaceLibrary(QS
         if (const std::optional<QString> folder = layout().itemDirectory(*item))
             sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item).encode()});
     }
-    // Each atomic write waits for the disk; side by side the waits overlap.
     // Sync hears nothing of these writes: the re-seed that follows offers
     // every item anyway.
-    auto restamping = QtConcurrent::run([sidecars] {
-        QtConcurrent::blockingMap(sidecars, [](const std::pair<QString, QByteArray> &sidecar) {
-            if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
-                QFile::remove(sidecar.first);
-            if (auto written = writeFileAtomically(sidecar.first, sidecar.second); !written)
-                Log::warning(QStringLiteral("Restore: ") + written.error());
-        });
-    });
-    co_await restamping;
+    co_await writeSidecars(std::move(sidecars));
     context.save();
+    PausePoint::reach("restore-replace-restamped");
 
     // Rows of items the backup does not hold would otherwise stay findable.
     Corlith::SearchIndexManager *index =
@@ -422,7 +511,104 @@ QCoro::Task<Expected<bool, BackupError>> LibraryBackupService::replaceLibrary(QS
     });
 
     postImportNotifications();
-    co_return true;
+}
+
+// --- A restore interrupted by the end of the process ---
+
+LibraryBackupService::Interrupted LibraryBackupService::recoverFolders(const QString &libraryRoot)
+{
+    const auto read = RestoreJournal::read(libraryRoot);
+    if (!read) {
+        Log::error(QStringLiteral("Restore: the record of an interrupted restore cannot be read, the library is left "
+                                  "as it is: %1")
+                       .arg(read.error()));
+        return {Interrupted::State::stuck, read.error()};
+    }
+    // Rolled back by an earlier call of this launch: still to be told.
+    static QSet<QString> rolledBack;
+    const QString key = QDir::cleanPath(libraryRoot);
+    if (!*read)
+        return rolledBack.remove(key) ? Interrupted{Interrupted::State::rolledBack, QString()} : Interrupted{};
+    const RestoreJournal &journal = **read;
+    if (journal.kind == RestoreJournal::Kind::merge)
+        return {Interrupted::State::mergeToResume, QString()};
+    if (journal.phase == RestoreJournal::Phase::swapped)
+        return {Interrupted::State::storeToRebuild, QString()};
+
+    // The store was not touched before the last move: taking the moves back
+    // gives the library as it was, with its store still matching it.
+    if (!rollBackMoves(libraryRoot, journal))
+        return {Interrupted::State::stuck, QStringLiteral("a folder could not be moved back")};
+    removeTree(libraryRoot + QLatin1Char('/') + journal.staging);
+    if (auto removed = RestoreJournal::remove(libraryRoot); !removed) {
+        Log::warning(QStringLiteral("Restore: ") + removed.error());
+        return {Interrupted::State::stuck, removed.error()};
+    }
+    Log::warning(QStringLiteral("Restore: an interrupted replacement of the library was rolled back; the library is "
+                                "as it was before it"));
+    rolledBack.insert(key);
+    return {Interrupted::State::rolledBack, QString()};
+}
+
+bool LibraryBackupService::rollBackMoves(const QString &libraryRoot, const RestoreJournal &journal)
+{
+    bool allBack = true;
+    for (auto move = journal.moves.crbegin(); move != journal.moves.crend(); ++move) {
+        const QString to = libraryRoot + QLatin1Char('/') + move->to;
+        if (move->from.isEmpty()) {
+            // Only the empty folder it made; anything else in it is not its own.
+            if (LibraryFileOps::exists(to) && QDir().rmdir(to))
+                (void)RestoreMoves::syncFolder(QFileInfo(to).absolutePath());
+            continue;
+        }
+        const QString from = libraryRoot + QLatin1Char('/') + move->from;
+        if (!LibraryFileOps::exists(to) || LibraryFileOps::exists(from))
+            continue;
+        if (auto back = RestoreMoves::durableMove(to, from); !back) {
+            Log::error(QStringLiteral("Restore: could not move %1 back: %2").arg(to, back.error()));
+            allBack = false;
+        }
+    }
+    if (!journal.preRestore.isEmpty())
+        QDir().rmdir(libraryRoot + QLatin1Char('/') + journal.preRestore);
+    return allBack;
+}
+
+QCoro::Task<> LibraryBackupService::complete(QString libraryRoot, Interrupted interrupted,
+                                             std::shared_ptr<ModelContainer> container)
+{
+    if (!container || (interrupted.state != Interrupted::State::storeToRebuild
+                       && interrupted.state != Interrupted::State::mergeToResume))
+        co_return;
+    const auto read = RestoreJournal::read(libraryRoot);
+    if (!read || !*read)
+        co_return;
+    const RestoreJournal journal = **read;
+    const QString staging = libraryRoot + QLatin1Char('/') + journal.staging;
+    if (interrupted.state == Interrupted::State::storeToRebuild) {
+        RestoreCounters::Scope restoring;
+        SyncChangeRecorder &quietRecorder = recorder();
+        quietRecorder.beginSuppression();
+        const auto lowerSuppression = qScopeGuard([&quietRecorder] { quietRecorder.endSuppression(); });
+        co_await rebuildAfterReplacement(libraryRoot, container);
+        Log::success(QStringLiteral("Restore: an interrupted replacement of the library was completed; the previous "
+                                    "library is in the trash"));
+    } else {
+        if (LibraryFileOps::isFolder(staging + QLatin1Char('/') + archivName)) {
+            const BackupImportCounts counts = co_await mergeBackup(staging, container, {});
+            Log::success(QStringLiteral("Restore: an interrupted merge of a backup was completed (%1 imported, %2 "
+                                        "kept, %3 failed)")
+                             .arg(counts.imported)
+                             .arg(counts.kept)
+                             .arg(counts.failed));
+        } else {
+            Log::success(QStringLiteral("Restore: an interrupted merge of a backup had already ended"));
+        }
+    }
+    // The record goes last: until then it keeps the staged backup from the sweeps.
+    co_await removeInBackground(staging);
+    if (auto removed = RestoreJournal::remove(libraryRoot); !removed)
+        Log::warning(QStringLiteral("Restore: ") + removed.error());
 }
 
 // --- Steps of a merge ---
@@ -508,12 +694,15 @@ void LibraryBackupService::importCollections(const QString &stagedCollections)
     }
 }
 
-void LibraryBackupService::importMemberships(const QString &collectionsFolder,
-                                             const std::shared_ptr<ModelContainer> &container)
+QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
+                                                      std::shared_ptr<ModelContainer> container)
 {
     const std::optional<QString> root = layout().libraryRootURL();
     if (!root || !container)
-        return;
+        co_return;
+    // One save for all, and the sidecars written off the main thread: a
+    // backup of thousands of members must not hold the windows up.
+    QHash<QString, std::shared_ptr<Item>> changed;
     const QString libraryCollections = QDir::cleanPath(*root + QLatin1Char('/') + collectionsName);
     ModelContext &context = container->mainContext();
     QStringList files;
@@ -550,11 +739,22 @@ void LibraryBackupService::importMemberships(const QString &collectionsFolder,
             if (!paths.contains(target)) {
                 paths.append(target);
                 item->setCollections(paths);
-                context.save();
-                layout().writeMetadata(*item);
+                changed.insert(uuid, item);
             }
         }
     }
+    if (changed.isEmpty())
+        co_return;
+    context.save();
+    QList<std::pair<QString, QByteArray>> sidecars;
+    for (const auto &item : std::as_const(changed)) {
+        if (const std::optional<QString> folder = layout().itemDirectory(*item))
+            sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item).encode()});
+    }
+    co_await writeSidecars(std::move(sidecars));
+    // Sync hears of them as the library's own writes would tell it.
+    for (const auto &item : std::as_const(changed))
+        recorder().recordItemUpsert(ItemMeta::from(*item), std::nullopt, false);
 }
 
 void LibraryBackupService::postImportNotifications()

@@ -19,6 +19,7 @@
 #include <optional>
 
 class AppState;
+struct RestoreJournal;
 class CollectionManager;
 class FileStructureManager;
 class ModelContainer;
@@ -83,6 +84,30 @@ public:
     virtual QCoro::Task<Expected<BackupImportCounts, BackupError>> importBackup(
         QString zipPath, BackupImportMode mode, AppState &appState, std::shared_ptr<ModelContainer> container,
         Progress progress);
+    // The same with the store handed in directly (its container serves a merge too).
+    QCoro::Task<Expected<BackupImportCounts, BackupError>> importBackup(QString zipPath, BackupImportMode mode,
+                                                                        LibraryStoreControl store, Progress progress);
+
+    // --- A restore interrupted by the end of the process ---
+
+    // What a launch found of a restore that did not end.
+    struct Interrupted {
+        enum class State {
+            none,            // no restore was under way
+            rolledBack,      // the library is as it was before it; nothing more to do
+            storeToRebuild,  // a replacement's folders are in place: empty the store, load it, then `complete`
+            mergeToResume,   // a merge stopped part way: load the library, then `complete`
+            stuck,           // its record cannot be read, or a folder cannot be moved back: left as it is
+        };
+        State state = State::none;
+        QString error;
+    };
+    // Run at launch before anything reads the library: puts the folders of an
+    // interrupted restore back, or leaves them for `complete` to go forward.
+    static Interrupted recoverFolders(const QString &libraryRoot);
+    // After the store is open (and, for a replacement, emptied and loaded
+    // again): brings the restore to its end and removes its record.
+    QCoro::Task<> complete(QString libraryRoot, Interrupted interrupted, std::shared_ptr<ModelContainer> container);
 
     // --- The steps of a restore ---
 
@@ -90,12 +115,14 @@ public:
     QCoro::Task<BackupImportCounts> mergeBackup(QString staging, std::shared_ptr<ModelContainer> container,
                                                 Progress progress);
     QCoro::Task<Expected<bool, BackupError>> replaceLibrary(QString staging, QString libraryRoot, AppState &appState);
+    QCoro::Task<Expected<bool, BackupError>> replaceLibrary(QString staging, QString libraryRoot,
+                                                            LibraryStoreControl control);
     // Folders below a staged Archiv without a meta.json, parents first, down
     // to 12 levels; and the item folders, found the same way.
     static QStringList collectFolders(const QString &archiv);
     static QStringList collectItemFolders(const QString &archiv);
     void importCollections(const QString &stagedCollections);
-    void importMemberships(const QString &collectionsFolder, const std::shared_ptr<ModelContainer> &container);
+    QCoro::Task<> importMemberships(QString collectionsFolder, std::shared_ptr<ModelContainer> container);
     // `path` below `base` ("" for `base` itself), links resolved; nothing when outside.
     static std::optional<QString> relativePath(const QString &path, const QString &base);
     // A sidecar's collection path as the backup's library wrote it, made
@@ -107,6 +134,14 @@ public:
     static constexpr int maxListedDepth = 11;
 
 private:
+    QCoro::Task<Expected<BackupImportCounts, BackupError>> runImport(QString zipPath, BackupImportMode mode,
+                                                                     std::optional<LibraryStoreControl> store,
+                                                                     std::shared_ptr<ModelContainer> container,
+                                                                     Progress progress);
+    // The steps of a replacement after its folders are in place.
+    // True when every move was taken back.
+    static bool rollBackMoves(const QString &libraryRoot, const RestoreJournal &journal);
+    QCoro::Task<> rebuildAfterReplacement(QString libraryRoot, std::shared_ptr<ModelContainer> container);
     FileStructureManager &layout() const;
     CollectionManager &collections() const;
     SyncChangeRecorder &recorder() const;

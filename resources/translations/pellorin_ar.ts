@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>AppLifecycleManager</name>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has been undone: your library is as it was before.</source>
+        <translation>انقطع استبدال مكتبتك من نسخة احتياطية. تم التراجع عنه: مكتبتك كما كانت من قبل.</translation>
+    </message>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has now been completed; your previous library is in the library&apos;s trash.</source>
+        <translation>انقطع استبدال مكتبتك من نسخة احتياطية. اكتمل الآن؛ مكتبتك السابقة في سلة مهملات المكتبة.</translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted. It has now been completed.</source>
+        <translation>انقطعت استعادة نسخة احتياطية إلى مكتبتك. اكتملت الآن.</translation>
+    </message>
+    <message>
+        <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
+        <translation>انقطعت استعادة لمكتبتك ولا يمكن إتمامها (%2). لم يتغير شيء آخر؛ ولن يُنظَّف شيء ما دام سجلها %1 موجودًا.</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
@@ -403,6 +422,10 @@
     <message>
         <source>The library is not available.</source>
         <translation>المكتبة غير متاحة.</translation>
+    </message>
+    <message>
+        <source>unpacks to far more than the archive&apos;s size at %1</source>
+        <translation>يُفك إلى حجم يفوق حجم الأرشيف بكثير عند %1</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3779,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>يُحدَّث Pellorin بواسطة مدير الحزم في توزيعتك.
 
 للحصول على إصدار أحدث، حدّث حزم النظام باستخدام أداة تحديث البرامج (مثلًا &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</translation>
+    </message>
+    <message>
+        <source>Library Restore</source>
+        <translation>استعادة المكتبة</translation>
     </message>
 </context>
 <context>

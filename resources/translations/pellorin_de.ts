@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>AppLifecycleManager</name>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has been undone: your library is as it was before.</source>
+        <translation>Das Ersetzen Ihrer Bibliothek aus einer Sicherung wurde unterbrochen. Es wurde rückgängig gemacht: Ihre Bibliothek ist wie zuvor.</translation>
+    </message>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has now been completed; your previous library is in the library&apos;s trash.</source>
+        <translation>Das Ersetzen Ihrer Bibliothek aus einer Sicherung wurde unterbrochen. Es wurde nun abgeschlossen; Ihre vorherige Bibliothek liegt im Papierkorb der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted. It has now been completed.</source>
+        <translation>Die Wiederherstellung einer Sicherung in Ihre Bibliothek wurde unterbrochen. Sie wurde nun abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
+        <translation>Eine Wiederherstellung Ihrer Bibliothek wurde unterbrochen und lässt sich nicht zu Ende bringen (%2). Sonst wurde nichts verändert; aufgeräumt wird nichts, solange ihr Protokoll %1 besteht.</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
@@ -403,6 +422,10 @@
     <message>
         <source>The library is not available.</source>
         <translation>Die Bibliothek ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>unpacks to far more than the archive&apos;s size at %1</source>
+        <translation>wird beim Entpacken weit größer als das Archiv, bei %1</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3659,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Pellorin wird über die Paketverwaltung Ihrer Distribution aktualisiert.
 
 Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Softwareaktualisierung (zum Beispiel „sudo apt update &amp;&amp; sudo apt upgrade“).</translation>
+    </message>
+    <message>
+        <source>Library Restore</source>
+        <translation>Wiederherstellung der Bibliothek</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>AppLifecycleManager</name>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has been undone: your library is as it was before.</source>
+        <translation>Se interrumpió el reemplazo de la biblioteca con una copia de seguridad. Se ha deshecho: la biblioteca está como antes.</translation>
+    </message>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has now been completed; your previous library is in the library&apos;s trash.</source>
+        <translation>Se interrumpió el reemplazo de la biblioteca con una copia de seguridad. Ya se ha completado; la biblioteca anterior está en la papelera de la biblioteca.</translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted. It has now been completed.</source>
+        <translation>Se interrumpió la restauración de una copia de seguridad en la biblioteca. Ya se ha completado.</translation>
+    </message>
+    <message>
+        <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
+        <translation>Se interrumpió una restauración de la biblioteca y no se puede llevar a término (%2). No se ha cambiado nada más; no se limpiará nada mientras exista su registro %1.</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
@@ -403,6 +422,10 @@
     <message>
         <source>The library is not available.</source>
         <translation>La biblioteca no está disponible.</translation>
+    </message>
+    <message>
+        <source>unpacks to far more than the archive&apos;s size at %1</source>
+        <translation>se descomprime a mucho más que el tamaño del archivo en %1</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3659,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Pellorin se actualiza mediante el gestor de paquetes de tu distribución.
 
 Para obtener una versión más reciente, actualiza los paquetes del sistema con su actualizador de software (por ejemplo, «sudo apt update &amp;&amp; sudo apt upgrade»).</translation>
+    </message>
+    <message>
+        <source>Library Restore</source>
+        <translation>Restauración de la biblioteca</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>AppLifecycleManager</name>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has been undone: your library is as it was before.</source>
+        <translation>Le remplacement de votre bibliothèque par une sauvegarde a été interrompu. Il a été annulé&#xa0;: votre bibliothèque est telle qu’avant.</translation>
+    </message>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has now been completed; your previous library is in the library&apos;s trash.</source>
+        <translation>Le remplacement de votre bibliothèque par une sauvegarde a été interrompu. Il est maintenant terminé&#xa0;; votre bibliothèque précédente se trouve dans la corbeille de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted. It has now been completed.</source>
+        <translation>La restauration d’une sauvegarde dans votre bibliothèque a été interrompue. Elle est maintenant terminée.</translation>
+    </message>
+    <message>
+        <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
+        <translation>Une restauration de votre bibliothèque a été interrompue et ne peut pas être menée à terme (%2). Rien d’autre n’a été modifié&#xa0;; rien ne sera nettoyé tant que son journal %1 existe.</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
@@ -403,6 +422,10 @@
     <message>
         <source>The library is not available.</source>
         <translation>La bibliothèque n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>unpacks to far more than the archive&apos;s size at %1</source>
+        <translation>se décompresse bien au-delà de la taille de l’archive à %1</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3659,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Pellorin est mis à jour par le gestionnaire de paquets de votre distribution.
 
 Pour obtenir une version plus récente, mettez à jour les paquets du système avec son outil de mise à jour (par exemple «&#xa0;sudo apt update &amp;&amp; sudo apt upgrade&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>Library Restore</source>
+        <translation>Restauration de la bibliothèque</translation>
     </message>
 </context>
 <context>

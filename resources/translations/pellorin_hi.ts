@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>AppLifecycleManager</name>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has been undone: your library is as it was before.</source>
+        <translation>बैकअप से आपकी लाइब्रेरी बदलने का काम बीच में रुक गया था। उसे पूर्ववत कर दिया गया है: आपकी लाइब्रेरी पहले जैसी है।</translation>
+    </message>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has now been completed; your previous library is in the library&apos;s trash.</source>
+        <translation>बैकअप से आपकी लाइब्रेरी बदलने का काम बीच में रुक गया था। अब वह पूरा हो गया है; आपकी पिछली लाइब्रेरी लाइब्रेरी के कचरे में है।</translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted. It has now been completed.</source>
+        <translation>आपकी लाइब्रेरी में बैकअप पुनर्स्थापित करने का काम बीच में रुक गया था। अब वह पूरा हो गया है।</translation>
+    </message>
+    <message>
+        <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
+        <translation>आपकी लाइब्रेरी की पुनर्स्थापना बीच में रुक गई थी और उसे पूरा नहीं किया जा सकता (%2)। और कुछ नहीं बदला गया; जब तक उसका रिकॉर्ड %1 मौजूद है, कुछ भी साफ़ नहीं किया जाएगा।</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
@@ -403,6 +422,10 @@
     <message>
         <source>The library is not available.</source>
         <translation>लाइब्रेरी उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>unpacks to far more than the archive&apos;s size at %1</source>
+        <translation>%1 पर संग्रह के आकार से कहीं अधिक खुलता है</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3659,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Pellorin आपके वितरण के पैकेज प्रबंधक द्वारा अपडेट किया जाता है।
 
 नया संस्करण पाने के लिए, सिस्टम के सॉफ़्टवेयर अपडेटर से सिस्टम के पैकेज अपडेट करें (उदाहरण के लिए &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;)।</translation>
+    </message>
+    <message>
+        <source>Library Restore</source>
+        <translation>लाइब्रेरी पुनर्स्थापना</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>AppLifecycleManager</name>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has been undone: your library is as it was before.</source>
+        <translation>バックアップからのライブラリの置き換えが中断されました。置き換えは取り消され、ライブラリは以前のままです。</translation>
+    </message>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has now been completed; your previous library is in the library&apos;s trash.</source>
+        <translation>バックアップからのライブラリの置き換えが中断されました。置き換えは完了しました。以前のライブラリはライブラリのゴミ箱にあります。</translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted. It has now been completed.</source>
+        <translation>ライブラリへのバックアップの復元が中断されました。復元は完了しました。</translation>
+    </message>
+    <message>
+        <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
+        <translation>ライブラリの復元が中断され、最後まで進めることができません（%2）。ほかには何も変更されていません。記録 %1 が残っている間は、何も片付けられません。</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
@@ -403,6 +422,10 @@
     <message>
         <source>The library is not available.</source>
         <translation>ライブラリを利用できません。</translation>
+    </message>
+    <message>
+        <source>unpacks to far more than the archive&apos;s size at %1</source>
+        <translation>展開するとアーカイブのサイズをはるかに超えます：%1</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3629,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Pellorin はディストリビューションのパッケージマネージャーによって更新されます。
 
 新しいバージョンを入手するには、システムのソフトウェア更新ツールでパッケージを更新してください（例：「sudo apt update &amp;&amp; sudo apt upgrade」）。</translation>
+    </message>
+    <message>
+        <source>Library Restore</source>
+        <translation>ライブラリの復元</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>AppLifecycleManager</name>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has been undone: your library is as it was before.</source>
+        <translation>A substituição da sua biblioteca por um backup foi interrompida. Ela foi desfeita: a sua biblioteca está como antes.</translation>
+    </message>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has now been completed; your previous library is in the library&apos;s trash.</source>
+        <translation>A substituição da sua biblioteca por um backup foi interrompida. Agora ela foi concluída; a biblioteca anterior está na lixeira da biblioteca.</translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted. It has now been completed.</source>
+        <translation>A restauração de um backup na sua biblioteca foi interrompida. Agora ela foi concluída.</translation>
+    </message>
+    <message>
+        <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
+        <translation>Uma restauração da sua biblioteca foi interrompida e não pode ser concluída (%2). Nada mais foi alterado; nada será limpo enquanto o registro %1 existir.</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
@@ -403,6 +422,10 @@
     <message>
         <source>The library is not available.</source>
         <translation>A biblioteca não está disponível.</translation>
+    </message>
+    <message>
+        <source>unpacks to far more than the archive&apos;s size at %1</source>
+        <translation>descompacta para muito mais que o tamanho do arquivo em %1</translation>
     </message>
 </context>
 <context>
@@ -3636,6 +3659,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>O Pellorin é atualizado pelo gerenciador de pacotes da sua distribuição.
 
 Para obter uma versão mais recente, atualize os pacotes do sistema com o atualizador de software dele (por exemplo, “sudo apt update &amp;&amp; sudo apt upgrade”).</translation>
+    </message>
+    <message>
+        <source>Library Restore</source>
+        <translation>Restauração da biblioteca</translation>
     </message>
 </context>
 <context>

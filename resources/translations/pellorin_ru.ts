@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>AppLifecycleManager</name>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has been undone: your library is as it was before.</source>
+        <translation>Замена библиотеки из резервной копии была прервана. Она отменена: библиотека осталась прежней.</translation>
+    </message>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has now been completed; your previous library is in the library&apos;s trash.</source>
+        <translation>Замена библиотеки из резервной копии была прервана. Теперь она завершена; прежняя библиотека находится в корзине библиотеки.</translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted. It has now been completed.</source>
+        <translation>Восстановление резервной копии в библиотеку было прервано. Теперь оно завершено.</translation>
+    </message>
+    <message>
+        <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
+        <translation>Восстановление библиотеки было прервано, и его нельзя довести до конца (%2). Больше ничего не изменено; ничего не будет очищено, пока существует его запись %1.</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
@@ -403,6 +422,10 @@
     <message>
         <source>The library is not available.</source>
         <translation>Библиотека недоступна.</translation>
+    </message>
+    <message>
+        <source>unpacks to far more than the archive&apos;s size at %1</source>
+        <translation>распаковывается во много раз больше размера архива: %1</translation>
     </message>
 </context>
 <context>
@@ -3666,6 +3689,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Pellorin обновляется менеджером пакетов вашего дистрибутива.
 
 Чтобы получить новую версию, обновите пакеты системы её средством обновления (например, «sudo apt update &amp;&amp; sudo apt upgrade»).</translation>
+    </message>
+    <message>
+        <source>Library Restore</source>
+        <translation>Восстановление библиотеки</translation>
     </message>
 </context>
 <context>

@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>AppLifecycleManager</name>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has been undone: your library is as it was before.</source>
+        <translation>Kitaplığınızın bir yedekten değiştirilmesi yarıda kaldı. İşlem geri alındı: kitaplığınız önceki gibi.</translation>
+    </message>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has now been completed; your previous library is in the library&apos;s trash.</source>
+        <translation>Kitaplığınızın bir yedekten değiştirilmesi yarıda kaldı. İşlem şimdi tamamlandı; önceki kitaplığınız kitaplığın çöp kutusunda.</translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted. It has now been completed.</source>
+        <translation>Bir yedeğin kitaplığınıza geri yüklenmesi yarıda kaldı. İşlem şimdi tamamlandı.</translation>
+    </message>
+    <message>
+        <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
+        <translation>Kitaplığınızın geri yüklenmesi yarıda kaldı ve tamamlanamıyor (%2). Başka hiçbir şey değiştirilmedi; kaydı %1 durduğu sürece hiçbir şey temizlenmeyecek.</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
@@ -403,6 +422,10 @@
     <message>
         <source>The library is not available.</source>
         <translation>Kitaplık kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>unpacks to far more than the archive&apos;s size at %1</source>
+        <translation>arşivin boyutunun çok üzerinde açılıyor: %1</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3629,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Pellorin, dağıtımınızın paket yöneticisi tarafından güncellenir.
 
 Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyicisiyle güncelleyin (örneğin &quot;sudo apt update &amp;&amp; sudo apt upgrade&quot;).</translation>
+    </message>
+    <message>
+        <source>Library Restore</source>
+        <translation>Kitaplık Geri Yükleme</translation>
     </message>
 </context>
 <context>

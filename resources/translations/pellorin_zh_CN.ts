@@ -92,6 +92,25 @@
     </message>
 </context>
 <context>
+    <name>AppLifecycleManager</name>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has been undone: your library is as it was before.</source>
+        <translation>从备份替换资料库的操作被中断。已撤销该操作：资料库与之前相同。</translation>
+    </message>
+    <message>
+        <source>The replacement of your library from a backup was interrupted. It has now been completed; your previous library is in the library&apos;s trash.</source>
+        <translation>从备份替换资料库的操作被中断。现已完成；之前的资料库位于资料库的废纸篓中。</translation>
+    </message>
+    <message>
+        <source>The restore of a backup into your library was interrupted. It has now been completed.</source>
+        <translation>将备份恢复到资料库的操作被中断。现已完成。</translation>
+    </message>
+    <message>
+        <source>A restore of your library was interrupted and cannot be brought to an end (%2). Nothing more was changed; nothing will be cleaned up while its record %1 remains.</source>
+        <translation>资料库的恢复操作被中断，且无法完成（%2）。未做其他更改；只要其记录 %1 仍存在，就不会进行任何清理。</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceSettingsView</name>
     <message>
         <source>Preview:</source>
@@ -403,6 +422,10 @@
     <message>
         <source>The library is not available.</source>
         <translation>资料库不可用。</translation>
+    </message>
+    <message>
+        <source>unpacks to far more than the archive&apos;s size at %1</source>
+        <translation>解压后远大于归档本身的大小：%1</translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3629,10 @@ To get a newer version, update the system&apos;s packages with its software upda
         <translation>Pellorin 由您的发行版的软件包管理器更新。
 
 要获取新版本，请使用系统的软件更新程序更新软件包（例如“sudo apt update &amp;&amp; sudo apt upgrade”）。</translation>
+    </message>
+    <message>
+        <source>Library Restore</source>
+        <translation>资料库恢复</translation>
     </message>
 </context>
 <context>

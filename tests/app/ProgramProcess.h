@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/types.h>
+
 // HOME, the XDG folders and the runtime folder below `home`, the rest as this test runs.
 inline QProcessEnvironment programEnvironment(const QString &home)
 {
@@ -50,12 +53,20 @@ public:
         }
     }
 
-    bool start(const QStringList &arguments = {})
+#ifdef PELLORIN_BINARY
+    bool start(const QStringList &arguments = {}) { return startProgram(QStringLiteral(PELLORIN_BINARY), arguments); }
+#endif
+
+    // Another program than Pellorin itself (a test program run as a child).
+    bool startProgram(const QString &program, const QStringList &arguments = {})
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral(PELLORIN_BINARY), arguments);
+        m_process.start(program, arguments);
         return m_process.waitForStarted(10000);
     }
+
+    // Lets a program stopped at a pause point go on.
+    void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }
 
     // Everything the program printed so far.
     const QByteArray &output()

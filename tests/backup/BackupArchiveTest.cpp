@@ -89,6 +89,17 @@ TEST_F(BackupExport, ALibraryIsWrittenSortedStoredAndWithoutHiddenFilesOrLinks)
     }
     EXPECT_LT(entries.indexOf(QStringLiteral("Archiv/Reading/")), entries.indexOf(QStringLiteral("Archiv/Reading/Later/")));
     EXPECT_TRUE(allStored(*run.result));
+    // Every name says it is UTF-8, in the central and the local header, also
+    // where it is plain ASCII.
+    const QByteArray bytes = readTestFile(*run.result);
+    for (const auto &[signature, flagsAt] : {std::pair{QByteArray("PK\x01\x02"), 8}, std::pair{QByteArray("PK\x03\x04"), 6}}) {
+        qsizetype headers = 0;
+        for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4)) {
+            ++headers;
+            EXPECT_TRUE(quint8(bytes.at(at + flagsAt + 1)) & 0x08) << "header at " << at;
+        }
+        EXPECT_EQ(headers, names.size());
+    }
     const QString sample = QStringLiteral("Archiv/Crawls/example.com/crawl.json");
     EXPECT_EQ(entryData(*run.result, sample), readTestFile(library.filePath(sample)));
 

@@ -11,6 +11,8 @@
 #include "Pellorin/app/ProgramBackup.h"
 #include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/backup/RestoreCounters.h"
+#include "Pellorin/backup/RestoreJournal.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/collections/CollectionMetadata.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/LibraryManager.h"
@@ -186,14 +188,16 @@ TEST_F(Restore, ALibraryComesBackWholeByMergeAndByReplacement)
             EXPECT_EQ(*counts, (BackupImportCounts{20, 0, 0}));
             EXPECT_EQ(differences(rows(), sourceRows), QStringList{});
             EXPECT_EQ(differences(visibleFiles(target, QStringLiteral("Archiv")), sourceArchiv), QStringList{});
-            // Members are added one by one, so the membership date is the restore's.
+            // Members are added one by one, so the membership date is the
+            // restore's; those an item's own record names come with the item.
             for (const QString &path : {QStringLiteral("Reading"), QStringLiteral("Reading/Later")}) {
                 const auto restored = CollectionMetadata::read(target + QStringLiteral("/Collections/") + path);
                 const auto original = CollectionMetadata::read(source + QStringLiteral("/Collections/") + path);
                 ASSERT_TRUE(restored.has_value());
                 EXPECT_EQ(restored->name, original->name);
                 EXPECT_EQ(restored->description, original->description);
-                EXPECT_EQ(restored->items, original->items);
+                EXPECT_EQ(QSet<QString>(restored->items.cbegin(), restored->items.cend()),
+                          QSet<QString>(original->items.cbegin(), original->items.cend()));
             }
             EXPECT_EQ(progress, (QList<std::pair<qint64, qint64>>{{0, 20}, {10, 20}, {20, 20}}));
         }
@@ -282,9 +286,12 @@ TEST_F(Restore, AMergeKeepsWhatIsNewerLocallyAndBringsInTheRest)
     // The same backup again finds nothing newer.
     const auto again = restore(service, exportLibrary(service), BackupImportMode::merge);
     ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(again->imported, 0);
+    // Item 4 lies deeper than sync's folder lookup reaches: like a change from
+    // another device it is applied again, unchanged.
+    EXPECT_EQ(again->imported, 1);
     EXPECT_EQ(again->failed, 0);
-    EXPECT_EQ(again->kept, 4);
+    EXPECT_EQ(again->kept, 3);
+    EXPECT_EQ((*ItemStore::fetch(uuid(4), context))->updatedAt(), stamp(10));
 }
 
 TEST(BackupCollectionPaths, OnlyPathsThroughACollectionsFolderOrRelativeOnesPass)
@@ -338,6 +345,10 @@ TEST_F(Restore, HostileArchivesAreRefusedBeforeAnythingIsWritten)
          [](const QByteArray &name) { return name.startsWith("Archiv/big-"); }, 0xFFFFFFF0},
         {"inflates past its size", {inbox, {"Archiv/bomb", QByteArray(200'000, '\0'), false, 0, true}},
          "entry larger than it declares: Archiv/bomb", [](const QByteArray &name) { return name == "Archiv/bomb"; }, 10},
+        // Honest about nothing: a few bytes that say they unpack to 20 MB.
+        {"far past the archive's size", {inbox, {"Archiv/bomb", QByteArray(2000, 'b')}},
+         "unpacks to far more than the archive's size at Archiv/bomb",
+         [](const QByteArray &name) { return name == "Archiv/bomb"; }, 20'000'000},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -441,6 +452,97 @@ TEST_F(Restore, AReplacementKeepsThePreviousContentAndUndoesAFailedSwap)
     EXPECT_TRUE(QFileInfo(local + QStringLiteral("/Collections/Reading/collection.json")).isFile());
     EXPECT_TRUE(QDir(local).entryList({QStringLiteral(".import-staging-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
     EXPECT_EQ(RestoreCounters::restoreDepth(), 0);
+}
+
+TEST_F(Restore, WritersWaitForAReplacementAndThenWriteIntoTheNewLibrary)
+{
+    const QString source = libraries.filePath(QStringLiteral("source"));
+    writeItem(source, QStringLiteral("Inbox"), 1, stamp(1));
+    open(source);
+    LibraryBackupService service = makeService();
+    const QString zip = exportLibrary(service);
+
+    const QString local = libraries.filePath(QStringLiteral("local"));
+    writeItem(local, QStringLiteral("Inbox"), 2, stamp(2));
+    open(local);
+    const auto localArchiv = filesBelow(local, QStringLiteral("Archiv"));
+
+    // A capture writing its files when the replacement begins: the folders
+    // stay where they are until it is done.
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    ASSERT_TRUE(gate.tryEnter());
+    std::optional<Expected<BackupImportCounts, BackupError>> result;
+    auto running = [&]() -> QCoro::Task<> {
+        result.emplace(co_await service.importBackup(zip, BackupImportMode::replace, *state, container(), {}));
+    }();
+    ASSERT_TRUE(waitUntil([&] { return gate.isClosed(); }));
+    EXPECT_FALSE(gate.tryEnter()) << "a capture arriving now waits";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(filesBelow(local, QStringLiteral("Archiv")), localArchiv);
+    EXPECT_FALSE(QFileInfo::exists(RestoreJournal::path(local)));
+
+    bool reopened = false;
+    QObject::connect(&gate, &LibrarySwapGate::reopened, &gate, [&] { reopened = true; });
+    gate.leave();
+    ASSERT_TRUE(waitUntil([&] { return result.has_value() && reopened; }));
+    ASSERT_TRUE(result->has_value()) << result->error().message().toStdString();
+    // The waiting capture now finds the restored library in place.
+    ASSERT_TRUE(gate.tryEnter());
+    gate.leave();
+    EXPECT_TRUE(*ItemStore::fetch(uuid(1), container()->mainContext()));
+    EXPECT_FALSE(*ItemStore::fetch(uuid(2), container()->mainContext()));
+    EXPECT_TRUE(QDir(local + QStringLiteral("/Archiv/Inbox")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').contains(uuid(1)));
+}
+
+TEST_F(Restore, AMergeDecidesAsSyncDoes)
+{
+    // The backup: item 1 as it is locally, 2 newer than the local copy, 3
+    // deleted here since the backup was made.
+    const QString source = libraries.filePath(QStringLiteral("source"));
+    writeItem(source, QStringLiteral("Inbox"), 1, stamp(10), {}, QStringLiteral("pendingword"));
+    writeItem(source, QStringLiteral("Inbox"), 2, stamp(40));
+    writeItem(source, QStringLiteral("Inbox"), 3, stamp(10));
+    open(source);
+    LibraryBackupService service = makeService();
+    const QString zip = exportLibrary(service);
+
+    const QString local = libraries.filePath(QStringLiteral("local"));
+    const QString first = writeItem(local, QStringLiteral("Inbox"), 1, stamp(10), {}, QStringLiteral("pendingword"));
+    const QString mine = local + QStringLiteral("/Collections/Mine");
+    writeItem(local, QStringLiteral("Inbox"), 2, stamp(20), {mine});
+    writeCollection(local, QStringLiteral("Mine"), QStringLiteral("Mine"), {uuid(2)});
+    open(local);
+    ModelContext &context = container()->mainContext();
+    // Item 1's record arrived by sync, its files not yet.
+    QFile::remove(first + QStringLiteral("/snapshot.html"));
+    (*ItemStore::fetch(uuid(1), context))->setContentPending(true);
+    ASSERT_TRUE(context.save());
+
+    const auto counts = restore(service, zip, BackupImportMode::merge);
+    ASSERT_TRUE(counts.has_value());
+    EXPECT_EQ(*counts, (BackupImportCounts{3, 0, 0}));
+
+    const struct {
+        int item;
+        QDateTime updatedAt;
+        QStringList collections;
+    } cases[] = {
+        {1, stamp(10), {}},
+        {2, stamp(40), {mine}}, // newer in the backup, still in the local collection
+        {3, stamp(10), {}},     // back again
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        const auto item = *ItemStore::fetch(uuid(c.item), context);
+        ASSERT_TRUE(item);
+        EXPECT_FALSE(item->contentPending());
+        EXPECT_EQ(item->updatedAt(), c.updatedAt);
+        EXPECT_EQ(item->collections(), c.collections);
+        const QString folder = FileStructureManager::shared().itemDirectory(*item).value();
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/snapshot.html")));
+        EXPECT_EQ(ItemMeta::decode(readTestFile(folder + QStringLiteral("/meta.json")))->collections, c.collections);
+    }
+    EXPECT_EQ(CollectionMetadata::read(mine)->items, QStringList{uuid(2)});
 }
 
 } // namespace

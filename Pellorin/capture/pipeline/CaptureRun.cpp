@@ -11,6 +11,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/SmartCollection.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "platform/core/Log.h"
 #include "platform/core/PausePoint.h"
@@ -274,6 +275,17 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
     if (!context)
         co_return endRun(id, address, CaptureRunError::failure(storeClosed()));
     const CaptureResult result = withoutCredentials(*captured, request.url);
+
+    // A restore moving the library's folders: the capture is written once it
+    // is done, into the library it left.
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    while (!gate.tryEnter()) {
+        auto reopened = qCoro(&gate, &LibrarySwapGate::reopened);
+        co_await std::move(reopened);
+    }
+    const LibrarySwapGate::Pass enteredGate(&gate);
+    if (!context)
+        co_return endRun(id, address, CaptureRunError::failure(storeClosed()));
 
     if (request.replaceItemUUID) {
         QCoro::Task<CaptureTask::Result> replacing

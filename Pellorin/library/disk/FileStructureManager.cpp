@@ -657,6 +657,10 @@ Expected<bool, FileStructureError> FileStructureManager::purgeTrash(int olderTha
         // held no longer anywhere else: they are for the user to remove, not a timer.
         if (entry.name.startsWith(QLatin1String("Model.sqlite")))
             continue;
+        // The library a restore replaced: often its only copy. Only the user
+        // empties it, with the trash.
+        if (entry.name.startsWith(QLatin1String("pre-restore-")))
+            continue;
         const auto trashed = trashedDate(entry.path);
         if (!trashed || *trashed >= cutoff)
             continue;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/syncbridge/applier/LibrarySyncApplier.h"
 
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/collections/CollectionAliasStore.h"
 #include "Pellorin/library/collections/CollectionManager.h"
@@ -101,6 +102,9 @@ std::optional<QString> LibrarySyncApplier::archivFolder() const
 Expected<SyncApplyResult, SyncApplyError> LibrarySyncApplier::apply(const SyncOp &op,
                                                                    const std::optional<QString> &payloadFolder)
 {
+    // A restore moving the library's folders: this waits until it is done.
+    LibrarySwapGate::shared().enterBlocking();
+    const LibrarySwapGate::Pass pass(&LibrarySwapGate::shared());
     auto result = applyOperation(op, payloadFolder);
     if (!result)
         return unexpected(applyError(result.error()));
@@ -445,7 +449,7 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
     if (state.exists && state.localMeta)
         working.collections = state.localMeta->collections;
 
-    if (!state.exists) {
+    if (!state.exists && !m_restoring) {
         if (const auto deletedAt = m_services.syncRecorder().pendingLocalDeleteDate(uuid);
             deletedAt && incomingSecond <= wholeSeconds(*deletedAt))
             return SyncApplyResult::skippedLocalNewer;

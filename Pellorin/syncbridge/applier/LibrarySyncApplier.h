@@ -60,6 +60,10 @@ public:
     Expected<SyncApplyResult, QString> applyCrawlManifest(const QString &relativePath, const QString &sessionID,
                                                           const QByteArray &bytes);
 
+    // A restore's applier: an item the user deleted after the restored copy
+    // was made comes back, since the restore is what they asked for.
+    void setRestoring(bool restoring) { m_restoring = restoring; }
+
     // Interface thread: the items whose files should now be asked of other
     // devices, each at most once per applier. The first call also takes the
     // stored items still waiting for their files, which a restart would
@@ -130,6 +134,7 @@ private:
     bool m_drainedStoredPending = false;
 
     std::atomic<bool> m_unsyncedFiles{false};
+    bool m_restoring = false;
 
     struct AppliedVersion {
         QString deviceID;

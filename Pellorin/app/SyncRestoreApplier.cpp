@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "SyncRestoreApplier.h"
+
+#include "Pellorin/library/disk/LibraryFileOps.h"
+#include "Pellorin/syncbridge/applier/LibrarySyncApplier.h"
+#include "platform/core/Log.h"
+
+#include <QCoro/QCoroFuture>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The staged folder stays whole until the restore ends, so a restore cut
+// short can be run again from it: the applier is handed a copy made of hard
+// links (a copy of the files where links cannot be made), which it may move.
+Expected<QString, QString> linkedCopy(const QString &folder)
+{
+    const QString copy = QFileInfo(folder).absolutePath() + QStringLiteral("/.applying-")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::error_code error;
+    fs::copy(LibraryFileOps::toPath(folder), LibraryFileOps::toPath(copy),
+             fs::copy_options::recursive | fs::copy_options::create_hard_links, error);
+    if (error) {
+        fs::remove_all(LibraryFileOps::toPath(copy), error);
+        std::error_code copyError;
+        fs::copy(LibraryFileOps::toPath(folder), LibraryFileOps::toPath(copy), fs::copy_options::recursive, copyError);
+        if (copyError) {
+            fs::remove_all(LibraryFileOps::toPath(copy), error);
+            return unexpected(QStringLiteral("cannot copy %1: %2").arg(folder, QString::fromStdString(copyError.message())));
+        }
+    }
+    return copy;
+}
+
+} // namespace
+
+SyncRestoreApplier::SyncRestoreApplier(std::shared_ptr<ModelContainer> container)
+    : m_applier(std::make_shared<LibrarySyncApplier>(std::move(container)))
+{
+    m_applier->setRestoring(true);
+}
+
+SyncRestoreApplier::~SyncRestoreApplier() = default;
+
+BackupItemApplierFactory SyncRestoreApplier::factory()
+{
+    return [](const std::shared_ptr<ModelContainer> &container) -> std::unique_ptr<BackupItemApplier> {
+        return std::make_unique<SyncRestoreApplier>(container);
+    };
+}
+
+QCoro::Task<Expected<SyncApplyResult, QString>> SyncRestoreApplier::applyItem(ItemMeta meta,
+                                                                              std::optional<QString> itemFolder)
+{
+    const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
+    auto applying = QtConcurrent::run([applier, meta = std::move(meta), itemFolder]() -> Expected<SyncApplyResult, QString> {
+        std::optional<QString> payload;
+        if (itemFolder) {
+            auto copy = linkedCopy(*itemFolder);
+            if (!copy)
+                return unexpected(copy.error());
+            payload = *copy;
+        }
+        auto applied = applier->applyItem(meta, payload);
+        if (payload) {
+            std::error_code error;
+            fs::remove_all(LibraryFileOps::toPath(*payload), error);
+        }
+        return applied;
+    });
+    co_return co_await applying;
+}
+
+QCoro::Task<Expected<SyncApplyResult, QString>> SyncRestoreApplier::applyCrawlManifest(QString relativePath,
+                                                                                       QString sessionID,
+                                                                                       QByteArray data)
+{
+    const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
+    auto applying = QtConcurrent::run([applier, relativePath, sessionID, data] {
+        return applier->applyCrawlManifest(relativePath, sessionID, data);
+    });
+    co_return co_await applying;
+}
+
+void SyncRestoreApplier::flushPendingChanges()
+{
+    // On the main thread the applier's store work runs at once.
+    if (auto flushed = m_applier->flush(); !flushed)
+        Log::warning(QStringLiteral("Restore: ") + flushed.error());
+}

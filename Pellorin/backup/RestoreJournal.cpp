@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "RestoreJournal.h"
+
+#include "Pellorin/library/disk/LibraryFileOps.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/LibraryJson.h"
+#include "platform/core/SafePath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString kindName(RestoreJournal::Kind kind)
+{
+    return kind == RestoreJournal::Kind::merge ? QStringLiteral("merge") : QStringLiteral("replace");
+}
+
+QString phaseName(RestoreJournal::Phase phase)
+{
+    switch (phase) {
+    case RestoreJournal::Phase::moving:
+        return QStringLiteral("moving");
+    case RestoreJournal::Phase::swapped:
+        return QStringLiteral("swapped");
+    case RestoreJournal::Phase::merging:
+        return QStringLiteral("merging");
+    }
+    return QString();
+}
+
+// A path the journal names must stay inside the library: the journal is a
+// file in the library and could have been edited or damaged.
+bool isSafeRelative(const QString &path)
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList pieces = path.split(QLatin1Char('/'));
+    for (const QString &piece : pieces) {
+        if (piece.isEmpty() || piece == QLatin1String(".") || piece == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString RestoreJournal::path(const QString &libraryRoot)
+{
+    return libraryRoot + QStringLiteral("/Database/restore-journal.json");
+}
+
+Expected<std::optional<RestoreJournal>, QString> RestoreJournal::read(const QString &libraryRoot)
+{
+    const QString file = path(libraryRoot);
+    if (!LibraryFileOps::exists(file))
+        return std::optional<RestoreJournal>();
+    const auto bytes = readWholeFile(file, 4 * 1024 * 1024);
+    if (!bytes)
+        return unexpected(bytes.error());
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parseError);
+    if (!document.isObject())
+        return unexpected(QStringLiteral("%1: %2").arg(file, parseError.errorString()));
+    const QJsonObject object = document.object();
+    RestoreJournal journal;
+    const QString kind = object.value(QStringLiteral("kind")).toString();
+    const QString phase = object.value(QStringLiteral("phase")).toString();
+    if (kind == QLatin1String("replace"))
+        journal.kind = Kind::replace;
+    else if (kind == QLatin1String("merge"))
+        journal.kind = Kind::merge;
+    else
+        return unexpected(QStringLiteral("%1: unknown kind \"%2\"").arg(file, kind));
+    if (phase == QLatin1String("moving"))
+        journal.phase = Phase::moving;
+    else if (phase == QLatin1String("swapped"))
+        journal.phase = Phase::swapped;
+    else if (phase == QLatin1String("merging"))
+        journal.phase = Phase::merging;
+    else
+        return unexpected(QStringLiteral("%1: unknown phase \"%2\"").arg(file, phase));
+    journal.staging = object.value(QStringLiteral("staging")).toString();
+    journal.preRestore = object.value(QStringLiteral("preRestore")).toString();
+    if (!isSafeRelative(journal.staging) || (!journal.preRestore.isEmpty() && !isSafeRelative(journal.preRestore)))
+        return unexpected(QStringLiteral("%1: a folder it names lies outside the library").arg(file));
+    const QJsonArray moves = object.value(QStringLiteral("moves")).toArray();
+    for (const QJsonValue &value : moves) {
+        const QJsonObject move = value.toObject();
+        Move step{move.value(QStringLiteral("from")).toString(), move.value(QStringLiteral("to")).toString()};
+        if ((!step.from.isEmpty() && !isSafeRelative(step.from)) || !isSafeRelative(step.to))
+            return unexpected(QStringLiteral("%1: a move it names lies outside the library").arg(file));
+        journal.moves.append(step);
+    }
+    return std::optional<RestoreJournal>(journal);
+}
+
+Expected<bool, QString> RestoreJournal::write(const QString &libraryRoot) const
+{
+    QJsonArray moveList;
+    for (const Move &move : moves) {
+        QJsonObject entry{{QStringLiteral("to"), move.to}};
+        if (!move.from.isEmpty())
+            entry.insert(QStringLiteral("from"), move.from);
+        moveList.append(entry);
+    }
+    QJsonObject object{{QStringLiteral("kind"), kindName(kind)},
+                       {QStringLiteral("phase"), phaseName(phase)},
+                       {QStringLiteral("staging"), staging},
+                       {QStringLiteral("moves"), moveList}};
+    if (!preRestore.isEmpty())
+        object.insert(QStringLiteral("preRestore"), preRestore);
+    const QByteArray bytes = LibraryJson::encode(object);
+
+    const QString target = path(libraryRoot);
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        return unexpected(QStringLiteral("cannot create %1").arg(folder));
+    const QString temporary = folder + QStringLiteral("/.restore-journal-")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp");
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(target, errnoText(errno)));
+    qsizetype written = 0;
+    int error = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        written += n;
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    if (error == 0 && ::rename(temporaryName.constData(), QFile::encodeName(target).constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporaryName.constData());
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(target, errnoText(error)));
+    }
+    return RestoreMoves::syncFolder(folder);
+}
+
+Expected<bool, QString> RestoreJournal::remove(const QString &libraryRoot)
+{
+    const QString file = path(libraryRoot);
+    if (::unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT)
+        return unexpected(QStringLiteral("cannot remove %1: %2").arg(file, errnoText(errno)));
+    return RestoreMoves::syncFolder(QFileInfo(file).absolutePath());
+}
+
+QStringList RestoreJournal::protectedPaths(const QString &libraryRoot) const
+{
+    QStringList paths{libraryRoot + QLatin1Char('/') + staging};
+    if (!preRestore.isEmpty())
+        paths.append(libraryRoot + QLatin1Char('/') + preRestore);
+    for (const Move &move : moves) {
+        if (!move.from.isEmpty())
+            paths.append(libraryRoot + QLatin1Char('/') + move.from);
+        paths.append(libraryRoot + QLatin1Char('/') + move.to);
+    }
+    return paths;
+}
+
+QStringList RestoreJournal::protectedPathsOf(const QString &libraryRoot)
+{
+    const auto journal = read(libraryRoot);
+    if (!journal)
+        // Unreadable: nothing below the library root is safe to sweep.
+        return {libraryRoot};
+    return *journal ? (*journal)->protectedPaths(libraryRoot) : QStringList();
+}
+
+Expected<bool, QString> RestoreMoves::syncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return unexpected(QStringLiteral("cannot open %1: %2").arg(path, errnoText(errno)));
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0)
+        return unexpected(QStringLiteral("cannot sync %1: %2").arg(path, errnoText(error)));
+    return true;
+}
+
+Expected<bool, QString> RestoreMoves::durableMove(const QString &from, const QString &to)
+{
+    if (auto moved = LibraryFileOps::moveWithoutReplacing(from, to); !moved)
+        return moved;
+    const QString source = QFileInfo(from).absolutePath();
+    const QString target = QFileInfo(to).absolutePath();
+    if (auto synced = syncFolder(target); !synced)
+        return synced;
+    if (source != target)
+        return syncFolder(source);
+    return true;
+}
+
+Expected<bool, QString> RestoreMoves::durableMakeFolder(const QString &path)
+{
+    if (auto made = LibraryFileOps::makeFolder(path); !made)
+        return made;
+    return syncFolder(QFileInfo(path).absolutePath());
+}
