@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMutex>
+#include <QPair>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -41,6 +42,7 @@
 #include <cstdio>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,6 +62,69 @@ double childSeconds()
     getrusage(RUSAGE_CHILDREN, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Peak resident memory in MB of this process, or of the largest ended child.
+double peakMegabytes(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Bytes a folder takes on disk, each file once however many links it has.
+double diskMegabytes(const QString &folder)
+{
+    QSet<QPair<quint64, quint64>> seen;
+    double bytes = 0;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(it.next()).constData(), &status) != 0)
+            continue;
+        if (seen.contains({ quint64(status.st_dev), quint64(status.st_ino) }))
+            continue;
+        seen.insert({ quint64(status.st_dev), quint64(status.st_ino) });
+        bytes += double(status.st_blocks) * 512.0;
+    }
+    return bytes / (1024.0 * 1024.0);
+}
+
+// A site of `count` pages in `folder`: each links to the next ten, shares
+// two stylesheets (one importing the other), a font, a logo and an icon,
+// and shows an image of its own.
+void generateSite(const QString &folder, int count)
+{
+    QDir().mkpath(folder + u"/static"_qs);
+    QDir().mkpath(folder + u"/pages"_qs);
+    auto write = [](const QString &path, const QByteArray &data) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(data);
+    };
+    write(folder + u"/static/site.css"_qs,
+        "@import url(\"base.css\");\n@font-face { font-family: S; src: url(font.woff2) }\n"
+        "body { font-family: S; background: url(logo.svg) no-repeat }\n" + QByteArray(20000, ' ') + "\n");
+    write(folder + u"/static/base.css"_qs, "h1 { color: #123 }\n" + QByteArray(30000, ' ') + "\n");
+    write(folder + u"/static/font.woff2"_qs, QByteArray(40000, 'f'));
+    write(folder + u"/static/logo.svg"_qs, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
+    write(folder + u"/favicon.ico"_qs, QByteArray(1000, 'i'));
+    const QByteArray text = QByteArray("<p>Words of a page that says a little about its subject. </p>\n").repeated(40);
+    for (int i = 0; i < count; ++i) {
+        QByteArray html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Page " + QByteArray::number(i)
+            + "</title><link rel=\"stylesheet\" href=\"/static/site.css\"><link rel=\"icon\" href=\"/favicon.ico\">"
+              "</head><body><h1>Page " + QByteArray::number(i) + "</h1><img src=\"p" + QByteArray::number(i) + ".png\">\n"
+            + text;
+        for (int j = 1; j <= 10; ++j)
+            html += "<a href=\"/pages/p" + QByteArray::number((i + j) % count) + ".html\">next</a>\n";
+        html += "</body></html>\n";
+        write(folder + u"/pages/p%1.html"_qs.arg(i), html);
+        write(folder + u"/pages/p%1.png"_qs.arg(i), QByteArray(2000, char('a' + i % 26)));
+    }
+    QByteArray index = "<!DOCTYPE html><html><head><title>Generated</title>"
+                       "<link rel=\"stylesheet\" href=\"/static/site.css\"></head><body>";
+    for (int i = 0; i < count; i += 10)
+        index += "<a href=\"/pages/p" + QByteArray::number(i) + ".html\">p</a>\n";
+    write(folder + u"/index.html"_qs, index + "</body></html>\n");
 }
 
 QString siteFolder()
@@ -134,13 +199,8 @@ void printDifference(const char *what, const QSet<QString> &ours, const QSet<QSt
         std::fprintf(stderr, "  only wget: %s\n", qPrintable(path));
 }
 
-void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
+void crawlVersusWget(benchmark::State &state, const QString &site)
 {
-    const QString site = QFileInfo(siteFolder()).canonicalFilePath();
-    if (!QFileInfo(site + u"/index.html"_qs).isFile()) {
-        state.SkipWithError("no site: install python3.11-doc (script/install-deps) or set PELLORIN_BENCH_SITE");
-        return;
-    }
     const QString wget = QStandardPaths::findExecutable(u"wget"_qs);
     if (wget.isEmpty()) {
         state.SkipWithError("wget is missing: script/install-deps installs it");
@@ -227,6 +287,8 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
         writer.writeManifest();
         const double downloadSeconds = double(clock.nsecsElapsed()) / 1e9;
         const double downloadCPU = processSeconds() - cpu;
+        const double ourDisk = diskMegabytes(writer.crawlFolderURL().value_or(QString()));
+        const double ourPeak = peakMegabytes(RUSAGE_SELF);
         const QSet<QString> ourAssets = requestedAssets(server, site);
         QSet<QString> ourPages;
         for (const CrawlPageRecord &record : writer.manifest().pages)
@@ -245,6 +307,8 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
         const double wgetSeconds = double(clock.nsecsElapsed()) / 1e9;
         const double wgetCPU = processSeconds() + childSeconds() - cpu;
         const QString wgetRoot = mirror.filePath(u"site"_qs);
+        const double wgetDisk = diskMegabytes(wgetRoot);
+        const double wgetPeak = peakMegabytes(RUSAGE_CHILDREN);
         QSet<QString> wgetPages;
         QSet<QString> wgetAssets;
         QDirIterator files(wgetRoot, QDir::Files, QDirIterator::Subdirectories);
@@ -271,6 +335,19 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
             (isStylesheet(path) ? wgetStyles : wgetImages).insert(path);
         printDifference("images", ourImages, wgetImages);
         printDifference("stylesheets", ourStyles, wgetStyles);
+        // Goals: wall time at most wget's, CPU at most twice, peak memory at
+        // most 150 MB (this process, the server's share included), disk at
+        // most 1.5 times.
+        const double ourWall = scanSeconds + downloadSeconds;
+        std::fprintf(stderr,
+            "ratios to wget: wall %.2fx (%.1f s / %.1f s), CPU %.2fx (%.1f s / %.1f s), disk %.2fx (%.1f MB / "
+            "%.1f MB); peak memory %.0f MB (wget %.0f MB)\n",
+            ourWall / wgetSeconds, ourWall, wgetSeconds, (scanCPU + downloadCPU) / wgetCPU, scanCPU + downloadCPU,
+            wgetCPU, ourDisk / wgetDisk, ourDisk, wgetDisk, ourPeak, wgetPeak);
+        state.counters["wall_ratio"] = ourWall / wgetSeconds;
+        state.counters["cpu_ratio"] = (scanCPU + downloadCPU) / wgetCPU;
+        state.counters["disk_ratio"] = ourDisk / wgetDisk;
+        state.counters["peak_mb"] = ourPeak;
 
         const double pages = double(stats.downloaded);
         state.counters["pages"] = pages;
@@ -291,7 +368,25 @@ void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
         state.counters["wget_pages_per_s"] = double(wgetPages.size()) / wgetSeconds;
     }
 }
+void BM_PythonDocsCrawlVersusWget(benchmark::State &state)
+{
+    const QString site = QFileInfo(siteFolder()).canonicalFilePath();
+    if (!QFileInfo(site + u"/index.html"_qs).isFile()) {
+        state.SkipWithError("no site: install python3.11-doc (script/install-deps) or set PELLORIN_BENCH_SITE");
+        return;
+    }
+    crawlVersusWget(state, site);
+}
 BENCHMARK(BM_PythonDocsCrawlVersusWget)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_GeneratedSiteCrawlVersusWget(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString site = QFileInfo(folder.path()).canonicalFilePath();
+    generateSite(site, int(state.range(0)));
+    crawlVersusWget(state, site);
+}
+BENCHMARK(BM_GeneratedSiteCrawlVersusWget)->Arg(2000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -198,20 +198,22 @@ CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &itemFo
             // One name is one address of this crawl, so one content: the
             // file another page holds serves this one too. Where no link
             // can be made (another file system, a file gone) it is written.
-            QString source;
+            std::shared_ptr<AssetFiles::Slot> slot;
             {
                 QMutexLocker lock(&shared.mutex);
-                source = shared.firstPath.value(asset.name);
+                auto &entry = shared.byName[asset.name];
+                if (!entry)
+                    entry = std::make_shared<AssetFiles::Slot>();
+                slot = entry;
             }
-            if (!source.isEmpty() && linkFile(source, target))
+            QMutexLocker lock(&slot->mutex);
+            if (!slot->path.isEmpty() && linkFile(slot->path, target))
                 continue;
             if (auto written = writePlainFile(target, asset.data); !written) {
                 files.error = written.error();
                 return files;
             }
-            QMutexLocker lock(&shared.mutex);
-            if (!shared.firstPath.contains(asset.name) || shared.firstPath.value(asset.name) == source)
-                shared.firstPath.insert(asset.name, target);
+            slot->path = target;
         }
     }
     const QByteArray page = html.toUtf8();

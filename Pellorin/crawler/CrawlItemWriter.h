@@ -128,8 +128,14 @@ private:
     // that file instead of holding a copy of their own. Shared by the file
     // threads.
     struct AssetFiles {
+        // One per asset name: pages saved side by side wait for the one
+        // writing its first copy instead of writing copies of their own.
+        struct Slot {
+            QMutex mutex;
+            QString path;
+        };
         QMutex mutex;
-        QHash<QString, QString> firstPath;
+        QHash<QString, std::shared_ptr<Slot>> byName;
     };
     Expected<NewPage, CrawlError> beginPage(const QUrl &pageURL, const QUrl &finalURL, const QString &title);
     // The assets and snapshot.html; touches nothing but the folder (and the
