@@ -505,7 +505,7 @@ TEST_F(MainWindowTest, EveryMenuRowMarksOneKeyOfItsOwn)
     QStringList titles;
     for (QAction *menu : window->menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&Pellorin", "&File", "&Edit", "&View", "&Item", "&Capture", "C&ollection", "&Window",
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Item", "&Capture", "C&ollection", "&Window",
                                    "&Help"}));
 
     // The item list's menus: one item, a page of a crawl, several items, a shown crawl.
