@@ -44,6 +44,7 @@
 #include <QDir>
 #include <QFile>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMenu>
@@ -300,29 +301,49 @@ TEST_F(MainWindowTest, ShowsThreeColumnsWithRowsAndTheScopeInTheSearchPrompt)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Second"));
     EXPECT_TRUE(view->deleteAction()->isEnabled());
 
-    // Typing goes to the list; the options drop down while there is text.
+    // Typing goes to the list; neither typing nor focus drops the options over the columns.
     view->searchField()->setText(QStringLiteral("First"));
     EXPECT_EQ(list().searchText(), QStringLiteral("First"));
-    EXPECT_TRUE(view->searchOptions()->isVisible());
-    EXPECT_FALSE(view->searchOptions()->showsScopeToggle());
-    EXPECT_GE(view->searchOptions()->width(), 220);
-    view->searchField()->clear();
     EXPECT_FALSE(view->searchOptions()->isVisible());
-
-    // Focus alone shows the options, lined up under the field's right edge; a narrower view offers the scope switch.
+    view->searchField()->clear();
     window->activateWindow();
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+    view->searchField()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return view->searchField()->hasFocus(); }));
+    EXPECT_FALSE(view->searchOptions()->isVisible());
+
+    // The field's options button drops them down, lined up under the field's right edge;
+    // a narrower view offers the scope switch.
     view->setSelectedFilter(SidebarFilter::unread);
     EXPECT_EQ(view->searchField()->placeholderText(), QStringLiteral("Search Unread"));
-    view->searchField()->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return view->searchOptions()->isVisible(); }));
+    view->searchOptionsAction()->trigger();
+    ASSERT_TRUE(view->searchOptions()->isVisible());
     EXPECT_TRUE(view->searchOptions()->showsScopeToggle());
+    EXPECT_GE(view->searchOptions()->width(), 220);
     const QWidget *panel = view->searchOptions();
     const int panelRight = panel->mapTo(window, QPoint(panel->width(), 0)).x();
     const int fieldRight = view->searchField()->mapTo(window, QPoint(view->searchField()->width(), 0)).x();
     EXPECT_EQ(panelRight, fieldRight);
+    // Escape in the field folds them; so does work elsewhere.
+    QTest::keyClick(view->searchField(), Qt::Key_Escape);
+    EXPECT_FALSE(view->searchOptions()->isVisible());
+    view->searchOptionsAction()->trigger();
+    ASSERT_TRUE(view->searchOptions()->isVisible());
     view->itemList()->listView()->setFocus();
     ASSERT_TRUE(waitUntil([&] { return !view->searchOptions()->isVisible(); }));
+    view->setSelectedFilter(SidebarFilter::allItems);
+
+    // A search that finds nothing says so with the words searched, and where else to look.
+    QLabel *empty = view->itemList()->emptySearchNotice();
+    EXPECT_FALSE(empty->isVisible());
+    view->searchField()->setText(QStringLiteral("Nowhere to be found"));
+    ASSERT_TRUE(waitUntil([&] { return empty->isVisible(); }));
+    EXPECT_EQ(empty->text(), QStringLiteral("No results for “Nowhere to be found”.\nTo look inside the saved pages too, "
+                                            "turn on “Search page content” in the search options."));
+    view->searchField()->setText(QStringLiteral("Sec"));
+    ASSERT_TRUE(waitUntil([&] { return !list().model()->displayedRows().isEmpty(); }));
+    EXPECT_FALSE(empty->isVisible());
+    view->searchField()->clear();
     // "/" in the list takes the focus to the search field and types nothing.
     QTest::keyClick(view->itemList()->listView(), Qt::Key_Slash);
     EXPECT_TRUE(view->searchField()->hasFocus());
