@@ -941,19 +941,7 @@ void ItemListView::observeNotifications()
         m_removeImagesCandidates = candidates;
         emit removeImagesRequested(candidates);
     });
-    on("SaveMarkdownVersionSelection", [this](const QVariant &) {
-        Items candidates;
-        for (const auto &item : actionTargetItems()) {
-            if (item->hasHtmlFormat() && !item->hasMarkdownFormat())
-                candidates << item;
-        }
-        if (candidates.isEmpty())
-            return;
-        if (m_saveMarkdownVersions)
-            m_saveMarkdownVersions(candidates);
-        else
-            Log::info(QStringLiteral("Markdown versions are not available in this version (%1 items)").arg(candidates.size()));
-    });
+    on("SaveMarkdownVersionSelection", [this](const QVariant &) { saveMarkdownVersions(actionTargetItems()); });
     on("ConvertToMarkdownOnlySelection", [this](const QVariant &) {
         Items candidates;
         for (const auto &item : actionTargetItems()) {
@@ -1002,4 +990,19 @@ void ItemListView::showContextMenu(const QPoint &position)
     m_contextMenuHook(menu, targets);
     if (!menu.isEmpty())
         menu.exec(m_list->viewport()->mapToGlobal(position));
+}
+
+void ItemListView::saveMarkdownVersions(const Items &items)
+{
+    Items candidates;
+    for (const auto &item : items) {
+        if (item->hasHtmlFormat() && !item->hasMarkdownFormat())
+            candidates << item;
+    }
+    if (candidates.isEmpty())
+        return;
+    if (m_saveMarkdownVersions)
+        m_saveMarkdownVersions(candidates);
+    else
+        Log::info(QStringLiteral("Markdown versions are not available in this version (%1 items)").arg(candidates.size()));
 }

@@ -140,6 +140,8 @@ public:
     // The Markdown and image actions, until their services take them.
     using ItemsAction = std::function<void(const Items &)>;
     void setSaveMarkdownVersions(ItemsAction action) { m_saveMarkdownVersions = std::move(action); }
+    // What Item ▸ Save Markdown Version does, for `items` (those with a page and no Markdown yet).
+    void saveMarkdownVersions(const Items &items);
     using ExportAction = std::function<void(ItemExportKind, const Items &)>;
     void setExportAction(ExportAction action) { m_exportAction = std::move(action); }
 

@@ -1041,9 +1041,9 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
             });
             break;
         case Kind::saveMarkdownVersion:
-            action = menu.addAction(icon("markdown"), tr("&Save Markdown Version"), this, [applies] {
-                Log::info(QStringLiteral("Markdown versions are not available in this version (%1 items)").arg(applies.size()));
-            });
+            // The Item menu's own action, progress sheet included.
+            action = menu.addAction(icon("markdown"), tr("&Save Markdown Version"), this,
+                                    [this, applies] { m_itemList->saveMarkdownVersions(applies); });
             break;
         case Kind::convertToMarkdownOnly:
             action = menu.addAction(icon("markdown"), tr("Con&vert to Markdown Only"), this, [this, applies] {

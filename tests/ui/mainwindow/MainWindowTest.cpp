@@ -604,6 +604,18 @@ TEST_F(MainWindowTest, ItemMenuActsOnItsTargets)
                                              QStringLiteral("Convert to Markdown Only"), QStringLiteral("-"),
                                              QStringLiteral("Delete")}));
 
+    // Save Markdown Version from the context menu is the Item menu's action: the
+    // same items reach the same saving, for the one that has a page and no Markdown.
+    QList<ItemListView::Items> saved;
+    list().setSaveMarkdownVersions([&saved](const ItemListView::Items &items) { saved.append(items); });
+    three.actions().at(2)->trigger();
+    list().setSelectedItems({uuidOf(1), uuidOf(2), uuidOf(3)});
+    NotificationCenter::shared().post(QStringLiteral("SaveMarkdownVersionSelection"));
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved.at(0), ItemListView::Items{c});
+    EXPECT_EQ(saved.at(1), ItemListView::Items{c});
+    list().setSaveMarkdownVersions({});
+
     // Rename: the sheet starts with the title; saving renames the stored item and its meta.json.
     one.actions().first()->trigger();
     auto *sheet = window->findChild<ItemRenameSheet *>();
