@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "PellorinApp.h"
+#include "WindowPlacement.h"
 
 #include "AppIcons.h"
 #include "AppState.h"
@@ -289,9 +290,21 @@ void PellorinApp::openWindow(const QString &identifier)
     }
     if (!target)
         return;
-    target->show();
-    target->raise();
-    target->activateWindow();
+    // The window it is opened from places it the first time; the library window owns it.
+    QWidget *opener = QApplication::activeWindow();
+    if (opener == target)
+        opener = nullptr;
+    QWidget *owner = qobject_cast<QMainWindow *>(opener);
+    if (!owner)
+        owner = mainWindow();
+    if (!opener)
+        opener = owner;
+    WindowPlacement *placement = WindowPlacement::of(target);
+    if (!placement) {
+        placement = WindowPlacement::attach(target, identifier);
+        WindowPlacement::addCloseKeys(target);
+    }
+    placement->show(opener, owner);
 }
 
 QWidget *PellorinApp::window(const QString &identifier) const

@@ -1272,6 +1272,10 @@
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
         <translation>هل تريد بالتأكيد حذف هذا العنصر؟ يمكن التراجع عن هذا الإجراء باستخدام %1.</translation>
     </message>
+    <message>
+        <source>Search Options</source>
+        <translation>خيارات البحث</translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -2957,6 +2961,14 @@
             <numerusform>حذف الزحف (%n صفحة) (&amp;D)</numerusform>
             <numerusform>حذف الزحف (%n صفحة) (&amp;D)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No results for “%1”.</source>
+        <translation>لا توجد نتائج لـ ”%1“.</translation>
+    </message>
+    <message>
+        <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
+        <translation>للبحث داخل الصفحات المحفوظة أيضًا، فعّل ”البحث في محتوى الصفحات“ في خيارات البحث.</translation>
     </message>
 </context>
 <context>

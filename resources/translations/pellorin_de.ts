@@ -1256,6 +1256,10 @@
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
         <translation>Möchten Sie diesen Eintrag wirklich löschen? Dies lässt sich mit %1 rückgängig machen.</translation>
     </message>
+    <message>
+        <source>Search Options</source>
+        <translation>Suchoptionen</translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -2853,6 +2857,14 @@
             <numerusform>Crawl &amp;löschen (%n Seite)</numerusform>
             <numerusform>Crawl &amp;löschen (%n Seiten)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No results for “%1”.</source>
+        <translation>Keine Ergebnisse für „%1“.</translation>
+    </message>
+    <message>
+        <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
+        <translation>Um auch in den gesicherten Seiten zu suchen, schalten Sie in den Suchoptionen „Seiteninhalt durchsuchen“ ein.</translation>
     </message>
 </context>
 <context>

@@ -1256,6 +1256,10 @@
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
         <translation>¿Seguro que quieres eliminar este elemento? Esta acción se puede deshacer con %1.</translation>
     </message>
+    <message>
+        <source>Search Options</source>
+        <translation>Opciones de búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -2853,6 +2857,14 @@
             <numerusform>&amp;Eliminar rastreo (%n página)</numerusform>
             <numerusform>&amp;Eliminar rastreo (%n páginas)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No results for “%1”.</source>
+        <translation>No hay resultados para «%1».</translation>
+    </message>
+    <message>
+        <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
+        <translation>Para buscar también dentro de las páginas guardadas, activa «Buscar en el contenido de las páginas» en las opciones de búsqueda.</translation>
     </message>
 </context>
 <context>

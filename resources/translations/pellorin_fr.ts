@@ -1256,6 +1256,10 @@
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
         <translation>Voulez-vous vraiment supprimer cet élément&#xa0;? Cette action peut être annulée avec %1.</translation>
     </message>
+    <message>
+        <source>Search Options</source>
+        <translation>Options de recherche</translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -2853,6 +2857,14 @@
             <numerusform>&amp;Supprimer l’exploration (%n page)</numerusform>
             <numerusform>&amp;Supprimer l’exploration (%n pages)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No results for “%1”.</source>
+        <translation>Aucun résultat pour « %1 ».</translation>
+    </message>
+    <message>
+        <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
+        <translation>Pour chercher aussi dans les pages enregistrées, activez « Rechercher dans le contenu des pages » dans les options de recherche.</translation>
     </message>
 </context>
 <context>

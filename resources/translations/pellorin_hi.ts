@@ -1256,6 +1256,10 @@
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
         <translation>क्या आप वाकई यह आइटम हटाना चाहते हैं? इस क्रिया को %1 से पूर्ववत किया जा सकता है।</translation>
     </message>
+    <message>
+        <source>Search Options</source>
+        <translation>खोज विकल्प</translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -2853,6 +2857,14 @@
             <numerusform>क्रॉल हटाएँ (%n पेज) (&amp;D)</numerusform>
             <numerusform>क्रॉल हटाएँ (%n पेज) (&amp;D)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No results for “%1”.</source>
+        <translation>“%1” के लिए कोई परिणाम नहीं।</translation>
+    </message>
+    <message>
+        <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
+        <translation>सहेजे गए पेजों के अंदर भी खोजने के लिए, खोज विकल्पों में “पेज की सामग्री में खोजें” चालू करें।</translation>
     </message>
 </context>
 <context>

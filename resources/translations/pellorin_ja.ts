@@ -1252,6 +1252,10 @@
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
         <translation>この項目を削除してもよろしいですか？この操作は %1 で取り消せます。</translation>
     </message>
+    <message>
+        <source>Search Options</source>
+        <translation>検索オプション</translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -2827,6 +2831,14 @@
         <translation>
             <numerusform>クロールを削除(&amp;D)（%n ページ）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No results for “%1”.</source>
+        <translation>「%1」に一致する結果はありません。</translation>
+    </message>
+    <message>
+        <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
+        <translation>保存したページの中も探すには、検索オプションで「ページの内容を検索」をオンにしてください。</translation>
     </message>
 </context>
 <context>

@@ -1256,6 +1256,10 @@
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
         <translation>Tem certeza de que deseja excluir este item? Esta ação pode ser desfeita com %1.</translation>
     </message>
+    <message>
+        <source>Search Options</source>
+        <translation>Opções de busca</translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -2853,6 +2857,14 @@
             <numerusform>&amp;Excluir rastreamento (%n página)</numerusform>
             <numerusform>&amp;Excluir rastreamento (%n páginas)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No results for “%1”.</source>
+        <translation>Nenhum resultado para “%1”.</translation>
+    </message>
+    <message>
+        <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
+        <translation>Para buscar também dentro das páginas salvas, ative “Buscar no conteúdo das páginas” nas opções de busca.</translation>
     </message>
 </context>
 <context>

@@ -1260,6 +1260,10 @@
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
         <translation>Удалить этот элемент? Это действие можно отменить с помощью %1.</translation>
     </message>
+    <message>
+        <source>Search Options</source>
+        <translation>Параметры поиска</translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -2879,6 +2883,14 @@
             <numerusform>&amp;Удалить обход (%n страницы)</numerusform>
             <numerusform>&amp;Удалить обход (%n страниц)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No results for “%1”.</source>
+        <translation>Ничего не найдено по запросу «%1».</translation>
+    </message>
+    <message>
+        <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
+        <translation>Чтобы искать и внутри сохранённых страниц, включите «Искать в содержимом страниц» в параметрах поиска.</translation>
     </message>
 </context>
 <context>

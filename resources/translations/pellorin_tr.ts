@@ -1252,6 +1252,10 @@
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
         <translation>Bu öğeyi silmek istediğinizden emin misiniz? Bu işlem %1 ile geri alınabilir.</translation>
     </message>
+    <message>
+        <source>Search Options</source>
+        <translation>Arama Seçenekleri</translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -2827,6 +2831,14 @@
         <translation>
             <numerusform>Taramayı &amp;Sil (%n sayfa)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No results for “%1”.</source>
+        <translation>“%1” için sonuç yok.</translation>
+    </message>
+    <message>
+        <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
+        <translation>Kaydedilen sayfaların içinde de aramak için arama seçeneklerinde “Sayfa içeriğinde ara”yı açın.</translation>
     </message>
 </context>
 <context>

@@ -1252,6 +1252,10 @@
         <source>Are you sure you want to delete this item? This action can be undone with %1.</source>
         <translation>确定要删除此条目吗？此操作可以使用 %1 撤销。</translation>
     </message>
+    <message>
+        <source>Search Options</source>
+        <translation>搜索选项</translation>
+    </message>
 </context>
 <context>
     <name>CookieManagerView</name>
@@ -2827,6 +2831,14 @@
         <translation>
             <numerusform>删除爬取(&amp;D)（%n 个页面）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No results for “%1”.</source>
+        <translation>没有找到“%1”的结果。</translation>
+    </message>
+    <message>
+        <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
+        <translation>若要同时在已保存的页面中查找，请在搜索选项中打开“搜索页面内容”。</translation>
     </message>
 </context>
 <context>

@@ -35,10 +35,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QGroupBox>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSizeGrip>
 #include <QStackedWidget>
 #include <QWindow>
 #include <QPointer>
@@ -66,8 +64,6 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
 {
     setObjectName(QStringLiteral("crawler"));
     setWindowTitle(tr("Crawler"));
-    // The window draws its own header bar and is moved by it.
-    setWindowFlag(Qt::FramelessWindowHint);
     resize(480, 640);
     setMinimumSize(480, 520);
     sheetMaterialBackground(this);
@@ -78,7 +74,6 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
     m_header = new QWidget(this);
     m_header->setObjectName(QStringLiteral("crawlHeader"));
     m_header->setAutoFillBackground(true);
-    m_header->installEventFilter(this);
     auto *headerRow = new QHBoxLayout(m_header);
     headerRow->setContentsMargins(16, 12, 16, 12);
     headerRow->setSpacing(8);
@@ -108,9 +103,6 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("crawlContent"));
     root->addWidget(m_stack, 1);
-    // A frameless window has no edges to drag; outside the form it gets a grip.
-    m_grip = new QSizeGrip(this);
-    root->addWidget(m_grip, 0, Qt::AlignBottom | Qt::AlignRight);
 
     // A form taller than the screen scrolls.
     auto *formScroll = new QScrollArea(m_stack);
@@ -362,6 +354,8 @@ CrawlerWindowView::CrawlerWindowView(AppState &appState, CrawlSessionController 
     connect(m_startURL, &QLineEdit::returnPressed, this, &CrawlerWindowView::startScan);
     connect(&m_controller, &CrawlSessionController::phaseChanged, this, &CrawlerWindowView::refreshPhase);
     refreshPhase();
+    // At its real height before the first showing, so it opens centred where it is placed.
+    fitToForm();
 }
 
 bool CrawlerWindowView::canStartCrawl() const
@@ -557,10 +551,8 @@ void CrawlerWindowView::fitToForm()
         // Outside the form the user sizes the window.
         setMinimumHeight(520);
         setMaximumHeight(QWIDGETSIZE_MAX);
-        m_grip->show();
         return;
     }
-    m_grip->hide();
     // Wrapped captions take more lines at the window's width than the form's
     // own size hint allows for; measured at that width, the form never scrolls.
     QLayout *form = m_formPage->layout();
@@ -573,17 +565,6 @@ void CrawlerWindowView::fitToForm()
     if (frame.height() != target)
         setGeometry(frame.x(), frame.y(), frame.width(), target); // the top edge stays
 }
-
-bool CrawlerWindowView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_header && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && windowHandle()) {
-        windowHandle()->startSystemMove();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 
 void CrawlerWindowView::openLoginBrowser()
 {

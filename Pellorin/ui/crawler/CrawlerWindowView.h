@@ -57,7 +57,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -81,7 +80,6 @@ private:
     CrawlSessionController &m_controller;
     QWidget *m_header;
     QFrame *m_separator;
-    QWidget *m_grip;
     QPushButton *m_cancel;
     QPushButton *m_back;
     QPushButton *m_close;

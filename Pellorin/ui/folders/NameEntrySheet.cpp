@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/folders/NameEntrySheet.h"
+#include "Pellorin/ui/folders/FirstFieldFocus.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@ NameEntrySheet::NameEntrySheet(const QString &heading, const QString &placeholde
 {
     setWindowTitle(heading);
     setFixedWidth(420);
+    FirstFieldFocus::install(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(16);

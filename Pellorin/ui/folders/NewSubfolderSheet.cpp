@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/folders/NewSubfolderSheet.h"
+#include "Pellorin/ui/folders/FirstFieldFocus.h"
 
 #include "Pellorin/ui/folders/SheetFonts.h"
 
@@ -20,6 +21,7 @@ NewSubfolderSheet::NewSubfolderSheet(ArchivFolder parentFolder, QString &folderN
     setWindowTitle(tr("New Subfolder"));
     setModal(true);
     setFixedSize(400, 150);
+    FirstFieldFocus::install(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(20);

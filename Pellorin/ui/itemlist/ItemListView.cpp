@@ -227,6 +227,17 @@ ItemListView::ItemListView(ItemListEnvironment environment, QWidget *parent)
     m_searchNotice->hide();
     layout->addWidget(m_searchNotice);
 
+    // A search that found nothing says so, instead of leaving a blank column.
+    m_emptySearchNotice = new QLabel(this);
+    m_emptySearchNotice->setObjectName(QStringLiteral("emptySearchNotice"));
+    m_emptySearchNotice->setTextFormat(Qt::PlainText);
+    m_emptySearchNotice->setWordWrap(true);
+    m_emptySearchNotice->setAlignment(Qt::AlignCenter);
+    m_emptySearchNotice->setContentsMargins(16, 24, 16, 24);
+    m_emptySearchNotice->setForegroundRole(QPalette::PlaceholderText);
+    m_emptySearchNotice->hide();
+    layout->addWidget(m_emptySearchNotice);
+
     m_model = new ItemListModel(this);
     m_model->mimeDataProvider = [this](const QModelIndexList &indexes) {
         QList<int> rows;
@@ -301,6 +312,19 @@ void ItemListView::updateSearchNotice()
     if (shown)
         m_searchNotice->setText(SearchIndexStatus::shared().notice());
     m_searchNotice->setVisible(shown);
+
+    // Only once the search has really run: rows still on their way are no empty result.
+    const bool empty = m_emptySearchNotice && m_model && m_cache && !m_debouncedSearchText.isEmpty()
+                       && m_debouncedSearchText == m_searchText && m_model->displayedRows().isEmpty()
+                       && !m_cache->isInflight(cacheKey());
+    if (empty) {
+        QString text = tr("No results for “%1”.").arg(m_debouncedSearchText);
+        if (!Settings::shared().get(searchFullTextKey))
+            text += QLatin1Char('\n') + tr("To look inside the saved pages too, turn on “Search page content” in the search options.");
+        m_emptySearchNotice->setText(text);
+    }
+    if (m_emptySearchNotice)
+        m_emptySearchNotice->setVisible(empty);
 }
 
 ItemListView::~ItemListView() = default;
@@ -917,19 +941,7 @@ void ItemListView::observeNotifications()
         m_removeImagesCandidates = candidates;
         emit removeImagesRequested(candidates);
     });
-    on("SaveMarkdownVersionSelection", [this](const QVariant &) {
-        Items candidates;
-        for (const auto &item : actionTargetItems()) {
-            if (item->hasHtmlFormat() && !item->hasMarkdownFormat())
-                candidates << item;
-        }
-        if (candidates.isEmpty())
-            return;
-        if (m_saveMarkdownVersions)
-            m_saveMarkdownVersions(candidates);
-        else
-            Log::info(QStringLiteral("Markdown versions are not available in this version (%1 items)").arg(candidates.size()));
-    });
+    on("SaveMarkdownVersionSelection", [this](const QVariant &) { saveMarkdownVersions(actionTargetItems()); });
     on("ConvertToMarkdownOnlySelection", [this](const QVariant &) {
         Items candidates;
         for (const auto &item : actionTargetItems()) {
@@ -978,4 +990,19 @@ void ItemListView::showContextMenu(const QPoint &position)
     m_contextMenuHook(menu, targets);
     if (!menu.isEmpty())
         menu.exec(m_list->viewport()->mapToGlobal(position));
+}
+
+void ItemListView::saveMarkdownVersions(const Items &items)
+{
+    Items candidates;
+    for (const auto &item : items) {
+        if (item->hasHtmlFormat() && !item->hasMarkdownFormat())
+            candidates << item;
+    }
+    if (candidates.isEmpty())
+        return;
+    if (m_saveMarkdownVersions)
+        m_saveMarkdownVersions(candidates);
+    else
+        Log::info(QStringLiteral("Markdown versions are not available in this version (%1 items)").arg(candidates.size()));
 }

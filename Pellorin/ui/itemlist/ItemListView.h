@@ -140,6 +140,8 @@ public:
     // The Markdown and image actions, until their services take them.
     using ItemsAction = std::function<void(const Items &)>;
     void setSaveMarkdownVersions(ItemsAction action) { m_saveMarkdownVersions = std::move(action); }
+    // What Item ▸ Save Markdown Version does, for `items` (those with a page and no Markdown yet).
+    void saveMarkdownVersions(const Items &items);
     using ExportAction = std::function<void(ItemExportKind, const Items &)>;
     void setExportAction(ExportAction action) { m_exportAction = std::move(action); }
 
@@ -150,6 +152,8 @@ public:
     QWidget *tagBar() const { return m_tagBar; }
     // Says, beside a search, that the search index is being rebuilt.
     QLabel *searchNotice() const { return m_searchNotice; }
+    // "No results for …", shown while a finished search found nothing.
+    QLabel *emptySearchNotice() const { return m_emptySearchNotice; }
     // A new list identity: rebuilt from the cache even with the same key.
     int refreshCount() const { return m_refreshCount; }
 
@@ -219,6 +223,7 @@ private:
     QWidget *m_tagBar;
     QLabel *m_tagLabel;
     QLabel *m_searchNotice;
+    QLabel *m_emptySearchNotice = nullptr;
     bool m_searchWasRebuilding = false;
     QListView *m_list;
     ItemListModel *m_model;

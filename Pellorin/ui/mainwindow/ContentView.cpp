@@ -43,6 +43,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -195,6 +196,15 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     m_searchField->setObjectName(QStringLiteral("searchField"));
     m_searchField->setClearButtonEnabled(true);
     m_searchField->addAction(icon("search"), QLineEdit::LeadingPosition);
+    // The options come only on demand: a panel opened by focus would lie over the detail header.
+    m_searchOptionsAction = m_searchField->addAction(icon("options"), QLineEdit::TrailingPosition);
+    m_searchOptionsAction->setObjectName(QStringLiteral("searchOptionsButton"));
+    m_searchOptionsAction->setToolTip(tr("Search Options"));
+    m_searchOptionsAction->setCheckable(true);
+    connect(m_searchOptionsAction, &QAction::toggled, this, [this](bool on) {
+        m_searchOptionsRequested = on;
+        updateSearchOptions();
+    });
     m_searchField->setMinimumWidth(180);
     m_searchField->setMaximumWidth(280);
     m_searchField->installEventFilter(this);
@@ -332,6 +342,11 @@ void ContentView::buildLibrary()
     libraryLayout->addWidget(m_queueBar);
 
     m_searchOptions = new SearchOptionsPanel(m_libraryView);
+    // Working anywhere else folds the options away, as a dropped-down list would.
+    connect(qApp, &QApplication::focusChanged, m_searchOptions, [this](QWidget *, QWidget *now) {
+        if (m_searchOptionsRequested && now && now != m_searchField && !m_searchOptions->isAncestorOf(now))
+            m_searchOptionsAction->setChecked(false);
+    });
 
     // The queue-full notice floats over the whole window, near its bottom.
     m_queueFullNotice = new QFrame(this);
@@ -667,11 +682,10 @@ void ContentView::updateSearchOptions()
 {
     if (!m_searchOptions || !m_searchField)
         return;
-    const bool hasText = !m_searchField->text().isEmpty();
-    if (m_searchFieldFocused || hasText)
+    if (m_searchOptionsRequested)
         measureSearchField();
     // The panel lies over the columns, at their top right; the window's right edge is the columns' too.
-    m_searchOptions->present(isScopedToSelection(), m_searchFieldFocused, hasText, m_searchFieldMetrics);
+    m_searchOptions->present(isScopedToSelection(), m_searchOptionsRequested, m_searchFieldMetrics);
 }
 
 bool ContentView::eventFilter(QObject *watched, QEvent *event)
@@ -679,10 +693,13 @@ bool ContentView::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_searchField) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             m_searchFieldFocused = event->type() == QEvent::FocusIn;
-            updateSearchOptions();
         } else if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-            if (m_searchFieldFocused || !m_searchField->text().isEmpty())
+            if (m_searchOptionsRequested)
                 updateSearchOptions();
+        } else if (event->type() == QEvent::KeyPress && m_searchOptionsRequested
+                   && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            m_searchOptionsAction->setChecked(false);
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -1024,9 +1041,9 @@ void ContentView::fillItemMenu(QMenu &menu, const Items &targets)
             });
             break;
         case Kind::saveMarkdownVersion:
-            action = menu.addAction(icon("markdown"), tr("&Save Markdown Version"), this, [applies] {
-                Log::info(QStringLiteral("Markdown versions are not available in this version (%1 items)").arg(applies.size()));
-            });
+            // The Item menu's own action, progress sheet included.
+            action = menu.addAction(icon("markdown"), tr("&Save Markdown Version"), this,
+                                    [this, applies] { m_itemList->saveMarkdownVersions(applies); });
             break;
         case Kind::convertToMarkdownOnly:
             action = menu.addAction(icon("markdown"), tr("Con&vert to Markdown Only"), this, [this, applies] {

@@ -94,6 +94,8 @@ public:
     QString searchText() const;
     QString searchPrompt() const;
     SearchOptionsPanel *searchOptions() const { return m_searchOptions; }
+    // The search field's button that drops the options down and folds them away.
+    QAction *searchOptionsAction() const { return m_searchOptionsAction; }
     std::optional<SearchFieldMetrics> searchFieldMetrics() const { return m_searchFieldMetrics; }
     void updateSearchFieldMetrics(const std::optional<SearchFieldMetrics> &metrics);
 
@@ -225,6 +227,8 @@ private:
     ColumnVisibility m_columnVisibility = ColumnVisibility::all;
     ColumnVisibility m_listColumnVisibility = ColumnVisibility::automatic;
     bool m_searchFieldFocused = false;
+    bool m_searchOptionsRequested = false;
+    QAction *m_searchOptionsAction = nullptr;
     std::optional<SearchFieldMetrics> m_searchFieldMetrics;
     std::optional<QString> m_currentCrawlFolderPath;
     bool m_showCrawlGraph = false;

@@ -7,6 +7,7 @@
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/UndoRedoCommands.h"
+#include "Pellorin/app/WindowPlacement.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Mnemonics.h"
 #include "platform/core/Settings.h"
@@ -45,6 +46,8 @@ MainWindow::MainWindow(PellorinApp &app, QWidget *parent) : QMainWindow(parent)
 
     buildMenus(app);
     buildToolbar(app);
+    // Where it was left, maximised or not, with the columns as wide as they were.
+    WindowPlacement::attachMainWindow(this, m_contentView->splitter());
 }
 
 void MainWindow::buildMenus(PellorinApp &app)
@@ -52,23 +55,24 @@ void MainWindow::buildMenus(PellorinApp &app)
     QMenuBar *bar = menuBar();
     PellorinCommands &commands = app.commands();
 
-    QMenu *application = bar->addMenu(QStringLiteral("&Pellorin"));
-    application->addAction(tr("&About Pellorin"), &app, &PellorinApp::showAbout);
-    application->addAction(tr("Check for &Updates…"), &app, &PellorinApp::checkForUpdates);
-    application->addSeparator();
-    QAction *settings = application->addAction(tr("&Settings…"), &app, [&app] { app.openWindow(QStringLiteral("settings")); });
-    settings->setShortcut(QKeySequence::Preferences);
-    application->addSeparator();
-    QAction *quit = application->addAction(tr("&Quit Pellorin"), qApp, &QCoreApplication::quit);
-    quit->setShortcut(QKeySequence::Quit);
-
+    // The desktop's places: Quit at the end of File, Settings in Edit, About in Help.
     QMenu *file = bar->addMenu(tr("&File"));
     QAction *close = file->addAction(tr("&Close Window"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
     file->addSeparator();
     commands.addExportRows(file->addMenu(tr("&Export")), true);
+    file->addSeparator();
+    QAction *quit = file->addAction(tr("&Quit Pellorin"), qApp, &QCoreApplication::quit);
+    quit->setObjectName(QStringLiteral("quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    UndoRedoCommands::addTo(bar->addMenu(tr("&Edit")), app.appState());
+    QMenu *edit = bar->addMenu(tr("&Edit"));
+    UndoRedoCommands::addTo(edit, app.appState());
+    edit->addSeparator();
+    QAction *settings = edit->addAction(tr("&Settings…"), &app, [&app] { app.openWindow(QStringLiteral("settings")); });
+    settings->setObjectName(QStringLiteral("openSettings"));
+    // Bound by hand: many desktops give the standard Preferences key no sequence at all.
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
 
     QMenu *view = bar->addMenu(tr("&View"));
     QAction *showToolbar = m_toolbar->toggleViewAction();
@@ -88,7 +92,11 @@ void MainWindow::buildMenus(PellorinApp &app)
     QAction *minimize = window->addAction(tr("&Minimize"), this, &QWidget::showMinimized);
     minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
 
-    commands.addHelpMenu(bar);
+    QMenu *help = commands.addHelpMenu(bar);
+    help->addAction(tr("Check for &Updates…"), &app, &PellorinApp::checkForUpdates);
+    help->addSeparator();
+    QAction *about = help->addAction(tr("&About Pellorin"), &app, &PellorinApp::showAbout);
+    about->setObjectName(QStringLiteral("about"));
 }
 
 void MainWindow::buildToolbar(PellorinApp &)

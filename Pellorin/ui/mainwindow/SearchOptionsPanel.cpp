@@ -74,13 +74,11 @@ QRect SearchOptionsPanel::frameFor(const std::optional<SearchFieldMetrics> &metr
     return QRect(right - width, topOffset, width, height);
 }
 
-void SearchOptionsPanel::present(bool showsScopeToggle, bool searchFieldFocused, bool hasSearchText,
-                                const std::optional<SearchFieldMetrics> &metrics)
+void SearchOptionsPanel::present(bool showsScopeToggle, bool requested, const std::optional<SearchFieldMetrics> &metrics)
 {
     m_metrics = metrics;
     m_scope->setVisible(showsScopeToggle);
-    const bool shown = searchFieldFocused || hasSearchText;
-    if (!shown) {
+    if (!requested) {
         hide();
         return;
     }

@@ -16,9 +16,10 @@ struct SearchFieldMetrics {
     bool operator==(const SearchFieldMetrics &) const = default;
 };
 
-// The two search switches, dropped down under the search field while the
-// user searches: the whole library instead of the current view (offered only
-// when the view is narrower), and the saved page text.
+// The two search switches, dropped down under the search field when the user
+// asks for them with the field's options button: the whole library instead of
+// the current view (offered only when the view is narrower), and the saved
+// page text. Never shown by focus or typing alone, so it covers nothing unasked.
 class SearchOptionsPanel : public QFrame
 {
     Q_OBJECT
@@ -29,8 +30,7 @@ public:
     explicit SearchOptionsPanel(QWidget *parent = nullptr);
 
     // The state the window hands over; the panel shows and places itself from it.
-    void present(bool showsScopeToggle, bool searchFieldFocused, bool hasSearchText,
-                const std::optional<SearchFieldMetrics> &metrics);
+    void present(bool showsScopeToggle, bool requested, const std::optional<SearchFieldMetrics> &metrics);
     bool showsScopeToggle() const;
     // The panel's frame inside its parent of `parentWidth`, for the given height.
     static QRect frameFor(const std::optional<SearchFieldMetrics> &metrics, int parentWidth, int height);

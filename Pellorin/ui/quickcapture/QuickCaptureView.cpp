@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,7 +50,7 @@ constexpr SettingKey<int> waitTimeKey{"dynamicContentWaitTime", 0};
 } // namespace
 
 QuickCaptureView::QuickCaptureView(AppState &appState, CapturePipeline &pipeline, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_appState(appState), m_pipeline(pipeline),
+    : QWidget(parent, Qt::Window), m_appState(appState), m_pipeline(pipeline),
       m_alertSound(&QApplication::beep)
 {
     setObjectName(QStringLiteral("quickcapture"));
@@ -258,16 +257,6 @@ bool QuickCaptureView::event(QEvent *event)
         setFixedHeight(height);
     }
     return QWidget::event(event);
-}
-
-void QuickCaptureView::mousePressEvent(QMouseEvent *event)
-{
-    // The window has no title bar: its background moves it.
-    if (event->button() == Qt::LeftButton && windowHandle()) {
-        windowHandle()->startSystemMove();
-        return;
-    }
-    QWidget::mousePressEvent(event);
 }
 
 void QuickCaptureView::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/sidebar/SidebarSheetFrame.h"
+#include "Pellorin/ui/folders/FirstFieldFocus.h"
 
 #include "Pellorin/ui/folders/SheetFonts.h"
 #include "Pellorin/ui/sidebar/SidebarIcons.h"
@@ -17,6 +18,7 @@
 SidebarSheetFrame SidebarSheetFrame::build(QDialog &sheet, const QString &title, const QString &actionTitle)
 {
     SidebarSheetFrame frame;
+    FirstFieldFocus::install(&sheet);
     auto *outer = new QVBoxLayout(&sheet);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);

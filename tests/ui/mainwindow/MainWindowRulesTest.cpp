@@ -310,17 +310,17 @@ TEST(SearchOptionsPanel, LinesUpUnderTheFieldAndIsNeverNarrowerThanItsMinimum)
     SearchOptionsPanel panel(&parent);
     parent.show();
     struct Row {
-        bool scoped, focused, text;
+        bool scoped, requested;
         bool shown, scopeToggle;
     };
     const Row rows[] = {
-        {false, true, false, true, false},
-        {true, true, false, true, true},
-        {true, false, true, true, true},
-        {true, false, false, false, true},
+        {false, true, true, false},
+        {true, true, true, true},
+        {true, false, false, true},
+        {false, false, false, false},
     };
     for (const Row &row : rows) {
-        panel.present(row.scoped, row.focused, row.text, std::nullopt);
+        panel.present(row.scoped, row.requested, std::nullopt);
         EXPECT_EQ(panel.isVisible(), row.shown);
         EXPECT_EQ(panel.showsScopeToggle(), row.scopeToggle);
     }

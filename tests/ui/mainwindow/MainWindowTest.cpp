@@ -44,6 +44,7 @@
 #include <QDir>
 #include <QFile>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMenu>
@@ -300,29 +301,49 @@ TEST_F(MainWindowTest, ShowsThreeColumnsWithRowsAndTheScopeInTheSearchPrompt)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Second"));
     EXPECT_TRUE(view->deleteAction()->isEnabled());
 
-    // Typing goes to the list; the options drop down while there is text.
+    // Typing goes to the list; neither typing nor focus drops the options over the columns.
     view->searchField()->setText(QStringLiteral("First"));
     EXPECT_EQ(list().searchText(), QStringLiteral("First"));
-    EXPECT_TRUE(view->searchOptions()->isVisible());
-    EXPECT_FALSE(view->searchOptions()->showsScopeToggle());
-    EXPECT_GE(view->searchOptions()->width(), 220);
-    view->searchField()->clear();
     EXPECT_FALSE(view->searchOptions()->isVisible());
-
-    // Focus alone shows the options, lined up under the field's right edge; a narrower view offers the scope switch.
+    view->searchField()->clear();
     window->activateWindow();
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+    view->searchField()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return view->searchField()->hasFocus(); }));
+    EXPECT_FALSE(view->searchOptions()->isVisible());
+
+    // The field's options button drops them down, lined up under the field's right edge;
+    // a narrower view offers the scope switch.
     view->setSelectedFilter(SidebarFilter::unread);
     EXPECT_EQ(view->searchField()->placeholderText(), QStringLiteral("Search Unread"));
-    view->searchField()->setFocus();
-    ASSERT_TRUE(waitUntil([&] { return view->searchOptions()->isVisible(); }));
+    view->searchOptionsAction()->trigger();
+    ASSERT_TRUE(view->searchOptions()->isVisible());
     EXPECT_TRUE(view->searchOptions()->showsScopeToggle());
+    EXPECT_GE(view->searchOptions()->width(), 220);
     const QWidget *panel = view->searchOptions();
     const int panelRight = panel->mapTo(window, QPoint(panel->width(), 0)).x();
     const int fieldRight = view->searchField()->mapTo(window, QPoint(view->searchField()->width(), 0)).x();
     EXPECT_EQ(panelRight, fieldRight);
+    // Escape in the field folds them; so does work elsewhere.
+    QTest::keyClick(view->searchField(), Qt::Key_Escape);
+    EXPECT_FALSE(view->searchOptions()->isVisible());
+    view->searchOptionsAction()->trigger();
+    ASSERT_TRUE(view->searchOptions()->isVisible());
     view->itemList()->listView()->setFocus();
     ASSERT_TRUE(waitUntil([&] { return !view->searchOptions()->isVisible(); }));
+    view->setSelectedFilter(SidebarFilter::allItems);
+
+    // A search that finds nothing says so with the words searched, and where else to look.
+    QLabel *empty = view->itemList()->emptySearchNotice();
+    EXPECT_FALSE(empty->isVisible());
+    view->searchField()->setText(QStringLiteral("Nowhere to be found"));
+    ASSERT_TRUE(waitUntil([&] { return empty->isVisible(); }));
+    EXPECT_EQ(empty->text(), QStringLiteral("No results for “Nowhere to be found”.\nTo look inside the saved pages too, "
+                                            "turn on “Search page content” in the search options."));
+    view->searchField()->setText(QStringLiteral("Sec"));
+    ASSERT_TRUE(waitUntil([&] { return !list().model()->displayedRows().isEmpty(); }));
+    EXPECT_FALSE(empty->isVisible());
+    view->searchField()->clear();
     // "/" in the list takes the focus to the search field and types nothing.
     QTest::keyClick(view->itemList()->listView(), Qt::Key_Slash);
     EXPECT_TRUE(view->searchField()->hasFocus());
@@ -505,7 +526,7 @@ TEST_F(MainWindowTest, EveryMenuRowMarksOneKeyOfItsOwn)
     QStringList titles;
     for (QAction *menu : window->menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&Pellorin", "&File", "&Edit", "&View", "&Item", "&Capture", "C&ollection", "&Window",
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Item", "&Capture", "C&ollection", "&Window",
                                    "&Help"}));
 
     // The item list's menus: one item, a page of a crawl, several items, a shown crawl.
@@ -582,6 +603,18 @@ TEST_F(MainWindowTest, ItemMenuActsOnItsTargets)
                                              QStringLiteral("Save Markdown Version"),
                                              QStringLiteral("Convert to Markdown Only"), QStringLiteral("-"),
                                              QStringLiteral("Delete")}));
+
+    // Save Markdown Version from the context menu is the Item menu's action: the
+    // same items reach the same saving, for the one that has a page and no Markdown.
+    QList<ItemListView::Items> saved;
+    list().setSaveMarkdownVersions([&saved](const ItemListView::Items &items) { saved.append(items); });
+    three.actions().at(2)->trigger();
+    list().setSelectedItems({uuidOf(1), uuidOf(2), uuidOf(3)});
+    NotificationCenter::shared().post(QStringLiteral("SaveMarkdownVersionSelection"));
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved.at(0), ItemListView::Items{c});
+    EXPECT_EQ(saved.at(1), ItemListView::Items{c});
+    list().setSaveMarkdownVersions({});
 
     // Rename: the sheet starts with the title; saving renames the stored item and its meta.json.
     one.actions().first()->trigger();

@@ -167,6 +167,43 @@ TEST_F(MenuCommands, EachItemPostsItsNotification)
     EXPECT_NE(app->window(QStringLiteral("crawler")), nullptr);
 }
 
+// The desktop's places for the program's own commands, and their keys typed into the window.
+TEST_F(MenuCommands, QuitSettingsAndAboutSitWhereTheDesktopPutsThemAndSettingsOpensOnCtrlComma)
+{
+    struct Row {
+        const char *menu;
+        const char *item;
+        QKeySequence key;
+    };
+    const Row rows[] = {
+        {"File", "Quit Pellorin", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"Edit", "Settings…", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+        {"Help", "Check for Updates…", {}},
+        {"Help", "About Pellorin", {}},
+    };
+    for (const Row &row : rows) {
+        QMenu *menu = topMenu(window, QString::fromLatin1(row.menu));
+        ASSERT_NE(menu, nullptr) << row.menu;
+        QAction *action = item(menu, QString::fromUtf8(row.item));
+        ASSERT_NE(action, nullptr) << row.item;
+        EXPECT_EQ(action->shortcut(), row.key) << row.item;
+    }
+    // Quit is the last row of File, About the last of Help.
+    EXPECT_EQ(withoutMnemonics(topMenu(window, QStringLiteral("File"))->actions().constLast()->text()),
+              QStringLiteral("Quit Pellorin"));
+    EXPECT_EQ(withoutMnemonics(topMenu(window, QStringLiteral("Help"))->actions().constLast()->text()),
+              QStringLiteral("About Pellorin"));
+
+    PellorinApp::setSettingsWindowFactory([](AppState &, DebugLogger &) { return new QWidget(nullptr, Qt::Window); });
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+    QWidget *settings = app->window(QStringLiteral("settings"));
+    PellorinApp::setSettingsWindowFactory({});
+    ASSERT_NE(settings, nullptr) << "Ctrl+, opened nothing";
+    EXPECT_TRUE(settings->isVisible());
+}
+
 TEST_F(MenuCommands, BothExportMenusPostTheirKindsAndOnlyTheFileMenuCarriesTheKey)
 {
     PostLog log(menuNotifications);

@@ -434,7 +434,9 @@ TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfTheP
     // The form's window keeps its fitted height.
     ASSERT_TRUE(waitUntil([&] { return window->minimumHeight() == window->maximumHeight(); }));
     EXPECT_EQ(window->height(), window->minimumHeight());
-    EXPECT_FALSE(window->findChild<QSizeGrip *>()->isVisibleTo(window));
+    // The desktop's frame moves and sizes it: no grip or header drag of its own.
+    EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->findChild<QSizeGrip *>(), nullptr);
 
     address->setText(server.url(QStringLiteral("/")).toString());
     window->findChild<QSpinBox *>(QStringLiteral("crawlDepth"))->setValue(1);
@@ -446,7 +448,7 @@ TEST_F(Windows, TheCrawlerWindowShowsTheFormReviewOrProgressWithTheButtonsOfTheP
     EXPECT_TRUE(window->findChild<QPushButton *>(QStringLiteral("crawlStopAndReview"))->isVisibleTo(window));
     EXPECT_FALSE(window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->isVisibleTo(window));
     ASSERT_TRUE(waitUntil([&] { return window->maximumHeight() == QWIDGETSIZE_MAX; }));
-    EXPECT_TRUE(window->findChild<QSizeGrip *>()->isVisibleTo(window));
+    EXPECT_LT(window->minimumHeight(), window->maximumHeight()) << "the frame cannot size it";
 
     // Closing leaves the scan running; the window shows it again.
     window->findChild<QPushButton *>(QStringLiteral("crawlHeaderClose"))->click();

@@ -8,6 +8,7 @@
 #include "Pellorin/ui/folders/NewSubfolderSheet.h"
 #include "Pellorin/ui/sidebar/ArchivFolderRenameSheet.h"
 #include "Pellorin/ui/sidebar/CollectionEditView.h"
+#include "Pellorin/ui/sidebar/LibrarySidebar.h"
 #include "Pellorin/ui/sidebar/SidebarCollectionCreationView.h"
 #include "Pellorin/ui/sidebar/SidebarIcons.h"
 #include "Pellorin/ui/sidebar/SmartCollectionCreationView.h"
@@ -17,7 +18,9 @@
 
 #include <QHash>
 #include <QImage>
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -268,4 +271,59 @@ TEST(LibrarySidebar, OpensItsSheetsOnTheMenuCommands)
     again->createButton()->click();
     EXPECT_TRUE(QFileInfo(library.path(QStringLiteral("Parent/Child"))).isDir());
     EXPECT_TRUE(sidebar.state().expandedFolders().contains(library.path(QStringLiteral("Parent"))));
+}
+
+// A person opens a sheet and types at once: the name goes into its field, the
+// space never presses a button, and Return makes the thing.
+TEST(LibrarySidebar, ANameTypedIntoAFreshSheetLandsInItsFieldAndReturnMakesIt)
+{
+    SidebarTestLibrary library;
+    library.makeFolders({QStringLiteral("Parent")});
+    LibrarySidebar sidebar(library.environment());
+    sidebar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sidebar));
+    const auto collectionNamed = [&](const QString &name) {
+        for (const CollectionNode &node : library.collections.collections()) {
+            if (node.name == name)
+                return true;
+        }
+        return false;
+    };
+    struct Case {
+        const char *sheet;
+        std::function<QDialog *()> open;
+        std::function<bool()> made;
+    };
+    const Case cases[] = {
+        {"New Folder",
+         [&]() -> QDialog * {
+             NotificationCenter::shared().post(QStringLiteral("SidebarNewFolder"));
+             return sidebar.findChild<SidebarCollectionCreationView *>();
+         },
+         [&] { return QFileInfo(library.path(QStringLiteral("Python Docs"))).isDir(); }},
+        {"New Subfolder",
+         [&]() -> QDialog * { return sidebar.presentNewSubfolderSheet(library.folder(QStringLiteral("Parent"))); },
+         [&] { return QFileInfo(library.path(QStringLiteral("Parent/Python Docs"))).isDir(); }},
+        {"New Collection",
+         [&]() -> QDialog * {
+             NotificationCenter::shared().post(QStringLiteral("SidebarNewCollection"));
+             return sidebar.findChild<SmartCollectionCreationView *>();
+         },
+         [&] { return collectionNamed(QStringLiteral("Python Docs")); }},
+    };
+    for (const Case &c : cases) {
+        QPointer<QDialog> sheet = c.open();
+        ASSERT_TRUE(sheet) << c.sheet;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet)) << c.sheet;
+        waitUntil([&] { return QApplication::focusWidget() && sheet->isAncestorOf(QApplication::focusWidget()); });
+        QWidget *typedInto = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QLineEdit *>(typedInto))
+            << c.sheet << ": the keyboard is in " << (typedInto ? typedInto->metaObject()->className() : "nothing");
+        QTest::keyClicks(typedInto, QStringLiteral("Python Docs"));
+        EXPECT_TRUE(sheet && sheet->isVisible()) << c.sheet << ": typing closed it";
+        QTest::keyClick(typedInto, Qt::Key_Return);
+        EXPECT_TRUE(waitUntil(c.made)) << c.sheet;
+        library.clock.advance(1s);
+        EXPECT_TRUE(waitUntil([&] { return !sheet || !sheet->isVisible(); })) << c.sheet;
+    }
 }

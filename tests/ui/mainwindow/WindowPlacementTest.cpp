@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The program's windows under a real window manager: openbox, started here on
+// the X server of xvfb-run. Each window is framed and listed by the desktop,
+// opens centred over the window it came from, stays above the library window
+// when the user clicks there, closes on Escape, and comes back where it was
+// left after a restart; the main window with its size, maximised state and
+// column widths. Clicks and keys go through the X server (xdotool).
+#include "RecordingServices.h"
+#include "TestHelpers.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/PellorinApp.h"
+#include "Pellorin/app/WindowPlacement.h"
+#include "Pellorin/ui/crawler/CrawlerWindowView.h"
+#include "Pellorin/ui/mainwindow/ContentView.h"
+#include "Pellorin/ui/mainwindow/MainWindow.h"
+#include "Pellorin/ui/quickcapture/QuickCaptureView.h"
+#include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
+#include "Pellorin/ui/settings/SettingsWindow.h"
+#include "platform/core/Settings.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<qulonglong> windowIds(const QString &xpropLine)
+{
+    QList<qulonglong> ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(xpropLine.section(QLatin1Char(')'), 1)); it.hasNext();)
+        ids.append(it.next().captured().toULongLong(nullptr, 16));
+    return ids;
+}
+
+// The desktop's windows from bottom to top.
+QList<qulonglong> stacking()
+{
+    return windowIds(run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
+}
+
+// Left, right, top, bottom of the frame the window manager drew, or nothing.
+QList<int> frameExtents(const QWidget *window)
+{
+    const QString line = run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                       QStringLiteral("_NET_FRAME_EXTENTS")});
+    QList<int> extents;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    for (auto it = number.globalMatch(line.section(QLatin1Char('='), 1)); it.hasNext();)
+        extents.append(it.next().captured().toInt());
+    return extents.size() == 4 ? extents : QList<int>();
+}
+
+void click(const QPoint &global)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(global.x()),
+                                    QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void pressKey(const QString &key)
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+bool isActive(const QWidget *window)
+{
+    return QApplication::activeWindow() == window;
+}
+
+// The program's windows, as main() installs them.
+const bool windowsInstalled = (MainWindow::install(), SettingsWindow::install(), CrawlerWindowView::install(),
+                               QuickCaptureView::install(), CompactQuickCaptureWindow::install(), true);
+
+class WindowPlacementTest : public ::testing::Test
+{
+protected:
+    // One window manager for the program: a root property left by a stopped
+    // one would look like a running one to the next test.
+    static void SetUpTestSuite()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")
+            || QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            return;
+        s_windowManager = new QProcess;
+        s_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        s_ready = s_windowManager->waitForStarted(5000) && waitUntil([] {
+            return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QLatin1String("window id"));
+        }, 10000);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (s_windowManager) {
+            s_windowManager->terminate();
+            s_windowManager->waitForFinished(5000);
+            delete s_windowManager;
+            s_windowManager = nullptr;
+        }
+    }
+
+    void SetUp() override
+    {
+        Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+        Settings::shared().setValue(QStringLiteral("hasCompletedOnboarding"), true);
+    }
+
+    void TearDown() override { m_app.reset(); }
+
+    bool ready() const { return s_ready; }
+
+    // A launch of the program with its main window framed and in front.
+    QMainWindow *launch()
+    {
+        m_app = std::make_unique<PellorinApp>(PellorinApp::Options{m_rec.services(), {}, 10s, nullptr});
+        QMainWindow *window = m_app->openMainWindow();
+        const bool framed = waitUntil([&] { return !frameExtents(window).isEmpty() && isActive(window); }, 10000);
+        EXPECT_TRUE(framed) << "the main window never became a framed, active window";
+        waitUntil([&] { return m_app->appState().isInitialized(); }, 10000);
+        return window;
+    }
+
+    void quit() { m_app.reset(); }
+
+    PellorinApp &app() { return *m_app; }
+
+private:
+    Recording m_rec;
+    std::unique_ptr<PellorinApp> m_app;
+    static inline QProcess *s_windowManager = nullptr;
+    static inline bool s_ready = false;
+};
+
+#define NEEDS_DESKTOP()                                                                                             \
+    SKIP_OR_FAIL_UNLESS(ready(), "needs xvfb-run with PELLORIN_TEST_QPA_PLATFORM=xcb, openbox, xprop and xdotool")
+
+TEST_F(WindowPlacementTest, EachWindowIsFramedCentredOverItsOpenerAboveTheLibraryAndClosesOnEscape)
+{
+    NEEDS_DESKTOP();
+    QMainWindow *main = launch();
+    main->setGeometry(120, 90, 1180, 820);
+    ASSERT_TRUE(waitUntil([&] { return main->geometry() == QRect(120, 90, 1180, 820); }, 5000));
+
+    for (const char *name : {"quickcapture", "settings", "compactquickcapture", "crawler"}) {
+        SCOPED_TRACE(name);
+        const QString id = QString::fromLatin1(name);
+        main->activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return isActive(main); }, 5000));
+        app().openWindow(id);
+        QWidget *window = app().window(id);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return isActive(window) && !frameExtents(window).isEmpty(); }, 10000));
+
+        // A title bar from the window manager, and a place in its list of windows.
+        const QList<int> extents = frameExtents(window);
+        EXPECT_GT(extents.value(2), 10) << "no title bar";
+        EXPECT_TRUE(stacking().contains(window->winId()));
+        EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+        // The desktop knows it belongs to the library window, and keeps it above.
+        EXPECT_EQ(windowIds(run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                          QStringLiteral("WM_TRANSIENT_FOR")})),
+                  QList<qulonglong>{main->winId()});
+
+        // Centred over the main window it was opened from.
+        const QPoint offset = window->frameGeometry().center() - main->frameGeometry().center();
+        EXPECT_LE(std::abs(offset.x()), 12) << offset.x();
+        EXPECT_LE(std::abs(offset.y()), 60) << offset.y();
+
+        // A click into the library window brings it forward, yet leaves this one above it.
+        QPoint inside;
+        const QRect mainFrame = main->frameGeometry();
+        for (const QPoint candidate : {mainFrame.bottomRight() - QPoint(30, 30), mainFrame.bottomLeft() + QPoint(30, -30),
+                                       mainFrame.topRight() + QPoint(-30, 120)}) {
+            if (!window->frameGeometry().contains(candidate)) {
+                inside = candidate;
+                break;
+            }
+        }
+        ASSERT_FALSE(inside.isNull());
+        click(inside);
+        ASSERT_TRUE(waitUntil([&] { return isActive(main); }, 5000))
+            << "the click at " << inside.x() << "," << inside.y() << " did not reach the main window; window at "
+            << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+            << window->frameGeometry().width() << "x" << window->frameGeometry().height() << "; active: "
+            << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
+        const QList<qulonglong> order = stacking();
+        EXPECT_GT(order.indexOf(window->winId()), order.indexOf(main->winId())) << "buried by the main window";
+        EXPECT_TRUE(window->isVisible());
+
+        // Escape, typed into the window, closes it.
+        window->activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return isActive(window); }, 5000));
+        pressKey(QStringLiteral("Escape"));
+        EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << "Escape left it open";
+    }
+}
+
+TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
+{
+    NEEDS_DESKTOP();
+    QMainWindow *main = launch();
+    main->setGeometry(60, 50, 1100, 760);
+    ASSERT_TRUE(waitUntil([&] { return main->geometry() == QRect(60, 50, 1100, 760); }, 5000));
+    QSplitter *columns = static_cast<MainWindow *>(main)->contentView()->splitter();
+    const QList<int> widths{260, 340, 1100 - 260 - 340 - 2 * columns->handleWidth()};
+    columns->setSizes(widths);
+    // The user's drag of a divider is what the window hears of.
+    emit columns->splitterMoved(260, 1);
+    const QList<int> leftWidths = columns->sizes().mid(0, 2);
+
+    app().openWindow(QStringLiteral("quickcapture"));
+    QWidget *capture = app().window(QStringLiteral("quickcapture"));
+    ASSERT_TRUE(waitUntil([&] { return isActive(capture); }, 10000));
+    capture->move(400, 260);
+    ASSERT_TRUE(waitUntil([&] { return capture->pos() == QPoint(400, 260); }, 5000));
+    const QRect left = capture->geometry();
+    pressKey(QStringLiteral("ctrl+w"));
+    ASSERT_TRUE(waitUntil([&] { return !capture->isVisible(); }, 5000)) << "Ctrl+W left it open";
+    quit();
+
+    main = launch();
+    EXPECT_EQ(main->geometry(), QRect(60, 50, 1100, 760));
+    columns = static_cast<MainWindow *>(main)->contentView()->splitter();
+    EXPECT_EQ(columns->sizes().mid(0, 2), leftWidths);
+    app().openWindow(QStringLiteral("quickcapture"));
+    capture = app().window(QStringLiteral("quickcapture"));
+    ASSERT_TRUE(waitUntil([&] { return isActive(capture); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return capture->geometry() == left; }, 5000)) << capture->geometry().x() << ","
+                                                                             << capture->geometry().y();
+
+    // Maximised, it opens maximised, and unmaximised where it was before.
+    main->showMaximized();
+    ASSERT_TRUE(waitUntil([&] { return main->isMaximized(); }, 5000));
+    quit();
+    main = launch();
+    EXPECT_TRUE(waitUntil([&] { return main->isMaximized(); }, 5000));
+    main->showNormal();
+    EXPECT_TRUE(waitUntil([&] { return main->geometry() == QRect(60, 50, 1100, 760); }, 5000)) << main->geometry().x();
+}
+
+TEST(WindowPlacementRules, AFirstPlaceIsCentredOverTheOpenerAndNeverOffTheScreen)
+{
+    const QRect screen(0, 0, 1600, 1000);
+    struct Case {
+        QSize size;
+        QRect over;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {{400, 300}, {100, 100, 1000, 700}, {400, 300, 400, 300}},
+        // An opener near the screen's edge: the window slides back inside.
+        {{480, 600}, {1300, 700, 300, 200}, {1120, 400, 480, 600}},
+        {{480, 600}, {-200, -100, 300, 200}, {0, 0, 480, 600}},
+        // Larger than the screen: its top left stays on it.
+        {{1800, 1200}, {100, 100, 400, 300}, {0, 0, 1800, 1200}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WindowPlacement::centredRect(c.size, c.over, screen), c.expected) << c.over.x() << "," << c.over.y();
+}
+
+} // namespace
