@@ -3122,7 +3122,7 @@
     </message>
     <message>
         <source>Check for &amp;Updates…</source>
-        <translation>&amp;Güncellemeleri Denetle…</translation>
+        <translation>Güncellemeleri De&amp;netle…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
