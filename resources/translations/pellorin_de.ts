@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>&amp;About Pellorin</source>
-        <translation>Übe&amp;r Pellorin</translation>
+        <translation>Über &amp;Pellorin</translation>
     </message>
     <message>
         <source>Check for &amp;Updates…</source>

@@ -3253,7 +3253,7 @@
     </message>
     <message>
         <source>&amp;About Pellorin</source>
-        <translation>&amp;О программе Pellorin</translation>
+        <translation>О про&amp;грамме Pellorin</translation>
     </message>
     <message>
         <source>Check for &amp;Updates…</source>

@@ -3197,7 +3197,7 @@
     </message>
     <message>
         <source>Check for &amp;Updates…</source>
-        <translation>&amp;Güncellemeleri Denetle…</translation>
+        <translation>Güncellemeleri De&amp;netle…</translation>
     </message>
     <message>
         <source>&amp;Settings…</source>
