@@ -64,11 +64,12 @@ double childSeconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Peak resident memory in MB of this process, or of the largest ended child.
-double peakMegabytes(int who)
+// Peak resident memory in MB of this process. (A child's figure would be
+// this process's own: the child is a copy of it until it runs wget.)
+double peakMegabytes()
 {
     rusage usage {};
-    getrusage(who, &usage);
+    getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
 }
 
@@ -288,7 +289,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         const double downloadSeconds = double(clock.nsecsElapsed()) / 1e9;
         const double downloadCPU = processSeconds() - cpu;
         const double ourDisk = diskMegabytes(writer.crawlFolderURL().value_or(QString()));
-        const double ourPeak = peakMegabytes(RUSAGE_SELF);
+        const double ourPeak = peakMegabytes();
         const QSet<QString> ourAssets = requestedAssets(server, site);
         QSet<QString> ourPages;
         for (const CrawlPageRecord &record : writer.manifest().pages)
@@ -308,7 +309,6 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         const double wgetCPU = processSeconds() + childSeconds() - cpu;
         const QString wgetRoot = mirror.filePath(u"site"_qs);
         const double wgetDisk = diskMegabytes(wgetRoot);
-        const double wgetPeak = peakMegabytes(RUSAGE_CHILDREN);
         QSet<QString> wgetPages;
         QSet<QString> wgetAssets;
         QDirIterator files(wgetRoot, QDir::Files, QDirIterator::Subdirectories);
@@ -341,9 +341,9 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         const double ourWall = scanSeconds + downloadSeconds;
         std::fprintf(stderr,
             "ratios to wget: wall %.2fx (%.1f s / %.1f s), CPU %.2fx (%.1f s / %.1f s), disk %.2fx (%.1f MB / "
-            "%.1f MB); peak memory %.0f MB (wget %.0f MB)\n",
+            "%.1f MB); peak memory %.0f MB\n",
             ourWall / wgetSeconds, ourWall, wgetSeconds, (scanCPU + downloadCPU) / wgetCPU, scanCPU + downloadCPU,
-            wgetCPU, ourDisk / wgetDisk, ourDisk, wgetDisk, ourPeak, wgetPeak);
+            wgetCPU, ourDisk / wgetDisk, ourDisk, wgetDisk, ourPeak);
         state.counters["wall_ratio"] = ourWall / wgetSeconds;
         state.counters["cpu_ratio"] = (scanCPU + downloadCPU) / wgetCPU;
         state.counters["disk_ratio"] = ourDisk / wgetDisk;
