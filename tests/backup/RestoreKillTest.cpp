@@ -320,8 +320,9 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
         }, 120000)) << program.output().constData();
         program.terminate();
         EXPECT_FALSE(program.output().contains("❌ ")) << program.output().constData();
-        if (interrupted)
+        if (interrupted) {
             EXPECT_TRUE(program.output().contains("Restore: an interrupted")) << program.output().constData();
+        }
 
         const auto check = [&](const char *when) {
             SCOPED_TRACE(when);
@@ -348,8 +349,9 @@ TEST(RestoreKilled, TheNextLaunchEndsWithTheLibraryBeforeOrAfterNeverNeither)
             return holding;
         };
         const Holding launched = check("after the launch");
-        if (interrupted)
+        if (interrupted) {
             EXPECT_TRUE(launched.hidden.isEmpty()) << launched.hidden.join(u' ').toStdString();
+        }
 
         // Eight days on, the trash purge and the sweep of leftovers change
         // nothing the user has, and leave nothing hidden.
