@@ -459,9 +459,9 @@ TEST_F(Mirror, TheProgramsMirrorRunsAPassAndRestoresThroughTheManagersCalls)
     open(libraryB());
     maintainer.reset();
     mirror = ProgramSync::mirror(environment());
-    EXPECT_EQ(offMain([&] { return mirror->restore({}); }), QStringLiteral("Restored 20 item(s); 0 already current."));
+    EXPECT_EQ(offMain([&] { return mirror->restore({}); }), QStringLiteral("Restored 20 items; 0 already current."));
     EXPECT_TRUE(item(1) != nullptr);
-    EXPECT_EQ(offMain([&] { return mirror->restore({}); }), QStringLiteral("Restored 0 item(s); 20 already current."));
+    EXPECT_EQ(offMain([&] { return mirror->restore({}); }), QStringLiteral("Restored 0 items; 20 already current."));
     mirror.reset();
 }
 

@@ -231,8 +231,18 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     app().openWindow(QStringLiteral("quickcapture"));
     QWidget *capture = app().window(QStringLiteral("quickcapture"));
     ASSERT_TRUE(waitUntil([&] { return isActive(capture); }, 10000));
-    capture->move(400, 260);
-    ASSERT_TRUE(waitUntil([&] { return capture->pos() == QPoint(400, 260); }, 5000));
+    // A move asked for while the window manager is still settling the new
+    // window can be answered with the place it chose; the user would drag again.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (capture->pos() == QPoint(400, 260))
+                return true;
+            capture->move(400, 260);
+            return false;
+        },
+        5000))
+        << "the window stays at " << capture->pos().x() << "," << capture->pos().y() << " " << capture->width() << "x"
+        << capture->height();
     const QRect left = capture->geometry();
     pressKey(QStringLiteral("ctrl+w"));
     ASSERT_TRUE(waitUntil([&] { return !capture->isVisible(); }, 5000)) << "Ctrl+W left it open";

@@ -268,7 +268,7 @@ TEST_F(QuickCaptureViewTest, AddressFieldRulesAndTheRowsThatDependOnIt)
     QApplication::clipboard()->setText(QStringLiteral("example.com/") + QString(2488, QLatin1Char('b')));
     form().pasteButton()->click();
     EXPECT_EQ(field->text().size(), 2000);
-    EXPECT_EQ(form().lengthNote()->text(), QStringLiteral("URL length: 2000/2000 characters"));
+    EXPECT_EQ(form().lengthNote()->text(), QStringLiteral("URL length: 2,000/2,000 characters"));
     EXPECT_TRUE(view->captureButton()->isEnabled());
     // An empty clipboard empties the field.
     field->setText(QStringLiteral("example.com"));

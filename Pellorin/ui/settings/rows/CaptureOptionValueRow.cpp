@@ -12,6 +12,8 @@ CaptureOptionValueRow::CaptureOptionValueRow(const QString &icon, const QColor &
     m_value = new QLabel(value, this);
     m_value->setObjectName(QStringLiteral("rowValue"));
     m_value->setTextFormat(Qt::PlainText);
+    // A figure cut short reads as another figure: the title beside it gives way instead.
+    m_value->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     m_value->setFont(RowFonts::monospacedDigits(RowFonts::subheadline(this)));
     QPalette palette = m_value->palette();
     palette.setColor(QPalette::WindowText, RowFonts::secondary(this));
