@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -364,6 +365,10 @@ QString listed(const QList<VisibleText> &texts)
 
 QList<VisibleText> clippedTexts(QWidget *window)
 {
+    // A text set a moment ago (a size worked out in the background) is laid
+    // out by a posted request: measure what the window will show, not the
+    // frame between.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QList<VisibleText> clipped;
     const auto note = [&](const QWidget *widget, const QString &text, const QString &how) {
         clipped.append({plain(text), nameOf(widget) + QStringLiteral(" ") + how});
