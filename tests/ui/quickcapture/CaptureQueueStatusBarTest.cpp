@@ -256,18 +256,18 @@ TEST_F(CaptureQueueStatusBarTest, TwentyLinksAtOnceKeepTheLimitAndEveryRefusedAd
     ASSERT_TRUE(waitUntil([&] {
         return std::none_of(pipeline->queueEntries().begin(), pipeline->queueEntries().end(),
                             [](const CaptureQueueEntry &e) { return e.state.isPending(); });
-    }, 10000));
+    }));
     const QString path = refused.first().path();
     bar->refusedRows().first()->button(QStringLiteral("Retry"))->click();
-    ASSERT_TRUE(waitUntil([&] { return bar->refusedRows().size() == refused.size() - 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return bar->refusedRows().size() == refused.size() - 1; }));
     ASSERT_TRUE(waitUntil([&] {
         return std::any_of(pipeline->recentCaptures().begin(), pipeline->recentCaptures().end(),
                            [&](const CompletedCapture &c) { return c.item && c.item->url() == refused.first().toString(); });
-    }, 10000));
+    }));
     EXPECT_EQ(callsFor(path), 1);
     // Let go of one: it leaves the list and the queue is untouched.
     const qsizetype before = pipeline->queueEntries().size();
     bar->refusedRows().first()->removeButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return bar->refusedRows().size() == refused.size() - 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return bar->refusedRows().size() == refused.size() - 2; }));
     EXPECT_EQ(pipeline->queueEntries().size(), before);
 }
