@@ -461,6 +461,8 @@ QCoro::Task<Expected<bool, BackupError>> LibraryBackupService::replaceLibrary(QS
     if (auto written = journal.write(libraryRoot); !written)
         Log::warning(QStringLiteral("Restore: ") + written.error());
     PausePoint::reach("restore-replace-swapped");
+    // From here on the old library's folders are gone from its place.
+    LibrarySwapGate::shared().noteReplaced();
 
     co_await control.clearStore();
     PausePoint::reach("restore-replace-store-cleared");
