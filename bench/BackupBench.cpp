@@ -7,6 +7,7 @@
 #include "ScratchHome.h"
 #include "BenchWait.h"
 #include "GeneratedItem.h"
+#include "OpenedLibrary.h"
 
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/ObjectStoreService.h"
@@ -72,24 +73,10 @@ std::unique_ptr<LibraryBackupService> makeService()
     return service;
 }
 
-std::unique_ptr<AppState> openLibrary(const QString &folder)
-{
-    QThreadPool::globalInstance()->waitForDone();
-    QDir().mkpath(folder);
-    if (!ObjectStoreService::library()->createModelContainer(folder))
-        std::abort();
-    Settings::shared().setValue(QStringLiteral("libraryBookmarkData"), folder);
-    LibraryManager::shared().restoreLibraryAccess();
-    auto state = std::make_unique<AppState>(std::make_unique<AppStateCore>(LifecycleServices::standard()));
-    QCoro::waitFor(state->appStateCore().lifecycleManager().initialize());
-    QThreadPool::globalInstance()->waitForDone();
-    return state;
-}
-
 QString exportedBackup()
 {
     static const QString zip = [] {
-        auto state = openLibrary(library().root.path());
+        auto state = openBenchLibrary(library().root.path());
         auto service = makeService();
         auto exported = benchWait(service->exportBackup({}));
         if (!exported)
@@ -103,7 +90,7 @@ QString exportedBackup()
 
 void BM_ExportBackup(benchmark::State &state)
 {
-    auto app = openLibrary(library().root.path());
+    auto app = openBenchLibrary(library().root.path());
     auto service = makeService();
     for (auto _ : state) {
         auto exported = benchWait(service->exportBackup({}));
@@ -137,7 +124,7 @@ void restoreInto(benchmark::State &state, BackupImportMode mode)
     for (auto _ : state) {
         state.PauseTiming();
         const QString folder = scratch().filePath(QStringLiteral("%1-%2").arg(int(mode)).arg(run++));
-        auto app = openLibrary(folder);
+        auto app = openBenchLibrary(folder);
         auto service = makeService();
         state.ResumeTiming();
         auto counts = benchWait(service->importBackup(zip, mode, *app, app->appStateCore().lifecycleManager().modelContainer(), {}));

@@ -7,6 +7,7 @@
 #include "ScratchHome.h"
 #include "BenchWait.h"
 #include "GeneratedItem.h"
+#include "OpenedLibrary.h"
 
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/ObjectStoreService.h"
@@ -48,20 +49,6 @@ QTemporaryDir &scratch()
     return folder;
 }
 
-std::unique_ptr<AppState> openLibrary(const QString &folder)
-{
-    QThreadPool::globalInstance()->waitForDone();
-    QDir().mkpath(folder);
-    if (!ObjectStoreService::library()->createModelContainer(folder))
-        std::abort();
-    Settings::shared().setValue(QStringLiteral("libraryBookmarkData"), folder);
-    LibraryManager::shared().restoreLibraryAccess();
-    auto state = std::make_unique<AppState>(std::make_unique<AppStateCore>(LifecycleServices::standard()));
-    QCoro::waitFor(state->appStateCore().lifecycleManager().initialize());
-    QThreadPool::globalInstance()->waitForDone();
-    return state;
-}
-
 std::unique_ptr<MirrorMaintainer> makeMaintainer(AppState &app, const QString &library, const QString &sync)
 {
     QDir().mkpath(sync);
@@ -83,7 +70,7 @@ GeneratedLibrary &library2000()
 
 void BM_MirrorFirstPass(benchmark::State &state)
 {
-    auto app = openLibrary(library2000().root.path());
+    auto app = openBenchLibrary(library2000().root.path());
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -100,7 +87,7 @@ BENCHMARK(BM_MirrorFirstPass)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_MirrorUnchangedForcedPass(benchmark::State &state)
 {
-    auto app = openLibrary(library2000().root.path());
+    auto app = openBenchLibrary(library2000().root.path());
     const QString sync = scratch().filePath(QStringLiteral("unchanged"));
     auto maintainer = makeMaintainer(*app, library2000().root.path(), sync);
     maintainer->runUpdate(true, std::nullopt, {});
@@ -113,14 +100,14 @@ void BM_MirrorRestoreIntoFreshLibrary(benchmark::State &state)
 {
     const QString sync = scratch().filePath(QStringLiteral("restore-source"));
     {
-        auto app = openLibrary(library2000().root.path());
+        auto app = openBenchLibrary(library2000().root.path());
         makeMaintainer(*app, library2000().root.path(), sync)->runUpdate(true, std::nullopt, {});
     }
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString folder = scratch().filePath(QStringLiteral("restored-%1").arg(run++));
-        auto app = openLibrary(folder);
+        auto app = openBenchLibrary(folder);
         auto maintainer = makeMaintainer(*app, folder, sync);
         state.ResumeTiming();
         const auto counts = maintainer->runRestore({});
@@ -134,7 +121,7 @@ BENCHMARK(BM_MirrorRestoreIntoFreshLibrary)->Unit(benchmark::kMillisecond)->Iter
 void BM_MirrorSnapshotOf20000Items(benchmark::State &state)
 {
     static GeneratedLibrary large(20'000, 0);
-    auto app = openLibrary(large.root.path());
+    auto app = openBenchLibrary(large.root.path());
     auto maintainer = makeMaintainer(*app, large.root.path(), scratch().filePath(QStringLiteral("snapshot")));
     for (auto _ : state) {
         auto snapshot = maintainer->librarySnapshot();

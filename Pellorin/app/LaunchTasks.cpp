@@ -9,6 +9,8 @@
 #include "platform/core/Settings.h"
 #include "platform/core/SingleShotTimer.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -50,6 +52,33 @@ bool askToQuitThisInstance()
     alert.setDefaultButton(quit);
     alert.exec();
     return alert.clickedButton() == quit;
+}
+
+MissingLibraryAnswer askAboutMissingLibrary(const QString &missingFolder, const std::function<QString()> &chooseFolder)
+{
+    using Choice = LibraryManager::MissingLibraryChoice;
+    QMessageBox alert;
+    alert.setIcon(QMessageBox::Warning);
+    alert.setWindowTitle(QObject::tr("Library Not Found"));
+    alert.setText(QObject::tr("The library folder “%1” cannot be found.").arg(QDir::toNativeSeparators(missingFolder)));
+    alert.setInformativeText(QObject::tr("If it is on a drive or network share, connect it and choose Retry. "
+                                         "Use Default opens the default library for this launch only; "
+                                         "you will be asked again next time."));
+    QPushButton *retry = alert.addButton(QObject::tr("Retry"), QMessageBox::AcceptRole);
+    QPushButton *choose = alert.addButton(QObject::tr("Choose…"), QMessageBox::ActionRole);
+    alert.addButton(QObject::tr("Use Default"), QMessageBox::RejectRole);
+    alert.setDefaultButton(retry);
+    alert.exec();
+    if (alert.clickedButton() == retry)
+        return {Choice::retry, {}};
+    if (alert.clickedButton() == choose)
+        return {Choice::choose, chooseFolder ? chooseFolder() : QString()};
+    return {Choice::useDefault, {}};
+}
+
+QString chooseLibraryFolder()
+{
+    return QFileDialog::getExistingDirectory(nullptr, QObject::tr("Choose Library Location"), QDir::homePath());
 }
 
 QCoro::Task<> initializationTask(AppState &appState, std::chrono::milliseconds timeout)

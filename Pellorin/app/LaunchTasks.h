@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/library/disk/LibraryManager.h"
+
 #include <QCoro/QCoroTask>
 
 #include <chrono>
@@ -30,6 +32,13 @@ bool checkSingleInstance(bool anotherInstanceRunning, const std::function<bool()
 
 // The single-instance warning as a modal alert.
 bool askToQuitThisInstance();
+
+// The question about a chosen library folder that is missing at launch, as a
+// modal alert: Retry, Choose… (which shows `chooseFolder`) or Use Default.
+using MissingLibraryAnswer = LibraryManager::MissingLibraryAnswer;
+MissingLibraryAnswer askAboutMissingLibrary(const QString &missingFolder, const std::function<QString()> &chooseFolder);
+// The folder picker that Choose… shows; empty when cancelled.
+QString chooseLibraryFolder();
 
 // Runs the start-up sequence; when it has not finished after `timeout`, the
 // interface is released (the sequence itself goes on).

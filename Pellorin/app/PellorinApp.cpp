@@ -148,6 +148,11 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     if (!LaunchTasks::checkSingleInstance(instance.isAnotherInstanceRunning(), &LaunchTasks::askToQuitThisInstance))
         return 0;
 
+    // A chosen library on a drive not mounted yet is asked about, never
+    // silently swapped for the default one.
+    LibraryManager::shared().settleMissingLibrary([](const QString &missing) {
+        return LaunchTasks::askAboutMissingLibrary(missing, &LaunchTasks::chooseLibraryFolder);
+    });
     // A restore the last run did not end is taken back first: until then the
     // library's folders may be half swapped, and the checks below would judge
     // them (or fill in what looks missing).

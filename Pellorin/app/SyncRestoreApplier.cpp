@@ -41,59 +41,62 @@ Expected<QString, QString> linkedCopy(const QString &folder)
     return copy;
 }
 
-} // namespace
-
-SyncRestoreApplier::SyncRestoreApplier(std::shared_ptr<ModelContainer> container)
-    : m_applier(std::make_shared<LibrarySyncApplier>(std::move(container)))
+class SyncBackedApplier final : public BackupItemApplier
 {
-    m_applier->setRestoring(true);
-}
+public:
+    explicit SyncBackedApplier(std::shared_ptr<ModelContainer> container)
+        : m_applier(std::make_shared<LibrarySyncApplier>(std::move(container)))
+    {
+        m_applier->setRestoring(true);
+    }
 
-SyncRestoreApplier::~SyncRestoreApplier() = default;
+    QCoro::Task<Expected<SyncApplyResult, QString>> applyItem(ItemMeta meta, std::optional<QString> itemFolder) override
+    {
+        const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
+        auto applying = QtConcurrent::run([applier, meta = std::move(meta), itemFolder]() -> Expected<SyncApplyResult, QString> {
+            std::optional<QString> payload;
+            if (itemFolder) {
+                auto copy = linkedCopy(*itemFolder);
+                if (!copy)
+                    return unexpected(copy.error());
+                payload = *copy;
+            }
+            auto applied = applier->applyItem(meta, payload);
+            if (payload) {
+                std::error_code error;
+                fs::remove_all(LibraryFileOps::toPath(*payload), error);
+            }
+            return applied;
+        });
+        co_return co_await applying;
+    }
+
+    QCoro::Task<Expected<SyncApplyResult, QString>> applyCrawlManifest(QString relativePath, QString sessionID,
+                                                                       QByteArray data) override
+    {
+        const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
+        auto applying = QtConcurrent::run([applier, relativePath, sessionID, data] {
+            return applier->applyCrawlManifest(relativePath, sessionID, data);
+        });
+        co_return co_await applying;
+    }
+
+    void flushPendingChanges() override
+    {
+        // On the main thread the applier's store work runs at once.
+        if (auto flushed = m_applier->flush(); !flushed)
+            Log::warning(QStringLiteral("Restore: ") + flushed.error());
+    }
+
+private:
+    std::shared_ptr<LibrarySyncApplier> m_applier;
+};
+
+} // namespace
 
 BackupItemApplierFactory SyncRestoreApplier::factory()
 {
     return [](const std::shared_ptr<ModelContainer> &container) -> std::unique_ptr<BackupItemApplier> {
-        return std::make_unique<SyncRestoreApplier>(container);
+        return std::make_unique<SyncBackedApplier>(container);
     };
-}
-
-QCoro::Task<Expected<SyncApplyResult, QString>> SyncRestoreApplier::applyItem(ItemMeta meta,
-                                                                              std::optional<QString> itemFolder)
-{
-    const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
-    auto applying = QtConcurrent::run([applier, meta = std::move(meta), itemFolder]() -> Expected<SyncApplyResult, QString> {
-        std::optional<QString> payload;
-        if (itemFolder) {
-            auto copy = linkedCopy(*itemFolder);
-            if (!copy)
-                return unexpected(copy.error());
-            payload = *copy;
-        }
-        auto applied = applier->applyItem(meta, payload);
-        if (payload) {
-            std::error_code error;
-            fs::remove_all(LibraryFileOps::toPath(*payload), error);
-        }
-        return applied;
-    });
-    co_return co_await applying;
-}
-
-QCoro::Task<Expected<SyncApplyResult, QString>> SyncRestoreApplier::applyCrawlManifest(QString relativePath,
-                                                                                       QString sessionID,
-                                                                                       QByteArray data)
-{
-    const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
-    auto applying = QtConcurrent::run([applier, relativePath, sessionID, data] {
-        return applier->applyCrawlManifest(relativePath, sessionID, data);
-    });
-    co_return co_await applying;
-}
-
-void SyncRestoreApplier::flushPendingChanges()
-{
-    // On the main thread the applier's store work runs at once.
-    if (auto flushed = m_applier->flush(); !flushed)
-        Log::warning(QStringLiteral("Restore: ") + flushed.error());
 }

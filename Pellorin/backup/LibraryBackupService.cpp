@@ -461,6 +461,8 @@ QCoro::Task<Expected<bool, BackupError>> LibraryBackupService::replaceLibrary(QS
     if (auto written = journal.write(libraryRoot); !written)
         Log::warning(QStringLiteral("Restore: ") + written.error());
     PausePoint::reach("restore-replace-swapped");
+    // From here on the old library's folders are gone from its place.
+    LibrarySwapGate::shared().noteReplaced();
 
     co_await control.clearStore();
     PausePoint::reach("restore-replace-store-cleared");
@@ -724,22 +726,28 @@ QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
         const auto metadata = CollectionMetadata::decode(*bytes);
         if (!metadata)
             continue;
+        QList<std::shared_ptr<Item>> members;
+        QStringList uuids;
         for (const QString &uuid : metadata->items) {
             const auto fetched = ItemStore::fetch(uuid, context);
             if (!fetched || !*fetched)
                 continue;
-            const std::shared_ptr<Item> item = *fetched;
-            if (auto added = collections().addItem(uuid, target, true);
-                !added && added.error().kind() != CollectionError::Kind::itemAlreadyInCollection) {
-                Log::warning(QStringLiteral("Backup import: membership %1 → %2 failed: %3")
-                                 .arg(uuid, *relative, added.error().message()));
-                continue;
-            }
+            members.append(*fetched);
+            uuids.append(uuid);
+        }
+        if (members.isEmpty())
+            continue;
+        // One write of the collection's record for all its members.
+        if (auto added = collections().addMembers(uuids, target, true); !added) {
+            Log::warning(QStringLiteral("Backup import: memberships of %1 failed: %2").arg(*relative, added.error().message()));
+            continue;
+        }
+        for (const std::shared_ptr<Item> &item : std::as_const(members)) {
             QStringList paths = item->collections();
             if (!paths.contains(target)) {
                 paths.append(target);
                 item->setCollections(paths);
-                changed.insert(uuid, item);
+                changed.insert(item->uuid(), item);
             }
         }
     }

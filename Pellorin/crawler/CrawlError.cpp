@@ -35,6 +35,9 @@ QString CrawlError::errorDescription() const
     case Code::fileSystem:
         return detail.isEmpty() ? QCoreApplication::translate("CrawlError", "The page could not be written to the library.")
                                 : detail;
+    case Code::libraryRestored:
+        return QCoreApplication::translate("CrawlError",
+                                           "The library was replaced from a backup while the crawl ran; the page was not saved.");
     }
     return detail;
 }

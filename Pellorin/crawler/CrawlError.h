@@ -24,6 +24,8 @@ struct CrawlError {
         network,
         // a folder or file of the crawl could not be made or written
         fileSystem,
+        // a restore is replacing (or has replaced) the library the crawl writes into
+        libraryRestored,
     };
     Code code = Code::network;
     qint64 statusCode = 0; // httpError

@@ -25,6 +25,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
+#include <qcoro/qcorosignal.h>
 
 #include <unistd.h>
 
@@ -98,6 +99,45 @@ CrawlItemWriter::CrawlItemWriter(
     m_collectionAbsolutePath = collectionPathFor(m_config, m_services.collectionManager());
     m_indexThread.setMaxThreadCount(1);
     m_fileThreads.setMaxThreadCount(fileThreadCount);
+    m_libraryGeneration = LibrarySwapGate::shared().replacements();
+}
+
+bool CrawlItemWriter::libraryReplaced() const
+{
+    return LibrarySwapGate::shared().replacements() != m_libraryGeneration;
+}
+
+Expected<LibrarySwapGate::Pass, CrawlError> CrawlItemWriter::enterLibrary() const
+{
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    if (!gate.tryEnter())
+        return unexpected(CrawlError::of(CrawlError::Code::libraryRestored));
+    LibrarySwapGate::Pass pass(&gate);
+    if (libraryReplaced())
+        return unexpected(CrawlError::of(CrawlError::Code::libraryRestored));
+    return std::move(pass);
+}
+
+void CrawlItemWriter::writeManifestAfterRestore(bool save)
+{
+    m_saveDeferred = m_saveDeferred || save;
+    if (m_manifestDeferred)
+        return;
+    m_manifestDeferred = true;
+    connect(
+        &LibrarySwapGate::shared(), &LibrarySwapGate::reopened, this,
+        [this] {
+            m_manifestDeferred = false;
+            const bool save = std::exchange(m_saveDeferred, false);
+            if (save && m_context && !libraryReplaced()) {
+                if (auto saved = m_context->save(); saved)
+                    m_unsavedChanges = 0;
+                else
+                    Log::warning(u"CrawlItemWriter: final save failed: "_qs + saved.error().message());
+            }
+            writeManifest();
+        },
+        Qt::SingleShotConnection);
 }
 
 CrawlItemWriter::~CrawlItemWriter()
@@ -164,6 +204,9 @@ Expected<bool, CrawlError> CrawlItemWriter::ensureCrawlFolder()
 {
     if (m_crawlFolderURL)
         return true;
+    auto pass = enterLibrary();
+    if (!pass)
+        return unexpected(pass.error());
     const auto root = m_services.fileStructure().libraryRootURL();
     if (!root)
         return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
@@ -330,6 +373,10 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
     const QString &title, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
     const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
 {
+    // Called on the thread a restore runs on: it cannot wait for one here.
+    auto pass = enterLibrary();
+    if (!pass)
+        return unexpected(pass.error());
     auto page = beginPage(pageURL, finalURL, title);
     if (!page)
         return unexpected(page.error());
@@ -341,10 +388,23 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     QString title, QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth,
     std::optional<QString> browserHint, std::optional<QString> indexText)
 {
+    QPointer<CrawlItemWriter> self(this);
+    // A restore moving the library's folders: the page waits for it, and
+    // goes into the library it finds afterwards only when that is still the
+    // crawl's own (a replace took the crawl folder with it).
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    while (!gate.tryEnter()) {
+        auto reopened = qCoro(&gate, &LibrarySwapGate::reopened);
+        co_await std::move(reopened);
+        if (!self)
+            co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    }
+    const LibrarySwapGate::Pass pass(&gate);
+    if (libraryReplaced())
+        co_return unexpected(CrawlError::of(CrawlError::Code::libraryRestored));
     auto page = beginPage(pageURL, finalURL, title);
     if (!page)
         co_return unexpected(page.error());
-    QPointer<CrawlItemWriter> self(this);
     QFuture<PageFiles> writing = QtConcurrent::run(&m_fileThreads,
         [folder = page->folder, html, assets, shared = m_assetFiles] {
             return writePageFiles(folder, html, assets, *shared);
@@ -380,6 +440,16 @@ void CrawlItemWriter::writeManifest()
 {
     if (!m_crawlFolderURL)
         return;
+    if (libraryReplaced()) {
+        Log::warning(QStringLiteral("CrawlItemWriter: crawl.json not written: the library was replaced from a backup"));
+        return;
+    }
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    if (!gate.tryEnter()) {
+        writeManifestAfterRestore(false);
+        return;
+    }
+    const LibrarySwapGate::Pass pass(&gate);
     const CrawlManifest copy = m_manifest;
     if (auto written = copy.write(*m_crawlFolderURL, m_services.syncRecorder()); !written)
         Log::warning(u"CrawlItemWriter: writing crawl.json failed: "_qs + written.error());
@@ -431,6 +501,13 @@ void CrawlItemWriter::finish(const CrawlStats &stats)
 {
     m_manifest.finishedAt = QDateTime::currentDateTimeUtc();
     m_manifest.stats = { stats.downloaded, stats.failed, stats.skipped };
+    if (LibrarySwapGate::shared().isClosed() && !libraryReplaced()) {
+        // The restore holds the store and the folders: both follow once it is done.
+        waitForIndex();
+        writeManifestAfterRestore(true);
+        NotificationCenter::shared().post(refreshArchivFolders);
+        return;
+    }
     if (!m_context) {
         Log::warning(QStringLiteral("CrawlItemWriter: final save failed: the library store is closed"));
     } else if (auto saved = m_context->save(); !saved) {

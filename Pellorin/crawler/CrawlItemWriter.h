@@ -7,6 +7,7 @@
 #include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/crawler/CrawlPageRecord.h"
 #include "Pellorin/crawler/CrawlStats.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/LibraryServices.h"
 #include "Pellorin/library/disk/FileStructureError.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
@@ -147,6 +148,12 @@ private:
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
     Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
     void flushIndex();
+    // Admits a write into the library: fails while a restore swaps its
+    // folders, and for good once a replace has taken away the crawl's library.
+    Expected<LibrarySwapGate::Pass, CrawlError> enterLibrary() const;
+    bool libraryReplaced() const;
+    // Writes crawl.json (and saves the store) once a running restore is done.
+    void writeManifestAfterRestore(bool save);
 
     LibraryServices m_services;
     QPointer<ModelContext> m_context;
@@ -168,4 +175,8 @@ private:
     static constexpr int fileThreadCount = 4;
     QThreadPool m_fileThreads;
     std::shared_ptr<AssetFiles> m_assetFiles = std::make_shared<AssetFiles>();
+    // The library this crawl writes into, as counted by the swap gate.
+    quint64 m_libraryGeneration = 0;
+    bool m_manifestDeferred = false;
+    bool m_saveDeferred = false;
 };

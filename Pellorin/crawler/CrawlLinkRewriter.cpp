@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
 
 #include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/disk/CompressedSnapshot.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
@@ -187,6 +188,10 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
     const auto path = SafePath::confine(crawlFolder, page.itemDirName + u'/' + snapshotFileName);
     if (!path)
         return false;
+    // Off the restore's thread: a page waits while a restore moves the
+    // folders, then finds its file in place or gone with the old library.
+    LibrarySwapGate::shared().enterBlocking();
+    const LibrarySwapGate::Pass pass(&LibrarySwapGate::shared());
     auto text = readUTF8(*path);
     if (!text)
         return false;

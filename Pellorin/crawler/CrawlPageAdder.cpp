@@ -8,6 +8,7 @@
 #include "Pellorin/crawler/CrawlLinkRewriter.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/crawler/CrawlURL.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemMeta.h"
@@ -33,6 +34,17 @@ namespace {
 QString crawlErrorText(CrawlError::Code code)
 {
     return CrawlError::of(code).errorDescription();
+}
+
+// crawl.json is written on the restore's own thread: it cannot wait for a
+// restore, so it is refused while one moves the folders, and for good once a
+// replace has taken the crawl's folder away.
+std::optional<QString> refusedByRestore(quint64 libraryGeneration)
+{
+    const LibrarySwapGate &gate = LibrarySwapGate::shared();
+    if (gate.isClosed() || gate.replacements() != libraryGeneration)
+        return crawlErrorText(CrawlError::Code::libraryRestored);
+    return std::nullopt;
 }
 
 const CrawlSessionController &controllerOr(const CrawlSessionController *controller)
@@ -121,6 +133,7 @@ QCoro::Task<Expected<bool, QString>> recapture(std::shared_ptr<Item> item, QPoin
 {
     if (controllerOr(controller).isBusy())
         co_return unexpected(crawlErrorText(CrawlError::Code::alreadyRunning));
+    const quint64 libraryGeneration = LibrarySwapGate::shared().replacements();
     const std::optional<Context> context = item ? loadContext(*item, services) : std::nullopt;
     if (!context)
         co_return unexpected(crawlErrorText(CrawlError::Code::manifestUnavailable));
@@ -148,6 +161,8 @@ QCoro::Task<Expected<bool, QString>> recapture(std::shared_ptr<Item> item, QPoin
             break;
         }
     }
+    if (auto refused = refusedByRestore(libraryGeneration))
+        co_return unexpected(*refused);
     if (auto written = manifest->write(context->crawlFolderURL, services.library.syncRecorder()); !written)
         co_return unexpected(written.error());
 
@@ -165,6 +180,7 @@ QCoro::Task<Expected<bool, QString>> addPage(QUrl url, Context context, std::opt
 {
     if (controllerOr(controller).isBusy())
         co_return unexpected(crawlErrorText(CrawlError::Code::alreadyRunning));
+    const quint64 libraryGeneration = LibrarySwapGate::shared().replacements();
     std::optional<CrawlManifest> manifest = readManifest(context.crawlFolderURL);
     if (!manifest)
         co_return unexpected(crawlErrorText(CrawlError::Code::manifestUnavailable));
@@ -187,6 +203,8 @@ QCoro::Task<Expected<bool, QString>> addPage(QUrl url, Context context, std::opt
             replaced.append(stale);
     }
     if (!replaced.isEmpty()) {
+        if (auto refused = refusedByRestore(libraryGeneration))
+            co_return unexpected(*refused);
         if (auto written = manifest->write(context.crawlFolderURL, recorder); !written)
             co_return unexpected(written.error());
     }
@@ -229,6 +247,8 @@ QCoro::Task<Expected<bool, QString>> addPage(QUrl url, Context context, std::opt
     record.engine = QStringLiteral("browser");
     manifest->pages.append(record);
     ++manifest->stats.downloaded;
+    if (auto refused = refusedByRestore(libraryGeneration))
+        co_return unexpected(*refused);
     if (auto written = manifest->write(context.crawlFolderURL, recorder); !written)
         co_return unexpected(written.error());
 

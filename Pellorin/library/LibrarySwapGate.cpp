@@ -73,3 +73,15 @@ bool LibrarySwapGate::hasWriters() const
     QMutexLocker locker(&m_lock);
     return m_writers > 0;
 }
+
+quint64 LibrarySwapGate::replacements() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_replacements;
+}
+
+void LibrarySwapGate::noteReplaced()
+{
+    QMutexLocker locker(&m_lock);
+    ++m_replacements;
+}

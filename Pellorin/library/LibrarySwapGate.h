@@ -27,6 +27,10 @@ public:
     void reopen();
     bool isClosed() const;
     bool hasWriters() const;
+    // A replace swapped in another library (counted from 0): work begun in
+    // the library before it has nothing left to write into.
+    quint64 replacements() const;
+    void noteReplaced();
 
     // Enters for its lifetime once entered; leaves on destruction.
     class Pass
@@ -60,4 +64,5 @@ private:
     QWaitCondition m_open;
     int m_closed = 0;
     int m_writers = 0;
+    quint64 m_replacements = 0;
 };

@@ -1442,6 +1442,10 @@
         <source>The page could not be written to the library.</source>
         <translation>تعذّرت كتابة الصفحة في المكتبة.</translation>
     </message>
+    <message>
+        <source>The library was replaced from a backup while the crawl ran; the page was not saved.</source>
+        <translation>استُبدلت المكتبة من نسخة احتياطية أثناء الزحف؛ لم تُحفظ الصفحة.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
@@ -3066,6 +3070,14 @@
             <numerusform>إزالة الصور من %Ln عنصر؟ يزيل هذا كل الصور من الصفحات المحفوظة ويحذف ملفات الصور المستخرجة. لا يمكن التراجع عن هذا الإجراء.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library is being restored from a backup. Try again once the restore has finished.</source>
+        <translation>تجري استعادة المكتبة من نسخة احتياطية. أعد المحاولة بعد انتهاء الاستعادة.</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer in the library: it was replaced from a backup.</source>
+        <translation>لم يعد ”%1“ في المكتبة: استُبدلت المكتبة من نسخة احتياطية.</translation>
+    </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
@@ -3995,6 +4007,34 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Add Page to Crawl…</source>
         <translation>إضافة صفحة إلى الزحف (&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>تعذّر العثور على المكتبة</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be found.</source>
+        <translation>تعذّر العثور على مجلد المكتبة ”%1“.</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>إن كان على قرص أو مشاركة شبكة، فاوصله واختر ”إعادة المحاولة“. يفتح ”استخدام الافتراضية“ المكتبة الافتراضية لهذا التشغيل فقط؛ وستُسأل مرة أخرى في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>اختيار…</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>استخدام الافتراضية</translation>
+    </message>
+    <message>
+        <source>Choose Library Location</source>
+        <translation>اختيار موقع المكتبة</translation>
     </message>
 </context>
 <context>

@@ -1418,6 +1418,10 @@
         <source>The page could not be written to the library.</source>
         <translation>Die Seite konnte nicht in die Bibliothek geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The library was replaced from a backup while the crawl ran; the page was not saved.</source>
+        <translation>Die Bibliothek wurde während des Crawls aus einer Sicherung ersetzt; die Seite wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
@@ -2954,6 +2958,14 @@
             <numerusform>Bilder aus %Ln Einträgen entfernen? Dadurch werden alle Bilder aus den gespeicherten Seiten entfernt und die extrahierten Bilddateien gelöscht. Dies lässt sich nicht rückgängig machen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library is being restored from a backup. Try again once the restore has finished.</source>
+        <translation>Die Bibliothek wird gerade aus einer Sicherung wiederhergestellt. Versuchen Sie es erneut, wenn die Wiederherstellung abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer in the library: it was replaced from a backup.</source>
+        <translation>„%1“ ist nicht mehr in der Bibliothek: Die Bibliothek wurde aus einer Sicherung ersetzt.</translation>
+    </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
@@ -3875,6 +3887,34 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     <message>
         <source>&amp;Add Page to Crawl…</source>
         <translation>Seite zum Crawl &amp;hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Bibliothek nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be found.</source>
+        <translation>Der Bibliotheksordner „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>Liegt er auf einem Laufwerk oder einer Netzwerkfreigabe, verbinden Sie diese und wählen Sie „Wiederholen“. „Standard verwenden“ öffnet die Standardbibliothek nur für diesen Start; beim nächsten Mal werden Sie erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wählen …</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Choose Library Location</source>
+        <translation>Speicherort der Bibliothek wählen</translation>
     </message>
 </context>
 <context>

@@ -1418,6 +1418,10 @@
         <source>The page could not be written to the library.</source>
         <translation>No se pudo escribir la página en la biblioteca.</translation>
     </message>
+    <message>
+        <source>The library was replaced from a backup while the crawl ran; the page was not saved.</source>
+        <translation>La biblioteca se reemplazó desde una copia de seguridad durante el rastreo; la página no se guardó.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
@@ -2954,6 +2958,14 @@
             <numerusform>¿Quitar las imágenes de %Ln elementos? Se quitarán todas las imágenes de las páginas guardadas y se eliminarán los archivos de imagen extraídos. Esta acción no se puede deshacer.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library is being restored from a backup. Try again once the restore has finished.</source>
+        <translation>La biblioteca se está restaurando desde una copia de seguridad. Vuelva a intentarlo cuando termine la restauración.</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer in the library: it was replaced from a backup.</source>
+        <translation>«%1» ya no está en la biblioteca: se reemplazó desde una copia de seguridad.</translation>
+    </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
@@ -3875,6 +3887,34 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>&amp;Add Page to Crawl…</source>
         <translation>&amp;Añadir página al rastreo…</translation>
+    </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Biblioteca no encontrada</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be found.</source>
+        <translation>No se encuentra la carpeta de la biblioteca «%1».</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>Si está en una unidad o un recurso compartido de red, conéctelo y elija «Reintentar». «Usar predeterminada» abre la biblioteca predeterminada solo en este inicio; la próxima vez se le volverá a preguntar.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Usar predeterminada</translation>
+    </message>
+    <message>
+        <source>Choose Library Location</source>
+        <translation>Elegir ubicación de la biblioteca</translation>
     </message>
 </context>
 <context>

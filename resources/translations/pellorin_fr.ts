@@ -1418,6 +1418,10 @@
         <source>The page could not be written to the library.</source>
         <translation>La page n’a pas pu être écrite dans la bibliothèque.</translation>
     </message>
+    <message>
+        <source>The library was replaced from a backup while the crawl ran; the page was not saved.</source>
+        <translation>La bibliothèque a été remplacée par une sauvegarde pendant l’exploration ; la page n’a pas été enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
@@ -2954,6 +2958,14 @@
             <numerusform>Supprimer les images de %Ln éléments&#xa0;? Toutes les images seront retirées des pages enregistrées et les fichiers image extraits supprimés. Cette action est irréversible.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library is being restored from a backup. Try again once the restore has finished.</source>
+        <translation>La bibliothèque est en cours de restauration à partir d’une sauvegarde. Réessayez une fois la restauration terminée.</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer in the library: it was replaced from a backup.</source>
+        <translation>« %1 » n’est plus dans la bibliothèque : elle a été remplacée par une sauvegarde.</translation>
+    </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
@@ -3875,6 +3887,34 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     <message>
         <source>&amp;Add Page to Crawl…</source>
         <translation>&amp;Ajouter une page à l’exploration…</translation>
+    </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Bibliothèque introuvable</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be found.</source>
+        <translation>Le dossier de bibliothèque « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>S’il se trouve sur un disque ou un partage réseau, connectez-le et choisissez « Réessayer ». « Utiliser la bibliothèque par défaut » ouvre la bibliothèque par défaut pour ce lancement seulement ; la question sera reposée la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Utiliser la bibliothèque par défaut</translation>
+    </message>
+    <message>
+        <source>Choose Library Location</source>
+        <translation>Choisir l’emplacement de la bibliothèque</translation>
     </message>
 </context>
 <context>

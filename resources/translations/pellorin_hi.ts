@@ -1418,6 +1418,10 @@
         <source>The page could not be written to the library.</source>
         <translation>पेज लाइब्रेरी में लिखा नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>The library was replaced from a backup while the crawl ran; the page was not saved.</source>
+        <translation>क्रॉल के दौरान लाइब्रेरी को बैकअप से बदल दिया गया; पेज सहेजा नहीं गया।</translation>
+    </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
@@ -2954,6 +2958,14 @@
             <numerusform>%Ln आइटम से इमेज हटाएँ? यह सहेजे गए पेजों से सभी इमेज हटाता है और निकाली गई इमेज फ़ाइलें मिटा देता है। यह क्रिया पूर्ववत नहीं की जा सकती।</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library is being restored from a backup. Try again once the restore has finished.</source>
+        <translation>लाइब्रेरी को बैकअप से पुनर्स्थापित किया जा रहा है। पुनर्स्थापना पूरी होने के बाद फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer in the library: it was replaced from a backup.</source>
+        <translation>“%1” अब लाइब्रेरी में नहीं है: लाइब्रेरी को बैकअप से बदल दिया गया।</translation>
+    </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
@@ -3875,6 +3887,34 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Add Page to Crawl…</source>
         <translation>पेज को क्रॉल में जोड़ें (&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>लाइब्रेरी नहीं मिली</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be found.</source>
+        <translation>लाइब्रेरी फ़ोल्डर “%1” नहीं मिल रहा है।</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>यदि यह किसी ड्राइव या नेटवर्क शेयर पर है, तो उसे कनेक्ट करें और “पुनः प्रयास करें” चुनें। “डिफ़ॉल्ट उपयोग करें” केवल इस बार डिफ़ॉल्ट लाइब्रेरी खोलता है; अगली बार फिर पूछा जाएगा।</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>पुनः प्रयास करें</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>चुनें…</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>डिफ़ॉल्ट उपयोग करें</translation>
+    </message>
+    <message>
+        <source>Choose Library Location</source>
+        <translation>लाइब्रेरी का स्थान चुनें</translation>
     </message>
 </context>
 <context>

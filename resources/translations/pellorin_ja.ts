@@ -1412,6 +1412,10 @@
         <source>The page could not be written to the library.</source>
         <translation>ページをライブラリに書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>The library was replaced from a backup while the crawl ran; the page was not saved.</source>
+        <translation>クロール中にライブラリがバックアップから置き換えられたため、ページは保存されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
@@ -2926,6 +2930,14 @@
             <numerusform>%Ln 個の項目から画像を削除しますか？保存したページからすべての画像を削除し、抽出された画像ファイルも削除します。この操作は取り消せません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library is being restored from a backup. Try again once the restore has finished.</source>
+        <translation>ライブラリをバックアップから復元しています。復元が終わってから再試行してください。</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer in the library: it was replaced from a backup.</source>
+        <translation>「%1」はライブラリにもうありません。ライブラリがバックアップから置き換えられました。</translation>
+    </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
@@ -3845,6 +3857,34 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Add Page to Crawl…</source>
         <translation>ページをクロールに追加(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>ライブラリが見つかりません</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be found.</source>
+        <translation>ライブラリフォルダー「%1」が見つかりません。</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>ドライブやネットワーク共有にある場合は、接続してから「再試行」を選んでください。「デフォルトを使用」はこの起動に限りデフォルトのライブラリを開きます。次回また確認します。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>デフォルトを使用</translation>
+    </message>
+    <message>
+        <source>Choose Library Location</source>
+        <translation>ライブラリの場所を選択</translation>
     </message>
 </context>
 <context>

@@ -1418,6 +1418,10 @@
         <source>The page could not be written to the library.</source>
         <translation>Não foi possível gravar a página na biblioteca.</translation>
     </message>
+    <message>
+        <source>The library was replaced from a backup while the crawl ran; the page was not saved.</source>
+        <translation>A biblioteca foi substituída a partir de um backup durante o rastreamento; a página não foi salva.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
@@ -2954,6 +2958,14 @@
             <numerusform>Remover as imagens de %Ln itens? Isso remove todas as imagens das páginas salvas e exclui os arquivos de imagem extraídos. Esta ação não pode ser desfeita.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library is being restored from a backup. Try again once the restore has finished.</source>
+        <translation>A biblioteca está sendo restaurada a partir de um backup. Tente novamente quando a restauração terminar.</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer in the library: it was replaced from a backup.</source>
+        <translation>“%1” não está mais na biblioteca: ela foi substituída a partir de um backup.</translation>
+    </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
@@ -3875,6 +3887,34 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>&amp;Add Page to Crawl…</source>
         <translation>&amp;Adicionar página ao rastreamento…</translation>
+    </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Biblioteca não encontrada</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be found.</source>
+        <translation>A pasta da biblioteca “%1” não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>Se estiver em uma unidade ou compartilhamento de rede, conecte-o e escolha “Tentar novamente”. “Usar padrão” abre a biblioteca padrão somente nesta inicialização; você será perguntado novamente na próxima vez.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Escolher…</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Usar padrão</translation>
+    </message>
+    <message>
+        <source>Choose Library Location</source>
+        <translation>Escolher local da biblioteca</translation>
     </message>
 </context>
 <context>

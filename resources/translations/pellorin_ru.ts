@@ -1424,6 +1424,10 @@
         <source>The page could not be written to the library.</source>
         <translation>Не удалось записать страницу в библиотеку.</translation>
     </message>
+    <message>
+        <source>The library was replaced from a backup while the crawl ran; the page was not saved.</source>
+        <translation>Во время обхода библиотека была заменена из резервной копии; страница не сохранена.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
@@ -2982,6 +2986,14 @@
             <numerusform>Удалить изображения из %Ln элементов? Все изображения будут удалены с сохранённых страниц, а извлечённые файлы изображений — стёрты. Это действие нельзя отменить.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library is being restored from a backup. Try again once the restore has finished.</source>
+        <translation>Библиотека восстанавливается из резервной копии. Повторите попытку после завершения восстановления.</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer in the library: it was replaced from a backup.</source>
+        <translation>«%1» больше нет в библиотеке: она была заменена из резервной копии.</translation>
+    </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
@@ -3905,6 +3917,34 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Add Page to Crawl…</source>
         <translation>&amp;Добавить страницу в обход…</translation>
+    </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Библиотека не найдена</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be found.</source>
+        <translation>Папка библиотеки «%1» не найдена.</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>Если она находится на диске или в сетевой папке, подключите их и нажмите «Повторить». «Использовать стандартную» откроет стандартную библиотеку только для этого запуска; в следующий раз вопрос появится снова.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Выбрать…</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Использовать стандартную</translation>
+    </message>
+    <message>
+        <source>Choose Library Location</source>
+        <translation>Расположение библиотеки</translation>
     </message>
 </context>
 <context>

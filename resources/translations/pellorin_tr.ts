@@ -1412,6 +1412,10 @@
         <source>The page could not be written to the library.</source>
         <translation>Sayfa kitaplığa yazılamadı.</translation>
     </message>
+    <message>
+        <source>The library was replaced from a backup while the crawl ran; the page was not saved.</source>
+        <translation>Tarama sırasında kitaplık bir yedekten değiştirildi; sayfa kaydedilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
@@ -2926,6 +2930,14 @@
             <numerusform>%Ln öğedeki görseller kaldırılsın mı? Bu işlem, kayıtlı sayfalardaki tüm görselleri kaldırır ve çıkarılmış görsel dosyalarını siler. Bu işlem geri alınamaz.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library is being restored from a backup. Try again once the restore has finished.</source>
+        <translation>Kitaplık bir yedekten geri yükleniyor. Geri yükleme bittikten sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer in the library: it was replaced from a backup.</source>
+        <translation>“%1” artık kitaplıkta değil: kitaplık bir yedekten değiştirildi.</translation>
+    </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
@@ -3505,7 +3517,7 @@
     </message>
     <message>
         <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>Uzantının klasörü açıldı: %1. Chromium veya Chrome'da chrome://extensions sayfasını açın, Geliştirici modunu açın ve bu klasörle “Paketlenmemiş öğe yükle”yi seçin; Firefox'ta about:debugging sayfasını açın ve klasördeki manifest.json dosyasını yükleyin.</translation>
+        <translation>Uzantının klasörü açıldı: %1. Chromium veya Chrome&apos;da chrome://extensions sayfasını açın, Geliştirici modunu açın ve bu klasörle “Paketlenmemiş öğe yükle”yi seçin; Firefox&apos;ta about:debugging sayfasını açın ve klasördeki manifest.json dosyasını yükleyin.</translation>
     </message>
     <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
@@ -3845,6 +3857,34 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>&amp;Add Page to Crawl…</source>
         <translation>Ta&amp;ramaya Sayfa Ekle…</translation>
+    </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>Kitaplık Bulunamadı</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be found.</source>
+        <translation>“%1” kitaplık klasörü bulunamıyor.</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>Bir sürücüde veya ağ paylaşımındaysa bağlayın ve “Yeniden Dene”yi seçin. “Varsayılanı Kullan” varsayılan kitaplığı yalnızca bu açılış için açar; bir dahaki sefere yeniden sorulur.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yeniden Dene</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Seç…</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Varsayılanı Kullan</translation>
+    </message>
+    <message>
+        <source>Choose Library Location</source>
+        <translation>Kitaplık Konumunu Seçin</translation>
     </message>
 </context>
 <context>

@@ -1412,6 +1412,10 @@
         <source>The page could not be written to the library.</source>
         <translation>无法将页面写入资料库。</translation>
     </message>
+    <message>
+        <source>The library was replaced from a backup while the crawl ran; the page was not saved.</source>
+        <translation>爬取期间资料库已被备份替换；该页面未保存。</translation>
+    </message>
 </context>
 <context>
     <name>CrawlExportCoordinator</name>
@@ -2926,6 +2930,14 @@
             <numerusform>要移除 %Ln 个条目中的图片吗？这将从保存的页面中移除所有图片，并删除提取出的图片文件。此操作无法撤销。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The library is being restored from a backup. Try again once the restore has finished.</source>
+        <translation>正在从备份恢复资料库。请在恢复完成后重试。</translation>
+    </message>
+    <message>
+        <source>“%1” is no longer in the library: it was replaced from a backup.</source>
+        <translation>“%1”已不在资料库中：资料库已被备份替换。</translation>
+    </message>
 </context>
 <context>
     <name>ItemPostProcessingError</name>
@@ -3845,6 +3857,34 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>&amp;Add Page to Crawl…</source>
         <translation>将页面添加到爬取(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Library Not Found</source>
+        <translation>找不到资料库</translation>
+    </message>
+    <message>
+        <source>The library folder “%1” cannot be found.</source>
+        <translation>找不到资料库文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>If it is on a drive or network share, connect it and choose Retry. Use Default opens the default library for this launch only; you will be asked again next time.</source>
+        <translation>如果它位于驱动器或网络共享上，请连接后选择“重试”。“使用默认”仅在本次启动时打开默认资料库；下次启动时会再次询问。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>使用默认</translation>
+    </message>
+    <message>
+        <source>Choose Library Location</source>
+        <translation>选择资料库位置</translation>
     </message>
 </context>
 <context>

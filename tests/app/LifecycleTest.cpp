@@ -5,17 +5,22 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppState.h"
+#include "Pellorin/app/LaunchTasks.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 
+#include <QApplication>
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +95,102 @@ TEST_F(StartupSequence, LaterLaunchKeepsTheDefaultLibrarysStore)
     run(*state);
     EXPECT_EQ(rec.store->opened, 1);
     EXPECT_TRUE(state->isInitialized());
+}
+
+// Answers the next modal alert with the button titled `answer`, after `before`
+// ran; records the titles it offered.
+class AlertAnswerer
+{
+public:
+    AlertAnswerer(QString answer, std::function<void()> before = {})
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer, before] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || ++m_polls > 500)
+                return;
+            m_timer.stop();
+            text = box->text();
+            for (QAbstractButton *button : box->buttons())
+                offered.append(button->text());
+            if (before)
+                before();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        });
+        m_timer.start(10);
+    }
+    QString text;
+    QStringList offered;
+
+private:
+    QTimer m_timer;
+    int m_polls = 0;
+};
+
+void settleWithTheAlert(const QString &answer, std::function<void()> before = {}, QString picked = {},
+                        QStringList *offered = nullptr, QString *text = nullptr)
+{
+    AlertAnswerer answerer(answer, std::move(before));
+    LibraryManager::shared().settleMissingLibrary([&](const QString &missing) {
+        return LaunchTasks::askAboutMissingLibrary(missing, [&] { return picked; });
+    });
+    if (offered)
+        *offered = answerer.offered;
+    if (text)
+        *text = answerer.text;
+}
+
+TEST_F(StartupSequence, AMissingChosenLibraryIsAskedAboutAndKeptUntilTheUserPicksAnother)
+{
+    TempFolder elsewhere;
+    const QString library = elsewhere.filePath(QStringLiteral("Drive/Library"));
+    ASSERT_TRUE(QDir().mkpath(library + QStringLiteral("/Archiv/Inbox")));
+    Settings::shared().setValue(QStringLiteral("libraryBookmarkData"), library);
+    const QString unmounted = elsewhere.filePath(QStringLiteral("Drive.unmounted"));
+    ASSERT_TRUE(QDir().rename(elsewhere.filePath(QStringLiteral("Drive")), unmounted));
+
+    // The drive is attached while the question is up; Retry opens the library.
+    QStringList offered;
+    QString text;
+    settleWithTheAlert(QStringLiteral("Retry"),
+                       [&] { QDir().rename(unmounted, elsewhere.filePath(QStringLiteral("Drive"))); }, {}, &offered,
+                       &text);
+    EXPECT_EQ(offered.size(), 3);
+    for (const QString &button : {QStringLiteral("Retry"), QStringLiteral("Choose…"), QStringLiteral("Use Default")})
+        EXPECT_TRUE(offered.contains(button)) << offered.join(u',').toStdString();
+    EXPECT_TRUE(text.contains(library)) << text.toStdString();
+    {
+        auto state = makeState();
+        run(*state);
+        EXPECT_EQ(rec.loader->loadedRoot, library);
+    }
+
+    // Gone again: Use Default opens the default library for this launch,
+    // keeps the chosen one and makes nothing where it was.
+    ASSERT_TRUE(QDir().rename(elsewhere.filePath(QStringLiteral("Drive")), unmounted));
+    for (int launch = 0; launch < 2; ++launch) {
+        offered.clear();
+        settleWithTheAlert(QStringLiteral("Use Default"), {}, {}, &offered);
+        EXPECT_EQ(offered.size(), 3) << "asked at every launch while it is gone";
+        auto state = makeState();
+        run(*state);
+        EXPECT_EQ(rec.loader->loadedRoot, LibraryManager::defaultLibraryPath());
+        EXPECT_EQ(Settings::shared().stringValue(QStringLiteral("libraryBookmarkData")), library);
+        EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath(QStringLiteral("Drive"))));
+    }
+
+    // Choose… with another folder: that one is remembered and opened.
+    const QString other = elsewhere.filePath(QStringLiteral("Other"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    settleWithTheAlert(QStringLiteral("Choose…"), {}, other);
+    EXPECT_EQ(Settings::shared().stringValue(QStringLiteral("libraryBookmarkData")), other);
+    auto state = makeState();
+    run(*state);
+    EXPECT_EQ(rec.loader->loadedRoot, other);
+    EXPECT_TRUE(QFileInfo(other + QStringLiteral("/Archiv/Inbox")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath(QStringLiteral("Drive"))));
 }
 
 TEST_F(StartupSequence, LibraryElsewhereRecreatesTheStoreBeforeLoading)

@@ -12,6 +12,8 @@
 #include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/backup/RestoreCounters.h"
 #include "Pellorin/backup/RestoreJournal.h"
+#include "Pellorin/crawler/CrawlItemWriter.h"
+#include "Pellorin/crawler/CrawlManifest.h"
 #include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/collections/CollectionMetadata.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -19,6 +21,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/ItemStore.h"
 #include "Pellorin/library/model/Snapshot.h"
+#include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
 #include "searchindex/SearchIndexManager.h"
@@ -492,6 +495,100 @@ TEST_F(Restore, WritersWaitForAReplacementAndThenWriteIntoTheNewLibrary)
     EXPECT_TRUE(*ItemStore::fetch(uuid(1), container()->mainContext()));
     EXPECT_FALSE(*ItemStore::fetch(uuid(2), container()->mainContext()));
     EXPECT_TRUE(QDir(local + QStringLiteral("/Archiv/Inbox")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(u' ').contains(uuid(1)));
+}
+
+// Keeps what `task` gives in `out`; the pointer lives in the coroutine's own
+// frame, where a lambda's captures would not.
+template<typename T>
+QCoro::Task<> storeWhenDone(QCoro::Task<T> task, std::optional<T> *out)
+{
+    out->emplace(co_await std::move(task));
+}
+
+TEST_F(Restore, ACrawlAndAnImageRemovalAcrossARestoreEndInTheRestoredLibraryOrFailClearly)
+{
+    const QString source = libraries.filePath(QStringLiteral("source"));
+    writeItem(source, QStringLiteral("Inbox"), 1, stamp(1));
+    open(source);
+    LibraryBackupService service = makeService();
+    const QString zip = exportLibrary(service);
+
+    for (const BackupImportMode mode : {BackupImportMode::replace, BackupImportMode::merge}) {
+        const bool replacing = mode == BackupImportMode::replace;
+        SCOPED_TRACE(replacing ? "replace" : "merge");
+        const QString local = libraries.filePath(replacing ? QStringLiteral("local-r") : QStringLiteral("local-m"));
+        const QString second = writeItem(local, QStringLiteral("Inbox"), 2, stamp(2));
+        const QByteArray withImage = "<html><body><p>Two</p><img src=\"a.png\"></body></html>";
+        writeTestFile(second + QStringLiteral("/snapshot.html"), withImage);
+        open(local);
+
+        CrawlConfiguration config;
+        config.startURL = QUrl(QStringLiteral("http://127.0.0.1:9/docs/"));
+        config.crawlFolderName = QStringLiteral("Site");
+        auto writer = std::make_unique<CrawlItemWriter>(config, QStringLiteral("5E55A1ED-0000-4000-8000-00000000C4A1"),
+                                                        container()->mainContext());
+        const QUrl first(QStringLiteral("http://127.0.0.1:9/docs/a.html"));
+        ASSERT_TRUE(writer->savePage(first, first, QStringLiteral("A"), QStringLiteral("<p>a</p>"), {}, 0, std::nullopt));
+        const QString crawlFolder = local + QStringLiteral("/Archiv/") + config.crawlFolderRelativePath();
+        ASSERT_TRUE(QFileInfo(crawlFolder + QStringLiteral("/crawl.json")).isFile());
+
+        // A writer inside holds the restore at its closed gate.
+        LibrarySwapGate &gate = LibrarySwapGate::shared();
+        ASSERT_TRUE(gate.tryEnter());
+        std::optional<Expected<BackupImportCounts, BackupError>> result;
+        auto running = storeWhenDone(service.importBackup(zip, mode, *state, container(), {}), &result);
+        ASSERT_TRUE(waitUntil([&] { return gate.isClosed(); }));
+
+        // Meanwhile: a page saved the waiting way, one that cannot wait, an
+        // image removal, crawl.json.
+        const QUrl later(QStringLiteral("http://127.0.0.1:9/docs/b.html"));
+        std::optional<Expected<CrawlPageRecord, CrawlError>> waited;
+        auto saving = storeWhenDone(writer->savePageAsync(later, later, QStringLiteral("B"), QStringLiteral("<p>b</p>"), {}, 1,
+                                                          std::nullopt, std::nullopt),
+                                    &waited);
+        const QUrl refused(QStringLiteral("http://127.0.0.1:9/docs/c.html"));
+        const auto now = writer->savePage(refused, refused, QStringLiteral("C"), QStringLiteral("<p>c</p>"), {}, 1, std::nullopt);
+        ASSERT_FALSE(now);
+        EXPECT_EQ(now.error().code, CrawlError::Code::libraryRestored);
+        const auto item = *ItemStore::fetch(uuid(2), container()->mainContext());
+        const auto stripping = ItemPostProcessing::stripImagesFromItem(item);
+        ASSERT_FALSE(stripping);
+        EXPECT_TRUE(stripping.error().message().contains(QStringLiteral("being restored")));
+        EXPECT_EQ(readTestFile(second + QStringLiteral("/snapshot.html")), withImage);
+        const QByteArray manifestBefore = readTestFile(crawlFolder + QStringLiteral("/crawl.json"));
+        writer->writeManifest();
+        EXPECT_EQ(readTestFile(crawlFolder + QStringLiteral("/crawl.json")), manifestBefore) << "written only afterwards";
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(waited.has_value()) << "the page waits for the restore";
+
+        gate.leave();
+        ASSERT_TRUE(waitUntil([&] { return result.has_value() && waited.has_value(); }));
+        ASSERT_TRUE(result->has_value()) << result->error().message().toStdString();
+        writer->finish({});
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        const QStringList pages = QDir(crawlFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (replacing) {
+            // The crawl's library is gone: nothing of it is made in the restored one.
+            ASSERT_FALSE(waited->has_value());
+            EXPECT_EQ(waited->error().code, CrawlError::Code::libraryRestored);
+            EXPECT_FALSE(QFileInfo::exists(crawlFolder));
+            EXPECT_FALSE(*ItemStore::fetch(uuid(2), container()->mainContext()));
+        } else {
+            // Merged into: the waiting page is saved whole, crawl.json follows.
+            ASSERT_TRUE(waited->has_value()) << waited->error().errorDescription().toStdString();
+            EXPECT_EQ(pages.size(), 2) << pages.join(u' ').toStdString();
+            const auto manifest = CrawlManifest::decode(readTestFile(crawlFolder + QStringLiteral("/crawl.json")));
+            ASSERT_TRUE(manifest);
+            EXPECT_EQ(manifest->pages.size(), 2);
+            EXPECT_TRUE(manifest->finishedAt.has_value());
+            ASSERT_TRUE(*ItemStore::fetch((*waited)->itemUUID, container()->mainContext()));
+            // Asked again once the restore is done, the removal goes through.
+            EXPECT_TRUE(ItemPostProcessing::stripImagesFromItem(*ItemStore::fetch(uuid(2), container()->mainContext())));
+        }
+        EXPECT_FALSE(gate.isClosed());
+        writer.reset();
+    }
 }
 
 TEST_F(Restore, AMergeDecidesAsSyncDoes)

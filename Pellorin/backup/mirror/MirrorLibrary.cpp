@@ -11,6 +11,7 @@
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/collections/CollectionNode.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/ItemStore.h"
 #include "Pellorin/library/model/ItemUuid.h"
@@ -25,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUuid>
@@ -359,20 +361,28 @@ void MirrorMaintainer::restoreFoldersAndCollections()
         const auto record = MirrorCollection::decode(*bytes);
         if (!record || record->relativePath.isEmpty() || record->relativePath.contains(QStringLiteral("..")))
             continue;
-        MirrorThreads::onMain([&] { applyMirroredCollection(*record); });
+        QList<std::pair<QString, QByteArray>> sidecars;
+        MirrorThreads::onMain([&] { sidecars = applyMirroredCollection(*record); });
+        // The members' meta.json files are written here, off the main thread.
+        for (const auto &[path, bytes] : std::as_const(sidecars)) {
+            if (QFileInfo(path).isSymLink())
+                QFile::remove(path);
+            if (auto written = writeFileAtomically(path, bytes); !written)
+                log(QStringLiteral("Mirror restore: ") + written.error());
+        }
     }
 }
 
-void MirrorMaintainer::applyMirroredCollection(const MirrorCollection &record)
+QList<std::pair<QString, QByteArray>> MirrorMaintainer::applyMirroredCollection(const MirrorCollection &record)
 {
     SyncChangeRecorder::Suppression quiet(m_env.library.syncRecorder());
     const auto root = libraryRoot();
     if (!root || !m_env.container)
-        return;
+        return {};
     const QString collectionsFolder = *root + QStringLiteral("/Collections");
     const auto confined = SafePath::confine(collectionsFolder, record.relativePath);
     if (!confined)
-        return;
+        return {};
     const QString folder = QDir::cleanPath(*confined);
     const QString file = folder + QLatin1Char('/') + CollectionMetadata::fileName();
     if (!QFileInfo::exists(file)) {
@@ -383,22 +393,35 @@ void MirrorMaintainer::applyMirroredCollection(const MirrorCollection &record)
     }
     CollectionManager &collections = m_env.library.collectionManager();
     ModelContext &context = m_env.container->mainContext();
+    QList<std::shared_ptr<Item>> members;
+    QStringList uuids;
     for (const QString &uuid : record.metadata.items) {
         const auto fetched = ItemStore::fetch(uuid, context);
         if (!fetched || !*fetched)
             continue;
-        const std::shared_ptr<Item> item = *fetched;
-        if (auto added = collections.addItem(uuid, folder, true);
-            !added && added.error().kind() != CollectionError::Kind::itemAlreadyInCollection)
-            continue;
-        QStringList paths = item->collections();
-        if (!paths.contains(folder)) {
-            paths.append(folder);
-            item->setCollections(paths);
-            (void)context.save();
-            (void)m_env.library.fileStructure().writeMetadata(*item);
-        }
+        members.append(*fetched);
+        uuids.append(uuid);
     }
+    if (members.isEmpty())
+        return {};
+    // The collection's record once for all its members, the store once.
+    if (auto added = collections.addMembers(uuids, folder, true); !added) {
+        log(QStringLiteral("Mirror restore: memberships of %1 failed: %2").arg(record.relativePath, added.error().message()));
+        return {};
+    }
+    QList<std::pair<QString, QByteArray>> sidecars;
+    for (const std::shared_ptr<Item> &item : std::as_const(members)) {
+        QStringList paths = item->collections();
+        if (paths.contains(folder))
+            continue;
+        paths.append(folder);
+        item->setCollections(paths);
+        if (const auto itemFolder = m_env.library.fileStructure().itemDirectory(*item))
+            sidecars.append({*itemFolder + QStringLiteral("/meta.json"), ItemMeta::from(*item).encode()});
+    }
+    if (!sidecars.isEmpty())
+        (void)context.save();
+    return sidecars;
 }
 
 void MirrorMaintainer::announceRestore()

@@ -215,7 +215,8 @@ private:
     std::optional<QString> libraryRoot() const;
     void restoreCrawlManifests(BackupItemApplier &applier);
     void restoreFoldersAndCollections();
-    void applyMirroredCollection(const MirrorCollection &record);
+    // Main thread; returns the members' meta.json files to write (path, bytes).
+    QList<std::pair<QString, QByteArray>> applyMirroredCollection(const MirrorCollection &record);
     void announceRestore();
     Expected<SyncApplyResult, QString> applyOnMain(BackupItemApplier &applier,
                                                    std::function<QCoro::Task<Expected<SyncApplyResult, QString>>()> call);

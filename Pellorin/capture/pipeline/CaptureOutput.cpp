@@ -430,8 +430,6 @@ QCoro::Task<CaptureTask::Result> CaptureOutput::replaceItemContent(
         restore();
         co_return unexpected(CaptureRunError::failure(meta.error().message()));
     }
-    QCoro::Task<void> indexing = m_items.indexCapturedItem(item, result);
-    co_await std::move(indexing);
     if (!context) {
         restore();
         co_return unexpected(CaptureRunError::failure(QCoreApplication::translate("CaptureOutput", "The library store is closed")));
@@ -441,6 +439,10 @@ QCoro::Task<CaptureTask::Result> CaptureOutput::replaceItemContent(
         co_return unexpected(CaptureRunError::failure(saved.error().message()));
     }
     swap.commit();
+    // Only a stored page is searchable: a failed save above keeps the old
+    // page's words in the index, as it keeps the old page.
+    QCoro::Task<void> indexing = m_items.indexCapturedItem(item, result);
+    co_await std::move(indexing);
     SyncChangeRecorder::shared().recordItemUpsert(ItemMeta::from(*item), itemFolder, false);
     co_return item;
 }

@@ -18,6 +18,7 @@
 #include "platform/objectstore/ModelContext.h"
 
 #include <QDir>
+#include <QSet>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -594,6 +595,39 @@ Expected<bool, CollectionError> CollectionManager::addItem(const QString &uuid, 
         (*m_membershipIndex)[uuid].insert(*folder);
     recorder().recordMembership(uuid, *folder, true);
     return true;
+}
+
+Expected<QStringList, CollectionError> CollectionManager::addMembers(const QStringList &uuids,
+                                                                   const QString &collectionPath,
+                                                                   bool stampMembershipUpdate)
+{
+    QStringList added;
+    auto folder = rewriteMembers(collectionPath, stampMembershipUpdate, [&](QStringList &items) -> std::optional<CollectionError> {
+        const QSet<QString> listed(items.cbegin(), items.cend());
+        QSet<QString> seen;
+        for (const QString &uuid : uuids) {
+            if (listed.contains(uuid) || seen.contains(uuid))
+                continue;
+            seen.insert(uuid);
+            added.append(uuid);
+        }
+        if (added.isEmpty())
+            return CollectionError(CollectionError::Kind::itemAlreadyInCollection);
+        items.append(added);
+        return std::nullopt;
+    });
+    if (!folder) {
+        if (folder.error().kind() == CollectionError::Kind::itemAlreadyInCollection)
+            return QStringList();
+        return unexpected(folder.error());
+    }
+    ++m_generation;
+    for (const QString &uuid : std::as_const(added)) {
+        if (m_membershipIndex)
+            (*m_membershipIndex)[uuid].insert(*folder);
+        recorder().recordMembership(uuid, *folder, true);
+    }
+    return added;
 }
 
 Expected<bool, CollectionError> CollectionManager::removeItem(const QString &uuid, const QString &collectionPath,

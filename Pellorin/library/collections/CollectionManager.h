@@ -130,6 +130,11 @@ public:
     void replaceItems(const QStringList &uuids, const QString &collectionPath);
     // Drops several items on one collection; returns the uuids newly listed.
     QStringList addItems(const QStringList &uuids, const QString &collectionPath, ModelContext &context);
+    // Lists each of `uuids` not listed yet in one collection with a single
+    // write of its record (a restore brings thousands); returns the uuids newly
+    // listed, in their order. The items' own paths and meta.json are the caller's.
+    Expected<QStringList, CollectionError> addMembers(const QStringList &uuids, const QString &collectionPath,
+                                                      bool stampMembershipUpdate = true);
 
     // --- Paths ---
 

@@ -71,6 +71,43 @@ void LibraryManager::restoreLibraryAccess()
         return;
     }
     publish(*resolved);
+    if (m_chosenAtStart && *m_chosenAtStart == *resolved) {
+        m_chosenAtStart.reset();
+        if (auto initialized = m_layout.initializeLibrary(*resolved); !initialized)
+            Log::error(QStringLiteral("Failed to initialize library structure: ") + initialized.error().message());
+    }
+}
+
+void LibraryManager::settleMissingLibrary(const MissingLibraryPrompt &ask)
+{
+    QString reason;
+    for (;;) {
+        const auto bookmark = libraryBookmarkData();
+        if (!bookmark || judge(*bookmark, &reason) != Access::stale)
+            return;
+        Log::warning(QStringLiteral("Library folder is missing: ") + *bookmark);
+        if (!ask)
+            return;
+        const MissingLibraryAnswer answer = ask(*bookmark);
+        switch (answer.choice) {
+        case MissingLibraryChoice::retry:
+            continue;
+        case MissingLibraryChoice::useDefault:
+            // For this run only: the chosen folder is asked for again next time.
+            Log::info(QStringLiteral("Using the default library for this run; the chosen folder is kept: ") + *bookmark);
+            return;
+        case MissingLibraryChoice::choose:
+            if (answer.folder.isEmpty() || judge(answer.folder, &reason) != Access::usable) {
+                Log::warning(QStringLiteral("Library folder not usable: ") + answer.folder);
+                continue;
+            }
+            // Its folder tree is made when the start-up publishes it, after an
+            // interrupted restore in it has been taken back.
+            m_chosenAtStart = QDir::cleanPath(answer.folder);
+            m_settings.setValue(libraryBookmarkDataKey(), *m_chosenAtStart);
+            return;
+        }
+    }
 }
 
 void LibraryManager::setupDefaultLibrary()
@@ -108,7 +145,6 @@ std::optional<QString> LibraryManager::resolveBookmark(const QString &bookmark)
         return std::nullopt;
     case Access::stale:
         Log::warning(QStringLiteral("Security-scoped bookmark is stale, need to re-select folder"));
-        m_settings.remove(libraryBookmarkDataKey());
         return std::nullopt;
     case Access::refused:
         Log::error(QStringLiteral("Failed to start accessing security-scoped resource"));

@@ -38,6 +38,21 @@ public:
 
     void setSearchIndexOpener(SearchIndexOpener opener) { m_openSearchIndex = std::move(opener); }
 
+    // What the user answered when the chosen folder was missing at launch.
+    enum class MissingLibraryChoice { retry, choose, useDefault };
+    struct MissingLibraryAnswer {
+        MissingLibraryChoice choice = MissingLibraryChoice::useDefault;
+        QString folder; // the folder picked with `choose`; empty when the pick was cancelled
+    };
+    using MissingLibraryPrompt = std::function<MissingLibraryAnswer(const QString &missingFolder)>;
+
+    // Before the start-up sequence: while the stored folder is gone (an unmounted
+    // drive, a share not yet mounted, a renamed folder) asks the user until it is
+    // back, another folder is chosen, or the default library is accepted for this
+    // run. Only a chosen folder changes the setting; nothing is made where the
+    // missing folder was.
+    void settleMissingLibrary(const MissingLibraryPrompt &ask);
+
     // Start-up: the stored folder when it still resolves, else the default library.
     void restoreLibraryAccess();
     // Publishes the default library and creates its folder tree.
@@ -45,8 +60,8 @@ public:
     // Adopts a folder the user chose; its folder tree and search index are
     // prepared right after this returns, on the event loop.
     void setLibraryURL(const QString &folder);
-    // The stored folder when it is usable; removes a stored value that is not
-    // a path or whose folder is gone.
+    // The stored folder when it is usable; removes a stored value that is not a
+    // path. A folder that is gone is kept: it may be on a drive not mounted yet.
     std::optional<QString> resolveBookmark(const QString &bookmark);
     // Renews the root from the stored folder (after the user fixed access).
     void reestablishAccess();
@@ -73,5 +88,6 @@ private:
     Settings &m_settings;
     FileStructureManager &m_layout;
     std::optional<QString> m_libraryRootURL;
+    std::optional<QString> m_chosenAtStart;
     SearchIndexOpener m_openSearchIndex;
 };

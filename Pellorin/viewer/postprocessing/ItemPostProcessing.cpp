@@ -2,6 +2,7 @@
 #include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 
 #include "Pellorin/capture/pipeline/ContentHashGenerator.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/disk/CompressedSnapshot.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -27,6 +28,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include <qcoro/qcorosignal.h>
 
 namespace ItemPostProcessing {
 
@@ -92,6 +100,38 @@ std::optional<SnapshotMeta> firstSnapshotMeta(const Item &item, SnapshotType typ
         if (snapshot->type() == type)
             return SnapshotMeta::from(*snapshot);
     return std::nullopt;
+}
+
+ItemPostProcessingError restoringError()
+{
+    return ItemPostProcessingError::because(
+        Texts::tr("The library is being restored from a backup. Try again once the restore has finished."));
+}
+
+// Main thread, where the restore runs too: it cannot be waited for here.
+Result<LibrarySwapGate::Pass> tryEnterLibrary()
+{
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    if (!gate.tryEnter())
+        return unexpected(restoringError());
+    return LibrarySwapGate::Pass(&gate);
+}
+
+// Waits (queued) while a restore moves the library's folders; the item is
+// worked on only when it is still the library's own afterwards.
+QCoro::Task<Result<LibrarySwapGate::Pass>> enterLibrary(std::shared_ptr<Item> item)
+{
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    const quint64 generation = gate.replacements();
+    while (!gate.tryEnter()) {
+        auto reopened = qCoro(&gate, &LibrarySwapGate::reopened);
+        co_await std::move(reopened);
+    }
+    LibrarySwapGate::Pass pass(&gate);
+    if (gate.replacements() != generation || !isLive(*item))
+        co_return unexpected(ItemPostProcessingError::because(
+            Texts::tr("“%1” is no longer in the library: it was replaced from a backup.").arg(item->title())));
+    co_return std::move(pass);
 }
 
 } // namespace
@@ -334,20 +374,25 @@ Result<bool> commitItemChange(Item &item, const QString &itemFolder, const std::
 
 Result<bool> stripImagesFromItem(const std::shared_ptr<Item> &item)
 {
+    const auto pass = tryEnterLibrary();
+    if (!pass)
+        return unexpected(pass.error());
     const std::optional<QString> folder = findItemDirectory(*item);
     if (!folder)
         return unexpected(ItemPostProcessingError{ItemPostProcessingError::noSavedContent, {}});
-    bool done = false;
+
+    struct Rewrite {
+        QString file;
+        SnapshotType type;
+        QString text;
+    };
+    QList<Rewrite> rewrites;
     if (item->hasHtmlFormat()) {
         if (const std::optional<QString> html = findHTMLFile(*folder)) {
             auto page = readSavedHTML(*html);
             if (!page)
                 return unexpected(page.error());
-            const QString stripped = ImageStripping::removeAllImages(*page);
-            if (auto written = writeText(*html, stripped); !written)
-                return written;
-            refreshSnapshotRecord(*item, SnapshotType::html, stripped);
-            done = true;
+            rewrites.append({*html, SnapshotType::html, ImageStripping::removeAllImages(*page)});
         }
     }
     const QString markdownFile = QDir(*folder).filePath(QStringLiteral("snapshot.md"));
@@ -360,25 +405,98 @@ Result<bool> stripImagesFromItem(const std::shared_ptr<Item> &item)
         QString text = *markdown;
         text.remove(markdownImage);
         text.remove(htmlImage);
-        if (auto written = writeText(markdownFile, text); !written)
-            return written;
-        refreshSnapshotRecord(*item, SnapshotType::markdown, text);
-        done = true;
+        rewrites.append({markdownFile, SnapshotType::markdown, text});
     }
-    if (!done)
+    if (rewrites.isEmpty())
         return unexpected(ItemPostProcessingError{ItemPostProcessingError::noSavedContent, {}});
+
+    // The new files are written whole beside the old ones, which stay under a
+    // second name until meta.json and the store agree with the new ones: a
+    // failure, or a crash, leaves each file old or new, never cut.
+    const QString token = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const auto aside = [&](const QString &file, const char *kind) {
+        const QFileInfo info(file);
+        return info.dir().filePath(QStringLiteral(".%1.%2-%3").arg(info.fileName(), QLatin1String(kind), token));
+    };
+    QStringList staged;
+    QStringList kept; // old files, by the index of their rewrite
+    const auto dropAll = [](const QStringList &files) {
+        for (const QString &file : files)
+            QFile::remove(file);
+    };
+    for (const Rewrite &rewrite : std::as_const(rewrites)) {
+        const QString path = aside(rewrite.file, "stripped");
+        if (auto written = writeText(path, rewrite.text); !written) {
+            dropAll(staged);
+            return written;
+        }
+        staged.append(path);
+    }
+    const auto putBack = [&] {
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            ::rename(QFile::encodeName(kept.at(i)).constData(), QFile::encodeName(rewrites.at(i).file).constData());
+        dropAll(staged);
+    };
+    for (qsizetype i = 0; i < rewrites.size(); ++i) {
+        const QString file = rewrites.at(i).file;
+        const QString old = aside(file, "unstripped");
+        // A second name for the old file, then the new one renamed over it:
+        // the page's own name never stands empty.
+        if (::link(QFile::encodeName(file).constData(), QFile::encodeName(old).constData()) != 0
+            || ::rename(QFile::encodeName(staged.at(i)).constData(), QFile::encodeName(file).constData()) != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            QFile::remove(old);
+            putBack();
+            return unexpected(ItemPostProcessingError::because(Texts::tr("Could not write %1: %2").arg(file, reason)));
+        }
+        kept.append(old);
+    }
+
+    struct RowState {
+        std::shared_ptr<Snapshot> row;
+        QString hash;
+        qint64 size;
+    };
+    QList<RowState> rowsBefore;
+    for (const auto &snapshot : item->snapshots())
+        rowsBefore.append({snapshot, snapshot->contentHash(), snapshot->byteSize()});
+    const qint64 sizeBefore = item->sizeBytes();
+    const QDateTime updatedBefore = item->updatedAt();
+    for (const Rewrite &rewrite : std::as_const(rewrites))
+        refreshSnapshotRecord(*item, rewrite.type, rewrite.text);
+    const auto undo = [&](const ItemPostProcessingError &error) -> Result<bool> {
+        putBack();
+        for (const RowState &state : std::as_const(rowsBefore)) {
+            state.row->setContentHash(state.hash);
+            state.row->setByteSize(state.size);
+        }
+        item->setSizeBytes(sizeBefore);
+        item->setUpdatedAt(updatedBefore);
+        if (auto rewritten = FileStructureManager::shared().writeMetadata(*item); !rewritten)
+            Log::warning(QStringLiteral("Removing images: meta.json of %1 not put back: %2")
+                             .arg(item->uuid(), rewritten.error().message()));
+        return unexpected(error);
+    };
+    if (auto written = FileStructureManager::shared().writeMetadata(*item); !written)
+        return undo(ItemPostProcessingError::because(written.error().message()));
+    // Our store has no automatic save: the refreshed rows are written now.
+    if (auto saved = saveContext(*item); !saved)
+        return undo(saved.error());
+
+    dropAll(kept);
     removeImageFolders(*folder);
     QFile::remove(QDir(*folder).filePath(previewCache));
     QFile::remove(QDir(*folder).filePath(readerCache));
-    if (auto written = FileStructureManager::shared().writeMetadata(*item); !written)
-        return unexpected(ItemPostProcessingError::because(written.error().message()));
     SyncChangeRecorder::shared().recordItemUpsert(ItemMeta::from(*item), *folder, false);
-    // Our store has no automatic save: the refreshed rows are written now.
-    return saveContext(*item);
+    return true;
 }
 
 QCoro::Task<Result<bool>> saveMarkdownVersion(std::shared_ptr<Item> item)
 {
+    QCoro::Task<Result<LibrarySwapGate::Pass>> entering = enterLibrary(item);
+    const Result<LibrarySwapGate::Pass> pass = co_await std::move(entering);
+    if (!pass)
+        co_return unexpected(pass.error());
     const std::optional<QString> folder = findItemDirectory(*item);
     const std::optional<QString> html = folder ? findHTMLFile(*folder) : std::nullopt;
     if (!html)
@@ -392,6 +510,10 @@ QCoro::Task<Result<bool>> saveMarkdownVersion(std::shared_ptr<Item> item)
 
 QCoro::Task<Result<std::shared_ptr<MarkdownConversionRecord>>> convertToMarkdownOnly(std::shared_ptr<Item> item)
 {
+    QCoro::Task<Result<LibrarySwapGate::Pass>> entering = enterLibrary(item);
+    const Result<LibrarySwapGate::Pass> pass = co_await std::move(entering);
+    if (!pass)
+        co_return unexpected(pass.error());
     const std::optional<QString> folder = findItemDirectory(*item);
     const std::optional<QString> html = folder ? findHTMLFile(*folder) : std::nullopt;
     if (!html)

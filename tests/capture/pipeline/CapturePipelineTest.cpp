@@ -34,6 +34,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace std::chrono_literals;
 
@@ -597,6 +598,47 @@ TEST_F(CapturePipelineTest, RecaptureReplacesThePageAndAFailingOneKeepsTheOld)
     const auto gone = run(missing);
     ASSERT_FALSE(gone);
     EXPECT_EQ(gone.error().errorDescription(), QStringLiteral("The page to replace no longer exists in the library."));
+}
+
+TEST_F(CapturePipelineTest, ARecaptureWhoseSaveFailsLeavesTheOldPageSearchable)
+{
+    const QUrl url = server.url(QStringLiteral("/page"));
+    engine.respond = [](const QUrl &u, const CaptureOptions &) {
+        return Expected<CaptureResult, CaptureEngineError>(
+            pageResult(u, QStringLiteral("Original"), QStringLiteral("oldfjordword")));
+    };
+    const auto created = run(requestFor(url));
+    ASSERT_TRUE(created);
+    const std::shared_ptr<Item> item = *created;
+    const QString folder = *layout.itemDirectory(*item);
+    const QByteArray oldPage = readTestFile(folder + QStringLiteral("/snapshot.html"));
+
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open((root + QStringLiteral("/Database/Model.sqlite")).toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE UPDATE ON \"Item\" BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    engine.respond = [](const QUrl &u, const CaptureOptions &) {
+        return Expected<CaptureResult, CaptureEngineError>(
+            pageResult(u, QStringLiteral("New"), QStringLiteral("newtundraword")));
+    };
+    CaptureRequest replace = requestFor(url);
+    replace.replaceItemUUID = item->uuid();
+    const auto failed = run(replace);
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(failed.error().errorDescription().contains(QStringLiteral("disk full")));
+    EXPECT_EQ(readTestFile(folder + QStringLiteral("/snapshot.html")), oldPage);
+    Corlith::SearchIndexManager &index = Corlith::SearchIndexManager::shared();
+    EXPECT_TRUE(index.searchIDs(QStringLiteral("newtundraword")).isEmpty()) << "words of a page that was not kept";
+    EXPECT_EQ(index.searchIDs(QStringLiteral("oldfjordword")), QSet<QString> { item->uuid() });
+
+    // Once saving works again the new page and its words come in together.
+    ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const auto replaced = run(replace);
+    ASSERT_TRUE(replaced) << replaced.error().errorDescription().toStdString();
+    EXPECT_EQ(index.searchIDs(QStringLiteral("newtundraword")), QSet<QString> { item->uuid() });
+    EXPECT_TRUE(index.searchIDs(QStringLiteral("oldfjordword")).isEmpty());
 }
 
 // Records the memberships it is asked for; one collection refuses.

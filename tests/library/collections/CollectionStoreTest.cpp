@@ -19,6 +19,7 @@ using Kind = CollectionError::Kind;
 
 const QString uuidA = QStringLiteral("3F2504E0-4F89-41D3-9A0C-0305E82C3301");
 const QString uuidB = QStringLiteral("3F2504E0-4F89-41D3-9A0C-0305E82C3302");
+const QString uuidC = QStringLiteral("3F2504E0-4F89-41D3-9A0C-0305E82C3303");
 
 std::optional<Kind> errorKind(const auto &result)
 {
@@ -272,6 +273,36 @@ TEST(CollectionMembership, AddRemoveStampAndLookups)
     const QStringList result = library.collections.replaceMemberships(uuidA, {a, b}, {b, c, b});
     EXPECT_EQ(result, QStringList{b});
     EXPECT_TRUE(library.itemsOf(QStringLiteral("A")).isEmpty());
+}
+
+TEST(CollectionMembership, ManyMembersAreAddedWithOneWriteOfTheRecord)
+{
+    TestLibrary library;
+    const QString a = library.makeCollection(QStringLiteral("A"));
+    library.collections.initializeCollectionsDirectory();
+    ASSERT_TRUE(library.collections.addItem(uuidA, a, false));
+    const QByteArray before = readTestFile(a + QStringLiteral("/collection.json"));
+
+    // Those listed already, and repeats, are passed over; the rest keep their order.
+    const auto added = library.collections.addMembers({uuidB, uuidA, uuidC, uuidB}, a, true);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(*added, (QStringList{uuidB, uuidC}));
+    EXPECT_EQ(CollectionMetadata::read(a)->items, (QStringList{uuidA, uuidB, uuidC}));
+    EXPECT_TRUE(CollectionMetadata::read(a)->membershipUpdatedAt);
+    for (const QString &uuid : {uuidB, uuidC}) {
+        EXPECT_EQ(library.collections.collectionURLs(uuid), QStringList{a});
+        EXPECT_TRUE(library.recorder.records.contains(QStringLiteral("member %1 %2").arg(uuid, a)));
+    }
+
+    // Nothing new: the record is not touched.
+    const QByteArray after = readTestFile(a + QStringLiteral("/collection.json"));
+    EXPECT_NE(after, before);
+    const auto again = library.collections.addMembers({uuidC, uuidA}, a, true);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isEmpty());
+    EXPECT_EQ(readTestFile(a + QStringLiteral("/collection.json")), after);
+    EXPECT_EQ(errorKind(library.collections.addMembers({uuidA}, library.collectionPath(QStringLiteral("None")))),
+              Kind::collectionNotFound);
 }
 
 TEST(CollectionPaths, OutsideInputIsConfinedToTheCollectionsFolder)

@@ -43,7 +43,7 @@ TEST(LibraryManager, FirstLaunchUsesTheDefaultLibrary)
     EXPECT_TRUE(f.manager.validateLibrary());
 }
 
-TEST(LibraryManager, StoredFolderIsRestoredOrDroppedWhenGone)
+TEST(LibraryManager, StoredFolderIsRestoredOrKeptWhenGone)
 {
     Fixture f;
     TempFolder chosen;
@@ -53,20 +53,99 @@ TEST(LibraryManager, StoredFolderIsRestoredOrDroppedWhenGone)
     // A restored library's tree is not touched here.
     EXPECT_FALSE(QFileInfo::exists(chosen.filePath(QStringLiteral("Archiv"))));
 
-    // Stale: the folder is gone. The line is printed once, the value removed.
-    f.settings.setValue(f.key, chosen.filePath(QStringLiteral("gone")));
-    QString printed = capturedOutput([&] { f.manager.restoreLibraryAccess(); });
-    EXPECT_TRUE(printed.contains(QStringLiteral("⚠️ Security-scoped bookmark is stale, need to re-select folder")));
-    EXPECT_FALSE(f.settings.hasStoredValue(f.key));
-    EXPECT_EQ(f.manager.libraryRootURL(), LibraryManager::defaultLibraryPath());
-    printed = capturedOutput([&] { f.manager.restoreLibraryAccess(); });
-    EXPECT_FALSE(printed.contains(QStringLiteral("stale")));
+    // Gone (an unmounted drive): the default library serves this run, the
+    // chosen folder stays remembered and nothing is made where it was.
+    const QString gone = chosen.filePath(QStringLiteral("gone"));
+    f.settings.setValue(f.key, gone);
+    for (int launch = 0; launch < 2; ++launch) {
+        const QString printed = capturedOutput([&] { f.manager.restoreLibraryAccess(); });
+        EXPECT_TRUE(printed.contains(QStringLiteral("⚠️ Security-scoped bookmark is stale, need to re-select folder")));
+        EXPECT_EQ(f.settings.stringValue(f.key), gone);
+        EXPECT_EQ(f.manager.libraryRootURL(), LibraryManager::defaultLibraryPath());
+        EXPECT_FALSE(QFileInfo::exists(gone));
+    }
+
+    // Back again: it opens.
+    QDir().mkpath(gone);
+    f.manager.restoreLibraryAccess();
+    EXPECT_EQ(f.manager.libraryRootURL(), QDir::cleanPath(gone));
 
     // Not a path at all: unresolvable, removed.
     f.settings.setValue(f.key, QStringLiteral("relative/folder"));
-    printed = capturedOutput([&] { f.manager.restoreLibraryAccess(); });
+    const QString printed = capturedOutput([&] { f.manager.restoreLibraryAccess(); });
     EXPECT_TRUE(printed.contains(QStringLiteral("❌ Failed to resolve security-scoped bookmark: ")));
     EXPECT_FALSE(f.settings.hasStoredValue(f.key));
+}
+
+TEST(LibraryManager, AMissingFolderIsAskedAboutUntilTheUserDecides)
+{
+    using Choice = LibraryManager::MissingLibraryChoice;
+    struct Case {
+        const char *name;
+        // Each answer in turn; the folder returns before the answer at `returnsAt`.
+        QList<LibraryManager::MissingLibraryAnswer> answers;
+        int returnsAt;
+        bool opensChosen; // else the default library, with the missing one still stored
+        bool opensPicked;
+    };
+    TempFolder picked;
+    const QString unusable = picked.filePath(QStringLiteral("not-there"));
+    const Case cases[] = {
+        {"retry until back", {{Choice::retry, {}}, {Choice::retry, {}}}, 1, true, false},
+        {"use default", {{Choice::useDefault, {}}}, -1, false, false},
+        {"choose, cancelled then a folder",
+         {{Choice::choose, {}}, {Choice::choose, unusable}, {Choice::choose, picked.path()}},
+         -1,
+         false,
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        TempFolder parent;
+        const QString missing = parent.filePath(QStringLiteral("drive/Library"));
+        f.settings.setValue(f.key, missing);
+        QStringList asked;
+        int turn = 0;
+        f.manager.settleMissingLibrary([&](const QString &folder) {
+            asked.append(folder);
+            if (turn == c.returnsAt)
+                QDir().mkpath(missing);
+            return c.answers.value(turn++, {Choice::useDefault, {}});
+        });
+        EXPECT_EQ(turn, c.answers.size());
+        EXPECT_EQ(asked, QStringList(c.answers.size(), missing));
+        EXPECT_FALSE(QFileInfo::exists(unusable));
+        f.manager.restoreLibraryAccess();
+        if (c.opensPicked) {
+            const QString root = QDir::cleanPath(picked.path());
+            EXPECT_EQ(f.settings.stringValue(f.key), root);
+            EXPECT_EQ(f.manager.libraryRootURL(), root);
+            // A newly chosen folder gets its tree, as one chosen in the settings does.
+            EXPECT_TRUE(QFileInfo(root + QStringLiteral("/Archiv/Inbox")).isDir());
+            EXPECT_FALSE(QFileInfo::exists(missing));
+        } else if (c.opensChosen) {
+            EXPECT_EQ(f.manager.libraryRootURL(), missing);
+        } else {
+            EXPECT_EQ(f.settings.stringValue(f.key), missing);
+            EXPECT_EQ(f.manager.libraryRootURL(), LibraryManager::defaultLibraryPath());
+            EXPECT_FALSE(QFileInfo::exists(missing));
+        }
+    }
+
+    // A folder that is there, or none stored, asks nothing.
+    Fixture f;
+    bool asked = false;
+    f.manager.settleMissingLibrary([&](const QString &) {
+        asked = true;
+        return LibraryManager::MissingLibraryAnswer{};
+    });
+    f.settings.setValue(f.key, f.folder.path());
+    f.manager.settleMissingLibrary([&](const QString &) {
+        asked = true;
+        return LibraryManager::MissingLibraryAnswer{};
+    });
+    EXPECT_FALSE(asked);
 }
 
 TEST(LibraryManager, RefusedAccessKeepsTheStoredFolder)

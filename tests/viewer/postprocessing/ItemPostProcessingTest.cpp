@@ -2,6 +2,7 @@
 // Rewriting stored items on a temporary library: a real store, search index,
 // meta.json files and library trash, with the Markdown conversion in headless
 // Chromium.
+#include "Pellorin/capture/pipeline/ContentHashGenerator.h"
 #include "Pellorin/capture/postprocess/SnapshotCompressor.h"
 #include "Pellorin/capture/postprocess/CompressedLoaderPage.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -28,6 +29,7 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace ItemPostProcessing;
 
@@ -67,6 +69,15 @@ protected:
     void TearDown() override { FileStructureManager::shared().setLibraryRootURL(std::nullopt); }
 
     ModelContext &context() { return container->mainContext(); }
+
+    // A statement on the store file beside the program's own connection.
+    void rawStore(const char *sql)
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(temp.filePath(QStringLiteral("Model.sqlite")).toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
 
     // An item in <Archiv>/Inbox with the given files, an html row for
     // snapshot.html (recorded hash, size and date) and meta.json.
@@ -296,6 +307,68 @@ TEST_F(ItemPostProcessingTest, RemovingImages)
     auto untouched = makeItem(later, {{u"snapshot.html"_qs, "<p>x</p><img src=a.png>"}});
     EXPECT_EQ(removeImagesFromItems({unreadable, untouched}), u"The compressed snapshot could not be unpacked."_qs);
     EXPECT_TRUE(readTestFile(folderOf(*untouched) + u"/snapshot.html"_qs).contains("<img"));
+}
+
+TEST_F(ItemPostProcessingTest, RemovingImagesChangesPageMetaAndStoreTogetherOrNoneOfThem)
+{
+    const QByteArray page = "<html><body><p>Words</p><img src=\"snapshot_files/a.png\"></body></html>";
+    const QByteArray markdown = "# T\n\n![alt](./snapshot_files/a.png)\n";
+    struct Case {
+        const char *name;
+        std::function<void(const QString &folder)> breakIt;
+        std::function<void(const QString &folder)> mend;
+        QString message;
+    };
+    const Case cases[] = {
+        {"meta.json cannot be written",
+         [](const QString &folder) {
+             QFile::remove(folder + u"/meta.json"_qs);
+             QDir().mkpath(folder + u"/meta.json"_qs);
+         },
+         [](const QString &folder) { QDir(folder + u"/meta.json"_qs).removeRecursively(); }, u"meta.json"_qs},
+        {"the store refuses the save",
+         [this](const QString &) {
+             rawStore("CREATE TRIGGER refuse BEFORE UPDATE ON \"Snapshot\" BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+         },
+         [this](const QString &) { rawStore("DROP TRIGGER refuse"); }, u"disk full"_qs},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString uuid = u"5C1D2E3F-0000-4000-8000-00000000010%1"_qs.arg(n++);
+        auto item = makeItem(uuid, {{u"snapshot.html"_qs, page}, {u"snapshot.md"_qs, markdown}, {u"snapshot_files/a.png"_qs, "png"}},
+                             true, true);
+        const QString folder = folderOf(*item);
+        c.breakIt(folder);
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const auto metaFile = [&] {
+            const QString path = folder + u"/meta.json"_qs;
+            return QFileInfo(path).isFile() ? readTestFile(path) : QByteArray("(not a file)");
+        };
+        const QByteArray metaBefore = metaFile();
+
+        const auto failed = stripImagesFromItem(item);
+        ASSERT_FALSE(failed);
+        EXPECT_TRUE(failed.error().message().contains(c.message)) << failed.error().message().toStdString();
+        EXPECT_EQ(readTestFile(folder + u"/snapshot.html"_qs), page);
+        EXPECT_EQ(readTestFile(folder + u"/snapshot.md"_qs), markdown);
+        EXPECT_EQ(metaFile(), metaBefore);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
+            << "no file left beside, none missing";
+        EXPECT_TRUE(QFileInfo::exists(folder + u"/snapshot_files/a.png"_qs));
+        EXPECT_EQ(rows(*item, SnapshotType::html).front()->contentHash(), u"feed"_qs);
+        EXPECT_EQ(rows(*item, SnapshotType::markdown).front()->contentHash(), u"beef"_qs);
+
+        // Mended, the same call changes all of them.
+        c.mend(folder);
+        ASSERT_TRUE(stripImagesFromItem(item));
+        const QByteArray stripped = readTestFile(folder + u"/snapshot.html"_qs);
+        EXPECT_FALSE(stripped.contains("<img"));
+        EXPECT_EQ(rows(*item, SnapshotType::html).front()->byteSize(), stripped.size());
+        EXPECT_TRUE(readTestFile(folder + u"/meta.json"_qs).contains(ContentHashGenerator::sha256Hex(stripped).toUtf8()));
+        EXPECT_FALSE(context().hasChanges());
+        EXPECT_EQ(QDir(folder).entryList(QDir::Hidden | QDir::Files), (QStringList{u"meta.json"_qs, u"snapshot.html"_qs, u"snapshot.md"_qs}));
+    }
 }
 
 TEST_F(ItemPostProcessingTest, SavingAMarkdownVersionTwiceLeavesOneRow)

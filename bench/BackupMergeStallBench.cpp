@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// A merge of a 5,000-item backup into a fresh library, where the items'
+// meta.json files name no collection and ten collections list 500 members
+// each: every membership is added by the merge. Measured: the longest time
+// the main thread's event loop did not turn while the merge ran (goal: under
+// 100 ms) and the merge's time beside `unzip` of the same file (goal: within
+// 2 times). Both figures stand beside their goals in the counters.
+#include "ScratchHome.h"
+#include "BenchWait.h"
+#include "GeneratedItem.h"
+#include "OpenedLibrary.h"
+
+#include "Pellorin/app/AppState.h"
+#include "Pellorin/app/ObjectStoreService.h"
+#include "Pellorin/app/ProgramBackup.h"
+#include "Pellorin/backup/LibraryBackupService.h"
+#include "Pellorin/library/collections/CollectionMetadata.h"
+#include "Pellorin/library/disk/LibraryManager.h"
+#include "platform/core/Settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int itemCount = 5000;
+constexpr int collectionCount = 10;
+constexpr double stallGoalMs = 100;
+constexpr double unzipRatioGoal = 2;
+
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QString uuidOf(int n)
+{
+    return QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0'));
+}
+
+// The backup file, made once: the generated folders zipped as a backup holds them.
+QString backupFile()
+{
+    static const QString zip = [] {
+        const QString root = scratch().filePath(QStringLiteral("source"));
+        for (int n = 0; n < itemCount; ++n) {
+            const QString meta = BenchLibrary::writeItem(root, n);
+            QFile file(QFileInfo(meta).absolutePath() + QStringLiteral("/snapshot.html"));
+            const QByteArray page = "<html><body><p>Saved page " + QByteArray::number(n) + "</p></body></html>";
+            if (!file.open(QIODevice::WriteOnly) || file.write(page) < 0)
+                std::abort();
+        }
+        for (int c = 0; c < collectionCount; ++c) {
+            CollectionMetadata collection = CollectionMetadata::fresh(QStringLiteral("Topic %1").arg(c));
+            for (int n = c; n < itemCount; n += collectionCount)
+                collection.items.append(uuidOf(n));
+            const QString folder = root + QStringLiteral("/Collections/Topic %1").arg(c);
+            QDir().mkpath(folder);
+            if (!collection.write(folder))
+                std::abort();
+        }
+        const QString made = scratch().filePath(QStringLiteral("backup.zip"));
+        QProcess zip;
+        zip.setWorkingDirectory(root);
+        zip.start(QStringLiteral("zip"), {QStringLiteral("-qr"), made, QStringLiteral("Archiv"), QStringLiteral("Collections")});
+        if (!zip.waitForFinished(-1) || zip.exitCode() != 0)
+            qFatal("zip failed: is it installed?");
+        return made;
+    }();
+    return zip;
+}
+
+// The plain unpacking of the same file, best of three.
+double unzipMs()
+{
+    static const double best = [] {
+        double fastest = 1e12;
+        for (int run = 0; run < 3; ++run) {
+            const QString target = scratch().filePath(QStringLiteral("unzipped"));
+            QElapsedTimer clock;
+            clock.start();
+            QProcess unzip;
+            unzip.start(QStringLiteral("unzip"), {QStringLiteral("-qo"), backupFile(), QStringLiteral("-d"), target});
+            if (!unzip.waitForFinished(-1) || unzip.exitCode() != 0)
+                qFatal("unzip failed: is it installed?");
+            fastest = std::min(fastest, double(clock.nsecsElapsed()) / 1e6);
+            QDir(target).removeRecursively();
+        }
+        return fastest;
+    }();
+    return best;
+}
+
+// The longest gap between two turns of the main thread's event loop.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceLast.nsecsElapsed());
+            m_sinceLast.restart();
+        });
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_sinceLast.start();
+        m_tick.start(1);
+    }
+    double longestMs() const { return double(m_longest) / 1e6; }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_sinceLast;
+    qint64 m_longest = 0;
+};
+
+void BM_MergeOfABackupWithoutMemberships(benchmark::State &state)
+{
+    const QString zip = backupFile();
+    const double unzip = unzipMs();
+    double longestStall = 0;
+    double mergeMs = 0;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = scratch().filePath(QStringLiteral("library-%1").arg(run++));
+        auto app = openBenchLibrary(folder);
+        LibraryBackupService::Environment environment;
+        environment.temporaryDirectory = scratch().path();
+        LibraryBackupService service(environment);
+        ProgramBackup::install(service);
+        state.ResumeTiming();
+
+        QElapsedTimer clock;
+        clock.start();
+        StallMeter meter;
+        auto counts = benchWait(service.importBackup(zip, BackupImportMode::merge, *app,
+                                                     app->appStateCore().lifecycleManager().modelContainer(), {}));
+        mergeMs = std::max(mergeMs, double(clock.nsecsElapsed()) / 1e6);
+        longestStall = std::max(longestStall, meter.longestMs());
+        if (!counts) {
+            state.SkipWithError(counts.error().message().toStdString().c_str());
+            break;
+        }
+        state.PauseTiming();
+        QThreadPool::globalInstance()->waitForDone();
+        app.reset();
+        QDir(folder).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.counters["items"] = itemCount;
+    state.counters["stall_ms"] = longestStall;
+    state.counters["stall_goal_ms"] = stallGoalMs;
+    state.counters["unzip_ms"] = unzip;
+    state.counters["x_unzip"] = unzip > 0 ? mergeMs / unzip : 0;
+    state.counters["x_unzip_goal"] = unzipRatioGoal;
+}
+BENCHMARK(BM_MergeOfABackupWithoutMemberships)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The runs choose libraries; the user's own settings stay out of it.
+    static QTemporaryDir home;
+    useScratchHome(home);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return runBenchmarks<QApplication>(argc, argv);
+}
