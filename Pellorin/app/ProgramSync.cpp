@@ -9,6 +9,7 @@
 #include "Pellorin/syncbridge/applier/LibrarySyncApplier.h"
 #include "Pellorin/syncbridge/manager/SyncManager.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/identity/DeviceIdentity.h"
 
@@ -121,6 +122,14 @@ ProgramSync::ProgramSync()
     LibraryBackupService::shared()->environment().reseed = [&manager](bool force) { manager.runSeedTask(force); };
     // While sync applies a backlog, the list refreshes less often.
     ItemListFetchCache::shared().setCatchingUpProvider([&manager] { return manager.isCatchingUp(); });
+}
+
+ProgramSync::~ProgramSync()
+{
+    // A cycle or a backup pass still running would outlive the application
+    // object it posts to; the engine honours the stop, a copy in progress may not.
+    if (!SyncManager::shared().stopAndWait(std::chrono::seconds(5)))
+        Log::warning(QStringLiteral("ProgramSync: sync work still running at quit"));
 }
 
 std::shared_ptr<SyncMirrorMaintainer> ProgramSync::mirror(MirrorMaintainer::Environment environment)

@@ -17,6 +17,8 @@ class ProgramSync : public QObject
     Q_OBJECT
 public:
     ProgramSync();
+    // Stops sync as the program ends, waiting a little for its threads.
+    ~ProgramSync() override;
 
     // The cloud backup the sync manager drives, kept by `environment`'s maintainer.
     static std::shared_ptr<SyncMirrorMaintainer> mirror(MirrorMaintainer::Environment environment);

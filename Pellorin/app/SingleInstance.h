@@ -44,9 +44,11 @@ public:
     void setIdleTimeout(std::chrono::milliseconds timeout) { m_idleTimeout = timeout; }
     int openConnectionCount() const { return m_openConnections; }
 
-    // Hands `url` to the running instance and waits for its receipt.
+    // Hands `url` to the running instance and waits for its receipt. The
+    // instance may be busy starting up (its first scan, its first window), so
+    // the wait is long enough for that rather than losing the link.
     static Expected<bool, QString> forward(const QString &url, const QString &runtimeFolder = defaultRuntimeFolder(),
-                                           std::chrono::milliseconds timeout = std::chrono::seconds(3));
+                                           std::chrono::milliseconds timeout = std::chrono::seconds(12));
 
 signals:
     void urlReceived(const QString &url);

@@ -23,11 +23,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <chrono>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -87,22 +89,58 @@ struct SyncManager::Connection {
     std::optional<QString> deviceID;
 };
 
+// The threads a manager started and has not seen end.
+struct SyncManager::RunningThreads {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int running = 0;
+
+    void leave()
+    {
+        std::lock_guard held(mutex);
+        --running;
+        ended.notify_all();
+    }
+    bool waitFor(std::chrono::milliseconds limit)
+    {
+        std::unique_lock held(mutex);
+        return ended.wait_for(held, limit, [this] { return running == 0; });
+    }
+};
+
+void SyncManager::startThread(std::function<void()> job)
+{
+    const std::shared_ptr<RunningThreads> threads = m_threads;
+    {
+        std::lock_guard held(threads->mutex);
+        ++threads->running;
+    }
+    std::thread([threads, job = std::move(job)]() mutable {
+        job();
+        // What the job held (engines, mirrors, transports) goes here, before
+        // the count says this thread is done.
+        job = nullptr;
+        threads->leave();
+    }).detach();
+}
+
 template<typename T>
 void SyncManager::offMain(std::function<T()> work, std::function<void(const T &)> then)
 {
     QPointer<SyncManager> self(this);
-    std::thread([self, work = std::move(work), then = std::move(then)] {
+    startThread([self, work = std::move(work), then = std::move(then)] {
         T result = work();
         postToMain([self, then, result] {
-            if (self)
+            if (self && self->acceptsResults())
                 then(result);
         });
-    }).detach();
+    });
 }
 
 SyncManager::SyncManager(SyncManagerServices services, QObject *parent)
     : QObject(parent)
     , m_services(std::move(services))
+    , m_threads(std::make_shared<RunningThreads>())
 {
     qRegisterMetaType<SyncDevice>();
     m_debounceTimer = makeTimer();
@@ -111,7 +149,27 @@ SyncManager::SyncManager(SyncManagerServices services, QObject *parent)
 
 SyncManager::~SyncManager()
 {
+    if (!stopAndWait(std::chrono::seconds(30)))
+        Log::warning(QStringLiteral("SyncManager: background work still running as the manager goes"));
+}
+
+bool SyncManager::stopAndWait(std::chrono::milliseconds limit)
+{
     tearDown();
+    m_closing = true;
+    // A thread may be waiting for the main thread (an applier or a mirror
+    // calls into it), so events keep flowing while we wait; their results
+    // are dropped.
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const bool onMainThread = QCoreApplication::instance()
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
+    while (!m_threads->waitFor(std::chrono::milliseconds(10))) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        if (onMainThread)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }
 
 SyncManager &SyncManager::shared()
@@ -159,6 +217,7 @@ void SyncManager::start(const QString &libraryURL, const ContainerPtr &container
 {
     m_libraryURL = libraryURL;
     m_modelContainer = container;
+    m_closing = false;
     const std::shared_ptr<CycleRun> remembered = m_cycleTask;
     tearDown();
     const qint64 generation = m_activationGeneration;
@@ -433,17 +492,17 @@ void SyncManager::runCycle()
     m_cycleTask = run;
     const std::shared_ptr<SyncManagerEngine> engine = m_engine;
     QPointer<SyncManager> self(this);
-    std::thread([self, engine, run, runGC, stop = run->stop.get_token()] {
+    startThread([self, engine, run, runGC, stop = run->stop.get_token()] {
         const Expected<PullSummary, SyncEngineFailure> result = engine->sync(runGC, stop);
         const SyncState state = engine->stateSnapshot();
         const std::optional<double> initialWait = engine->initialEpochWaitRemaining();
         postToMain([self, engine, run, runGC, result, state, initialWait] {
-            if (self)
+            if (self && self->acceptsResults())
                 self->cycleReturned(engine, run, runGC, result, state, initialWait);
             else
                 run->finish();
         });
-    }).detach();
+    });
 }
 
 void SyncManager::syncNow()
@@ -640,6 +699,7 @@ void SyncManager::kickMirror(bool libraryChanged, bool force)
 
     const std::shared_ptr<SyncManagerEngine> engine = m_engine;
     const qint64 generation = m_activationGeneration;
+    const qint64 claims = m_writerClaims;
     QPointer<SyncManager> self(this);
     const SyncMirrorMaintainer::Progress progress = [self, generation](const QString &text) {
         postToMain([self, generation, text] {
@@ -654,7 +714,7 @@ void SyncManager::kickMirror(bool libraryChanged, bool force)
                 clock = engine->stateSnapshot().clock;
             return mirror->update(libraryChanged, clock, force, progress);
         },
-        [this, generation](const MirrorPassOutcome &outcome) {
+        [this, generation, claims](const MirrorPassOutcome &outcome) {
             if (m_activationGeneration == generation) {
                 switch (outcome.kind) {
                 case MirrorPassOutcome::Kind::completed:
@@ -662,6 +722,10 @@ void SyncManager::kickMirror(bool libraryChanged, bool force)
                     assign(m_backupBlockedByDevice, QVariantMap(), &SyncManager::backupBlockedByDeviceChanged);
                     break;
                 case MirrorPassOutcome::Kind::blocked: {
+                    // A pass that began before this device claimed the
+                    // backup speaks of the writer the claim replaced.
+                    if (claims != m_writerClaims)
+                        break;
                     QVariantMap device{ { QStringLiteral("deviceID"), outcome.blockingDeviceID } };
                     if (outcome.blockingDeviceName)
                         device.insert(QStringLiteral("name"), *outcome.blockingDeviceName);
@@ -732,6 +796,7 @@ void SyncManager::claimBackupWriter()
     const std::shared_ptr<SyncMirrorMaintainer> mirror = mirrorMaintainer();
     if (!mirror)
         return;
+    ++m_writerClaims;
     offMain<bool>(
         [mirror] {
             mirror->claimWriter();

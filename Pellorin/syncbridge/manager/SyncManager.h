@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -91,6 +92,11 @@ public:
     // properties. Waits (without blocking) for a running cycle to end first.
     void start(const QString &libraryURL, const ContainerPtr &container);
     void tearDown();
+    // Stops sync and waits (up to `limit`) for the threads this manager
+    // started: they hold its engine, mirror and applier and may call into
+    // the main thread, so a program that ends must not leave them running.
+    // Answers whether they all ended.
+    bool stopAndWait(std::chrono::milliseconds limit);
     QString currentProvider() const;
 
     // A cycle after `delaySeconds` (never before 12 s after configuration);
@@ -220,6 +226,7 @@ signals:
 private:
     struct CycleRun;
     struct Connection;
+    struct RunningThreads;
     enum class ForegroundMode { none, scheduleCycle, retryStart };
 
     void activate(const QString &libraryURL, const ContainerPtr &container, qint64 generation);
@@ -247,6 +254,11 @@ private:
     // is gone by then.
     template<typename T>
     void offMain(std::function<T()> work, std::function<void(const T &)> then);
+    // Starts `job` on a thread of its own, counted until it and everything
+    // it holds are gone.
+    void startThread(std::function<void()> job);
+    // Whether results arriving from threads may still be applied.
+    bool acceptsResults() const { return !m_closing; }
 
     void seedNewPeers(const QStringList &peers);
     void startMetaReofferIfNeeded();
@@ -292,6 +304,7 @@ private:
     QString m_mirrorActivityText;
     QDateTime m_lastMirrorAt;
     QVariantMap m_backupBlockedByDevice;
+    qint64 m_writerClaims = 0;
     bool m_isRestoring = false;
     bool m_isErasing = false;
     bool m_remoteEraseDetected = false;
@@ -301,6 +314,8 @@ private:
     std::unique_ptr<SingleShotTimer> m_syncTimer;
     std::unique_ptr<SingleShotTimer> m_debounceTimer;
     std::shared_ptr<CycleRun> m_cycleTask;
+    std::shared_ptr<RunningThreads> m_threads;
+    bool m_closing = false;
     ForegroundMode m_foreground = ForegroundMode::none;
     std::unique_ptr<SharedFolderChangeMonitor> m_changeMonitor;
     std::shared_ptr<SyncMirrorMaintainer> m_mirror;
