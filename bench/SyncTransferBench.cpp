@@ -4,7 +4,9 @@
 // and flush (both devices' work; a sync tool's copying between machines is
 // not part of it, the folder is the same on both). Beside it, rsync of the
 // same item folders into an empty folder. Goal: the sync within 2x of rsync.
-#include "Pellorin/library/SyncChangeRecorder.h"
+#include "ScratchHome.h"
+#include "SyncBenchLibrary.h"
+
 #include "Pellorin/library/collections/CollectionAliasStore.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
@@ -36,58 +38,15 @@ namespace {
 
 constexpr int itemCount = 500;
 
-class NoRecorder final : public SyncChangeRecorder
-{
-public:
-    void recordItemUpsert(const ItemMeta &, const std::optional<QString> &, bool) override {}
-    void recordItemDeletion(const QString &) override {}
-};
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        std::abort();
-}
-
 QString scratch(const char *name)
 {
     return QDir::homePath() + QStringLiteral("/.cache/pellorin-bench-transfer-") + QString::fromLatin1(name)
         + QStringLiteral("-XXXXXX");
 }
 
-// One device's library: its folders, store, index, collections and applier.
-struct Library {
-    QTemporaryDir folder;
-    QString root = folder.path();
-    std::unique_ptr<SyncChangeRecorder> recorder;
-    CollectionAliasStore aliases { [r = root] { return std::optional(r + QStringLiteral("/Database/collection-aliases.json")); } };
-    CollectionManager collections;
-    FileStructureManager layout;
-    Corlith::SearchIndexManager index;
-    std::shared_ptr<ModelContainer> container;
-    std::shared_ptr<LibrarySyncApplier> applier;
-
-    Library(const char *name, std::unique_ptr<SyncChangeRecorder> made)
-        : folder(scratch(name)), recorder(std::move(made)), collections(recorder.get()),
-          layout(&collections, recorder.get())
-    {
-        QDir().mkpath(root + QStringLiteral("/Archiv/Inbox"));
-        QDir().mkpath(root + QStringLiteral("/Collections"));
-        QDir().mkpath(root + QStringLiteral("/Database"));
-        collections.setAliasStore(&aliases);
-        collections.setLibraryURL(root);
-        layout.setLibraryRootURL(root);
-        index.open(root + QStringLiteral("/Database/search.db"));
-        auto opened = ModelContainer::open(DatabaseManager::makeSchema(),
-            ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
-        if (!opened)
-            std::abort();
-        container = *opened;
-        applier = std::make_shared<LibrarySyncApplier>(container, services(), &aliases);
-    }
-    LibraryServices services() { return { &layout, &collections, recorder.get(), &index }; }
+// One device's library, with the engine it syncs through.
+struct Library : SyncBenchLibrary {
+    using SyncBenchLibrary::SyncBenchLibrary;
 
     std::shared_ptr<SyncEngine> engine(const QString &deviceID, const QString &shared)
     {
@@ -142,11 +101,11 @@ std::vector<ItemMeta> capturedItems(Library &library)
         meta.snapshots = { snapshot };
         const QString folder = library.root + QStringLiteral("/Archiv/Inbox/")
             + FileStructureManager::itemDirectoryName(ItemFolderKey::from(meta));
-        writeFile(folder + QStringLiteral("/index.html"), page + QByteArray::number(n));
+        writeBenchFile(folder + QStringLiteral("/index.html"), page + QByteArray::number(n));
         QByteArray picture(60'000, Qt::Uninitialized);
         random.fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
-        writeFile(folder + QStringLiteral("/screenshot.png"), picture);
-        writeFile(folder + QStringLiteral("/meta.json"), meta.encode());
+        writeBenchFile(folder + QStringLiteral("/screenshot.png"), picture);
+        writeBenchFile(folder + QStringLiteral("/meta.json"), meta.encode());
         Item::fromMeta(meta, library.container->mainContext());
         made.push_back(meta);
     }
@@ -156,15 +115,12 @@ std::vector<ItemMeta> capturedItems(Library &library)
 }
 
 struct Source {
-    Library library { "a", nullptr };
+    Library library { QStringLiteral("transfer-a") };
     std::vector<ItemMeta> items;
-    Source()
-    {
-        auto recorder = std::make_unique<EngineChangeRecorder>(library.services());
-        library.recorder = std::move(recorder);
-        items = capturedItems(library);
-    }
-    EngineChangeRecorder &recorder() { return static_cast<EngineChangeRecorder &>(*library.recorder); }
+    Source() { items = capturedItems(library); }
+    // The recording device's own: what it records reaches its engine.
+    EngineChangeRecorder changes { library.services() };
+    EngineChangeRecorder &recorder() { return changes; }
 };
 
 Source &source()
@@ -190,7 +146,7 @@ void BM_FiveHundredItemsThroughTheFolder(benchmark::State &state)
         QDir(a.library.root + QStringLiteral("/Database/sync-outbox")).removeRecursively();
         QFile::remove(a.library.root + QStringLiteral("/Database/sync-state.json"));
         auto engineA = a.library.engine(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"), shared.path());
-        Library b("b", std::make_unique<NoRecorder>());
+        Library b(QStringLiteral("transfer-b"));
         auto engineB = b.engine(QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7"), shared.path());
         // The journal and both devices exist before the first item is made.
         if (!engineA->sync(false) || !engineB->sync(false))
@@ -263,12 +219,9 @@ BENCHMARK(BM_RsyncOfTheSameItemFolders)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = runBenchmarks<QCoreApplication>(argc, argv);
     if (syncSeconds > 0 && rsyncSeconds > 0)
         std::printf("%d items through the folder: %.2f s, rsync of their folders: %.2f s, ratio %.2fx (goal: 2x or less)\n",
             itemCount, syncSeconds, rsyncSeconds, syncSeconds / rsyncSeconds);
-    return 0;
+    return status;
 }
