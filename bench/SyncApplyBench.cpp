@@ -2,6 +2,8 @@
 // Applying other devices' items: a burst of metadata-only changes into a large
 // library, flushed once, and item folders with large pages beside a floor of
 // unpacking and moving the same folders by hand.
+#include "SyncBenchLibrary.h"
+
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/collections/CollectionAliasStore.h"
 #include "Pellorin/library/collections/CollectionManager.h"
@@ -31,21 +33,6 @@
 
 namespace {
 
-class NoRecorder final : public SyncChangeRecorder
-{
-public:
-    void recordItemUpsert(const ItemMeta &, const std::optional<QString> &, bool) override {}
-    void recordItemDeletion(const QString &) override {}
-};
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        std::abort();
-}
-
 ItemMeta itemMeta(const QString &uuid, qint64 n, const QDateTime &updatedAt)
 {
     ItemMeta meta;
@@ -72,46 +59,8 @@ SyncOp upsert(const ItemMeta &meta)
                   meta.updatedAt, ItemSyncRecord::encode(meta));
 }
 
-struct Library {
-    QTemporaryDir folder{QDir::homePath() + QStringLiteral("/.cache/pellorin-bench-apply-XXXXXX")};
-    QString root = folder.path();
-    NoRecorder recorder;
-    CollectionAliasStore aliases{[r = root] { return std::optional(r + QStringLiteral("/Database/collection-aliases.json")); }};
-    CollectionManager collections{&recorder};
-    FileStructureManager layout{&collections, &recorder};
-    Corlith::SearchIndexManager index;
-    std::shared_ptr<ModelContainer> container;
-    std::shared_ptr<LibrarySyncApplier> applier;
-
-    Library()
-    {
-        QDir().mkpath(root + QStringLiteral("/Archiv/Inbox"));
-        QDir().mkpath(root + QStringLiteral("/Collections"));
-        QDir().mkpath(root + QStringLiteral("/Database"));
-        collections.setAliasStore(&aliases);
-        collections.setLibraryURL(root);
-        layout.setLibraryRootURL(root);
-        index.open(root + QStringLiteral("/Database/search.db"));
-        auto opened = ModelContainer::open(DatabaseManager::makeSchema(),
-                                           ModelConfiguration::file(root + QStringLiteral("/Database/Model.sqlite")));
-        if (!opened)
-            std::abort();
-        container = *opened;
-        freshApplier();
-    }
-    void freshApplier()
-    {
-        applier.reset();
-        applier = std::make_shared<LibrarySyncApplier>(container, LibraryServices{&layout, &collections, &recorder, &index},
-                                                       &aliases);
-    }
-    // The index batch a flush starts runs on in the background; it is not
-    // part of applying.
-    void flush()
-    {
-        if (!applier->flush())
-            std::abort();
-    }
+struct Library : SyncBenchLibrary {
+    Library() : SyncBenchLibrary(QStringLiteral("apply")) {}
 };
 
 // 20,000 stored items with their folders and index rows.
@@ -125,8 +74,8 @@ Library &largeLibrary(std::vector<ItemMeta> &items)
             ItemMeta meta = itemMeta(QUuid::createUuid().toString(QUuid::WithoutBraces), n, updated);
             const QString folder = library.root + QStringLiteral("/Archiv/Inbox/")
                 + FileStructureManager::itemDirectoryName(ItemFolderKey::from(meta));
-            writeFile(folder + QStringLiteral("/index.html"), "<p>saved words</p>");
-            writeFile(folder + QStringLiteral("/meta.json"), meta.encode());
+            writeBenchFile(folder + QStringLiteral("/index.html"), "<p>saved words</p>");
+            writeBenchFile(folder + QStringLiteral("/meta.json"), meta.encode());
             Item::fromMeta(meta, library.container->mainContext());
             library.index.index(Corlith::IndexEntry{meta.uuid, meta.title}, {QStringLiteral("saved words"), {}});
             made.push_back(meta);
@@ -197,7 +146,7 @@ struct Payloads {
         page += "</body></html>";
         for (int n = 0; n < 200; ++n) {
             const QString source = folder.filePath(QStringLiteral("source-%1").arg(n));
-            writeFile(source + QStringLiteral("/index.html"), page + QByteArray::number(n));
+            writeBenchFile(source + QStringLiteral("/index.html"), page + QByteArray::number(n));
             const QString archive = folder.filePath(QStringLiteral("item-%1.aar").arg(n));
             if (!ItemPackager::pack(source, archive))
                 std::abort();

@@ -10,6 +10,7 @@
 #include "LocalizationManager.h"
 #include "ProgramBackup.h"
 #include "ProgramCapture.h"
+#include "ProgramCommandHook.h"
 #include "ProgramSync.h"
 #include "ProgramExport.h"
 #include "Relaunch.h"
@@ -175,6 +176,7 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
         QObject::connect(&instance, &SingleInstance::urlReceived, &pellorin,
                          qOverload<const QString &>(&PellorinApp::handleOpenURL));
     }
+    ProgramCommandHook::installIfAsked(pellorin.appState(), &pellorin);
     pellorin.openMainWindow();
     QTimer::singleShot(0, &pellorin, &ProgramCapture::readSavedCookies);
     if (!openedURL.isEmpty())

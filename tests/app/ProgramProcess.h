@@ -65,6 +65,15 @@ public:
         return m_process.waitForStarted(10000);
     }
 
+    // Writes `line` and a line end to the program's standard input.
+    void send(const QByteArray &line)
+    {
+        m_process.write(line + '\n');
+        m_process.waitForBytesWritten(5000);
+    }
+
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+
     // Lets a program stopped at a pause point go on.
     void resume() { ::kill(static_cast<pid_t>(m_process.processId()), SIGCONT); }
 

@@ -302,4 +302,27 @@ TEST(EngineChangeRecorder, ABurstOfRecordsAsksForOneCycleASecond)
     EXPECT_EQ(requests.size(), 2u);
 }
 
+// Changes queued faster than they are recorded are saved in bulk; once the
+// queue is drained, the engine's state on disk holds every one of them.
+TEST(EngineChangeRecorder, ABacklogOfRecordsIsOnDiskOnceDrained)
+{
+    RecorderLibrary library;
+    constexpr int count = 60;
+    for (int i = 0; i < count; ++i) {
+        const QString uuid = QStringLiteral("5D1C6E0A-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'));
+        library.recorder->recordItemUpsert(recorderTestMeta(uuid, noon), itemFolder(library, uuid), false);
+    }
+    library.recorder->awaitQueuedRecords().waitForFinished();
+    const auto saved = SyncState::load(library.temp.filePath(QStringLiteral("engine/sync-state-test.json")));
+    ASSERT_TRUE(saved) << saved.error().toStdString();
+    EXPECT_EQ(saved->outbox.size(), count);
+
+    // A single record after the burst is saved on its own, as before.
+    library.recorder->recordItemUpsert(recorderTestMeta(uuidA, noon), std::nullopt, false);
+    library.recorder->awaitQueuedRecords().waitForFinished();
+    const auto after = SyncState::load(library.temp.filePath(QStringLiteral("engine/sync-state-test.json")));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->outbox.size(), count + 1);
+}
+
 } // namespace

@@ -377,11 +377,11 @@ struct FolderRead {
     std::shared_ptr<Item> item;
 };
 
-QStringList rebasedCollections(const ItemMeta &meta, const ReadPlan &plan)
+QStringList rebasedCollections(const ItemMeta &meta, const std::optional<QString> &collectionsRoot)
 {
     QStringList rebased;
     for (const QString &stored : std::as_const(meta.collections)) {
-        auto path = CollectionManager::rebaseCollectionPath(stored, plan.collectionsRoot);
+        auto path = CollectionManager::rebaseCollectionPath(stored, collectionsRoot);
         if (!path)
             continue;
         // ".." steps would name a folder outside the Collections folder.
@@ -408,21 +408,8 @@ FolderRead readFolder(const QString &folder, const QString &name, const ReadPlan
     }
     // The uuid names the item's folder and files from now on; a sidecar
     // from elsewhere may hold any text there.
-    if (ItemUuid::isCanonical(meta->uuid)) {
-        bool anyFilePresent = false;
-        for (const SnapshotMeta &snapshot : std::as_const(meta->snapshots)) {
-            // Sidecar paths stay inside the item folder; one that would leave it counts as missing.
-            auto file = SafePath::confine(folder, snapshot.relativePath);
-            if (file && LibraryFileOps::exists(*file)) {
-                anyFilePresent = true;
-                break;
-            }
-        }
-        read.item = Item::fromMeta(*meta);
-        read.item->setContentPending(!meta->snapshots.isEmpty() && !anyFilePresent);
-        read.item->setCollections(rebasedCollections(*meta, plan));
-        read.item->setPhysicalFolderPath(DataLoadingService::physicalFolderPath(plan.archiv, folder));
-    }
+    if (ItemUuid::isCanonical(meta->uuid))
+        read.item = DataLoadingService::itemFromSidecar(*meta, folder, plan.archiv, plan.collectionsRoot);
     read.meta = std::move(*meta);
     return read;
 }
@@ -634,6 +621,26 @@ Expected<bool, QString> scanCollections(ScanState &state, const QString &library
 }
 
 } // namespace
+
+std::shared_ptr<Item> DataLoadingService::itemFromSidecar(const ItemMeta &meta, const QString &itemFolder,
+                                                          const QString &archiv,
+                                                          const std::optional<QString> &collectionsRoot)
+{
+    bool anyFilePresent = false;
+    for (const SnapshotMeta &snapshot : std::as_const(meta.snapshots)) {
+        // Sidecar paths stay inside the item folder; one that would leave it counts as missing.
+        auto file = SafePath::confine(itemFolder, snapshot.relativePath);
+        if (file && LibraryFileOps::exists(*file)) {
+            anyFilePresent = true;
+            break;
+        }
+    }
+    auto item = Item::fromMeta(meta);
+    item->setContentPending(!meta.snapshots.isEmpty() && !anyFilePresent);
+    item->setCollections(rebasedCollections(meta, collectionsRoot));
+    item->setPhysicalFolderPath(physicalFolderPath(archiv, itemFolder));
+    return item;
+}
 
 DataLoadingService::ScanResult DataLoadingService::scanLibrary(const QString &library,
                                                               const std::shared_ptr<ModelContainer> &container,

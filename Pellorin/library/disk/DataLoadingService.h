@@ -16,6 +16,8 @@
 #include <optional>
 
 class CollectionManager;
+class Item;
+struct ItemMeta;
 class ModelContainer;
 class ModelContext;
 class Settings;
@@ -88,6 +90,12 @@ public:
     static QHash<QString, QString> itemFoldersByUUID(const QString &archiv, bool *complete = nullptr);
     // The folder path below Archiv that holds `itemFolder` ("Inbox" directly in Archiv).
     static QString physicalFolderPath(const QString &archiv, const QString &itemFolder);
+    // The row the sidecar `meta` of `itemFolder` makes (its uuid checked by
+    // the caller), not yet in any store: content pending when none of its
+    // snapshot files is there, collections rebased onto `collectionsRoot`,
+    // the folder path below `archiv`.
+    static std::shared_ptr<Item> itemFromSidecar(const ItemMeta &meta, const QString &itemFolder, const QString &archiv,
+                                                 const std::optional<QString> &collectionsRoot);
 
 signals:
     void libraryLoaded(DataLoadingService::Outcome outcome);

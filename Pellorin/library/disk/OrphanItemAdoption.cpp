@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/library/disk/OrphanItemAdoption.h"
 
-#include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/DataLoadingService.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
@@ -9,12 +8,10 @@
 #include "Pellorin/library/model/ItemUuid.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
-#include "platform/core/SafePath.h"
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
 #include "platform/objectstore/StoredRow.h"
 
-#include <QDir>
 #include <QSet>
 
 namespace {
@@ -22,14 +19,6 @@ namespace {
 constexpr int maxDepth = 9;
 constexpr qint64 maxMetaBytes = 16 * 1024 * 1024;
 const QString metaName = QStringLiteral("meta.json");
-
-// The uuid ending an item folder's name ("…__<uuid>" or the uuid alone).
-std::optional<QString> uuidOfName(const QString &name)
-{
-    const qsizetype separator = name.lastIndexOf(QStringLiteral("__"));
-    const QString tail = separator >= 0 ? name.mid(separator + 2) : name;
-    return ItemUuid::isCanonical(tail) ? std::optional(tail.toUpper()) : std::nullopt;
-}
 
 struct Walk {
     ModelContext &context;
@@ -50,24 +39,7 @@ void adoptFolder(Walk &walk, const QString &folder)
     if (!ItemUuid::isCanonical(meta->uuid) || walk.known.contains(meta->uuid.toUpper()))
         return;
     walk.known.insert(meta->uuid.toUpper());
-    bool anyFilePresent = false;
-    for (const SnapshotMeta &snapshot : std::as_const(meta->snapshots)) {
-        auto file = SafePath::confine(folder, snapshot.relativePath);
-        if (file && LibraryFileOps::exists(*file)) {
-            anyFilePresent = true;
-            break;
-        }
-    }
-    auto item = Item::fromMeta(*meta, walk.context);
-    item->setContentPending(!meta->snapshots.isEmpty() && !anyFilePresent);
-    QStringList rebased;
-    for (const QString &stored : std::as_const(meta->collections)) {
-        auto path = CollectionManager::rebaseCollectionPath(stored, walk.collectionsRoot);
-        if (path && QDir::cleanPath(*path) == *path)
-            rebased.append(*path);
-    }
-    item->setCollections(rebased);
-    item->setPhysicalFolderPath(DataLoadingService::physicalFolderPath(walk.archiv, folder));
+    walk.context.insert(DataLoadingService::itemFromSidecar(*meta, folder, walk.archiv, walk.collectionsRoot));
     ++walk.adopted;
 }
 
@@ -82,7 +54,7 @@ void walkFolder(Walk &walk, const QString &folder, int depth)
         if (!entry.isFolder)
             continue;
         // A stored item's folder: nothing to read, nothing inside to visit.
-        if (const auto uuid = uuidOfName(entry.name); uuid && walk.known.contains(*uuid))
+        if (const auto uuid = ItemUuid::inFolderName(entry.name); uuid && walk.known.contains(uuid->toUpper()))
             continue;
         if (LibraryFileOps::existsNotLink(entry.path + QLatin1Char('/') + metaName)) {
             adoptFolder(walk, entry.path);

@@ -47,4 +47,17 @@ bool appearsIn(QStringView name)
     return false;
 }
 
+std::optional<QString> inFolderName(QStringView name)
+{
+    const qsizetype separator = name.lastIndexOf(u"__");
+    const QStringView tail = separator >= 0 ? name.mid(separator + 2) : name;
+    if (isCanonical(tail))
+        return tail.toString();
+    for (qsizetype start = 0; start + canonicalLength <= name.size(); ++start) {
+        if (matchesAt(name, start))
+            return name.mid(start, canonicalLength).toString();
+    }
+    return std::nullopt;
+}
+
 } // namespace ItemUuid

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Item identities as they appear in folder names, sidecars and sync records.
 namespace ItemUuid {
 
@@ -15,5 +17,9 @@ bool isCanonical(QStringView text);
 // True when a uuid-shaped run of text occurs anywhere in `name`: such a folder
 // is treated as the folder of some item.
 bool appearsIn(QStringView name);
+
+// The uuid an item folder's name carries: the one ending it after "__" (or
+// the whole name), else the first uuid-shaped run in it; nothing when none.
+std::optional<QString> inFolderName(QStringView name);
 
 } // namespace ItemUuid

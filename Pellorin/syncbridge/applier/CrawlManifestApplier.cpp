@@ -3,6 +3,7 @@
 
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
+#include "Pellorin/library/model/ItemUuid.h"
 #include "Pellorin/syncbridge/applier/CrawlFolderIndex.h"
 #include "Pellorin/syncbridge/applier/ItemFolderLocator.h"
 #include "Pellorin/syncbridge/records/CrawlManifestSyncMeta.h"
@@ -100,22 +101,18 @@ void CrawlManifestApplier::renameCrawlPages(const CrawlManifest::SyncHeader &hea
     for (const LibraryFileOps::Entry &entry : *entries) {
         if (!entry.isFolder)
             continue;
-        auto matches = ItemFolderLocator::uuidPattern().globalMatch(entry.name);
-        while (matches.hasNext()) {
-            const QString uuid = matches.next().captured(0);
-            const auto wanted = names.constFind(uuid);
-            if (wanted == names.cend() || *wanted == entry.name)
-                continue;
-            const QString target = folder + QLatin1Char('/') + *wanted;
-            if (LibraryFileOps::exists(target))
-                break;
-            auto moved = LibraryFileOps::moveWithoutReplacing(entry.path, target);
-            if (moved)
-                m_locator.remember(uuid, target);
-            else
-                Log::warning(QStringLiteral("Sync: renaming crawl page %1 to its manifest name failed: %2")
-                                 .arg(uuid, moved.error()));
-            break;
-        }
+        const auto uuid = ItemUuid::inFolderName(entry.name);
+        const auto wanted = uuid ? names.constFind(*uuid) : names.cend();
+        if (wanted == names.cend() || *wanted == entry.name)
+            continue;
+        const QString target = folder + QLatin1Char('/') + *wanted;
+        if (LibraryFileOps::exists(target))
+            continue;
+        auto moved = LibraryFileOps::moveWithoutReplacing(entry.path, target);
+        if (moved)
+            m_locator.remember(*uuid, target);
+        else
+            Log::warning(QStringLiteral("Sync: renaming crawl page %1 to its manifest name failed: %2")
+                             .arg(*uuid, moved.error()));
     }
 }

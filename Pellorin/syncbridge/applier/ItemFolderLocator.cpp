@@ -4,6 +4,7 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemFolderKey.h"
 #include "Pellorin/library/disk/LibraryFileOps.h"
+#include "Pellorin/library/model/ItemUuid.h"
 #include "Pellorin/syncbridge/applier/CrawlFolderIndex.h"
 #include "Pellorin/syncbridge/records/LibrarySyncPaths.h"
 #include "platform/core/Log.h"
@@ -79,13 +80,6 @@ ItemFolderLocator::ItemFolderLocator(FileStructureManager &layout, CrawlFolderIn
 {
 }
 
-const QRegularExpression &ItemFolderLocator::uuidPattern()
-{
-    static const QRegularExpression pattern(QStringLiteral(
-        "[A-Fa-f0-9]{8}-[A-Fa-f0-9]{4}-[A-Fa-f0-9]{4}-[A-Fa-f0-9]{4}-[A-Fa-f0-9]{12}"));
-    return pattern;
-}
-
 void ItemFolderLocator::remember(const QString &uuid, const QString &folder)
 {
     QMutexLocker locker(&m_lock);
@@ -141,9 +135,8 @@ void ItemFolderLocator::indexItemFolders(const QString &folder, int depth)
     for (const LibraryFileOps::Entry &entry : *entries) {
         if (!entry.isFolder)
             continue;
-        const QRegularExpressionMatch match = uuidPattern().match(entry.name);
-        if (match.hasMatch()) {
-            remember(match.captured(0), entry.path);
+        if (const auto uuid = ItemUuid::inFolderName(entry.name)) {
+            remember(*uuid, entry.path);
             continue;
         }
         indexItemFolders(entry.path, depth + 1);
@@ -162,7 +155,7 @@ std::optional<QString> ItemFolderLocator::searchItemFolder(const QString &uuid, 
             continue;
         if (entry.name.contains(uuid))
             return entry.path;
-        if (!uuidPattern().match(entry.name).hasMatch()) {
+        if (!ItemUuid::appearsIn(entry.name)) {
             if (auto found = searchItemFolder(uuid, entry.path, depth + 1))
                 return found;
         }

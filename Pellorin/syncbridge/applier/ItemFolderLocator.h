@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QString>
 
 #include <optional>
@@ -24,8 +23,6 @@ class ItemFolderLocator
 public:
     ItemFolderLocator(FileStructureManager &layout, CrawlFolderIndex &crawlIndex);
 
-    // A folder whose name holds a match is an item folder; the match is its uuid.
-    static const QRegularExpression &uuidPattern();
     // Both walks stop below this depth (Archiv is depth 0).
     static constexpr int maxDepth = 9;
 

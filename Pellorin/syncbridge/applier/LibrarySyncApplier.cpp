@@ -19,6 +19,7 @@
 #include "Tarvane/packaging/CanonicalTiebreak.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/PausePoint.h"
 #include "platform/core/SafePath.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "platform/objectstore/StoredRow.h"
@@ -524,6 +525,7 @@ Expected<SyncApplyResult, QString> LibrarySyncApplier::applyItem(ItemMeta incomi
     auto written = writeItemMeta(*folder, working);
     if (!written)
         return unexpected(written.error());
+    PausePoint::reach("sync-item-files-placed");
 
     const bool present = ItemFolderLocator::hasSnapshotFiles(working, *folder);
     const bool metadataOnly = !payloadFolder;

@@ -10,12 +10,47 @@
 
 #include <QSysInfo>
 
+namespace {
+
+// A timer whose every wait is `scale` times as long.
+class ScaledTimer final : public SingleShotTimer
+{
+public:
+    explicit ScaledTimer(double scale) : m_scale(scale), m_timer(SingleShotTimer::make()) {}
+    void start(std::chrono::milliseconds timeout, std::function<void()> fire) override
+    {
+        m_timer->start(std::chrono::milliseconds(qint64(double(timeout.count()) * m_scale)), std::move(fire));
+    }
+    void stop() override { m_timer->stop(); }
+    bool isActive() const override { return m_timer->isActive(); }
+
+private:
+    double m_scale;
+    std::unique_ptr<SingleShotTimer> m_timer;
+};
+
+// PELLORIN_SYNC_TIME_SCALE (between 0 and 1) shortens the manager's waits and
+// the journal's confirmation of an empty folder, so that a test of whole
+// programs sharing a folder sees their first minutes in seconds. 1 unset.
+double timeScale()
+{
+    bool ok = false;
+    const double scale = qEnvironmentVariable("PELLORIN_SYNC_TIME_SCALE").toDouble(&ok);
+    return ok && scale > 0 && scale < 1 ? scale : 1;
+}
+
+} // namespace
+
 SyncManagerServices SyncManagerServices::standard()
 {
     SyncManagerServices services;
     services.settings = &Settings::shared();
     services.deviceIdentity = [] { return DeviceIdentity::current(); };
     services.hostName = [] { return QSysInfo::machineHostName(); };
+    if (const double scale = timeScale(); scale < 1) {
+        services.timers = [scale] { return std::make_unique<ScaledTimer>(scale); };
+        services.engineTuning.wipeConfirmationInterval *= scale;
+    }
     services.createEngine = [](const SyncEngineSetup &setup) -> Expected<std::shared_ptr<SyncManagerEngine>, QString> {
         auto engine = SyncEngine::create(setup.deviceID, setup.deviceName, setup.platform, setup.transport,
             setup.applier, setup.stateURL, setup.stagingDirectory, setup.tuning,

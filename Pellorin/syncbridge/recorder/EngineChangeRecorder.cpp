@@ -39,6 +39,31 @@ EngineChangeRecorder::EngineChangeRecorder(LibraryServices services, SingleShotT
     : m_services(services)
     , m_timers(std::move(timers))
 {
+    // A burst of changes (a folder of items moved, a crawl, many captures)
+    // saves the engine's state every few records rather than after each one:
+    // what a crash loses of it, the next seed walk offers again.
+    m_chain.setBacklogHooks(
+        [this] {
+            std::shared_ptr<SyncEngine> engine;
+            {
+                QMutexLocker locker(&m_lock);
+                engine = m_backlogEngine = m_engine;
+            }
+            if (engine)
+                engine->beginBulkRecording();
+        },
+        [this] {
+            std::shared_ptr<SyncEngine> engine;
+            {
+                QMutexLocker locker(&m_lock);
+                engine = std::exchange(m_backlogEngine, nullptr);
+            }
+            if (!engine)
+                return;
+            if (auto saved = engine->endBulkRecording(); !saved)
+                Log::warning(QStringLiteral("SyncChangeRecorder: state save after a burst of records failed: ")
+                             + saved.error().message());
+        });
 }
 
 EngineChangeRecorder::~EngineChangeRecorder()

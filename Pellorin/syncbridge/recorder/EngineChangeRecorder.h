@@ -103,6 +103,8 @@ private:
 
     // Guarded by m_lock (the base's).
     std::shared_ptr<SyncEngine> m_engine;
+    // The engine a backlog of the chain records into, in bulk, until it is drained.
+    std::shared_ptr<SyncEngine> m_backlogEngine;
     QHash<QString, QByteArray> m_lastRecordedMeta;
     QHash<QString, QDateTime> m_pendingLocalDeletes;
     bool m_syncTriggerArmed = false;

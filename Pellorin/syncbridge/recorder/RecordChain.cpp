@@ -45,10 +45,19 @@ QFuture<void> RecordChain::whenDone(quint64 place)
     return future;
 }
 
+void RecordChain::setBacklogHooks(std::function<void()> begin, std::function<void()> end)
+{
+    std::lock_guard guard(m_mutex);
+    m_backlogBegins = std::move(begin);
+    m_backlogEnds = std::move(end);
+}
+
 void RecordChain::run()
 {
+    bool inBacklog = false;
     for (;;) {
         std::function<void()> step;
+        std::function<void()> hook;
         {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopping || !m_steps.empty(); });
@@ -56,8 +65,26 @@ void RecordChain::run()
                 return;
             step = std::move(m_steps.front());
             m_steps.pop_front();
+            if (!inBacklog && !m_steps.empty()) {
+                inBacklog = true;
+                hook = m_backlogBegins;
+            }
         }
+        if (hook)
+            hook();
         step();
+        // A backlog ends before its last step counts as done, so that a
+        // waiter on it finds everything the end does.
+        hook = nullptr;
+        {
+            std::lock_guard guard(m_mutex);
+            if (inBacklog && m_steps.empty()) {
+                inBacklog = false;
+                hook = m_backlogEnds;
+            }
+        }
+        if (hook)
+            hook();
         std::vector<std::shared_ptr<QPromise<void>>> finished;
         {
             std::lock_guard guard(m_mutex);

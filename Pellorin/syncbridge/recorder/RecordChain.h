@@ -32,6 +32,10 @@ public:
     quint64 tail() const;
     // Finishes once the step at `place` and all before it have run.
     QFuture<void> whenDone(quint64 place);
+    // Called on the worker around a backlog (steps queued faster than they
+    // run): `begin` before the first of its steps, `end` once none is left.
+    // Set before the first step is queued.
+    void setBacklogHooks(std::function<void()> begin, std::function<void()> end);
 
 private:
     void run();
@@ -43,5 +47,7 @@ private:
     quint64 m_done = 0;
     std::multimap<quint64, std::shared_ptr<QPromise<void>>> m_waiters;
     bool m_stopping = false;
+    std::function<void()> m_backlogBegins;
+    std::function<void()> m_backlogEnds;
     std::thread m_thread;
 };

@@ -3,6 +3,7 @@
 #include "Pellorin/library/model/Collection.h"
 #include "Pellorin/library/model/DatabaseManager.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/model/ItemUuid.h"
 #include "Pellorin/library/model/SmartCollection.h"
 #include "Pellorin/library/model/Snapshot.h"
 #include "platform/objectstore/ModelContainer.h"
@@ -384,4 +385,26 @@ TEST(StoredModels, SchemaNamesOrderAndDeclaredDefaults)
         entityOrder.append(e->name);
     EXPECT_EQ(entityOrder, (QStringList{"Item", "Snapshot", "Collection", "ArchiveTask", "SmartCollection"}));
     EXPECT_EQ(DatabaseManager::makeSchema().version(), QStringLiteral("1.0.0"));
+}
+
+// The uuid is the one ending the name; a title may carry another one.
+TEST(StoredModels, AnItemFolderNameGivesTheUuidItEndsWith)
+{
+    const QString uuid = QStringLiteral("5CA40000-0000-4000-8000-000000000001");
+    const QString other = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    const struct {
+        QString name;
+        std::optional<QString> expected;
+    } cases[] = {
+        {QStringLiteral("2024-03-05_140709_example.org_Tide tables__") + uuid, uuid},
+        {uuid, uuid},
+        {QStringLiteral("Notes on ") + other + QStringLiteral("__") + uuid, uuid},
+        {QStringLiteral("Notes__") + other, other},
+        {QStringLiteral("copy of ") + uuid + QStringLiteral(" (2)"), uuid},
+        {QStringLiteral("Inbox"), std::nullopt},
+        {QStringLiteral("Page__5CA40000-0000-4000-8000-00000000000"), std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ItemUuid::inFolderName(c.name), c.expected) << c.name.toStdString();
 }

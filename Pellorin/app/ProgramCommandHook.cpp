@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+#include "ProgramCommandHook.h"
+
+#include "AppState.h"
+
+#include "Pellorin/library/SyncChangeRecorder.h"
+#include "Pellorin/library/collections/CollectionManager.h"
+#include "Pellorin/library/collections/CollectionValidator.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
+#include "Pellorin/library/folders/ArchivFolderName.h"
+#include "Pellorin/library/model/Item.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/NotificationCenter.h"
+#include "platform/objectstore/FetchDescriptor.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSocketNotifier>
+
+#include <unistd.h>
+
+namespace {
+
+std::shared_ptr<Item> itemAt(ModelContainer &container, const QString &address)
+{
+    const auto items = container.mainContext().fetch(FetchDescriptor<Item>{});
+    if (!items)
+        return nullptr;
+    for (const auto &item : *items) {
+        if (item->url() == address)
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ProgramCommandHook::ProgramCommandHook(AppState &appState, QObject *parent) : QObject(parent), m_appState(appState)
+{
+    m_notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &ProgramCommandHook::readInput);
+}
+
+void ProgramCommandHook::installIfAsked(AppState &appState, QObject *owner)
+{
+    if (qgetenv("PELLORIN_COMMANDS_FROM_STDIN") != "1")
+        return;
+    new ProgramCommandHook(appState, owner);
+}
+
+void ProgramCommandHook::readInput()
+{
+    char buffer[4096];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {
+        // The other end has gone: nothing more will come.
+        m_notifier->setEnabled(false);
+        return;
+    }
+    m_pending.append(buffer, n);
+    qsizetype end = 0;
+    while ((end = m_pending.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(m_pending.left(end));
+        m_pending.remove(0, end + 1);
+        const int number = ++m_count;
+        if (const auto failure = run(m_appState, line))
+            Log::error(QStringLiteral("command %1 failed: %2").arg(number).arg(*failure));
+        else
+            Log::success(QStringLiteral("command %1 done").arg(number));
+    }
+}
+
+std::optional<QString> ProgramCommandHook::run(AppState &appState, const QString &line)
+{
+    const QStringList words = line.split(QLatin1Char('\t'));
+    const QString &verb = words.first();
+    AppStateCore &core = appState.appStateCore();
+    const StoreContainerPtr container = core.lifecycleManager().modelContainer();
+    const QUrl rootURL = appState.libraryRootURL();
+    if (!container || !rootURL.isLocalFile() || !appState.isInitialized())
+        return QStringLiteral("the library is not open");
+    const QString archiv = rootURL.toLocalFile() + QStringLiteral("/Archiv/");
+    const auto argumentCount = [&](int count) { return words.size() == count + 1; };
+    const auto item = [&](const QString &address) { return itemAt(*container, address); };
+
+    if (verb == QLatin1String("folder") && argumentCount(1)) {
+        for (const QString &name : words.at(1).split(QLatin1Char('/'))) {
+            if (auto valid = ArchivFolderName::validated(name); !valid)
+                return valid.error().message();
+        }
+        const QString folder = archiv + words.at(1);
+        if (!QDir().mkpath(folder))
+            return QStringLiteral("cannot make ") + folder;
+        CollectionValidator::shared().markRecentlyCreated(folder);
+        SyncChangeRecorder::shared().recordFolder(folder);
+        NotificationCenter::shared().post(QStringLiteral("RefreshArchivFolders"));
+        return std::nullopt;
+    }
+    if (verb == QLatin1String("rename") && argumentCount(2)) {
+        auto renamed = core.archivFolderOperations().renameArchivFolder(archiv + words.at(1), words.at(2));
+        return renamed ? std::nullopt : std::optional(renamed.error().message());
+    }
+    if (verb == QLatin1String("move") && argumentCount(2)) {
+        const auto found = item(words.at(1));
+        if (!found)
+            return QStringLiteral("no item at ") + words.at(1);
+        auto moved = core.moveItems({found}, archiv + words.at(2));
+        return moved ? std::nullopt : std::optional(moved.error().message());
+    }
+    if (verb == QLatin1String("delete") && argumentCount(1)) {
+        const auto found = item(words.at(1));
+        if (!found)
+            return QStringLiteral("no item at ") + words.at(1);
+        core.deleteItems({found});
+        return found->isDeleted() ? std::nullopt : std::optional(QStringLiteral("the item is still there"));
+    }
+    if (verb == QLatin1String("tag") && argumentCount(2)) {
+        const auto found = item(words.at(1));
+        if (!found)
+            return QStringLiteral("no item at ") + words.at(1);
+        found->setTags(found->tags() + QStringList{words.at(2)});
+        found->setUpdatedAt(QDateTime::currentDateTimeUtc());
+        if (auto saved = container->mainContext().save(); !saved)
+            return saved.error().message();
+        auto written = FileStructureManager::shared().writeMetadata(*found);
+        return written ? std::nullopt : std::optional(written.error().message());
+    }
+    if (verb == QLatin1String("collection") && argumentCount(1)) {
+        auto created = CollectionManager::shared().createCollection(words.at(1));
+        return created ? std::nullopt : std::optional(created.error().message());
+    }
+    if (verb == QLatin1String("add") && argumentCount(2)) {
+        const auto found = item(words.at(1));
+        if (!found)
+            return QStringLiteral("no item at ") + words.at(1);
+        const QString collection = rootURL.toLocalFile() + QStringLiteral("/Collections/") + words.at(2);
+        auto added = core.itemOperationService().addToCollection(*found, collection, *container);
+        if (!added)
+            return added.error().message();
+        return *added ? std::nullopt : std::optional(QStringLiteral("nothing to add"));
+    }
+    return QStringLiteral("not a command: ") + line;
+}
