@@ -582,6 +582,10 @@
         <source>Remove from queue</source>
         <translation>Kuyruktan kaldır</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1255,6 +1259,22 @@
     <message>
         <source>Search Options</source>
         <translation>Arama Seçenekleri</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Bu sayfa zaten kitaplığınızda.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>“%1” zaten kitaplığınızda.</translation>
     </message>
 </context>
 <context>
@@ -3505,7 +3525,7 @@
     </message>
     <message>
         <source>The extension&apos;s folder is open: %1. In Chromium or Chrome, open chrome://extensions, turn on Developer mode and choose Load unpacked with this folder; in Firefox, open about:debugging and load its manifest.json.</source>
-        <translation>Uzantının klasörü açıldı: %1. Chromium veya Chrome'da chrome://extensions sayfasını açın, Geliştirici modunu açın ve bu klasörle “Paketlenmemiş öğe yükle”yi seçin; Firefox'ta about:debugging sayfasını açın ve klasördeki manifest.json dosyasını yükleyin.</translation>
+        <translation>Uzantının klasörü açıldı: %1. Chromium veya Chrome&apos;da chrome://extensions sayfasını açın, Geliştirici modunu açın ve bu klasörle “Paketlenmemiş öğe yükle”yi seçin; Firefox&apos;ta about:debugging sayfasını açın ve klasördeki manifest.json dosyasını yükleyin.</translation>
     </message>
     <message>
         <source>The extension&apos;s folder could not be opened. Load the folder extension/browser of Pellorin&apos;s sources in your browser&apos;s extensions page.</source>
@@ -3645,6 +3665,26 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>Library Restore</source>
         <translation>Kitaplık Geri Yükleme</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>Yerel bir adres yakalansın mı?</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>Başka bir programdan gelen bir bağlantı, Pellorin’den %1 adresini yakalamasını istiyor. Bu adres bu bilgisayarda ya da yerel ağınızda; orada bir sayfa internette olmayan cihazlara ve hizmetlere erişebilir.
+
+Bu sayfa yakalansın mı?</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Yakala</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
