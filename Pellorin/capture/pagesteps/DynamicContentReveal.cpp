@@ -259,7 +259,7 @@ QCoro::Task<QJsonValue> evaluateLeniently(QPointer<OffscreenPage> page, QString 
 // step before did.
 QCoro::Task<bool> settle(QPointer<OffscreenPage> page, int quietMs, int limitMs, QString waitName = {})
 {
-    auto waiting = PageQuiet::wait(page, std::chrono::milliseconds(std::min(quietMs, limitMs)),
+    auto waiting = PageQuiet::wait(page, std::chrono::milliseconds(std::max(1, std::min(quietMs, limitMs / 2))),
                                    std::chrono::milliseconds(limitMs));
     const PageQuiet::Outcome outcome = co_await std::move(waiting);
     if (outcome == PageQuiet::Outcome::timedOut && !waitName.isEmpty())

@@ -146,7 +146,8 @@ QCoro::Task<std::optional<int>> PagePreparation::settle(OffscreenPage *view, int
 {
     if (limitMs <= 0)
         co_return runIsCurrent(token) ? std::optional<int>(int(PageQuiet::Outcome::quiet)) : std::nullopt;
-    auto waiting = PageQuiet::wait(view, std::chrono::milliseconds(std::min(quietMs, limitMs)),
+    // A quiet span as long as the limit could never be seen to pass before it.
+    auto waiting = PageQuiet::wait(view, std::chrono::milliseconds(std::max(1, std::min(quietMs, limitMs / 2))),
                                    std::chrono::milliseconds(limitMs), [this, token] { return runIsCurrent(token); });
     const PageQuiet::Outcome outcome = co_await std::move(waiting);
     if (!runIsCurrent(token))
