@@ -11,7 +11,6 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QTcpServer>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -27,20 +26,12 @@ T wait(QCoro::Task<T> task)
     return benchWait(std::move(task), 300000);
 }
 
-int closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const int port = probe.serverPort();
-    probe.close();
-    return port;
-}
 
 std::string article(bool withImages)
 {
     std::vector<std::string> origins;
     for (int i = 0; i < 4; ++i)
-        origins.push_back("http://127.0.0.1:" + std::to_string(closedPort()));
+        origins.push_back("http://127.0.0.1:" + std::to_string(FixtureServer::closedPort()));
     std::string html = "<!doctype html><html><head><meta charset=utf-8><title>Dead hosts</title></head><body><h1>Harbour</h1>";
     for (int i = 0; i < 50; ++i) {
         html += "<p>Paragraph " + std::to_string(i) + " of the article, with enough text to be worth saving.</p>";

@@ -16,4 +16,12 @@ struct CaptureURLRequest {
     // logged and gives nothing. Only web addresses (http/https with a host) are
     // taken: the address will be fetched, and it comes from any program.
     static std::optional<CaptureURLRequest> parse(const QString &openedURL);
+
+    // Whether the address reaches this computer or the local network (a
+    // loopback, private or link-local address, "localhost", a ".local" or
+    // ".localhost" name), read as the browser reads a host: "127.1",
+    // "2130706433", "0x7f.0.0.1" and "[::ffff:127.0.0.1]" all count. A page
+    // there can reach a router or a local service, so a link from another
+    // program to such an address is asked about before anything is fetched.
+    static bool namesLocalNetwork(const QUrl &url);
 };

@@ -33,7 +33,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -63,7 +65,54 @@ PellorinApp::MainWindowFactory &mainWindowFactory()
     return factory;
 }
 
+// Lets the program's own tests, which drive a separate process, answer the
+// local-address question: only a process's starter sets its environment.
+PellorinApp::LocalAddressQuestion answerFromEnvironment()
+{
+    const QString answer = qEnvironmentVariable("PELLORIN_LOCAL_ADDRESS_ANSWER");
+    if (answer != QLatin1String("capture") && answer != QLatin1String("cancel"))
+        return {};
+    return [capture = answer == QLatin1String("capture")](const QUrl &, std::function<void(bool)> reply) {
+        QTimer::singleShot(0, qApp, [reply = std::move(reply), capture] { reply(capture); });
+    };
+}
+
+void askAboutLocalAddress(const QUrl &address, std::function<void(bool)> answer)
+{
+    auto *box = new QMessageBox(QMessageBox::Question, PellorinApp::tr("Capture a Local Address?"),
+                                PellorinApp::tr("A link from another program asks Pellorin to capture %1. This "
+                                                "address is on this computer or your local network, where a page can "
+                                                "reach devices and services that are not on the internet.\n\nCapture "
+                                                "this page?")
+                                    .arg(address.toDisplayString(QUrl::RemoveUserInfo)),
+                                QMessageBox::NoButton, QApplication::activeWindow());
+    box->setObjectName(QStringLiteral("localAddressQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *capture = box->addButton(PellorinApp::tr("Capture"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box->addButton(PellorinApp::tr("Cancel"), QMessageBox::RejectRole);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    QObject::connect(box, &QMessageBox::finished, box, [box, capture, answer = std::move(answer)] {
+        answer(box->clickedButton() == capture);
+    });
+    box->open();
+}
+
+PellorinApp::LocalAddressQuestion &localAddressQuestion()
+{
+    static PellorinApp::LocalAddressQuestion question = [] {
+        PellorinApp::LocalAddressQuestion fromEnvironment = answerFromEnvironment();
+        return fromEnvironment ? fromEnvironment : PellorinApp::LocalAddressQuestion(&askAboutLocalAddress);
+    }();
+    return question;
+}
+
 } // namespace
+
+void PellorinApp::setLocalAddressQuestion(LocalAddressQuestion question)
+{
+    localAddressQuestion() = question ? std::move(question) : LocalAddressQuestion(&askAboutLocalAddress);
+}
 
 void PellorinApp::setMainWindowFactory(MainWindowFactory factory)
 {
@@ -334,8 +383,25 @@ bool PellorinApp::handleOpenURL(const QString &openedURL, AppState &appState, co
         return false;
     if (activate)
         activate();
-    appState.setPendingExtensionURL(request->url);
-    appState.setPendingExtensionMode(request->mode);
+    // Any other mode opens the quick-capture window with the address, where
+    // nothing is fetched until the user presses Capture.
+    if (request->mode != QLatin1String("quickurl") || !CaptureURLRequest::namesLocalNetwork(request->url)) {
+        appState.setPendingExtensionURL(request->url);
+        appState.setPendingExtensionMode(request->mode);
+        return true;
+    }
+    const QString shown = Log::redactedURL(request->url);
+    Log::info(QStringLiteral("PellorinApp: asking before capturing a local-network address: ") + shown);
+    localAddressQuestion()(request->url, [state = QPointer<AppState>(&appState), request = *request, shown](bool capture) {
+        if (!capture) {
+            Log::info(QStringLiteral("PellorinApp: capture of a local-network address cancelled: ") + shown);
+            return;
+        }
+        if (!state)
+            return;
+        state->setPendingExtensionURL(request.url);
+        state->setPendingExtensionMode(request.mode);
+    });
     return true;
 }
 

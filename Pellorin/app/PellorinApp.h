@@ -16,6 +16,7 @@ class AppState;
 class DestinationChooser;
 class DebugLogger;
 class QMainWindow;
+class QUrl;
 
 // The application: its state, its windows (main, settings, crawler, quick
 // capture and its compact form), the About panel, the update command, the launch tasks and the
@@ -66,8 +67,16 @@ public:
     void openWindow(const QString &identifier);
     QWidget *window(const QString &identifier) const;
 
+    // Asks whether a link handed over from outside may capture an address on
+    // this computer or the local network; `answer(true)` captures, `answer(false)`
+    // drops the request. The program shows a question; tests hand in their own.
+    using LocalAddressQuestion = std::function<void(const QUrl &address, std::function<void(bool)> answer)>;
+    static void setLocalAddressQuestion(LocalAddressQuestion question);
+
     // Hands a "pellorin://capture" request to the state, after bringing a main
-    // window forward (`activate`). Returns whether the request was taken.
+    // window forward (`activate`). A request that captures at once and names a
+    // local-network address waits for the local-address question's answer.
+    // Returns whether the request was taken.
     static bool handleOpenURL(const QString &openedURL, AppState &appState, const std::function<void()> &activate = {});
     void handleOpenURL(const QString &openedURL);
 

@@ -2,7 +2,6 @@
 #include "Pellorin/viewer/CompressedArchiveHTMLExtractor.h"
 
 #include "platform/web/ContentRuleList.h"
-#include "platform/web/NoPeerConnections.h"
 #include "platform/web/OffscreenPage.h"
 
 #include <QCoreApplication>
@@ -66,8 +65,8 @@ QCoro::Task<Expected<QString, ReaderDecompressionError>> CompressedArchiveHTMLEx
     m_page = std::make_unique<OffscreenPage>(OffscreenPage::Options{});
     if (auto rules = ContentRuleList::parse(QByteArray(blockEverything)))
         m_page->setContentRules(*rules);
-    // The loader runs the saved page's scripts; WebRTC is out of the rules' sight.
-    m_page->addUserScript(NoPeerConnections::script());
+    // The loader runs the saved page's scripts; WebRTC, out of the rules'
+    // sight, is taken from every off-screen page's documents.
     connect(m_page.get(), &OffscreenPage::renderProcessTerminated, this, [this] {
         finish(unexpected(ReaderDecompressionError{ReaderDecompressionError::web,
                                                    WebError{WebError::ContentProcessTerminated, QStringLiteral("Web content process terminated unexpectedly")}}));

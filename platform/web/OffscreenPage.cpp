@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "OffscreenPage.h"
+#include "NoPeerConnections.h"
 
 #include "platform/core/Log.h"
 
@@ -226,6 +227,10 @@ QCoro::Task<> OffscreenPage::setUp()
     if (m_options.watchNetwork)
         m_browser->post(QStringLiteral("Network.enable"),
                         {{QStringLiteral("maxTotalBufferSize"), 0}, {QStringLiteral("maxResourceBufferSize"), 0}}, m_sessionId);
+    // Whatever a page's scripts do, no peer connection: request rules never
+    // see WebRTC, and the browser's own UDP policy is not enforced headless.
+    m_browser->post(QStringLiteral("Page.addScriptToEvaluateOnNewDocument"),
+                    {{QStringLiteral("source"), NoPeerConnections::script()}}, m_sessionId);
     m_browser->post(QStringLiteral("Page.setLifecycleEventsEnabled"), {{QStringLiteral("enabled"), true}}, m_sessionId);
     // The page renders as a visible window: without focus emulation some pages
     // hold back timers and animations.
@@ -535,6 +540,13 @@ void OffscreenPage::onNetworkEvent(const QString &method, const QJsonObject &par
     } else if (method == QLatin1String("Network.loadingFinished") || method == QLatin1String("Network.loadingFailed")) {
         if (!m_openRequests.remove(requestId))
             return;
+    } else if (method == QLatin1String("Network.dataReceived")) {
+        // Progress is what arrives, not only requests that start or end.
+        const qint64 length = std::max<qint64>(qint64(params.value(QStringLiteral("dataLength")).toDouble()),
+                                               qint64(params.value(QStringLiteral("encodedDataLength")).toDouble()));
+        if (length <= 0)
+            return;
+        m_receivedBytes += length;
     } else if (method == QLatin1String("Network.responseReceived")) {
         if (params.value(QStringLiteral("type")).toString() != QLatin1String("Document")
             || params.value(QStringLiteral("frameId")).toString() != m_mainFrameId)
@@ -549,6 +561,7 @@ void OffscreenPage::onNetworkEvent(const QString &method, const QJsonObject &par
     } else {
         return;
     }
+    ++m_networkEvents;
     emit networkActivity();
 }
 

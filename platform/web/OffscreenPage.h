@@ -109,6 +109,11 @@ public:
     std::optional<DocumentResponse> documentResponse() const { return m_documentResponse; }
     // Requests of the page and its frames sent and not yet finished or failed.
     int openRequestCount() const { return int(m_openRequests.size()); }
+    // Bytes the page and its frames have received, and how many times a
+    // request began, received data or ended: a transfer that trickles moves
+    // them, a connection that hangs in silence does not.
+    qint64 receivedBytes() const { return m_receivedBytes; }
+    quint64 networkEventCount() const { return m_networkEvents; }
     // The current document has had no request open for half a second.
     bool isNetworkIdle() const { return m_networkIdle; }
     // The current main-frame document has been parsed (its DOMContentLoaded fired).
@@ -154,8 +159,8 @@ signals:
     void renderProcessTerminated();
     // A page that watches the network: the main document's answer came in.
     void documentResponseReceived(const OffscreenPage::DocumentResponse &response);
-    // A page that watches the network: a request began or ended, the
-    // document was parsed or the network went idle.
+    // A page that watches the network: a request began, received data or
+    // ended, the document was parsed or the network went idle.
     void networkActivity();
 
 private:
@@ -222,6 +227,8 @@ private:
 
     std::optional<DocumentResponse> m_documentResponse;
     QSet<QString> m_openRequests;
+    qint64 m_receivedBytes = 0;
+    quint64 m_networkEvents = 0;
     bool m_networkIdle = false;
     bool m_documentParsed = false;
     bool m_documentLoaded = false;

@@ -587,6 +587,10 @@
         <source>Remove from queue</source>
         <translation>إزالة من قائمة الانتظار</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1275,6 +1279,22 @@
     <message>
         <source>Search Options</source>
         <translation>خيارات البحث</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>هذه الصفحة موجودة بالفعل في مكتبتك.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>«%1» موجودة بالفعل في مكتبتك.</translation>
     </message>
 </context>
 <context>
@@ -3807,6 +3827,26 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Library Restore</source>
         <translation>استعادة المكتبة</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>التقاط عنوان محلي؟</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>يطلب رابط من برنامج آخر من Pellorin التقاط %1. هذا العنوان موجود على هذا الحاسوب أو على شبكتك المحلية، حيث يمكن لصفحة أن تصل إلى أجهزة وخدمات ليست على الإنترنت.
+
+هل تريد التقاط هذه الصفحة؟</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>التقاط</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

@@ -583,6 +583,10 @@
         <source>Remove from queue</source>
         <translation>Aus der Warteschlange entfernen</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1259,6 +1263,22 @@
     <message>
         <source>Search Options</source>
         <translation>Suchoptionen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Diese Seite ist bereits in Ihrer Bibliothek.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>„%1“ ist bereits in Ihrer Bibliothek.</translation>
     </message>
 </context>
 <context>
@@ -3687,6 +3707,26 @@ Für eine neuere Version aktualisieren Sie die Pakete des Systems mit seiner Sof
     <message>
         <source>Library Restore</source>
         <translation>Wiederherstellung der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>Lokale Adresse erfassen?</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>Ein Link aus einem anderen Programm bittet Pellorin, %1 zu erfassen. Diese Adresse liegt auf diesem Computer oder in Ihrem lokalen Netzwerk, wo eine Seite Geräte und Dienste erreichen kann, die nicht im Internet sind.
+
+Diese Seite erfassen?</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

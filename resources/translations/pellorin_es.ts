@@ -583,6 +583,10 @@
         <source>Remove from queue</source>
         <translation>Quitar de la cola</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1259,6 +1263,22 @@
     <message>
         <source>Search Options</source>
         <translation>Opciones de búsqueda</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Esta página ya está en tu biblioteca.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>«%1» ya está en tu biblioteca.</translation>
     </message>
 </context>
 <context>
@@ -3687,6 +3707,26 @@ Para obtener una versión más reciente, actualiza los paquetes del sistema con 
     <message>
         <source>Library Restore</source>
         <translation>Restauración de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>¿Capturar una dirección local?</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>Un enlace de otro programa pide a Pellorin que capture %1. Esta dirección está en este ordenador o en tu red local, donde una página puede llegar a dispositivos y servicios que no están en internet.
+
+¿Capturar esta página?</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -583,6 +583,10 @@
         <source>Remove from queue</source>
         <translation>Retirer de la file d’attente</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1259,6 +1263,22 @@
     <message>
         <source>Search Options</source>
         <translation>Options de recherche</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Cette page est déjà dans votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà dans votre bibliothèque.</translation>
     </message>
 </context>
 <context>
@@ -3687,6 +3707,26 @@ Pour obtenir une version plus récente, mettez à jour les paquets du système a
     <message>
         <source>Library Restore</source>
         <translation>Restauration de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>Capturer une adresse locale ?</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>Un lien venant d’un autre programme demande à Pellorin de capturer %1. Cette adresse se trouve sur cet ordinateur ou sur votre réseau local, où une page peut atteindre des appareils et des services qui ne sont pas sur Internet.
+
+Capturer cette page ?</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capturer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

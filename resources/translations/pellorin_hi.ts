@@ -583,6 +583,10 @@
         <source>Remove from queue</source>
         <translation>कतार से हटाएँ</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1259,6 +1263,22 @@
     <message>
         <source>Search Options</source>
         <translation>खोज विकल्प</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>यह पेज पहले से आपकी लाइब्रेरी में है।</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>“%1” पहले से आपकी लाइब्रेरी में है।</translation>
     </message>
 </context>
 <context>
@@ -3687,6 +3707,26 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Library Restore</source>
         <translation>लाइब्रेरी पुनर्स्थापना</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>स्थानीय पता कैप्चर करें?</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>किसी दूसरे प्रोग्राम का लिंक Pellorin से %1 कैप्चर करने को कह रहा है। यह पता इसी कंप्यूटर या आपके स्थानीय नेटवर्क पर है, जहाँ कोई पेज उन डिवाइसों और सेवाओं तक पहुँच सकता है जो इंटरनेट पर नहीं हैं।
+
+क्या यह पेज कैप्चर करें?</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>कैप्चर करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
         <source>Remove from queue</source>
         <translation>キューから削除</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1255,6 +1259,22 @@
     <message>
         <source>Search Options</source>
         <translation>検索オプション</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>このページはすでにライブラリにあります。</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>「%1」はすでにライブラリにあります。</translation>
     </message>
 </context>
 <context>
@@ -3657,6 +3677,26 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Library Restore</source>
         <translation>ライブラリの復元</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>ローカルアドレスをキャプチャしますか？</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>別のプログラムからのリンクが、Pellorin に %1 のキャプチャを求めています。このアドレスはこのコンピュータまたはローカルネットワーク上にあり、ページがインターネット上にない機器やサービスにアクセスできる場所です。
+
+このページをキャプチャしますか？</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>キャプチャ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -583,6 +583,10 @@
         <source>Remove from queue</source>
         <translation>Remover da fila</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1259,6 +1263,22 @@
     <message>
         <source>Search Options</source>
         <translation>Opções de busca</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Esta página já está na sua biblioteca.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>“%1” já está na sua biblioteca.</translation>
     </message>
 </context>
 <context>
@@ -3687,6 +3707,26 @@ Para obter uma versão mais recente, atualize os pacotes do sistema com o atuali
     <message>
         <source>Library Restore</source>
         <translation>Restauração da biblioteca</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>Capturar um endereço local?</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>Um link de outro programa pede ao Pellorin que capture %1. Este endereço está neste computador ou na sua rede local, onde uma página pode alcançar dispositivos e serviços que não estão na internet.
+
+Capturar esta página?</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

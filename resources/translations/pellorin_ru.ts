@@ -584,6 +584,10 @@
         <source>Remove from queue</source>
         <translation>Убрать из очереди</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1263,6 +1267,22 @@
     <message>
         <source>Search Options</source>
         <translation>Параметры поиска</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Эта страница уже есть в вашей библиотеке.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>«%1» уже есть в вашей библиотеке.</translation>
     </message>
 </context>
 <context>
@@ -3717,6 +3737,26 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Library Restore</source>
         <translation>Восстановление библиотеки</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>Захватить локальный адрес?</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>Ссылка из другой программы просит Pellorin захватить %1. Этот адрес находится на этом компьютере или в вашей локальной сети, где страница может обращаться к устройствам и службам, которых нет в интернете.
+
+Захватить эту страницу?</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Захватить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
         <source>Remove from queue</source>
         <translation>Kuyruktan kaldır</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1255,6 +1259,22 @@
     <message>
         <source>Search Options</source>
         <translation>Arama Seçenekleri</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Bu sayfa zaten kitaplığınızda.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>“%1” zaten kitaplığınızda.</translation>
     </message>
 </context>
 <context>
@@ -3657,6 +3677,26 @@ Daha yeni bir sürüm edinmek için sistemin paketlerini yazılım güncelleyici
     <message>
         <source>Library Restore</source>
         <translation>Kitaplık Geri Yükleme</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>Yerel bir adres yakalansın mı?</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>Başka bir programdan gelen bir bağlantı, Pellorin’den %1 adresini yakalamasını istiyor. Bu adres bu bilgisayarda ya da yerel ağınızda; orada bir sayfa internette olmayan cihazlara ve hizmetlere erişebilir.
+
+Bu sayfa yakalansın mı?</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Yakala</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,10 @@
         <source>Remove from queue</source>
         <translation>从队列中移除</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
 </context>
 <context>
     <name>CaptureRun</name>
@@ -1255,6 +1259,22 @@
     <message>
         <source>Search Options</source>
         <translation>搜索选项</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>此页面已在您的资料库中。</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>“%1”已在您的资料库中。</translation>
     </message>
 </context>
 <context>
@@ -3657,6 +3677,26 @@ To get a newer version, update the system&apos;s packages with its software upda
     <message>
         <source>Library Restore</source>
         <translation>资料库恢复</translation>
+    </message>
+    <message>
+        <source>Capture a Local Address?</source>
+        <translation>捕获本地地址？</translation>
+    </message>
+    <message>
+        <source>A link from another program asks Pellorin to capture %1. This address is on this computer or your local network, where a page can reach devices and services that are not on the internet.
+
+Capture this page?</source>
+        <translation>来自另一个程序的链接请求 Pellorin 捕获 %1。此地址位于这台电脑或您的局域网中，网页可以从那里访问不在互联网上的设备和服务。
+
+要捕获此页面吗？</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>捕获</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,10 @@ protected:
         state = std::make_unique<AppState>(std::make_unique<AppStateCore>(rec.services()));
         QObject::connect(instance.get(), &SingleInstance::urlReceived, state.get(),
                          [this](const QString &url) { PellorinApp::handleOpenURL(url, *state); });
+        // The links here name 127.0.0.1: the user says Capture.
+        PellorinApp::setLocalAddressQuestion([](const QUrl &, std::function<void(bool)> answer) { answer(true); });
     }
+    void TearDown() override { PellorinApp::setLocalAddressQuestion({}); }
 
     TempFolder base;
     QString runtime;
@@ -262,36 +265,52 @@ TEST(TwoPrograms, ARelaunchedProgramWaitsForTheOneItReplaces)
 
 TEST(TwoPrograms, TheRunningProgramHandlesWhatTheSecondHandsOver)
 {
-    TempFolder base;
-    const QString runtime = privateFolder(base);
-    const QProcessEnvironment environment = environmentWithRuntime(runtime);
+    // The links name 127.0.0.1, so the running program asks before capturing;
+    // its starter's environment gives the answer a person would click.
+    for (const bool capture : {true, false}) {
+        SCOPED_TRACE(capture);
+        TempFolder base;
+        const QString runtime = privateFolder(base);
+        const QProcessEnvironment environment = environmentWithRuntime(runtime);
+        QProcessEnvironment firstEnvironment = environment;
+        firstEnvironment.insert(QStringLiteral("PELLORIN_LOCAL_ADDRESS_ANSWER"),
+                                capture ? QStringLiteral("capture") : QStringLiteral("cancel"));
 
-    QProcess first;
-    first.setProcessEnvironment(environment);
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    // Started by a link while no instance runs: it becomes the instance and takes the link itself.
-    first.start(QStringLiteral(PELLORIN_BINARY), {captureURL});
-    ASSERT_TRUE(first.waitForStarted(5000));
-    QByteArray firstOutput;
-    const auto collect = [&] { firstOutput += first.readAll(); };
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(runtime + QStringLiteral("/pellorin.socket")); }, 10000));
+        QProcess first;
+        first.setProcessEnvironment(firstEnvironment);
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        // Started by a link while no instance runs: it becomes the instance and takes the link itself.
+        first.start(QStringLiteral(PELLORIN_BINARY), {captureURL});
+        ASSERT_TRUE(first.waitForStarted(5000));
+        QByteArray firstOutput;
+        const auto collect = [&] { firstOutput += first.readAll(); };
+        ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(runtime + QStringLiteral("/pellorin.socket")); }, 10000));
 
-    EXPECT_EQ(runProgram({QStringLiteral("file:///etc/passwd")}, environment), 0);
-    EXPECT_EQ(runProgram({QStringLiteral("pellorin://capture?url=http%3A%2F%2F127.0.0.1%3A9%2Fsecond&mode=quickurl")},
-                         environment),
-              0);
-    EXPECT_TRUE(waitUntil([&] {
-        collect();
-        return firstOutput.contains("ContentView.quickCaptureURL: http://127.0.0.1:9/second");
-    }, 10000)) << firstOutput.constData();
-    EXPECT_TRUE(firstOutput.contains("ContentView.quickCaptureURL: http://127.0.0.1:9/\n")) << firstOutput.constData();
-    EXPECT_TRUE(firstOutput.contains("⚠️ PellorinApp: Unknown URL scheme: file")) << firstOutput.constData();
-    EXPECT_EQ(first.state(), QProcess::Running);
+        EXPECT_EQ(runProgram({QStringLiteral("file:///etc/passwd")}, environment), 0);
+        EXPECT_EQ(runProgram({QStringLiteral("pellorin://capture?url=http%3A%2F%2F127.0.0.1%3A9%2Fsecond&mode=quickurl")},
+                             environment),
+                  0);
+        const QByteArray last = capture ? QByteArray("ContentView.quickCaptureURL: http://127.0.0.1:9/second")
+                                        : QByteArray("cancelled: http://127.0.0.1:9/second");
+        EXPECT_TRUE(waitUntil([&] {
+            collect();
+            return firstOutput.contains(last);
+        }, 10000)) << firstOutput.constData();
+        for (const char *address : {"http://127.0.0.1:9/\n", "http://127.0.0.1:9/second"}) {
+            EXPECT_TRUE(firstOutput.contains(QByteArray("PellorinApp: asking before capturing a local-network address: ")
+                                             + address))
+                << firstOutput.constData();
+            EXPECT_EQ(firstOutput.contains(QByteArray("ContentView.quickCaptureURL: ") + address), capture)
+                << firstOutput.constData();
+        }
+        EXPECT_TRUE(firstOutput.contains("⚠️ PellorinApp: Unknown URL scheme: file")) << firstOutput.constData();
+        EXPECT_EQ(first.state(), QProcess::Running);
 
-    first.terminate();
-    if (!first.waitForFinished(5000)) {
-        first.kill();
-        first.waitForFinished(2000);
+        first.terminate();
+        if (!first.waitForFinished(5000)) {
+            first.kill();
+            first.waitForFinished(2000);
+        }
     }
 }
 

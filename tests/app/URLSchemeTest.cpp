@@ -6,6 +6,11 @@
 #include "Pellorin/app/CaptureURLRequest.h"
 #include "Pellorin/app/PellorinApp.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +94,138 @@ TEST(CaptureURLRequest, HandlerActivatesAndSetsBothPendingFieldsOnlyWhenTaken)
     EXPECT_EQ(state.pendingExtensionMode(), QStringLiteral("quickurl"));
     // The URL is set first; observers take the request up on a later turn.
     EXPECT_TRUE(modeWhenURLChanged.isNull());
+}
+
+TEST(CaptureURLRequest, LocalNetworkAddressesAreToldFromTheRestAsTheBrowserReadsThem)
+{
+    const struct {
+        const char *host;
+        bool local;
+    } cases[] = {
+        {"127.0.0.1", true}, {"127.255.0.9", true}, {"127.1", true}, {"2130706433", true}, {"0x7f.0.0.1", true},
+        {"0177.0.0.1", true}, {"0x7f000001", true}, {"127.0.0.1.", true}, {"0.0.0.0", true}, {"0", true},
+        {"10.1.2.3", true}, {"172.16.0.1", true}, {"172.31.255.255", true}, {"192.168.1.1", true},
+        {"169.254.169.254", true}, {"[::1]", true}, {"[::]", true}, {"[::ffff:127.0.0.1]", true},
+        {"[::ffff:c0a8:1]", true}, {"[fc00::1]", true}, {"[fd12:3456::1]", true}, {"[fe80::1]", true},
+        {"[febf::1]", true}, {"localhost", true}, {"LOCALHOST", true}, {"localhost.", true},
+        {"tides.localhost", true}, {"printer.local", true}, {"Printer.Local.", true},
+        {"\uff11\uff12\uff17.0.0.1", true}, {"[::ffff:7f00:1]", true},
+        {"example.com", false}, {"172.15.255.255", false}, {"172.32.0.1", false}, {"192.169.0.1", false},
+        {"11.0.0.1", false}, {"8.8.8.8", false}, {"1.127.0.0", false}, {"[2001:db8::1]", false},
+        {"[fec0::1]", false}, {"[::ffff:8.8.8.8]", false}, {"local.example.com", false},
+        {"localhost.example.com", false}, {"mylocal", false}, {"notlocalhost", false}, {"0x100000000", false},
+    };
+    for (const auto &c : cases) {
+        const QString address = QStringLiteral("http://") + QString::fromUtf8(c.host) + QStringLiteral(":8080/a?b=c");
+        const auto request = CaptureURLRequest::parse(QStringLiteral("pellorin://capture?mode=quickurl&url=")
+                                                      + QString::fromUtf8(QUrl::toPercentEncoding(address)));
+        ASSERT_TRUE(request.has_value()) << c.host;
+        EXPECT_EQ(CaptureURLRequest::namesLocalNetwork(request->url), c.local) << c.host;
+    }
+}
+
+// The local-address question a test answers: it records what it was asked and
+// keeps the answer until the test gives it.
+struct HeldQuestion {
+    QList<QUrl> asked;
+    std::function<void(bool)> answer;
+
+    HeldQuestion()
+    {
+        PellorinApp::setLocalAddressQuestion([this](const QUrl &address, std::function<void(bool)> reply) {
+            asked.append(address);
+            answer = std::move(reply);
+        });
+    }
+    ~HeldQuestion() { PellorinApp::setLocalAddressQuestion({}); }
+};
+
+QString link(const QString &address, const QString &mode)
+{
+    return QStringLiteral("pellorin://capture?mode=") + mode + QStringLiteral("&url=")
+        + QString::fromUtf8(QUrl::toPercentEncoding(address));
+}
+
+TEST(CaptureURLRequest, AnImmediateCaptureOfALocalAddressWaitsForTheUsersAnswer)
+{
+    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+    Recording rec;
+    AppState state(std::make_unique<AppStateCore>(rec.services()));
+    HeldQuestion question;
+    const QString local = QStringLiteral("http://192.168.1.1/admin?x=1");
+
+    testing::internal::CaptureStdout();
+    // Cancel: nothing reaches the state, so nothing is captured.
+    ASSERT_TRUE(PellorinApp::handleOpenURL(link(local, QStringLiteral("quickurl")), state));
+    ASSERT_EQ(question.asked, QList<QUrl>{QUrl(local)});
+    EXPECT_TRUE(state.pendingExtensionURL().isEmpty());
+    question.answer(false);
+    EXPECT_TRUE(state.pendingExtensionURL().isEmpty());
+    EXPECT_TRUE(state.pendingExtensionMode().isNull());
+
+    // Capture: the request goes on as any other.
+    ASSERT_TRUE(PellorinApp::handleOpenURL(link(local, QStringLiteral("quickurl")), state));
+    EXPECT_EQ(question.asked.size(), 2);
+    question.answer(true);
+    EXPECT_EQ(state.pendingExtensionURL(), QUrl(local));
+    EXPECT_EQ(state.pendingExtensionMode(), QStringLiteral("quickurl"));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("PellorinApp: asking before capturing a local-network address: http://192.168.1.1/admin"),
+              std::string::npos) << out;
+    EXPECT_NE(out.find("PellorinApp: capture of a local-network address cancelled: http://192.168.1.1/admin"),
+              std::string::npos) << out;
+    EXPECT_EQ(out.find("x=1"), std::string::npos) << out;
+
+    // Not asked: a public address, and a mode that only fills the quick-capture
+    // window, where the user presses Capture themselves.
+    state.setPendingExtensionURL(QUrl());
+    state.setPendingExtensionMode(QString());
+    ASSERT_TRUE(PellorinApp::handleOpenURL(link(QStringLiteral("https://example.com/"), QStringLiteral("quickurl")), state));
+    EXPECT_EQ(state.pendingExtensionURL(), QUrl(QStringLiteral("https://example.com/")));
+    ASSERT_TRUE(PellorinApp::handleOpenURL(link(local, QStringLiteral("quickcapture")), state));
+    EXPECT_EQ(state.pendingExtensionURL(), QUrl(local));
+    EXPECT_EQ(state.pendingExtensionMode(), QStringLiteral("quickcapture"));
+    EXPECT_EQ(question.asked.size(), 2);
+}
+
+TEST(CaptureURLRequest, TheProgramsQuestionNamesTheAddressAndCancelIsItsDefault)
+{
+    Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
+    Recording rec;
+    AppState state(std::make_unique<AppStateCore>(rec.services()));
+    const QString local = QStringLiteral("http://127.0.0.1:9/router");
+    const auto shownQuestion = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (box && box->objectName() == QLatin1String("localAddressQuestion") && box->isVisible())
+                return box;
+        }
+        return static_cast<QMessageBox *>(nullptr);
+    };
+    const auto button = [](QMessageBox *box, const QString &text) {
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == text)
+                return b;
+        return static_cast<QAbstractButton *>(nullptr);
+    };
+
+    testing::internal::CaptureStdout();
+    for (const bool capture : {false, true}) {
+        SCOPED_TRACE(capture);
+        ASSERT_TRUE(PellorinApp::handleOpenURL(link(local, QStringLiteral("quickurl")), state));
+        QMessageBox *box = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (box = shownQuestion()) != nullptr; }, 5000));
+        EXPECT_TRUE(box->text().contains(local)) << box->text().toStdString();
+        QAbstractButton *cancel = button(box, QStringLiteral("Cancel"));
+        QAbstractButton *yes = button(box, QStringLiteral("Capture"));
+        ASSERT_TRUE(cancel && yes);
+        EXPECT_EQ(static_cast<QAbstractButton *>(box->defaultButton()), cancel);
+        EXPECT_TRUE(state.pendingExtensionURL().isEmpty());
+        (capture ? yes : cancel)->click();
+        ASSERT_TRUE(waitUntil([&] { return shownQuestion() == nullptr; }, 5000));
+        EXPECT_EQ(state.pendingExtensionURL(), capture ? QUrl(local) : QUrl());
+    }
+    testing::internal::GetCapturedStdout();
 }
 
 } // namespace

@@ -57,6 +57,8 @@ public:
     int port() const { return m_port; }
     QString origin() const; // "http://127.0.0.1:<port>"
     QUrl url(const QString &pathAndQuery) const;
+    // A loopback port nothing listens on: connections to it are refused at once.
+    static int closedPort();
 
     // A route for one path (without the query); method "" matches every method.
     void route(const std::string &path, Handler handler, const std::string &method = {});

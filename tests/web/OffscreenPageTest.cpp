@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +250,38 @@ TEST_F(OffscreenPageTest, OfflinePageOpensNoWebSocket)
         EXPECT_EQ(evaluated(page, attempt).toString(), QStringLiteral("error"));
         EXPECT_EQ(server->requestCount("/socket"), offline ? 0 : 1);
     }
+}
+
+TEST_F(OffscreenPageTest, APagesPeerConnectionsSendNoDatagrams)
+{
+    // A live page's scripts run here; WebRTC is the one way out the request
+    // rules never see. The page gathers STUN and TURN candidates towards a
+    // local listener to the end: not one datagram may reach it.
+    QUdpSocket listener;
+    ASSERT_TRUE(listener.bind(QHostAddress::LocalHost, 0));
+    int datagrams = 0;
+    QObject::connect(&listener, &QUdpSocket::readyRead, [&] {
+        while (listener.hasPendingDatagrams()) {
+            listener.receiveDatagram();
+            ++datagrams;
+        }
+    });
+    auto page = loadedPage(QStringLiteral("/plain.html"));
+    // In the page and in a frame its script makes, where a page would look next.
+    const QString gather = QStringLiteral(R"JS(new Promise(done => {
+        const frame = document.body.appendChild(document.createElement('iframe'));
+        const found = [window, frame.contentWindow].map(w => w.RTCPeerConnection || w.webkitRTCPeerConnection);
+        const PC = found.find(f => typeof f === 'function');
+        if (!PC) { done(found.map(f => typeof f).join('/')); return; }
+        const pc = new PC({iceServers: [{urls: 'stun:127.0.0.1:%1'},
+            {urls: 'turn:127.0.0.1:%1?transport=udp', username: 'leak', credential: 'x'}]});
+        pc.createDataChannel('d');
+        pc.onicegatheringstatechange = () => { if (pc.iceGatheringState === 'complete') done('gathered'); };
+        pc.createOffer().then(o => pc.setLocalDescription(o)).catch(e => done('failed ' + e));
+    }))JS").arg(listener.localPort());
+    EXPECT_EQ(evaluated(*page, gather).toString(), QStringLiteral("undefined/undefined"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(datagrams, 0);
 }
 
 TEST_F(OffscreenPageTest, CookiesGoInAndComeOut)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/pagesteps/DynamicContentReveal.h"
+#include "Pellorin/capture/pagesteps/PageQuiet.h"
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
 #include "platform/web/OffscreenPage.h"
@@ -252,10 +253,21 @@ QCoro::Task<QJsonValue> evaluateLeniently(QPointer<OffscreenPage> page, QString 
     co_return value ? *value : QJsonValue();
 }
 
-QCoro::Task<> pause(int ms)
+// In place of a fixed pause: over as soon as the page holds still, at most
+// `limitMs`, named in the log when it ends on that limit (`waitName` given).
+// True when the page stayed quiet the whole time: nothing came of what the
+// step before did.
+QCoro::Task<bool> settle(QPointer<OffscreenPage> page, int quietMs, int limitMs, QString waitName = {})
 {
-    co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+    auto waiting = PageQuiet::wait(page, std::chrono::milliseconds(std::max(1, std::min(quietMs, limitMs / 2))),
+                                   std::chrono::milliseconds(limitMs));
+    const PageQuiet::Outcome outcome = co_await std::move(waiting);
+    if (outcome == PageQuiet::Outcome::timedOut && !waitName.isEmpty())
+        PageQuiet::logTimedOut(waitName, limitMs / 1000.0);
+    co_return outcome == PageQuiet::Outcome::quiet;
 }
+
+constexpr int quietMs = 120;
 
 } // namespace
 
@@ -344,17 +356,22 @@ QCoro::Task<std::pair<int, int>> DynamicContentReveal::waitForWidgetInitializati
     for (;;) {
         co_await evaluateLeniently(view, nudgeScript());
         co_await replayIntersectionObservers(view);
-        co_await pause(400);
+        const bool nothingCame = co_await settle(view, quietMs, 800);
         const WidgetProbeResult probe = co_await probeWidgetState(view);
         if (probe.placeholders == 0)
             co_return std::pair{passes, probe.canvases - start.canvases};
         if (probe.canvases > 0) {
-            co_await pause(400);
+            co_await settle(view, quietMs, 800, QStringLiteral("widget_canvas_settle"));
             const WidgetProbeResult again = co_await probeWidgetState(view);
             co_return std::pair{passes, again.canvases - start.canvases};
         }
-        if (limit.hasExpired())
+        // A nudge the page did not answer at all will not be answered by the next one either.
+        if (nothingCame && probe.placeholders == start.placeholders && probe.canvases == start.canvases)
             co_return std::pair{passes, probe.canvases - start.canvases};
+        if (limit.hasExpired()) {
+            PageQuiet::logTimedOut(QStringLiteral("widget_initialization"), 6.0);
+            co_return std::pair{passes, probe.canvases - start.canvases};
+        }
         ++passes;
     }
 }
@@ -374,7 +391,7 @@ QCoro::Task<> DynamicContentReveal::waitForAnimationsToSettle(OffscreenPage *pag
         if (count == 0 || count == previous)
             co_return;
         previous = count;
-        co_await pause(pollIntervalMs);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(pollIntervalMs));
     }
     CaptureDiagnostics::print(QStringLiteral("⏱ Capture wait animation_settle ended on its time-out (%1 s)").arg(timeoutMs / 1000.0));
 }
@@ -409,11 +426,11 @@ QCoro::Task<bool> DynamicContentReveal::plainScrollThroughPage(OffscreenPage *pa
         const auto scrolled = co_await view->callFunction(scrollToFunction(), arguments);
         if (!scrolled)
             co_return false;
-        co_await pause(stepPauseMs);
+        co_await settle(view, 50, stepPauseMs);
     }
     const QString backToTop = QStringLiteral("window.scrollTo(0, 0); window.dispatchEvent(new Event('scroll')); true;");
     co_await evaluateLeniently(view, backToTop);
-    co_await pause(settlePauseMs);
+    co_await settle(view, quietMs, 2 * settlePauseMs, QStringLiteral("reveal_scroll_settle"));
     co_return bool(view);
 }
 
@@ -433,7 +450,7 @@ QCoro::Task<> DynamicContentReveal::revealDynamicContent(OffscreenPage *page, in
     if (!deadline.hasExpired()) {
         const QString resize = QStringLiteral("window.dispatchEvent(new Event('resize')); true;");
         co_await evaluateLeniently(view, resize);
-        co_await pause(200);
+        co_await settle(view, quietMs, 400, QStringLiteral("reveal_resize_settle"));
         widget = co_await waitForWidgetInitialization(view, deadline);
     }
     int replaysB = 0;

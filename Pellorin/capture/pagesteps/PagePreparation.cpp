@@ -2,6 +2,7 @@
 // Loading and preparing the page of a capture: waits, probes, scrolling
 // passes, lazy-image resolution and responsive-image pinning.
 #include "Pellorin/capture/pagesteps/PagePreparation.h"
+#include "Pellorin/capture/pagesteps/PageQuiet.h"
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
@@ -23,6 +24,12 @@
 namespace {
 
 using CaptureDiagnostics::print;
+
+// How long a page must hold still to count as settled: after a scroll step a
+// lazy loader starts its requests within a frame or two; after new image
+// sources the first bytes arrive within this span or not at all.
+constexpr int stepQuietMs = 50;
+constexpr int settleQuietMs = 120;
 
 int intEntry(const QJsonObject &object, const QString &key)
 {
@@ -131,7 +138,23 @@ QCoro::Task<bool> PagePreparation::pause(int ms, quint64 token)
 
 void PagePreparation::logTimedOut(const QString &waitName, double limitSeconds)
 {
-    CaptureDiagnostics::print(QStringLiteral("⏱ Capture wait %1 ended on its time-out (%2 s)").arg(waitName).arg(limitSeconds));
+    PageQuiet::logTimedOut(waitName, limitSeconds);
+}
+
+QCoro::Task<std::optional<int>> PagePreparation::settle(OffscreenPage *view, int quietMs, int limitMs, quint64 token,
+                                                        QString waitName)
+{
+    if (limitMs <= 0)
+        co_return runIsCurrent(token) ? std::optional<int>(int(PageQuiet::Outcome::quiet)) : std::nullopt;
+    // A quiet span as long as the limit could never be seen to pass before it.
+    auto waiting = PageQuiet::wait(view, std::chrono::milliseconds(std::max(1, std::min(quietMs, limitMs / 2))),
+                                   std::chrono::milliseconds(limitMs), [this, token] { return runIsCurrent(token); });
+    const PageQuiet::Outcome outcome = co_await std::move(waiting);
+    if (!runIsCurrent(token))
+        co_return std::nullopt;
+    if (outcome == PageQuiet::Outcome::timedOut && !waitName.isEmpty())
+        logTimedOut(waitName, limitMs / 1000.0);
+    co_return int(outcome);
 }
 
 QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::pollUntilTrue(OffscreenPage *view, QString script,
@@ -213,16 +236,19 @@ QCoro::Task<bool> PagePreparation::detectConsentWall(OffscreenPage *view)
 }
 
 QCoro::Task<Expected<PagePreparation::LazyImageResolution, SingleFileRunError>>
-PagePreparation::resolveLazyImages(OffscreenPage *view, int settleMs, bool promoteOriginals)
+PagePreparation::resolveLazyImages(OffscreenPage *view, int settleMs, bool promoteOriginals, QString waitName)
 {
     const quint64 token = runToken();
     auto resolving = evaluateStep(view, CapturePageScripts::resolveLazyImages(promoteOriginals), token);
     const auto answer = co_await std::move(resolving);
     if (!answer)
         co_return unexpected(answer.error());
-    auto settling = pause(settleMs, token);
-    if (settleMs > 0 && !co_await std::move(settling))
-        co_return unexpected(cancelled());
+    // The new sources load, or nothing happens: either way the wait ends once the page holds still.
+    if (settleMs > 0) {
+        auto settling = settle(view, settleQuietMs, settleMs, token, waitName);
+        if (!co_await std::move(settling))
+            co_return unexpected(cancelled());
+    }
     co_return LazyImageResolution{intEntry(answer->toObject(), QStringLiteral("changed")), ImageProbeCounts::fromJson(*answer)};
 }
 
@@ -242,6 +268,10 @@ QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::scrollThroughPa
     if (pageHeight == 0)
         co_return true;
     const qint64 step = std::max<qint64>(400, qint64(0.8 * double(number(*viewport))));
+    // Each step waits only while what it brought into view is still loading
+    // or laying out; steps that ended on their limit are told once, together.
+    int steps = 0;
+    int stepsTimedOut = 0;
     for (qint64 position = 0; position < pageHeight; position += step) {
         auto scrollingTo = evaluateStep(view, CapturePageScripts::scrollTo(position), token);
         if (auto scrolled = co_await std::move(scrollingTo); !scrolled)
@@ -249,17 +279,26 @@ QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::scrollThroughPa
         auto resolvingAtStep = resolveLazyImages(view, 0, false);
         if (auto resolved = co_await std::move(resolvingAtStep); !resolved)
             co_return unexpected(resolved.error());
-        auto pausingAtStep = pause(stepMs, token);
-        if (!co_await std::move(pausingAtStep))
+        auto settlingAtStep = settle(view, stepQuietMs, stepMs, token, QString());
+        const std::optional<int> stepOutcome = co_await std::move(settlingAtStep);
+        if (!stepOutcome)
             co_return unexpected(cancelled());
+        ++steps;
+        if (*stepOutcome == int(PageQuiet::Outcome::timedOut))
+            ++stepsTimedOut;
     }
+    if (stepsTimedOut > 0)
+        PageQuiet::logTimedOut(QStringLiteral("lazy_scroll_step"), stepMs / 1000.0,
+                               QStringLiteral("at %1 of %2 steps").arg(stepsTimedOut).arg(steps));
     auto scrollingToTop = evaluateStep(view, CapturePageScripts::scrollTo(0), token);
     if (auto scrolled = co_await std::move(scrollingToTop); !scrolled)
         co_return unexpected(scrolled.error());
     auto resolvingAtTop = resolveLazyImages(view, 0, false);
     if (auto resolved = co_await std::move(resolvingAtTop); !resolved)
         co_return unexpected(resolved.error());
-    auto settling = pause(settleMs, token);
+    // The images the scroll started may still be arriving: given more time
+    // than the old fixed pause, ended as soon as they are in.
+    auto settling = settle(view, settleQuietMs, 2 * settleMs, token, QStringLiteral("lazy_scroll_settle"));
     if (!co_await std::move(settling))
         co_return unexpected(cancelled());
     co_return true;
@@ -271,7 +310,7 @@ PagePreparation::normalizeImagesInPasses(OffscreenPage *view, int passLimit, int
     const int limit = std::max(1, passLimit);
     int previousPlaceholders = INT_MAX;
     for (int pass = 1;; ++pass) {
-        auto resolving = resolveLazyImages(view, settleMs, false);
+        auto resolving = resolveLazyImages(view, settleMs, false, QStringLiteral("normalize_images_pass"));
         const auto resolved = co_await std::move(resolving);
         if (!resolved)
             co_return unexpected(resolved.error());
@@ -321,7 +360,7 @@ QCoro::Task<void> PagePreparation::normalizeImageVariants(OffscreenPage *view,
     m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("normalize_variants"), started, m_currentRun().archiveRequestID,
                          QStringLiteral("normalized=%1, sourcesRemoved=%2").arg(normalized).arg(sourcesRemoved));
     if (normalized > 0) {
-        auto settling = pause(300, token);
+        auto settling = settle(view, settleQuietMs, 600, token, QStringLiteral("image_variants_settle"));
         co_await std::move(settling);
     }
 }
@@ -577,7 +616,7 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     if (const auto promoted = co_await std::move(promoting); promoted && promoted->changed > 0) {
         CaptureDiagnostics::debugTrace(id, std::nullopt,
                                        QStringLiteral("Promoted a-img originals as last resort (changed=%1)").arg(promoted->changed));
-        auto promotedSettling = QCoro::sleepFor(std::chrono::milliseconds(500));
+        auto promotedSettling = settle(view, settleQuietMs, 1000, runToken(), QStringLiteral("promoted_images_settle"));
         co_await std::move(promotedSettling);
     }
     if (!runIsCurrent(token))

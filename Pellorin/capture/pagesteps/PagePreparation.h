@@ -78,6 +78,10 @@ private:
     bool runIsCurrent(quint64 token) const { return m_currentRun().isCurrent(token); }
     quint64 runToken() const { return m_currentRun().token; }
     QCoro::Task<bool> pause(int ms, quint64 token);
+    // Waits until the page stops changing (PageQuiet), at most `limitMs`; a
+    // wait that reaches its limit is named in the log unless `waitName` is
+    // empty. Gives the outcome, or nothing when the run was cancelled.
+    QCoro::Task<std::optional<int>> settle(OffscreenPage *view, int quietMs, int limitMs, quint64 token, QString waitName);
     // A wait that reaches its limit says so, with its name, in the log.
     QCoro::Task<Done> pollUntilTrue(OffscreenPage *view, QString script, QString world, int pollMs, double limitSeconds,
                                     QString waitName);
@@ -87,7 +91,8 @@ private:
     QCoro::Task<Done> waitForRenderStability(OffscreenPage *view, int requiredRepeats, int pollMs, double limitSeconds);
     QCoro::Task<bool> detectConsentWall(OffscreenPage *view);
     QCoro::Task<Expected<LazyImageResolution, SingleFileRunError>> resolveLazyImages(OffscreenPage *view, int settleMs,
-                                                                                   bool promoteOriginals);
+                                                                                   bool promoteOriginals,
+                                                                                   QString waitName = {});
     QCoro::Task<Done> scrollThroughPage(OffscreenPage *view, int stepMs, int settleMs);
     QCoro::Task<Counted> normalizeImagesInPasses(OffscreenPage *view, int passLimit, int settleMs);
     QCoro::Task<Done> waitForArchiveEngineReady(OffscreenPage *view, int pollMs, double limitSeconds);

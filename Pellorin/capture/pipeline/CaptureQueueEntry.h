@@ -54,11 +54,15 @@ struct CaptureQueueEntryState {
     QString title; // finished: the item's; duplicate: the existing item's
     QString message; // failed: the error's description
     bool isConsentWall = false;
+    QString existingUUID; // duplicate: the existing item's, to open it from the row
 
     static CaptureQueueEntryState makeQueued() { return {}; }
     static CaptureQueueEntryState makeRunning(CaptureStatus s) { return { running, s, {}, {}, false }; }
     static CaptureQueueEntryState makeFinished(QString itemTitle) { return { finished, {}, itemTitle, {}, false }; }
-    static CaptureQueueEntryState makeDuplicate(QString existing) { return { duplicate, {}, existing, {}, false }; }
+    static CaptureQueueEntryState makeDuplicate(QString existing, QString uuid = {})
+    {
+        return { duplicate, {}, existing, {}, false, uuid };
+    }
     static CaptureQueueEntryState makeFailed(QString msg, bool consentWall)
     {
         return { failed, {}, {}, msg, consentWall };

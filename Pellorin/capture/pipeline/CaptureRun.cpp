@@ -148,7 +148,8 @@ CaptureTask::Result CaptureRun::endRun(const QString &id, const QUrl &url, Captu
 {
     m_queue.setActiveStatus(id, CaptureStatus::failure(error.errorDescription()));
     if (error.captureError() && error.captureError()->kind() == CaptureError::duplicateURL) {
-        m_queue.setEntryState(id, CaptureQueueEntryState::makeDuplicate(error.captureError()->existingTitle()));
+        m_queue.setEntryState(id, CaptureQueueEntryState::makeDuplicate(error.captureError()->existingTitle(),
+                                                                         error.captureError()->existingUuid()));
         // The row asks the user; the log keeps that an address came again,
         // even when nobody answers the row.
         Log::info(QStringLiteral("Capture of %1 held back: the address is already saved as \"%2\"")

@@ -26,6 +26,7 @@
 #include "Pellorin/app/SelectionExport.h"
 #include "Pellorin/capture/pipeline/CaptureItemCreation.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "Pellorin/library/folders/FolderHierarchyService.h"
 #include "Pellorin/library/model/Item.h"
@@ -79,6 +80,8 @@ constexpr SettingKey<int> dynamicContentWaitTime{"dynamicContentWaitTime", 0};
 const QString inbox = QStringLiteral("Inbox");
 
 constexpr std::chrono::milliseconds queueFullNoticeDuration{3000};
+// Long enough to reach for Open.
+constexpr std::chrono::milliseconds duplicateNoticeDuration{10000};
 // The item-list column's widths while it is shown, and the sidebar's.
 constexpr int listMinimum = 200, listIdeal = 300, listMaximum = 400;
 constexpr int sidebarMinimum = 200, sidebarIdeal = 250, sidebarMaximum = 300;
@@ -340,6 +343,8 @@ void ContentView::buildLibrary()
         CapturePipeline::shared(), [state] { return state->appStateCore().lifecycleManager().modelContainer(); },
         m_libraryView);
     libraryLayout->addWidget(m_queueBar);
+    connect(m_queueBar, &CaptureQueueStatusBar::openItemRequested, this, &ContentView::openExistingItem);
+    connect(&CapturePipeline::shared(), &CapturePipeline::queueEntriesChanged, this, &ContentView::announceDuplicateRows);
 
     m_searchOptions = new SearchOptionsPanel(m_libraryView);
     // Working anywhere else folds the options away, as a dropped-down list would.
@@ -363,6 +368,37 @@ void ContentView::buildLibrary()
     noticeText->setObjectName(QStringLiteral("queueFullText"));
     noticeLayout->addWidget(noticeText);
     m_queueFullNotice->hide();
+
+    // The notice that an address is already saved floats the same way, with its Open.
+    m_duplicateNotice = new QFrame(this);
+    m_duplicateNotice->setObjectName(QStringLiteral("alreadyInLibraryNotice"));
+    m_duplicateNotice->setStyleSheet(QStringLiteral("#alreadyInLibraryNotice { background: palette(window); border: "
+                                                    "1px solid palette(mid); border-radius: 16px; }"));
+    auto *duplicateLayout = new QHBoxLayout(m_duplicateNotice);
+    duplicateLayout->setContentsMargins(16, 8, 10, 8);
+    duplicateLayout->setSpacing(10);
+    auto *duplicateIcon = new QLabel(m_duplicateNotice);
+    duplicateIcon->setPixmap(AppIcons::icon(QStringLiteral("duplicate")).pixmap(16, 16));
+    duplicateLayout->addWidget(duplicateIcon);
+    m_duplicateNoticeText = new QLabel(m_duplicateNotice);
+    m_duplicateNoticeText->setObjectName(QStringLiteral("alreadyInLibraryText"));
+    m_duplicateNoticeText->setTextFormat(Qt::PlainText);
+    duplicateLayout->addWidget(m_duplicateNoticeText);
+    auto *openExisting = new QPushButton(tr("Open"), m_duplicateNotice);
+    openExisting->setObjectName(QStringLiteral("alreadyInLibraryOpen"));
+    connect(openExisting, &QPushButton::clicked, this, [this] {
+        m_duplicateNotice->hide();
+        m_duplicateNoticeTimer.reset();
+        openExistingItem(m_duplicateNoticeUUID);
+    });
+    duplicateLayout->addWidget(openExisting);
+    auto *closeNotice = new QPushButton(AppIcons::icon(QStringLiteral("close")), QString(), m_duplicateNotice);
+    closeNotice->setFlat(true);
+    closeNotice->setFixedSize(18, 18);
+    closeNotice->setToolTip(tr("Close"));
+    connect(closeNotice, &QPushButton::clicked, m_duplicateNotice, &QWidget::hide);
+    duplicateLayout->addWidget(closeNotice);
+    m_duplicateNotice->hide();
 
     // The list's sheets, alerts, menus and exports are the window's.
     ItemListView *list = m_itemList;
@@ -781,8 +817,14 @@ void ContentView::quickCaptureURL(const QUrl &url, bool allowDuplicate)
         // A failed lookup counts as none found.
         const auto existing = CaptureItemCreation::existingItem(url, container->mainContext());
         if (existing && *existing) {
-            if (confirmDuplicateCapture((*existing)->title(), window()))
+            const std::shared_ptr<Item> saved = *existing;
+            if (confirmDuplicateCapture(saved->title(), window())) {
                 quickCaptureURL(url, true);
+                return;
+            }
+            Log::info(QStringLiteral("ContentView.quickCaptureURL: not saved again, already in the library as ")
+                      + saved->uuid() + QStringLiteral(": ") + Log::redactedURL(url));
+            showAlreadyInLibrary(saved->uuid(), saved->title());
             return;
         }
     }
@@ -820,12 +862,72 @@ void ContentView::setShowingQueueFullToast(bool showing)
 
 void ContentView::placeQueueFullNotice()
 {
-    if (!m_queueFullNotice)
+    int bottom = height() - 24;
+    for (QWidget *notice : {m_queueFullNotice, m_duplicateNotice}) {
+        if (!notice)
+            continue;
+        notice->adjustSize();
+        const QSize size = notice->sizeHint();
+        notice->setGeometry((width() - size.width()) / 2, bottom - size.height(), size.width(), size.height());
+        // Both at once: the second stands above the first.
+        if (notice->isVisible())
+            bottom -= size.height() + 8;
+    }
+}
+
+void ContentView::showAlreadyInLibrary(const QString &uuid, const QString &title)
+{
+    m_duplicateNoticeUUID = uuid;
+    m_duplicateNoticeText->setText(title.isEmpty() ? tr("This page is already in your library.")
+                                                   : tr("“%1” is already in your library.").arg(title));
+    m_duplicateNotice->show();
+    placeQueueFullNotice();
+    m_duplicateNotice->raise();
+    // A later notice starts its own time; the earlier one's is dropped with it.
+    m_duplicateNoticeTimer = m_timers();
+    SingleShotTimer *started = m_duplicateNoticeTimer.get();
+    started->start(duplicateNoticeDuration, [this, started] {
+        m_duplicateNotice->hide();
+        QTimer::singleShot(0, this, [this, started] {
+            if (m_duplicateNoticeTimer.get() == started)
+                m_duplicateNoticeTimer.reset();
+        });
+    });
+}
+
+void ContentView::announceDuplicateRows()
+{
+    QSet<QString> duplicates;
+    for (const CaptureQueueEntry &entry : CapturePipeline::shared().queueEntries()) {
+        if (entry.state.kind != CaptureQueueEntryState::duplicate)
+            continue;
+        duplicates.insert(entry.id);
+        if (!m_announcedDuplicates.contains(entry.id) && !entry.state.existingUUID.isEmpty())
+            showAlreadyInLibrary(entry.state.existingUUID, entry.state.title);
+    }
+    // Rows that went are forgotten; their ids are never used again.
+    m_announcedDuplicates = duplicates;
+}
+
+void ContentView::openExistingItem(const QString &uuid)
+{
+    const Items items = fetchItems({uuid});
+    if (items.isEmpty() || !isLive(items.first())) {
+        Log::warning(QStringLiteral("ContentView.openExistingItem: the item is no longer in the library: ") + uuid);
+        QApplication::beep();
         return;
-    m_queueFullNotice->adjustSize();
-    const QSize size = m_queueFullNotice->sizeHint();
-    m_queueFullNotice->setGeometry((width() - size.width()) / 2, height() - 24 - size.height(), size.width(),
-                                   size.height());
+    }
+    const std::shared_ptr<Item> item = items.first();
+    // Its own folder in the list, so the row is there to select.
+    if (const std::optional<QString> folder = FileStructureManager::shared().itemDirectory(*item))
+        NotificationCenter::shared().post(QStringLiteral("NavigateToArchivFolder"),
+                                          {{QStringLiteral("object"), QFileInfo(*folder).absolutePath()}});
+    NotificationCenter::shared().post(QStringLiteral("SelectItemInList"), {{QStringLiteral("object"), uuid}});
+    setSelectedItem(item);
+    if (QWidget *top = window()) {
+        top->raise();
+        top->activateWindow();
+    }
 }
 
 // --- Requests ---

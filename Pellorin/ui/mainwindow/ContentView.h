@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QUrl>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -121,7 +122,13 @@ public:
     static qint64 quickCaptureWaitTime(int setting);
     bool showingQueueFullToast() const { return m_showingQueueFullToast; }
     QWidget *queueFullNotice() const { return m_queueFullNotice; }
-    // The timers that hide the queue-full notice; tests hand in their clock.
+    // A capture that stopped, or was not asked again, because its address is
+    // already saved: a notice "already in your library" whose Open shows that item.
+    void showAlreadyInLibrary(const QString &uuid, const QString &title);
+    QWidget *alreadyInLibraryNotice() const { return m_duplicateNotice; }
+    // Brings the saved item with `uuid` into the list (its folder) and the detail column.
+    void openExistingItem(const QString &uuid);
+    // The timers that hide the notices; tests hand in their clock.
     void setTimerFactory(SingleShotTimer::Factory factory) { m_timers = std::move(factory); }
 
     // --- Requests ---
@@ -185,6 +192,7 @@ private:
     void applyColumnWidths();
     void setShowingQueueFullToast(bool showing);
     void placeQueueFullNotice();
+    void announceDuplicateRows();
     void presentDeleteConfirmation();
     void clearListSelectionKeepingDetail(const std::shared_ptr<Item> &kept);
     void presentOnboarding();
@@ -212,6 +220,12 @@ private:
     CaptureQueueStatusBar *m_queueBar = nullptr;
     SearchOptionsPanel *m_searchOptions = nullptr;
     QWidget *m_queueFullNotice = nullptr;
+    QWidget *m_duplicateNotice = nullptr;
+    QLabel *m_duplicateNoticeText = nullptr;
+    QString m_duplicateNoticeUUID;
+    // Duplicate rows already announced: a row is told once, not at every change of the queue.
+    QSet<QString> m_announcedDuplicates;
+    std::unique_ptr<SingleShotTimer> m_duplicateNoticeTimer;
     QPointer<QLineEdit> m_searchField;
     QAction *m_sidebarToggle = nullptr;
     QAction *m_listToggle = nullptr;

@@ -139,8 +139,11 @@ CaptureQueueRow::CaptureQueueRow(const CaptureQueueEntry &entry, QWidget *parent
         m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     layout->addWidget(m_status, kind == CaptureQueueEntryState::failed ? 2 : 0);
-    if (kind == CaptureQueueEntryState::duplicate)
+    if (kind == CaptureQueueEntryState::duplicate) {
+        if (!entry.state.existingUUID.isEmpty())
+            addButton(tr("Open"), &CaptureQueueRow::openExistingRequested);
         addButton(tr("Save Duplicate"), &CaptureQueueRow::saveDuplicateRequested);
+    }
     if (kind == CaptureQueueEntryState::failed) {
         if (entry.state.isConsentWall) {
             addButton(tr("Fix"), &CaptureQueueRow::fixWithCookiesRequested)->setToolTip(tr("Retry using saved cookies"));

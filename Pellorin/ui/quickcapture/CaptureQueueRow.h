@@ -37,6 +37,8 @@ signals:
     void retryRequested();
     void fixWithCookiesRequested();
     void openBrowserRequested();
+    // A duplicate row's Open: show the item already saved from the address.
+    void openExistingRequested();
 
 private:
     QPushButton *addButton(const QString &text, void (CaptureQueueRow::*signal)());

@@ -90,6 +90,8 @@ void CaptureQueueStatusBar::rebuild()
                 Qt::QueuedConnection);
         connect(row, &CaptureQueueRow::openBrowserRequested, this,
                 [this, id, url] { openConsentBrowser(id, url); }, Qt::QueuedConnection);
+        connect(row, &CaptureQueueRow::openExistingRequested, this,
+                [this, uuid = entries[i].state.existingUUID] { emit openItemRequested(uuid); }, Qt::QueuedConnection);
         m_rowsLayout->addWidget(row);
     }
     int refusedHeight = 6;

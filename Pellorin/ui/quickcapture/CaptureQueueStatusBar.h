@@ -34,6 +34,10 @@ public:
     LoginBrowserView *consentBrowser() const { return m_consentBrowser; }
     QString consentBrowserURL() const { return m_consentBrowserURL; }
 
+signals:
+    // A duplicate row's Open: the window shows the item already in the library.
+    void openItemRequested(const QString &uuid);
+
 private:
     void rebuild();
     void openConsentBrowser(const QString &id, const QUrl &url);

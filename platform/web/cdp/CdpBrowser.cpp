@@ -158,6 +158,11 @@ void CdpBrowser::beginStart()
         // page's one session.
         QStringLiteral("--disable-features=site-per-process,IsolateOrigins,Translate,MediaRouter"),
         QStringLiteral("--disable-site-isolation-trials"),
+        // A page's scripts run here against the live web and request rules
+        // never see WebRTC: no UDP without a proxy that relays it. Not every
+        // headless build enforces it, so each page also loses its peer
+        // connections (OffscreenPage).
+        QStringLiteral("--force-webrtc-ip-handling-policy=disable_non_proxied_udp"),
     };
     arguments += m_launchOptions.extraArguments;
     arguments.append(QStringLiteral("about:blank"));

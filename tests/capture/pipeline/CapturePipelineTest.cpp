@@ -278,7 +278,8 @@ TEST_F(CapturePipelineTest, NewItemThroughARedirectIsFiledIndexedAndSavedWithIts
 TEST_F(CapturePipelineTest, DuplicateAddressStopsUntilSavedAsDuplicate)
 {
     const QUrl url = server.url(QStringLiteral("/page"));
-    ASSERT_TRUE(run(requestFor(url)));
+    const auto first = run(requestFor(url));
+    ASSERT_TRUE(first);
     ASSERT_TRUE(waitUntil([&] { return pipeline->queueEntries().isEmpty(); }));
 
     testing::internal::CaptureStdout();
@@ -296,7 +297,8 @@ TEST_F(CapturePipelineTest, DuplicateAddressStopsUntilSavedAsDuplicate)
     EXPECT_EQ(failure.error().errorDescription(), QStringLiteral("URL already archived: Page"));
     const auto *stopped = row(second->id);
     ASSERT_TRUE(stopped);
-    EXPECT_EQ(stopped->state, CaptureQueueEntryState::makeDuplicate(QStringLiteral("Page")));
+    // The row names the existing item, so the user can open it from there.
+    EXPECT_EQ(stopped->state, CaptureQueueEntryState::makeDuplicate(QStringLiteral("Page"), (*first)->uuid()));
     EXPECT_EQ(engine.calls.size(), 1); // stopped before the engine
 
     pipeline->saveAsDuplicate(second->id, context());

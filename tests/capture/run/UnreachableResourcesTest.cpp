@@ -20,7 +20,6 @@
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -39,15 +38,6 @@ std::string pngOf(Qt::GlobalColor color)
     return bytes.toStdString();
 }
 
-// A loopback port nothing listens on: connections to it are refused at once.
-int closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const int port = probe.serverPort();
-    probe.close();
-    return port;
-}
 
 std::string fixtureText(const QString &name)
 {
@@ -167,8 +157,8 @@ TEST_F(UnreachableResourcesTest, PagesFullOfDeadHostsAreSavedByTheFullEngineWith
 {
     // Two origins that refuse every connection: the images, the lazy hints
     // and a stylesheet all point at them.
-    const std::string refused = "http://127.0.0.1:" + std::to_string(closedPort());
-    const std::string alsoRefused = "http://127.0.0.1:" + std::to_string(closedPort());
+    const std::string refused = "http://127.0.0.1:" + std::to_string(FixtureServer::closedPort());
+    const std::string alsoRefused = "http://127.0.0.1:" + std::to_string(FixtureServer::closedPort());
     servePage("/many.html", QStringLiteral("unreachable-images.html"), refused, 120, 0, alsoRefused);
     servePage("/lazy.html", QStringLiteral("lazy-hints.html"), refused, 0, 40);
     for (const std::string route : {"/many.html", "/lazy.html"}) {
@@ -243,7 +233,7 @@ TEST(UnreachableHostMemory, AHostThatFailedOnceIsNotAskedAgainInTheSameCapture)
     late.delayMs = 3000; // longer than the fetch waits: the host never answers in time
     silent.respond("/a.png", late);
     silent.respond("/b.png", late);
-    const QString refusedOrigin = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
+    const QString refusedOrigin = QStringLiteral("http://127.0.0.1:%1").arg(FixtureServer::closedPort());
 
     auto hosts = std::make_shared<UnreachableHosts>();
     QNetworkAccessManager network;

@@ -11,6 +11,8 @@
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/ui/mainwindow/ContentView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
+#include "Pellorin/ui/quickcapture/CaptureQueueRow.h"
+#include "Pellorin/ui/quickcapture/CaptureQueueStatusBar.h"
 #include "Pellorin/app/PellorinApp.h"
 #include "Pellorin/app/ProgramCapture.h"
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
@@ -31,6 +33,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
@@ -185,11 +188,17 @@ protected:
         Settings::shared().setValue(QStringLiteral("libraryBookmarkData"), library);
         // The start-up sequence is still loading when the first request arrives.
         rec.loader->delay = 400ms;
+        // The fixture server is on 127.0.0.1: the user answers the local-address question.
+        PellorinApp::setLocalAddressQuestion([this](const QUrl &address, std::function<void(bool)> answer) {
+            asked.append(address);
+            answer(captureLocal);
+        });
         app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
         window = static_cast<MainWindow *>(app->openMainWindow());
     }
     void TearDown() override
     {
+        PellorinApp::setLocalAddressQuestion({});
         app.reset();
         Settings::shared().remove(QStringLiteral("libraryBookmarkData"));
     }
@@ -211,6 +220,8 @@ protected:
     Recording rec;
     std::unique_ptr<PellorinApp> app;
     MainWindow *window = nullptr;
+    QList<QUrl> asked;
+    bool captureLocal = true;
 };
 
 TEST_F(QuickURLCapture, QuickURLRequestEndsAsAnItemInTheInboxOfTheOpenedLibrary)
@@ -246,6 +257,27 @@ TEST_F(QuickURLCapture, QuickURLRequestEndsAsAnItemInTheInboxOfTheOpenedLibrary)
     const StoreContainerPtr container = app->appState().appStateCore().lifecycleManager().modelContainer();
     EXPECT_EQ(storeFilePath(*container), library + QStringLiteral("/Database/Model.sqlite"));
     EXPECT_EQ(*container->mainContext().fetchCount(FetchDescriptor<Item>{Item::Key::uuid == item->uuid()}), 1);
+}
+
+TEST_F(QuickURLCapture, ALocalAddressTheUserCancelsIsNeverFetched)
+{
+    ASSERT_TRUE(waitUntil([&] { return app->appState().appStateCore().lifecycleManager().isInitialized(); }, 10000));
+    captureLocal = false;
+    server->clearRequests();
+    const QUrl page = server->url(QStringLiteral("/tides.html?asked=1"));
+    const qsizetype rowsBefore = CapturePipeline::shared().queueEntries().size();
+    ASSERT_TRUE(app->handleOpenURL(
+        QStringLiteral("pellorin://capture?mode=quickurl&url=") + QString::fromUtf8(QUrl::toPercentEncoding(page.toString())),
+        app->appState()));
+    EXPECT_EQ(asked, QList<QUrl>{page});
+    // The main window takes requests up on a later turn: give it a few.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(CapturePipeline::shared().queueEntries().size(), rowsBefore);
+    EXPECT_TRUE(app->appState().pendingExtensionURL().isEmpty());
+    EXPECT_EQ(server->requestCount("/tides.html"), 0);
+    const StoreContainerPtr container = app->appState().appStateCore().lifecycleManager().modelContainer();
+    EXPECT_EQ(*container->mainContext().fetchCount(FetchDescriptor<Item>{Item::Key::url == page.toString()}), 0);
 }
 
 TEST_F(QuickURLCapture, WithSavedCookiesThePageIsAskedForAsTheSignedInUser)
@@ -376,8 +408,20 @@ TEST_F(QuickURLCapture, AnAddressAlreadySavedIsCapturedAgainOnlyWhenTheUserSaysS
     };
 
     answerDuplicateAlert(QStringLiteral("Cancel"));
+    testing::internal::CaptureStdout();
     view.quickCaptureURL(page, false);
+    const std::string said = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(newRows().isEmpty());
+    // Not saved again, and said so: a line, and a notice whose Open shows the saved item.
+    EXPECT_NE(said.find("not saved again, already in the library as 00000000-0000-4000-8000-0000000000d1"),
+              std::string::npos) << said;
+    ASSERT_TRUE(view.alreadyInLibraryNotice()->isVisible());
+    EXPECT_EQ(view.alreadyInLibraryNotice()->findChild<QLabel *>(QStringLiteral("alreadyInLibraryText"))->text(),
+              QStringLiteral("“Tide table” is already in your library."));
+    view.alreadyInLibraryNotice()->findChild<QPushButton *>(QStringLiteral("alreadyInLibraryOpen"))->click();
+    EXPECT_FALSE(view.alreadyInLibraryNotice()->isVisible());
+    ASSERT_TRUE(view.selectedItem());
+    EXPECT_EQ(view.selectedItem()->uuid(), saved->uuid());
 
     answerDuplicateAlert(QStringLiteral("Save Duplicate"));
     view.quickCaptureURL(page, false);
@@ -396,6 +440,55 @@ TEST_F(QuickURLCapture, AnAddressAlreadySavedIsCapturedAgainOnlyWhenTheUserSaysS
     ASSERT_EQ(rows.size(), 1);
     EXPECT_FALSE(rows.first().request.allowDuplicate); // the pipeline's own duplicate handling applies
     Settings::shared().remove(QStringLiteral("saveDuplicatesWithoutAsking"));
+}
+
+TEST_F(QuickURLCapture, AnOrderStoppedAsADuplicateIsAnnouncedWithAnOpenForTheSavedItem)
+{
+    ASSERT_TRUE(waitUntil([&] { return app->appState().appStateCore().lifecycleManager().isInitialized(); }, 10000));
+    Settings::shared().remove(QStringLiteral("saveDuplicatesWithoutAsking"));
+    ContentView &view = *window->contentView();
+    ManualClock clock;
+    view.setTimerFactory(clock.factory());
+    const QUrl page = server->url(QStringLiteral("/tides.html?kept"));
+    ModelContext &context = app->appState().appStateCore().lifecycleManager().modelContainer()->mainContext();
+    auto saved = std::make_shared<Item>(QStringLiteral("00000000-0000-4000-8000-0000000000d2"), page.toString(), std::nullopt,
+                                        QStringLiteral("Kept tides"), QStringList(), QStringLiteral("127.0.0.1"),
+                                        QDateTime::currentDateTimeUtc(), QStringList());
+    context.insert(saved);
+    ASSERT_TRUE(context.save());
+
+    // An order that did not ask first (a retried hand-over, a restored queue) stops at the run's check.
+    const auto queued = CapturePipeline::shared().enqueue(ContentView::quickCaptureRequest(page, false), context);
+    ASSERT_TRUE(queued);
+    const auto duplicateRow = [&]() -> std::optional<CaptureQueueEntry> {
+        for (const CaptureQueueEntry &entry : CapturePipeline::shared().queueEntries())
+            if (entry.request.url == page && entry.state.kind == CaptureQueueEntryState::duplicate)
+                return entry;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(waitUntil([&] { return duplicateRow().has_value(); }, 60000));
+    EXPECT_EQ(duplicateRow()->state.existingUUID, saved->uuid());
+    ASSERT_TRUE(waitUntil([&] { return view.alreadyInLibraryNotice()->isVisible(); }, 5000));
+    EXPECT_EQ(view.alreadyInLibraryNotice()->findChild<QLabel *>(QStringLiteral("alreadyInLibraryText"))->text(),
+              QStringLiteral("“Kept tides” is already in your library."));
+    // Told once: another change of the queue does not bring it back.
+    clock.advance(10s);
+    EXPECT_FALSE(view.alreadyInLibraryNotice()->isVisible());
+    emit CapturePipeline::shared().queueEntriesChanged();
+    EXPECT_FALSE(view.alreadyInLibraryNotice()->isVisible());
+
+    // The row's own Open shows the saved item too.
+    auto *bar = window->findChild<CaptureQueueStatusBar *>();
+    ASSERT_TRUE(bar);
+    QPushButton *open = nullptr;
+    for (CaptureQueueRow *row : bar->rows())
+        for (QPushButton *button : row->findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("Open"))
+                open = button;
+    ASSERT_TRUE(open);
+    open->click();
+    ASSERT_TRUE(waitUntil([&] { return view.selectedItem() && view.selectedItem()->uuid() == saved->uuid(); }, 5000));
+    CapturePipeline::shared().cancel(duplicateRow()->id);
 }
 
 TEST_F(QuickURLCapture, QuickURLTakesTheClipboardsAddressAndAFullQueueShowsANoticeForThreeSeconds)

@@ -126,15 +126,22 @@ TEST_F(Windows, URLSchemeRequestsReachTheWindows)
     EXPECT_TRUE(app->appState().pendingExtensionMode().isEmpty());
     EXPECT_TRUE(app->appState().pendingQuickCapturePrefillURL().isEmpty());
 
-    // "quickurl" captures at once: no window.
+    // "quickurl" captures at once: no window (a local address once the user said Capture).
     quickCapture->close();
+    QList<QUrl> asked;
+    PellorinApp::setLocalAddressQuestion([&](const QUrl &address, std::function<void(bool)> answer) {
+        asked.append(address);
+        answer(true);
+    });
     testing::internal::CaptureStdout();
     app->handleOpenURL(QStringLiteral("pellorin://capture?url=http%3A%2F%2F127.0.0.1%3A9%2Fnow&mode=quickurl"),
                        app->appState());
     ASSERT_TRUE(waitUntil([&] { return app->appState().pendingExtensionURL().isEmpty(); }, 2000));
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("ContentView.quickCaptureURL: http://127.0.0.1:9/now"), std::string::npos) << out;
+    EXPECT_EQ(asked, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9/now"))});
     EXPECT_FALSE(quickCapture->isVisible());
+    PellorinApp::setLocalAddressQuestion({});
 }
 
 TEST_F(Windows, AQuickPasteIsCapturedOnceWhateverTheNumberOfMainWindows)
