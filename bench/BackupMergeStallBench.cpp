@@ -172,10 +172,5 @@ BENCHMARK(BM_MergeOfABackupWithoutMemberships)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char **argv)
 {
-    // The runs choose libraries; the user's own settings stay out of it.
-    static QTemporaryDir home;
-    useScratchHome(home);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return runBenchmarks<QApplication>(argc, argv);
+    return runBenchmarksInScratchHome<QApplication>(argc, argv);
 }

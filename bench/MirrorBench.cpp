@@ -135,9 +135,5 @@ BENCHMARK(BM_MirrorSnapshotOf20000Items)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    static QTemporaryDir home;
-    useScratchHome(home);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return runBenchmarks<QApplication>(argc, argv);
+    return runBenchmarksInScratchHome<QApplication>(argc, argv);
 }

@@ -39,3 +39,15 @@ int runBenchmarks(int argc, char **argv)
     benchmark::Shutdown();
     return 0;
 }
+
+// The same in a scratch home, offscreen unless a platform is asked for: the
+// runs choose libraries, and the user's own settings stay out of it.
+template <typename App>
+int runBenchmarksInScratchHome(int argc, char **argv)
+{
+    static QTemporaryDir home;
+    useScratchHome(home);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return runBenchmarks<App>(argc, argv);
+}

@@ -81,10 +81,13 @@ public:
         co_return co_await applying;
     }
 
-    void flushPendingChanges() override
+    QCoro::Task<> flushPendingChanges() override
     {
-        // On the main thread the applier's store work runs at once.
-        if (auto flushed = m_applier->flush(); !flushed)
+        // The file system's sync runs on a worker; the store's save comes back
+        // to the main thread, which waits free meanwhile.
+        const std::shared_ptr<LibrarySyncApplier> applier = m_applier;
+        auto flushing = QtConcurrent::run([applier] { return applier->flush(); });
+        if (auto flushed = co_await flushing; !flushed)
             Log::warning(QStringLiteral("Restore: ") + flushed.error());
     }
 

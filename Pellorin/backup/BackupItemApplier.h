@@ -32,8 +32,8 @@ public:
     virtual QCoro::Task<Expected<SyncApplyResult, QString>> applyCrawlManifest(QString relativePath, QString sessionID,
                                                                                QByteArray data) = 0;
     // Saves what the applies changed in the store and hands their search-index
-    // work over as one batch.
-    virtual void flushPendingChanges() = 0;
+    // work over as one batch; what may take long runs off the main thread.
+    virtual QCoro::Task<> flushPendingChanges() = 0;
 };
 
 using BackupItemApplierFactory =

@@ -52,15 +52,16 @@ void removeTree(const QString &path)
     std::filesystem::remove_all(LibraryFileOps::toPath(path), error);
 }
 
-// Each atomic write waits for the disk; side by side the waits overlap. A
-// sidecar that is a link is replaced by a file, never written through.
-QCoro::Task<> writeSidecars(QList<std::pair<QString, QByteArray>> sidecars)
+// Each atomic write waits for the disk; side by side the waits overlap, and
+// the records are encoded there too, off the main thread. A sidecar that is a
+// link is replaced by a file, never written through.
+QCoro::Task<> writeSidecars(QList<std::pair<QString, ItemMeta>> sidecars)
 {
     auto writing = QtConcurrent::run([sidecars] {
-        QtConcurrent::blockingMap(sidecars, [](const std::pair<QString, QByteArray> &sidecar) {
+        QtConcurrent::blockingMap(sidecars, [](const std::pair<QString, ItemMeta> &sidecar) {
             if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
                 QFile::remove(sidecar.first);
-            if (auto written = writeFileAtomically(sidecar.first, sidecar.second); !written)
+            if (auto written = writeFileAtomically(sidecar.first, sidecar.second.encode()); !written)
                 Log::warning(QStringLiteral("Restore: ") + written.error());
         });
     });
@@ -370,7 +371,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             progress(i, total);
         PausePoint::reach(QStringLiteral("restore-merge-item-%1").arg(i + 1).toLatin1().constData());
     }
-    applier->flushPendingChanges();
+    co_await applier->flushPendingChanges();
     if (progress)
         progress(total, total);
     PausePoint::reach("restore-merge-flushed");
@@ -486,12 +487,12 @@ QCoro::Task<> LibraryBackupService::rebuildAfterReplacement(QString libraryRoot,
     const auto items = context.fetch(FetchDescriptor<Item>{});
     const QDateTime stamp = now();
     QSet<QString> present;
-    QList<std::pair<QString, QByteArray>> sidecars;
+    QList<std::pair<QString, ItemMeta>> sidecars;
     for (const auto &item : items.value_or(std::vector<std::shared_ptr<Item>>{})) {
         item->setUpdatedAt(stamp);
         present.insert(item->uuid());
         if (const std::optional<QString> folder = layout().itemDirectory(*item))
-            sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item).encode()});
+            sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item)});
     }
     // Sync hears nothing of these writes: the re-seed that follows offers
     // every item anyway.
@@ -726,17 +727,13 @@ QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
         const auto metadata = CollectionMetadata::decode(*bytes);
         if (!metadata)
             continue;
-        QList<std::shared_ptr<Item>> members;
-        QStringList uuids;
-        for (const QString &uuid : metadata->items) {
-            const auto fetched = ItemStore::fetch(uuid, context);
-            if (!fetched || !*fetched)
-                continue;
-            members.append(*fetched);
-            uuids.append(uuid);
-        }
-        if (members.isEmpty())
+        const auto fetched = ItemStore::fetchAll(metadata->items, context);
+        if (!fetched || fetched->isEmpty())
             continue;
+        const QList<std::shared_ptr<Item>> &members = *fetched;
+        QStringList uuids;
+        for (const std::shared_ptr<Item> &item : members)
+            uuids.append(item->uuid());
         // One write of the collection's record for all its members.
         if (auto added = collections().addMembers(uuids, target, true); !added) {
             Log::warning(QStringLiteral("Backup import: memberships of %1 failed: %2").arg(*relative, added.error().message()));
@@ -754,10 +751,10 @@ QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
     if (changed.isEmpty())
         co_return;
     context.save();
-    QList<std::pair<QString, QByteArray>> sidecars;
+    QList<std::pair<QString, ItemMeta>> sidecars;
     for (const auto &item : std::as_const(changed)) {
         if (const std::optional<QString> folder = layout().itemDirectory(*item))
-            sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item).encode()});
+            sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item)});
     }
     co_await writeSidecars(std::move(sidecars));
     // Sync hears of them as the library's own writes would tell it.

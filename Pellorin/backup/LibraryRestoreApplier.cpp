@@ -350,7 +350,7 @@ QCoro::Task<Expected<SyncApplyResult, QString>> LibraryRestoreApplier::applyCraw
     co_return SyncApplyResult::applied;
 }
 
-void LibraryRestoreApplier::flushPendingChanges()
+QCoro::Task<> LibraryRestoreApplier::flushPendingChanges()
 {
     ModelContext &context = m_container->mainContext();
     if (m_storeChanged && context.hasChanges()) {
@@ -369,7 +369,7 @@ void LibraryRestoreApplier::flushPendingChanges()
     m_pendingOrder.clear();
     m_pendingIndex.clear();
     if (work.isEmpty())
-        return;
+        co_return;
     Corlith::SearchIndexManager *index = &m_searchIndex;
     QThreadPool::globalInstance()->start([work = std::move(work), index] {
         QList<SearchIndexSupport::BatchOp> operations;

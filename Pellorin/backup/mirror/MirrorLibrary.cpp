@@ -267,7 +267,10 @@ MirrorMaintainer::RestoreCounts MirrorMaintainer::runRestore(const Progress &pro
             ++counts.skipped;
     }
 
-    MirrorThreads::onMain([&] { applier->flushPendingChanges(); });
+    (void)applyOnMain(*applier, [&applier]() -> QCoro::Task<Expected<SyncApplyResult, QString>> {
+        co_await applier->flushPendingChanges();
+        co_return SyncApplyResult::applied;
+    });
     restoreFoldersAndCollections();
     MirrorThreads::onMain([this] { announceRestore(); });
     MirrorThreads::onMain([&] { applier.reset(); });
@@ -393,17 +396,13 @@ QList<std::pair<QString, QByteArray>> MirrorMaintainer::applyMirroredCollection(
     }
     CollectionManager &collections = m_env.library.collectionManager();
     ModelContext &context = m_env.container->mainContext();
-    QList<std::shared_ptr<Item>> members;
-    QStringList uuids;
-    for (const QString &uuid : record.metadata.items) {
-        const auto fetched = ItemStore::fetch(uuid, context);
-        if (!fetched || !*fetched)
-            continue;
-        members.append(*fetched);
-        uuids.append(uuid);
-    }
-    if (members.isEmpty())
+    const auto fetched = ItemStore::fetchAll(record.metadata.items, context);
+    if (!fetched || fetched->isEmpty())
         return {};
+    const QList<std::shared_ptr<Item>> &members = *fetched;
+    QStringList uuids;
+    for (const std::shared_ptr<Item> &item : members)
+        uuids.append(item->uuid());
     // The collection's record once for all its members, the store once.
     if (auto added = collections.addMembers(uuids, folder, true); !added) {
         log(QStringLiteral("Mirror restore: memberships of %1 failed: %2").arg(record.relativePath, added.error().message()));

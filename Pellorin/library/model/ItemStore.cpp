@@ -4,7 +4,10 @@
 #include "Pellorin/library/model/Item.h"
 
 #include "platform/core/NotificationCenter.h"
+#include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContext.h"
+
+#include <QHash>
 
 namespace ItemStore {
 
@@ -23,6 +26,28 @@ Expected<std::shared_ptr<Item>, ObjectStoreError> fetch(const QString &uuid, Mod
             return item;
     }
     return std::shared_ptr<Item>();
+}
+
+Expected<QList<std::shared_ptr<Item>>, ObjectStoreError> fetchAll(const QStringList &uuids, ModelContext &context)
+{
+    // Well under any limit of bound parameters in one statement.
+    constexpr qsizetype chunk = 500;
+    QHash<QString, std::shared_ptr<Item>> found;
+    for (qsizetype at = 0; at < uuids.size(); at += chunk) {
+        auto items = context.fetch(FetchDescriptor<Item>{Item::Key::uuid.in(uuids.mid(at, chunk))});
+        if (!items)
+            return unexpected(items.error());
+        for (const auto &item : *items) {
+            if (!item->isDeleted())
+                found.insert(item->uuid(), item);
+        }
+    }
+    QList<std::shared_ptr<Item>> ordered;
+    for (const QString &uuid : uuids) {
+        if (auto item = found.take(uuid))
+            ordered.append(item);
+    }
+    return ordered;
 }
 
 bool sameText(const QString &a, const QString &b)

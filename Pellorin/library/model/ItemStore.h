@@ -20,6 +20,9 @@ bool isLive(const Item &item);
 
 // The item with this uuid (null when there is none) or the fetch's error.
 Expected<std::shared_ptr<Item>, ObjectStoreError> fetch(const QString &uuid, ModelContext &context);
+// The items with these uuids that exist, in the order of `uuids`, each once,
+// fetched a few hundred at a time rather than one by one.
+Expected<QList<std::shared_ptr<Item>>, ObjectStoreError> fetchAll(const QStringList &uuids, ModelContext &context);
 
 // Text equality that treats canonically equivalent texts (composed or not) as equal.
 bool sameText(const QString &a, const QString &b);
