@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -115,6 +116,14 @@ public:
     ItemListWidget(ItemListView &owner, QWidget *parent) : QListView(parent), m_owner(owner) {}
 
 protected:
+    // Row heights follow the width (titles and snippets wrap), so a new width lays the rows out again.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QListView::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            scheduleDelayedItemsLayout();
+    }
+
     void startDrag(Qt::DropActions supportedActions) override
     {
         QList<int> rows;
@@ -542,6 +551,7 @@ void ItemListView::takeRows()
     m_dragCoordinator.multiSelectionPayload = dragPayload(rows);
     m_dragCoordinator.selectedUUIDs = m_selectedItems;
     applySelectionToView();
+    keepSelectionInRows(key, rows, startPage);
 
     const auto now = ItemListScrollBehavior::Fingerprint::of(scrollContext(), rows);
     std::optional<QString> topRendered;
@@ -604,6 +614,37 @@ void ItemListView::updateBackBar()
 }
 
 // --- Selection ---
+
+void ItemListView::keepSelectionInRows(const QString &key, const ItemListRows &rows,
+                                       const std::optional<ItemRowModel> &startPage)
+{
+    // Only complete rows of a new list or a new generation decide: while a
+    // query runs, or for a selection made since, the rows may not hold it yet.
+    const std::optional<ItemListFetchCache::RowsEntry> entry = m_cache->entry(key);
+    if (!entry || entry->isFirstPageOnly || m_cache->isInflight(key))
+        return;
+    if (key == m_selectionCheckedKey && entry->epoch == m_selectionCheckedEpoch)
+        return;
+    m_selectionCheckedKey = key;
+    m_selectionCheckedEpoch = entry->epoch;
+    if (m_selectedItems.isEmpty() && !m_selectedItem)
+        return;
+    QSet<QString> listed;
+    for (const ItemListRow &row : rows)
+        listed.insert(row.isItem() ? row.item().uuid : row.crawlGroup().landingModel.uuid);
+    if (startPage)
+        listed.insert(startPage->uuid);
+    QSet<QString> kept;
+    for (const QString &id : std::as_const(m_selectedItems)) {
+        if (listed.contains(id))
+            kept.insert(id);
+    }
+    // The detail column and Delete go by the selection: nothing listed, nothing targeted.
+    if (kept != m_selectedItems)
+        setSelectedItems(kept);
+    else if (m_selectedItem && !listed.contains(m_selectedItem->uuid()))
+        setSelectedItem(nullptr);
+}
 
 void ItemListView::applySelectionToView()
 {
