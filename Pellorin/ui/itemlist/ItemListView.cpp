@@ -5,6 +5,8 @@
 #include "ItemListModel.h"
 #include "ItemRowDelegate.h"
 
+#include "Pellorin/ui/DragPlate.h"
+
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/AppLifecycleManager.h"
 #include "Pellorin/app/FocusManager.h"
@@ -30,7 +32,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
@@ -80,19 +81,9 @@ QPixmap dragCard(const QWidget &widget, const QString &headline, const QString &
     const QFontMetrics bm(bold), sm(small);
     const int textWidth = std::min(250 - 24 - 28, std::max(bm.horizontalAdvance(headline), sm.horizontalAdvance(caption)));
     const QSize size(24 + 28 + textWidth + 8, 16 + bm.height() + (caption.isEmpty() ? 0 : sm.height() + 1));
-    const qreal dpr = widget.devicePixelRatioF();
-    QPixmap card(size * dpr);
-    card.setDevicePixelRatio(dpr);
-    card.fill(Qt::transparent);
+    QPixmap card = dragPlate(size, widget.devicePixelRatioF(), widget.palette(), 8, 0.94, QColor(0, 0, 0, 80));
     QPainter p(&card);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(QPointF(0.5, 0.5), QSizeF(size) - QSizeF(1, 1)), 8, 8);
-    QColor background = widget.palette().color(QPalette::Window);
-    background.setAlphaF(0.94);
-    p.fillPath(shape, background);
-    p.setPen(QColor(0, 0, 0, 80));
-    p.drawPath(shape);
     p.setPen(widget.palette().color(QPalette::Highlight));
     p.drawRect(QRectF(14, size.height() / 2.0 - 9, 14, 18));
     p.setPen(widget.palette().color(QPalette::Text));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/sidebar/SidebarDelegate.h"
 
+#include "Pellorin/ui/DragPlate.h"
+
 #include "Pellorin/ui/sidebar/SidebarIcons.h"
 #include "Pellorin/ui/sidebar/SidebarModel.h"
 
@@ -158,20 +160,11 @@ QPixmap SidebarDelegate::dragImage(const QStyleOptionViewItem &option, const QMo
     const QString name = metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, 240);
     const QSize size(10 + iconSize + 6 + metrics.horizontalAdvance(name) + 10, std::max(iconSize, metrics.height()) + 12);
     const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
-    QPixmap image(size * ratio);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath plate;
-    plate.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    QColor material = option.palette.color(QPalette::Window);
-    material.setAlphaF(0.85);
-    painter.fillPath(plate, material);
     QColor edge = option.palette.color(QPalette::WindowText);
     edge.setAlphaF(0.15);
-    painter.setPen(QPen(edge, 1));
-    painter.drawPath(plate);
+    QPixmap image = dragPlate(size, ratio, option.palette, 6, 0.85, edge);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     const bool rightToLeft = option.direction == Qt::RightToLeft;
     const QRect content(10, 6, size.width() - 20, size.height() - 12);
     const QRect icon = QStyle::visualRect(option.direction, content,

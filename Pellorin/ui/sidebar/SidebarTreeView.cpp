@@ -61,22 +61,32 @@ void SidebarTreeView::setHovered(const QModelIndex &index)
     viewport()->update();
 }
 
+QVariantAnimation *SidebarTreeView::makeFade(std::function<void(qreal)> apply)
+{
+    auto *fade = new QVariantAnimation(this);
+    fade->setDuration(200);
+    fade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(fade, &QVariantAnimation::valueChanged, this, [this, apply = std::move(apply)](const QVariant &value) {
+        apply(value.toReal());
+        viewport()->update();
+    });
+    return fade;
+}
+
+void SidebarTreeView::runFade(QVariantAnimation *fade, qreal from, qreal to)
+{
+    fade->stop();
+    fade->setStartValue(from);
+    fade->setEndValue(to);
+    fade->start();
+}
+
 void SidebarTreeView::fadeAddButton(int section, qreal to)
 {
     QVariantAnimation *&fade = m_addFades[section];
-    if (!fade) {
-        fade = new QVariantAnimation(this);
-        fade->setDuration(200);
-        fade->setEasingCurve(QEasingCurve::InOutQuad);
-        connect(fade, &QVariantAnimation::valueChanged, this, [this, section](const QVariant &value) {
-            m_addOpacity[section] = value.toReal();
-            viewport()->update();
-        });
-    }
-    fade->stop();
-    fade->setStartValue(m_addOpacity.value(section, 0.0));
-    fade->setEndValue(to);
-    fade->start();
+    if (!fade)
+        fade = makeFade([this, section](qreal value) { m_addOpacity[section] = value; });
+    runFade(fade, m_addOpacity.value(section, 0.0), to);
 }
 
 void SidebarTreeView::setTargeted(const QModelIndex &index)
@@ -102,13 +112,7 @@ void SidebarTreeView::fadeTarget(const QModelIndex &index, qreal to)
     const QPersistentModelIndex row(index);
     QVariantAnimation *&fade = m_targetFades[row];
     if (!fade) {
-        fade = new QVariantAnimation(this);
-        fade->setDuration(200);
-        fade->setEasingCurve(QEasingCurve::InOutQuad);
-        connect(fade, &QVariantAnimation::valueChanged, this, [this, row](const QVariant &value) {
-            m_targetStrength[row] = value.toReal();
-            viewport()->update();
-        });
+        fade = makeFade([this, row](qreal value) { m_targetStrength[row] = value; });
         // A faded-out row forgets its animation, so a long drag keeps none.
         connect(fade, &QVariantAnimation::finished, this, [this, row] {
             if (m_targetStrength.value(row, 0.0) > 0)
@@ -118,10 +122,7 @@ void SidebarTreeView::fadeTarget(const QModelIndex &index, qreal to)
                 done->deleteLater();
         });
     }
-    fade->stop();
-    fade->setStartValue(m_targetStrength.value(row, 0.0));
-    fade->setEndValue(to);
-    fade->start();
+    runFade(fade, m_targetStrength.value(row, 0.0), to);
 }
 
 QPixmap SidebarTreeView::dragImage(const QModelIndex &index)

@@ -64,4 +64,7 @@ private:
     QHash<QPersistentModelIndex, qreal> m_targetStrength;
     QHash<QPersistentModelIndex, QVariantAnimation *> m_targetFades;
     void fadeTarget(const QModelIndex &index, qreal to);
+    // A 0.2 s ease-in-out animation that hands each value to `apply` and redraws.
+    QVariantAnimation *makeFade(std::function<void(qreal)> apply);
+    static void runFade(QVariantAnimation *fade, qreal from, qreal to);
 };
