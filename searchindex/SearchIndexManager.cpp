@@ -515,6 +515,36 @@ QSet<QString> SearchIndexManager::searchIDs(const QString &searchText)
     return ids;
 }
 
+QHash<QString, QString> SearchIndexManager::searchPageSnippets(const QString &searchText)
+{
+    std::lock_guard lock(m_mutex);
+    SQLite::Database &db = connection();
+    const QString expression = SearchQueryBuilder::matchExpression(searchText);
+    if (expression.isEmpty())
+        return {};
+    SQLite::Statement statement(db, SearchQueryBuilder::pageSnippetsStatement);
+    bindText(statement, 1, expression);
+
+    static const QString mark = QStringLiteral("<mark>");
+    const QStringList runs = WordTokenizer::unspacedRuns(searchText);
+    QHash<QString, QString> snippets;
+    while (statement.executeStep()) {
+        const std::optional<QString> uuid = optionalTextColumn(statement, 0);
+        if (!uuid)
+            continue;
+        QString snippet = optionalTextColumn(statement, 1).value_or(QString());
+        if (!runs.isEmpty())
+            snippet = SearchQueryBuilder::narrowedMarks(snippet, runs);
+        // Without a mark the snippet is only the start of the page, not where the words are.
+        if (!snippet.contains(mark))
+            snippet.clear();
+        QString &kept = snippets[*uuid];
+        if (kept.isEmpty())
+            kept = snippet;
+    }
+    return snippets;
+}
+
 QSet<QString> SearchIndexManager::indexedItemIDs()
 {
     std::lock_guard lock(m_mutex);

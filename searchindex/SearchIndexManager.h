@@ -73,6 +73,10 @@ public:
     virtual QList<SearchResult> search(const SearchQuery &query);
     // Identifiers of items whose full-text row matches; no limit, no order.
     virtual QSet<QString> searchIDs(const QString &searchText);
+    // The same items, each with the part of its page text around the searched
+    // words (marked as in SearchResult), or an empty text when the words were
+    // found only outside the page text (title, domain, tags, OCR).
+    virtual QHash<QString, QString> searchPageSnippets(const QString &searchText);
     virtual IndexStats stats();
     // Every item the index holds a full-text or metadata row of.
     QSet<QString> indexedItemIDs();

@@ -15,6 +15,7 @@ struct CrawlEvent {
     QString message; // pageFailed
     CrawlPageRecord record; // pageSaved
     qint64 count = 0; // linksDiscovered
+    QString title; // pageScanned: the page's own title, empty when it has none
 
     static CrawlEvent pageStarted(const QUrl &url) { return { Kind::pageStarted, url, 0, {}, {}, 0 }; }
     static CrawlEvent pageSaved(const CrawlPageRecord &record, const QUrl &url = {})
@@ -31,7 +32,10 @@ struct CrawlEvent {
     {
         return { Kind::urlDiscovered, url, depth, {}, {}, 0 };
     }
-    static CrawlEvent pageScanned(const QUrl &url) { return { Kind::pageScanned, url, 0, {}, {}, 0 }; }
+    static CrawlEvent pageScanned(const QUrl &url, const QString &title = {})
+    {
+        return { Kind::pageScanned, url, 0, {}, {}, 0, title };
+    }
 
     bool operator==(const CrawlEvent &) const = default;
 };
@@ -40,6 +44,8 @@ struct CrawlEvent {
 struct DiscoveredPage {
     QString url;
     qint64 depth = 0;
+    // Known once the scan has read the page (pages at the last depth are not read).
+    QString title;
     const QString &id() const { return url; }
     bool operator==(const DiscoveredPage &) const = default;
 };

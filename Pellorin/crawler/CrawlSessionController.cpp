@@ -101,6 +101,9 @@ void CrawlSessionController::setActiveConfig(const std::optional<CrawlConfigurat
 void CrawlSessionController::setDiscoveredPages(const QList<DiscoveredPage> &pages)
 {
     m_discoveredPages = pages;
+    m_discoveredIndex.clear();
+    for (qsizetype i = 0; i < m_discoveredPages.size(); ++i)
+        m_discoveredIndex.insert(m_discoveredPages[i].url, i);
     emit discoveredPagesChanged();
 }
 
@@ -177,6 +180,7 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
     CrawlPageStatuses statuses = m_pageStatuses;
     QList<DiscoveredPage> newPages;
     QSet<QString> newSelection;
+    QHash<QString, QString> titles;
     for (const CrawlEvent &event : batch) {
         const QString key = addressText(event.url);
         switch (event.kind) {
@@ -221,14 +225,27 @@ void CrawlSessionController::applyEvents(const QList<CrawlEvent> &batch)
         case CrawlEvent::Kind::pageScanned:
             stats.currentURLs.removeAll(key);
             statuses.insert(key, CrawlPageLiveStatus::pending);
+            if (!event.title.isEmpty())
+                titles.insert(key, event.title);
             break;
         }
     }
     setStats(stats);
-    if (!newPages.isEmpty()) {
-        m_discoveredPages.append(newPages);
-        emit discoveredPagesChanged();
+    bool pagesChanged = false;
+    for (const DiscoveredPage &page : std::as_const(newPages)) {
+        m_discoveredIndex.insert(page.url, m_discoveredPages.size());
+        m_discoveredPages.append(page);
+        pagesChanged = true;
     }
+    for (auto it = titles.cbegin(); it != titles.cend(); ++it) {
+        const auto place = m_discoveredIndex.constFind(it.key());
+        if (place != m_discoveredIndex.cend() && m_discoveredPages[*place].title != it.value()) {
+            m_discoveredPages[*place].title = it.value();
+            pagesChanged = true;
+        }
+    }
+    if (pagesChanged)
+        emit discoveredPagesChanged();
     if (!newSelection.isEmpty()) {
         const qsizetype before = m_selectedURLs.size();
         m_selectedURLs.unite(newSelection);

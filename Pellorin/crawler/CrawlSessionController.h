@@ -143,6 +143,7 @@ private:
     CrawlStats m_stats;
     std::optional<CrawlConfiguration> m_activeConfig;
     QList<DiscoveredPage> m_discoveredPages;
+    QHash<QString, qsizetype> m_discoveredIndex; // address → place in m_discoveredPages
     QSet<QString> m_selectedURLs;
     CrawlPageStatuses m_pageStatuses;
     std::shared_ptr<CrawlFrontier> m_frontier;

@@ -351,7 +351,7 @@ QCoro::Task<> StaticCrawlEngine::scanPage(Run &run, QUrl url, qint64 depth) cons
         }
         break;
     }
-    emitEvent(CrawlEvent::pageScanned(url));
+    emitEvent(CrawlEvent::pageScanned(url, fetched.page ? fetched.page->title.trimmed() : QString()));
 }
 
 QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) const

@@ -177,19 +177,34 @@ ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor
     return items;
 }
 
-std::optional<QSet<QString>> fullTextMatches(const ItemListRequest &request, Corlith::SearchIndexManager &index)
+std::optional<FullTextMatches> fullTextMatches(const ItemListRequest &request, Corlith::SearchIndexManager &index)
 {
     if (!request.searchFullText || !request.hasSearch())
         return std::nullopt;
     try {
-        return index.searchIDs(request.searchText);
+        return index.searchPageSnippets(request.searchText);
     } catch (...) {
         // A closed index or a failed statement: the page text simply finds nothing.
-        return QSet<QString>();
+        return FullTextMatches();
     }
 }
 
-bool matchesSearch(const ListedItem &item, const QString &searched, const std::optional<QSet<QString>> &fullText)
+// Item rows of page-text matches carry their snippet; the shared row models stay as fetched.
+void addSnippets(ItemListRows &rows, const FullTextMatches &matches)
+{
+    for (ItemListRow &row : rows) {
+        if (!row.isItem())
+            continue;
+        const QString snippet = matches.value(row.item().uuid);
+        if (snippet.isEmpty())
+            continue;
+        ItemRowModel model = row.item();
+        model.searchSnippet = snippet;
+        row = ItemListRow(std::move(model));
+    }
+}
+
+bool matchesSearch(const ListedItem &item, const QString &searched, const std::optional<FullTextMatches> &fullText)
 {
     const ItemRowModel &row = *item.row;
     if (containsIgnoringCase(row.title, searched) || containsIgnoringCase(row.domain, searched))
@@ -330,7 +345,7 @@ FetchDescriptor<Item> makeFetchDescriptor(const ItemListRequest &request)
 }
 
 ItemRefs filterItems(ModelContext &context, const ListedItems &fetched, const ItemListRequest &request,
-                     const std::optional<QSet<QString>> &fullText)
+                     const std::optional<FullTextMatches> &fullText)
 {
     ItemRefs passed;
     passed.reserve(fetched.size());
@@ -519,7 +534,7 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
     const bool objects = mode == ReadMode::objects || request.selectedSmartCollectionID
         || (mode == ReadMode::automatic && context.hasChanges());
     const ListedItems fetched = objects ? fetchObjects(context, descriptor) : fetchColumns(context, descriptor);
-    const std::optional<QSet<QString>> fullText = fullTextMatches(request, searchIndex);
+    const std::optional<FullTextMatches> fullText = fullTextMatches(request, searchIndex);
     ItemRefs passed = filterItems(context, fetched, request, fullText);
 
     if (request.sortOption != ContentSortOption::dateNewest)
@@ -527,6 +542,8 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
 
     Result result;
     result.rows = buildRows(passed, fetched, request);
+    if (fullText)
+        addSnippets(result.rows, *fullText);
     result.fetchedCount = qint64(fetched.size());
     if (request.isRecentView() && result.rows.size() > recentRowLimit)
         result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);

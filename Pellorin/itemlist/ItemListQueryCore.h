@@ -9,6 +9,7 @@
 #include "Pellorin/library/model/Item.h"
 #include "platform/objectstore/FetchDescriptor.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -70,10 +71,14 @@ Result run(ModelContext &context, const ItemListRequest &request, Corlith::Searc
            ReadMode mode = ReadMode::automatic);
 Result run(ModelContext &context, const ItemListRequest &request);
 
+// The uuids whose indexed text matched a search of the page text, each with
+// its page-text snippet (empty when the words were found elsewhere).
+using FullTextMatches = QHash<QString, QString>;
+
 // The search and the one selection filter that applies, in fetch order.
-// `fullTextMatches` holds the uuids whose page text matched, when asked.
+// `fullTextMatches` holds the page-text matches, when asked.
 ItemRefs filterItems(ModelContext &context, const ListedItems &fetched, const ItemListRequest &request,
-                     const std::optional<QSet<QString>> &fullTextMatches);
+                     const std::optional<FullTextMatches> &fullTextMatches);
 // Rows from the sorted, filtered items and all fetched items (for the crawl
 // folders that lie inside an opened folder).
 ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const ItemListRequest &request);

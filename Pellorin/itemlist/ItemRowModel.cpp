@@ -93,7 +93,8 @@ bool operator==(const ItemRowModel &a, const ItemRowModel &b)
         && a.hasMarkdownFormat == b.hasMarkdownFormat
         && a.crawlSessionID.has_value() == b.crawlSessionID.has_value()
         && (!a.crawlSessionID || ItemStore::sameText(*a.crawlSessionID, *b.crawlSessionID))
-        && a.isCrawlLandingPage == b.isCrawlLandingPage && sameTransfer(a.transfer, b.transfer);
+        && a.isCrawlLandingPage == b.isCrawlLandingPage && sameTransfer(a.transfer, b.transfer)
+        && a.searchSnippet == b.searchSnippet;
 }
 
 void ItemRowModel::write(ItemListJson::Writer &out) const

@@ -38,6 +38,10 @@ struct ItemRowModel {
     std::optional<QString> crawlSessionID;
     bool isCrawlLandingPage = false;
     ItemTransferData transfer;
+    // In a search of the page text: the page's words around the match, each
+    // match between <mark> and </mark>; otherwise empty. Belongs to the one
+    // query, so list snapshots leave it out.
+    QString searchSnippet;
 
     ItemRowModel() = default;
     // Reads the item in the store context that fetched it, on that context's thread.

@@ -1509,68 +1509,38 @@
         <translation>جارٍ الإلغاء بعد الصفحة الحالية…</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>ملف PDF مجمّع</translation>
+        <source>Exporting Combined PDF…</source>
+        <translation>جارٍ تصدير PDF مجمّع…</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>ملف WARC مجمّع</translation>
+        <source>Exporting Combined WARC…</source>
+        <translation>جارٍ تصدير WARC مجمّع…</translation>
     </message>
     <message>
-        <source>Exporting %1…</source>
-        <translation>جارٍ تصدير %1…</translation>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
     </message>
     <message>
-        <source>less than a minute left</source>
-        <translation>أقل من دقيقة متبقية</translation>
+        <source>About %1 remaining</source>
+        <translation>يتبقى نحو %1</translation>
     </message>
     <message>
-        <source>about %1 left</source>
-        <translation>متبقٍ نحو %1</translation>
+        <source>Cancelled - %1 of %2 pages exported</source>
+        <translation>أُلغي - صُدّرت %1 من %2 صفحة</translation>
     </message>
     <message>
-        <source>Export Cancelled</source>
-        <translation>أُلغي التصدير</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>لم يُكتب أي ملف.</translation>
-    </message>
-    <message>
-        <source>%1 Export Finished</source>
-        <translation>اكتمل تصدير %1</translation>
+        <source>Done - %1 of %2 pages exported</source>
+        <translation>اكتمل - صُدّرت %1 من %2 صفحة</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%1 من %Ln صفحة</numerusform>
-            <numerusform>%1 من %Ln صفحة</numerusform>
-            <numerusform>%1 من %Ln صفحتين</numerusform>
-            <numerusform>%1 من %Ln صفحات</numerusform>
-            <numerusform>%1 من %Ln صفحة</numerusform>
-            <numerusform>%1 من %Ln صفحة</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
-            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
-            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
-            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
-            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
-            <numerusform>صُدّرت كل الصفحات (%Ln).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>تعذّر تصدير %1 من %Ln صفحة:</numerusform>
-            <numerusform>تعذّر تصدير %1 من %Ln صفحة:</numerusform>
-            <numerusform>تعذّر تصدير %1 من %Ln صفحتين:</numerusform>
-            <numerusform>تعذّر تصدير %1 من %Ln صفحات:</numerusform>
-            <numerusform>تعذّر تصدير %1 من %Ln صفحة:</numerusform>
-            <numerusform>تعذّر تصدير %1 من %Ln صفحة:</numerusform>
+            <numerusform>تعذّر تصدير %n صفحة:</numerusform>
+            <numerusform>تعذّر تصدير صفحة واحدة:</numerusform>
+            <numerusform>تعذّر تصدير صفحتين:</numerusform>
+            <numerusform>تعذّر تصدير %n صفحات:</numerusform>
+            <numerusform>تعذّر تصدير %n صفحة:</numerusform>
+            <numerusform>تعذّر تصدير %n صفحة:</numerusform>
         </translation>
     </message>
 </context>
@@ -1986,6 +1956,10 @@
             <numerusform>%n نتيجة مطابقة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2205,25 +2179,6 @@
     <message>
         <source>Database integrity check failed</source>
         <translation>فشل التحقق من سلامة قاعدة البيانات</translation>
-    </message>
-</context>
-<context>
-    <name>DisabledDetailToolbarMirror</name>
-    <message>
-        <source>Favorite</source>
-        <translation>المفضلة</translation>
-    </message>
-    <message>
-        <source>Mark Read</source>
-        <translation>تعليم كمقروء</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>خيارات</translation>
-    </message>
-    <message>
-        <source>&amp;No item selected</source>
-        <translation>لم يُحدَّد أي عنصر (&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -2993,6 +2948,25 @@
     <message>
         <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
         <translation>للبحث داخل الصفحات المحفوظة أيضًا، فعّل ”البحث في محتوى الصفحات“ في خيارات البحث.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1 من %n عنصر</numerusform>
+            <numerusform>%1 من عنصر واحد</numerusform>
+            <numerusform>%1 من عنصرين</numerusform>
+            <numerusform>%1 من %n عناصر</numerusform>
+            <numerusform>%1 من %n عنصرًا</numerusform>
+            <numerusform>%1 من %n عنصر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Converting to Markdown</source>
+        <translation>جارٍ التحويل إلى Markdown</translation>
+    </message>
+    <message>
+        <source>Saving Markdown Versions</source>
+        <translation>جارٍ حفظ نسخ Markdown</translation>
     </message>
 </context>
 <context>

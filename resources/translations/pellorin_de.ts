@@ -1485,56 +1485,34 @@
         <translation>Abbruch nach der aktuellen Seite …</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>Kombiniertes PDF</translation>
+        <source>Exporting Combined PDF…</source>
+        <translation>Kombiniertes PDF wird exportiert …</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>Kombiniertes WARC</translation>
+        <source>Exporting Combined WARC…</source>
+        <translation>Kombiniertes WARC wird exportiert …</translation>
     </message>
     <message>
-        <source>Exporting %1…</source>
-        <translation>%1 wird exportiert …</translation>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <source>less than a minute left</source>
-        <translation>weniger als eine Minute übrig</translation>
+        <source>About %1 remaining</source>
+        <translation>Noch etwa %1</translation>
     </message>
     <message>
-        <source>about %1 left</source>
-        <translation>noch etwa %1</translation>
+        <source>Cancelled - %1 of %2 pages exported</source>
+        <translation>Abgebrochen – %1 von %2 Seiten exportiert</translation>
     </message>
     <message>
-        <source>Export Cancelled</source>
-        <translation>Export abgebrochen</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>Es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1 Export Finished</source>
-        <translation>Export abgeschlossen: %1</translation>
+        <source>Done - %1 of %2 pages exported</source>
+        <translation>Fertig – %1 von %2 Seiten exportiert</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%1 von %Ln Seite</numerusform>
-            <numerusform>%1 von %Ln Seiten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>%Ln Seite wurde exportiert.</numerusform>
-            <numerusform>Alle %Ln Seiten wurden exportiert.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>%1 von %Ln Seite konnte nicht exportiert werden:</numerusform>
-            <numerusform>%1 von %Ln Seiten konnten nicht exportiert werden:</numerusform>
+            <numerusform>%n Seite konnte nicht exportiert werden:</numerusform>
+            <numerusform>%n Seiten konnten nicht exportiert werden:</numerusform>
         </translation>
     </message>
 </context>
@@ -1906,6 +1884,10 @@
             <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2125,25 +2107,6 @@
     <message>
         <source>Database integrity check failed</source>
         <translation>Integritätsprüfung der Datenbank fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
-    <name>DisabledDetailToolbarMirror</name>
-    <message>
-        <source>Favorite</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
-        <source>Mark Read</source>
-        <translation>Als gelesen</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Mehr</translation>
-    </message>
-    <message>
-        <source>&amp;No item selected</source>
-        <translation>&amp;Kein Eintrag ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -2889,6 +2852,21 @@
     <message>
         <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
         <translation>Um auch in den gesicherten Seiten zu suchen, schalten Sie in den Suchoptionen „Seiteninhalt durchsuchen“ ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1 von %n Eintrag</numerusform>
+            <numerusform>%1 von %n Einträgen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Converting to Markdown</source>
+        <translation>Umwandlung in Markdown</translation>
+    </message>
+    <message>
+        <source>Saving Markdown Versions</source>
+        <translation>Markdown-Versionen werden gespeichert</translation>
     </message>
 </context>
 <context>

@@ -61,24 +61,10 @@
 <context>
     <name>CrawlExportProgressPanel</name>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%1 of %Ln page</numerusform>
-            <numerusform>%1 of %Ln pages</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>The %Ln page was exported.</numerusform>
-            <numerusform>All %Ln pages were exported.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>%1 of %Ln page could not be exported:</numerusform>
-            <numerusform>%1 of %Ln pages could not be exported:</numerusform>
+            <numerusform>%n page could not be exported:</numerusform>
+            <numerusform>%n pages could not be exported:</numerusform>
         </translation>
     </message>
 </context>
@@ -222,6 +208,13 @@
         <translation>
             <numerusform>&amp;Delete Crawl (%n page)</numerusform>
             <numerusform>&amp;Delete Crawl (%n pages)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1 of %n item</numerusform>
+            <numerusform>%1 of %n items</numerusform>
         </translation>
     </message>
 </context>

@@ -1485,56 +1485,34 @@
         <translation>Cancelando después de la página actual…</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>PDF combinado</translation>
+        <source>Exporting Combined PDF…</source>
+        <translation>Exportando PDF combinado…</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>WARC combinado</translation>
+        <source>Exporting Combined WARC…</source>
+        <translation>Exportando WARC combinado…</translation>
     </message>
     <message>
-        <source>Exporting %1…</source>
-        <translation>Exportando %1…</translation>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <source>less than a minute left</source>
-        <translation>queda menos de un minuto</translation>
+        <source>About %1 remaining</source>
+        <translation>Quedan unos %1</translation>
     </message>
     <message>
-        <source>about %1 left</source>
-        <translation>quedan aproximadamente %1</translation>
+        <source>Cancelled - %1 of %2 pages exported</source>
+        <translation>Cancelado: %1 de %2 páginas exportadas</translation>
     </message>
     <message>
-        <source>Export Cancelled</source>
-        <translation>Exportación cancelada</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>No se escribió ningún archivo.</translation>
-    </message>
-    <message>
-        <source>%1 Export Finished</source>
-        <translation>Exportación de %1 finalizada</translation>
+        <source>Done - %1 of %2 pages exported</source>
+        <translation>Listo: %1 de %2 páginas exportadas</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%1 de %Ln página</numerusform>
-            <numerusform>%1 de %Ln páginas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>Se exportó %Ln página.</numerusform>
-            <numerusform>Se exportaron las %Ln páginas.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>No se pudo exportar %1 de %Ln página:</numerusform>
-            <numerusform>No se pudieron exportar %1 de %Ln páginas:</numerusform>
+            <numerusform>No se pudo exportar %n página:</numerusform>
+            <numerusform>No se pudieron exportar %n páginas:</numerusform>
         </translation>
     </message>
 </context>
@@ -1906,6 +1884,10 @@
             <numerusform>%n coincidencias</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2125,25 +2107,6 @@
     <message>
         <source>Database integrity check failed</source>
         <translation>Error en la comprobación de integridad de la base de datos</translation>
-    </message>
-</context>
-<context>
-    <name>DisabledDetailToolbarMirror</name>
-    <message>
-        <source>Favorite</source>
-        <translation>Favorito</translation>
-    </message>
-    <message>
-        <source>Mark Read</source>
-        <translation>Marcar como leído</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>&amp;No item selected</source>
-        <translation>&amp;Ningún elemento seleccionado</translation>
     </message>
 </context>
 <context>
@@ -2889,6 +2852,21 @@
     <message>
         <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
         <translation>Para buscar también dentro de las páginas guardadas, activa «Buscar en el contenido de las páginas» en las opciones de búsqueda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1 de %n elemento</numerusform>
+            <numerusform>%1 de %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Converting to Markdown</source>
+        <translation>Convirtiendo a Markdown</translation>
+    </message>
+    <message>
+        <source>Saving Markdown Versions</source>
+        <translation>Guardando versiones en Markdown</translation>
     </message>
 </context>
 <context>

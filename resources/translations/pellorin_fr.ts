@@ -1485,56 +1485,34 @@
         <translation>Annulation après la page en cours…</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>PDF combiné</translation>
+        <source>Exporting Combined PDF…</source>
+        <translation>Exportation du PDF combiné…</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>WARC combiné</translation>
+        <source>Exporting Combined WARC…</source>
+        <translation>Exportation du WARC combiné…</translation>
     </message>
     <message>
-        <source>Exporting %1…</source>
-        <translation>Exportation&#xa0;: %1…</translation>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
-        <source>less than a minute left</source>
-        <translation>moins d’une minute restante</translation>
+        <source>About %1 remaining</source>
+        <translation>Environ %1 restantes</translation>
     </message>
     <message>
-        <source>about %1 left</source>
-        <translation>encore environ %1</translation>
+        <source>Cancelled - %1 of %2 pages exported</source>
+        <translation>Annulé – %1 pages exportées sur %2</translation>
     </message>
     <message>
-        <source>Export Cancelled</source>
-        <translation>Exportation annulée</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>Aucun fichier n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>%1 Export Finished</source>
-        <translation>Exportation terminée&#xa0;: %1</translation>
+        <source>Done - %1 of %2 pages exported</source>
+        <translation>Terminé – %1 pages exportées sur %2</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%1 sur %Ln page</numerusform>
-            <numerusform>%1 sur %Ln pages</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>%Ln page a été exportée.</numerusform>
-            <numerusform>Les %Ln pages ont toutes été exportées.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>%1 sur %Ln page n’a pas pu être exportée&#xa0;:</numerusform>
-            <numerusform>%1 sur %Ln pages n’ont pas pu être exportées&#xa0;:</numerusform>
+            <numerusform>%n page n’a pas pu être exportée :</numerusform>
+            <numerusform>%n pages n’ont pas pu être exportées :</numerusform>
         </translation>
     </message>
 </context>
@@ -1906,6 +1884,10 @@
             <numerusform>%n résultats</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2125,25 +2107,6 @@
     <message>
         <source>Database integrity check failed</source>
         <translation>Échec de la vérification d’intégrité de la base de données</translation>
-    </message>
-</context>
-<context>
-    <name>DisabledDetailToolbarMirror</name>
-    <message>
-        <source>Favorite</source>
-        <translation>Favori</translation>
-    </message>
-    <message>
-        <source>Mark Read</source>
-        <translation>Marquer lu</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Actions</translation>
-    </message>
-    <message>
-        <source>&amp;No item selected</source>
-        <translation>&amp;Aucun élément sélectionné</translation>
     </message>
 </context>
 <context>
@@ -2889,6 +2852,21 @@
     <message>
         <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
         <translation>Pour chercher aussi dans les pages enregistrées, activez « Rechercher dans le contenu des pages » dans les options de recherche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1 élément sur %n</numerusform>
+            <numerusform>%1 éléments sur %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Converting to Markdown</source>
+        <translation>Conversion en Markdown</translation>
+    </message>
+    <message>
+        <source>Saving Markdown Versions</source>
+        <translation>Enregistrement des versions Markdown</translation>
     </message>
 </context>
 <context>

@@ -1485,56 +1485,34 @@
         <translation>वर्तमान पेज के बाद रद्द किया जा रहा है…</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>संयुक्त PDF</translation>
+        <source>Exporting Combined PDF…</source>
+        <translation>संयुक्त PDF निर्यात हो रहा है…</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>संयुक्त WARC</translation>
+        <source>Exporting Combined WARC…</source>
+        <translation>संयुक्त WARC निर्यात हो रहा है…</translation>
     </message>
     <message>
-        <source>Exporting %1…</source>
-        <translation>%1 निर्यात हो रहा है…</translation>
+        <source>Page %1 of %2</source>
+        <translation>पेज %1 / %2</translation>
     </message>
     <message>
-        <source>less than a minute left</source>
-        <translation>एक मिनट से कम बचा है</translation>
+        <source>About %1 remaining</source>
+        <translation>लगभग %1 शेष</translation>
     </message>
     <message>
-        <source>about %1 left</source>
-        <translation>लगभग %1 बचा है</translation>
+        <source>Cancelled - %1 of %2 pages exported</source>
+        <translation>रद्द किया गया - %2 में से %1 पेज निर्यात हुए</translation>
     </message>
     <message>
-        <source>Export Cancelled</source>
-        <translation>निर्यात रद्द किया गया</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>कोई फ़ाइल नहीं लिखी गई।</translation>
-    </message>
-    <message>
-        <source>%1 Export Finished</source>
-        <translation>%1 निर्यात पूरा हुआ</translation>
+        <source>Done - %1 of %2 pages exported</source>
+        <translation>पूरा हुआ - %2 में से %1 पेज निर्यात हुए</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%Ln में से %1 पेज</numerusform>
-            <numerusform>%Ln में से %1 पेज</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>%Ln पेज निर्यात किया गया।</numerusform>
-            <numerusform>सभी %Ln पेज निर्यात किए गए।</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>%Ln में से %1 पेज निर्यात नहीं किए जा सके:</numerusform>
-            <numerusform>%Ln में से %1 पेज निर्यात नहीं किए जा सके:</numerusform>
+            <numerusform>%n पेज निर्यात नहीं हो सका:</numerusform>
+            <numerusform>%n पेज निर्यात नहीं हो सके:</numerusform>
         </translation>
     </message>
 </context>
@@ -1906,6 +1884,10 @@
             <numerusform>%n मिलान</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2125,25 +2107,6 @@
     <message>
         <source>Database integrity check failed</source>
         <translation>डेटाबेस अखंडता जाँच विफल</translation>
-    </message>
-</context>
-<context>
-    <name>DisabledDetailToolbarMirror</name>
-    <message>
-        <source>Favorite</source>
-        <translation>पसंदीदा</translation>
-    </message>
-    <message>
-        <source>Mark Read</source>
-        <translation>पढ़ा चिह्नित करें</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>विकल्प</translation>
-    </message>
-    <message>
-        <source>&amp;No item selected</source>
-        <translation>कोई आइटम चयनित नहीं (&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -2889,6 +2852,21 @@
     <message>
         <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
         <translation>सहेजे गए पेजों के अंदर भी खोजने के लिए, खोज विकल्पों में “पेज की सामग्री में खोजें” चालू करें।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%n में से %1 आइटम</numerusform>
+            <numerusform>%n में से %1 आइटम</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Converting to Markdown</source>
+        <translation>Markdown में बदला जा रहा है</translation>
+    </message>
+    <message>
+        <source>Saving Markdown Versions</source>
+        <translation>Markdown संस्करण सहेजे जा रहे हैं</translation>
     </message>
 </context>
 <context>

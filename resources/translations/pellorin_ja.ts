@@ -1479,53 +1479,33 @@
         <translation>現在のページの処理後にキャンセルします…</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>結合 PDF</translation>
+        <source>Exporting Combined PDF…</source>
+        <translation>結合 PDF をエクスポートしています…</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>結合 WARC</translation>
+        <source>Exporting Combined WARC…</source>
+        <translation>結合 WARC をエクスポートしています…</translation>
     </message>
     <message>
-        <source>Exporting %1…</source>
-        <translation>%1 をエクスポートしています…</translation>
+        <source>Page %1 of %2</source>
+        <translation>%2 ページ中 %1 ページ</translation>
     </message>
     <message>
-        <source>less than a minute left</source>
-        <translation>残り 1 分未満</translation>
-    </message>
-    <message>
-        <source>about %1 left</source>
+        <source>About %1 remaining</source>
         <translation>残り約 %1</translation>
     </message>
     <message>
-        <source>Export Cancelled</source>
-        <translation>エクスポートをキャンセルしました</translation>
+        <source>Cancelled - %1 of %2 pages exported</source>
+        <translation>キャンセルしました - %2 ページ中 %1 ページをエクスポート</translation>
     </message>
     <message>
-        <source>No file was written.</source>
-        <translation>ファイルは書き込まれませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 Export Finished</source>
-        <translation>%1 のエクスポートが完了しました</translation>
+        <source>Done - %1 of %2 pages exported</source>
+        <translation>完了 - %2 ページ中 %1 ページをエクスポート</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%1/%Ln ページ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>%Ln ページすべてをエクスポートしました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>%Ln ページ中 %1 ページをエクスポートできませんでした：</numerusform>
+            <numerusform>%n ページをエクスポートできませんでした:</numerusform>
         </translation>
     </message>
 </context>
@@ -1886,6 +1866,10 @@
             <numerusform>%n 件一致</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2105,25 +2089,6 @@
     <message>
         <source>Database integrity check failed</source>
         <translation>データベースの整合性チェックに失敗しました</translation>
-    </message>
-</context>
-<context>
-    <name>DisabledDetailToolbarMirror</name>
-    <message>
-        <source>Favorite</source>
-        <translation>お気に入り</translation>
-    </message>
-    <message>
-        <source>Mark Read</source>
-        <translation>既読にする</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>オプション</translation>
-    </message>
-    <message>
-        <source>&amp;No item selected</source>
-        <translation>項目が選択されていません(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -2863,6 +2828,20 @@
     <message>
         <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
         <translation>保存したページの中も探すには、検索オプションで「ページの内容を検索」をオンにしてください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%n 個の項目中 %1 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Converting to Markdown</source>
+        <translation>Markdown に変換しています</translation>
+    </message>
+    <message>
+        <source>Saving Markdown Versions</source>
+        <translation>Markdown 版を保存しています</translation>
     </message>
 </context>
 <context>

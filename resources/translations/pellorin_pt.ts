@@ -1485,56 +1485,34 @@
         <translation>Cancelando após a página atual…</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>PDF combinado</translation>
+        <source>Exporting Combined PDF…</source>
+        <translation>Exportando PDF combinado…</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>WARC combinado</translation>
+        <source>Exporting Combined WARC…</source>
+        <translation>Exportando WARC combinado…</translation>
     </message>
     <message>
-        <source>Exporting %1…</source>
-        <translation>Exportando %1…</translation>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <source>less than a minute left</source>
-        <translation>falta menos de um minuto</translation>
+        <source>About %1 remaining</source>
+        <translation>Faltam cerca de %1</translation>
     </message>
     <message>
-        <source>about %1 left</source>
-        <translation>faltam aproximadamente %1</translation>
+        <source>Cancelled - %1 of %2 pages exported</source>
+        <translation>Cancelado: %1 de %2 páginas exportadas</translation>
     </message>
     <message>
-        <source>Export Cancelled</source>
-        <translation>Exportação cancelada</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>Nenhum arquivo foi gravado.</translation>
-    </message>
-    <message>
-        <source>%1 Export Finished</source>
-        <translation>Exportação de %1 concluída</translation>
+        <source>Done - %1 of %2 pages exported</source>
+        <translation>Concluído: %1 de %2 páginas exportadas</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%1 de %Ln página</numerusform>
-            <numerusform>%1 de %Ln páginas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>%Ln página foi exportada.</numerusform>
-            <numerusform>Todas as %Ln páginas foram exportadas.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>Não foi possível exportar %1 de %Ln página:</numerusform>
-            <numerusform>Não foi possível exportar %1 de %Ln páginas:</numerusform>
+            <numerusform>Não foi possível exportar %n página:</numerusform>
+            <numerusform>Não foi possível exportar %n páginas:</numerusform>
         </translation>
     </message>
 </context>
@@ -1906,6 +1884,10 @@
             <numerusform>%n correspondências</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2125,25 +2107,6 @@
     <message>
         <source>Database integrity check failed</source>
         <translation>Falha na verificação de integridade do banco de dados</translation>
-    </message>
-</context>
-<context>
-    <name>DisabledDetailToolbarMirror</name>
-    <message>
-        <source>Favorite</source>
-        <translation>Favoritar</translation>
-    </message>
-    <message>
-        <source>Mark Read</source>
-        <translation>Marcar como lido</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opções</translation>
-    </message>
-    <message>
-        <source>&amp;No item selected</source>
-        <translation>&amp;Nenhum item selecionado</translation>
     </message>
 </context>
 <context>
@@ -2889,6 +2852,21 @@
     <message>
         <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
         <translation>Para buscar também dentro das páginas salvas, ative “Buscar no conteúdo das páginas” nas opções de busca.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1 de %n item</numerusform>
+            <numerusform>%1 de %n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Converting to Markdown</source>
+        <translation>Convertendo para Markdown</translation>
+    </message>
+    <message>
+        <source>Saving Markdown Versions</source>
+        <translation>Salvando versões em Markdown</translation>
     </message>
 </context>
 <context>

@@ -1491,59 +1491,35 @@
         <translation>Отмена после текущей страницы…</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>Общий PDF</translation>
+        <source>Exporting Combined PDF…</source>
+        <translation>Экспорт общего PDF…</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>Общий WARC</translation>
+        <source>Exporting Combined WARC…</source>
+        <translation>Экспорт общего WARC…</translation>
     </message>
     <message>
-        <source>Exporting %1…</source>
-        <translation>Экспорт: %1…</translation>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
     </message>
     <message>
-        <source>less than a minute left</source>
-        <translation>осталось меньше минуты</translation>
+        <source>About %1 remaining</source>
+        <translation>Осталось около %1</translation>
     </message>
     <message>
-        <source>about %1 left</source>
-        <translation>осталось около %1</translation>
+        <source>Cancelled - %1 of %2 pages exported</source>
+        <translation>Отменено: экспортировано страниц — %1 из %2</translation>
     </message>
     <message>
-        <source>Export Cancelled</source>
-        <translation>Экспорт отменён</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>Файл не записан.</translation>
-    </message>
-    <message>
-        <source>%1 Export Finished</source>
-        <translation>Экспорт завершён: %1</translation>
+        <source>Done - %1 of %2 pages exported</source>
+        <translation>Готово: экспортировано страниц — %1 из %2</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%1 из %Ln страницы</numerusform>
-            <numerusform>%1 из %Ln страниц</numerusform>
-            <numerusform>%1 из %Ln страниц</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>Экспортирована %Ln страница.</numerusform>
-            <numerusform>Экспортированы все %Ln страницы.</numerusform>
-            <numerusform>Экспортированы все %Ln страниц.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>Не удалось экспортировать %1 из %Ln страницы:</numerusform>
-            <numerusform>Не удалось экспортировать %1 из %Ln страниц:</numerusform>
-            <numerusform>Не удалось экспортировать %1 из %Ln страниц:</numerusform>
+            <numerusform>Не удалось экспортировать %n страницу:</numerusform>
+            <numerusform>Не удалось экспортировать %n страницы:</numerusform>
+            <numerusform>Не удалось экспортировать %n страниц:</numerusform>
         </translation>
     </message>
 </context>
@@ -1926,6 +1902,10 @@
             <numerusform>%n совпадений</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2145,25 +2125,6 @@
     <message>
         <source>Database integrity check failed</source>
         <translation>Проверка целостности базы данных не пройдена</translation>
-    </message>
-</context>
-<context>
-    <name>DisabledDetailToolbarMirror</name>
-    <message>
-        <source>Favorite</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Mark Read</source>
-        <translation>Прочитано</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Ещё</translation>
-    </message>
-    <message>
-        <source>&amp;No item selected</source>
-        <translation>&amp;Элемент не выбран</translation>
     </message>
 </context>
 <context>
@@ -2915,6 +2876,22 @@
     <message>
         <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
         <translation>Чтобы искать и внутри сохранённых страниц, включите «Искать в содержимом страниц» в параметрах поиска.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1 из %n элемента</numerusform>
+            <numerusform>%1 из %n элементов</numerusform>
+            <numerusform>%1 из %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Converting to Markdown</source>
+        <translation>Преобразование в Markdown</translation>
+    </message>
+    <message>
+        <source>Saving Markdown Versions</source>
+        <translation>Сохранение версий Markdown</translation>
     </message>
 </context>
 <context>

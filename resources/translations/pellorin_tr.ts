@@ -1479,53 +1479,33 @@
         <translation>Geçerli sayfadan sonra iptal ediliyor…</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>Birleşik PDF</translation>
+        <source>Exporting Combined PDF…</source>
+        <translation>Birleşik PDF dışa aktarılıyor…</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>Birleşik WARC</translation>
+        <source>Exporting Combined WARC…</source>
+        <translation>Birleşik WARC dışa aktarılıyor…</translation>
     </message>
     <message>
-        <source>Exporting %1…</source>
-        <translation>Dışa aktarılıyor: %1…</translation>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
     </message>
     <message>
-        <source>less than a minute left</source>
-        <translation>bir dakikadan az kaldı</translation>
+        <source>About %1 remaining</source>
+        <translation>Yaklaşık %1 kaldı</translation>
     </message>
     <message>
-        <source>about %1 left</source>
-        <translation>yaklaşık %1 kaldı</translation>
+        <source>Cancelled - %1 of %2 pages exported</source>
+        <translation>İptal edildi - %2 sayfadan %1 tanesi dışa aktarıldı</translation>
     </message>
     <message>
-        <source>Export Cancelled</source>
-        <translation>Dışa Aktarma İptal Edildi</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>Hiçbir dosya yazılmadı.</translation>
-    </message>
-    <message>
-        <source>%1 Export Finished</source>
-        <translation>Dışa Aktarma Tamamlandı: %1</translation>
+        <source>Done - %1 of %2 pages exported</source>
+        <translation>Tamamlandı - %2 sayfadan %1 tanesi dışa aktarıldı</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%1 / %Ln sayfa</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>%Ln sayfanın tümü dışa aktarıldı.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>%1 / %Ln sayfa dışa aktarılamadı:</numerusform>
+            <numerusform>%n sayfa dışa aktarılamadı:</numerusform>
         </translation>
     </message>
 </context>
@@ -1886,6 +1866,10 @@
             <numerusform>%n eşleşme</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2105,25 +2089,6 @@
     <message>
         <source>Database integrity check failed</source>
         <translation>Veritabanı bütünlük denetimi başarısız oldu</translation>
-    </message>
-</context>
-<context>
-    <name>DisabledDetailToolbarMirror</name>
-    <message>
-        <source>Favorite</source>
-        <translation>Favori</translation>
-    </message>
-    <message>
-        <source>Mark Read</source>
-        <translation>Okundu İşaretle</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Seçenekler</translation>
-    </message>
-    <message>
-        <source>&amp;No item selected</source>
-        <translation>&amp;Seçili öğe yok</translation>
     </message>
 </context>
 <context>
@@ -2863,6 +2828,20 @@
     <message>
         <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
         <translation>Kaydedilen sayfaların içinde de aramak için arama seçeneklerinde “Sayfa içeriğinde ara”yı açın.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1 / %n öğe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Converting to Markdown</source>
+        <translation>Markdown&apos;a dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>Saving Markdown Versions</source>
+        <translation>Markdown sürümleri kaydediliyor</translation>
     </message>
 </context>
 <context>

@@ -1479,53 +1479,33 @@
         <translation>将在当前页面完成后取消…</translation>
     </message>
     <message>
-        <source>Combined PDF</source>
-        <translation>合并的 PDF</translation>
+        <source>Exporting Combined PDF…</source>
+        <translation>正在导出合并的 PDF…</translation>
     </message>
     <message>
-        <source>Combined WARC</source>
-        <translation>合并的 WARC</translation>
+        <source>Exporting Combined WARC…</source>
+        <translation>正在导出合并的 WARC…</translation>
     </message>
     <message>
-        <source>Exporting %1…</source>
-        <translation>正在导出%1…</translation>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
     </message>
     <message>
-        <source>less than a minute left</source>
-        <translation>剩余不到 1 分钟</translation>
+        <source>About %1 remaining</source>
+        <translation>大约还剩 %1</translation>
     </message>
     <message>
-        <source>about %1 left</source>
-        <translation>大约剩余 %1</translation>
+        <source>Cancelled - %1 of %2 pages exported</source>
+        <translation>已取消 - 已导出 %1/%2 个页面</translation>
     </message>
     <message>
-        <source>Export Cancelled</source>
-        <translation>导出已取消</translation>
-    </message>
-    <message>
-        <source>No file was written.</source>
-        <translation>未写入任何文件。</translation>
-    </message>
-    <message>
-        <source>%1 Export Finished</source>
-        <translation>%1 导出已完成</translation>
+        <source>Done - %1 of %2 pages exported</source>
+        <translation>完成 - 已导出 %1/%2 个页面</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %Ln pages</source>
+        <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>第 %1 页，共 %Ln 页</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>All %Ln pages were exported.</source>
-        <translation>
-            <numerusform>全部 %Ln 个页面均已导出。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %Ln pages could not be exported:</source>
-        <translation>
-            <numerusform>%Ln 个页面中有 %1 个无法导出：</numerusform>
+            <numerusform>%n 个页面无法导出：</numerusform>
         </translation>
     </message>
 </context>
@@ -1886,6 +1866,10 @@
             <numerusform>%n 个匹配项</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CrawlSession</name>
@@ -2105,25 +2089,6 @@
     <message>
         <source>Database integrity check failed</source>
         <translation>数据库完整性检查失败</translation>
-    </message>
-</context>
-<context>
-    <name>DisabledDetailToolbarMirror</name>
-    <message>
-        <source>Favorite</source>
-        <translation>收藏</translation>
-    </message>
-    <message>
-        <source>Mark Read</source>
-        <translation>标为已读</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>选项</translation>
-    </message>
-    <message>
-        <source>&amp;No item selected</source>
-        <translation>未选择条目(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -2863,6 +2828,20 @@
     <message>
         <source>To look inside the saved pages too, turn on “Search page content” in the search options.</source>
         <translation>若要同时在已保存的页面中查找，请在搜索选项中打开“搜索页面内容”。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items</source>
+        <translation>
+            <numerusform>%1/%n 个条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Converting to Markdown</source>
+        <translation>正在转换为 Markdown</translation>
+    </message>
+    <message>
+        <source>Saving Markdown Versions</source>
+        <translation>正在保存 Markdown 版本</translation>
     </message>
 </context>
 <context>

@@ -17,9 +17,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -208,8 +211,8 @@ TEST_F(ProgramExport, WholeCrawlFromTheMenuWithItsProgressWindow)
     EXPECT_TRUE(window->isVisible());
     auto *panel = window->findChild<CrawlExportProgressPanel *>();
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->headline(), QStringLiteral("Combined WARC Export Finished"));
-    EXPECT_EQ(panel->detail(), QStringLiteral("All 2 pages were exported."));
+    EXPECT_EQ(panel->headline(), QStringLiteral("Exporting Combined WARC…"));
+    EXPECT_EQ(panel->detail(), QStringLiteral("Done - 2 of 2 pages exported"));
     auto *done = window->findChild<QPushButton *>(QStringLiteral("doneExport"));
     ASSERT_TRUE(done && done->isVisible());
     done->click();
@@ -225,21 +228,54 @@ TEST(CrawlExportProgressPanel, CancelAsksTheServiceOnceAndTheOutcomeFollows)
     CrawlExportService service(library.environment);
     int dismissed = 0;
     CrawlExportProgressPanel panel(service, CrawlExportFormat::pdf, [&] { ++dismissed; });
+    auto *cancel = panel.findChild<QPushButton *>(QStringLiteral("cancelExport"));
+    auto *done = panel.findChild<QPushButton *>(QStringLiteral("doneExport"));
+    ASSERT_TRUE(cancel && done);
+    // Shown before the service begins, it waits; it reports no outcome of nothing.
+    EXPECT_EQ(panel.headline(), QStringLiteral("Exporting Combined PDF…"));
+    EXPECT_EQ(panel.detail(), QStringLiteral("Page 0 of 0"));
+    EXPECT_FALSE(done->isVisibleTo(&panel));
     service.beginExport(4);
     service.recordPageProcessed();
     EXPECT_EQ(panel.headline(), QStringLiteral("Exporting Combined PDF…"));
-    EXPECT_EQ(panel.detail(), QStringLiteral("1 of 4 pages"));
-    auto *cancel = panel.findChild<QPushButton *>(QStringLiteral("cancelExport"));
-    ASSERT_TRUE(cancel);
+    EXPECT_EQ(panel.detail(), QStringLiteral("Page 1 of 4"));
+    EXPECT_EQ(panel.timeRemaining(), QString()); // no estimate from the first pages
     cancel->click();
     EXPECT_TRUE(service.isCancelled());
     EXPECT_FALSE(cancel->isEnabled());
     // The page under way is finished first; the view does not close itself.
     service.recordPageProcessed();
     service.finishExport({});
-    EXPECT_EQ(panel.headline(), QStringLiteral("Export Cancelled"));
+    EXPECT_EQ(panel.detail(), QStringLiteral("Cancelled - 2 of 4 pages exported"));
     EXPECT_EQ(dismissed, 0);
-    panel.findChild<QPushButton *>(QStringLiteral("doneExport"))->click();
+    done->click();
+    EXPECT_EQ(dismissed, 1);
+}
+
+TEST(CrawlExportProgressPanel, TheOutcomeCountsThePagesAndListsTheFailedOnes)
+{
+    ExportLibrary library;
+    CrawlExportService service(library.environment);
+    int dismissed = 0;
+    CrawlExportProgressPanel panel(service, CrawlExportFormat::warc, [&] { ++dismissed; });
+    service.beginExport(15);
+    for (int i = 0; i < 15; ++i)
+        service.recordPageProcessed();
+    service.finishExport({QStringLiteral("Broken page"), QStringLiteral("Missing page")});
+    EXPECT_EQ(panel.headline(), QStringLiteral("Exporting Combined WARC…"));
+    EXPECT_EQ(panel.detail(), QStringLiteral("Done - 15 of 15 pages exported"));
+    auto *count = panel.findChild<QLabel *>(QStringLiteral("exportFailedCount"));
+    auto *failed = panel.findChild<QListWidget *>(QStringLiteral("failedPages"));
+    ASSERT_TRUE(count && failed);
+    EXPECT_TRUE(count->isVisibleTo(&panel));
+    EXPECT_EQ(count->text(), QStringLiteral("2 pages could not be exported:"));
+    ASSERT_EQ(failed->count(), 2);
+    EXPECT_EQ(failed->item(1)->text(), QStringLiteral("Missing page"));
+    // Return closes the finished sheet.
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return panel.isActiveWindow(); }));
+    QTest::keyClick(&panel, Qt::Key_Return);
     EXPECT_EQ(dismissed, 1);
 }
 

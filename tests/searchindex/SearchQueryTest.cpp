@@ -183,6 +183,23 @@ TEST_F(SearchFixture, LongBodySnippetIsCutWithEllipsis)
     EXPECT_EQ(snippet->count(QLatin1Char(' ')), 63); // 64 tokens
 }
 
+TEST_F(SearchFixture, PageSnippetsMarkTheWordsFoundInThePageText)
+{
+    // Found in the page text: marked there. Found in the title alone: no page text to show.
+    const QHash<QString, QString> bread = index.searchPageSnippets(QStringLiteral("bread"));
+    EXPECT_EQ(bread.value(QStringLiteral("b")),
+              QStringLiteral("A starter, flour, water and patience make the <mark>bread</mark>."));
+    const QHash<QString, QString> sourdough = index.searchPageSnippets(QStringLiteral("sourdough"));
+    ASSERT_TRUE(sourdough.contains(QStringLiteral("b")));
+    EXPECT_EQ(sourdough.value(QStringLiteral("b")), QString());
+    // The same items as the identifier search, whatever was typed.
+    for (const QString &typed : {QStringLiteral("zebra"), QStringLiteral("sour\"dough"), QStringLiteral("WEB Rust"),
+                                 QStringLiteral("   "), QStringLiteral("a'); DROP TABLE item_metadata; --")}) {
+        const QList<QString> keys = index.searchPageSnippets(typed).keys();
+        EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()), index.searchIDs(typed)) << typed.toStdString();
+    }
+}
+
 TEST_F(SearchFixture, SearchIDsMatchesWordsOnly)
 {
     raw->exec("INSERT INTO search_index (item_uuid, title) VALUES ('orphan', 'Orphaned zebra')");

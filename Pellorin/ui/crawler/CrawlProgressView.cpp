@@ -5,6 +5,7 @@
 
 #include "Pellorin/ui/crawler/CrawlCapsuleProgressBar.h"
 #include "Pellorin/ui/crawler/CrawlerIconView.h"
+#include "Pellorin/ui/crawler/StartAddressRow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -239,7 +240,7 @@ CrawlProgressView::CrawlProgressView(CrawlSessionController &controller, QWidget
     headline.setBold(true);
     m_title->setFont(headline);
     titles->addWidget(m_title);
-    m_startURL = caption(this, "crawlProgressStartURL");
+    m_startURL = new StartAddressRow("crawlProgressStartURL", 300, this);
     titles->addWidget(m_startURL);
     // A refused start address would otherwise end in a bare "Crawl failed".
     m_message = caption(this, "crawlFailureMessage");
@@ -453,12 +454,7 @@ void CrawlProgressView::refresh()
     else
         m_icon->setPixmap(CrawlerIconView::templateImage(22, secondary(this)));
     const auto &config = m_controller.activeConfig();
-    m_startURL->setVisible(config.has_value());
-    if (config) {
-        const QString address = config->startURL.toString();
-        m_startURL->setText(m_startURL->fontMetrics().elidedText(address, Qt::ElideMiddle, 300));
-        m_startURL->setToolTip(address);
-    }
+    m_startURL->setAddress(config ? std::optional(config->startURL) : std::nullopt);
 
     m_stopAndReview->setVisible(c == Case::discovering);
     m_stop->setVisible(c == Case::running || c == Case::paused);

@@ -11,6 +11,7 @@
 
 class CrawlCapsuleProgressBar;
 class QLabel;
+class StartAddressRow;
 class QListView;
 class QListWidget;
 class QPushButton;
@@ -67,7 +68,7 @@ private:
     QLabel *m_icon;
     QLabel *m_title;
     QLabel *m_message;
-    QLabel *m_startURL;
+    StartAddressRow *m_startURL;
     QWidget *m_progressRow;
     CrawlCapsuleProgressBar *m_bar;
     QLabel *m_percent;

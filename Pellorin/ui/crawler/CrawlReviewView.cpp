@@ -6,6 +6,8 @@
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/ui/crawler/CrawlerIconView.h"
+#include "Pellorin/ui/crawler/StartAddressRow.h"
+#include "Pellorin/ui/itemlist/FaviconStore.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int subtreeRole = Qt::UserRole + 1;
+constexpr int hostRole = Qt::UserRole + 2;
 
 QLabel *captionLabel(QWidget *parent, const char *name)
 {
@@ -59,7 +62,7 @@ CrawlReviewView::CrawlReviewView(CrawlSessionController &controller, QWidget *pa
     headline.setBold(true);
     m_count->setFont(headline);
     titles->addWidget(m_count);
-    m_startURL = captionLabel(this, "crawlReviewStartURL");
+    m_startURL = new StartAddressRow("crawlReviewStartURL", 360, this);
     titles->addWidget(m_startURL);
     header->addLayout(titles, 1);
     m_download = new QPushButton(this);
@@ -154,6 +157,18 @@ CrawlReviewView::CrawlReviewView(CrawlSessionController &controller, QWidget *pa
     connect(m_clearFilter, &QToolButton::clicked, m_filter, &QLineEdit::clear);
     connect(m_treeModel, &QStandardItemModel::itemChanged, this, &CrawlReviewView::onTreeItemChanged);
     connect(m_list, &QListWidget::itemChanged, this, &CrawlReviewView::onPageItemChanged);
+    // Site icons arrive after the rows: the sites' rows take them then.
+    connect(&FaviconStore::shared(), &FaviconStore::versionChanged, this, [this] {
+        for (int row = 0; row < m_treeModel->rowCount(); ++row) {
+            QStandardItem *site = m_treeModel->item(row);
+            const QPixmap favicon = FaviconStore::shared().icon(site->data(hostRole).toString());
+            if (!favicon.isNull()) {
+                m_filling = true;
+                site->setIcon(QIcon(favicon));
+                m_filling = false;
+            }
+        }
+    });
     for (auto signal : {&CrawlSessionController::selectedURLsChanged, &CrawlSessionController::statsChanged,
                         &CrawlSessionController::activeConfigChanged, &CrawlSessionController::discoveredPagesChanged})
         connect(&m_controller, signal, this, &CrawlReviewView::refresh);
@@ -210,6 +225,11 @@ void CrawlReviewView::showEvent(QShowEvent *event)
 
 void CrawlReviewView::rebuildTree()
 {
+    m_titles.clear();
+    for (const DiscoveredPage &page : m_controller.discoveredPages()) {
+        if (!page.title.isEmpty())
+            m_titles.insert(page.url, page.title);
+    }
     m_tree = CrawlTreeBuilder::build(m_controller.discoveredPages());
     m_filling = true;
     m_treeModel->clear();
@@ -221,7 +241,9 @@ void CrawlReviewView::rebuildTree()
 void CrawlReviewView::addNodes(QStandardItem *parent, const QList<CrawlTreeNode> &nodes)
 {
     for (const CrawlTreeNode &node : nodes) {
-        QString text = node.label;
+        // A page the scan read is named by its title, beside the part of its address.
+        const QString title = node.url ? m_titles.value(*node.url) : QString();
+        QString text = title.isEmpty() ? node.label : tr("%1 — %2").arg(title, node.label);
         if (node.children)
             text += QStringLiteral("  (%1)").arg(QLocale().toString(node.subtreeURLs.size()));
         auto *item = new QStandardItem(text);
@@ -229,8 +251,15 @@ void CrawlReviewView::addNodes(QStandardItem *parent, const QList<CrawlTreeNode>
         item->setData(node.id, Qt::UserRole);
         item->setData(node.subtreeURLs, subtreeRole);
         item->setToolTip(node.url.value_or(node.label));
-        if (!node.url)
+        if (parent == m_treeModel->invisibleRootItem()) {
+            // A root is a site: its icon, once loaded.
+            const QString host = QUrl(node.url.value_or(node.subtreeURLs.value(0))).host();
+            item->setData(host, hostRole);
+            const QPixmap favicon = host.isEmpty() ? QPixmap() : FaviconStore::shared().icon(host);
+            item->setIcon(favicon.isNull() ? AppIcons::icon(QStringLiteral("folder")) : QIcon(favicon));
+        } else if (!node.url) {
             item->setIcon(AppIcons::icon(QStringLiteral("folder")));
+        }
         parent->appendRow(item);
         if (node.children)
             addNodes(item, *node.children);
@@ -243,9 +272,7 @@ void CrawlReviewView::refresh()
     const qsizetype selected = m_controller.selectedURLs().size();
     m_count->setText(tr("%n pages found", nullptr, int(found)));
     const auto &config = m_controller.activeConfig();
-    m_startURL->setVisible(config.has_value());
-    if (config)
-        m_startURL->setText(fontMetrics().elidedText(config->startURL.toString(), Qt::ElideMiddle, 360));
+    m_startURL->setAddress(config ? std::optional(config->startURL) : std::nullopt);
     m_download->setText(tr("Download All (%1)").arg(selected));
     m_download->setEnabled(selected > 0);
     const bool filtering = !m_searchText.isEmpty();
@@ -274,10 +301,12 @@ void CrawlReviewView::refreshChecks()
         for (int row = 0; row < item->rowCount(); ++row) {
             QStandardItem *child = item->child(row);
             const QStringList urls = child->data(subtreeRole).toStringList();
-            // A partly chosen subtree reads as unticked; there is no third state.
-            const bool all = !urls.isEmpty()
-                && std::all_of(urls.begin(), urls.end(), [&](const QString &url) { return selection.contains(url); });
-            const Qt::CheckState state = all ? Qt::Checked : Qt::Unchecked;
+            // A partly chosen subtree shows it; a click on it then chooses the whole subtree.
+            const qsizetype chosen
+                = std::count_if(urls.begin(), urls.end(), [&](const QString &url) { return selection.contains(url); });
+            const Qt::CheckState state = urls.isEmpty() || chosen == 0 ? Qt::Unchecked
+                : chosen == urls.size()                               ? Qt::Checked
+                                                                      : Qt::PartiallyChecked;
             if (child->checkState() != state)
                 child->setCheckState(state);
             pending.append(child);
@@ -305,7 +334,8 @@ void CrawlReviewView::refreshFiltered()
             row = new QListWidgetItem(m_list);
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         }
-        row->setText(pages[i].url);
+        row->setText(pages[i].title.isEmpty() ? pages[i].url : tr("%1 — %2").arg(pages[i].title, pages[i].url));
+        row->setToolTip(pages[i].url);
         row->setData(Qt::UserRole, pages[i].url);
         row->setCheckState(selection.contains(pages[i].url) ? Qt::Checked : Qt::Unchecked);
     }
@@ -317,7 +347,8 @@ void CrawlReviewView::onTreeItemChanged(QStandardItem *item)
     if (m_filling || !item)
         return;
     QSet<QString> selection = m_controller.selectedURLs();
-    const bool on = item->checkState() == Qt::Checked;
+    // From partly chosen a click goes to all chosen.
+    const bool on = item->checkState() != Qt::Unchecked;
     for (const QString &url : item->data(subtreeRole).toStringList()) {
         if (on)
             selection.insert(url);

@@ -3,6 +3,7 @@
 
 #include "Pellorin/crawler/CrawlTreeBuilder.h"
 
+#include <QHash>
 #include <QWidget>
 
 class CrawlSessionController;
@@ -14,6 +15,7 @@ class QPushButton;
 class QStackedWidget;
 class QStandardItem;
 class QStandardItemModel;
+class StartAddressRow;
 class QToolButton;
 class QTreeView;
 
@@ -47,10 +49,11 @@ private:
 
     CrawlSessionController &m_controller;
     QList<CrawlTreeNode> m_tree;
+    QHash<QString, QString> m_titles; // address → the title the scan read
     QString m_searchText;
     bool m_filling = false;
     QLabel *m_count;
-    QLabel *m_startURL;
+    StartAddressRow *m_startURL;
     QPushButton *m_download;
     QLineEdit *m_filter;
     QToolButton *m_clearFilter;

@@ -554,6 +554,9 @@ void CrawlGraphCanvas::drawGraph(QPainter &painter, QSizeF size)
     const double alpha = labelOpacity(m_options.showLabels, s);
     m_lastPass.labelOpacity = hovered ? 1.0 : alpha;
     painter.setFont(labelFont(font()));
+    // Labels go in order of importance; one that would cover a label already
+    // placed waits for a zoom that parts them.
+    m_lastPass.labelRects.clear();
     const auto drawLabels = [&](const QList<qsizetype> &order, int quota, double opacity) {
         painter.setPen(blended(primary, 0.76 * opacity, background));
         // One-line labels keep their descenders below the measured line.
@@ -571,6 +574,13 @@ void CrawlGraphCanvas::drawGraph(QPainter &painter, QSizeF size)
             const double r = nodeRadius(i);
             const QRectF rect(points[i].x() - label->size.width() / 2, points[i].y() + r + 7, label->size.width(),
                               label->size.height());
+            const QRectF room = rect.adjusted(-2, -1, 2, 1);
+            if (std::any_of(m_lastPass.labelRects.cbegin(), m_lastPass.labelRects.cend(),
+                            [&](const QRectF &placed) { return placed.intersects(room); })) {
+                ++m_lastPass.labelsHidden;
+                continue;
+            }
+            m_lastPass.labelRects.append(room);
             painter.drawText(rect, flags, label->text);
             ++m_lastPass.labelsDrawn;
         }

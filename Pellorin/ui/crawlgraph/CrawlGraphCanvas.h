@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QSizeF>
 #include <QTimer>
 #include <QWidget>
@@ -115,7 +116,8 @@ public:
 
     static constexpr double minScale = 0.12;
     static constexpr double maxScale = 8.0;
-    static constexpr double maxFitScale = 1.6;
+    // A fit fills the canvas: a small crawl is drawn as large as a big one.
+    static constexpr double maxFitScale = maxScale;
 
     CrawlGraphCanvas(Inputs inputs, std::shared_ptr<CrawlGraphSimulation> simulation, OpenNode onOpenNode,
                      QWidget *parent = nullptr);
@@ -183,6 +185,8 @@ public:
         int base = 0, dim = 0, incoming = 0, outgoing = 0;
         ArrowHeads heads;
         int labelsDrawn = 0;
+        int labelsHidden = 0; // would have covered a label drawn before them
+        QList<QRectF> labelRects; // each drawn label with its margin
         double labelOpacity = 0;
         int stride = 1;
     };

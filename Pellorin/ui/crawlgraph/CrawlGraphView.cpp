@@ -3,7 +3,6 @@
 
 #include "CrawlGraphCanvas.h"
 #include "CrawlGraphSettings.h"
-#include "DisabledDetailToolbarMirror.h"
 
 #include "Pellorin/app/AppIcons.h"
 #include "Pellorin/crawler/CrawlSessionController.h"
@@ -64,8 +63,6 @@ CrawlGraphView::CrawlGraphView(const QUrl &crawlFolderURL, const std::optional<Q
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_toolbar = new DisabledDetailToolbarMirror(this);
-    layout->addWidget(m_toolbar, 0, Qt::AlignRight);
     m_body = new QStackedWidget(this);
     m_body->setObjectName(QStringLiteral("crawlGraphBody"));
     layout->addWidget(m_body, 1);

@@ -17,7 +17,6 @@
 #include <stop_token>
 
 class CrawlGraphCanvas;
-class DisabledDetailToolbarMirror;
 class QFrame;
 class QLabel;
 class QStackedWidget;
@@ -66,7 +65,6 @@ public:
     QFrame *headerBar() const { return m_header; }
     QString countText() const;
     bool crawlWarningShown() const;
-    DisabledDetailToolbarMirror *toolbarMirror() const { return m_toolbar; }
 
 signals:
     void scanProgressChanged(int done, int total);
@@ -111,7 +109,6 @@ private:
     quint64 m_generation = 0;
     std::stop_source m_stop;
 
-    DisabledDetailToolbarMirror *m_toolbar = nullptr;
     QStackedWidget *m_body = nullptr;
     QWidget *m_loadingPage = nullptr;
     QLabel *m_loadingText = nullptr;

@@ -5,6 +5,8 @@
 #include "ItemListModel.h"
 #include "ItemRowDelegate.h"
 
+#include "Pellorin/ui/DragPlate.h"
+
 #include "Pellorin/app/AppState.h"
 #include "Pellorin/app/AppLifecycleManager.h"
 #include "Pellorin/app/FocusManager.h"
@@ -26,10 +28,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
@@ -79,19 +81,9 @@ QPixmap dragCard(const QWidget &widget, const QString &headline, const QString &
     const QFontMetrics bm(bold), sm(small);
     const int textWidth = std::min(250 - 24 - 28, std::max(bm.horizontalAdvance(headline), sm.horizontalAdvance(caption)));
     const QSize size(24 + 28 + textWidth + 8, 16 + bm.height() + (caption.isEmpty() ? 0 : sm.height() + 1));
-    const qreal dpr = widget.devicePixelRatioF();
-    QPixmap card(size * dpr);
-    card.setDevicePixelRatio(dpr);
-    card.fill(Qt::transparent);
+    QPixmap card = dragPlate(size, widget.devicePixelRatioF(), widget.palette(), 8, 0.94, QColor(0, 0, 0, 80));
     QPainter p(&card);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(QPointF(0.5, 0.5), QSizeF(size) - QSizeF(1, 1)), 8, 8);
-    QColor background = widget.palette().color(QPalette::Window);
-    background.setAlphaF(0.94);
-    p.fillPath(shape, background);
-    p.setPen(QColor(0, 0, 0, 80));
-    p.drawPath(shape);
     p.setPen(widget.palette().color(QPalette::Highlight));
     p.drawRect(QRectF(14, size.height() / 2.0 - 9, 14, 18));
     p.setPen(widget.palette().color(QPalette::Text));
@@ -115,6 +107,14 @@ public:
     ItemListWidget(ItemListView &owner, QWidget *parent) : QListView(parent), m_owner(owner) {}
 
 protected:
+    // Row heights follow the width (titles and snippets wrap), so a new width lays the rows out again.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QListView::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            scheduleDelayedItemsLayout();
+    }
+
     void startDrag(Qt::DropActions supportedActions) override
     {
         QList<int> rows;
@@ -542,6 +542,7 @@ void ItemListView::takeRows()
     m_dragCoordinator.multiSelectionPayload = dragPayload(rows);
     m_dragCoordinator.selectedUUIDs = m_selectedItems;
     applySelectionToView();
+    keepSelectionInRows(key, rows, startPage);
 
     const auto now = ItemListScrollBehavior::Fingerprint::of(scrollContext(), rows);
     std::optional<QString> topRendered;
@@ -604,6 +605,37 @@ void ItemListView::updateBackBar()
 }
 
 // --- Selection ---
+
+void ItemListView::keepSelectionInRows(const QString &key, const ItemListRows &rows,
+                                       const std::optional<ItemRowModel> &startPage)
+{
+    // Only complete rows of a new list or a new generation decide: while a
+    // query runs, or for a selection made since, the rows may not hold it yet.
+    const std::optional<ItemListFetchCache::RowsEntry> entry = m_cache->entry(key);
+    if (!entry || entry->isFirstPageOnly || m_cache->isInflight(key))
+        return;
+    if (key == m_selectionCheckedKey && entry->epoch == m_selectionCheckedEpoch)
+        return;
+    m_selectionCheckedKey = key;
+    m_selectionCheckedEpoch = entry->epoch;
+    if (m_selectedItems.isEmpty() && !m_selectedItem)
+        return;
+    QSet<QString> listed;
+    for (const ItemListRow &row : rows)
+        listed.insert(row.isItem() ? row.item().uuid : row.crawlGroup().landingModel.uuid);
+    if (startPage)
+        listed.insert(startPage->uuid);
+    QSet<QString> kept;
+    for (const QString &id : std::as_const(m_selectedItems)) {
+        if (listed.contains(id))
+            kept.insert(id);
+    }
+    // The detail column and Delete go by the selection: nothing listed, nothing targeted.
+    if (kept != m_selectedItems)
+        setSelectedItems(kept);
+    else if (m_selectedItem && !listed.contains(m_selectedItem->uuid()))
+        setSelectedItem(nullptr);
+}
 
 void ItemListView::applySelectionToView()
 {

@@ -182,6 +182,7 @@ protected:
 private:
     void takeRows();
     void applySelectionToView();
+    void keepSelectionInRows(const QString &key, const ItemListRows &rows, const std::optional<ItemRowModel> &startPage);
     void readSelectionFromView();
     void updateSelectedItem();
     void observeNotifications();
@@ -198,6 +199,9 @@ private:
     ContentSortOption m_sortOption = ContentSortOption::dateNewest;
     QString m_shownKey;
     bool m_hasShownKey = false;
+    // The key and generation of the last complete rows the selection was held against.
+    QString m_selectionCheckedKey;
+    qint64 m_selectionCheckedEpoch = -1;
     int m_refreshCount = 0;
 
     QSet<QString> m_selectedItems;

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QTextCharFormat>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -180,6 +181,105 @@ int lineHeight(const QFont &font)
     return QFontMetrics(font).height();
 }
 
+// The width rows are laid out in. A list asks for sizes without a rectangle:
+// then its viewport's width is the one the rows will be painted in.
+int rowWidth(const QStyleOptionViewItem &option)
+{
+    if (option.rect.width() > 0)
+        return option.rect.width();
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget); view && view->viewport()->width() > 0)
+        return view->viewport()->width();
+    return 320;
+}
+
+// Where the texts of a row may go: the row less its padding and its trailing column.
+int textWidth(int width, bool crawl)
+{
+    return width - 2 * hPad - (crawl ? chevronSize + archiveWidth : iconColumn) - 8;
+}
+
+int pendingIndent(const QFont &headline)
+{
+    return lineHeight(headline) - 4 + 5;
+}
+
+// A page-text snippet as one run of text (whitespace made single spaces), its
+// marks turned into formats for the matched words.
+struct MarkedText {
+    QString text;
+    QList<QTextLayout::FormatRange> marks;
+};
+
+MarkedText markedText(const QString &snippet, const QTextCharFormat &markFormat)
+{
+    static const QString open = QStringLiteral("<mark>");
+    static const QString close = QStringLiteral("</mark>");
+    MarkedText marked;
+    const QString shown = TextBounds::displayPrefix(snippet, 2048);
+    qsizetype markStart = -1;
+    bool space = false;
+    for (qsizetype i = 0; i < shown.size();) {
+        if (QStringView(shown).mid(i).startsWith(open)) {
+            markStart = marked.text.size();
+            i += open.size();
+            continue;
+        }
+        if (QStringView(shown).mid(i).startsWith(close)) {
+            if (markStart >= 0 && marked.text.size() > markStart)
+                marked.marks.append({int(markStart), int(marked.text.size() - markStart), markFormat});
+            markStart = -1;
+            i += close.size();
+            continue;
+        }
+        const QChar c = shown.at(i++);
+        if (c.isSpace()) {
+            space = !marked.text.isEmpty();
+            continue;
+        }
+        if (space) {
+            marked.text += QLatin1Char(' ');
+            space = false;
+        }
+        marked.text += c;
+    }
+    return marked;
+}
+
+constexpr int snippetLineLimit = 2;
+
+// Lays out at most two lines of the snippet in `width` below `top`; the layout
+// keeps only those lines, so drawing it draws no more.
+int layOutSnippet(QTextLayout &layout, int width, qreal top, Qt::LayoutDirection direction)
+{
+    QTextOption textOption;
+    textOption.setTextDirection(direction);
+    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    int count = 0;
+    qreal y = top;
+    while (count < snippetLineLimit) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(width, 1));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        ++count;
+    }
+    layout.endLayout();
+    return count;
+}
+
+int snippetHeight(const QString &snippet, const QFont &font, int width)
+{
+    if (snippet.isEmpty())
+        return 0;
+    QTextLayout layout(markedText(snippet, {}).text, font);
+    const int lines = layOutSnippet(layout, width, 0, Qt::LeftToRight);
+    return lines == 0 ? 0 : lines * lineHeight(font) + lineGap;
+}
+
 } // namespace
 
 ItemRowDelegate::Shown ItemRowDelegate::shownFromSettings()
@@ -250,7 +350,7 @@ QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
 {
     const auto *model = qobject_cast<const ItemListModel *>(index.model());
     const QFont base = option.font;
-    const int width = option.rect.width() > 0 ? option.rect.width() : 320;
+    const int width = rowWidth(option);
     if (!model)
         return {width, 24};
     switch (model->kind(index.row())) {
@@ -263,11 +363,19 @@ QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
         break;
     }
     const ItemListRow *row = model->listRow(index.row());
-    const QString title = row->isItem() ? row->item().title : row->crawlGroup().title;
-    const int textWidth = width - 2 * hPad - (row->isItem() ? iconColumn : chevronSize + archiveWidth) - 8;
-    // A title wider than its space wraps, and at most two lines are drawn.
-    const int titleCount = QFontMetrics(headlineFont(base)).horizontalAdvance(title) > textWidth ? 2 : 1;
-    const int h = vPad * 2 + titleCount * lineHeight(headlineFont(base)) + lineGap + lineHeight(captionFont(base)) + lineGap
+    const QFont headline = headlineFont(base);
+    const int available = textWidth(width, row->isCrawlGroup());
+    int titleCount = 0;
+    int snippet = 0;
+    if (row->isItem()) {
+        const ItemRowModel &item = row->item();
+        // The same lines paint() draws, so no row's text reaches into the next.
+        titleCount = int(titleLines(item.title, headline, available - (item.contentPending ? pendingIndent(headline) : 0)).size());
+        snippet = snippetHeight(item.searchSnippet, captionFont(base), available);
+    } else {
+        titleCount = int(titleLines(row->crawlGroup().title, headline, available).size());
+    }
+    const int h = vPad * 2 + titleCount * lineHeight(headline) + lineGap + snippet + lineHeight(captionFont(base)) + lineGap
                   + lineHeight(caption2Font(base));
     return {width, h};
 }
@@ -278,6 +386,7 @@ void ItemRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     if (!model)
         return;
     painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
     painter->setRenderHint(QPainter::Antialiasing);
     const auto kind = model->kind(index.row());
     if (kind == ItemListModel::RowKind::header) {
@@ -313,7 +422,7 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
     const QFont headline = headlineFont(option.font);
     const QFont caption = captionFont(option.font);
     const QFont caption2 = caption2Font(option.font);
-    const int textRight = r.right() - iconColumn - 8;
+    const int textRight = r.left() + textWidth(option.rect.width(), false);
     int x = r.left();
     int y = r.top();
 
@@ -321,7 +430,7 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
         const int d = lineHeight(headline) - 4;
         p->setPen(QPen(dim, 2));
         p->drawArc(visual(option, QRect(x, y + 2, d, d)), 90 * 16, 270 * 16);
-        x += d + 5;
+        x += pendingIndent(headline);
     }
     p->setFont(headline);
     p->setPen(text);
@@ -332,6 +441,25 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
     y += lineGap;
 
     x = r.left();
+    if (!model.searchSnippet.isEmpty()) {
+        QTextCharFormat mark;
+        mark.setFontWeight(QFont::Bold);
+        mark.setForeground(text);
+        QColor marker(0xff, 0xd4, 0x3b);
+        marker.setAlphaF(selected ? 0.45 : 0.6);
+        mark.setBackground(marker);
+        const MarkedText marked = markedText(model.searchSnippet, mark);
+        QTextLayout layout(marked.text, caption);
+        layout.setFormats(marked.marks);
+        const int lines = layOutSnippet(layout, textRight - x, 0, option.direction);
+        if (lines > 0) {
+            p->setPen(dim);
+            const QRect area = visual(option, QRect(x, y, textRight - x, lines * lineHeight(caption)));
+            layout.draw(p, area.topLeft());
+            y += lines * lineHeight(caption) + lineGap;
+        }
+    }
+
     p->setFont(caption);
     if (m_shown.favicons) {
         const QRect icon = visual(option, QRect(x, y + (lineHeight(caption) - 14) / 2, 14, 14));
@@ -396,7 +524,7 @@ void ItemRowDelegate::paintCrawl(QPainter *p, const QStyleOptionViewItem &option
     const QFont headline = headlineFont(option.font);
     const QFont caption = captionFont(option.font);
     const QFont caption2 = caption2Font(option.font);
-    const int textRight = r.right() - chevronSize - archiveWidth - 8;
+    const int textRight = r.left() + textWidth(option.rect.width(), true);
     int y = r.top();
     p->setFont(headline);
     p->setPen(text);

@@ -5,8 +5,10 @@
 
 #include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include <qcoro/qcorotask.h>
@@ -45,17 +47,60 @@ QMessageBox *confirm(ItemListView *list, const QString &name, const QString &tit
     return alert;
 }
 
+// A page's Markdown takes seconds: the window says what runs and how far it
+// got, from the first item on, and goes when the batch ends.
+QPointer<QProgressDialog> showBatchProgress(ItemListView *list, const QString &title, int count)
+{
+    if (!list)
+        return {};
+    auto *dialog = new QProgressDialog(list->window());
+    dialog->setObjectName(QStringLiteral("postProcessingProgress"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(title);
+    dialog->setCancelButton(nullptr);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(400);
+    dialog->setRange(0, count);
+    dialog->setLabelText(ItemListView::tr("%1 of %n items", nullptr, count).arg(QLocale().toString(0)));
+    dialog->setValue(0);
+    return dialog;
+}
+
+void advance(const QPointer<QProgressDialog> &dialog, int done)
+{
+    if (!dialog)
+        return;
+    dialog->setLabelText(ItemListView::tr("%1 of %n items", nullptr, dialog->maximum()).arg(QLocale().toString(done)));
+    dialog->setValue(done);
+}
+
+void finish(const QPointer<QProgressDialog> &dialog)
+{
+    if (dialog)
+        dialog->close();
+}
+
 QCoro::Task<> convert(QPointer<ItemListView> list, Items candidates, UndoRedoStack *stack)
 {
-    QCoro::Task<std::optional<QString>> converting = ItemPostProcessing::convertItemsToMarkdownOnly(candidates, stack);
+    const QPointer<QProgressDialog> progress
+        = showBatchProgress(list, ItemListView::tr("Converting to Markdown"), int(candidates.size()));
+    QCoro::Task<std::optional<QString>> converting = ItemPostProcessing::convertItemsToMarkdownOnly(
+        candidates, stack, [progress](int done) { advance(progress, done); });
     const std::optional<QString> failure = co_await std::move(converting);
+    finish(progress);
     report(list, failure);
 }
 
 QCoro::Task<> saveVersions(QPointer<ItemListView> list, Items candidates)
 {
-    QCoro::Task<std::optional<QString>> saving = ItemPostProcessing::saveMarkdownVersionForItems(candidates);
+    const QPointer<QProgressDialog> progress
+        = showBatchProgress(list, ItemListView::tr("Saving Markdown Versions"), int(candidates.size()));
+    QCoro::Task<std::optional<QString>> saving = ItemPostProcessing::saveMarkdownVersionForItems(
+        candidates, [progress](int done) { advance(progress, done); });
     const std::optional<QString> failure = co_await std::move(saving);
+    finish(progress);
     report(list, failure);
 }
 

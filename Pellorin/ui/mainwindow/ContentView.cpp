@@ -650,8 +650,9 @@ void ContentView::updateDetailColumn()
         m_detailView->setItem(nullptr);
         m_detailStack->setCurrentWidget(m_placeholder);
     }
-    // The item's toolbar controls go with its column; the placeholder keeps them, disabled.
-    m_detailView->toolbarControls()->setVisible(m_detailStack->currentWidget() != m_graphView);
+    // One set of item controls, in the window's toolbar: greyed out while the
+    // graph has the column (the placeholder keeps them disabled on its own).
+    m_detailView->toolbarControls()->setEnabled(m_detailStack->currentWidget() != m_graphView);
     updateWindowTitle();
     m_delete->setEnabled(m_selectedItem != nullptr);
     m_graph->setVisible(m_currentCrawlFolderPath.has_value());

@@ -30,6 +30,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -180,6 +181,13 @@ LibrarySidebar::LibrarySidebar(SidebarEnvironment environment, QWidget *parent)
             updateSections();
     });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LibrarySidebar::takeViewSelection);
+    // The tag cloud takes the room the lists leave: recounted when their rows change.
+    connect(m_view, &QTreeView::expanded, this, &LibrarySidebar::scheduleTagRoom);
+    connect(m_view, &QTreeView::collapsed, this, &LibrarySidebar::scheduleTagRoom);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &LibrarySidebar::scheduleTagRoom);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &LibrarySidebar::scheduleTagRoom);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &LibrarySidebar::scheduleTagRoom);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &LibrarySidebar::scheduleTagRoom);
 
     NotificationCenter &center = NotificationCenter::shared();
     center.observe(QStringLiteral("NavigateToArchivFolder"), this,
@@ -313,6 +321,34 @@ void LibrarySidebar::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     onShow();
+}
+
+void LibrarySidebar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scheduleTagRoom();
+}
+
+void LibrarySidebar::scheduleTagRoom()
+{
+    if (m_tagRoomScheduled)
+        return;
+    m_tagRoomScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_tagRoomScheduled = false;
+        updateTagRoom();
+    });
+}
+
+void LibrarySidebar::updateTagRoom()
+{
+    // The rows the lists show, counted no further than the sidebar is high.
+    int used = 2 * m_view->frameWidth();
+    for (QModelIndex at = m_model->index(0, 0); at.isValid() && used < height(); at = m_view->indexBelow(at))
+        used += m_view->visualRect(at).height();
+    const int cloud = m_tagCloud->listView()->isVisible() ? m_tagCloud->listView()->height() : 0;
+    const int chrome = m_tagsSection->sizeHint().height() - cloud;
+    m_tagCloud->setRoom(std::max(0, height() - used - chrome));
 }
 
 void LibrarySidebar::hideEvent(QHideEvent *event)

@@ -134,8 +134,12 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Hands the tag cloud the height the lists above leave unused.
+    void updateTagRoom();
+    void scheduleTagRoom();
     std::optional<QString> libraryRoot() const;
     std::optional<QString> archivPath() const;
     Settings &settings() const;
@@ -159,6 +163,7 @@ private:
     SidebarDelegate *m_delegate;
     SidebarTreeView *m_view;
     QWidget *m_tagsSection;
+    bool m_tagRoomScheduled = false;
     QWidget *m_tagsContent;
     TagCountsStore *m_tagStore;
     TagCloudView *m_tagCloud;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/ui/sidebar/SidebarDelegate.h"
 
+#include "Pellorin/ui/DragPlate.h"
+
 #include "Pellorin/ui/sidebar/SidebarIcons.h"
 #include "Pellorin/ui/sidebar/SidebarModel.h"
 
@@ -25,16 +27,19 @@ QFont headerFont(const QFont &base)
     return font;
 }
 
-void drawTargetHighlight(QPainter *painter, const QRectF &rect, const QPalette &palette, bool stroke)
+void drawTargetHighlight(QPainter *painter, const QRectF &rect, const QPalette &palette, bool stroke, qreal strength)
 {
+    if (strength <= 0)
+        return;
     QColor accent = palette.color(QPalette::Highlight);
     QColor fill = accent;
-    fill.setAlphaF(0.2);
+    fill.setAlphaF(0.2 * strength);
     QPainterPath path;
     path.addRoundedRect(rect.adjusted(1, 1, -1, -1), 4, 4);
     painter->fillPath(path, fill);
     if (stroke) {
-        painter->setPen(QPen(accent, 2));
+        painter->setPen(QPen(accent, 2 * strength));
+        painter->setBrush(Qt::NoBrush);
         painter->drawPath(path);
     }
 }
@@ -76,7 +81,7 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const QWidget *widget = opt.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     const SidebarModel::RowKind kind = kindOf(index);
-    const bool targeted = m_targeted.isValid() && m_targeted == index;
+    const qreal targeted = m_targetStrength ? m_targetStrength(index) : (m_targeted.isValid() && m_targeted == index ? 1.0 : 0.0);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     // Rows are laid out from the leading edge and turned for right to left.
@@ -84,8 +89,7 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const Qt::Alignment leading = QStyle::visualAlignment(opt.direction, Qt::AlignLeft) | Qt::AlignVCenter;
 
     if (kind == SidebarModel::RowKind::section) {
-        if (targeted)
-            drawTargetHighlight(painter, opt.rect, opt.palette, false);
+        drawTargetHighlight(painter, opt.rect, opt.palette, false, targeted);
         painter->setFont(headerFont(opt.font));
         painter->setPen(opt.palette.color(QPalette::PlaceholderText));
         const QRect text = visual(opt.rect.adjusted(leadingMargin, 0, 0, 0));
@@ -139,8 +143,7 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     }
     const QString text = metrics.elidedText(opt.text, Qt::ElideRight, std::max(0, opt.rect.right() - x - iconSize - 10));
     const QRect label(x, opt.rect.top() + 1, iconSize + 6 + metrics.horizontalAdvance(text) + 6, opt.rect.height() - 2);
-    if (targeted)
-        drawTargetHighlight(painter, visual(label), opt.palette, true);
+    drawTargetHighlight(painter, visual(label), opt.palette, true, targeted);
     const QRect icon(x + 2, opt.rect.center().y() - iconSize / 2, iconSize, iconSize);
     SidebarIcons::icon(index.data(SidebarModel::iconNameRole).toString()).paint(painter, visual(icon), Qt::AlignCenter, iconMode);
     painter->setPen(textColor);
@@ -148,4 +151,31 @@ void SidebarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->drawText(visual(QRect(icon.right() + 6, opt.rect.top(), opt.rect.right() - icon.right() - 6, opt.rect.height())),
                       leading | Qt::TextSingleLine, text);
     painter->restore();
+}
+
+QPixmap SidebarDelegate::dragImage(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int iconSize = 16;
+    const QFontMetrics metrics(option.font);
+    const QString name = metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, 240);
+    const QSize size(10 + iconSize + 6 + metrics.horizontalAdvance(name) + 10, std::max(iconSize, metrics.height()) + 12);
+    const qreal ratio = option.widget ? option.widget->devicePixelRatioF() : 1.0;
+    QColor edge = option.palette.color(QPalette::WindowText);
+    edge.setAlphaF(0.15);
+    QPixmap image = dragPlate(size, ratio, option.palette, 6, 0.85, edge);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool rightToLeft = option.direction == Qt::RightToLeft;
+    const QRect content(10, 6, size.width() - 20, size.height() - 12);
+    const QRect icon = QStyle::visualRect(option.direction, content,
+                                          QRect(content.left(), content.center().y() - iconSize / 2 + 1, iconSize, iconSize));
+    SidebarIcons::icon(index.data(SidebarModel::iconNameRole).toString()).paint(&painter, icon);
+    painter.setPen(option.palette.color(QPalette::WindowText));
+    painter.setFont(option.font);
+    const QRect text = QStyle::visualRect(option.direction, content,
+                                          QRect(content.left() + iconSize + 6, content.top(), content.width() - iconSize - 6,
+                                                content.height()));
+    painter.drawText(text, (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine, name);
+    painter.end();
+    return image;
 }

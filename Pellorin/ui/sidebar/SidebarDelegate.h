@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPersistentModelIndex>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -29,6 +30,13 @@ public:
     // How far a header's add button has faded in (0 to 1), by section.
     void setAddButtonOpacity(std::function<qreal(int section)> opacity) { m_addOpacity = std::move(opacity); }
     QModelIndex targeted() const { return m_targeted; }
+    // How strongly a row shows the drop highlight (0 to 1) while it fades in
+    // or out; without it, only the targeted row shows it, fully.
+    void setTargetStrength(std::function<qreal(const QModelIndex &)> strength) { m_targetStrength = std::move(strength); }
+
+    // What a dragged folder or collection row shows under the pointer: its
+    // symbol and name on a rounded translucent plate.
+    QPixmap dragImage(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
     // Where a folder row's content starts: 10 px per level, 4 px further out at level 0.
     static int folderIndent(int level);
@@ -43,6 +51,7 @@ public:
 private:
     std::function<bool(const QModelIndex &)> m_isExpanded;
     std::function<qreal(int section)> m_addOpacity;
+    std::function<qreal(const QModelIndex &)> m_targetStrength;
     QPersistentModelIndex m_hovered;
     QPersistentModelIndex m_targeted;
 };

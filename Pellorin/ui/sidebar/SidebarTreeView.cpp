@@ -36,6 +36,7 @@ void SidebarTreeView::setSidebarDelegate(SidebarDelegate *delegate)
 {
     m_delegate = delegate;
     delegate->setAddButtonOpacity([this](int section) { return m_addOpacity.value(section, 0.0); });
+    delegate->setTargetStrength([this](const QModelIndex &index) { return targetStrength(index); });
     setItemDelegate(delegate);
 }
 
@@ -60,30 +61,76 @@ void SidebarTreeView::setHovered(const QModelIndex &index)
     viewport()->update();
 }
 
+QVariantAnimation *SidebarTreeView::makeFade(std::function<void(qreal)> apply)
+{
+    auto *fade = new QVariantAnimation(this);
+    fade->setDuration(200);
+    fade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(fade, &QVariantAnimation::valueChanged, this, [this, apply = std::move(apply)](const QVariant &value) {
+        apply(value.toReal());
+        viewport()->update();
+    });
+    return fade;
+}
+
+void SidebarTreeView::runFade(QVariantAnimation *fade, qreal from, qreal to)
+{
+    fade->stop();
+    fade->setStartValue(from);
+    fade->setEndValue(to);
+    fade->start();
+}
+
 void SidebarTreeView::fadeAddButton(int section, qreal to)
 {
     QVariantAnimation *&fade = m_addFades[section];
-    if (!fade) {
-        fade = new QVariantAnimation(this);
-        fade->setDuration(200);
-        fade->setEasingCurve(QEasingCurve::InOutQuad);
-        connect(fade, &QVariantAnimation::valueChanged, this, [this, section](const QVariant &value) {
-            m_addOpacity[section] = value.toReal();
-            viewport()->update();
-        });
-    }
-    fade->stop();
-    fade->setStartValue(m_addOpacity.value(section, 0.0));
-    fade->setEndValue(to);
-    fade->start();
+    if (!fade)
+        fade = makeFade([this, section](qreal value) { m_addOpacity[section] = value; });
+    runFade(fade, m_addOpacity.value(section, 0.0), to);
 }
 
 void SidebarTreeView::setTargeted(const QModelIndex &index)
 {
     if (!m_delegate || m_delegate->targeted() == index)
         return;
+    const QModelIndex before = m_delegate->targeted();
     m_delegate->setTargeted(index);
+    if (before.isValid())
+        fadeTarget(before, 0.0);
+    if (index.isValid())
+        fadeTarget(index, 1.0);
     viewport()->update();
+}
+
+qreal SidebarTreeView::targetStrength(const QModelIndex &index) const
+{
+    return m_targetStrength.value(QPersistentModelIndex(index), 0.0);
+}
+
+void SidebarTreeView::fadeTarget(const QModelIndex &index, qreal to)
+{
+    const QPersistentModelIndex row(index);
+    QVariantAnimation *&fade = m_targetFades[row];
+    if (!fade) {
+        fade = makeFade([this, row](qreal value) { m_targetStrength[row] = value; });
+        // A faded-out row forgets its animation, so a long drag keeps none.
+        connect(fade, &QVariantAnimation::finished, this, [this, row] {
+            if (m_targetStrength.value(row, 0.0) > 0)
+                return;
+            m_targetStrength.remove(row);
+            if (QVariantAnimation *done = m_targetFades.take(row))
+                done->deleteLater();
+        });
+    }
+    runFade(fade, m_targetStrength.value(row, 0.0), to);
+}
+
+QPixmap SidebarTreeView::dragImage(const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.widget = this;
+    return m_delegate ? m_delegate->dragImage(option, index) : QPixmap();
 }
 
 void SidebarTreeView::mousePressEvent(QMouseEvent *event)
@@ -125,18 +172,10 @@ void SidebarTreeView::startDrag(Qt::DropActions)
         return;
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
-    const QRect rect = visualRect(index);
-    if (rect.isValid()) {
-        QPixmap image(rect.size() * devicePixelRatioF());
-        image.setDevicePixelRatio(devicePixelRatioF());
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        option.rect = QRect(QPoint(0, 0), rect.size());
-        itemDelegate()->paint(&painter, option, index);
-        painter.end();
+    const QPixmap image = dragImage(index);
+    if (!image.isNull()) {
         drag->setPixmap(image);
+        drag->setHotSpot(QPoint(image.width() / 2, image.height() / 2) / image.devicePixelRatio());
     }
     drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
 }

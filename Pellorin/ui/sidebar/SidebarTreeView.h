@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QHash>
+#include <QPersistentModelIndex>
+#include <QPixmap>
 #include <QTreeView>
 
 class QVariantAnimation;
@@ -32,6 +34,11 @@ public:
     std::function<bool(const QModelIndex &, const QPoint &)> pressAt;
     std::function<void(const QModelIndex &, const QPoint &globalPos)> contextMenuAt;
 
+    // How far a row's drop highlight has faded in (0 to 1).
+    qreal targetStrength(const QModelIndex &index) const;
+    // The picture a drag of the row carries.
+    QPixmap dragImage(const QModelIndex &index);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -53,4 +60,11 @@ private:
     // The add buttons fade in and out over 0.2 s as the pointer comes and goes.
     QHash<int, qreal> m_addOpacity;
     QHash<int, QVariantAnimation *> m_addFades;
+    // Drop highlights fade in and out over 0.2 s as a drag moves from row to row.
+    QHash<QPersistentModelIndex, qreal> m_targetStrength;
+    QHash<QPersistentModelIndex, QVariantAnimation *> m_targetFades;
+    void fadeTarget(const QModelIndex &index, qreal to);
+    // A 0.2 s ease-in-out animation that hands each value to `apply` and redraws.
+    QVariantAnimation *makeFade(std::function<void(qreal)> apply);
+    static void runFade(QVariantAnimation *fade, qreal from, qreal to);
 };

@@ -297,15 +297,46 @@ void TagCloudView::resizeEvent(QResizeEvent *event)
     QTimer::singleShot(0, this, &TagCloudView::fitHeight);
 }
 
+void TagCloudView::setRoom(int height)
+{
+    if (height == m_room)
+        return;
+    m_room = height;
+    fitHeight();
+}
+
 void TagCloudView::fitHeight()
 {
     if (m_model->rowCount() == 0)
         return;
     m_list->doItemsLayout();
-    // The lowest chip's bottom is the height the flow needs at this width.
-    const QModelIndex last = m_model->index(m_model->rowCount() - 1);
-    const QRect lastRect = m_list->visualRect(last);
-    const int needed = lastRect.isValid() ? lastRect.bottom() + 1 + m_list->verticalScrollBar()->value() + flowSpacing
-                                          : maximumCloudHeight;
-    m_list->setFixedHeight(std::clamp(needed, 0, maximumCloudHeight));
+    // The rows' bottoms in the flow at this width; the lowest is the height it needs.
+    const int scrolled = m_list->verticalScrollBar()->value();
+    QList<int> rowBottoms;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QRect rect = m_list->visualRect(m_model->index(row));
+        if (!rect.isValid())
+            continue;
+        const int bottom = rect.bottom() + 1 + scrolled + flowSpacing;
+        if (rowBottoms.isEmpty() || bottom > rowBottoms.last())
+            rowBottoms.append(bottom);
+    }
+    if (rowBottoms.isEmpty()) {
+        m_list->setFixedHeight(maximumCloudHeight);
+        return;
+    }
+    const int needed = rowBottoms.last();
+    const int limit = std::max(maximumCloudHeight, m_room);
+    if (needed <= limit) {
+        m_list->setFixedHeight(needed);
+        return;
+    }
+    // Scrolling: the window ends under a whole row, so no chip is cut in half.
+    int height = rowBottoms.first();
+    for (int bottom : std::as_const(rowBottoms)) {
+        if (bottom > limit)
+            break;
+        height = bottom;
+    }
+    m_list->setFixedHeight(height);
 }

@@ -74,8 +74,10 @@ private:
     mutable QList<QSize> m_sizes;
 };
 
-// The tag cloud: chips laid out left to right and wrapped, at most 140 px
-// high and scrolling beyond that, or "No tags yet". One list over a model,
+// The tag cloud: chips laid out left to right and wrapped, as high as its
+// rows need while the sidebar has the room (never less than 140 px when the
+// rows need that much), scrolling beyond that and never showing part of a
+// row; or "No tags yet". One list over a model,
 // not a widget per tag, so that a library with thousands of tags stays light.
 // A click chooses the tag, or clears the choice when it was the chosen one.
 class TagCloudView : public QWidget
@@ -95,6 +97,9 @@ public:
     QLabel *emptyLabel() const { return m_empty; }
 
     static constexpr int maximumCloudHeight = 140;
+    // The height the sidebar can spare for the rows; the cloud takes no more
+    // than its rows need.
+    void setRoom(int height);
 
 signals:
     void tagSelected(const std::optional<QString> &tag);
@@ -104,6 +109,8 @@ protected:
 
 private:
     void fitHeight();
+
+    int m_room = maximumCloudHeight;
 
     TagCloudModel *m_model;
     TagChipDelegate *m_delegate;

@@ -563,30 +563,37 @@ std::optional<QString> removeImagesFromItems(const Items &items)
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> saveMarkdownVersionForItems(Items items)
+QCoro::Task<std::optional<QString>> saveMarkdownVersionForItems(Items items, BatchProgress onItemDone)
 {
+    int done = 0;
     for (const auto &item : items) {
-        if (!item || !isLive(*item))
-            continue;
-        QCoro::Task<Result<bool>> saving = saveMarkdownVersion(item);
-        const Result<bool> saved = co_await std::move(saving);
-        if (!saved)
-            co_return saved.error().message();
+        if (item && isLive(*item)) {
+            QCoro::Task<Result<bool>> saving = saveMarkdownVersion(item);
+            const Result<bool> saved = co_await std::move(saving);
+            if (!saved)
+                co_return saved.error().message();
+        }
+        if (onItemDone)
+            onItemDone(++done);
     }
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> convertItemsToMarkdownOnly(Items items, UndoRedoStack *stack)
+QCoro::Task<std::optional<QString>> convertItemsToMarkdownOnly(Items items, UndoRedoStack *stack,
+                                                                BatchProgress onItemDone)
 {
+    int done = 0;
     for (const auto &item : items) {
-        if (!item || !isLive(*item))
-            continue;
-        QCoro::Task<Result<std::shared_ptr<MarkdownConversionRecord>>> converting = convertToMarkdownOnly(item);
-        const Result<std::shared_ptr<MarkdownConversionRecord>> record = co_await std::move(converting);
-        if (!record)
-            co_return record.error().message();
-        if (stack)
-            stack->push(UndoableAction::markdownConversion(*record));
+        if (item && isLive(*item)) {
+            QCoro::Task<Result<std::shared_ptr<MarkdownConversionRecord>>> converting = convertToMarkdownOnly(item);
+            const Result<std::shared_ptr<MarkdownConversionRecord>> record = co_await std::move(converting);
+            if (!record)
+                co_return record.error().message();
+            if (stack)
+                stack->push(UndoableAction::markdownConversion(*record));
+        }
+        if (onItemDone)
+            onItemDone(++done);
     }
     co_return std::nullopt;
 }

@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -76,11 +77,14 @@ QCoro::Task<Result<bool>> saveMarkdownVersion(std::shared_ptr<Item> item);
 QCoro::Task<Result<std::shared_ptr<MarkdownConversionRecord>>> convertToMarkdownOnly(std::shared_ptr<Item> item);
 
 // The batch forms: live items one at a time, stopping at the first failure,
-// whose text they return for the item list's alert.
+// whose text they return for the item list's alert. `onItemDone` hears how
+// many of the items are behind them, after each one.
+using BatchProgress = std::function<void(int done)>;
 std::optional<QString> removeImagesFromItems(const Items &items);
-QCoro::Task<std::optional<QString>> saveMarkdownVersionForItems(Items items);
+QCoro::Task<std::optional<QString>> saveMarkdownVersionForItems(Items items, BatchProgress onItemDone = {});
 // Each conversion goes onto `stack` as an undo entry of its own.
-QCoro::Task<std::optional<QString>> convertItemsToMarkdownOnly(Items items, UndoRedoStack *stack);
+QCoro::Task<std::optional<QString>> convertItemsToMarkdownOnly(Items items, UndoRedoStack *stack,
+                                                                BatchProgress onItemDone = {});
 
 QString markdownConversionConfirmation(const Items &items);
 QString removeImagesConfirmation(const Items &items);

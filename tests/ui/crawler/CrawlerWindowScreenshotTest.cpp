@@ -73,6 +73,13 @@ TEST(CrawlerWindowScreenshot, EachPhaseDrawsTheWindow)
     server.respond("/docs/b.html", page("B", ""));
     server.respond("/blog/2024/spring.html", page("Spring", ""));
     server.respond("/search?q=tide", page("Search", "", 0));
+    // The favicon service is the same server: it has no icon, so the globe stands in.
+    FixtureServer::Response noIcon;
+    noIcon.status = 404;
+    server.respond("/s2/favicons", noIcon);
+    QUrl service = server.url(QStringLiteral("/"));
+    service.setPath(QString());
+    Settings::shared().setValue(QStringLiteral("faviconServiceURL"), service.toString());
 
     Recording rec;
     auto app = std::make_unique<PellorinApp>(PellorinApp::Options{rec.services(), {}, 10s, nullptr});
@@ -102,12 +109,26 @@ TEST(CrawlerWindowScreenshot, EachPhaseDrawsTheWindow)
     window->findChild<QPushButton *>(QStringLiteral("crawlScan"))->click();
     ASSERT_TRUE(waitUntil([&] { return controller.phase().phase == CrawlPhase::Case::reviewing; }, 20000))
         << qPrintable(controller.phase().message);
-    // Opened for the picture; the review starts collapsed.
-    window->findChild<QTreeView *>(QStringLiteral("crawlReviewTree"))->expandAll();
+    // Opened for the picture, with one page of /docs left out; the review starts collapsed.
+    auto *tree = window->findChild<QTreeView *>(QStringLiteral("crawlReviewTree"));
+    tree->expandAll();
+    controller.setSelected(server.url(QStringLiteral("/docs/b.html")).toString(), false);
+    QGuiApplication::processEvents();
     keep(window, QStringLiteral("review"));
+    // The site and /docs show the partial choice; no two rows share a pixel.
+    const QAbstractItemModel *model = tree->model();
+    const QModelIndex site = model->index(0, 0);
+    EXPECT_EQ(site.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::PartiallyChecked);
+    QList<QRect> rows;
+    for (QModelIndex at = site; at.isValid(); at = tree->indexBelow(at))
+        rows.append(tree->visualRect(at));
+    ASSERT_GE(rows.size(), 6);
+    for (qsizetype a = 0; a < rows.size(); ++a)
+        for (qsizetype b = a + 1; b < rows.size(); ++b)
+            EXPECT_FALSE(rows[a].intersects(rows[b])) << a << " and " << b;
 
     // One slow page holds the download open for its picture.
-    server.respond("/docs/b.html", page("B", "", 1500));
+    server.respond("/docs/a.html", page("A", "", 1500));
     window->findChild<QPushButton *>(QStringLiteral("crawlDownload"))->click();
     ASSERT_TRUE(waitUntil([&] { return controller.stats().downloaded >= 2; }, 20000));
     keep(window, QStringLiteral("running"));
@@ -117,6 +138,7 @@ TEST(CrawlerWindowScreenshot, EachPhaseDrawsTheWindow)
     keep(window, QStringLiteral("finished"));
     controller.reset();
     QDir(LibraryManager::defaultLibraryPath() + QStringLiteral("/Archiv/Inbox/Tide Tables")).removeRecursively();
+    Settings::shared().remove(QStringLiteral("faviconServiceURL"));
 }
 
 } // namespace

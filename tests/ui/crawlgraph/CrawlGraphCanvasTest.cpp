@@ -139,11 +139,13 @@ TEST(CrawlGraphCanvasDrawing, RadiusOpacityStrideAndArrowTip)
 TEST(CrawlGraphCanvasDrawing, FitAndEase)
 {
     using Vec2 = Sim::Vec2;
+    // A small graph is enlarged to fill the canvas less its margins, up to the largest zoom.
     const std::vector<Vec2> spread = {{-100, -50}, {100, 50}, {0, NAN}};
-    const auto capped = Canvas::fitTarget(spread, {1000, 600});
-    ASSERT_TRUE(capped);
-    EXPECT_EQ(capped->scale, 1.6);
-    EXPECT_EQ(capped->pan, QPointF(0, 0));
+    const auto filled = Canvas::fitTarget(spread, {1000, 600});
+    ASSERT_TRUE(filled);
+    EXPECT_DOUBLE_EQ(filled->scale, 910.0 / 200);
+    EXPECT_EQ(filled->pan, QPointF(0, 0));
+    EXPECT_EQ(Canvas::fitTarget({{0, 0}, {1, 1}}, {1000, 600})->scale, Canvas::maxScale);
     const auto off = Canvas::fitTarget({{0, 0}, {400, 200}}, {490, 290});
     ASSERT_TRUE(off);
     EXPECT_DOUBLE_EQ(off->scale, 1.0);
@@ -157,7 +159,7 @@ TEST(CrawlGraphCanvasDrawing, FitAndEase)
     auto canvas = g.canvas();
     canvas->resize(490, 490);
     canvas->fitView(canvas->size());
-    EXPECT_DOUBLE_EQ(canvas->scale(), 1.6);
+    EXPECT_DOUBLE_EQ(canvas->scale(), 2.0);
     const std::vector<Vec2> moved = {{-200, -200}, {200, 200}};
     const double start = canvas->scratch().fitScale;
     const double target = Canvas::fitTarget(moved, canvas->size())->scale;
@@ -317,6 +319,33 @@ TEST(CrawlGraphCanvasDrawing, LabelsArriveInBatchesThroughWarmUpPasses)
     draw(*canvas);
     EXPECT_EQ(canvas->lastPass().labelsDrawn, 100);
     EXPECT_FALSE(canvas->scratch().pendingResolves);
+}
+
+TEST(CrawlGraphCanvasDrawing, LabelsNeverCoverEachOtherAndZoomParted)
+{
+    // Thirty pages in a tight knot: most labels would land on each other.
+    QList<Dot> dots;
+    for (int i = 0; i < 30; ++i)
+        dots.append({float((i % 6) * 9), float((i / 6) * 7), 1});
+    Graph g(dots, {});
+    auto canvas = g.canvas();
+    const auto drawnLabels = [&] {
+        for (int pass = 0; pass < 3; ++pass)
+            draw(*canvas);
+        const QList<QRectF> &rects = canvas->lastPass().labelRects;
+        for (qsizetype a = 0; a < rects.size(); ++a)
+            for (qsizetype b = a + 1; b < rects.size(); ++b)
+                EXPECT_FALSE(rects[a].intersects(rects[b])) << a << " and " << b;
+        EXPECT_EQ(rects.size(), canvas->lastPass().labelsDrawn);
+        return canvas->lastPass().labelsDrawn;
+    };
+    const int atRest = drawnLabels();
+    EXPECT_GE(atRest, 1);
+    EXPECT_GT(canvas->lastPass().labelsHidden, 0);
+    // Zoomed in, the dots part and more labels find room.
+    for (int i = 0; i < 4; ++i)
+        canvas->zoom(1.6, canvas->size());
+    EXPECT_GT(drawnLabels(), atRest);
 }
 
 TEST(CrawlGraphCanvasDrawing, NothingButBackgroundWhenTheLayoutDoesNotMatch)

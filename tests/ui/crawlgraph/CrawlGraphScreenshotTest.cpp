@@ -89,6 +89,20 @@ TEST(CrawlGraphScreenshot, RestHoverAndSettings)
     ASSERT_TRUE(waitUntil([&] { return !canvas->scratch().pendingResolves && !canvas->graphicsEffect(); }, 5000));
     canvas->repaint();
     keep(view.grab().toImage(), QStringLiteral("rest"));
+    // Fit: the dots spread over most of the canvas, and no label covers another.
+    canvas->controlPanel()->findChild<QToolButton *>(QStringLiteral("graphFit"))->click();
+    canvas->repaint();
+    keep(view.grab().toImage(), QStringLiteral("fit"));
+    QRectF spread;
+    for (const QPointF &point : canvas->scratch().screenPoints)
+        spread = spread.isNull() ? QRectF(point, QSizeF(1, 1)) : spread.united(QRectF(point, QSizeF(1, 1)));
+    EXPECT_GT(std::max(spread.width() / canvas->width(), spread.height() / canvas->height()), 0.7)
+        << spread.width() << " x " << spread.height();
+    const QList<QRectF> &labels = canvas->lastPass().labelRects;
+    EXPECT_GT(labels.size(), 0);
+    for (qsizetype a = 0; a < labels.size(); ++a)
+        for (qsizetype b = a + 1; b < labels.size(); ++b)
+            EXPECT_FALSE(labels[a].intersects(labels[b])) << a << " and " << b;
 
     // The page most linked to, under the pointer.
     const QPointF over = canvas->scratch().screenPoints[view.labelOrder().first()];

@@ -4,7 +4,6 @@
 #include "Pellorin/ui/crawlgraph/CrawlGraphCanvas.h"
 #include "Pellorin/ui/crawlgraph/CrawlGraphSettings.h"
 #include "Pellorin/ui/crawlgraph/CrawlGraphView.h"
-#include "Pellorin/ui/crawlgraph/DisabledDetailToolbarMirror.h"
 #include "platform/core/Settings.h"
 
 #include "TestHelpers.h"
@@ -14,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -203,7 +203,7 @@ TEST_F(CrawlGraphViewTest, LookupTablesAndLabelTitles)
     EXPECT_EQ(view.labelOrder(), (QList<qsizetype>{1, 0, 2, 3}));
 }
 
-TEST_F(CrawlGraphViewTest, EscapeClosesAndTheToolbarMirrorsTheDetailPane)
+TEST_F(CrawlGraphViewTest, EscapeClosesAndThePaneHoldsNoItemControls)
 {
     auto view = show(crawl(QStringLiteral("small"), pages(3)));
     ASSERT_TRUE(loaded(*view));
@@ -217,18 +217,8 @@ TEST_F(CrawlGraphViewTest, EscapeClosesAndTheToolbarMirrorsTheDetailPane)
     QTest::keyClick(unclosable.get(), Qt::Key_Escape);
     EXPECT_EQ(closes, 2);
 
-    const auto names = [&] {
-        QStringList list;
-        for (QAction *action : view->toolbarMirror()->actions()) {
-            EXPECT_FALSE(action->isEnabled()) << qPrintable(action->text());
-            list << action->text();
-        }
-        return list;
-    };
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("Favorite"), QStringLiteral("Mark Read"), QStringLiteral("Options")}));
-    Settings::shared().setValue(QStringLiteral("showMarkReadButton"), false);
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("Favorite"), QStringLiteral("Options")}));
-    Settings::shared().remove(QStringLiteral("showMarkReadButton"));
+    // The item controls stay in the window's toolbar alone: the graph's pane repeats none.
+    EXPECT_FALSE(view->findChild<QToolBar *>());
 }
 
 TEST_F(CrawlGraphViewTest, LeavingWhileLoadingStartsOverOnReturn)

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListView>
 #include <QSet>
 #include <QToolBar>
 
@@ -55,12 +56,19 @@ void fillSmallLibrary(PellorinApp &app)
     const QStringList titles{QStringLiteral("Tide tables for the northern coast"), QStringLiteral("Harbour opening hours"),
                              QStringLiteral("Lighthouse history"), QStringLiteral("Tides: landing page"),
                              QStringLiteral("Tides: spring tides")};
+    // Enough tags for the cloud to wrap over several rows.
+    const QStringList words = QStringLiteral("tides coast harbour lighthouse maps sailing weather moon history "
+                                             "navigation fishing ferries storms beaches cliffs birds charts "
+                                             "almanac currents shipping islands estuary dunes reefs buoys")
+                                  .split(QLatin1Char(' '));
     for (int n = 0; n < titles.size(); ++n) {
         const bool crawled = n >= 3;
+        QStringList tags = words.mid(n * 5, 5);
+        tags << words.at(0);
         auto item = std::make_shared<Item>(QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')),
                                            QStringLiteral("https://example.org/%1").arg(n), std::nullopt, titles.at(n),
                                            QStringList(), QStringLiteral("example.org"),
-                                           QDateTime::currentDateTimeUtc().addSecs(-60 * n), QStringList());
+                                           QDateTime::currentDateTimeUtc().addSecs(-60 * n), tags);
         item->setPhysicalFolderPath(crawled ? QStringLiteral("Sites/tides") : QStringLiteral("Inbox"));
         item->setCrawlSessionID(crawled ? std::optional(QStringLiteral("tides")) : std::nullopt);
         item->setIsCrawlLandingPage(n == 3);
@@ -99,6 +107,26 @@ TEST(MainWindowScreenshot, EachToolbarModeDrawsTheWindow)
     ASSERT_NO_FATAL_FAILURE(openOnSmallLibrary(rec, open));
     MainWindow *window = open.window;
     EXPECT_TRUE(window->contentView()->graphAction()->isVisible());
+
+    // The tag cloud takes the room the sidebar's lists leave, inside the
+    // sidebar, and never shows part of a row of chips.
+    auto *cloud = window->findChild<QListView *>(QStringLiteral("tagCloudList"));
+    ASSERT_TRUE(cloud);
+    QWidget *sidebar = cloud->window()->findChild<QWidget *>(QStringLiteral("tagsSection"))->parentWidget();
+    const auto cloudFits = [&] {
+        const int bottom = cloud->mapTo(sidebar, QPoint(0, cloud->height())).y();
+        if (bottom > sidebar->height())
+            return false;
+        for (int row = 0; row < cloud->model()->rowCount(); ++row) {
+            const QRect chip = cloud->visualRect(cloud->model()->index(row, 0));
+            if (chip.top() < cloud->viewport()->height() && chip.bottom() >= cloud->viewport()->height())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(waitUntil(cloudFits, 5000));
+    // The lists above are short: the cloud uses the room below them, beyond the old 140 pixels.
+    EXPECT_GT(cloud->height(), 200);
 
     const QString folder = QStringLiteral(PELLORIN_SCREENSHOT_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));

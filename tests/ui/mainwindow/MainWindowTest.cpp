@@ -819,11 +819,14 @@ TEST_F(MainWindowTest, GraphModeFollowsTheCrawlFolderOfTheSelection)
     ASSERT_TRUE(shownGraph);
     EXPECT_EQ(shownGraph->crawlFolderURL(), QUrl::fromLocalFile(crawl));
     EXPECT_FALSE(shownGraph->currentItemUUID());
+    // One set of item controls: the toolbar's, greyed out while the graph has the column.
+    EXPECT_FALSE(view->detailToolbarControls()->isEnabled());
 
     // Choosing an item leaves the graph.
     view->setSelectedItem(landing);
     EXPECT_FALSE(view->showCrawlGraph());
     EXPECT_TRUE(qobject_cast<ItemDetailView *>(view->detailContent()));
+    EXPECT_TRUE(view->detailToolbarControls()->isEnabled());
 
     // Opening a page from the graph while the sidebar shows elsewhere: folder first, then the item.
     view->setSelectedCollectionPath(std::nullopt);

@@ -33,8 +33,11 @@
 #include "FixtureServer.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -262,6 +265,20 @@ TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLib
     server.respond("/docs/b.html", page("B", ""));
     server.respond("/blog/x.html", page("X", ""));
     server.respond("/blog/y.html", page("Y", ""));
+    // The site's icon comes from the favicon service, here the same server.
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(QColor(0x20, 0xa0, 0x40));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    icon.save(&buffer, "PNG");
+    FixtureServer::Response favicon;
+    favicon.body = png.toStdString();
+    favicon.contentType = "image/png";
+    server.respond("/s2/favicons", favicon);
+    QUrl service = server.url(QStringLiteral("/"));
+    service.setPath(QString());
+    Settings::shared().setValue(QStringLiteral("faviconServiceURL"), service.toString());
     auto app = makeApp();
     app->openMainWindow();
     ASSERT_TRUE(waitUntil([&] { return app->appState().isInitialized(); }, 10000));
@@ -288,7 +305,19 @@ TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLib
     const QAbstractItemModel *model = tree->model();
     ASSERT_EQ(model->rowCount(), 1);
     const QModelIndex host = model->index(0, 0);
-    EXPECT_EQ(host.data().toString(), QStringLiteral("127.0.0.1:%1  (5)").arg(server.url(QStringLiteral("/")).port()));
+    // The page the scan read is named by its title; the site carries its icon, as does the header.
+    EXPECT_EQ(host.data().toString(),
+              QStringLiteral("Home — 127.0.0.1:%1  (5)").arg(server.url(QStringLiteral("/")).port()));
+    const auto iconCentre = [](const QPixmap &pixmap) {
+        return pixmap.isNull() ? QColor() : pixmap.toImage().pixelColor(pixmap.width() / 2, pixmap.height() / 2);
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        return iconCentre(host.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16)) == QColor(0x20, 0xa0, 0x40);
+    }));
+    auto *startIcon = window->findChild<QLabel *>(QStringLiteral("crawlReviewStartURLIcon"));
+    ASSERT_TRUE(startIcon);
+    EXPECT_TRUE(startIcon->isVisibleTo(window));
+    EXPECT_EQ(iconCentre(startIcon->pixmap()), QColor(0x20, 0xa0, 0x40));
     ASSERT_EQ(model->rowCount(host), 2);
     const QModelIndex blog = model->index(0, 0, host);
     const QModelIndex docs = model->index(1, 0, host);
@@ -300,11 +329,12 @@ TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLib
     const auto setCheck = [&](const QModelIndex &index, Qt::CheckState state) {
         const_cast<QAbstractItemModel *>(model)->setData(index, state, Qt::CheckStateRole);
     };
-    // A partly chosen folder shows unticked; ticking it takes all of it, unticking drops all of it.
+    // A partly chosen folder shows it, up to the site; ticking it takes all of it, unticking drops all of it.
     controller.setSelected(server.url(QStringLiteral("/blog/x.html")).toString(), false);
-    EXPECT_EQ(check(blog), Qt::Unchecked);
-    EXPECT_EQ(check(host), Qt::Unchecked);
+    EXPECT_EQ(check(blog), Qt::PartiallyChecked);
+    EXPECT_EQ(check(host), Qt::PartiallyChecked);
     EXPECT_EQ(check(docs), Qt::Checked);
+    EXPECT_EQ(download->text(), QStringLiteral("Download All (4)"));
     setCheck(blog, Qt::Checked);
     EXPECT_EQ(controller.selectedURLs().size(), 5);
     EXPECT_EQ(check(host), Qt::Checked);
@@ -360,6 +390,7 @@ TEST_F(Windows, TheCrawlerWindowScansReviewsAndDownloadsTheChosenPagesIntoTheLib
     window->findChild<QPushButton *>(QStringLiteral("crawlReset"))->click();
     EXPECT_EQ(controller.phase().phase, CrawlPhase::Case::idle);
     ASSERT_TRUE(QDir(folder).removeRecursively());
+    Settings::shared().remove(QStringLiteral("faviconServiceURL"));
 }
 
 TEST_F(Windows, TheCrawlerFormNamesTheFolderAfterTheSiteUntilTheUserNamesIt)

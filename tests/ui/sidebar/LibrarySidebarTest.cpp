@@ -513,3 +513,48 @@ TEST(LibrarySidebar, ADropFromAnotherProgramMovesItemsButNeverFolders)
     EXPECT_TRUE(dropOnB(LibraryDragPayload::items({ItemTransferData{uuid, QString(), QString(), QString()}})));
     EXPECT_TRUE(waitUntil([&] { return library.folderOf(uuid) == QStringLiteral("B"); }));
 }
+
+TEST(LibrarySidebar, ADragHoveringARowFadesItsHighlightInAndOutAndARowDragsItsNameOnAPlate)
+{
+    SidebarTestLibrary library;
+    library.makeFolders({QStringLiteral("A"), QStringLiteral("B")});
+    Shown shown(library);
+    SidebarTreeView *view = shown.sidebar.treeView();
+    QWidget *viewport = view->viewport();
+    const QModelIndex a = shown.folderIndex(QStringLiteral("A"));
+    const QModelIndex b = shown.folderIndex(QStringLiteral("B"));
+    QMimeData mime;
+    LibraryDragPayload::items({ItemTransferData{QStringLiteral("u"), QString(), QString(), QString()}}).writeTo(mime);
+    const auto moveTo = [&](const QModelIndex &index) {
+        QDragMoveEvent move(view->visualRect(index).center(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+    };
+
+    // Over A: its highlight grows from nothing to full, not at once.
+    QDragEnterEvent enter(view->visualRect(a).center(), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    moveTo(a);
+    EXPECT_LT(view->targetStrength(a), 1.0);
+    ASSERT_TRUE(waitUntil([&] { return view->targetStrength(a) == 1.0; }, 5000));
+    const QImage lit = viewport->grab(view->visualRect(a)).toImage();
+    // On to B: A fades out as B fades in.
+    moveTo(b);
+    ASSERT_TRUE(waitUntil([&] { return view->targetStrength(a) == 0.0 && view->targetStrength(b) == 1.0; }, 5000));
+    EXPECT_NE(viewport->grab(view->visualRect(a)).toImage(), lit);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(viewport, &leave);
+    ASSERT_TRUE(waitUntil([&] { return view->targetStrength(b) == 0.0; }, 5000));
+
+    // The drag image: the row's symbol and name, padded, on a plate with rounded corners.
+    const QImage image = view->dragImage(a).toImage();
+    ASSERT_FALSE(image.isNull());
+    const qreal ratio = image.devicePixelRatio();
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "rounded corner";
+    EXPECT_GT(qAlpha(image.pixel(image.width() / 2, int(2 * ratio))), 100) << "plate";
+    EXPECT_GE(image.width() / ratio, 10 + 16 + 6 + view->fontMetrics().horizontalAdvance(QStringLiteral("A")) + 10);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 100 && qAlpha(image.pixel(x, y)) > 200 ? 1 : 0;
+    EXPECT_GT(ink, 10) << "the symbol and the name";
+}

@@ -128,6 +128,24 @@ TEST(TagCloud, ChipSizesCountsAndClicks)
     cloud.setTagCounts(many);
     EXPECT_LE(cloud.listView()->height(), TagCloudView::maximumCloudHeight);
     EXPECT_GT(cloud.listView()->height(), 0);
+    // With more room the cloud grows into it; whatever its height, no row of chips is cut.
+    const auto wholeRows = [&] {
+        QListView *list = cloud.listView();
+        for (int row = 0; row < cloud.model()->rowCount(); ++row) {
+            const QRect chip = list->visualRect(cloud.model()->index(row));
+            if (chip.top() < list->viewport()->height() && chip.bottom() >= list->viewport()->height())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(wholeRows());
+    cloud.setRoom(300);
+    EXPECT_GT(cloud.listView()->height(), TagCloudView::maximumCloudHeight);
+    EXPECT_LE(cloud.listView()->height(), 300);
+    EXPECT_TRUE(wholeRows());
+    // A few tags take only the rows they need.
+    cloud.setTagCounts({{"news", 2}, {"local", 1}});
+    EXPECT_LT(cloud.listView()->height(), 80);
 }
 
 TEST(LibrarySidebar, TheTagCloudCountsTheLibraryAndAClickNarrowsTheList)

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: AGPL-3.0-or-later
+// The item list's rows as drawn: heights that hold their text at any width,
+// the page-text snippet of a search, and the selection following the rows.
+#include "ItemListUiSupport.h"
+
+#include "Pellorin/ui/itemlist/ItemRowDelegate.h"
+#include "platform/core/Settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QListView>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The last pixels of a row are its bottom padding: no text may reach them.
+// A row whose height is short of its text either draws into the next row or
+// has its last line cut here, so ink in this band is the fault either way.
+constexpr int paddingBand = 4;
+
+struct RowFault {
+    int row;
+    QString what;
+};
+
+std::vector<RowFault> rowFaults(QListView &list)
+{
+    std::vector<RowFault> faults;
+    const QImage picture = list.viewport()->grab().toImage();
+    const qreal scale = picture.devicePixelRatio();
+    QRect previous;
+    for (int i = 0; i < list.model()->rowCount(); ++i) {
+        const QRect rect = list.visualRect(list.model()->index(i, 0));
+        if (rect.top() >= list.viewport()->height())
+            break;
+        if (!previous.isNull() && rect.intersects(previous))
+            faults.push_back({i, QStringLiteral("overlaps the row above")});
+        previous = rect;
+        if (rect.bottom() >= list.viewport()->height())
+            continue;
+        const QRgb ground = picture.pixel(int(rect.left() * scale + 1), int((rect.bottom() - 1) * scale));
+        for (int y = rect.bottom() - paddingBand + 1; y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x < rect.right(); ++x) {
+                if (picture.pixel(int(x * scale), int(y * scale)) != ground) {
+                    faults.push_back({i, QStringLiteral("ink at %1,%2 in the bottom padding").arg(x).arg(y)});
+                    y = rect.bottom() + 1;
+                    break;
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+void saveScreenshot(QWidget &widget, const QString &name)
+{
+    const QString folder = QStringLiteral(PELLORIN_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    widget.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+bool laidOutAt(QListView &list, int width)
+{
+    return waitUntil([&] {
+        QApplication::processEvents();
+        return list.viewport()->width() == width || list.model()->rowCount() == 0
+               || list.visualRect(list.model()->index(0, 0)).width() == list.viewport()->width();
+    });
+}
+
+TEST(ItemRowLayout, RowsHoldTheirTextAtEveryWidth)
+{
+    ListSetup setup;
+    // Titles of every length from one word to three lines' worth, so that at
+    // each width some just fit one line and some just need a second.
+    const QStringList words = QStringLiteral("How the keepers of the northern lighthouses logged every passing ship "
+                                             "through the long winter nights of the year")
+                                  .split(QLatin1Char(' '));
+    std::vector<TestItem> items;
+    for (int n = 1; n <= 18; ++n) {
+        TestItem item = plainItem(n, QStringLiteral("Site"));
+        item.title = QStringList(words.mid(0, n)).join(QLatin1Char(' '));
+        item.hour = (n * 7) % 19; // the lengths mixed in the list's order
+        item.session = QStringLiteral("session-a");
+        item.landing = n == 1;
+        item.tags = {QStringLiteral("lighthouses"), QStringLiteral("history"), QStringLiteral("maritime")};
+        item.size = 48'000 + n;
+        items.push_back(item);
+    }
+    addInOneSave(setup.library, items);
+    // Pages still being saved carry a spinner before their titles, which leaves the titles less room.
+    {
+        ModelContext &context = setup.library.container->mainContext();
+        auto fetched = context.fetch(FetchDescriptor<Item>{});
+        ASSERT_TRUE(fetched);
+        for (const auto &item : *fetched)
+            item->setContentPending(item->title().size() % 2 == 0);
+        ASSERT_TRUE(context.save());
+    }
+    setup.open();
+    setup.view->setScope({.collection = setup.library.archiv() + QStringLiteral("/Site")});
+    // The rows arrive before the list is on screen, as at start-up, and it
+    // then opens narrower than it was laid out for.
+    ASSERT_TRUE(setup.settle());
+    setup.view->resize(260, 2400);
+    setup.view->show();
+    QListView &list = *setup.view->listView();
+    ASSERT_GE(list.model()->rowCount(), 18);
+
+    for (const int width : {260, 340, 520, 300}) {
+        setup.view->resize(width, 2400); // every row in view
+        ASSERT_TRUE(laidOutAt(list, list.viewport()->width())) << width;
+        QApplication::processEvents();
+        for (const RowFault &fault : rowFaults(list))
+            ADD_FAILURE() << "width " << width << ", row " << fault.row << ": " << fault.what.toStdString();
+        // A two-line title makes a taller row than a one-line one at the narrow widths.
+        if (width <= 340) {
+            int tallest = 0, shortest = INT_MAX;
+            for (int i = 0; i < list.model()->rowCount(); ++i) {
+                if (setup.model().kind(i) != ItemListModel::RowKind::item)
+                    continue;
+                tallest = std::max(tallest, list.visualRect(list.model()->index(i, 0)).height());
+                shortest = std::min(shortest, list.visualRect(list.model()->index(i, 0)).height());
+            }
+            EXPECT_GT(tallest, shortest) << width;
+        }
+    }
+    saveScreenshot(*setup.view, QStringLiteral("item-list-crawl-pages"));
+}
+
+TEST(ItemRowLayout, APageContentSearchShowsTheMatchedWordsMarkedUnderTheTitle)
+{
+    ListSetup setup;
+    setup.library.addAll({
+        {.number = 1, .title = QStringLiteral("Coastal walks"), .hour = 1,
+         .pageText = QStringLiteral("The path climbs from the harbour.\n\nAt the headland the old lighthouse keeper "
+                                    "still rings the bell at dusk, and the walk goes on to the cove.")},
+        {.number = 2, .title = QStringLiteral("Lighthouse postcards"), .hour = 2,
+         .pageText = QStringLiteral("Scans of cards sent home from the seaside.")},
+        {.number = 3, .title = QStringLiteral("Bread"), .hour = 3, .pageText = QStringLiteral("flour and water")},
+    });
+    setup.open();
+    setup.view->resize(360, 600);
+    setup.view->show();
+    ASSERT_TRUE(setup.settle());
+
+    struct Case {
+        bool pageContent;
+        QStringList titles;
+        QString coastalSnippet;
+    };
+    const Case cases[] = {
+        {false, {QStringLiteral("Lighthouse postcards")}, {}},
+        {true, {QStringLiteral("Lighthouse postcards"), QStringLiteral("Coastal walks")},
+         QStringLiteral("The path climbs from the harbour.\n\nAt the headland the old <mark>lighthouse</mark> keeper "
+                        "still rings the bell at dusk, and the walk goes on to the cove.")},
+    };
+    for (const Case &c : cases) {
+        Settings::shared().setValue(QStringLiteral("searchFullText"), c.pageContent);
+        setup.view->setSearchText(QStringLiteral("lighthouse"));
+        setup.clock.advance(300ms);
+        ASSERT_TRUE(setup.settle());
+        QStringList titles;
+        QHash<QString, QString> snippets;
+        for (const ItemListRow &row : setup.model().displayedRows()) {
+            titles << row.item().title;
+            snippets.insert(row.item().title, row.item().searchSnippet);
+        }
+        EXPECT_EQ(titles, c.titles) << c.pageContent;
+        EXPECT_EQ(snippets.value(QStringLiteral("Coastal walks")), c.coastalSnippet);
+        // Found by its title, the postcard item has no page text to show.
+        EXPECT_EQ(snippets.value(QStringLiteral("Lighthouse postcards")), QString());
+        setup.view->setSearchText(QString());
+        ASSERT_TRUE(setup.settle());
+    }
+
+    // Drawn, the marked word stands on its highlight, under the title, and the row holds it.
+    Settings::shared().setValue(QStringLiteral("searchFullText"), true);
+    setup.view->setSearchText(QStringLiteral("lighthouse"));
+    setup.clock.advance(300ms);
+    ASSERT_TRUE(setup.settle());
+    QListView &list = *setup.view->listView();
+    ASSERT_EQ(list.model()->rowCount(), 2);
+    QApplication::processEvents();
+    const QRect plain = list.visualRect(list.model()->index(0, 0));
+    const QRect withSnippet = list.visualRect(list.model()->index(1, 0));
+    EXPECT_GT(withSnippet.height(), plain.height());
+    const QImage picture = list.viewport()->grab().toImage();
+    const qreal scale = picture.devicePixelRatio();
+    auto markedPixels = [&](const QRect &rect) {
+        int count = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c = picture.pixelColor(int(x * scale), int(y * scale));
+                count += c.red() > 200 && c.green() > 170 && c.blue() < 170 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_EQ(markedPixels(plain), 0);
+    EXPECT_GT(markedPixels(withSnippet), 40);
+    for (const RowFault &fault : rowFaults(list))
+        ADD_FAILURE() << "row " << fault.row << ": " << fault.what.toStdString();
+    saveScreenshot(*setup.view, QStringLiteral("item-list-page-content-search"));
+
+    Settings::shared().setValue(QStringLiteral("searchFullText"), false);
+}
+
+TEST(ItemRowLayout, TheSelectionFollowsTheListedRows)
+{
+    ListSetup setup;
+    setup.library.addAll({{.number = 1, .title = QStringLiteral("Tide tables"), .hour = 1},
+                          {.number = 2, .title = QStringLiteral("Harbour charts"), .hour = 2}});
+    setup.open();
+    setup.view->show();
+    ASSERT_TRUE(setup.settle());
+    setup.view->setSelectedItems({uuidOf(1)});
+    ASSERT_TRUE(setup.view->selectedItem());
+
+    // A list that no longer holds the item (a search, an empty collection) drops it
+    // from the selection, and with it from the detail column and Delete.
+    setup.view->setSearchText(QStringLiteral("Harbour"));
+    setup.clock.advance(300ms);
+    ASSERT_TRUE(setup.settle());
+    EXPECT_TRUE(setup.view->selectedItems().isEmpty());
+    EXPECT_FALSE(setup.view->selectedItem());
+    EXPECT_TRUE(setup.view->actionTargetItems().isEmpty());
+
+    // A list that still holds it keeps it.
+    setup.view->setSelectedItems({uuidOf(2)});
+    setup.view->setSearchText(QStringLiteral("Harb"));
+    setup.clock.advance(300ms);
+    ASSERT_TRUE(setup.settle());
+    EXPECT_EQ(setup.view->selectedItems(), QSet<QString>{uuidOf(2)});
+    ASSERT_TRUE(setup.view->selectedItem());
+    EXPECT_EQ(setup.view->selectedItem()->uuid(), uuidOf(2));
+
+    setup.view->setScope({.collection = setup.library.archiv() + QStringLiteral("/Empty")});
+    ASSERT_TRUE(setup.settle());
+    EXPECT_TRUE(setup.view->selectedItems().isEmpty());
+    EXPECT_FALSE(setup.view->selectedItem());
+}
+
+} // namespace
