@@ -77,7 +77,7 @@ TEST(CaptureQueueRowTest, EachStateShowsItsIconTitleProgressStatusAndButtons)
     EXPECT_EQ(CaptureQueueRow::fraction(CaptureStatus::indexingContent), 0.90);
 }
 
-TEST(CaptureQueueRowTest, TheTitleIsTheUsersThenThePagesOnceKnownThenTheAddresss)
+TEST(CaptureQueueRowTest, TheTitleIsTheUsersThenThePagesOnceKnownThenTheAddress)
 {
     using S = CaptureQueueEntryState;
     struct Case {
