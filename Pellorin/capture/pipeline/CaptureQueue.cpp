@@ -6,6 +6,7 @@
 #include "platform/core/LibraryJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/SafePath.h"
+#include "platform/core/TextBounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,7 +108,8 @@ void CaptureQueue::setEntryState(const QString &id, const CaptureQueueEntryState
 
 void CaptureQueue::setPageTitle(const QString &id, const QString &title)
 {
-    const QString shown = title.simplified();
+    // The page chooses it: as much as one row shows, however long it is.
+    const QString shown = TextBounds::displayPrefix(title).simplified();
     if (shown.isEmpty())
         return;
     for (CaptureQueueEntry &entry : m_queueEntries) {

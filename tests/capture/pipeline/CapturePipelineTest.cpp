@@ -434,6 +434,8 @@ TEST_F(CapturePipelineTest, ARowTakesThePageTitleOnceKnownAndASavedAddressClears
     });
     engine.hold = true;
     engine.loadedTitle = [page](const QUrl &url) {
+        if (url.path() == QLatin1String("/q1"))
+            return QString(100000, u'x');
         return url == page ? QStringLiteral("  Tide\ntables  ") : QString();
     };
     auto again = pipeline->enqueue(requestFor(page), context());
@@ -466,6 +468,10 @@ TEST_F(CapturePipelineTest, ARowTakesThePageTitleOnceKnownAndASavedAddressClears
             [](const CaptureQueueEntry &e) { return e.state.isPending(); });
     }));
     EXPECT_EQ(titlesWhileRunning.value(QStringLiteral("/q0")), (QStringList { QString(), QStringLiteral("Saved & titled") }));
+    // A page's title is kept only as far as a row shows it.
+    EXPECT_TRUE(titlesWhileRunning.value(QStringLiteral("/q1")).contains(QString(1024, u'x')));
+    for (const QString &title : titlesWhileRunning.value(QStringLiteral("/q1")))
+        EXPECT_LE(title.size(), 1024);
 }
 
 TEST_F(CapturePipelineTest, SevenPersistedOrdersRestoreAsFiveAndNonWebAddressesAreRefused)
