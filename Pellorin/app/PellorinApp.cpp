@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
