@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "PellorinApp.h"
+
+#include "ProgramStyle.h"
 #include "WindowPlacement.h"
 
 #include "AppIcons.h"
@@ -40,24 +42,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Tool tips show after the delay the user's settings give, whatever the
-// desktop style would pick.
-class ToolTipDelayStyle : public QProxyStyle {
-public:
-    explicit ToolTipDelayStyle(int delayMs) : m_delayMs(delayMs) {}
-
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-        QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return m_delayMs;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-
-private:
-    int m_delayMs;
-};
 
 PellorinApp::MainWindowFactory &mainWindowFactory()
 {
@@ -125,7 +109,7 @@ PellorinApp::PellorinApp(Options options, QObject *parent) : QObject(parent), m_
         m_options.debugLog = &DebugLogger::shared();
     Settings::shared().registerDefaults({{QStringLiteral("toolTipDelay"), 500}});
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QApplication::setStyle(new ToolTipDelayStyle(Settings::shared().intValue(QStringLiteral("toolTipDelay"))));
+        QApplication::setStyle(new ProgramStyle(Settings::shared().intValue(QStringLiteral("toolTipDelay"))));
     m_appState = new AppState(std::make_unique<AppStateCore>(m_options.services, m_options.timing), this);
     m_commands = new PellorinCommands(*m_appState, m_options.commandHooks, this);
     ProgramBackup::install(*LibraryBackupService::shared());

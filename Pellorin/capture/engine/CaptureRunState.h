@@ -19,6 +19,8 @@ struct CaptureRunState {
     quint64 token = 0;
     std::optional<QString> archiveRequestID;
     std::function<void(const QString &)> progress;
+    // Told the page's own title as soon as the loaded document has one.
+    std::function<void(const QString &)> pageTitleSeen;
     CapturePhaseLog phaseLog;
     // Found while preparing the page; read when the saved page is finished.
     bool animationProbeFoundHiddenContent = false;

@@ -280,6 +280,18 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
     run->token = token;
     run->archiveRequestID = id;
     run->progress = progress;
+    // The loaded page's title comes with the loading phase, which is told once.
+    const auto loadingTold = std::make_shared<bool>(false);
+    if (onPhaseChange) {
+        run->pageTitleSeen = [onPhaseChange, loadingTold](const QString &title) {
+            if (*loadingTold || title.trimmed().isEmpty())
+                return;
+            *loadingTold = true;
+            CaptureStatus loading(CaptureStatus::loadingPage);
+            loading.pageTitle = title;
+            onPhaseChange(loading);
+        };
+    }
     m_run = run;
     CapturePhaseLog &phaseLog = run->phaseLog;
     const QDateTime runStarted = QDateTime::currentDateTimeUtc();
@@ -311,7 +323,8 @@ QCoro::Task<Expected<SingleFileCaptureService::RunResult, SingleFileRunError>> S
     if (!stillCurrent() || !prepared)
         co_return fail(stillCurrent() ? prepared.error() : SingleFileRunError::cancelled());
     phaseLog.logPhaseEnd(QStringLiteral("prepare_capture"), started, id);
-    phase(CaptureStatus::loadingPage);
+    if (!std::exchange(*loadingTold, true))
+        phase(CaptureStatus::loadingPage);
 
     // tracker filter
     if (options.preserveScripts) {

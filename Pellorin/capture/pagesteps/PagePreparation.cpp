@@ -427,6 +427,14 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
             co_return Result(unexpected(ready.error()));
     }
     m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("dom_ready_wait"), started, id);
+    if (m_currentRun().pageTitleSeen) {
+        auto asking = evaluateStep(view, QStringLiteral("document.title"), token);
+        const auto title = co_await std::move(asking);
+        if (!runIsCurrent(token))
+            co_return Result(unexpected(cancelled()));
+        if (title && title->isString() && m_currentRun().pageTitleSeen)
+            m_currentRun().pageTitleSeen(title->toString());
+    }
 
     // 4. page content
     report(QStringLiteral("Waiting for page content..."));

@@ -84,16 +84,21 @@ QString CaptureItemCreation::uniqueTitle(const QString &title, ModelContext &con
     return title + QStringLiteral(" (%1)").arg(highest + 1);
 }
 
+std::optional<QString> CaptureItemCreation::pageTitle(const CaptureResult &result)
+{
+    if (result.metadata && result.metadata->title && !result.metadata->title->isEmpty()
+        && *result.metadata->title != QLatin1String("Loading..."))
+        return *result.metadata->title;
+    const QString title = titleFromHTML(result.fullHTML ? std::optional<QString>(result.fullHTML->html) : std::nullopt);
+    if (title == QLatin1String("Untitled"))
+        return std::nullopt;
+    return title;
+}
+
 std::shared_ptr<Item> CaptureItemCreation::makeItem(const CaptureResult &result, const QUrl &resolvedURL,
     const QStringList &tags, ModelContext &context, const std::optional<QString> &uuid)
 {
-    QString title;
-    if (result.metadata && result.metadata->title && !result.metadata->title->isEmpty()
-        && *result.metadata->title != QLatin1String("Loading..."))
-        title = *result.metadata->title;
-    else
-        title = titleFromHTML(result.fullHTML ? std::optional<QString>(result.fullHTML->html) : std::nullopt);
-    title = uniqueTitle(title, context);
+    const QString title = uniqueTitle(pageTitle(result).value_or(QStringLiteral("Untitled")), context);
 
     // A user name and password in the address opened the page; they are not
     // part of what was saved and go into no file (the query stays: it is).

@@ -27,6 +27,8 @@ public:
     // Null when no item has this address (as `url` or `canonicalUrl`).
     static Expected<std::shared_ptr<Item>, ObjectStoreError> existingItem(const QUrl &url, ModelContext &context);
     static QString titleFromHTML(const std::optional<QString> &html);
+    // The title the captured page gives itself; none when it has none.
+    static std::optional<QString> pageTitle(const CaptureResult &result);
     static QString uniqueTitle(const QString &title, ModelContext &context);
     // The new item, not yet in any context: it goes into the store only with
     // its files written. `uuid` is the one the order was given, if any.

@@ -20,6 +20,13 @@ CapturePipeline::CapturePipeline(CaptureEngine *engine, FileStructureManager *la
     connect(&m_queue, &CaptureQueue::queueEntriesChanged, this, &CapturePipeline::queueEntriesChanged);
     connect(&m_queue, &CaptureQueue::activeCapturesChanged, this, &CapturePipeline::activeCapturesChanged);
     connect(&m_queue, &CaptureQueue::recentCapturesChanged, this, &CapturePipeline::recentCapturesChanged);
+    // An order the full queue refused is done once its page is saved another way.
+    connect(&m_queue, &CaptureQueue::addressSaved, this, [this](const QUrl &address) {
+        if (m_refused.removeIf([&](const RefusedCapture &refused) {
+                return refused.request.url.adjusted(QUrl::RemoveUserInfo) == address;
+            }) > 0)
+            emit refusedCapturesChanged();
+    });
 }
 
 CapturePipeline::~CapturePipeline() = default;
@@ -121,8 +128,11 @@ void CapturePipeline::restartEntry(const QString &id, const CaptureRequest &requ
     CaptureRequest again = request;
     again.itemUUID.reset();
     auto enqueued = accept(again, context);
-    if (enqueued)
+    if (enqueued) {
+        // The same page: its title stays shown until the new run learns it again.
+        m_queue.setPageTitle(enqueued->id, row->pageTitle);
         return;
+    }
     // The row comes back with its actions, so the user can try again later.
     m_queue.putBack({ id, original, CaptureQueueEntryState::makeFailed(enqueued.error().errorDescription(), false),
         QDateTime::currentDateTimeUtc() });

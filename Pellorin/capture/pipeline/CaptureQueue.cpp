@@ -6,6 +6,7 @@
 #include "platform/core/LibraryJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/SafePath.h"
+#include "platform/core/TextBounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,37 @@ void CaptureQueue::setEntryState(const QString &id, const CaptureQueueEntryState
     }
 }
 
+void CaptureQueue::setPageTitle(const QString &id, const QString &title)
+{
+    // The page chooses it: as much as one row shows, however long it is.
+    const QString shown = TextBounds::displayPrefix(title).simplified();
+    if (shown.isEmpty())
+        return;
+    for (CaptureQueueEntry &entry : m_queueEntries) {
+        if (entry.id == id && entry.state.isPending() && entry.pageTitle != shown) {
+            entry.pageTitle = shown;
+            emit queueEntriesChanged();
+            return;
+        }
+    }
+}
+
+void CaptureQueue::finishEntry(const QString &id, const QString &itemTitle)
+{
+    const auto row = entry(id);
+    if (!row)
+        return;
+    setEntryState(id, CaptureQueueEntryState::makeFinished(itemTitle));
+    const QUrl address = row->request.url.adjusted(QUrl::RemoveUserInfo);
+    QStringList answered;
+    for (const CaptureQueueEntry &e : std::as_const(m_queueEntries))
+        if (e.id != id && e.state.kind == CaptureQueueEntryState::failed
+            && e.request.url.adjusted(QUrl::RemoveUserInfo) == address)
+            answered.append(e.id);
+    for (const QString &failed : std::as_const(answered))
+        remove(failed);
+    emit addressSaved(address);
+}
 
 void CaptureQueue::updateStatus(const QString &id, const CaptureStatus &status)
 {
@@ -115,8 +147,12 @@ void CaptureQueue::updateStatus(const QString &id, const CaptureStatus &status)
         return;
     const auto row = std::find_if(
         m_queueEntries.cbegin(), m_queueEntries.cend(), [&id](const CaptureQueueEntry &e) { return e.id == id; });
-    if (row != m_queueEntries.cend() && row->state.isPending())
-        setEntryState(id, CaptureQueueEntryState::makeRunning(status));
+    if (row == m_queueEntries.cend() || !row->state.isPending())
+        return;
+    setPageTitle(id, status.pageTitle);
+    CaptureStatus step = status;
+    step.pageTitle.clear();
+    setEntryState(id, CaptureQueueEntryState::makeRunning(step));
 }
 
 

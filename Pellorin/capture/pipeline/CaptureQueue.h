@@ -51,6 +51,11 @@ public:
     const QList<CompletedCapture> &recentCaptures() const { return m_recentCaptures; }
 
     void setEntryState(const QString &id, const CaptureQueueEntryState &state);
+    // The title the page gave itself, shown for the row while it runs.
+    void setPageTitle(const QString &id, const QString &title);
+    // The row shows the saved item's title. A failure of the same address
+    // before it is answered by this save: its row goes.
+    void finishEntry(const QString &id, const QString &itemTitle);
     void startActiveCapture(const QString &id, const QUrl &url);
     void setActiveStatus(const QString &id, const CaptureStatus &status);
     void updateStatus(const QString &id, const CaptureStatus &status);
@@ -69,6 +74,8 @@ signals:
     void queueEntriesChanged();
     void activeCapturesChanged();
     void recentCapturesChanged();
+    // A page was saved from this address (without user info).
+    void addressSaved(const QUrl &address);
 
 private:
     FileStructureManager &m_layout;

@@ -29,6 +29,8 @@ struct CaptureStatus {
     };
     Kind kind = starting;
     QString errorDescription; // failed only
+    // The loaded page's own title, on the step where the engine learnt it.
+    QString pageTitle;
 
     CaptureStatus(Kind k = starting)
         : kind(k)
@@ -76,6 +78,8 @@ struct CaptureQueueEntry {
     CaptureRequest request;
     CaptureQueueEntryState state;
     QDateTime enqueuedAt;
+    // The page's title once the run has loaded it; empty until then.
+    QString pageTitle;
 };
 
 struct CaptureProgress {

@@ -168,7 +168,7 @@ CaptureTask::Result CaptureRun::endRun(const QString &id, const QUrl &url, Captu
 CaptureTask::Result CaptureRun::finishRow(const QString &id, const std::shared_ptr<Item> &item)
 {
     m_queue.setActiveStatus(id, CaptureStatus::completed);
-    m_queue.setEntryState(id, CaptureQueueEntryState::makeFinished(item->title()));
+    m_queue.finishEntry(id, item->title());
     m_queue.removeEntryAfterDelay(id, m_finishedRowSeconds);
     m_queue.addRecentCapture(id, item);
     m_queue.dropActiveCapture(id);
@@ -276,6 +276,8 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
     if (!context)
         co_return endRun(id, address, CaptureRunError::failure(storeClosed()));
     const CaptureResult result = withoutCredentials(*captured, request.url);
+    if (const std::optional<QString> title = CaptureItemCreation::pageTitle(result))
+        m_queue.setPageTitle(id, *title);
 
     // A restore moving the library's folders: the capture is written once it
     // is done, into the library it left.
@@ -295,7 +297,7 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
         if (!replaced)
             co_return endRun(id, address, replaced.error());
         m_queue.setActiveStatus(id, CaptureStatus::completed);
-        m_queue.setEntryState(id, CaptureQueueEntryState::makeFinished((*replaced)->title()));
+        m_queue.finishEntry(id, (*replaced)->title());
         m_queue.removeEntryAfterDelay(id, m_finishedRowSeconds);
         m_queue.dropActiveCapture(id);
         co_return *replaced;

@@ -41,6 +41,11 @@ QString CaptureQueueRow::titleFor(const CaptureQueueEntry &entry)
 {
     if (entry.state.kind == CaptureQueueEntryState::finished)
         return entry.state.title;
+    // A title the user gave wins; the page's own, once loaded, over what was known before.
+    if (entry.request.customTitle && !entry.request.customTitle->trimmed().isEmpty())
+        return entry.request.customTitle->trimmed();
+    if (!entry.pageTitle.isEmpty())
+        return entry.pageTitle;
     if (entry.request.displayTitle && !entry.request.displayTitle->isEmpty())
         return *entry.request.displayTitle;
     if (!entry.request.url.host().isEmpty())

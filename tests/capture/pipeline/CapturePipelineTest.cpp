@@ -54,6 +54,8 @@ public:
     QList<Call> calls;
     int cancelCount = 0;
     bool inside = false;
+    // The title the loaded page reports, by address; none: the engine tells none.
+    std::function<QString(const QUrl &)> loadedTitle;
 
     QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(
         QUrl url, CaptureOptions options, StatusCallback onStatus) override
@@ -61,7 +63,10 @@ public:
         calls.append({ url, options });
         inside = true;
         m_cancelled = false;
-        onStatus(CaptureStatus::loadingPage);
+        CaptureStatus loading(CaptureStatus::loadingPage);
+        if (loadedTitle)
+            loading.pageTitle = loadedTitle(url);
+        onStatus(loading);
         int waited = 0;
         while ((hold || waited < delayMs) && !m_cancelled) {
             co_await QCoro::sleepFor(5ms);
@@ -403,6 +408,73 @@ TEST_F(CapturePipelineTest, ResubmissionRefusedByAFullQueueComesBackFailed)
     EXPECT_EQ(back->state,
         CaptureQueueEntryState::makeFailed(
             QStringLiteral("Queue is full - please wait until a capture finishes."), false));
+}
+
+TEST_F(CapturePipelineTest, ARowTakesThePageTitleOnceKnownAndASavedAddressClearsItsEarlierFailures)
+{
+    const QUrl page = server.url(QStringLiteral("/page"));
+    const QUrl other = server.url(QStringLiteral("/other"));
+    engine.respond = [](const QUrl &, const CaptureOptions &) -> Expected<CaptureResult, CaptureEngineError> {
+        return unexpected(CaptureEngineError { CaptureEngineError::failed, QStringLiteral("Page load failed") });
+    };
+    QStringList failed;
+    for (const QUrl &url : { page, other }) {
+        auto enqueued = pipeline->enqueue(requestFor(url), context());
+        ASSERT_TRUE(enqueued);
+        ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }));
+        failed.append(enqueued->id);
+    }
+
+    // What each row showed while it ran, as the bar reads it.
+    QHash<QString, QStringList> titlesWhileRunning;
+    QObject watching;
+    QObject::connect(pipeline.get(), &CapturePipeline::queueEntriesChanged, &watching, [&] {
+        for (const CaptureQueueEntry &entry : pipeline->queueEntries()) {
+            QStringList &seen = titlesWhileRunning[entry.request.url.path()];
+            if (entry.state.isPending() && (seen.isEmpty() || seen.last() != entry.pageTitle))
+                seen.append(entry.pageTitle);
+        }
+    });
+    engine.hold = true;
+    engine.loadedTitle = [page](const QUrl &url) {
+        if (url.path() == QLatin1String("/q1"))
+            return QString(100000, u'x');
+        return url == page ? QStringLiteral("  Tide\ntables  ") : QString();
+    };
+    auto again = pipeline->enqueue(requestFor(page), context());
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(waitUntil([&] { return row(again->id) && !row(again->id)->pageTitle.isEmpty(); }));
+    EXPECT_EQ(row(again->id)->pageTitle, QStringLiteral("Tide tables"));
+    EXPECT_EQ(row(again->id)->state.kind, CaptureQueueEntryState::running);
+    // Another order of the same page, refused by the full queue, waits in the refused list.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(pipeline->enqueue(requestFor(server.url(QStringLiteral("/q%1").arg(i))), context()));
+    ASSERT_FALSE(pipeline->enqueue(requestFor(page), context()));
+    ASSERT_EQ(pipeline->refusedCaptures().size(), 1);
+
+    engine.respond = [](const QUrl &url, const CaptureOptions &) {
+        return Expected<CaptureResult, CaptureEngineError>(pageResult(url, QStringLiteral("Saved &amp; titled"), QString()));
+    };
+    engine.hold = false;
+    ASSERT_TRUE(waitUntil([&] { return again->task->isFinished(); }));
+    ASSERT_TRUE(*again->task->result());
+    // The page saved: its failure and its refused order are answered; the other address's failure stays.
+    EXPECT_EQ(row(failed[0]), nullptr);
+    ASSERT_NE(row(failed[1]), nullptr);
+    EXPECT_EQ(row(failed[1])->state.kind, CaptureQueueEntryState::failed);
+    EXPECT_TRUE(pipeline->refusedCaptures().isEmpty());
+    EXPECT_EQ(titlesWhileRunning.value(QStringLiteral("/page")).first(), QString());
+    EXPECT_TRUE(titlesWhileRunning.value(QStringLiteral("/page")).contains(QStringLiteral("Tide tables")));
+    // An engine that tells no title while loading: the saved page's own, before the row finishes.
+    ASSERT_TRUE(waitUntil([&] {
+        return std::none_of(pipeline->queueEntries().begin(), pipeline->queueEntries().end(),
+            [](const CaptureQueueEntry &e) { return e.state.isPending(); });
+    }));
+    EXPECT_EQ(titlesWhileRunning.value(QStringLiteral("/q0")), (QStringList { QString(), QStringLiteral("Saved & titled") }));
+    // A page's title is kept only as far as a row shows it.
+    EXPECT_TRUE(titlesWhileRunning.value(QStringLiteral("/q1")).contains(QString(1024, u'x')));
+    for (const QString &title : titlesWhileRunning.value(QStringLiteral("/q1")))
+        EXPECT_LE(title.size(), 1024);
 }
 
 TEST_F(CapturePipelineTest, SevenPersistedOrdersRestoreAsFiveAndNonWebAddressesAreRefused)

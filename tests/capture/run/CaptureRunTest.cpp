@@ -146,6 +146,14 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
     request.url = server->url(QStringLiteral("/page.html"));
     request.options.singleFileCapture = true;
     request.options.captureFullHTML = true;
+    // The queue's row learns the page's title from the loaded page, before the page is serialised.
+    std::optional<CaptureStatus::Kind> titledAt;
+    QObject watching;
+    QObject::connect(&pipeline, &CapturePipeline::queueEntriesChanged, &watching, [&] {
+        for (const CaptureQueueEntry &entry : pipeline.queueEntries())
+            if (!titledAt && entry.pageTitle == QLatin1String("Harbour notes"))
+                titledAt = entry.state.status.kind;
+    });
     auto enqueued = pipeline.enqueue(request, container->mainContext());
     ASSERT_TRUE(enqueued);
     ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }, 90000));
@@ -153,6 +161,8 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
     ASSERT_TRUE(created) << created.error().errorDescription().toStdString();
     const std::shared_ptr<Item> item = *created;
     EXPECT_EQ(item->title(), QStringLiteral("Harbour notes"));
+    ASSERT_TRUE(titledAt);
+    EXPECT_LE(*titledAt, CaptureStatus::loadingPage);
 
     const auto folder = layout.itemDirectory(*item);
     ASSERT_TRUE(folder);

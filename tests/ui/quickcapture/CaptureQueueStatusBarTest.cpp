@@ -77,6 +77,45 @@ TEST(CaptureQueueRowTest, EachStateShowsItsIconTitleProgressStatusAndButtons)
     EXPECT_EQ(CaptureQueueRow::fraction(CaptureStatus::indexingContent), 0.90);
 }
 
+TEST(CaptureQueueRowTest, TheTitleIsTheUsersThenThePagesOnceKnownThenTheAddress)
+{
+    using S = CaptureQueueEntryState;
+    struct Case {
+        S state;
+        const char *custom;
+        const char *page;
+        const char *display;
+        const char *url;
+        const char *shown;
+    } cases[] = {
+        {S::makeRunning(CaptureStatus::starting), nullptr, "", nullptr, "https://news.example.org/a", "news.example.org"},
+        {S::makeQueued(), nullptr, "", nullptr, "https://news.example.org/a", "news.example.org"},
+        {S::makeRunning(CaptureStatus::loadingPage), nullptr, "Tide tables", nullptr, "https://news.example.org/a",
+         "Tide tables"},
+        {S::makeRunning(CaptureStatus::loadingPage), nullptr, "Tide tables", "news.example.org",
+         "https://news.example.org/a", "Tide tables"},
+        {S::makeRunning(CaptureStatus::starting), nullptr, "", "Typed title", "https://news.example.org/a", "Typed title"},
+        {S::makeRunning(CaptureStatus::loadingPage), " Mine ", "Tide tables", "Mine", "https://news.example.org/a", "Mine"},
+        {S::makeFailed(QStringLiteral("Timed out"), false), nullptr, "Tide tables", nullptr, "https://news.example.org/a",
+         "Tide tables"},
+        {S::makeFinished(QStringLiteral("Tide tables (2)")), nullptr, "Tide tables", nullptr,
+         "https://news.example.org/a", "Tide tables (2)"},
+        {S::makeRunning(CaptureStatus::starting), nullptr, "", nullptr, "file:///tmp/a.html", "file:///tmp/a.html"},
+    };
+    for (const Case &c : cases) {
+        CaptureQueueEntry entry;
+        entry.id = QStringLiteral("e1");
+        entry.request.url = QUrl(QString::fromUtf8(c.url));
+        if (c.custom)
+            entry.request.customTitle = QString::fromUtf8(c.custom);
+        if (c.display)
+            entry.request.displayTitle = QString::fromUtf8(c.display);
+        entry.pageTitle = QString::fromUtf8(c.page);
+        entry.state = c.state;
+        EXPECT_EQ(CaptureQueueRow(entry).titleLabel()->text(), QString::fromUtf8(c.shown)) << c.shown;
+    }
+}
+
 class CaptureQueueStatusBarTest : public QuickCaptureFixture
 {
 protected:
@@ -157,6 +196,15 @@ TEST_F(CaptureQueueStatusBarTest, RowButtonsReachTheQueue)
     EXPECT_EQ(callsFor(QStringLiteral("/retry")), 1);
     rowFor(id)->button(QStringLiteral("Retry"))->click();
     ASSERT_TRUE(waitUntil([&] { return callsFor(QStringLiteral("/retry")) == 2; }, 5000));
+    // The retry's own row fails again; dismissed, it goes for good.
+    ASSERT_TRUE(waitUntil([&] {
+        return bar->rows().size() == 1 && bar->rows().first()->button(QStringLiteral("Retry"));
+    }, 5000));
+    EXPECT_EQ(rowFor(id), nullptr);
+    bar->rows().first()->removeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return pipeline->queueEntries().isEmpty(); }, 2000));
+    EXPECT_TRUE(bar->rows().isEmpty());
+    EXPECT_FALSE(bar->isVisible());
 
     // The remove button takes a running capture out of the queue.
     engine.hold = true;

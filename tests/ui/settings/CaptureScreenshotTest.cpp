@@ -123,6 +123,8 @@ TEST(CaptureScreenshots, TabBrowserManagerAndOnboarding)
         }
         save(onboarding, QStringLiteral("onboarding-%1").arg(step));
         onboarding.moveStep(+1);
+        // Pictured once the next step has slid into place.
+        ASSERT_TRUE(waitUntil([&] { return !onboarding.isChangingStep(); }));
     }
 }
 

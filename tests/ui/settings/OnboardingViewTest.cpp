@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,117 @@ TEST(Onboarding, TheLibraryStepShowsTheDefaultUntilAFolderIsChosen)
     s.view->useDefaultButton()->click();
     EXPECT_FALSE(s.view->selectedLibraryFolder());
     EXPECT_EQ(s.view->locationCaption(), QStringLiteral("Default location:"));
+}
+
+// The hero of the step shown now, if it has one.
+StepHero *shownHero(OnboardingView &view)
+{
+    for (StepHero *hero : view.findChildren<StepHero *>())
+        if (hero->isVisibleTo(&view))
+            return hero;
+    return nullptr;
+}
+
+// Where the children of the shown step sit, so a test sees any of them move.
+QList<QRect> stepLayout(OnboardingView &view)
+{
+    QList<QRect> places;
+    for (QWidget *child : view.findChildren<QWidget *>())
+        if (child->isVisibleTo(&view) && shownHero(view) && child->parentWidget() == shownHero(view)->parentWidget())
+            places.append(QRect(child->mapTo(&view, QPoint()), child->size()));
+    return places;
+}
+
+TEST(Onboarding, StepsSlideInFromTheTrailingEdgeAndBackFromTheLeadingOne)
+{
+    struct Case {
+        Qt::LayoutDirection direction;
+        int delta;
+        int arrivingSide; // where the arriving step starts: +1 right, -1 left
+    };
+    for (const Case c : {Case{Qt::LeftToRight, +1, +1}, Case{Qt::LeftToRight, -1, -1}, Case{Qt::RightToLeft, +1, -1},
+                         Case{Qt::RightToLeft, -1, +1}}) {
+        Sheet s;
+        s.view->setLayoutDirection(c.direction);
+        s.view->show();
+        QVariantAnimation *slide = s.view->stepTransition();
+        if (c.delta < 0) {
+            for (int i = 0; i < 2; ++i) {
+                s.view->moveStep(+1);
+                slide->setCurrentTime(OnboardingView::stepTransitionMs);
+            }
+        }
+        const int from = s.view->currentStep();
+        s.view->moveStep(c.delta);
+        ASSERT_TRUE(s.view->isChangingStep());
+        EXPECT_EQ(s.view->currentStep(), from + c.delta);
+        EXPECT_EQ(slide->duration(), 280);
+        EXPECT_EQ(slide->easingCurve().type(), QEasingCurve::InOutQuad);
+        const QList<QRect> settled = stepLayout(*s.view);
+        int width = 0;
+        for (const int ms : {0, 70, 140, 210}) {
+            slide->setCurrentTime(ms);
+            const int leaving = s.view->leavingOffset();
+            const int arriving = s.view->arrivingOffset();
+            if (ms == 0) {
+                EXPECT_EQ(leaving, 0);
+                width = std::abs(arriving);
+                EXPECT_GT(width, 500);
+            }
+            // Side by side, moving together: no gap, no overlap.
+            EXPECT_EQ(arriving - leaving, c.arrivingSide * width) << ms;
+            EXPECT_EQ(arriving > 0 ? 1 : -1, c.arrivingSide) << ms;
+        }
+        slide->setCurrentTime(OnboardingView::stepTransitionMs);
+        EXPECT_FALSE(s.view->isChangingStep());
+        EXPECT_EQ(s.view->arrivingOffset(), 0);
+        // What arrived is laid out where it was drawn while sliding: nothing jumps.
+        EXPECT_EQ(stepLayout(*s.view), settled);
+    }
+}
+
+TEST(Onboarding, TheWideCapsuleMovesAndTheHeroBouncesOnceOnItsFirstArrival)
+{
+    Sheet s;
+    s.view->show();
+    using Widths = QList<qreal>;
+    EXPECT_EQ(s.view->progressWidths(), (Widths{20, 6, 6, 6}));
+    s.view->nextButton()->click();
+    QVariantAnimation *capsules = s.view->progressTransition();
+    ASSERT_EQ(capsules->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(capsules->duration(), 350);
+    capsules->setCurrentTime(0);
+    EXPECT_EQ(s.view->progressWidths(), (Widths{20, 6, 6, 6}));
+    capsules->setCurrentTime(120);
+    const Widths between = s.view->progressWidths();
+    EXPECT_GT(between[1], 6);
+    EXPECT_LT(between[1], 20);
+    EXPECT_DOUBLE_EQ(between[0] + between[1], 26);
+    capsules->setCurrentTime(350);
+    EXPECT_EQ(s.view->progressWidths(), (Widths{6, 20, 6, 6}));
+
+    // The hero's symbol waits for its step to arrive, then bounces once.
+    StepHero *hero = shownHero(*s.view);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_NE(hero->bounce()->state(), QAbstractAnimation::Running);
+    s.view->stepTransition()->setCurrentTime(OnboardingView::stepTransitionMs);
+    ASSERT_EQ(hero->bounce()->state(), QAbstractAnimation::Running);
+    hero->bounce()->setCurrentTime(hero->bounce()->duration() / 3);
+    EXPECT_GT(hero->symbolScale(), 1.1);
+    hero->bounce()->setCurrentTime(hero->bounce()->duration());
+    EXPECT_EQ(hero->symbolScale(), 1.0);
+
+    // Quick presses: each change ends where it was going before the next starts.
+    s.view->nextButton()->click();
+    s.view->nextButton()->click();
+    EXPECT_EQ(s.view->currentStep(), 3);
+    s.view->stepTransition()->setCurrentTime(OnboardingView::stepTransitionMs);
+    s.view->backButton()->click();
+    s.view->backButton()->click();
+    s.view->stepTransition()->setCurrentTime(OnboardingView::stepTransitionMs);
+    EXPECT_EQ(s.view->currentStep(), 1);
+    EXPECT_EQ(shownHero(*s.view), hero);
+    EXPECT_NE(hero->bounce()->state(), QAbstractAnimation::Running);
 }
 
 TEST(Onboarding, ASyncedFolderIsOnlyTakenOnceTheUserAgrees)

@@ -46,6 +46,36 @@ TEST(BoundedIntField, CommitClampsNumbersAndRevertsEverythingElse)
         EXPECT_EQ(BoundedIntField::committedValue(QString::fromUtf8(c.typed), 5, 1, 10), c.expected) << c.typed;
 }
 
+// In Arabic the field writes the language's digits, as every other count of
+// the program does, and reads those and ASCII ones alike.
+TEST(BoundedIntField, AnArabicFieldShowsArabicDigitsAndReadsBothKinds)
+{
+    const QLocale arabic(QStringLiteral("ar"));
+    ASSERT_EQ(arabic.zeroDigit(), QString(QChar(0x0660)));
+    const CommitCase cases[] = {
+        {"٧", 7},  {"12", 10}, {"٠٠٣", 3},  {" ٨ ", 8},  {"+٩", 9},  {"؜-٣", 1},
+        {"-3", 1}, {"٧.٥", 5}, {"٣5", 5},   {"٫", 5},    {"١٬٠", 5}, {"۷", 5}, // Persian digits are another system
+    };
+    for (const CommitCase &c : cases)
+        EXPECT_EQ(BoundedIntField::committedValue(QString::fromUtf8(c.typed), 5, 1, 10, arabic), c.expected) << c.typed;
+    EXPECT_EQ(BoundedIntField::shownValue(2000, arabic), QString::fromUtf8("٢٠٠٠"));
+    EXPECT_EQ(BoundedIntField::shownValue(2000, QLocale(QStringLiteral("en"))), QStringLiteral("2000"));
+
+    const QLocale before;
+    QLocale::setDefault(arabic);
+    {
+        BoundedIntField field(2000, 0, 60000, 100);
+        EXPECT_EQ(field.lineEdit()->text(), QString::fromUtf8("٢٠٠٠"));
+        field.lineEdit()->setText(QStringLiteral("2500"));
+        field.commit();
+        EXPECT_EQ(field.value(), 2500);
+        EXPECT_EQ(field.lineEdit()->text(), QString::fromUtf8("٢٥٠٠"));
+        field.upButton()->click();
+        EXPECT_EQ(field.lineEdit()->text(), QString::fromUtf8("٢٦٠٠"));
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(BoundedIntField, ReturnAndFocusLossCommitAndTheFieldShowsTheValue)
 {
     QWidget window;

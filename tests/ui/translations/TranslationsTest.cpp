@@ -8,6 +8,7 @@
 
 #include "TestHelpers.h"
 
+#include "Pellorin/app/ProgramStyle.h"
 #include "Pellorin/ui/itemlist/ItemListView.h"
 #include "Pellorin/ui/mainwindow/ContentView.h"
 #include "Pellorin/ui/mainwindow/MainWindow.h"
@@ -15,7 +16,9 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
+#include <QStyleFactory>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,6 +108,37 @@ TEST(TextAudit, AcceleratorsClashOnlyWithinOneMenu)
     clashes.sort();
     EXPECT_EQ(clashes, (QStringList{QStringLiteral("File › &Open / &Other"), QStringLiteral("File › Recent › &Close All / &Clear"),
                                     QStringLiteral("menu bar › &File / &Format")}));
+}
+
+// A wrapped right-to-left line that ends in a space, set flush right by the
+// desktop style, sticks out on the left by that space: the check sees it, and
+// the program's style keeps every such line inside its label.
+TEST(TextAudit, AWrappedRightToLeftLineCutAtItsEdgeIsFoundAndTheProgramsStyleKeepsItWhole)
+{
+    const QString caption = QString::fromUtf8("صدّر بتنسيق PDF أو WARC أو WebArchive أو HTML من ملف ← تصدير");
+    QStyle *desktop = QStyleFactory::create(QStringLiteral("Fusion"));
+    ProgramStyle program(0, QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto *label = new QLabel(caption, &window);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    window.show();
+    int cutByTheDesktop = 0;
+    QStringList cutByTheProgram;
+    for (int width = 120; width <= 420; width += 2) {
+        label->setGeometry(0, 0, width, label->heightForWidth(width));
+        label->setStyle(desktop);
+        if (!clippedTexts(&window).isEmpty())
+            ++cutByTheDesktop;
+        label->setStyle(&program);
+        if (const QList<VisibleText> cut = clippedTexts(&window); !cut.isEmpty())
+            cutByTheProgram.append(QString::number(width) + QStringLiteral(": ") + cut.first().where);
+    }
+    EXPECT_GT(cutByTheDesktop, 0);
+    EXPECT_TRUE(cutByTheProgram.isEmpty()) << qPrintable(cutByTheProgram.join(u'\n'));
+    delete label;
+    delete desktop;
 }
 
 TEST_F(Translations, EveryShownTextGoesWholeThroughTranslation)

@@ -18,11 +18,15 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -111,6 +115,79 @@ int labelRoom(const QLabel *label)
     if (label->indent() > 0)
         room -= label->indent();
     return room;
+}
+
+// How far ink reaches past [pad, pad + room) on either side.
+int reachPast(const QImage &canvas, int pad, int room)
+{
+    // Faint antialiasing beside a glyph does not count; a stem does.
+    int reach = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) < 96)
+                continue;
+            if (x < pad)
+                reach = std::max(reach, pad - x);
+            else if (x >= pad + room)
+                reach = std::max(reach, x - (pad + room) + 1);
+        }
+    }
+    return reach;
+}
+
+// How much further a wrapped label's text, drawn as the label draws it but
+// without the label's clip, reaches past its room than its lines do when the
+// text layout itself places them. A glyph's own overhang ("J") counts in
+// both; a line set off its place shows as the difference.
+int overhang(const QLabel *label)
+{
+    const int room = labelRoom(label);
+    const int height = label->contentsRect().height() - 2 * label->margin();
+    if (room <= 0 || height <= 0)
+        return 0;
+    const QString text = label->text();
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::Alignment alignment = QStyle::visualAlignment(direction, label->alignment());
+    // The flags a plain-text label paints its text with.
+    const int flags = int(alignment) | Qt::TextWordWrap | Qt::TextExpandTabs
+                      | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    const int pad = 32;
+    const auto blank = [&] {
+        QImage canvas(room + 2 * pad, height + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        return canvas;
+    };
+    QImage drawn = blank();
+    {
+        QPainter painter(&drawn);
+        painter.setFont(label->font());
+        painter.setLayoutDirection(label->layoutDirection());
+        QPalette ink;
+        ink.setColor(QPalette::WindowText, Qt::black);
+        label->style()->drawItemText(&painter, QRect(pad, pad, room, height), flags, ink, true, text,
+                                     QPalette::WindowText);
+    }
+    QImage placed = blank();
+    {
+        QPainter painter(&placed);
+        painter.setPen(Qt::black);
+        QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(direction);
+        QTextLayout layout(text, label->font(), &placed);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        layout.draw(&painter, QPointF(pad, pad));
+    }
+    return reachPast(drawn, pad, room) - reachPast(placed, pad, room);
 }
 
 } // namespace
@@ -386,6 +463,8 @@ QList<VisibleText> clippedTexts(QWidget *window)
             const int needed = label->heightForWidth(label->width());
             if (needed > label->height() + 1)
                 note(label, text, QStringLiteral("wraps to %1 px in %2 px").arg(needed).arg(label->height()));
+            else if (const int reach = overhang(label); reach > 0)
+                note(label, text, QStringLiteral("a line reaches %1 px past its %2 px").arg(reach).arg(labelRoom(label)));
             continue;
         }
         int widest = 0;

@@ -178,6 +178,8 @@ bool WindowTour::run()
         for (int step = 0; step < OnboardingView::totalSteps; ++step) {
             collect(&onboarding, QStringLiteral("onboarding ") + QString::number(step));
             onboarding.moveStep(+1);
+            // Each step is read once it has slid into place.
+            waitUntil([&] { return !onboarding.isChangingStep(); }, 5000);
             settle();
         }
     }

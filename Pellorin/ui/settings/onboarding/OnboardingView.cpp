@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,11 +33,12 @@ const QColor purple(0xaf, 0x52, 0xde);
 const QColor cyan(0x32, 0xad, 0xe6);
 const QColor warningOrange(0xff, 0x95, 0x00);
 
-// The step's dots: the current one wide in the accent colour.
+// The step's dots: the current one wide in the accent colour. The wide one
+// moves to the new step as a spring settles that does not overshoot.
 class ProgressCapsules : public QWidget
 {
 public:
-    explicit ProgressCapsules(const int *step, QWidget *parent) : QWidget(parent), m_step(step)
+    explicit ProgressCapsules(const OnboardingView *sheet, QWidget *parent) : QWidget(parent), m_sheet(sheet)
     {
         setFixedSize(20 + (OnboardingView::totalSteps - 1) * 6 + (OnboardingView::totalSteps - 1) * 6, 6);
     }
@@ -47,22 +49,30 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
+        const QColor accent = palette().color(QPalette::Highlight);
+        QColor rest = RowFonts::secondary(this);
+        rest.setAlphaF(0.3);
         qreal x = 0;
-        for (int i = 0; i < OnboardingView::totalSteps; ++i) {
-            const bool current = i == *m_step;
-            const qreal width = current ? 20 : 6;
-            QColor fill = current ? palette().color(QPalette::Highlight) : RowFonts::secondary(this);
-            if (!current)
-                fill.setAlphaF(0.3);
+        for (const qreal width : m_sheet->progressWidths()) {
+            // Between its two looks while it grows or shrinks.
+            const qreal wide = std::clamp((width - 6) / 14, 0.0, 1.0);
+            const QColor fill = QColor::fromRgbF(rest.redF() + (accent.redF() - rest.redF()) * wide,
+                                                 rest.greenF() + (accent.greenF() - rest.greenF()) * wide,
+                                                 rest.blueF() + (accent.blueF() - rest.blueF()) * wide,
+                                                 rest.alphaF() + (accent.alphaF() - rest.alphaF()) * wide);
             painter.setBrush(fill);
-            painter.drawRoundedRect(QRectF(x, 0, width, 6), 3, 3);
+            // The first step sits at the leading edge, on the right in a right-to-left language.
+            const qreal left = isRightToLeft() ? this->width() - x - width : x;
+            painter.drawRoundedRect(QRectF(left, 0, width, 6), 3, 3);
             x += width + 6;
         }
     }
 
 private:
-    const int *m_step;
+    const OnboardingView *m_sheet;
 };
+
+} // namespace
 
 // A tile filled with the tint's gradient and the symbol in white.
 class GradientTile : public QWidget
@@ -72,6 +82,12 @@ public:
         : QWidget(parent), m_icon(icon), m_tint(tint), m_radius(radius), m_symbolSize(symbolSize)
     {
         setFixedSize(side, side);
+    }
+    qreal symbolScale() const { return m_symbolScale; }
+    void setSymbolScale(qreal scale)
+    {
+        m_symbolScale = scale;
+        update();
     }
 
 protected:
@@ -87,8 +103,10 @@ protected:
         painter.drawRoundedRect(rect(), m_radius, m_radius);
         const QPixmap symbol = CaptureOptionIconTile::tintedSymbol(m_icon, Qt::white, m_symbolSize, devicePixelRatioF());
         if (!symbol.isNull()) {
-            const QSizeF size = symbol.deviceIndependentSize();
-            painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), symbol);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSizeF size = symbol.deviceIndependentSize() * m_symbolScale;
+            painter.drawPixmap(QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size),
+                               symbol, QRectF(symbol.rect()));
         }
     }
 
@@ -97,7 +115,31 @@ private:
     QColor m_tint;
     int m_radius;
     int m_symbolSize;
+    qreal m_symbolScale = 1;
 };
+
+// The two steps of a step change, drawn as they were laid out at its start,
+// so that nothing in either moves but the steps themselves.
+class StepTransitionCover : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QPixmap leaving;
+    QPixmap arriving;
+    int leavingX = 0;
+    int arrivingX = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        painter.drawPixmap(leavingX, 0, leaving);
+        painter.drawPixmap(arrivingX, 0, arriving);
+    }
+};
+
+namespace {
 
 QLabel *wrapped(const QString &text, QWidget *parent)
 {
@@ -132,12 +174,21 @@ QWidget *stepPage(QWidget *parent, QVBoxLayout **layout, int spacing)
 } // namespace
 
 StepHero::StepHero(const QString &icon, const QColor &tint, const QString &title, const QString &subtitle, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_bounce(new QVariantAnimation(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
-    auto *tile = new GradientTile(icon, tint, 64, 16, 30, this);
+    auto *tile = m_tile = new GradientTile(icon, tint, 64, 16, 30, this);
+    // One bounce: up, a little below rest, and back.
+    m_bounce->setDuration(500);
+    m_bounce->setStartValue(1.0);
+    m_bounce->setKeyValueAt(0.35, 1.22);
+    m_bounce->setKeyValueAt(0.7, 0.94);
+    m_bounce->setEndValue(1.0);
+    m_bounce->setEasingCurve(QEasingCurve::InOutSine);
+    connect(m_bounce, &QVariantAnimation::valueChanged, tile,
+            [tile](const QVariant &value) { tile->setSymbolScale(value.toReal()); });
     auto *shadow = new QGraphicsDropShadowEffect(tile);
     QColor glow = tint;
     glow.setAlphaF(0.35);
@@ -155,6 +206,18 @@ StepHero::StepHero(const QString &icon, const QColor &tint, const QString &title
     auto *line = wrapped(subtitle, this);
     line->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(line);
+}
+
+void StepHero::arrive()
+{
+    if (std::exchange(m_hasAppeared, true))
+        return;
+    m_bounce->start();
+}
+
+qreal StepHero::symbolScale() const
+{
+    return m_tile->symbolScale();
 }
 
 FeatureTile::FeatureTile(const QString &icon, const QColor &tint, const QString &title, const QString &description,
@@ -194,7 +257,14 @@ OnboardingView::OnboardingView(Services services, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 16, 0, 0);
     layout->setSpacing(0);
-    m_progress = new ProgressCapsules(&m_currentStep, this);
+    m_progressTransition = new QVariantAnimation(this);
+    m_progressTransition->setDuration(progressTransitionMs);
+    m_progressTransition->setStartValue(0.0);
+    m_progressTransition->setEndValue(1.0);
+    // A critically damped spring: straight to rest, slowing down, no overshoot.
+    m_progressTransition->setEasingCurve(QEasingCurve::OutCubic);
+    m_progress = new ProgressCapsules(this, this);
+    connect(m_progressTransition, &QVariantAnimation::valueChanged, m_progress, qOverload<>(&QWidget::update));
     layout->addWidget(m_progress, 0, Qt::AlignHCenter);
 
     m_steps = new QStackedWidget(this);
@@ -203,6 +273,21 @@ OnboardingView::OnboardingView(Services services, QWidget *parent)
     m_steps->addWidget(syncStep());
     m_steps->addWidget(extensionsStep());
     layout->addWidget(m_steps, 1);
+    m_cover = new StepTransitionCover(this);
+    m_cover->hide();
+    m_stepTransition = new QVariantAnimation(this);
+    m_stepTransition->setDuration(stepTransitionMs);
+    m_stepTransition->setStartValue(0.0);
+    m_stepTransition->setEndValue(1.0);
+    m_stepTransition->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_stepTransition, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { placeSteps(value.toReal()); });
+    connect(m_stepTransition, &QVariantAnimation::finished, this, [this] {
+        m_cover->hide();
+        m_cover->leaving = QPixmap();
+        m_cover->arriving = QPixmap();
+        stepArrived();
+    });
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(24, 8, 24, 20);
@@ -384,9 +469,92 @@ void OnboardingView::moveStep(int delta)
     const int next = m_currentStep + delta;
     if (next < 0 || next >= totalSteps)
         return;
+    // A change still under way ends where it was going before the next one starts.
+    if (isChangingStep())
+        m_stepTransition->setCurrentTime(m_stepTransition->duration());
+    const bool animated = isVisible();
+    QPixmap leaving;
+    if (animated)
+        leaving = m_steps->currentWidget()->grab();
+    m_previousStep = m_currentStep;
     m_backwards = delta < 0;
     m_currentStep = next;
     refresh();
+    if (!animated) {
+        stepArrived();
+        return;
+    }
+    m_progressTransition->stop();
+    m_progressTransition->start();
+    startStepTransition(leaving);
+}
+
+void OnboardingView::startStepTransition(const QPixmap &leaving)
+{
+    // The arriving step laid out in its place before it is drawn.
+    QWidget *page = m_steps->currentWidget();
+    const QRect place = m_steps->contentsRect();
+    page->setGeometry(place);
+    if (page->layout())
+        page->layout()->activate();
+    m_cover->leaving = leaving;
+    m_cover->arriving = page->grab();
+    m_cover->setGeometry(QRect(m_steps->mapTo(this, place.topLeft()), place.size()));
+    placeSteps(0);
+    m_cover->raise();
+    m_cover->show();
+    m_stepTransition->stop();
+    m_stepTransition->start();
+}
+
+void OnboardingView::placeSteps(qreal done)
+{
+    // Forward, the new step comes from the trailing edge: the right, or the
+    // left in a right-to-left language; going back, the other way.
+    const int direction = (m_backwards ? -1 : 1) * (layoutDirection() == Qt::RightToLeft ? -1 : 1);
+    const int width = m_cover->width();
+    m_cover->leavingX = qRound(-direction * width * done);
+    // Edge to edge, never a seam between them.
+    m_cover->arrivingX = m_cover->leavingX + direction * width;
+    m_cover->update();
+}
+
+void OnboardingView::stepArrived()
+{
+    if (auto *hero = m_steps->currentWidget()->findChild<StepHero *>(); hero && isVisible())
+        hero->arrive();
+}
+
+bool OnboardingView::isChangingStep() const
+{
+    return m_stepTransition->state() == QAbstractAnimation::Running;
+}
+
+int OnboardingView::leavingOffset() const
+{
+    return isChangingStep() ? m_cover->leavingX : 0;
+}
+
+int OnboardingView::arrivingOffset() const
+{
+    return isChangingStep() ? m_cover->arrivingX : 0;
+}
+
+QList<qreal> OnboardingView::progressWidths() const
+{
+    const qreal done = m_progressTransition->state() == QAbstractAnimation::Running
+                           ? m_progressTransition->currentValue().toReal()
+                           : 1.0;
+    QList<qreal> widths;
+    for (int i = 0; i < totalSteps; ++i) {
+        qreal width = 6;
+        if (i == m_currentStep)
+            width += 14 * done;
+        else if (i == m_previousStep)
+            width += 14 * (1 - done);
+        widths.append(width);
+    }
+    return widths;
 }
 
 void OnboardingView::skip()

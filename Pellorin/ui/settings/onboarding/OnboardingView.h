@@ -17,6 +17,10 @@ class QStackedWidget;
 
 #include <QMessageBox>
 
+class GradientTile;
+class QVariantAnimation;
+class StepTransitionCover;
+
 // A step's header: a tinted tile with its symbol, a title and a line under it.
 class StepHero : public QWidget
 {
@@ -24,6 +28,16 @@ class StepHero : public QWidget
 public:
     StepHero(const QString &icon, const QColor &tint, const QString &title, const QString &subtitle,
              QWidget *parent = nullptr);
+    // The step has arrived: the first time, its symbol bounces once.
+    void arrive();
+    // The symbol's size against its resting size; above 1 while it bounces.
+    qreal symbolScale() const;
+    QVariantAnimation *bounce() const { return m_bounce; }
+
+private:
+    GradientTile *m_tile;
+    QVariantAnimation *m_bounce;
+    bool m_hasAppeared = false;
 };
 
 // One feature: a small tinted tile, a title and a description.
@@ -63,8 +77,22 @@ public:
 
     explicit OnboardingView(Services services, QWidget *parent = nullptr);
 
+    static constexpr int stepTransitionMs = 280;
+    static constexpr int progressTransitionMs = 350;
+
     int currentStep() const { return m_currentStep; }
     bool backwards() const { return m_backwards; }
+    // The step change in progress: the old step slides out towards the
+    // leading edge and the new one in from the trailing edge (the other way
+    // going back). Only a shown sheet animates.
+    QVariantAnimation *stepTransition() const { return m_stepTransition; }
+    bool isChangingStep() const;
+    // Where the leaving and the arriving step are drawn now, across.
+    int leavingOffset() const;
+    int arrivingOffset() const;
+    // The capsules' widths, for the current moment of their animation.
+    QList<qreal> progressWidths() const;
+    QVariantAnimation *progressTransition() const { return m_progressTransition; }
     void moveStep(int delta);
     void completeOnboarding();
     void skip();
@@ -104,6 +132,10 @@ private:
     QWidget *extensionsStep();
     void refresh();
     void presentAlerts();
+    void startStepTransition(const QPixmap &leaving);
+    // Both steps where they are when `done` of the change has passed.
+    void placeSteps(qreal done);
+    void stepArrived();
 
     Services m_services;
     int m_currentStep = 0;
@@ -117,6 +149,10 @@ private:
 
     QWidget *m_progress;
     QStackedWidget *m_steps;
+    StepTransitionCover *m_cover;
+    QVariantAnimation *m_stepTransition;
+    QVariantAnimation *m_progressTransition;
+    int m_previousStep = 0;
     QWidget *m_welcome;
     QLabel *m_locationCaption;
     QLabel *m_path;

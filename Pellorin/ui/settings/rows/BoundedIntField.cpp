@@ -6,11 +6,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 BoundedIntField::BoundedIntField(int value, int minimum, int maximum, int step, QWidget *parent)
     : QWidget(parent), m_value(value), m_minimum(minimum), m_maximum(maximum), m_step(std::max(step, 1))
@@ -18,7 +19,7 @@ BoundedIntField::BoundedIntField(int value, int minimum, int maximum, int step, 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    m_edit = new QLineEdit(QString::number(value), this);
+    m_edit = new QLineEdit(shownValue(value), this);
     m_edit->setObjectName(QStringLiteral("boundedIntText"));
     m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_edit->setFixedWidth(72);
@@ -45,7 +46,50 @@ BoundedIntField::BoundedIntField(int value, int minimum, int maximum, int step, 
     connect(m_down, &QToolButton::clicked, this, [this] { change(qint64(m_value) - m_step); });
 }
 
-qint64 BoundedIntField::committedValue(const QString &text, qint64 current, qint64 minimum, qint64 maximum)
+namespace {
+
+// The number's sign and ASCII digits, or nothing when `text` is not a whole
+// number in either digit system.
+std::optional<QString> asciiNumber(QStringView text, const QLocale &locale)
+{
+    QString number;
+    const auto signs = {std::pair{locale.negativeSign(), QLatin1Char('-')}, std::pair{locale.positiveSign(), QLatin1Char('+')},
+                        std::pair{QStringLiteral("-"), QLatin1Char('-')}, std::pair{QStringLiteral("+"), QLatin1Char('+')}};
+    for (const auto &[sign, ascii] : signs) {
+        if (!sign.isEmpty() && text.startsWith(sign)) {
+            number.append(ascii);
+            text = text.mid(sign.size());
+            break;
+        }
+    }
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    const uint localZero = zero.size() == 1 ? zero.first() : uint('0');
+    const QList<uint> characters = text.toUcs4();
+    if (characters.isEmpty())
+        return std::nullopt;
+    // One digit system to a number: "٣5" is a slip, not thirty-five.
+    bool ascii = false;
+    bool local = false;
+    for (const uint c : characters) {
+        if (c >= '0' && c <= '9') {
+            ascii = true;
+            number.append(QChar(c));
+        } else if (c >= localZero && c <= localZero + 9) {
+            local = true;
+            number.append(QChar(char16_t('0' + (c - localZero))));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (ascii && local)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+qint64 BoundedIntField::committedValue(const QString &text, qint64 current, qint64 minimum, qint64 maximum,
+                                       const QLocale &locale)
 {
     // Only spaces and tabs are trimmed: a line break is not blank space a
     // user typed around a number, it is something else pasted in.
@@ -56,16 +100,21 @@ qint64 BoundedIntField::committedValue(const QString &text, qint64 current, qint
         ++begin;
     while (end > begin && blank(text.at(end - 1)))
         --end;
-    const QString trimmed = text.mid(begin, end - begin);
-    // Anchored as a whole: "$" alone would let a final line break through.
-    static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
-    if (!number.match(trimmed).hasMatch())
+    const std::optional<QString> number = asciiNumber(QStringView(text).mid(begin, end - begin), locale);
+    if (!number)
         return current;
     bool ok = false;
-    const qint64 parsed = trimmed.toLongLong(&ok, 10);
+    const qint64 parsed = number->toLongLong(&ok, 10);
     if (!ok)
         return current;
     return std::clamp(parsed, minimum, maximum);
+}
+
+QString BoundedIntField::shownValue(qint64 value, const QLocale &locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(value);
 }
 
 void BoundedIntField::setValue(int value)
@@ -73,10 +122,10 @@ void BoundedIntField::setValue(int value)
     if (value == m_value)
         return;
     m_value = value;
-    bool ok = false;
-    const qint64 shown = m_edit->text().trimmed().toLongLong(&ok);
-    if (!ok || shown != value)
-        m_edit->setText(QString::number(value));
+    const qint64 shown = committedValue(m_edit->text(), qint64(value) + 1, std::numeric_limits<qint64>::min(),
+                                        std::numeric_limits<qint64>::max());
+    if (shown != value)
+        m_edit->setText(shownValue(value));
 }
 
 void BoundedIntField::commit()
@@ -84,7 +133,7 @@ void BoundedIntField::commit()
     const qint64 next = committedValue(m_edit->text(), m_value, m_minimum, m_maximum);
     change(next);
     // Rejected input goes back to the value, accepted input shows in normal form.
-    m_edit->setText(QString::number(m_value));
+    m_edit->setText(shownValue(m_value));
 }
 
 void BoundedIntField::change(qint64 value)
@@ -94,6 +143,14 @@ void BoundedIntField::change(qint64 value)
         return;
     setValue(clamped);
     emit valueChanged(m_value);
+}
+
+void BoundedIntField::changeEvent(QEvent *event)
+{
+    // Another language writes its numbers in its own digits.
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange)
+        m_edit->setText(shownValue(m_value));
+    QWidget::changeEvent(event);
 }
 
 bool BoundedIntField::eventFilter(QObject *watched, QEvent *event)

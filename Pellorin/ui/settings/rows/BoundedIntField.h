@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QWidget>
 
 class QLineEdit;
@@ -17,9 +18,14 @@ public:
     BoundedIntField(int value, int minimum, int maximum, int step = 1, QWidget *parent = nullptr);
 
     // The value a commit of `text` gives: `text` without spaces and tabs at
-    // either end, read as a base-10 signed 64-bit number ("+" or "-", then
-    // ASCII digits only), clamped to the range; `current` when it cannot be read.
-    static qint64 committedValue(const QString &text, qint64 current, qint64 minimum, qint64 maximum);
+    // either end, read as a base-10 signed 64-bit number (a sign, then
+    // digits: ASCII ones or the locale's own), clamped to the range;
+    // `current` when it cannot be read.
+    static qint64 committedValue(const QString &text, qint64 current, qint64 minimum, qint64 maximum,
+                                 const QLocale &locale = QLocale());
+    // A value as the field shows it: in the locale's digits, as every other
+    // count of the program, without group separators.
+    static QString shownValue(qint64 value, const QLocale &locale = QLocale());
 
     int value() const { return m_value; }
     // A value from outside; the text follows unless it already reads as it.
@@ -35,6 +41,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void change(qint64 value);
