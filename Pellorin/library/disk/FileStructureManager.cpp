@@ -455,8 +455,8 @@ Expected<QString, FileStructureError> FileStructureManager::createItemDirectory(
     return *directory;
 }
 
-Expected<QString, FileStructureError> FileStructureManager::createNewItemDirectory(const ItemFolderKey &item,
-                                                                                   const QString &folder)
+Expected<QString, FileStructureError> FileStructureManager::newItemDirectoryPath(const ItemFolderKey &item,
+                                                                                 const QString &folder) const
 {
     const auto root = libraryRootURL();
     if (!root)
@@ -466,11 +466,28 @@ Expected<QString, FileStructureError> FileStructureManager::createNewItemDirecto
     const auto base = confined(*root, archivName + QLatin1Char('/') + folder);
     if (!base)
         return unexpected(fileSystemError(QStringLiteral("folder path refused: %1").arg(folder)));
-    const QString directory = *base + QLatin1Char('/') + itemDirectoryName(item);
-    auto made = LibraryFileOps::makeFolder(directory);
+    return *base + QLatin1Char('/') + itemDirectoryName(item);
+}
+
+Expected<QString, FileStructureError> FileStructureManager::createNewItemDirectory(const ItemFolderKey &item,
+                                                                                   const QString &folder)
+{
+    const auto directory = newItemDirectoryPath(item, folder);
+    if (!directory)
+        return directory;
+    auto made = LibraryFileOps::makeFolder(*directory);
     if (!made)
         return unexpected(fileSystemError(made.error()));
-    cacheItemDirectory(item.uuid, directory);
+    cacheItemDirectory(item.uuid, *directory);
+    return directory;
+}
+
+Expected<QString, FileStructureError> FileStructureManager::placeNewItemDirectory(const ItemFolderKey &item,
+                                                                                  const QString &folder)
+{
+    const auto directory = newItemDirectoryPath(item, folder);
+    if (directory)
+        cacheItemDirectory(item.uuid, *directory);
     return directory;
 }
 
