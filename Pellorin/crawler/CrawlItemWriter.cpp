@@ -117,12 +117,12 @@ private:
         std::shared_ptr<QPromise<QString>> promise;
     };
 
-    static QString syncFolder(const QString &folder, bool wholeFileSystem)
+    static QString syncFolder(const QString &folder)
     {
         const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0)
             return QStringLiteral("cannot open %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-        const int result = wholeFileSystem ? ::syncfs(descriptor) : ::fsync(descriptor);
+        const int result = ::fsync(descriptor);
         const int error = errno;
         ::close(descriptor);
         if (result != 0)
@@ -149,7 +149,7 @@ private:
             // only then may a page take its place.
             QString flushed;
             for (const QString &parent : std::as_const(parents)) {
-                flushed = syncFolder(parent, true);
+                flushed = flushFileSystem(parent);
                 if (!flushed.isEmpty())
                     break;
             }
@@ -168,7 +168,7 @@ private:
             }
             // The moves themselves: one flush of each folder they went into.
             for (const QString &parent : std::as_const(parents)) {
-                if (const QString synced = syncFolder(parent, false); !synced.isEmpty())
+                if (const QString synced = syncFolder(parent); !synced.isEmpty())
                     Log::warning(u"CrawlItemWriter: "_qs + synced);
             }
             for (qsizetype i = 0; i < batch.size(); ++i) {

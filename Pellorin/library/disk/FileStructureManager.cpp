@@ -494,6 +494,49 @@ Expected<QString, FileStructureError> FileStructureManager::placeNewItemDirector
 // ---------------------------------------------------------------------------
 // meta.json and trash
 
+QList<Expected<bool, FileStructureError>> FileStructureManager::writeMetadata(const QList<ItemMeta> &metas)
+{
+    QList<Expected<bool, FileStructureError>> results;
+    QList<StagedFile> staged;
+    QList<qsizetype> stagedFor;
+    for (const ItemMeta &meta : metas) {
+        results.append(true);
+        const ItemFolderKey key = ItemFolderKey::from(meta);
+        if (!libraryRootURL()) {
+            results.last() = unexpected(FileStructureError::libraryNotInitialized());
+            continue;
+        }
+        if (!ItemUuid::isCanonical(meta.uuid)) {
+            results.last() = unexpected(FileStructureError(FileStructureError::Kind::invalidMetadata));
+            continue;
+        }
+        const auto directory = itemDirectory(key);
+        if (!directory) {
+            results.last() = unexpected(FileStructureError::libraryNotInitialized());
+            continue;
+        }
+        // A meta.json that is a link is replaced by the move, never written through.
+        auto file = stageFile(*directory + QLatin1Char('/') + metaFileName, meta.encode());
+        if (!file) {
+            results.last() = unexpected(fileSystemError(file.error()));
+            continue;
+        }
+        staged.append(*file);
+        stagedFor.append(results.size() - 1);
+    }
+    const QStringList errors = commitStagedFiles(staged);
+    SyncChangeRecorder &recorder = m_recorder ? *m_recorder : SyncChangeRecorder::shared();
+    for (qsizetype i = 0; i < stagedFor.size(); ++i) {
+        const qsizetype index = stagedFor.at(i);
+        if (!errors.at(i).isEmpty()) {
+            results[index] = unexpected(fileSystemError(errors.at(i)));
+            continue;
+        }
+        recorder.recordItemUpsert(metas.at(index), std::nullopt, false);
+    }
+    return results;
+}
+
 Expected<bool, FileStructureError> FileStructureManager::writeMetadata(const ItemMeta &meta)
 {
     const ItemFolderKey key = ItemFolderKey::from(meta);

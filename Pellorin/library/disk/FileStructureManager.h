@@ -110,6 +110,9 @@ public:
     // Writes the record as <item folder>/meta.json atomically, then hands it to sync.
     Expected<bool, FileStructureError> writeMetadata(const ItemMeta &meta);
     Expected<bool, FileStructureError> writeMetadata(const Item &item);
+    // The same for many records, with one flush to disk for all of them;
+    // one result each, in order.
+    QList<Expected<bool, FileStructureError>> writeMetadata(const QList<ItemMeta> &metas);
     Expected<QString, FileStructureError> trashDirectory();
     // Moves to <root>/.trash/<name>_<seconds since 1970>; never replaces an entry.
     Expected<QString, FileStructureError> moveToTrash(const QString &path, const QString &name);
