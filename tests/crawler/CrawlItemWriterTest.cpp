@@ -266,6 +266,9 @@ TEST(CrawlItemWriter, AFailedMetadataWriteLeavesNoItemBehind)
     EXPECT_TRUE(failed.error().errorDescription().contains(u"disk full"_qs));
     EXPECT_EQ(itemsIn(library.context()), 0);
     EXPECT_TRUE(subfolders(library.archiv(u"Inbox/Docs Crawl"_qs)).isEmpty());
+    // Nor the hidden folder it was being put together in.
+    EXPECT_EQ(QDir(library.archiv(u"Inbox/Docs Crawl"_qs)).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
     EXPECT_TRUE(writer.manifest().pages.isEmpty());
     EXPECT_EQ(writer.unsavedChanges(), 0);
 
