@@ -448,7 +448,10 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
         files.error = m_moves->move(page->staging, page->folder).result();
     if (!files.error.isEmpty())
         QDir(page->staging).removeRecursively();
-    return completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
+    auto record = completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
+    if (record)
+        recordAssetAddresses(assets);
+    return record;
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
@@ -479,7 +482,18 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     }
     if (!files.error.isEmpty())
         QDir(page->staging).removeRecursively();
-    co_return completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
+    auto record = completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
+    if (record)
+        recordAssetAddresses(assets);
+    co_return record;
+}
+
+void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets)
+{
+    for (const CrawlAssetStore::StoredAsset &asset : assets) {
+        if (!asset.address.isEmpty())
+            m_manifest.assetAddresses.insert(asset.name, asset.address);
+    }
 }
 
 Expected<bool, FileStructureError> CrawlItemWriter::writeItemMetadata(const Item &item, const QString &folder)

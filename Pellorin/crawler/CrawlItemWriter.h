@@ -159,6 +159,8 @@ private:
         const QUrl &pageURL, const QUrl &finalURL, const QString &html, qint64 depth,
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
     Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
+    // Remembers in the manifest where each asset of a saved page came from.
+    void recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets);
     void flushIndex();
 
     LibraryServices m_services;
