@@ -117,19 +117,6 @@ private:
         std::shared_ptr<QPromise<QString>> promise;
     };
 
-    static QString syncFolder(const QString &folder)
-    {
-        const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor < 0)
-            return QStringLiteral("cannot open %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-        const int result = ::fsync(descriptor);
-        const int error = errno;
-        ::close(descriptor);
-        if (result != 0)
-            return QStringLiteral("cannot flush %1 to disk: %2").arg(folder, QString::fromLocal8Bit(std::strerror(error)));
-        return {};
-    }
-
     void run()
     {
         for (;;) {
@@ -168,7 +155,7 @@ private:
             }
             // The moves themselves: one flush of each folder they went into.
             for (const QString &parent : std::as_const(parents)) {
-                if (const QString synced = syncFolder(parent); !synced.isEmpty())
+                if (const QString synced = flushFolder(parent); !synced.isEmpty())
                     Log::warning(u"CrawlItemWriter: "_qs + synced);
             }
             for (qsizetype i = 0; i < batch.size(); ++i) {
@@ -386,7 +373,8 @@ QString CrawlItemWriter::describePage(const NewPage &page, const PageFiles &file
 }
 
 Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPage &page, const PageFiles &files,
-    const QUrl &pageURL, const QUrl &finalURL, const QString &html, qint64 depth,
+    const QUrl &pageURL, const QUrl &finalURL, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets,
+    qint64 depth,
     const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
 {
     if (!files.error.isEmpty())
@@ -430,6 +418,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPag
         }
     }
     m_manifest.pages.append(record);
+    recordAssetAddresses(assets);
     if (m_manifest.pages.size() % manifestEvery == 0)
         writeManifest();
     return record;
@@ -448,10 +437,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
         files.error = m_moves->move(page->staging, page->folder).result();
     if (!files.error.isEmpty())
         QDir(page->staging).removeRecursively();
-    auto record = completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
-    if (record)
-        recordAssetAddresses(assets);
-    return record;
+    return completePage(*page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
@@ -482,10 +468,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     }
     if (!files.error.isEmpty())
         QDir(page->staging).removeRecursively();
-    auto record = completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
-    if (record)
-        recordAssetAddresses(assets);
-    co_return record;
+    co_return completePage(*page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
 }
 
 void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets)

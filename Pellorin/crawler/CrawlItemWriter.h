@@ -156,7 +156,8 @@ private:
     static PageFiles writePageFiles(const QString &stagingFolder, const QString &itemFolder, const QString &html,
         const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared);
     Expected<CrawlPageRecord, CrawlError> completePage(const NewPage &page, const PageFiles &files,
-        const QUrl &pageURL, const QUrl &finalURL, const QString &html, qint64 depth,
+        const QUrl &pageURL, const QUrl &finalURL, const QString &html,
+        const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
     Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
     // Remembers in the manifest where each asset of a saved page came from.

@@ -66,17 +66,31 @@ Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &c
     return StagedFile { path, staged };
 }
 
-QString flushFileSystem(const QString &path)
+namespace {
+
+QString flush(const QString &path, int flags, int (*call)(int))
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
     if (descriptor < 0)
         return QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-    const int result = ::syncfs(descriptor);
+    const int result = call(descriptor);
     const int error = errno;
     ::close(descriptor);
     if (result != 0)
         return QStringLiteral("cannot flush %1 to disk: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
     return {};
+}
+
+} // namespace
+
+QString flushFileSystem(const QString &path)
+{
+    return flush(path, 0, ::syncfs);
+}
+
+QString flushFolder(const QString &folder)
+{
+    return flush(folder, O_DIRECTORY, ::fsync);
 }
 
 QStringList commitStagedFiles(const QList<StagedFile> &files)

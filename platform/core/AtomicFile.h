@@ -30,6 +30,8 @@ Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &c
 QStringList commitStagedFiles(const QList<StagedFile> &files);
 // Flushes the file system that holds `path` to disk; an error text, empty when done.
 QString flushFileSystem(const QString &path);
+// Flushes the entries of one folder (names made, moved or removed) to disk.
+QString flushFolder(const QString &folder);
 
 // Reads a whole file, refusing anything larger than `maxBytes`.
 Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes = 64 * 1024 * 1024);
