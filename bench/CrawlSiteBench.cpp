@@ -18,6 +18,7 @@
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/DatabaseManager.h"
+#include "platform/core/AllocatorArenas.h"
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "searchindex/SearchIndexManager.h"
@@ -366,6 +367,8 @@ BENCHMARK(BM_GeneratedSiteCrawlVersusWget)->Arg(2000)->Unit(benchmark::kSecond)-
 
 int main(int argc, char **argv)
 {
+    // As the program does at its start.
+    AllocatorArenas::limit();
     // The library's settings and logs go to a scratch home.
     QTemporaryDir home;
     useScratchHome(home);
