@@ -12,14 +12,13 @@
 #include "ScratchHome.h"
 #include "FixtureServer.h"
 
-#include "Pellorin/crawler/CrawlFrontier.h"
 #include "Pellorin/crawler/CrawlItemWriter.h"
-#include "Pellorin/crawler/CrawlLinkRewriter.h"
-#include "Pellorin/crawler/StaticCrawlEngine.h"
+#include "Pellorin/crawler/CrawlSessionController.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/DatabaseManager.h"
+#include "platform/core/AllocatorArenas.h"
 #include "platform/objectstore/ModelConfiguration.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "searchindex/SearchIndexManager.h"
@@ -28,8 +27,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
-#include <QMutex>
 #include <QPair>
 #include <QProcess>
 #include <QSet>
@@ -168,22 +167,17 @@ QSet<QString> requestedAssets(const FixtureServer &server, const QString &site)
     return paths;
 }
 
-struct EventLog {
-    QMutex mutex;
-    QList<CrawlEvent> events;
-    StaticCrawlEngine::EventHandler handler()
-    {
-        return [this](const CrawlEvent &event) {
-            QMutexLocker lock(&mutex);
-            events.append(event);
-        };
-    }
-    qint64 count(CrawlEvent::Kind kind)
-    {
-        QMutexLocker lock(&mutex);
-        return std::count_if(events.begin(), events.end(), [kind](const CrawlEvent &e) { return e.kind == kind; });
-    }
-};
+// Runs the event loop until the session leaves its busy phases.
+void waitUntilIdle(CrawlSessionController &controller)
+{
+    QEventLoop loop;
+    QObject::connect(&controller, &CrawlSessionController::phaseChanged, &loop, [&] {
+        if (!controller.isBusy())
+            loop.quit();
+    });
+    if (controller.isBusy())
+        loop.exec();
+}
 
 // Pages a crawl saved are compared with wget's by their path in the site.
 void printDifference(const char *what, const QSet<QString> &ours, const QSet<QString> &wget)
@@ -213,35 +207,8 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
     const QUrl start = server.url(u"/"_qs);
 
     for (auto _ : state) {
-        // --- Our scan ---
-        CrawlConfiguration config;
-        config.startURL = start;
-        config.depth = 100;
-        config.maxPages = 100000;
-        config.includeSubdomains = false;
-        config.politenessDelayMs = 0;
-        config.maxParallelDownloads = 8;
-        config.crawlFolderName = u"Python Docs"_qs;
-        server.clearRequests();
-        EventLog scanLog;
-        QElapsedTimer clock;
-        double cpu = processSeconds();
-        clock.start();
-        {
-            StaticCrawlEngine scan(config, nullptr, true, scanLog.handler());
-            CrawlFrontier frontier(config.maxPages, config.politenessDelayMs);
-            frontier.enqueue(start, 0);
-            QCoro::waitFor(scan.run(frontier));
-        }
-        const double scanSeconds = double(clock.nsecsElapsed()) / 1e9;
-        const double scanCPU = processSeconds() - cpu;
-        QList<QUrl> found;
-        for (const CrawlEvent &event : std::as_const(scanLog.events)) {
-            if (event.kind == CrawlEvent::Kind::urlDiscovered)
-                found << event.url;
-        }
-
-        // --- Our download of every page found, into a new library ---
+        // --- Our session, as the crawler window drives it: scan, review
+        // with every page kept, download, finish and relink ---
         QTemporaryDir temp;
         const QString root = temp.filePath(u"Library"_qs);
         SyncChangeRecorder &recorder = SyncChangeRecorder::shared();
@@ -256,38 +223,43 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         if (!opened)
             qFatal("no store");
         std::shared_ptr<ModelContainer> container = *opened;
-        CrawlConfiguration download = config;
-        download.depth = 0;
-        download.maxPages = found.size();
-        CrawlItemWriter writer(download, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
-            container->mainContext(), LibraryServices { &layout, &collections, &recorder, &searchIndex });
+        CrawlSessionController controller { CrawlServices { nullptr,
+            LibraryServices { &layout, &collections, &recorder, &searchIndex } } };
+        QObject appState;
+
+        CrawlConfiguration config;
+        config.startURL = start;
+        config.depth = 100;
+        config.maxPages = 100000;
+        config.includeSubdomains = false;
+        config.politenessDelayMs = 0;
+        config.maxParallelDownloads = 8;
+        config.crawlFolderName = u"Python Docs"_qs;
         server.clearRequests();
-        EventLog downloadLog;
+        QElapsedTimer clock;
+        double cpu = processSeconds();
+        clock.start();
+        controller.startScan(config, container->mainContext(), &appState);
+        waitUntilIdle(controller);
+        const double scanSeconds = double(clock.nsecsElapsed()) / 1e9;
+        const double scanCPU = processSeconds() - cpu;
+        if (controller.phase().phase != CrawlPhase::Case::reviewing) {
+            state.SkipWithError(qPrintable(u"the scan ended without pages: "_qs + controller.phase().message));
+            return;
+        }
+        const qsizetype found = controller.discoveredPages().size();
+
         cpu = processSeconds();
         clock.restart();
-        {
-            StaticCrawlEngine engine(download, &writer, false, downloadLog.handler());
-            CrawlFrontier frontier(download.maxPages, download.politenessDelayMs);
-            for (const QUrl &url : std::as_const(found))
-                frontier.enqueue(url, 0);
-            QCoro::waitFor(engine.run(frontier));
-        }
-        const double fetchSeconds = double(clock.nsecsElapsed()) / 1e9;
-        CrawlStats stats;
-        stats.downloaded = downloadLog.count(CrawlEvent::Kind::pageSaved);
-        stats.failed = downloadLog.count(CrawlEvent::Kind::pageFailed);
-        stats.skipped = downloadLog.count(CrawlEvent::Kind::pageSkipped);
-        writer.finish(stats);
-        const double finishedAt = double(clock.nsecsElapsed()) / 1e9;
-        for (const CrawlEvent &event : std::as_const(downloadLog.events)) {
-            if (event.kind == CrawlEvent::Kind::pageFailed)
-                std::fprintf(stderr, "failed: %s: %s\n", qPrintable(event.url.toString()), qPrintable(event.message));
-        }
-        const QStringList relinked = QCoro::waitFor(
-            CrawlLinkRewriter::rewriteLinks(writer.manifest(), writer.crawlFolderURL().value_or(QString())));
-        writer.writeManifest();
+        controller.selectAll();
+        controller.startDownload();
+        waitUntilIdle(controller);
         const double downloadSeconds = double(clock.nsecsElapsed()) / 1e9;
         const double downloadCPU = processSeconds() - cpu;
+        const CrawlStats stats = controller.stats();
+        for (const CrawlFailedPage &page : stats.failedPages)
+            std::fprintf(stderr, "failed: %s: %s\n", qPrintable(page.url.toString()), qPrintable(page.message));
+        CrawlItemWriter &writer = *controller.writer();
         const double ourDisk = diskMegabytes(writer.crawlFolderURL().value_or(QString()));
         const double ourPeak = peakMegabytes();
         const QSet<QString> ourAssets = requestedAssets(server, site);
@@ -324,9 +296,9 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         const QSet<QString> wgetRequested = requestedAssets(server, site);
 
         std::fprintf(stderr, "scan: %lld addresses in %.2f s; download: %lld saved, %lld skipped, %lld failed, "
-                             "%lld relinked; wget exit %d\n",
-            qint64(found.size()), scanSeconds, stats.downloaded, stats.skipped, stats.failed, qint64(relinked.size()),
-            process.exitCode());
+                             "phase %s; wget exit %d\n",
+            qint64(found), scanSeconds, stats.downloaded, stats.skipped, stats.failed,
+            controller.phase().phase == CrawlPhase::Case::finished ? "finished" : "not finished", process.exitCode());
         printDifference("HTML pages", ourPages, wgetPages);
         QSet<QString> ourImages, wgetImages, ourStyles, wgetStyles;
         for (const QString &path : ourAssets)
@@ -339,11 +311,17 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         // most 150 MB (this process, the server's share included), disk at
         // most 1.5 times.
         const double ourWall = scanSeconds + downloadSeconds;
+        const double cpuRatio = (scanCPU + downloadCPU) / wgetCPU;
+        const auto verdict = [](bool met) { return met ? "met" : "NOT MET"; };
         std::fprintf(stderr,
-            "ratios to wget: wall %.2fx (%.1f s / %.1f s), CPU %.2fx (%.1f s / %.1f s), disk %.2fx (%.1f MB / "
-            "%.1f MB); peak memory %.0f MB\n",
-            ourWall / wgetSeconds, ourWall, wgetSeconds, (scanCPU + downloadCPU) / wgetCPU, scanCPU + downloadCPU,
-            wgetCPU, ourDisk / wgetDisk, ourDisk, wgetDisk, ourPeak);
+            "ratios to wget (goal; verdict):\n"
+            "  wall   %.2fx (<= 1.0x; %s)  %.1f s / %.1f s (scan %.1f s, download+finish+relink %.1f s)\n"
+            "  CPU    %.2fx (<= 2.0x; %s)  %.1f s / %.1f s\n"
+            "  disk   %.2fx (<= 1.5x; %s)  %.1f MB / %.1f MB\n"
+            "  memory %.0f MB peak (<= 150 MB; %s)\n",
+            ourWall / wgetSeconds, verdict(ourWall <= wgetSeconds), ourWall, wgetSeconds, scanSeconds, downloadSeconds,
+            cpuRatio, verdict(cpuRatio <= 2.0), scanCPU + downloadCPU, wgetCPU, ourDisk / wgetDisk,
+            verdict(ourDisk <= 1.5 * wgetDisk), ourDisk, wgetDisk, ourPeak, verdict(ourPeak <= 150.0));
         state.counters["wall_ratio"] = ourWall / wgetSeconds;
         state.counters["cpu_ratio"] = (scanCPU + downloadCPU) / wgetCPU;
         state.counters["disk_ratio"] = ourDisk / wgetDisk;
@@ -353,9 +331,6 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         state.counters["pages"] = pages;
         state.counters["wget_pages"] = double(wgetPages.size());
         state.counters["scan_s"] = scanSeconds;
-        state.counters["fetch_s"] = fetchSeconds;
-        state.counters["finish_s"] = finishedAt - fetchSeconds;
-        state.counters["relink_s"] = downloadSeconds - finishedAt;
         state.counters["download_finish_relink_s"] = downloadSeconds;
         state.counters["wget_s"] = wgetSeconds;
         // Busy seconds of every core, the server's share included: what the
@@ -392,6 +367,8 @@ BENCHMARK(BM_GeneratedSiteCrawlVersusWget)->Arg(2000)->Unit(benchmark::kSecond)-
 
 int main(int argc, char **argv)
 {
+    // As the program does at its start.
+    AllocatorArenas::limit();
     // The library's settings and logs go to a scratch home.
     QTemporaryDir home;
     useScratchHome(home);

@@ -22,6 +22,7 @@
 
 #include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/library/disk/LibraryManager.h"
+#include "platform/core/AllocatorArenas.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/Settings.h"
@@ -146,6 +147,7 @@ PellorinApp::~PellorinApp()
 
 int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser> exportSavePanel)
 {
+    AllocatorArenas::limit();
     // Before anything can start the on-screen engine.
     ItemScheme::prepareEngine();
     QApplication app(argc, argv);

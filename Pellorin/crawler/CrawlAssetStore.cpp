@@ -90,7 +90,7 @@ QCoro::Task<> CrawlAssetStore::download(std::shared_ptr<Entry> entry, QUrl url, 
     if (!response || !response->isSuccess())
         co_return;
 
-    StoredAsset asset { HTMLLinkExtractor::assetFileName(url), response->body };
+    StoredAsset asset { HTMLLinkExtractor::assetFileName(url), response->body, url.toString(QUrl::FullyEncoded) };
     if (kind != HTMLLinkExtractor::AssetKind::stylesheet) {
         entry->asset = std::move(asset);
         co_return;

@@ -36,6 +36,7 @@ public:
     struct StoredAsset {
         QString name;
         QByteArray data;
+        QString address; // where it was downloaded from, fully encoded
         bool operator==(const StoredAsset &) const = default;
     };
     struct Result {

@@ -20,6 +20,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPromise>
+#include <QSet>
 #include <QFileInfo>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
@@ -27,6 +29,8 @@
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorosignal.h>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 namespace {
@@ -83,6 +87,91 @@ void mergeAliases(CrawlPageRecord &record, const QStringList &aliases)
 
 } // namespace
 
+class CrawlItemWriter::DurableMoves {
+public:
+    DurableMoves() { m_thread.setMaxThreadCount(1); }
+    ~DurableMoves() { m_thread.waitForDone(); }
+
+    // Moves `from` to `to` (which must not exist) once everything written
+    // into `from` is on disk; the future gives an error text, empty when done.
+    QFuture<QString> move(const QString &from, const QString &to)
+    {
+        auto promise = std::make_shared<QPromise<QString>>();
+        QFuture<QString> future = promise->future();
+        promise->start();
+        bool start = false;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_pending.append({ from, to, promise });
+            start = !m_running;
+            m_running = true;
+        }
+        if (start)
+            m_thread.start([this] { run(); });
+        return future;
+    }
+
+private:
+    struct Move {
+        QString from;
+        QString to;
+        std::shared_ptr<QPromise<QString>> promise;
+    };
+
+    void run()
+    {
+        for (;;) {
+            QList<Move> batch;
+            {
+                QMutexLocker lock(&m_mutex);
+                batch.swap(m_pending);
+                if (batch.isEmpty()) {
+                    m_running = false;
+                    return;
+                }
+            }
+            QSet<QString> parents;
+            for (const Move &move : std::as_const(batch))
+                parents.insert(QFileInfo(move.to).path());
+            // One pass over the file system writes every page of the batch;
+            // only then may a page take its place.
+            QString flushed;
+            for (const QString &parent : std::as_const(parents)) {
+                flushed = flushFileSystem(parent);
+                if (!flushed.isEmpty())
+                    break;
+            }
+            QStringList errors;
+            for (const Move &move : std::as_const(batch)) {
+                if (!flushed.isEmpty()) {
+                    errors.append(flushed);
+                } else if (::renameat2(AT_FDCWD, QFile::encodeName(move.from).constData(), AT_FDCWD,
+                               QFile::encodeName(move.to).constData(), RENAME_NOREPLACE)
+                    != 0) {
+                    errors.append(QStringLiteral("cannot move %1 to %2: %3")
+                                      .arg(move.from, move.to, QString::fromLocal8Bit(std::strerror(errno))));
+                } else {
+                    errors.append(QString());
+                }
+            }
+            // The moves themselves: one flush of each folder they went into.
+            for (const QString &parent : std::as_const(parents)) {
+                if (const QString synced = flushFolder(parent); !synced.isEmpty())
+                    Log::warning(u"CrawlItemWriter: "_qs + synced);
+            }
+            for (qsizetype i = 0; i < batch.size(); ++i) {
+                batch[i].promise->addResult(errors.at(i));
+                batch[i].promise->finish();
+            }
+        }
+    }
+
+    QMutex m_mutex;
+    QList<Move> m_pending;
+    bool m_running = false;
+    QThreadPool m_thread;
+};
+
 CrawlItemWriter::CrawlItemWriter(
     CrawlConfiguration config, QString sessionID, ModelContext &context, LibraryServices services, QObject *parent)
     : QObject(parent)
@@ -100,6 +189,7 @@ CrawlItemWriter::CrawlItemWriter(
     m_indexThread.setMaxThreadCount(1);
     m_fileThreads.setMaxThreadCount(fileThreadCount);
     m_libraryGeneration = LibrarySwapGate::shared().replacements();
+    m_moves = std::make_shared<DurableMoves>();
 }
 
 bool CrawlItemWriter::libraryReplaced() const
@@ -145,6 +235,7 @@ CrawlItemWriter::~CrawlItemWriter()
     flushIndex();
     m_indexThread.waitForDone();
     m_fileThreads.waitForDone();
+    m_moves.reset();
 }
 
 std::optional<QString> CrawlItemWriter::collectionPathFor(
@@ -221,46 +312,48 @@ Expected<bool, CrawlError> CrawlItemWriter::ensureCrawlFolder()
     return true;
 }
 
-CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &itemFolder, const QString &html,
-    const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared)
+CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagingFolder, const QString &itemFolder,
+    const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared)
 {
     PageFiles files;
-    if (!assets.isEmpty()) {
-        const QString assetFolder = QDir(itemFolder).filePath(QStringLiteral("assets"));
-        if (!QDir().mkpath(assetFolder)) {
-            files.error = QStringLiteral("cannot create %1").arg(assetFolder);
+    const QString assetFolder = QDir(stagingFolder).filePath(QStringLiteral("assets"));
+    if (!QDir().mkpath(assets.isEmpty() ? stagingFolder : assetFolder)) {
+        files.error = QStringLiteral("cannot create %1").arg(assets.isEmpty() ? stagingFolder : assetFolder);
+        return files;
+    }
+    for (const CrawlAssetStore::StoredAsset &asset : assets) {
+        if (!SafePath::isSafeComponent(asset.name)) {
+            files.error = QStringLiteral("asset name refused: %1").arg(asset.name);
             return files;
         }
-        for (const CrawlAssetStore::StoredAsset &asset : assets) {
-            if (!SafePath::isSafeComponent(asset.name)) {
-                files.error = QStringLiteral("asset name refused: %1").arg(asset.name);
-                return files;
-            }
-            const QString target = QDir(assetFolder).filePath(asset.name);
-            files.assetBytes += asset.data.size();
-            // One name is one address of this crawl, so one content: the
-            // file another page holds serves this one too. Where no link
-            // can be made (another file system, a file gone) it is written.
-            std::shared_ptr<AssetFiles::Slot> slot;
-            {
-                QMutexLocker lock(&shared.mutex);
-                auto &entry = shared.byName[asset.name];
-                if (!entry)
-                    entry = std::make_shared<AssetFiles::Slot>();
-                slot = entry;
-            }
-            QMutexLocker lock(&slot->mutex);
-            if (!slot->path.isEmpty() && linkFile(slot->path, target))
-                continue;
-            if (auto written = writePlainFile(target, asset.data); !written) {
-                files.error = written.error();
-                return files;
-            }
-            slot->path = target;
+        const QString target = QDir(assetFolder).filePath(asset.name);
+        files.assetBytes += asset.data.size();
+        // One name is one address of this crawl, so one content: the file
+        // another page holds serves this one too, where it is being written
+        // or where it lies once that page is in place. Where no link can be
+        // made (another file system, a file gone) it is written.
+        std::shared_ptr<AssetFiles::Slot> slot;
+        {
+            QMutexLocker lock(&shared.mutex);
+            auto &entry = shared.byName[asset.name];
+            if (!entry)
+                entry = std::make_shared<AssetFiles::Slot>();
+            slot = entry;
         }
+        QMutexLocker lock(&slot->mutex);
+        if (!slot->path.isEmpty() && (linkFile(slot->path, target) || linkFile(slot->finalPath, target)))
+            continue;
+        if (auto written = writePlainFile(target, asset.data); !written) {
+            files.error = written.error();
+            return files;
+        }
+        slot->path = target;
+        slot->finalPath = QDir(itemFolder).filePath(QStringLiteral("assets/") + asset.name);
     }
+    // Flushed to disk with the rest of its batch before the folder moves
+    // into place.
     const QByteArray page = html.toUtf8();
-    if (auto written = writeFileAtomically(QDir(itemFolder).filePath(QStringLiteral("snapshot.html")), page);
+    if (auto written = writePlainFile(QDir(stagingFolder).filePath(QStringLiteral("snapshot.html")), page);
         !written) {
         files.error = written.error();
         return files;
@@ -298,21 +391,18 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
         item.setIsCrawlLandingPage(crawlURLKey(pageURL) == startKey || crawlURLKey(finalURL) == startKey);
     }
 
-    auto made = m_services.fileStructure().createNewItemDirectory(ItemFolderKey::from(item), m_config.crawlFolderRelativePath());
-    if (!made)
-        return unexpected(fileSystemError(made.error().message()));
-    page.folder = *made;
+    auto placed = m_services.fileStructure().placeNewItemDirectory(ItemFolderKey::from(item), m_config.crawlFolderRelativePath());
+    if (!placed)
+        return unexpected(fileSystemError(placed.error().message()));
+    page.folder = *placed;
+    page.staging = QFileInfo(*placed).path() + QStringLiteral("/.partial-") + item.uuid();
     return page;
 }
 
-Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPage &page, const PageFiles &files,
-    const QUrl &pageURL, const QUrl &finalURL, const QString &html, qint64 depth,
-    const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
+QString CrawlItemWriter::describePage(const NewPage &page, const PageFiles &files)
 {
     if (!files.error.isEmpty())
-        return unexpected(fileSystemError(files.error));
-    if (!m_context)
-        return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+        return files.error;
     const std::shared_ptr<Item> &item = page.item;
     auto snapshot = std::make_shared<Snapshot>(
         item->uuid(), SnapshotType::html, QStringLiteral("snapshot.html"), files.pageHash, files.pageBytes);
@@ -320,15 +410,22 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPag
     item->addSnapshot(snapshot);
     item->setSizeBytes(files.assetBytes + files.pageBytes);
     item->setUpdatedAt(QDateTime::currentDateTimeUtc());
-    m_context->insert(item);
+    if (auto meta = writeItemMetadata(*item, page.staging); !meta)
+        return meta.error().message();
+    return {};
+}
 
-    if (auto meta = writeItemMetadata(*item); !meta) {
-        // A page reported failed must leave nothing behind: a retry would
-        // save it again beside this copy.
-        m_context->remove(item);
-        QDir(page.folder).removeRecursively();
-        return unexpected(fileSystemError(meta.error().message()));
-    }
+Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPage &page, const PageFiles &files,
+    const QUrl &pageURL, const QUrl &finalURL, const QString &html, const QList<CrawlAssetStore::StoredAsset> &assets,
+    qint64 depth,
+    const std::optional<QString> &browserHint, const std::optional<QString> &indexText)
+{
+    if (!files.error.isEmpty())
+        return unexpected(fileSystemError(files.error));
+    if (!m_context)
+        return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    const std::shared_ptr<Item> &item = page.item;
+    m_context->insert(item);
 
     if (m_collectionAbsolutePath) {
         if (auto added = m_services.collectionManager().addItem(item->uuid(), *m_collectionAbsolutePath, true); !added)
@@ -364,6 +461,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPag
         }
     }
     m_manifest.pages.append(record);
+    recordAssetAddresses(assets);
     if (m_manifest.pages.size() % manifestEvery == 0)
         writeManifest();
     return record;
@@ -380,8 +478,13 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
     auto page = beginPage(pageURL, finalURL, title);
     if (!page)
         return unexpected(page.error());
-    const PageFiles files = writePageFiles(page->folder, html, assets, *m_assetFiles);
-    return completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
+    PageFiles files = writePageFiles(page->staging, page->folder, html, assets, *m_assetFiles);
+    files.error = describePage(*page, files);
+    if (files.error.isEmpty())
+        files.error = m_moves->move(page->staging, page->folder).result();
+    if (!files.error.isEmpty())
+        QDir(page->staging).removeRecursively();
+    return completePage(*page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
 }
 
 QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsync(QUrl pageURL, QUrl finalURL,
@@ -406,18 +509,43 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     if (!page)
         co_return unexpected(page.error());
     QFuture<PageFiles> writing = QtConcurrent::run(&m_fileThreads,
-        [folder = page->folder, html, assets, shared = m_assetFiles] {
-            return writePageFiles(folder, html, assets, *shared);
+        [staging = page->staging, folder = page->folder, html, assets, shared = m_assetFiles] {
+            return writePageFiles(staging, folder, html, assets, *shared);
         });
-    const PageFiles files = co_await writing;
-    if (!self)
+    PageFiles files = co_await writing;
+    if (!self) {
+        QDir(page->staging).removeRecursively();
         co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
-    co_return completePage(*page, files, pageURL, finalURL, html, depth, browserHint, indexText);
+    }
+    files.error = describePage(*page, files);
+    if (files.error.isEmpty()) {
+        QFuture<QString> moving = m_moves->move(page->staging, page->folder);
+        files.error = co_await moving;
+        if (!self) {
+            QDir(page->staging).removeRecursively();
+            co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+        }
+    }
+    if (!files.error.isEmpty())
+        QDir(page->staging).removeRecursively();
+    co_return completePage(*page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
 }
 
-Expected<bool, FileStructureError> CrawlItemWriter::writeItemMetadata(const Item &item)
+void CrawlItemWriter::recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets)
 {
-    return m_services.fileStructure().writeMetadata(item);
+    for (const CrawlAssetStore::StoredAsset &asset : assets) {
+        if (!asset.address.isEmpty())
+            m_manifest.assetAddresses.insert(asset.name, asset.address);
+    }
+}
+
+Expected<bool, FileStructureError> CrawlItemWriter::writeItemMetadata(const Item &item, const QString &folder)
+{
+    // Flushed to disk with the rest of the page before it moves into place.
+    if (auto written = writePlainFile(QDir(folder).filePath(QStringLiteral("meta.json")), ItemMeta::from(item).encode());
+        !written)
+        return unexpected(FileStructureError::fileSystem(written.error()));
+    return true;
 }
 
 void CrawlItemWriter::flushIndex()

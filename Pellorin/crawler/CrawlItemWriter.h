@@ -110,14 +110,19 @@ public:
     static std::optional<QString> collectionPathFor(const CrawlConfiguration &config, CollectionManager &collections);
 
 protected:
-    // meta.json of a new page; a seam where tests make the write fail.
-    virtual Expected<bool, FileStructureError> writeItemMetadata(const Item &item);
+    // meta.json of a new page into `folder`, where the page is being put
+    // together; a seam where tests make the write fail.
+    virtual Expected<bool, FileStructureError> writeItemMetadata(const Item &item, const QString &folder);
 
 private:
     // A page between the making of its folder and the storing of its item.
+    // Its files are written into a hidden folder beside its place and
+    // moved there whole once they are on disk: a crash leaves either the
+    // whole page or nothing the library would take for an item.
     struct NewPage {
         std::shared_ptr<Item> item;
         QString folder;
+        QString staging;
     };
     struct PageFiles {
         qint64 assetBytes = 0;
@@ -133,20 +138,31 @@ private:
         // writing its first copy instead of writing copies of their own.
         struct Slot {
             QMutex mutex;
-            QString path;
+            QString path; // where it was written, perhaps not yet moved
+            QString finalPath; // where it lies once its page is in place
         };
         QMutex mutex;
         QHash<QString, std::shared_ptr<Slot>> byName;
     };
+    // Moves page folders into place after one flush to disk of all their
+    // files, whoever asks meanwhile joining the next pass: one flush per
+    // batch instead of one per file.
+    class DurableMoves;
     Expected<NewPage, CrawlError> beginPage(const QUrl &pageURL, const QUrl &finalURL, const QString &title);
+    // The snapshot entry and meta.json once the files are written; an
+    // error text, empty when done.
+    QString describePage(const NewPage &page, const PageFiles &files);
     // The assets and snapshot.html; touches nothing but the folder (and the
     // files it links to), so any thread.
-    static PageFiles writePageFiles(const QString &itemFolder, const QString &html,
+    static PageFiles writePageFiles(const QString &stagingFolder, const QString &itemFolder, const QString &html,
         const QList<CrawlAssetStore::StoredAsset> &assets, AssetFiles &shared);
     Expected<CrawlPageRecord, CrawlError> completePage(const NewPage &page, const PageFiles &files,
-        const QUrl &pageURL, const QUrl &finalURL, const QString &html, qint64 depth,
+        const QUrl &pageURL, const QUrl &finalURL, const QString &html,
+        const QList<CrawlAssetStore::StoredAsset> &assets, qint64 depth,
         const std::optional<QString> &browserHint, const std::optional<QString> &indexText);
     Expected<QString, CrawlError> claimCrawlFolder(const QString &archiv);
+    // Remembers in the manifest where each asset of a saved page came from.
+    void recordAssetAddresses(const QList<CrawlAssetStore::StoredAsset> &assets);
     void flushIndex();
     // Admits a write into the library: fails while a restore swaps its
     // folders, and for good once a replace has taken away the crawl's library.
@@ -179,4 +195,5 @@ private:
     quint64 m_libraryGeneration = 0;
     bool m_manifestDeferred = false;
     bool m_saveDeferred = false;
+    std::shared_ptr<DurableMoves> m_moves;
 };

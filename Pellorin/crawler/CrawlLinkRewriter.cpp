@@ -180,21 +180,35 @@ std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, con
 bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
     const FolderRenames &renames)
 {
+    const auto staged = stagePageRewrite(page, index, crawlFolder, renames);
+    if (!staged)
+        return false;
+    const QStringList errors = commitStagedFiles({ *staged });
+    if (!errors.first().isEmpty()) {
+        Log::warning(QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, errors.first()));
+        return false;
+    }
+    return true;
+}
+
+std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
+    const QString &crawlFolder, const FolderRenames &renames)
+{
     if (!isSafeItemDirName(page)) {
         Log::warning(QStringLiteral("CrawlLinkRewriter: skipped a page whose folder name is not allowed: %1")
                          .arg(page.itemDirName));
-        return false;
+        return std::nullopt;
     }
     const auto path = SafePath::confine(crawlFolder, page.itemDirName + u'/' + snapshotFileName);
     if (!path)
-        return false;
+        return std::nullopt;
     // Off the restore's thread: a page waits while a restore moves the
     // folders, then finds its file in place or gone with the old library.
     LibrarySwapGate::shared().enterBlocking();
     const LibrarySwapGate::Pass pass(&LibrarySwapGate::shared());
     auto text = readUTF8(*path);
     if (!text)
-        return false;
+        return std::nullopt;
     bool expanded = false;
     if (auto inner = unpackCompressedSnapshot(*text)) {
         text = std::move(inner);
@@ -204,15 +218,16 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
     if (!pageURL)
         pageURL = absoluteAddress(page.url);
     if (!pageURL)
-        return false;
+        return std::nullopt;
     const auto rewritten = rewriteHTML(*text, *pageURL, index, page.itemDirName, renames);
     if (!rewritten && !expanded)
-        return false;
-    if (auto written = writeFileAtomically(*path, (rewritten ? *rewritten : *text).toUtf8()); !written) {
-        Log::warning(QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, written.error()));
-        return false;
+        return std::nullopt;
+    auto staged = stageFile(*path, (rewritten ? *rewritten : *text).toUtf8());
+    if (!staged) {
+        Log::warning(QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, staged.error()));
+        return std::nullopt;
     }
-    return true;
+    return *staged;
 }
 
 QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames)
@@ -225,12 +240,27 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
     // there are cores, which also bounds the documents held in memory.
     QThreadPool pool;
     pool.setMaxThreadCount(QThread::idealThreadCount());
-    const QList<bool> rewritten = QtConcurrent::blockingMapped<QList<bool>>(&pool, manifest.pages,
-        [&](const CrawlPageRecord &page) { return rewritePage(page, index, crawlFolder, renames); });
-    QStringList written;
+    const QList<std::optional<StagedFile>> rewritten = QtConcurrent::blockingMapped<QList<std::optional<StagedFile>>>(
+        &pool, manifest.pages,
+        [&](const CrawlPageRecord &page) { return stagePageRewrite(page, index, crawlFolder, renames); });
+    // Each new text is a new file moved over the old one, after one flush to
+    // disk for all of them: a crash leaves every page whole, old or new.
+    QList<StagedFile> staged;
+    QList<qsizetype> pages;
     for (qsizetype i = 0; i < manifest.pages.size(); ++i) {
-        if (rewritten.at(i))
-            written.append(manifest.pages.at(i).itemDirName);
+        if (rewritten.at(i)) {
+            staged.append(*rewritten.at(i));
+            pages.append(i);
+        }
+    }
+    const QStringList errors = commitStagedFiles(staged);
+    QStringList written;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const CrawlPageRecord &page = manifest.pages.at(pages.at(i));
+        if (errors.at(i).isEmpty())
+            written.append(page.itemDirName);
+        else
+            Log::warning(QStringLiteral("CrawlLinkRewriter: writing %1 failed: %2").arg(page.itemDirName, errors.at(i)));
     }
     return written;
 }

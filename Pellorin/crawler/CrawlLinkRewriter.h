@@ -3,6 +3,8 @@
 
 #include "Pellorin/crawler/CrawlManifest.h"
 
+#include "platform/core/AtomicFile.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,10 @@ std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, con
 // not carry the page's uuid, is skipped. True when the file was written.
 bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
     const FolderRenames &renames);
+// The same, its new text only staged beside it (commitStagedFiles moves it
+// into place); nothing when the page keeps its text.
+std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
+    const QString &crawlFolder, const FolderRenames &renames);
 
 // Every page of the manifest, the calling thread waiting; the folder names of
 // the pages written, in manifest order.

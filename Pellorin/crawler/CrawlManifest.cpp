@@ -58,6 +58,12 @@ QJsonObject CrawlManifest::toJson() const
     for (const CrawlPageRecord &page : pages)
         list.append(page.toJson());
     object.insert(u"pages"_qs, list);
+    if (!assetAddresses.isEmpty()) {
+        QJsonObject assets;
+        for (auto it = assetAddresses.cbegin(); it != assetAddresses.cend(); ++it)
+            assets.insert(it.key(), withoutUserInfo(it.value()));
+        object.insert(u"assets"_qs, assets);
+    }
     return object;
 }
 
@@ -76,8 +82,16 @@ Expected<CrawlManifest, QString> CrawlManifest::fromJson(const QJsonObject &obje
     manifest.updatedAt = reader.optionalDate(u"updatedAt"_qs);
     const QJsonObject counts = reader.object(u"stats"_qs);
     const QJsonArray list = reader.array(u"pages"_qs);
+    const std::optional<QJsonObject> assets = reader.optionalObject(u"assets"_qs);
     if (!reader.ok())
         return unexpected(reader.error());
+    if (assets) {
+        for (auto it = assets->constBegin(); it != assets->constEnd(); ++it) {
+            if (!it.value().isString() || !isAddress(it.value().toString()))
+                return unexpected(QStringLiteral("crawl.json: \"assets\".\"%1\": expected an address").arg(it.key()));
+            manifest.assetAddresses.insert(it.key(), it.value().toString());
+        }
+    }
 
     auto config = CrawlConfiguration::fromJson(configuration);
     if (!config)

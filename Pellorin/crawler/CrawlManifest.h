@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -69,6 +70,10 @@ struct CrawlManifest {
     std::optional<QDateTime> updatedAt;
     Stats stats;
     QList<CrawlPageRecord> pages;
+    // The address each stored asset was downloaded from, by its file name in
+    // the pages' assets folders (names follow from addresses, so one name is
+    // one address across the crawl). Optional in the file ("assets").
+    QMap<QString, QString> assetAddresses;
 
     // The start address is written without user name or password.
     QJsonObject toJson() const;

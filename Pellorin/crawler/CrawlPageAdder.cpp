@@ -282,12 +282,16 @@ void touchRelinkedItems(
     FileStructureManager &layout = services.fileStructure();
     SyncChangeRecorder &recorder = services.syncRecorder();
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    QList<ItemMeta> metas;
     for (const auto &item : *items) {
         item->setUpdatedAt(now);
-        // A failed sidecar write leaves the older meta.json; the page itself changed.
-        (void)layout.writeMetadata(*item);
-        if (const auto folder = layout.itemDirectory(*item))
-            recorder.recordItemUpsert(ItemMeta::from(*item), *folder, false);
+        metas.append(ItemMeta::from(*item));
+    }
+    // A failed sidecar write leaves the older meta.json; the page itself changed.
+    (void)layout.writeMetadata(metas);
+    for (qsizetype i = 0; i < items->size(); ++i) {
+        if (const auto folder = layout.itemDirectory(*items->at(i)))
+            recorder.recordItemUpsert(metas.at(i), *folder, false);
     }
     if (auto saved = modelContext.save(); !saved)
         Log::warning(QStringLiteral("CrawlPageAdder: saving the relinked pages failed: ") + saved.error().message());

@@ -7,6 +7,8 @@
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/LibraryJson.h"
 #include "platform/core/Log.h"
 #include "platform/web/cdp/OneShot.h"
 #include "platform/desktop/UserNotifier.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QUuid>
 
@@ -310,6 +313,63 @@ Expected<CrawlExportService::WARCPage, CrawlExportError> CrawlExportService::col
     return WARCPage{pageURL, page->html, WARCExportService::rebaseResources(page->resources, pageURL)};
 }
 
+namespace {
+
+// The address each asset of a crawl came from, by its file name, as the
+// crawl's crawl.json keeps them; empty when it keeps none or cannot be read.
+QHash<QString, QUrl> crawlAssetAddresses(const QString &crawlFolder)
+{
+    QHash<QString, QUrl> addresses;
+    auto bytes = readWholeFile(QDir(crawlFolder).filePath(QStringLiteral("crawl.json")), 256LL * 1024 * 1024);
+    if (!bytes)
+        return addresses;
+    auto object = LibraryJson::decodeObject(*bytes);
+    if (!object)
+        return addresses;
+    const QJsonObject assets = object->value(QStringLiteral("assets")).toObject();
+    for (auto it = assets.constBegin(); it != assets.constEnd(); ++it) {
+        const QUrl address(it.value().toString(), QUrl::StrictMode);
+        const QString scheme = address.scheme().toLower();
+        if (address.isValid() && !address.host().isEmpty() && (scheme == u"http" || scheme == u"https"))
+            addresses.insert(it.key(), address);
+    }
+    return addresses;
+}
+
+// Puts each asset of a crawl page back under the address it was downloaded
+// from, and points the page and its stylesheets there instead of at their
+// local copies, so that the archive holds the site as it was served.
+void restoreAssetAddresses(CrawlExportService::WARCPage &page, const QHash<QString, QUrl> &addresses)
+{
+    if (addresses.isEmpty())
+        return;
+    QMap<QUrl, QByteArray> resources;
+    QList<QPair<QString, QString>> names; // local name -> address, of the assets moved
+    for (auto it = page.resources.cbegin(); it != page.resources.cend(); ++it) {
+        const QString name = it.key().path(QUrl::FullyDecoded).section(u'/', -1);
+        const auto address = addresses.constFind(name);
+        if (name.isEmpty() || address == addresses.constEnd()
+            || it.key() != page.url.resolved(QUrl(QStringLiteral("assets/") + name))) {
+            resources.insert(it.key(), it.value());
+            continue;
+        }
+        resources.insert(*address, it.value());
+        names.append({ name, address->toString(QUrl::FullyEncoded) });
+    }
+    for (const auto &[name, address] : std::as_const(names))
+        page.html.replace(QStringLiteral("assets/") + name, address);
+    // A stylesheet names its neighbours by their bare local names.
+    for (auto it = resources.begin(); it != resources.end(); ++it) {
+        if (!it.key().path().endsWith(QStringLiteral(".css"), Qt::CaseInsensitive))
+            continue;
+        for (const auto &[name, address] : std::as_const(names))
+            it.value().replace(name.toUtf8(), address.toUtf8());
+    }
+    page.resources = resources;
+}
+
+} // namespace
+
 QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedWARC(Items pages, QString destination)
 {
     beginExport(int(pages.size()));
@@ -322,6 +382,7 @@ QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedWARC(I
     std::unique_ptr<WARCWriter::CombinedFile> file = std::move(*created);
     QStringList failed;
     int written = 0;
+    QHash<QString, QHash<QString, QUrl>> assetAddresses; // by crawl folder
     for (const std::shared_ptr<Item> &item : pages) {
         if (m_isCancelled)
             break;
@@ -329,6 +390,12 @@ QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedWARC(I
         if (!page) {
             failed.append(item->title());
         } else {
+            if (const auto folder = itemDirectory(*item)) {
+                const QString crawlFolder = QFileInfo(*folder).path();
+                if (!assetAddresses.contains(crawlFolder))
+                    assetAddresses.insert(crawlFolder, crawlAssetAddresses(crawlFolder));
+                restoreAssetAddresses(*page, assetAddresses.value(crawlFolder));
+            }
             const qint64 start = file->handle->pos();
             auto done = WARCWriter::writePageRecords(page->url, page->html, page->resources, file->warcinfoID,
                                                      file->date, *file);

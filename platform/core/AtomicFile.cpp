@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -34,6 +35,86 @@ Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArra
     if (!file.commit())
         return unexpected(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     return true;
+}
+
+Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content)
+{
+    const QFileInfo target(path);
+    const QString staged = target.path() + QStringLiteral("/.") + target.fileName().left(64) + QLatin1Char('.')
+        + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".staged");
+    const int descriptor = ::open(QFile::encodeName(staged).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    qint64 done = 0;
+    while (done < content.size()) {
+        const ssize_t wrote = ::write(descriptor, content.constData() + done, size_t(content.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            const int error = errno;
+            ::close(descriptor);
+            ::unlink(QFile::encodeName(staged).constData());
+            return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        }
+        done += wrote;
+    }
+    if (::close(descriptor) != 0) {
+        const int error = errno;
+        ::unlink(QFile::encodeName(staged).constData());
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    return StagedFile { path, staged };
+}
+
+namespace {
+
+QString flush(const QString &path, int flags, int (*call)(int))
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
+    if (descriptor < 0)
+        return QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    const int result = call(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    if (result != 0)
+        return QStringLiteral("cannot flush %1 to disk: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+    return {};
+}
+
+} // namespace
+
+QString flushFileSystem(const QString &path)
+{
+    return flush(path, 0, ::syncfs);
+}
+
+QString flushFolder(const QString &folder)
+{
+    return flush(folder, O_DIRECTORY, ::fsync);
+}
+
+QStringList commitStagedFiles(const QList<StagedFile> &files)
+{
+    QStringList errors;
+    if (files.isEmpty())
+        return errors;
+    const QString flushed = flushFileSystem(QFileInfo(files.first().staged).path());
+    for (const StagedFile &file : files) {
+        if (!flushed.isEmpty()) {
+            ::unlink(QFile::encodeName(file.staged).constData());
+            errors.append(flushed);
+        } else if (::rename(QFile::encodeName(file.staged).constData(), QFile::encodeName(file.path).constData())
+            != 0) {
+            const int error = errno;
+            ::unlink(QFile::encodeName(file.staged).constData());
+            errors.append(QStringLiteral("cannot write %1: %2").arg(file.path, QString::fromLocal8Bit(std::strerror(error))));
+        } else {
+            errors.append(QString());
+        }
+    }
+    if (flushed.isEmpty())
+        flushFileSystem(QFileInfo(files.first().path).path());
+    return errors;
 }
 
 Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes)

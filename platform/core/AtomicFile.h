@@ -15,6 +15,24 @@
 Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArray &content,
                                             std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
+// The same for many files at a time, with one flush to disk for all of them
+// instead of one each: `stageFile` writes the content beside its target
+// under a hidden temporary name, unflushed; `commitStagedFiles` flushes the
+// file system once, moves each staged file over its target (a new file
+// either way: a target with other hard links keeps their content), then
+// flushes the moves. A crash before the commit leaves each target as it
+// was. The errors name the files; an empty one means done.
+struct StagedFile {
+    QString path;
+    QString staged;
+};
+Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content);
+QStringList commitStagedFiles(const QList<StagedFile> &files);
+// Flushes the file system that holds `path` to disk; an error text, empty when done.
+QString flushFileSystem(const QString &path);
+// Flushes the entries of one folder (names made, moved or removed) to disk.
+QString flushFolder(const QString &folder);
+
 // Reads a whole file, refusing anything larger than `maxBytes`.
 Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes = 64 * 1024 * 1024);
 

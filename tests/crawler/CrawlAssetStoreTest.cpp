@@ -127,8 +127,11 @@ TEST(CrawlAssetStore, StylesheetsBringTheirOwnAssets)
         ".c { background: url(\"%3\"); }\n"
         ".d { background: url(\"%1\"); }\n"_qs.arg(bg, font, f.server.url(u"/css/missing.png"_qs).toString()));
     ASSERT_EQ(sheet->nested.size(), 2);
-    EXPECT_EQ(sheet->nested[0], (CrawlAssetStore::StoredAsset { bg, "BG" }));
-    EXPECT_EQ(sheet->nested[1], (CrawlAssetStore::StoredAsset { font, "FONT" }));
+    // Each keeps the address it came from.
+    EXPECT_EQ(sheet->nested[0],
+        (CrawlAssetStore::StoredAsset { bg, "BG", f.server.url(u"/css/img/bg.png"_qs).toString(QUrl::FullyEncoded) }));
+    EXPECT_EQ(sheet->nested[1],
+        (CrawlAssetStore::StoredAsset { font, "FONT", f.server.url(u"/fonts/f.woff2"_qs).toString(QUrl::FullyEncoded) }));
     EXPECT_EQ(f.server.requestCount("/css/img/bg.png"), 1);
     EXPECT_EQ(f.server.requestCount("/css/missing.png"), 1);
     // A nested asset's Referer is the stylesheet, not the page.

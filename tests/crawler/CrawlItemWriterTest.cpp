@@ -66,11 +66,11 @@ public:
     bool fail = true;
 
 protected:
-    Expected<bool, FileStructureError> writeItemMetadata(const Item &item) override
+    Expected<bool, FileStructureError> writeItemMetadata(const Item &item, const QString &folder) override
     {
         if (fail)
             return unexpected(FileStructureError::fileSystem(u"disk full"_qs));
-        return CrawlItemWriter::writeItemMetadata(item);
+        return CrawlItemWriter::writeItemMetadata(item, folder);
     }
 };
 
@@ -266,6 +266,9 @@ TEST(CrawlItemWriter, AFailedMetadataWriteLeavesNoItemBehind)
     EXPECT_TRUE(failed.error().errorDescription().contains(u"disk full"_qs));
     EXPECT_EQ(itemsIn(library.context()), 0);
     EXPECT_TRUE(subfolders(library.archiv(u"Inbox/Docs Crawl"_qs)).isEmpty());
+    // Nor the hidden folder it was being put together in.
+    EXPECT_EQ(QDir(library.archiv(u"Inbox/Docs Crawl"_qs)).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
     EXPECT_TRUE(writer.manifest().pages.isEmpty());
     EXPECT_EQ(writer.unsavedChanges(), 0);
 

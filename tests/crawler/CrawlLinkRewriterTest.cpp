@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <unistd.h>
+
 using namespace CrawlLinkRewriter;
 
 namespace {
@@ -242,4 +244,23 @@ TEST(CrawlLinkRewriter, TheIndexHoldsRecordedFormsNormalFinalAddressesAndTheirTw
         }));
     TempFolder empty;
     EXPECT_TRUE(rewriteLinksNow(CrawlManifest(), empty.path(), {}).isEmpty());
+}
+
+TEST(CrawlLinkRewriter, ARewrittenPageIsANewFileAndLeavesItsOtherLinksAsTheyWere)
+{
+    // A file with another name on disk (a shared asset, a copy made by
+    // hard link) must not change through the page that is rewritten.
+    CrawlFolder crawl;
+    const QString elsewhere = crawl.temp.filePath(u"linked.html"_qs);
+    ASSERT_EQ(::link(QFile::encodeName(crawl.file(crawl.home)).constData(), QFile::encodeName(elsewhere).constData()), 0);
+    const QByteArray before = readTestFile(elsewhere);
+
+    const QStringList written = CrawlTestSupport::await(rewriteLinks(crawl.manifest, crawl.folder));
+    ASSERT_TRUE(written.contains(crawl.home));
+    EXPECT_NE(readTestFile(crawl.file(crawl.home)), before);
+    EXPECT_EQ(readTestFile(elsewhere), before);
+    // Nothing staged is left beside the pages.
+    for (const QString &dir : { crawl.home, crawl.docs, crawl.moved, crawl.twin, crawl.packed })
+        EXPECT_EQ(QDir(crawl.folder + u'/' + dir).entryList(QDir::Files | QDir::Hidden), QStringList { u"snapshot.html"_qs })
+            << dir.toStdString();
 }

@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,7 +52,9 @@ private:
 TEST(CrawlExportSite, ACrawledSiteExportsWholeLandingPageFirst)
 {
     FixtureServer server;
-    server.respond("/", response(page("Home", {"/a.html", "/b.html"})));
+    server.respond("/", response("<link rel=\"stylesheet\" href=\"/static/site.css\">" + page("Home", {"/a.html", "/b.html"})));
+    server.respond("/static/site.css", response("body { background: url(../img/bg.png) }", "text/css"));
+    server.respond("/img/bg.png", response("PNG", "image/png"));
     server.respond("/a.html", response(page("Page A", {"/"})));
     server.respond("/b.html", response(page("Page B", {"/"})));
 
@@ -90,10 +94,22 @@ TEST(CrawlExportSite, ACrawledSiteExportsWholeLandingPageFirst)
     EXPECT_TRUE(service.failedTitles().isEmpty());
     EXPECT_EQ(service.totalPages(), 3);
     QStringList targets;
+    QHash<QString, QByteArray> bodies;
     for (const WarcRecord &record : parseWarc(readTestFile(destination))) {
-        if (record.headers.value("WARC-Type") == "response" && splitHttp(record.block).first.contains("text/html"))
-            targets << QString::fromUtf8(record.headers.value("WARC-Target-URI"));
+        if (record.headers.value("WARC-Type") != "response")
+            continue;
+        const QString target = QString::fromUtf8(record.headers.value("WARC-Target-URI"));
+        bodies.insert(target, splitHttp(record.block).second);
+        if (splitHttp(record.block).first.contains("text/html"))
+            targets << target;
     }
+    // The stylesheet and the image it names are recorded under the addresses
+    // they were downloaded from, and the page and the sheet point there.
+    const QString sheet = server.url(u"/static/site.css"_qs).toString();
+    const QString image = server.url(u"/img/bg.png"_qs).toString();
+    EXPECT_EQ(bodies.value(sheet), "body { background: url(\"" + image.toUtf8() + "\") }");
+    EXPECT_EQ(bodies.value(image), "PNG");
+    EXPECT_TRUE(bodies.value(server.url(u"/"_qs).toString()).contains("href=\"" + sheet.toUtf8() + "\""));
     ASSERT_EQ(targets.size(), 3) << qPrintable(targets.join(u' '));
     EXPECT_EQ(targets.first(), server.url(u"/"_qs).toString());
     EXPECT_TRUE(targets.contains(server.url(u"/a.html"_qs).toString()));

@@ -208,6 +208,57 @@ TEST_F(CombinedWARC, OneFileOfTheSavedPagesUnderOneDateReplacingAnEarlierFile)
     EXPECT_EQ(notifier->shown.first(), qMakePair(QStringLiteral("Crawl Export Successful"), QStringLiteral("Saved to crawl.warc")));
 }
 
+TEST(CombinedCrawlWARC, EachAssetIsRecordedUnderItsOwnAddressAndThePagesPointThere)
+{
+    CrawlLibrary library;
+    auto home = library.addPage(QStringLiteral("c"), QStringLiteral("Home"), QStringLiteral("https://site.test/"),
+                                at(9, 0), true);
+    auto guide = library.addPage(QStringLiteral("c"), QStringLiteral("Guide"),
+                                 QStringLiteral("https://site.test/docs/guide.html"), at(9, 1));
+    const QByteArray page = "<link rel=\"stylesheet\" href=\"assets/site-1a2b3c4d.css\">"
+                            "<img src=\"assets/logo-9f8e7d6c.png\"><img src=\"assets/kept-00000000.png\">";
+    for (const auto &item : {home, guide}) {
+        const QString folder = library.folderOf(*item);
+        writeTestFile(folder + QStringLiteral("/snapshot.html"), page);
+        writeTestFile(folder + QStringLiteral("/assets/site-1a2b3c4d.css"), "body{background:url(logo-9f8e7d6c.png)}");
+        writeTestFile(folder + QStringLiteral("/assets/logo-9f8e7d6c.png"), "PNG");
+        // An asset the crawl kept no address for stays beside its page.
+        writeTestFile(folder + QStringLiteral("/assets/kept-00000000.png"), "KEPT");
+    }
+    // Both pages lie in one crawl folder, whose crawl.json knows where the
+    // assets came from; a value that is no web address is not used.
+    ASSERT_EQ(QFileInfo(library.folderOf(*home)).path(), QFileInfo(library.folderOf(*guide)).path());
+    writeTestFile(QFileInfo(library.folderOf(*home)).path() + QStringLiteral("/crawl.json"),
+                  R"({"assets": {"site-1a2b3c4d.css": "https://cdn.site.test/static/site.css?v=2",
+                                 "logo-9f8e7d6c.png": "https://site.test/img/logo.png",
+                                 "kept-00000000.png": "file:///etc/hostname"}})");
+
+    const QString destination = library.outputs.filePath(QStringLiteral("crawl.warc"));
+    const auto result = runTask(library.service.exportCombinedWARC(library.pages(QStringLiteral("c")), destination));
+    ASSERT_TRUE(result) << qPrintable(result.error().message());
+
+    QMap<QByteArray, QList<QByteArray>> bodies; // by target, in file order
+    for (const auto &record : parseWarc(readTestFile(destination))) {
+        if (record.headers.value("WARC-Type") == "response")
+            bodies[record.headers.value("WARC-Target-URI")].append(splitHttp(record.block).second);
+    }
+    EXPECT_EQ(bodies.keys(), (QList<QByteArray>{"https://cdn.site.test/static/site.css?v=2",
+                                                "https://site.test/",
+                                                "https://site.test/assets/kept-00000000.png",
+                                                "https://site.test/docs/assets/kept-00000000.png",
+                                                "https://site.test/docs/guide.html",
+                                                "https://site.test/img/logo.png"}));
+    const QByteArray rewritten = "<link rel=\"stylesheet\" href=\"https://cdn.site.test/static/site.css?v=2\">"
+                                 "<img src=\"https://site.test/img/logo.png\"><img src=\"assets/kept-00000000.png\">";
+    EXPECT_EQ(bodies.value("https://site.test/"), QList<QByteArray>{rewritten});
+    EXPECT_EQ(bodies.value("https://site.test/docs/guide.html"), QList<QByteArray>{rewritten});
+    // Each page carries its resources; the sheet names the logo by its address.
+    EXPECT_EQ(bodies.value("https://cdn.site.test/static/site.css?v=2"),
+              (QList<QByteArray>{"body{background:url(https://site.test/img/logo.png)}",
+                                 "body{background:url(https://site.test/img/logo.png)}"}));
+    EXPECT_EQ(bodies.value("https://site.test/img/logo.png"), (QList<QByteArray>{"PNG", "PNG"}));
+}
+
 TEST_F(CombinedWARC, ReachesADestinationOnAnotherFileSystem)
 {
     if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable())

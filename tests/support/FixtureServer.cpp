@@ -46,6 +46,10 @@ FixtureServer::FixtureServer(QString rootFolder)
     m_server->Options(".*", dispatch);
     m_server->Patch(".*", dispatch);
     m_server->set_keep_alive_max_count(100);
+    // A response leaves in several writes (headers, then body): with Nagle's
+    // rule each later write waits for the client's delayed acknowledgement,
+    // some 40 ms a request, which a client on one connection pays in full.
+    m_server->set_tcp_nodelay(true);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0)
         throw std::runtime_error("fixture server: cannot bind to 127.0.0.1");

@@ -455,8 +455,8 @@ Expected<QString, FileStructureError> FileStructureManager::createItemDirectory(
     return *directory;
 }
 
-Expected<QString, FileStructureError> FileStructureManager::createNewItemDirectory(const ItemFolderKey &item,
-                                                                                   const QString &folder)
+Expected<QString, FileStructureError> FileStructureManager::newItemDirectoryPath(const ItemFolderKey &item,
+                                                                                 const QString &folder) const
 {
     const auto root = libraryRootURL();
     if (!root)
@@ -466,16 +466,76 @@ Expected<QString, FileStructureError> FileStructureManager::createNewItemDirecto
     const auto base = confined(*root, archivName + QLatin1Char('/') + folder);
     if (!base)
         return unexpected(fileSystemError(QStringLiteral("folder path refused: %1").arg(folder)));
-    const QString directory = *base + QLatin1Char('/') + itemDirectoryName(item);
-    auto made = LibraryFileOps::makeFolder(directory);
+    return *base + QLatin1Char('/') + itemDirectoryName(item);
+}
+
+Expected<QString, FileStructureError> FileStructureManager::createNewItemDirectory(const ItemFolderKey &item,
+                                                                                   const QString &folder)
+{
+    const auto directory = newItemDirectoryPath(item, folder);
+    if (!directory)
+        return directory;
+    auto made = LibraryFileOps::makeFolder(*directory);
     if (!made)
         return unexpected(fileSystemError(made.error()));
-    cacheItemDirectory(item.uuid, directory);
+    cacheItemDirectory(item.uuid, *directory);
+    return directory;
+}
+
+Expected<QString, FileStructureError> FileStructureManager::placeNewItemDirectory(const ItemFolderKey &item,
+                                                                                  const QString &folder)
+{
+    const auto directory = newItemDirectoryPath(item, folder);
+    if (directory)
+        cacheItemDirectory(item.uuid, *directory);
     return directory;
 }
 
 // ---------------------------------------------------------------------------
 // meta.json and trash
+
+QList<Expected<bool, FileStructureError>> FileStructureManager::writeMetadata(const QList<ItemMeta> &metas)
+{
+    QList<Expected<bool, FileStructureError>> results;
+    QList<StagedFile> staged;
+    QList<qsizetype> stagedFor;
+    for (const ItemMeta &meta : metas) {
+        results.append(true);
+        const ItemFolderKey key = ItemFolderKey::from(meta);
+        if (!libraryRootURL()) {
+            results.last() = unexpected(FileStructureError::libraryNotInitialized());
+            continue;
+        }
+        if (!ItemUuid::isCanonical(meta.uuid)) {
+            results.last() = unexpected(FileStructureError(FileStructureError::Kind::invalidMetadata));
+            continue;
+        }
+        const auto directory = itemDirectory(key);
+        if (!directory) {
+            results.last() = unexpected(FileStructureError::libraryNotInitialized());
+            continue;
+        }
+        // A meta.json that is a link is replaced by the move, never written through.
+        auto file = stageFile(*directory + QLatin1Char('/') + metaFileName, meta.encode());
+        if (!file) {
+            results.last() = unexpected(fileSystemError(file.error()));
+            continue;
+        }
+        staged.append(*file);
+        stagedFor.append(results.size() - 1);
+    }
+    const QStringList errors = commitStagedFiles(staged);
+    SyncChangeRecorder &recorder = m_recorder ? *m_recorder : SyncChangeRecorder::shared();
+    for (qsizetype i = 0; i < stagedFor.size(); ++i) {
+        const qsizetype index = stagedFor.at(i);
+        if (!errors.at(i).isEmpty()) {
+            results[index] = unexpected(fileSystemError(errors.at(i)));
+            continue;
+        }
+        recorder.recordItemUpsert(metas.at(index), std::nullopt, false);
+    }
+    return results;
+}
 
 Expected<bool, FileStructureError> FileStructureManager::writeMetadata(const ItemMeta &meta)
 {

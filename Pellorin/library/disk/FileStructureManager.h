@@ -100,12 +100,19 @@ public:
     // yet, so the Archiv folder is not listed for a renamed one. Callers that
     // make many items in one folder stay linear.
     Expected<QString, FileStructureError> createNewItemDirectory(const ItemFolderKey &item, const QString &folder);
+    // Where createNewItemDirectory would make that folder, remembered as the
+    // item's, but not made: a caller that fills a folder elsewhere and moves
+    // it there whole.
+    Expected<QString, FileStructureError> placeNewItemDirectory(const ItemFolderKey &item, const QString &folder);
 
     // --- meta.json and trash ---
 
     // Writes the record as <item folder>/meta.json atomically, then hands it to sync.
     Expected<bool, FileStructureError> writeMetadata(const ItemMeta &meta);
     Expected<bool, FileStructureError> writeMetadata(const Item &item);
+    // The same for many records, with one flush to disk for all of them;
+    // one result each, in order.
+    QList<Expected<bool, FileStructureError>> writeMetadata(const QList<ItemMeta> &metas);
     Expected<QString, FileStructureError> trashDirectory();
     // Moves to <root>/.trash/<name>_<seconds since 1970>; never replaces an entry.
     Expected<QString, FileStructureError> moveToTrash(const QString &path, const QString &name);
@@ -144,6 +151,7 @@ private:
     std::optional<QString> confined(const QString &root, const QString &relative) const;
     bool checkedUuid(const ItemFolderKey &item) const;
     void cacheItemDirectory(const QString &uuid, const QString &folder);
+    Expected<QString, FileStructureError> newItemDirectoryPath(const ItemFolderKey &item, const QString &folder) const;
     std::optional<QString> lookInFolder(const ItemFolderKey &item, const QString &folder, bool forCreation);
 
     CollectionManager *m_collections;
