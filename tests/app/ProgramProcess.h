@@ -37,6 +37,10 @@ inline QProcessEnvironment programEnvironment(const QString &home)
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("TMPDIR"), folder("tmp"));
+    // The pages these tests capture are served on 127.0.0.1 and their links
+    // are the tests' own: the question a handed-over local address raises is
+    // answered as a person who sent it would.
+    environment.insert(QStringLiteral("PELLORIN_LOCAL_ADDRESS_ANSWER"), QStringLiteral("capture"));
     return environment;
 }
 
