@@ -18,6 +18,7 @@
 #include "UndoRedoCommands.h"
 
 #include "Pellorin/backup/LibraryBackupService.h"
+#include "Pellorin/library/disk/DataLoadingService.h"
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
@@ -37,6 +38,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// When no library loads (onboarding, a failed start), the cookies are read anyway after this long.
+constexpr std::chrono::seconds cookieWarmUpLatest{10};
 
 // Tool tips show after the delay the user's settings give, whatever the
 // desktop style would pick.
@@ -171,7 +175,12 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
                          qOverload<const QString &>(&PellorinApp::handleOpenURL));
     }
     pellorin.openMainWindow();
-    QTimer::singleShot(0, &pellorin, &ProgramCapture::readSavedCookies);
+    // Reading the saved cookies starts the web engine (a profile and a page
+    // process): it waits until the library is on screen, which needs neither.
+    // Captures read the cookies on demand; this only has them ready sooner.
+    QObject::connect(&DataLoadingService::shared(), &DataLoadingService::libraryLoaded, &pellorin,
+                     [] { QTimer::singleShot(0, &ProgramCapture::readSavedCookies); }, Qt::SingleShotConnection);
+    QTimer::singleShot(cookieWarmUpLatest, &pellorin, &ProgramCapture::readSavedCookies);
     if (!openedURL.isEmpty())
         QTimer::singleShot(0, &pellorin, [&pellorin, openedURL] { pellorin.handleOpenURL(openedURL); });
     const int status = app.exec();
