@@ -21,6 +21,7 @@
 #include "UndoRedoCommands.h"
 
 #include "Pellorin/backup/LibraryBackupService.h"
+#include "Pellorin/library/disk/DataLoadingService.h"
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "platform/core/AllocatorArenas.h"
 #include "platform/core/Log.h"
@@ -43,6 +44,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// When no library loads (onboarding, a failed start), the cookies are read anyway after this long.
+constexpr std::chrono::seconds cookieWarmUpLatest{10};
 
 PellorinApp::MainWindowFactory &mainWindowFactory()
 {
@@ -213,7 +217,12 @@ int PellorinApp::main(int argc, char **argv, std::shared_ptr<DestinationChooser>
     }
     ProgramCommandHook::installIfAsked(pellorin.appState(), &pellorin);
     pellorin.openMainWindow();
-    QTimer::singleShot(0, &pellorin, &ProgramCapture::readSavedCookies);
+    // Reading the saved cookies starts the web engine (a profile and a page
+    // process): it waits until the library is on screen, which needs neither.
+    // Captures read the cookies on demand; this only has them ready sooner.
+    QObject::connect(&DataLoadingService::shared(), &DataLoadingService::libraryLoaded, &pellorin,
+                     [] { QTimer::singleShot(0, &ProgramCapture::readSavedCookies); }, Qt::SingleShotConnection);
+    QTimer::singleShot(cookieWarmUpLatest, &pellorin, &ProgramCapture::readSavedCookies);
     if (!openedURL.isEmpty())
         QTimer::singleShot(0, &pellorin, [&pellorin, openedURL] { pellorin.handleOpenURL(openedURL); });
     const int status = app.exec();

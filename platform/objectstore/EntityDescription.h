@@ -49,6 +49,9 @@ struct EntityDescription {
     QString
         uniqueAttribute; // a text attribute unique in the store; saving a new row with a taken value updates that row
     std::function<std::shared_ptr<ModelObject>()> materialize;
+    // Indexes over several columns, each named by its attributes in order: a
+    // list filtered on one column and sorted by another reads both from one index.
+    QList<QStringList> compoundIndexes = {};
 
     int attributeIndex(QStringView attribute) const;
     int relationshipIndex(QStringView relationship) const;

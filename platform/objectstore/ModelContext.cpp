@@ -10,9 +10,11 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <QDateTime>
 #include <QThread>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -34,6 +36,67 @@ QString uniqueKeyOf(const ModelObject &object)
 {
     const int index = object.entity().uniqueAttributeIndex();
     return index < 0 ? QString() : object.value(index).toString();
+}
+
+void check(sqlite3_stmt *statement, int rc)
+{
+    if (rc != SQLITE_OK)
+        throw SQLite::Exception(sqlite3_db_handle(statement), rc);
+}
+
+void bindText(sqlite3_stmt *statement, int index, const QByteArray &utf8)
+{
+    check(statement,
+        sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+            SQLITE_UTF8));
+}
+
+// An attribute's value bound as StoredValue::toStored would store it.
+void bindStored(sqlite3_stmt *statement, int index, AttributeType type, const QVariant &value)
+{
+    if (!value.isValid()) {
+        check(statement, sqlite3_bind_null(statement, index));
+        return;
+    }
+    switch (type) {
+    case AttributeType::text:
+        if (value.metaType().id() == QMetaType::QString)
+            bindText(statement, index, static_cast<const QString *>(value.constData())->toUtf8());
+        else
+            bindText(statement, index, value.toString().toUtf8());
+        return;
+    case AttributeType::integer:
+        check(statement, sqlite3_bind_int64(statement, index, value.toLongLong()));
+        return;
+    case AttributeType::boolean:
+        check(statement, sqlite3_bind_int64(statement, index, value.toBool() ? 1 : 0));
+        return;
+    case AttributeType::real:
+        check(statement, sqlite3_bind_double(statement, index, value.toDouble()));
+        return;
+    case AttributeType::timestamp: {
+        const QDateTime date = value.metaType().id() == QMetaType::QDateTime
+            ? *static_cast<const QDateTime *>(value.constData())
+            : value.toDateTime();
+        check(statement,
+            date.isValid() ? sqlite3_bind_int64(statement, index, date.toMSecsSinceEpoch())
+                           : sqlite3_bind_null(statement, index));
+        return;
+    }
+    case AttributeType::bytes: {
+        const QByteArray bytes = value.toByteArray();
+        check(statement,
+            sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT));
+        return;
+    }
+    case AttributeType::textList:
+        if (value.metaType().id() == QMetaType::QStringList)
+            bindText(statement, index, StoredValue::encodeTextList(*static_cast<const QStringList *>(value.constData())));
+        else
+            bindText(statement, index, StoredValue::encodeTextList(value.toStringList()));
+        return;
+    }
+    check(statement, sqlite3_bind_null(statement, index));
 }
 
 } // namespace
@@ -179,7 +242,9 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
             ObjectStoreError(ObjectStoreError::Code::saveFailed, QStringLiteral("the store is read-only")));
 
     std::unordered_map<const ModelObject *, qint64> newRowIds;
+    newRowIds.reserve(m_inserted.size());
     std::vector<std::pair<std::shared_ptr<ModelObject>, bool>> written; // object, was an update of an existing row
+    written.reserve(m_inserted.size());
     std::vector<std::shared_ptr<ModelObject>> updatedWritten;
     const QString rowIdColumn = quoted(QString::fromLatin1(SchemaSetup::rowIdColumn));
 
@@ -198,11 +263,11 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
         std::shared_ptr<ModelObject> destination;
     };
     std::vector<DeferredLink> deferredLinks;
-    auto bindAll = [&](SQLite::Statement &s, ModelObject &o) {
+    // Values go to SQLite as the row stores them, without a QVariant in between.
+    auto bindAll = [&](sqlite3_stmt *raw, ModelObject &o) {
         int index = 1;
         for (int a = 0; a < o.m_entity->attributes.size(); ++a)
-            m_connection->bind(
-                s, index++, StoredValue::toStored(o.m_entity->attributes[a].type, o.m_values[size_t(a)]));
+            bindStored(raw, index++, o.m_entity->attributes[a].type, o.m_values[size_t(a)]);
         for (int r = 0; r < o.m_entity->relationships.size(); ++r) {
             const auto &ref = o.m_toOne[size_t(r)];
             qint64 target = 0;
@@ -216,7 +281,8 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
                     target = ref.rowId;
                 }
             }
-            m_connection->bind(s, index++, target > 0 ? QVariant(target) : QVariant());
+            check(raw, target > 0 ? sqlite3_bind_int64(raw, index, target) : sqlite3_bind_null(raw, index));
+            ++index;
         }
         return index;
     };
@@ -251,45 +317,56 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
                 names.append(quoted(r.name));
                 marks.append(QStringLiteral("?"));
             }
-            const QString insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                          .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+            // A new object whose unique key is taken updates that row: the
+            // insert gives way on the unique index, and only then is the row looked up.
+            QString insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+            if (unique >= 0)
+                insertSql += QStringLiteral(" ON CONFLICT (%1) DO NOTHING").arg(quoted(entity->uniqueAttribute));
             const QString updateSql
                 = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments(*entity), rowIdColumn);
+            const bool inserting = std::any_of(
+                m_inserted.begin(), m_inserted.end(), [&](const auto &o) { return o->m_entity == entity; });
+            std::optional<StoreConnection::RawLease> insert;
+            if (inserting)
+                insert.emplace(m_connection->rawStatement(insertSql));
             for (auto &object : m_inserted) {
                 if (object->m_entity != entity)
                     continue;
-                qint64 existing = 0;
-                if (unique >= 0) {
-                    // A new object whose unique key is taken updates that row.
-                    auto find = m_connection->statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                                            .arg(rowIdColumn, table, quoted(entity->uniqueAttribute)));
-                    m_connection->bind(*find, 1,
-                        StoredValue::toStored(entity->attributes[unique].type, object->m_values[size_t(unique)]));
-                    if (find->executeStep())
-                        existing = find->getColumn(0).getInt64();
-                }
-                if (existing > 0) {
-                    auto update = m_connection->statement(updateSql);
-                    const int next = bindAll(*update, *object);
-                    update->bind(next, static_cast<int64_t>(existing));
-                    update->exec();
-                    newRowIds[object.get()] = existing;
-                    written.emplace_back(object, true);
-                } else {
-                    auto insert = m_connection->statement(insertSql);
-                    bindAll(*insert, *object);
-                    insert->exec();
+                bindAll(insert->get(), *object);
+                if (insert->execute() > 0) {
                     newRowIds[object.get()] = m_connection->database().getLastInsertRowid();
                     written.emplace_back(object, false);
+                    continue;
                 }
+                qint64 existing = 0;
+                {
+                    auto find = m_connection->rawStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                               .arg(rowIdColumn, table, quoted(entity->uniqueAttribute)));
+                    bindStored(find.get(), 1, entity->attributes[unique].type, object->m_values[size_t(unique)]);
+                    if (const int rc = sqlite3_step(find.get()); rc == SQLITE_ROW)
+                        existing = sqlite3_column_int64(find.get(), 0);
+                    else if (rc != SQLITE_DONE)
+                        throw SQLite::Exception(sqlite3_db_handle(find.get()), rc);
+                }
+                if (existing <= 0)
+                    throw std::runtime_error(QStringLiteral("a %1 was neither inserted nor found by its %2")
+                                                 .arg(entity->name, entity->uniqueAttribute)
+                                                 .toStdString());
+                auto update = m_connection->rawStatement(updateSql);
+                const int next = bindAll(update.get(), *object);
+                check(update.get(), sqlite3_bind_int64(update.get(), next, existing));
+                update.execute();
+                newRowIds[object.get()] = existing;
+                written.emplace_back(object, true);
             }
             for (auto &object : m_updated) {
                 if (object->m_entity != entity)
                     continue;
-                auto update = m_connection->statement(updateSql);
-                const int next = bindAll(*update, *object);
-                update->bind(next, static_cast<int64_t>(object->m_rowId));
-                if (update->exec() > 0)
+                auto update = m_connection->rawStatement(updateSql);
+                const int next = bindAll(update.get(), *object);
+                check(update.get(), sqlite3_bind_int64(update.get(), next, object->m_rowId));
+                if (update.execute() > 0)
                     updatedWritten.push_back(object);
                 else
                     Log::warning(QStringLiteral("ObjectStore: a changed %1 was no longer stored").arg(entity->name));
@@ -320,6 +397,7 @@ Expected<SaveChanges, ObjectStoreError> ModelContext::save()
 
     lock.unlock(); // observers of didSave may fetch, from here or from other threads
     // The transaction holds: now the objects take their rows.
+    changes.inserted.reserve(qsizetype(written.size()));
     for (auto &[object, wasUpdate] : written) {
         object->m_rowId = newRowIds[object.get()];
         object->m_state = ModelObject::State::persisted;

@@ -138,10 +138,41 @@ Expected<QString, ObjectStoreError> prepare(StoreConnection &connection, const S
                     indexed.append(a.name);
             for (const auto &r : entity->relationships)
                 indexed.append(r.name);
+            QSet<QString> declaredIndexes;
+            for (const auto &column : indexed)
+                declaredIndexes.insert(entity->name + QLatin1Char('_') + column + QLatin1String("_index"));
+            for (const QStringList &columns : entity->compoundIndexes)
+                declaredIndexes.insert(entity->name + QLatin1Char('_') + columns.join(QLatin1Char('_')) + QLatin1String("_index"));
+            // An index an earlier schema made and this one no longer declares
+            // (a compound index took its place) would only slow writes and
+            // mislead the query planner.
+            {
+                QStringList stale;
+                SQLite::Statement list(connection.database(),
+                                       "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?");
+                list.bind(1, entity->name.toStdString());
+                while (list.executeStep()) {
+                    const QString name = QString::fromUtf8(list.getColumn(0).getText());
+                    if (name.startsWith(entity->name + QLatin1Char('_')) && name.endsWith(QLatin1String("_index"))
+                        && !declaredIndexes.contains(name))
+                        stale.append(name);
+                }
+                for (const QString &name : std::as_const(stale))
+                    connection.execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoted(name)));
+            }
             for (const auto &column : indexed)
                 connection.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                                        .arg(quoted(entity->name + QLatin1Char('_') + column + QLatin1String("_index")),
                                            table, quoted(column)));
+            for (const QStringList &columns : entity->compoundIndexes) {
+                QStringList quotedColumns;
+                for (const QString &column : columns)
+                    quotedColumns.append(quoted(column));
+                connection.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                       .arg(quoted(entity->name + QLatin1Char('_') + columns.join(QLatin1Char('_'))
+                                                + QLatin1String("_index")),
+                                           table, quotedColumns.join(QLatin1String(", "))));
+            }
         }
 
         if (storeIdentifier.isEmpty())

@@ -41,6 +41,9 @@ Expected<std::shared_ptr<StoreConnection>, ObjectStoreError> StoreConnection::op
             SQLite::Statement mode(*connection->m_db, "PRAGMA journal_mode=WAL");
             mode.executeStep();
             connection->m_db->exec("PRAGMA synchronous=NORMAL");
+            // A large save touches every index of the item table; SQLite's
+            // default page cache (2 MiB) spills them at a few thousand rows.
+            connection->m_db->exec("PRAGMA cache_size=-16384");
         }
         sqlite3_create_function_v2(connection->m_db->getHandle(), "pellorin_fold", 1,
             SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, foldFunction, nullptr, nullptr, nullptr);
@@ -54,6 +57,7 @@ StoreConnection::~StoreConnection()
 {
     // Statements go before the database they belong to.
     m_statements.clear();
+    m_rawStatements.clear();
     m_db.reset();
 }
 
@@ -80,6 +84,53 @@ StoreConnection::Lease StoreConnection::statement(const QString &sql)
     s.tryReset();
     s.clearBindings();
     return Lease(*this, s);
+}
+
+void StoreConnection::Finalize::operator()(sqlite3_stmt *statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+StoreConnection::RawLease::~RawLease()
+{
+    if (m_statement)
+        sqlite3_reset(m_statement);
+}
+
+int StoreConnection::RawLease::execute()
+{
+    const int rc = sqlite3_step(m_statement);
+    sqlite3 *db = sqlite3_db_handle(m_statement);
+    if (rc == SQLITE_ROW) {
+        sqlite3_reset(m_statement);
+        throw SQLite::Exception("a statement that changes rows returned some", rc);
+    }
+    if (rc != SQLITE_DONE) {
+        SQLite::Exception failure(db, rc);
+        sqlite3_reset(m_statement);
+        throw failure;
+    }
+    sqlite3_reset(m_statement);
+    return sqlite3_changes(db);
+}
+
+StoreConnection::RawLease StoreConnection::rawStatement(const QString &sql)
+{
+    std::string key = sql.toStdString();
+    // Only statements made from the schema come here, a few per entity: the
+    // cache stays small without a bound (and leases stay valid).
+    auto it = m_rawStatements.find(key);
+    if (it == m_rawStatements.end()) {
+        sqlite3_stmt *raw = nullptr;
+        const int rc = sqlite3_prepare_v3(
+            m_db->getHandle(), key.c_str(), int(key.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        if (rc != SQLITE_OK)
+            throw SQLite::Exception(m_db->getHandle(), rc);
+        it = m_rawStatements.emplace(std::move(key), std::unique_ptr<sqlite3_stmt, Finalize>(raw)).first;
+    }
+    sqlite3_reset(it->second.get());
+    sqlite3_clear_bindings(it->second.get());
+    return RawLease(it->second.get());
 }
 
 void StoreConnection::bind(SQLite::Statement &statement, int index, const QVariant &value)

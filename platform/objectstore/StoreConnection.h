@@ -12,6 +12,9 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
+
+struct sqlite3_stmt;
 
 namespace SQLite {
 class Database;
@@ -43,6 +46,7 @@ public:
         {
             ++m_connection->m_activeLeases;
         }
+
         Lease(const Lease &) = delete;
         Lease &operator=(const Lease &) = delete;
         ~Lease();
@@ -54,6 +58,25 @@ public:
         SQLite::Statement *m_statement;
     };
     Lease statement(const QString &sql);
+    // A kept statement as SQLite's own handle, for a loop that binds and
+    // steps it row after row (a large save); only for statements made from
+    // the schema. Reset and unbound when given, reset when the RawLease ends.
+    class RawLease {
+    public:
+        explicit RawLease(sqlite3_stmt *statement) : m_statement(statement) {}
+        RawLease(RawLease &&other) noexcept : m_statement(std::exchange(other.m_statement, nullptr)) {}
+        RawLease(const RawLease &) = delete;
+        RawLease &operator=(const RawLease &) = delete;
+        ~RawLease();
+        sqlite3_stmt *get() const { return m_statement; }
+        // Runs a statement that returns no rows and readies it for the next
+        // bindings; the rows it changed. Throws SQLite::Exception on failure.
+        int execute();
+
+    private:
+        sqlite3_stmt *m_statement;
+    };
+    RawLease rawStatement(const QString &sql);
     void bind(SQLite::Statement &statement, int index, const QVariant &storedValue);
     QVariant column(SQLite::Statement &statement, int index);
     void execute(const QString &sql);
@@ -63,8 +86,13 @@ public:
 
 private:
     StoreConnection() = default;
+
     std::unique_ptr<SQLite::Database> m_db;
     std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    struct Finalize {
+        void operator()(sqlite3_stmt *statement) const;
+    };
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Finalize>> m_rawStatements;
     int m_activeLeases = 0;
     std::recursive_mutex m_mutex;
 };

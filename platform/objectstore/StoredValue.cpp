@@ -45,6 +45,29 @@ std::optional<QStringList> plainTextList(const QString &text)
 
 } // namespace
 
+QByteArray encodeTextList(const QStringList &list)
+{
+    // Lists are written for every row of a large save; the plain ones, with
+    // nothing to escape, are joined directly into the parser's compact form.
+    QByteArray json;
+    json.reserve(2 + list.size() * 16);
+    json += '[';
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString &text = list[i];
+        for (const QChar c : text) {
+            if (c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                return QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact);
+        }
+        if (i)
+            json += ',';
+        json += '"';
+        json += text.toUtf8();
+        json += '"';
+    }
+    json += ']';
+    return json;
+}
+
 QStringList decodeTextList(const QString &stored)
 {
     if (auto plain = plainTextList(stored))
@@ -80,8 +103,7 @@ QVariant toStored(AttributeType type, const QVariant &value)
     case AttributeType::bytes:
         return value.toByteArray();
     case AttributeType::textList:
-        return QString::fromUtf8(
-            QJsonDocument(QJsonArray::fromStringList(value.toStringList())).toJson(QJsonDocument::Compact));
+        return QString::fromUtf8(encodeTextList(value.toStringList()));
     }
     return {};
 }

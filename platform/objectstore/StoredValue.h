@@ -17,6 +17,8 @@ QVariant fromStored(const AttributeDescription &attribute, const QVariant &store
 // The texts of a stored list; the strings of anything else that parses as an
 // array, and nothing for what does not parse.
 QStringList decodeTextList(const QString &stored);
+// A list as stored: one compact JSON array text, UTF-8.
+QByteArray encodeTextList(const QStringList &list);
 
 // Orders two stored values as SQLite does (NULL first, then numbers, texts by
 // code point, blobs by bytes).

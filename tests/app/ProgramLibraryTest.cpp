@@ -390,9 +390,10 @@ TEST_F(ForeignLibrary, FirstStartLoadsEachGoodItemOnceAndTouchesNothingOutsideTh
     // the start that trusts the store adopts it.
     writeItem(archiv + QStringLiteral("/Reading"), metaFor(950, QStringLiteral("Half applied")), pageFor(950));
     ProgramRun second(environment());
-    ASSERT_TRUE(second.waitForLine(QStringLiteral("✅ DataLoader: %1 items ready from the store").arg(storedItems + 1), 30000))
+    // The store's items are ready first; the folders are looked through after.
+    ASSERT_TRUE(second.waitForLine(QStringLiteral("✅ DataLoader: %1 items ready from the store").arg(storedItems), 30000))
         << second.output().toStdString();
-    EXPECT_TRUE(second.output().contains(QStringLiteral("Adopted 1 item folders that had no row in the store")))
+    EXPECT_TRUE(second.waitForLine(QStringLiteral("Adopted 1 item folders that had no row in the store"), 30000))
         << second.output().toStdString();
     EXPECT_FALSE(second.output().contains(QStringLiteral("Skipping duplicate UUID")));
     EXPECT_FALSE(second.output().contains(QStringLiteral("Failed to load item from")));

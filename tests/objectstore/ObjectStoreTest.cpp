@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <tuple>
 
 namespace {
 
@@ -272,6 +273,38 @@ TEST(ObjectStore, UniqueKeyUpsertsAndSaveReportsRows)
     EXPECT_EQ(spy.count(), 2);
     EXPECT_TRUE(context.save()->isEmpty()); // nothing to write, nothing announced
     EXPECT_EQ(spy.count(), 2);
+}
+
+// One save of many new rows where some keys are taken: by a stored row, and
+// by a row inserted earlier in the same save.
+TEST(ObjectStore, ABatchWithTakenKeysUpdatesThoseRows)
+{
+    TempFolder folder;
+    auto container = openStore(folder);
+    ModelContext &context = container->mainContext();
+    context.insert(std::make_shared<Note>("stored", "old", 0));
+    ASSERT_TRUE(context.save());
+
+    for (int n = 0; n < 50; ++n)
+        context.insert(std::make_shared<Note>(QString::number(n), QStringLiteral("new %1").arg(n), n));
+    context.insert(std::make_shared<Note>("stored", "replaced", 100));
+    context.insert(std::make_shared<Note>("7", "seven again", 107));
+    auto saved = context.save();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->inserted.size(), 50);
+    QStringList updated = saved->updatedKeys(QStringLiteral("Note"));
+    updated.sort();
+    EXPECT_EQ(updated, (QStringList { QStringLiteral("7"), QStringLiteral("stored") }));
+
+    auto other = container->makeContext();
+    EXPECT_EQ(*(*other)->fetchCount(FetchDescriptor<Note> {}), 51);
+    for (const auto &[key, title, score] : { std::tuple { "stored", "replaced", 100 }, std::tuple { "7", "seven again", 107 },
+             std::tuple { "8", "new 8", 8 } }) {
+        auto rows = (*other)->fetch(FetchDescriptor<Note> { Note::Key::key == QString::fromLatin1(key) });
+        ASSERT_EQ(rows->size(), 1u) << key;
+        EXPECT_EQ(rows->front()->titleText(), QString::fromUtf8(title)) << key;
+        EXPECT_EQ(rows->front()->value(Note::score).toLongLong(), score) << key;
+    }
 }
 
 TEST(ObjectStore, FailedSaveWritesNothingAndKeepsTheChanges)

@@ -66,6 +66,37 @@ TEST(SchemaSetup, OlderFileGetsDeclaredDefaultsAndKeepsItsRows)
     sqlite3_close(db);
 }
 
+// An earlier schema indexed score alone; now score leads a compound index.
+TEST(SchemaSetup, IndexesFollowTheSchemaAndLeaveOthersAlone)
+{
+    TempFolder folder;
+    const QString path = folder.filePath("Model.sqlite");
+    runSql(path, R"(
+        CREATE TABLE _metadata (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+        INSERT INTO _metadata VALUES ('schemaVersion', '0.9.0'), ('storeIdentifier', 'old-store');
+        CREATE TABLE Note (_pk INTEGER PRIMARY KEY, key TEXT, title TEXT, score INTEGER, "when" INTEGER, blob BLOB);
+        CREATE INDEX Note_score_index ON Note (score);
+        CREATE INDEX someone_elses ON Note (blob);
+    )");
+    {
+        auto container = ModelContainer::open(testSchema(), ModelConfiguration::file(path));
+        ASSERT_TRUE(container) << container.error().message().toStdString();
+    }
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    QStringList indexes;
+    sqlite3_stmt *list = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Note' ORDER BY name",
+        -1, &list, nullptr);
+    while (sqlite3_step(list) == SQLITE_ROW)
+        indexes.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(list, 0))));
+    sqlite3_finalize(list);
+    sqlite3_close(db);
+    EXPECT_EQ(indexes,
+        (QStringList { QStringLiteral("Note_key_unique"), QStringLiteral("Note_score_flag_index"),
+            QStringLiteral("Note_title_index"), QStringLiteral("someone_elses") }));
+}
+
 TEST(SchemaSetup, FilesOurSchemaCannotUseAreReportedByKind)
 {
     using Code = ObjectStoreError::Code;

@@ -20,6 +20,7 @@ const EntityDescription &Note::entityDescription()
         {},
         QStringLiteral("key"),
         [] { return std::make_shared<Note>(); },
+        { { QStringLiteral("score"), QStringLiteral("flag") } },
     };
     return d;
 }

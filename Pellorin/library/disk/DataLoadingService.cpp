@@ -229,7 +229,6 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
     const bool resume = *count > 0;
     if (resume) {
         if (!isScanIncomplete(library)) {
-            *count += OrphanItemAdoption::adopt(library, container->mainContext(), (m_collections ? *m_collections : CollectionManager::shared()).collectionsFolder());
             const auto indexed = m_indexStats ? m_indexStats() : std::nullopt;
             if (!indexed || *indexed == 0)
                 startReindex(container, QStringLiteral("index empty on fast path"));
@@ -238,6 +237,7 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
                 // unsearchable for good unless the next start takes it up.
                 startReindex(container, QStringLiteral("index lacks items on fast path"));
             finish(Outcome::fastPath);
+            adoptOrphansInBackground(library, container);
             return;
         }
         Log::warning(QStringLiteral("DataLoader: previous file system scan did not finish — completing it (%1 items "
@@ -271,6 +271,34 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
             [self, library, container, result, finish] {
                 if (self)
                     self->finishScan(library, container, result, finish);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// Looking for item folders without a row lists every folder of the library:
+// that waits until the store's items are on screen, on a thread of its own.
+void DataLoadingService::adoptOrphansInBackground(const QString &library,
+                                                  const std::shared_ptr<ModelContainer> &container)
+{
+    const CollectionManager &collections = m_collections ? *m_collections : CollectionManager::shared();
+    const std::optional<QString> collectionsRoot = collections.collectionsFolder();
+    QPointer<DataLoadingService> self(this);
+    QThreadPool::globalInstance()->start([self, library, container, collectionsRoot] {
+        int adopted = 0;
+        if (auto context = container->makeContext())
+            adopted = OrphanItemAdoption::adopt(library, **context, collectionsRoot);
+        else
+            Log::error(QStringLiteral("Adoption: no store context: ") + context.error().message());
+        QMetaObject::invokeMethod(
+            container.get(),
+            [self, container, adopted] {
+                if (!self)
+                    return;
+                // A re-index begun at start-up may have read the items before these were stored.
+                if (adopted > 0)
+                    self->startReindex(container, QStringLiteral("adopted item folders"));
+                emit self->orphansAdopted(adopted);
             },
             Qt::QueuedConnection);
     });

@@ -102,6 +102,9 @@ signals:
     // Items read so far by a running scan: 0 as it starts, then every few
     // hundred items, then the total as it ends.
     void scanProgress(int itemsLoaded);
+    // A fast-path load looked for item folders without a row after it was
+    // done, and stored `adopted` of them.
+    void orphansAdopted(int adopted);
 
 private:
     struct ScanResult;
@@ -110,6 +113,7 @@ private:
                                   const std::shared_ptr<std::atomic<bool>> &cancel,
                                   const std::function<void(int)> &progress = {});
     void startReindex(const std::shared_ptr<ModelContainer> &container, const QString &reason);
+    void adoptOrphansInBackground(const QString &library, const std::shared_ptr<ModelContainer> &container);
     void startWatchdog();
     void noteScanProgress(int itemsLoaded);
     void finishScan(const QString &library, const std::shared_ptr<ModelContainer> &container,

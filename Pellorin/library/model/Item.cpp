@@ -22,7 +22,7 @@ const EntityDescription &Item::entityDescription()
             { QStringLiteral("title"), T::text },
             { QStringLiteral("authors"), T::textList, false, QStringList() },
             { QStringLiteral("domain"), T::text },
-            { QStringLiteral("capturedAt"), T::timestamp, false, {}, true },
+            { QStringLiteral("capturedAt"), T::timestamp }, // indexed first in the compound index below
             { QStringLiteral("updatedAt"), T::timestamp, false, {}, true },
             { QStringLiteral("sizeBytes"), T::integer },
             { QStringLiteral("tags"), T::textList, false, QStringList() },
@@ -48,6 +48,9 @@ const EntityDescription &Item::entityDescription()
         {},
         QStringLiteral("uuid"),
         [] { return std::make_shared<Item>(); },
+        // A folder's newest page: the folder is matched on the index's own
+        // copy of the path, and only the rows shown are read from the table.
+        { { QStringLiteral("capturedAt"), QStringLiteral("physicalFolderPath") } },
     };
     return description;
 }

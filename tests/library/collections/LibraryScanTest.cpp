@@ -114,8 +114,14 @@ struct FixtureLibrary : TestLibrary {
     Outcome load()
     {
         std::optional<Outcome> outcome;
+        std::optional<int> adopted;
+        QObject receiver;
+        QObject::connect(&loader, &DataLoadingService::orphansAdopted, &receiver, [&](int n) { adopted = n; });
         loader.loadLibrary(root, container, [&](Outcome o) { outcome = o; });
         EXPECT_TRUE(waitUntil([&] { return outcome.has_value(); }, 10000));
+        // A load from the store looks for folders without a row after it is done.
+        if (outcome == Outcome::fastPath)
+            EXPECT_TRUE(waitUntil([&] { return adopted.has_value(); }, 10000));
         return outcome.value_or(Outcome::failed);
     }
 
@@ -247,7 +253,7 @@ TEST(LibraryScan, FastPathAdoptsItemFoldersThatHaveNoRow)
     ASSERT_TRUE(library.item(41));
     EXPECT_FALSE(library.item(42));
     EXPECT_FALSE(library.item(13)) << "no deeper than the scan goes";
-    EXPECT_EQ(library.reindexReasons, QStringList{QStringLiteral("index lacks items on fast path")});
+    EXPECT_EQ(library.reindexReasons, QStringList{QStringLiteral("adopted item folders")});
 
     // Once adopted, nothing is read again.
     library.indexedItems = 20;
