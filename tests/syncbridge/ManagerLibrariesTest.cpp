@@ -99,6 +99,15 @@ protected:
     bool runUntil(const std::function<bool()> &reached, int seconds)
     {
         for (int s = 0; s < seconds && !reached(); ++s) {
+            // Changes reach the engine on the recorder's own thread: the
+            // manual clock must not run past them before they are queued.
+            for (auto &d : devices) {
+                if (!d->manager)
+                    continue;
+                QFuture<void> queued = d->recorder().awaitQueuedRecords();
+                if (!waitUntil([&] { return queued.isFinished(); }, 30000))
+                    return false;
+            }
             advanceSeconds(h.clock, 1);
             const bool idle = waitUntil(
                 [&] {
