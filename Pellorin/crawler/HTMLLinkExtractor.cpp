@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
 
 #include "Pellorin/crawler/CrawlURL.h"
+#include "platform/html/HtmlSelector.h"
 
 #include <QSet>
 
@@ -288,40 +289,75 @@ bool looksLikeAppShell(const HtmlDocument &document)
     return false;
 }
 
+// The selectors of the layouts that need scripts, parsed once for every page.
+struct LayoutSelectors {
+    HtmlSelector accordion;
+    HtmlSelector carousel;
+    HtmlSelector animation;
+    HtmlSelector lazyImage;
+    HtmlSelector grid;
+};
+
+const LayoutSelectors &layoutSelectors()
+{
+    static const LayoutSelectors selectors {
+        *HtmlSelector::parse(QStringLiteral(
+            "[data-accordion] [data-content], [data-control], [data-toggle=collapse], [data-bs-toggle=collapse]")),
+        *HtmlSelector::parse(QStringLiteral(".slick-slider, .slick-carousel, .swiper, .swiper-container, "
+                                            ".owl-carousel, .splide, .glide, .flickity, [data-slick], [data-flickity]")),
+        *HtmlSelector::parse(
+            QStringLiteral(".brz-animated,.brz-wrapper__scrollmotion,.brz-motion--effects,[data-aos],.aos-init,"
+                           ".et_animated,.et-waypoint,.wow,.animate__animated,[data-sal],[data-scroll]")),
+        *HtmlSelector::parse(QStringLiteral("img[data-src], img[data-lazy-src], img[data-original]")),
+        *HtmlSelector::parse(QStringLiteral(".masonry, .isotope, [data-masonry], [data-isotope]")),
+    };
+    return selectors;
+}
+
 std::optional<QString> jsLayoutHints(const ParsedPage &page)
 {
     const HtmlDocument &doc = page.document;
-    if (!doc.selectFirst(QStringLiteral("script")))
+    const LayoutSelectors &selectors = layoutSelectors();
+    // One walk over the page for every sign: a page is large, the signs few.
+    bool script = false;
+    bool accordion = false;
+    bool carousel = false;
+    bool grid = false;
+    bool gridLibrary = false;
+    int animated = 0;
+    int placeholders = 0;
+    doc.root().forEachElement([&](HtmlNode *element) {
+        if (element->tagName().compare(u"script", Qt::CaseInsensitive) == 0) {
+            script = true;
+            if (!gridLibrary && element->hasAttribute(QStringLiteral("src"))
+                && jsLayoutLibraryPattern().match(element->attributeValue(QStringLiteral("src"))).hasMatch())
+                gridLibrary = true;
+        }
+        accordion = accordion || selectors.accordion.matches(*element);
+        carousel = carousel || selectors.carousel.matches(*element);
+        grid = grid || selectors.grid.matches(*element);
+        if (animated < 3 && selectors.animation.matches(*element))
+            ++animated;
+        if (placeholders < 3 && selectors.lazyImage.matches(*element)
+            && isPlaceholderSource(element->attributeValue(QStringLiteral("src"))))
+            ++placeholders;
+        return true;
+    });
+    if (!script)
         return std::nullopt;
     QStringList reasons;
-    auto count = [&](const QString &selector) { return doc.select(selector).size(); };
-    if (count(QStringLiteral(
-            "[data-accordion] [data-content], [data-control], [data-toggle=collapse], [data-bs-toggle=collapse]"))
-        >= 1)
+    if (accordion)
         reasons << QStringLiteral("accordion");
-    if (count(QStringLiteral(".slick-slider, .slick-carousel, .swiper, .swiper-container, .owl-carousel, .splide, "
-                             ".glide, .flickity, [data-slick], [data-flickity]"))
-        >= 1)
+    if (carousel)
         reasons << QStringLiteral("carousel");
-    if (count(QStringLiteral(".brz-animated,.brz-wrapper__scrollmotion,.brz-motion--effects,[data-aos],.aos-init,"
-                             ".et_animated,.et-waypoint,.wow,.animate__animated,[data-sal],[data-scroll]"))
-        >= 3)
+    if (animated >= 3)
         reasons << QStringLiteral("scroll animations");
-    const auto lazy = doc.select(QStringLiteral("img[data-src], img[data-lazy-src], img[data-original]"));
-    const auto placeholders = std::count_if(lazy.begin(), lazy.end(),
-        [](HtmlNode *img) { return isPlaceholderSource(img->attributeValue(QStringLiteral("src"))); });
     if (placeholders >= 3)
         reasons << QStringLiteral("lazy-loaded images");
     if (looksLikeAppShell(doc))
         reasons << QStringLiteral("app shell");
-    if (count(QStringLiteral(".masonry, .isotope, [data-masonry], [data-isotope]")) >= 1) {
-        const auto scripts = doc.select(QStringLiteral("script[src]"));
-        const bool library = std::any_of(scripts.begin(), scripts.end(), [](HtmlNode *script) {
-            return jsLayoutLibraryPattern().match(script->attributeValue(QStringLiteral("src"))).hasMatch();
-        });
-        if (library)
-            reasons << QStringLiteral("js grid");
-    }
+    if (grid && gridLibrary)
+        reasons << QStringLiteral("js grid");
     if (reasons.isEmpty())
         return std::nullopt;
     return reasons.join(QStringLiteral(", "));
