@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/CrawlSessionController.h"
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/crawler/CrawlBodyCache.h"
 #include "Pellorin/crawler/CrawlCapture.h"
 #include "Pellorin/crawler/CrawlEventCollector.h"
 #include "Pellorin/crawler/CrawlFrontier.h"
@@ -294,6 +295,7 @@ void CrawlSessionController::startScan(const CrawlConfiguration &config, ModelCo
     }
     m_sessionID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     m_writer.reset();
+    m_bodyCache = std::make_shared<CrawlBodyCache>();
     auto frontier = makeFrontier(config.maxPages, config.politenessDelayMs);
     m_frontier = frontier;
     m_modelContext = &context;
@@ -318,7 +320,8 @@ void CrawlSessionController::startScan(const CrawlConfiguration &config, ModelCo
 QCoro::Task<> CrawlSessionController::runScan(CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier)
 {
     auto collector = std::make_shared<CrawlEventCollector>();
-    const StaticCrawlEngine engine(config, nullptr, true, [collector](const CrawlEvent &event) { collector->append(event); });
+    StaticCrawlEngine engine(config, nullptr, true, [collector](const CrawlEvent &event) { collector->append(event); });
+    engine.setBodyCache(m_bodyCache);
     QPointer<CrawlSessionController> self(this);
     QCoro::Task<> running = runEngine(engine, *frontier, collector);
     co_await std::move(running);
@@ -395,8 +398,9 @@ QCoro::Task<> CrawlSessionController::runDownload(
         co_await std::move(pages);
     } else {
         auto collector = std::make_shared<CrawlEventCollector>();
-        const StaticCrawlEngine engine(
+        StaticCrawlEngine engine(
             config, writer.get(), false, [collector](const CrawlEvent &event) { collector->append(event); });
+        engine.setBodyCache(std::exchange(m_bodyCache, nullptr));
         QCoro::Task<> running = runEngine(engine, *frontier, collector);
         co_await std::move(running);
     }
@@ -599,6 +603,7 @@ void CrawlSessionController::reset()
     setActiveConfig(std::nullopt);
     m_frontier.reset();
     m_writer.reset();
+    m_bodyCache.reset();
     m_sessionID.reset();
     setDiscoveredPages({});
     setSelectedURLs({});

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class CrawlBodyCache;
 class CrawlEventCollector;
 class CrawlFrontier;
 class CrawlItemWriter;
@@ -148,6 +149,8 @@ private:
     CrawlPageStatuses m_pageStatuses;
     std::shared_ptr<CrawlFrontier> m_frontier;
     std::shared_ptr<CrawlItemWriter> m_writer;
+    // The pages this session's scan fetched, until its download takes them.
+    std::shared_ptr<CrawlBodyCache> m_bodyCache;
     std::optional<QString> m_sessionID;
     QPointer<ModelContext> m_modelContext;
     QPointer<QObject> m_appState;

@@ -210,6 +210,7 @@ void DataLoadingService::startReindex(const std::shared_ptr<ModelContainer> &con
 void DataLoadingService::loadLibrary(const QString &library, const std::shared_ptr<ModelContainer> &container,
                                      std::function<void(Outcome)> done)
 {
+    m_loadStartedAt = QDateTime::currentDateTimeUtc();
     const auto finish = [this, done](Outcome outcome) {
         if (done)
             done(outcome);
@@ -284,10 +285,12 @@ void DataLoadingService::adoptOrphansInBackground(const QString &library,
     const CollectionManager &collections = m_collections ? *m_collections : CollectionManager::shared();
     const std::optional<QString> collectionsRoot = collections.collectionsFolder();
     QPointer<DataLoadingService> self(this);
-    QThreadPool::globalInstance()->start([self, library, container, collectionsRoot] {
+    // No crawl writes into the library before it is loaded.
+    const QDateTime unfinishedBefore = m_loadStartedAt;
+    QThreadPool::globalInstance()->start([self, library, container, collectionsRoot, unfinishedBefore] {
         int adopted = 0;
         if (auto context = container->makeContext())
-            adopted = OrphanItemAdoption::adopt(library, **context, collectionsRoot);
+            adopted = OrphanItemAdoption::adopt(library, **context, collectionsRoot, unfinishedBefore);
         else
             Log::error(QStringLiteral("Adoption: no store context: ") + context.error().message());
         QMetaObject::invokeMethod(
