@@ -1403,6 +1403,17 @@
         <source>The capture ended without a result.</source>
         <translation>انتهى الالتقاط دون نتيجة.</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثانية، لذا لم تُحفظ.</numerusform>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثانية، لذا لم تُحفظ.</numerusform>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثانيتين، لذا لم تُحفظ.</numerusform>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثوانٍ، لذا لم تُحفظ.</numerusform>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثانيةً، لذا لم تُحفظ.</numerusform>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثانية، لذا لم تُحفظ.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>

@@ -1379,6 +1379,13 @@
         <source>The capture ended without a result.</source>
         <translation>Die Erfassung endete ohne Ergebnis.</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>Die Seite wurde nicht innerhalb von %n Sekunde fertig geladen und daher nicht gespeichert.</numerusform>
+            <numerusform>Die Seite wurde nicht innerhalb von %n Sekunden fertig geladen und daher nicht gespeichert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>

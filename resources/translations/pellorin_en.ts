@@ -59,6 +59,16 @@
     </message>
 </context>
 <context>
+    <name>CrawlCapture</name>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>The page did not finish loading within %n second, so it was not saved.</numerusform>
+            <numerusform>The page did not finish loading within %n seconds, so it was not saved.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CrawlExportProgressPanel</name>
     <message numerus="yes">
         <source>%n pages could not be exported:</source>

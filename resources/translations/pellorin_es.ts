@@ -1379,6 +1379,13 @@
         <source>The capture ended without a result.</source>
         <translation>La captura terminó sin resultado.</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>La página no terminó de cargarse en %n segundo, así que no se guardó.</numerusform>
+            <numerusform>La página no terminó de cargarse en %n segundos, así que no se guardó.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>

@@ -1379,6 +1379,13 @@
         <source>The capture ended without a result.</source>
         <translation>La capture s’est terminée sans résultat.</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>La page n’a pas fini de se charger en %n seconde, elle n’a donc pas été enregistrée.</numerusform>
+            <numerusform>La page n’a pas fini de se charger en %n secondes, elle n’a donc pas été enregistrée.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>
@@ -1511,8 +1518,8 @@
     <message numerus="yes">
         <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%n page n’a pas pu être exportée :</numerusform>
-            <numerusform>%n pages n’ont pas pu être exportées :</numerusform>
+            <numerusform>%n page n’a pas pu être exportée&#xa0;:</numerusform>
+            <numerusform>%n pages n’ont pas pu être exportées&#xa0;:</numerusform>
         </translation>
     </message>
 </context>

@@ -1379,6 +1379,13 @@
         <source>The capture ended without a result.</source>
         <translation>कैप्चर बिना परिणाम के समाप्त हुआ।</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>पृष्ठ %n सेकंड के भीतर लोड नहीं हो पाया, इसलिए इसे सहेजा नहीं गया।</numerusform>
+            <numerusform>पृष्ठ %n सेकंड के भीतर लोड नहीं हो पाया, इसलिए इसे सहेजा नहीं गया।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>

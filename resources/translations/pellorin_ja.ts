@@ -1373,6 +1373,12 @@
         <source>The capture ended without a result.</source>
         <translation>キャプチャは結果なしで終了しました。</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>ページの読み込みが %n 秒以内に終わらなかったため、保存されませんでした。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>

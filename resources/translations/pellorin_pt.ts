@@ -1379,6 +1379,13 @@
         <source>The capture ended without a result.</source>
         <translation>A captura terminou sem resultado.</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>A página não terminou de carregar em %n segundo, por isso não foi salva.</numerusform>
+            <numerusform>A página não terminou de carregar em %n segundos, por isso não foi salva.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>

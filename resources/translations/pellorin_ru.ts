@@ -1385,6 +1385,14 @@
         <source>The capture ended without a result.</source>
         <translation>Захват завершился без результата.</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>Страница не загрузилась полностью за %n секунду, поэтому она не сохранена.</numerusform>
+            <numerusform>Страница не загрузилась полностью за %n секунды, поэтому она не сохранена.</numerusform>
+            <numerusform>Страница не загрузилась полностью за %n секунд, поэтому она не сохранена.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>

@@ -1373,6 +1373,12 @@
         <source>The capture ended without a result.</source>
         <translation>Yakalama sonuçsuz bitti.</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>Sayfa %n saniye içinde yüklenmeyi bitirmediği için kaydedilmedi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>

@@ -1373,6 +1373,12 @@
         <source>The capture ended without a result.</source>
         <translation>捕获已结束，但没有结果。</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>页面未能在 %n 秒内完成加载，因此未保存。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>

@@ -18,6 +18,7 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 
@@ -30,6 +31,9 @@ using CaptureDiagnostics::print;
 // sources the first bytes arrive within this span or not at all.
 constexpr int stepQuietMs = 50;
 constexpr int settleQuietMs = 120;
+// A page that its scripts still fill (a feed, a list loaded in pieces) adds
+// to it a few times a second; half a second without any change means done.
+constexpr int dynamicContentQuietMs = 500;
 
 int intEntry(const QJsonObject &object, const QString &key)
 {
@@ -452,6 +456,16 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     if (auto settled = co_await std::move(waitingForStableLayout); !settled)
         co_return Result(unexpected(settled.error()));
     m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("render_settle_wait"), started, id);
+
+    // A stable layout for a moment is not a finished page: content its
+    // scripts are still adding is waited for, as long as it keeps coming and
+    // no longer than the capture's wait for dynamic content.
+    started = QDateTime::currentDateTimeUtc();
+    const int dynamicLimitMs = int(std::clamp<qint64>(dynamicContentWaitTime, 0, 120) * 1000);
+    auto waitingForContent = settle(view, dynamicContentQuietMs, dynamicLimitMs, token, QStringLiteral("dynamic_content_wait"));
+    if (!co_await std::move(waitingForContent))
+        co_return Result(unexpected(cancelled()));
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("dynamic_content_wait"), started, id);
 
     // 6. consent wall
     auto wallCheck = detectConsentWall(view);
