@@ -30,7 +30,9 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QLabel>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -337,6 +339,10 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     EXPECT_EQ(main->geometry(), QRect(60, 50, 1100, 760));
     columns = static_cast<MainWindow *>(main)->contentView()->splitter();
     EXPECT_EQ(columns->sizes().mid(0, 2), leftWidths);
+    // What the start kept is still what the user left, for the launch after this one.
+    const QVariantList kept = Settings::shared().value(WindowPlacement::mainColumnsKey()).toList();
+    ASSERT_EQ(kept.size(), 3);
+    EXPECT_EQ((QList<int>{kept[0].toInt(), kept[1].toInt()}), leftWidths);
     app().openWindow(QStringLiteral("quickcapture"));
     capture = app().window(QStringLiteral("quickcapture"));
     ASSERT_TRUE(waitUntil([&] { return isActive(capture); }, 10000));
@@ -351,6 +357,46 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     EXPECT_TRUE(waitUntil([&] { return main->isMaximized(); }, 5000));
     main->showNormal();
     EXPECT_TRUE(waitUntil([&] { return main->geometry() == QRect(60, 50, 1100, 760); }, 5000)) << main->geometry().x();
+}
+
+// The program's start-up screens stand where the columns will be: the
+// window moves and resizes meanwhile, and the widths the user left stay kept.
+TEST(WindowPlacementRules, ColumnsNotOnScreenLeaveTheKeptWidthsAlone)
+{
+    Settings &settings = Settings::shared();
+    settings.remove(WindowPlacement::mainGeometryKey());
+    const QVariantList left{260, 340, 500};
+    settings.setValue(WindowPlacement::mainColumnsKey(), left);
+    QMainWindow window;
+    auto *pages = new QStackedWidget;
+    auto *startup = new QLabel(QStringLiteral("Initializing…"));
+    auto *columns = new QSplitter;
+    for (int i = 0; i < 3; ++i)
+        columns->addWidget(new QWidget);
+    pages->addWidget(startup);
+    pages->addWidget(columns);
+    window.setCentralWidget(pages);
+    WindowPlacement::attachMainWindow(&window, columns);
+    window.resize(1120, 700);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.isVisible(); }, 5000));
+    for (const QSize size : {QSize(1000, 640), QSize(1180, 760)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        window.move(window.pos() + QPoint(10, 10));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(settings.value(WindowPlacement::mainColumnsKey()).toList(), left);
+
+    // Shown, the columns' widths are the user's again.
+    pages->setCurrentWidget(columns);
+    ASSERT_TRUE(waitUntil([&] { return columns->isVisible() && columns->width() > 300; }, 5000));
+    columns->setSizes({200, 300, columns->width() - 500 - 2 * columns->handleWidth()});
+    emit columns->splitterMoved(200, 1);
+    QVariantList shown;
+    for (const int width : columns->sizes())
+        shown.append(width);
+    EXPECT_EQ(settings.value(WindowPlacement::mainColumnsKey()).toList(), shown);
 }
 
 TEST(WindowPlacementRules, AFirstPlaceIsCentredOverTheOpenerAndNeverOffTheScreen)
