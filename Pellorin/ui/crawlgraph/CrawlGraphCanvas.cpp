@@ -198,7 +198,8 @@ std::optional<CrawlGraphCanvas::Transform> CrawlGraphCanvas::fitTarget(const std
         return std::nullopt;
     const float extentX = std::max(maxX - minX, 40.0f);
     const float extentY = std::max(maxY - minY, 40.0f);
-    const double scale = std::clamp(std::min((free.width() - 90) / extentX, (free.height() - 90) / extentY),
+    const double scale = std::clamp(std::min((free.width() - 2 * fitPadding) / extentX,
+                                             (free.height() - 2 * fitPadding) / extentY),
                                     minScale, maxFitScale);
     // The pan is measured from the canvas's centre; the dots' centre goes to the free part's.
     const QPointF centre(double((minX + maxX) / 2) * scale, double((minY + maxY) / 2) * scale);
@@ -215,6 +216,11 @@ QMarginsF CrawlGraphCanvas::fitMargins() const
     QMarginsF margins = m_coveredEdges;
     if (m_panel && !m_panel->isHidden())
         margins.setRight(std::max(margins.right(), double(width() - m_panel->x())));
+    // A label hangs under its dot, up to half its widest (150) to either
+    // side: the outermost dots' labels stay whole on the canvas.
+    if (m_options.showLabels)
+        margins += QMarginsF(maxLabelWidth / 2 + 4 - fitPadding, 0, maxLabelWidth / 2 + 4 - fitPadding,
+                             maxLabelHeight / 2 - 6);
     return margins;
 }
 
@@ -337,13 +343,13 @@ const CrawlGraphCanvas::RenderScratch::Label *CrawlGraphCanvas::resolvedLabel(qs
     RenderScratch::Label label;
     if (m_options.fullTitles) {
         label.text = m_inputs.model.nodes[index].title;
-        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 150, 44), Qt::TextWordWrap | Qt::AlignHCenter,
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, maxLabelWidth, maxLabelHeight), Qt::TextWordWrap | Qt::AlignHCenter,
                                                    label.text);
-        label.size = QSizeF(std::min(bounds.width(), 150.0), std::min(bounds.height(), 44.0));
+        label.size = QSizeF(std::min(bounds.width(), maxLabelWidth), std::min(bounds.height(), maxLabelHeight));
     } else {
         const QString title = index < m_inputs.labelTitles.size() ? m_inputs.labelTitles[index]
                                                                   : m_inputs.model.nodes[index].title;
-        label.text = metrics.elidedText(title, Qt::ElideRight, 150);
+        label.text = metrics.elidedText(title, Qt::ElideRight, int(maxLabelWidth));
         label.size = QSizeF(metrics.horizontalAdvance(label.text), std::min(metrics.height(), 16.0));
     }
     return &*s.labelCache.insert(index, label);

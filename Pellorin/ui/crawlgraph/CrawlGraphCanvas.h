@@ -116,6 +116,10 @@ public:
     };
 
     static constexpr double minScale = 0.12;
+    // Room a fit leaves between the outermost dots and the free part's edges.
+    static constexpr double fitPadding = 45;
+    static constexpr double maxLabelWidth = 150;
+    static constexpr double maxLabelHeight = 44;
     static constexpr double maxScale = 8.0;
     // A fit fills the canvas: a small crawl is drawn as large as a big one.
     static constexpr double maxFitScale = maxScale;

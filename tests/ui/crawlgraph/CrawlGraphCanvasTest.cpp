@@ -164,11 +164,14 @@ TEST(CrawlGraphCanvasDrawing, FitAndEase)
     Graph g({{-100, -100}, {100, 100}}, {});
     auto canvas = g.canvas();
     canvas->resize(490, 490);
+    // With labels on, the outermost dots keep room for half a label beside them and a label under them.
+    ASSERT_TRUE(canvas->options().showLabels);
+    EXPECT_EQ(canvas->fitMargins(), QMarginsF(34, 0, 34, 16));
     canvas->fitView(canvas->size());
-    EXPECT_DOUBLE_EQ(canvas->scale(), 2.0);
+    EXPECT_DOUBLE_EQ(canvas->scale(), (490 - 68 - 90) / 200.0);
     const std::vector<Vec2> moved = {{-200, -200}, {200, 200}};
     const double start = canvas->scratch().fitScale;
-    const double target = Canvas::fitTarget(moved, canvas->size())->scale;
+    const double target = Canvas::fitTarget(moved, canvas->size(), canvas->fitMargins())->scale;
     canvas->easeAutoFit(moved, canvas->size(), 10.0);
     EXPECT_EQ(canvas->scratch().fitScale, start);
     canvas->easeAutoFit(moved, canvas->size(), 11.0);

@@ -103,12 +103,13 @@ TEST(CrawlGraphScreenshot, RestHoverAndSettings)
     for (qsizetype a = 0; a < labels.size(); ++a)
         for (qsizetype b = a + 1; b < labels.size(); ++b)
             EXPECT_FALSE(labels[a].intersects(labels[b])) << a << " and " << b;
-    // Nothing the fit placed lies under the floating header bar or the control panel.
+    // Nothing the fit placed lies under the floating header bar or the control panel, or off the canvas.
     const auto *header = view.findChild<QWidget *>(QStringLiteral("graphHeaderBar"));
     ASSERT_TRUE(header && header->isVisible());
     const QRectF overHeader(canvas->mapFrom(&view, header->geometry().topLeft()), header->size());
     const QRectF overPanel = canvas->controlPanel()->geometry();
     for (const QRectF &label : labels) {
+        EXPECT_TRUE(QRectF(canvas->rect()).contains(label)) << "cut at the edge: " << label.x() << "," << label.y();
         EXPECT_FALSE(label.intersects(overHeader)) << label.x() << "," << label.y();
         EXPECT_FALSE(label.intersects(overPanel)) << label.x() << "," << label.y();
     }
