@@ -426,6 +426,9 @@ void PellorinApp::showAbout()
     QDialog panel(mainWindow());
     panel.setWindowTitle(tr("About Pellorin"));
     auto *layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(28, 20, 28, 16);
+    layout->setSpacing(8);
+    panel.setMinimumWidth(420);
     auto *name = new QLabel(QStringLiteral("Pellorin"), &panel);
     QFont nameFont = name->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
@@ -438,8 +441,11 @@ void PellorinApp::showAbout()
     auto *credits = new QLabel(aboutCredits(QDate::currentDate().year()), &panel);
     credits->setTextFormat(Qt::PlainText);
     credits->setAlignment(Qt::AlignCenter);
+    credits->setWordWrap(true);
+    // A caption under the version, smaller than the text around it in any
+    // desktop font, and wrapped rather than stretching the panel edge to edge.
     QFont creditsFont = credits->font();
-    creditsFont.setPointSize(11);
+    creditsFont.setPointSizeF(creditsFont.pointSizeF() * 0.85);
     credits->setFont(creditsFont);
     QPalette palette = credits->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
