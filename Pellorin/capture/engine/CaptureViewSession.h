@@ -70,7 +70,7 @@ public:
     // Once a capture's view is set up, the next capture's blank page is made
     // beside it; unused for spareLifetime, it goes.
     static constexpr std::chrono::milliseconds spareLifetime{30000};
-    bool hasSparePage() const { return m_spare != nullptr; }
+    OffscreenPage *sparePage() const { return m_spare.get(); }
     // Waits until the current view's browser page is set up: nothing then,
     // else why it is not (the browser could not start, or ended, or showed no
     // progress for browserIdleLimit, or was still starting after browserStartCeiling).
