@@ -38,11 +38,11 @@ std::shared_ptr<UserNotifier> UserNotifier::shared()
 
 QCoro::Task<Expected<quint32, QString>> UserNotifier::notify(QString title, QString body)
 {
-    co_return co_await send(std::move(title), std::move(body), {}, false);
+    co_return co_await send(std::move(title), std::move(body), {}, false, 0);
 }
 
 QCoro::Task<Expected<quint32, QString>> UserNotifier::notify(QString title, QString body, QList<Action> actions,
-                                                            std::function<void(const QString &key)> picked)
+                                                            std::function<void(const QString &key)> picked, quint32 replacesId)
 {
     if (!m_listener)
         m_listener = std::make_unique<ActionListener>(m_bus);
@@ -50,13 +50,14 @@ QCoro::Task<Expected<quint32, QString>> UserNotifier::notify(QString title, QStr
         co_return unexpected(QStringLiteral("cannot listen to the notification service: ") + m_bus.lastError().message());
     // The listener outlives the call only with this notifier.
     QPointer<ActionListener> listener = m_listener.get();
-    const auto shown = co_await send(std::move(title), std::move(body), std::move(actions), true);
+    const auto shown = co_await send(std::move(title), std::move(body), std::move(actions), true, replacesId);
     if (shown && listener)
         listener->expect(*shown, std::move(picked));
     co_return shown;
 }
 
-QCoro::Task<Expected<quint32, QString>> UserNotifier::send(QString title, QString body, QList<Action> actions, bool needsActions)
+QCoro::Task<Expected<quint32, QString>> UserNotifier::send(QString title, QString body, QList<Action> actions, bool needsActions,
+                                                          quint32 replacesId)
 {
     if (!m_bus.isConnected())
         co_return unexpected(QStringLiteral("no session bus: ") + m_bus.lastError().message());
@@ -76,7 +77,7 @@ QCoro::Task<Expected<quint32, QString>> UserNotifier::send(QString title, QStrin
     QDBusMessage call = methodCall(QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("pellorin")},
                             {QStringLiteral("category"), QStringLiteral("transfer.complete")}};
-    call << m_applicationName << quint32(0) << QString() << title << body << actionList << hints << qint32(-1);
+    call << m_applicationName << replacesId << QString() << title << body << actionList << hints << qint32(-1);
     const QDBusPendingCall sent = m_bus.asyncCall(call, callTimeoutMs);
     const QDBusReply<quint32> reply = co_await sent;
     if (!reply.isValid())

@@ -47,12 +47,16 @@ public:
     // the user picks (at most once), never after the notification closed or
     // this notifier went. A server without the "actions" capability shows no
     // buttons: that is an error here, so the caller can offer them elsewhere.
+    // With `replacesId` (an id this gave before) the notification takes that
+    // one's place, if it is still shown.
     virtual QCoro::Task<Expected<quint32, QString>> notify(QString title, QString body, QList<Action> actions,
-                                                           std::function<void(const QString &key)> picked);
+                                                           std::function<void(const QString &key)> picked,
+                                                           quint32 replacesId = 0);
 
 private:
     class ActionListener;
-    QCoro::Task<Expected<quint32, QString>> send(QString title, QString body, QList<Action> actions, bool needsActions);
+    QCoro::Task<Expected<quint32, QString>> send(QString title, QString body, QList<Action> actions, bool needsActions,
+                                                 quint32 replacesId);
 
     QDBusConnection m_bus;
     QString m_applicationName;
