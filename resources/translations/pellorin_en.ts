@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CollectionError</name>
     <message numerus="yes">
         <source>Collection contains %Ln items and cannot be deleted</source>

@@ -520,6 +520,44 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Cette page est déjà dans votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà dans votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>Déjà dans votre bibliothèque</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>La file d’attente des captures était pleine : ces pages n’ont pas été enregistrées :</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>File d’attente des captures pleine</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
