@@ -239,6 +239,22 @@ Expected<LibrarySwapGate::Pass, CrawlError> CrawlItemWriter::enterLibrary() cons
     return std::move(pass);
 }
 
+QCoro::Task<Expected<LibrarySwapGate::Pass, CrawlError>> CrawlItemWriter::waitForLibrary()
+{
+    QPointer<CrawlItemWriter> self(this);
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    while (!gate.tryEnter()) {
+        auto reopened = qCoro(&gate, &LibrarySwapGate::reopened);
+        co_await std::move(reopened);
+        if (!self)
+            co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    }
+    LibrarySwapGate::Pass pass(&gate);
+    if (libraryReplaced())
+        co_return unexpected(CrawlError::of(CrawlError::Code::libraryRestored));
+    co_return std::move(pass);
+}
+
 void CrawlItemWriter::writeManifestAfterRestore(bool save)
 {
     m_saveDeferred = m_saveDeferred || save;
@@ -534,16 +550,10 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     // A restore moving the library's folders: the page waits for it, and
     // goes into the library it finds afterwards only when that is still the
     // crawl's own (a replace took the crawl folder with it).
-    LibrarySwapGate &gate = LibrarySwapGate::shared();
-    while (!gate.tryEnter()) {
-        auto reopened = qCoro(&gate, &LibrarySwapGate::reopened);
-        co_await std::move(reopened);
-        if (!self)
-            co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
-    }
-    const LibrarySwapGate::Pass pass(&gate);
-    if (libraryReplaced())
-        co_return unexpected(CrawlError::of(CrawlError::Code::libraryRestored));
+    QCoro::Task<Expected<LibrarySwapGate::Pass, CrawlError>> entering = waitForLibrary();
+    const Expected<LibrarySwapGate::Pass, CrawlError> pass = co_await std::move(entering);
+    if (!pass)
+        co_return unexpected(pass.error());
     auto page = beginPage(pageURL, finalURL, title);
     if (!page)
         co_return unexpected(page.error());

@@ -74,6 +74,11 @@ public:
         QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth, std::optional<QString> browserHint,
         std::optional<QString> indexText);
 
+    // Admits another write of the crawl into the library: waits while a
+    // restore swaps its folders, and fails once a replace has taken away the
+    // crawl's library. The pass keeps the restore out until it goes.
+    QCoro::Task<Expected<LibrarySwapGate::Pass, CrawlError>> waitForLibrary();
+
     // Makes the crawl folder (once) and writes the first crawl.json there. A
     // folder whose crawl.json belongs to another crawl is never adopted: the
     // crawl takes the next free name ("Name (2)", ...) instead.

@@ -511,9 +511,19 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
         const std::shared_ptr<Item> item = *captured;
 
         if (start && crawlURLKey(*start) == crawlURLKey(page->url)) {
-            item->setIsCrawlLandingPage(true);
-            if (auto written = layout.writeMetadata(*item); !written)
-                Log::warning(QStringLiteral("Crawl: marking the landing page failed: ") + written.error().message());
+            // Not while a restore swaps the library's folders, and not into
+            // a library that replaced the one the page was saved in.
+            QCoro::Task<Expected<LibrarySwapGate::Pass, CrawlError>> entering = writer->waitForLibrary();
+            const Expected<LibrarySwapGate::Pass, CrawlError> pass = co_await std::move(entering);
+            if (!self)
+                co_return;
+            if (!pass) {
+                Log::warning(QStringLiteral("Crawl: marking the landing page failed: ") + pass.error().errorDescription());
+            } else {
+                item->setIsCrawlLandingPage(true);
+                if (auto written = layout.writeMetadata(*item); !written)
+                    Log::warning(QStringLiteral("Crawl: marking the landing page failed: ") + written.error().message());
+            }
         }
         if (auto made = writer->ensureCrawlFolder(); !made)
             Log::warning(QStringLiteral("Crawl: the crawl folder could not be made: ") + made.error().errorDescription());
