@@ -167,10 +167,13 @@ protected:
                                                           QStringLiteral("WM_TRANSIENT_FOR")})),
                   QList<qulonglong>{main->winId()});
 
-        // Centred over the main window it was opened from.
-        const QPoint offset = window->frameGeometry().center() - main->frameGeometry().center();
-        EXPECT_LE(std::abs(offset.x()), 12) << offset.x();
-        EXPECT_LE(std::abs(offset.y()), 60) << offset.y();
+        // Centred over the main window it was opened from, once the desktop
+        // has told the window where its frame went.
+        QPoint offset;
+        EXPECT_TRUE(waitUntil([&] {
+            offset = window->frameGeometry().center() - main->frameGeometry().center();
+            return std::abs(offset.x()) <= 12 && std::abs(offset.y()) <= 60;
+        }, 5000)) << "off centre by " << offset.x() << "," << offset.y();
 
         // A click into the library window brings it forward, yet leaves this one above it.
         QPoint inside;
