@@ -321,6 +321,12 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     app().openWindow(QStringLiteral("quickcapture"));
     QWidget *capture = app().window(QStringLiteral("quickcapture"));
     ASSERT_TRUE(waitUntil([&] { return isActive(capture); }, 10000));
+    // The user moves it once it stands in its first place, centred over the
+    // library window; until then the desktop may still be settling it.
+    ASSERT_TRUE(waitUntil([&] {
+        const QPoint offset = capture->frameGeometry().center() - main->frameGeometry().center();
+        return std::abs(offset.x()) <= 12 && std::abs(offset.y()) <= 60;
+    }, 5000));
     // A move asked for while the window manager is still settling the new
     // window can be answered with the place it chose; the user would drag again.
     ASSERT_TRUE(waitUntil(
