@@ -125,6 +125,7 @@ void MainWindow::buildToolbar(PellorinApp &)
 
     auto *spacer = new QWidget(m_toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    spacer->setObjectName(QStringLiteral("toolbarSpacer"));
     m_toolbar->addWidget(spacer);
     m_spacer = spacer;
     m_toolbar->addWidget(content.detailToolbarControls());

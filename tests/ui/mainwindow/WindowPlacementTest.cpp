@@ -167,10 +167,13 @@ protected:
                                                           QStringLiteral("WM_TRANSIENT_FOR")})),
                   QList<qulonglong>{main->winId()});
 
-        // Centred over the main window it was opened from.
-        const QPoint offset = window->frameGeometry().center() - main->frameGeometry().center();
-        EXPECT_LE(std::abs(offset.x()), 12) << offset.x();
-        EXPECT_LE(std::abs(offset.y()), 60) << offset.y();
+        // Centred over the main window it was opened from, once the desktop
+        // has told the window where its frame went.
+        QPoint offset;
+        EXPECT_TRUE(waitUntil([&] {
+            offset = window->frameGeometry().center() - main->frameGeometry().center();
+            return std::abs(offset.x()) <= 12 && std::abs(offset.y()) <= 60;
+        }, 5000)) << "off centre by " << offset.x() << "," << offset.y();
 
         // A click into the library window brings it forward, yet leaves this one above it.
         QPoint inside;
@@ -318,6 +321,12 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     app().openWindow(QStringLiteral("quickcapture"));
     QWidget *capture = app().window(QStringLiteral("quickcapture"));
     ASSERT_TRUE(waitUntil([&] { return isActive(capture); }, 10000));
+    // The user moves it once it stands in its first place, centred over the
+    // library window; until then the desktop may still be settling it.
+    ASSERT_TRUE(waitUntil([&] {
+        const QPoint offset = capture->frameGeometry().center() - main->frameGeometry().center();
+        return std::abs(offset.x()) <= 12 && std::abs(offset.y()) <= 60;
+    }, 5000));
     // A move asked for while the window manager is still settling the new
     // window can be answered with the place it chose; the user would drag again.
     ASSERT_TRUE(waitUntil(
