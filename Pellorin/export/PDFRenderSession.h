@@ -105,9 +105,20 @@ public:
 
     Layout layout() const { return m_layout; }
 
+    // The off-screen pages a run of renders shares, one per layout, each made
+    // by the first render that needs it and loaded again by the next: making a
+    // page costs more than printing one. A page that failed to load is
+    // dropped and made afresh. Every render still reads only its own folder.
+    struct ReusedPages {
+        std::unique_ptr<PDFRenderSession> desktop;
+        std::unique_ptr<PDFRenderSession> mobile;
+    };
+
     // `baseDirectory` holds the saved page; its assets are read from there.
+    // With `reused` the render loads its page into those pages.
     static QCoro::Task<Result<Output>> renderPDF(QString html, QString baseDirectory,
-                                                 SingleShotTimer::Factory timers = {});
+                                                 SingleShotTimer::Factory timers = {},
+                                                 ReusedPages *reused = nullptr);
     // The archive's addresses are moved from the hidden file onto `pageURL`
     // (or a placeholder address when it is no http or https address).
     static QCoro::Task<Result<Output>> renderWebArchive(QString html, QString baseDirectory,
@@ -165,7 +176,12 @@ private:
     struct Chosen;
     static QCoro::Task<Result<Chosen>> openChosenSession(QString desktopHTML, QString mobileHTML,
                                                          QString baseDirectory, TemporaryFiles &temporaryFiles,
-                                                         SingleShotTimer::Factory timers);
+                                                         SingleShotTimer::Factory timers, ReusedPages &pages);
+    // `openSession` into the page `slot` holds (made there when empty).
+    static QCoro::Task<Result<PDFRenderSession *>> loadInto(std::unique_ptr<PDFRenderSession> &slot, Layout layout,
+                                                            QString html, QString directory,
+                                                            TemporaryFiles &temporaryFiles, bool settle,
+                                                            SingleShotTimer::Factory timers);
 
     Layout m_layout;
     SingleShotTimer::Factory m_timers;
