@@ -157,6 +157,11 @@ void BM_CombinedPDF(benchmark::State &state)
     }
     CrawlExportService service(docs->environment);
     const QString out = docs->folder.filePath(QStringLiteral("docs.pdf"));
+    {
+        // The browser is started before the clock, as for the page printing alone.
+        OffscreenPage warm(OffscreenPage::Options{});
+        await(warm.ready());
+    }
     QElapsedTimer timer;
     timer.start();
     for (auto _ : state) {
@@ -184,7 +189,9 @@ void BM_PagesPrintedByOffscreenPageAlone(benchmark::State &state)
     for (auto _ : state) {
         for (const QString &file : docs->pageFiles) {
             await(page.navigate(QUrl::fromLocalFile(file)));
-            benchmark::DoNotOptimize(await(page.printToPdf(QSizeF(8.5, 11))));
+            OffscreenPage::PdfOptions options{QSizeF(8.5, 11)};
+            options.tagged = false; // as the combined PDF prints its pages
+            benchmark::DoNotOptimize(await(page.printToPdf(options)));
         }
     }
     alonePDFSeconds = double(timer.nsecsElapsed()) / 1e9 / double(state.iterations());

@@ -222,8 +222,10 @@ QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedPDF(It
     std::vector<std::unique_ptr<QPDF>> sources;
     QStringList failed;
     // One off-screen page (two when a page needs the phone layout) prints the
-    // whole crawl, each saved page loaded into it in turn.
+    // whole crawl, each saved page loaded into it in turn. The pages' own
+    // document structure would not survive their merge into one file.
     PDFRenderSession::ReusedPages renderPages;
+    renderPages.tagged = false;
 
     for (const std::shared_ptr<Item> &item : pages) {
         if (m_isCancelled)

@@ -353,6 +353,7 @@ QCoro::Task<PDFRenderSession::Result<QByteArray>> PDFRenderSession::makePDF(std:
     options.paperSizeInches = QSizeF(width / 72.0, std::min(height, maxPageHeight) / 72.0);
     options.scale = 4.0 / 3.0;
     options.screenMedia = true;
+    options.tagged = m_tagged;
     QCoro::Task<OffscreenPage::Bytes> printing = m_page->printToPdf(options);
     const OffscreenPage::Bytes printed = co_await std::move(printing);
     if (!printed)
@@ -586,6 +587,7 @@ PDFRenderSession::renderPDF(QString html, QString baseDirectory, SingleShotTimer
     if (!chosen)
         co_return unexpected(chosen.error());
     PDFRenderSession &session = *chosen->session;
+    session.setTagged(pages.tagged);
     QCoro::Task<> waiting = session.waitForImagesAndFonts(false, imageBudget);
     co_await std::move(waiting);
     QCoro::Task<Result<QByteArray>> making = session.makePDF();

@@ -112,6 +112,9 @@ public:
     struct ReusedPages {
         std::unique_ptr<PDFRenderSession> desktop;
         std::unique_ptr<PDFRenderSession> mobile;
+        // Without the structure for assistive tools: pages merged into
+        // another document lose it anyway, and it is slow to build.
+        bool tagged = true;
     };
 
     // `baseDirectory` holds the saved page; its assets are read from there.
@@ -148,6 +151,8 @@ public:
     QCoro::Task<Result<QByteArray>> makePDF();
     // Without a size the browser's own measure of the document is used.
     QCoro::Task<Result<QByteArray>> makePDF(std::optional<QSizeF> size);
+    // Whether `makePDF` includes the document's structure (it does unless told).
+    void setTagged(bool tagged) { m_tagged = tagged; }
     QCoro::Task<Result<QByteArray>> makeWebArchive();
 
     // Waits `duration` on the session's timers.
@@ -184,6 +189,7 @@ private:
                                                             SingleShotTimer::Factory timers);
 
     Layout m_layout;
+    bool m_tagged = true;
     SingleShotTimer::Factory m_timers;
     std::unique_ptr<OffscreenPage> m_page;
 };
