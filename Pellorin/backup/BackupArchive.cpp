@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -443,7 +444,7 @@ Expected<BackupManifest, BackupError> BackupArchive::readManifest(const QString 
             if (!file)
                 return unexpected(BackupError::file(zipMessage(zip_get_error(archive))));
             QByteArray bytes;
-            char buffer[chunkSize];
+            char buffer[16384]; // the manifest is small
             zip_int64_t got;
             while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0) {
                 bytes.append(buffer, got);
@@ -558,7 +559,8 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
             return unexpected(BackupError::unsafeEntry(entry.name));
     }
 
-    char buffer[chunkSize];
+    // Large reads and writes: a page's file goes through in one or two.
+    std::vector<char> buffer(static_cast<std::size_t>(chunkSize));
     qint64 unpacked = 0;
     qint64 sinceSpaceCheck = 0;
     for (const PlannedEntry &entry : std::as_const(plan)) {
@@ -582,7 +584,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         const auto closeFile = qScopeGuard([fd] { ::close(fd); });
         qint64 written = 0;
         zip_int64_t got;
-        while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0) {
+        while ((got = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) {
             written += got;
             unpacked += got;
             sinceSpaceCheck += got;
@@ -602,7 +604,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
                     return unexpected(
                         refused(QT_TRANSLATE_NOOP("BackupError", "not enough free space for %1"), entry.name));
             }
-            const char *at = buffer;
+            const char *at = buffer.data();
             zip_int64_t left = got;
             while (left > 0) {
                 const ssize_t put = ::write(fd, at, static_cast<size_t>(left));

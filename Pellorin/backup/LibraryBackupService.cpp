@@ -53,18 +53,32 @@ void removeTree(const QString &path)
     std::filesystem::remove_all(LibraryFileOps::toPath(path), error);
 }
 
-// Each atomic write waits for the disk; side by side the waits overlap, and
-// the records are encoded there too, off the main thread. A sidecar that is a
-// link is replaced by a file, never written through.
+// Staged side by side (the records encoded there too, off the main thread)
+// and flushed to disk together: one wait for the disk, not one per item. A
+// sidecar that is a link is replaced by a file, never written through.
 QCoro::Task<> writeSidecars(QList<std::pair<QString, ItemMeta>> sidecars)
 {
     auto writing = QtConcurrent::run([sidecars] {
-        QtConcurrent::blockingMap(sidecars, [](const std::pair<QString, ItemMeta> &sidecar) {
-            if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
-                QFile::remove(sidecar.first);
-            if (auto written = writeFileAtomically(sidecar.first, sidecar.second.encode()); !written)
-                Log::warning(QStringLiteral("Restore: ") + written.error());
-        });
+        const QList<std::optional<StagedFile>> staged = QtConcurrent::blockingMapped(
+            sidecars, [](const std::pair<QString, ItemMeta> &sidecar) -> std::optional<StagedFile> {
+                if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
+                    QFile::remove(sidecar.first);
+                auto file = stageFile(sidecar.first, sidecar.second.encode());
+                if (!file) {
+                    Log::warning(QStringLiteral("Restore: ") + file.error());
+                    return std::nullopt;
+                }
+                return *file;
+            });
+        QList<StagedFile> files;
+        for (const std::optional<StagedFile> &file : staged) {
+            if (file)
+                files.append(*file);
+        }
+        for (const QString &error : commitStagedFiles(files)) {
+            if (!error.isEmpty())
+                Log::warning(QStringLiteral("Restore: ") + error);
+        }
     });
     co_await writing;
 }

@@ -880,6 +880,7 @@ QCoro::Task<OffscreenPage::Bytes> OffscreenPage::printToPdf(PdfOptions options)
         {QStringLiteral("printBackground"), true},
         {QStringLiteral("marginTop"), 0}, {QStringLiteral("marginBottom"), 0},
         {QStringLiteral("marginLeft"), 0}, {QStringLiteral("marginRight"), 0},
+        {QStringLiteral("generateTaggedPDF"), options.tagged},
     };
     const CdpReply reply = co_await command(QStringLiteral("Page.printToPDF"), pdfParams);
     if (!reply)

@@ -139,6 +139,9 @@ public:
         double scale = 1;
         // Lays the page out with its screen style sheets instead of its print ones.
         bool screenMedia = false;
+        // With the document's structure for assistive tools; building it
+        // takes longer than the printing itself on long pages.
+        bool tagged = true;
     };
     QCoro::Task<Bytes> printToPdf(PdfOptions options);
     // The size of the laid-out document in CSS pixels.
