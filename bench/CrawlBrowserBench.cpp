@@ -12,6 +12,9 @@
 //
 // Prints the seconds of every page, the slowest, where the engine spent its
 // time, and each capture wait that ended on its time-out, by page.
+// PELLORIN_BENCH_TRACE=1 adds every line of the capture's trace with the
+// milliseconds since its page was taken up; PELLORIN_BENCH_PAGES sets how
+// many documentation pages are crawled.
 //
 //   build/bench/bench_crawl_browser
 #include "ScratchHome.h"
@@ -192,7 +195,12 @@ void browserCrawl(benchmark::State &state, const QUrl &start, qint64 maxPages)
         QHash<QString, QElapsedTimer> started;
         std::vector<PageTime> pages;
         QStringList waitsOfThisPage;
-        CaptureDiagnostics::setObserver([&waitsOfThisPage](bool printed, const QString &line) {
+        QElapsedTimer pageClock;
+        const bool trace = qEnvironmentVariableIsSet("PELLORIN_BENCH_TRACE");
+        CaptureDiagnostics::setObserver([&waitsOfThisPage, &pageClock, trace](bool printed, const QString &line) {
+            if (trace)
+                std::fprintf(stderr, "  %6lld ms %s\n", pageClock.isValid() ? pageClock.elapsed() : -1LL,
+                    qPrintable(line.left(200)));
             static const QString mark = QStringLiteral("⏱ Capture wait ");
             if (!printed || !line.contains(mark))
                 return;
@@ -204,6 +212,7 @@ void browserCrawl(benchmark::State &state, const QUrl &start, qint64 maxPages)
             for (auto it = controller.pageStatuses().cbegin(); it != controller.pageStatuses().cend(); ++it) {
                 if (it.value() == CrawlPageLiveStatus::loading && !started.contains(it.key())) {
                     started[it.key()].start();
+                    pageClock.start();
                     waitsOfThisPage.clear();
                 } else if ((it.value() == CrawlPageLiveStatus::saved || it.value() == CrawlPageLiveStatus::failed)
                     && started.contains(it.key()) && started[it.key()].isValid()) {
@@ -271,7 +280,8 @@ void BM_PythonDocsBrowserCrawl(benchmark::State &state)
     }
     FixtureServer server(site);
     server.setCompression(false);
-    browserCrawl(state, server.url(u"/"_qs), state.range(0));
+    const qint64 pages = qEnvironmentVariableIntValue("PELLORIN_BENCH_PAGES");
+    browserCrawl(state, server.url(u"/"_qs), pages > 0 ? pages : state.range(0));
 }
 BENCHMARK(BM_PythonDocsBrowserCrawl)->Arg(50)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
