@@ -9,6 +9,9 @@
 #include "platform/core/SafePath.h"
 #include "platform/html/HtmlDocument.h"
 
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QStringDecoder>
 #include <QThreadPool>
 #include <QThread>
@@ -18,6 +21,16 @@
 #include <qcoro/qcorofuture.h>
 
 namespace {
+
+// Bytes of saved pages rewritten at the same time, at most; a page larger
+// than that is rewritten alone.
+constexpr int pagesInHandBytes = 2 * 1024 * 1024;
+
+QSemaphore &relinkBudget()
+{
+    static QSemaphore budget(pagesInHandBytes);
+    return budget;
+}
 
 const QString snapshotFileName = QStringLiteral("snapshot.html");
 constexpr qint64 maxPageBytes = 256LL * 1024 * 1024;
@@ -202,6 +215,11 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     const auto path = SafePath::confine(crawlFolder, page.itemDirName + u'/' + snapshotFileName);
     if (!path)
         return std::nullopt;
+    // A page's tree takes many times its text: large pages wait for each
+    // other instead of being held side by side.
+    const int share = int(qBound(qint64(1), QFileInfo(*path).size(), qint64(pagesInHandBytes)));
+    relinkBudget().acquire(share);
+    const auto returnShare = qScopeGuard([share] { relinkBudget().release(share); });
     // Off the restore's thread: a page waits while a restore moves the
     // folders, then finds its file in place or gone with the old library.
     LibrarySwapGate::shared().enterBlocking();

@@ -380,7 +380,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         }
     }
     QCoro::Task<PageFetch> fetching = fetchPage(run, url, true);
-    const PageFetch fetched = co_await std::move(fetching);
+    PageFetch fetched = co_await std::move(fetching);
     if (fetched.outcome == PageFetch::Outcome::failed) {
         fail(fetched.failure);
         co_return;
@@ -393,7 +393,8 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         emitEvent(CrawlEvent::pageSkipped(url));
         co_return;
     }
-    const std::shared_ptr<HTMLLinkExtractor::ParsedPage> page = fetched.page;
+    // The page's tree goes as soon as its offline text is made, not after the save.
+    std::shared_ptr<HTMLLinkExtractor::ParsedPage> page = std::move(fetched.page);
     const QUrl final = fetched.finalURL;
 
     if (depth < m_config.depth) {
@@ -443,6 +444,8 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         return out;
     });
     const OfflineText offline = co_await rewriting;
+    const QString title = page->title;
+    page.reset();
     if (!offline.text) {
         fail(offline.error);
         co_return;
@@ -452,7 +455,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         co_return;
     }
 
-    SaveRequest request { url, final, page->title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText };
+    SaveRequest request { url, final, title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText };
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveOnWriterThread(m_writer, std::move(request));
     const auto saved = co_await std::move(saving);
     if (!saved) {
