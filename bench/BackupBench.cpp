@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The library backup on a generated library of 2,000 items with a page of
 // about 50 KB each: the export (warm) beside `tar -cf` of the same two
-// folders, which it should stay within 1.5 times of; a replacement into a
+// folders, which it should stay within 1.2 times of (printed at the end); a replacement into a
 // fresh library until its store is rebuilt and indexed (goal: under 8 s); and
 // a merge into a fresh library (goal: under 20 s).
 #include "ScratchHome.h"
@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,6 +26,8 @@
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -88,10 +91,15 @@ QString exportedBackup()
     return zip;
 }
 
+double exportSeconds = 0;
+double tarSeconds = 0;
+
 void BM_ExportBackup(benchmark::State &state)
 {
     auto app = openBenchLibrary(library().root.path());
     auto service = makeService();
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         auto exported = benchWait(service->exportBackup({}));
         if (!exported)
@@ -99,6 +107,7 @@ void BM_ExportBackup(benchmark::State &state)
         else
             QFile::remove(*exported);
     }
+    exportSeconds = double(timer.nsecsElapsed()) / 1e9 / double(state.iterations());
     state.counters["items"] = itemCount;
 }
 BENCHMARK(BM_ExportBackup)->Unit(benchmark::kMillisecond);
@@ -106,6 +115,8 @@ BENCHMARK(BM_ExportBackup)->Unit(benchmark::kMillisecond);
 void BM_TarOfTheSameFolders(benchmark::State &state)
 {
     const QString tar = scratch().filePath(QStringLiteral("library.tar"));
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral("tar"), {QStringLiteral("-cf"), tar, QStringLiteral("-C"), library().root.path(),
@@ -114,6 +125,7 @@ void BM_TarOfTheSameFolders(benchmark::State &state)
             state.SkipWithError("tar failed");
         QFile::remove(tar);
     }
+    tarSeconds = double(timer.nsecsElapsed()) / 1e9 / double(state.iterations());
 }
 BENCHMARK(BM_TarOfTheSameFolders)->Unit(benchmark::kMillisecond);
 
@@ -158,5 +170,9 @@ BENCHMARK(BM_MergeIntoFreshLibrary)->Unit(benchmark::kMillisecond)->Iterations(2
 
 int main(int argc, char **argv)
 {
-    return runBenchmarksInScratchHome<QApplication>(argc, argv);
+    const int status = runBenchmarksInScratchHome<QApplication>(argc, argv);
+    if (exportSeconds > 0 && tarSeconds > 0)
+        std::printf("backup export: %.0f ms, tar -cf of the same folders: %.0f ms, ratio %.2fx (goal: 1.2x or less)\n",
+                    exportSeconds * 1000, tarSeconds * 1000, exportSeconds / tarSeconds);
+    return status;
 }

@@ -277,7 +277,10 @@ quint64 little(const uchar *at, int bytes)
 Expected<bool, QString> markNamesUtf8(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    // Unbuffered: each of the thousands of 8-byte header reads below would
+    // otherwise fill a whole read buffer after its seek, reading the archive
+    // over again.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return unexpected(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
     const auto fail = [&](const QString &what) -> Expected<bool, QString> {
         return unexpected(QStringLiteral("%1: %2").arg(path, what));

@@ -479,7 +479,7 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
         CaptureRequest request = CrawlCapture::request(
             page->url, options, collections, config.tags, config.crawlFolderRelativePath(), sessionID);
         QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> capturing
-            = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext);
+            = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext, pageDeadline());
         auto captured = co_await std::move(capturing);
         if (!self)
             co_return;
@@ -496,7 +496,7 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
                     retry.url = *fallback;
                     retry.displayTitle = fallback->host().isEmpty() ? std::nullopt : std::optional(fallback->host());
                     QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> again
-                        = CrawlCapture::captureItem(m_services.capturePipeline(), retry, m_modelContext);
+                        = CrawlCapture::captureItem(m_services.capturePipeline(), retry, m_modelContext, pageDeadline());
                     captured = co_await std::move(again);
                     if (!self)
                         co_return;
@@ -715,7 +715,7 @@ QCoro::Task<> CrawlSessionController::runBrowserReload(
         const CaptureRequest request = CrawlCapture::request(target, options, {}, {},
             config.crawlFolderRelativePath(), sessionID, record.itemUUID);
         QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> capturing
-            = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext);
+            = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext, pageDeadline());
         const auto captured = co_await std::move(capturing);
         if (!self)
             co_return;

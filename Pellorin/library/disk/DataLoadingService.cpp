@@ -826,7 +826,14 @@ void DataLoadingService::reindexAllInBackground(const std::shared_ptr<ModelConta
     SearchIndexStatus &status = SearchIndexStatus::shared();
     const int rebuild = status.begin();
     QThreadPool::globalInstance()->start([container, reason, rebuild, &status] {
-        const auto finish = qScopeGuard([&] { status.finish(rebuild); });
+        // The line comes once the rebuild is over for searches too: whoever
+        // reads it finds every item searchable and nothing said about indexing.
+        std::optional<int> done;
+        const auto finish = qScopeGuard([&] {
+            status.finish(rebuild);
+            if (done)
+                Log::success(QStringLiteral("Re-indexed %1 items in the background (%2)").arg(*done).arg(reason));
+        });
         auto context = container->makeContext();
         if (!context)
             return;
@@ -870,6 +877,6 @@ void DataLoadingService::reindexAllInBackground(const std::shared_ptr<ModelConta
         flush();
         status.advance(rebuild, seen, total);
         // Searches are complete from here on; a log shows how long that took.
-        Log::success(QStringLiteral("Re-indexed %1 items in the background (%2)").arg(indexed).arg(reason));
+        done = indexed;
     });
 }

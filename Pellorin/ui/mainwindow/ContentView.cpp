@@ -258,6 +258,15 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
         if (whileLibraryShows() && takesApplicationRequests())
             openCrawlerWindow();
     });
+    // The Open of a desktop notification, and its stand-in when none could be shown.
+    center.observe(QStringLiteral("ShowExistingItem"), this, [this, whileLibraryShows](const QVariantMap &info) {
+        if (whileLibraryShows() && takesApplicationRequests())
+            openExistingItem(info.value(QStringLiteral("object")).toString());
+    });
+    center.observe(QStringLiteral("ShowAlreadyInLibrary"), this, [this, whileLibraryShows](const QVariantMap &info) {
+        if (whileLibraryShows() && takesApplicationRequests())
+            showAlreadyInLibrary(info.value(QStringLiteral("object")).toString(), info.value(QStringLiteral("title")).toString());
+    });
     center.observe(QStringLiteral("QuickPasteURL"), this, [this, whileLibraryShows](const QVariantMap &info) {
         if (whileLibraryShows() && takesApplicationRequests())
             handleQuickPasteNotification(info);

@@ -462,6 +462,18 @@ TEST_F(MainWindowTest, ToolbarFollowsItsSettingsAtOnce)
         EXPECT_EQ(favorite->toolButtonStyle(), style) << mode;
     }
 
+    // Too narrow for the words, the buttons show icons alone and the search
+    // field stays in the toolbar; given the room again, the words come back.
+    QWidget *search = view->searchField();
+    for (const auto &[width, style] : {std::pair{860, Qt::ToolButtonIconOnly}, std::pair{1500, Qt::ToolButtonTextBesideIcon},
+                                       std::pair{860, Qt::ToolButtonIconOnly}}) {
+        window->resize(width, 800);
+        EXPECT_TRUE(waitUntil([&] { return styleOf("toolbarQuickURL") == style; }, 5000)) << width;
+        EXPECT_TRUE(search->isVisible()) << width;
+        EXPECT_LE(search->mapTo(window->toolbar(), QPoint(search->width(), 0)).x(), window->toolbar()->width()) << width;
+    }
+    window->resize(1200, 800);
+
     // Quick Capture is the menu's action itself: one action, one Ctrl+N.
     QToolButton *quickCapture = window->toolbarButton(QStringLiteral("OpenQuickCapture"));
     ASSERT_TRUE(quickCapture);
