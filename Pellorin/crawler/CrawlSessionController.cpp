@@ -420,7 +420,8 @@ QCoro::Task<> CrawlSessionController::runDownload(
     const QStringList rewritten = co_await std::move(relinking);
     if (!self)
         co_return;
-    writer->writeManifest();
+    // crawl.json was written whole by the finish above; the relink changes
+    // pages only.
     if (m_modelContext)
         CrawlPageAdder::recordCrawlForSync(rewritten, manifest, crawlFolder, *m_modelContext, m_services.library);
     if (recorder.isCrawlPostponed(sessionID))
@@ -752,7 +753,6 @@ QCoro::Task<> CrawlSessionController::runBrowserReload(
         const QStringList rewritten = co_await std::move(relinking);
         if (!self)
             co_return;
-        writer->writeManifest();
         QSet<QString> folders(rewritten.begin(), rewritten.end());
         folders.unite(reloadedFolders);
         if (m_modelContext)
