@@ -416,7 +416,8 @@ QCoro::Task<> CrawlSessionController::runDownload(
     }
     const QString crawlFolder = *writer->crawlFolderURL();
     const CrawlManifest manifest = writer->manifest();
-    QCoro::Task<QStringList> relinking = CrawlLinkRewriter::rewriteLinks(manifest, crawlFolder, {});
+    QCoro::Task<QStringList> relinking
+        = CrawlLinkRewriter::rewriteLinks(manifest, crawlFolder, {}, writer->linkSpans());
     const QStringList rewritten = co_await std::move(relinking);
     if (!self)
         co_return;

@@ -47,6 +47,7 @@ PageRead readPage(const QString &text, const QUrl &base, bool withHints)
 
 struct OfflineText {
     std::optional<QString> text;
+    QList<HtmlSerializer::ValueSpan> linkSpans; // where the text's links lie, for the relink
     QString indexText; // the plain text the search index gets
     QString error;
 };
@@ -68,6 +69,7 @@ struct SaveRequest {
     qint64 depth = 0;
     std::optional<QString> hints;
     QString indexText;
+    QList<HtmlSerializer::ValueSpan> linkSpans;
 };
 
 using SaveOutcome = Expected<CrawlPageRecord, CrawlError>;
@@ -82,6 +84,8 @@ QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest reques
         QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
             request.html, request.assets, request.depth, request.hints, request.indexText);
         *outcome = co_await std::move(saving);
+        if (writer && **outcome)
+            writer->keepLinkSpans((**outcome)->itemDirName, std::move(request.linkSpans));
     }
     promise->finish();
 }
@@ -434,7 +438,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
 
     QFuture<OfflineText> rewriting = QtConcurrent::run(QThreadPool::globalInstance(), [page, assetNames] {
         OfflineText out;
-        auto rewritten = HTMLLinkExtractor::rewriteForOffline(*page, assetNames);
+        auto rewritten = HTMLLinkExtractor::rewriteForOffline(*page, assetNames, &out.linkSpans);
         if (!rewritten) {
             out.error = rewritten.error().message();
             return out;
@@ -455,7 +459,8 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         co_return;
     }
 
-    SaveRequest request { url, final, title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText };
+    SaveRequest request { url, final, title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText,
+        offline.linkSpans };
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveOnWriterThread(m_writer, std::move(request));
     const auto saved = co_await std::move(saving);
     if (!saved) {
