@@ -63,13 +63,30 @@ double childSeconds()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Peak resident memory in MB of this process. (A child's figure would be
-// this process's own: the child is a copy of it until it runs wget.)
+// Peak resident memory in MB of this process since the last
+// resetPeakMemory() (the kernel's high-water mark, VmHWM), so that each site
+// has a figure of its own. (A child's figure would be this process's own:
+// the child is a copy of it until it runs wget.)
 double peakMegabytes()
 {
+    QFile status(u"/proc/self/status"_qs);
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Starts the high-water mark of resident memory again from what is resident now.
+void resetPeakMemory()
+{
+    QFile refs(u"/proc/self/clear_refs"_qs);
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 // Bytes a folder takes on disk, each file once however many links it has.
@@ -236,6 +253,7 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         config.maxParallelDownloads = 8;
         config.crawlFolderName = u"Python Docs"_qs;
         server.clearRequests();
+        resetPeakMemory();
         QElapsedTimer clock;
         double cpu = processSeconds();
         clock.start();
@@ -308,8 +326,8 @@ void crawlVersusWget(benchmark::State &state, const QString &site)
         printDifference("images", ourImages, wgetImages);
         printDifference("stylesheets", ourStyles, wgetStyles);
         // Goals: wall time at most wget's, CPU at most twice, peak memory at
-        // most 150 MB (this process, the server's share included), disk at
-        // most 1.5 times.
+        // most 150 MB (this process during the crawl, the server's share
+        // included), disk at most 1.5 times.
         const double ourWall = scanSeconds + downloadSeconds;
         const double cpuRatio = (scanCPU + downloadCPU) / wgetCPU;
         const auto verdict = [](bool met) { return met ? "met" : "NOT MET"; };

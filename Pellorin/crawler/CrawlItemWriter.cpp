@@ -24,7 +24,6 @@
 #include <QSet>
 #include <QFileInfo>
 #include <QUuid>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -163,8 +162,11 @@ private:
                 for (const QString &folder : std::as_const(folders))
                     flushes.append({ i, folder, true });
             }
-            const QList<QString> results = QtConcurrent::blockingMapped(&m_flushThreads, flushes,
-                [](const Flush &flush) { return flush.folder ? flushFolder(flush.path) : flushFile(flush.path); });
+            QList<FlushTarget> targets;
+            targets.reserve(flushes.size());
+            for (const Flush &flush : std::as_const(flushes))
+                targets.append({ flush.path, flush.folder });
+            const QStringList results = flushEach(targets, &m_flushThreads);
             QStringList flushErrors(batch.size());
             for (qsizetype i = 0; i < flushes.size(); ++i) {
                 if (!results.at(i).isEmpty() && flushErrors[flushes.at(i).move].isEmpty())

@@ -12,6 +12,7 @@
 #include "Pellorin/library/disk/FileStructureError.h"
 #include "Pellorin/library/search/SearchIndexSupport.h"
 #include "platform/core/Expected.h"
+#include "platform/html/HtmlSerializer.h"
 
 #include <QHash>
 #include <QList>
@@ -110,6 +111,13 @@ public:
     const CrawlConfiguration &config() const { return m_config; }
     const QString &sessionID() const { return m_sessionID; }
     const CrawlManifest &manifest() const { return m_manifest; }
+    // Where the links of each page saved in this run lie in its text
+    // (by item folder name), so the relink need not parse it again.
+    void keepLinkSpans(const QString &itemDirName, QList<HtmlSerializer::ValueSpan> spans)
+    {
+        m_linkSpans.insert(itemDirName, std::move(spans));
+    }
+    const QHash<QString, QList<HtmlSerializer::ValueSpan>> &linkSpans() const { return m_linkSpans; }
     const std::optional<QString> &crawlFolderURL() const { return m_crawlFolderURL; }
     qint64 unsavedChanges() const { return m_unsavedChanges; }
     const std::optional<QString> &collectionAbsolutePath() const { return m_collectionAbsolutePath; }
@@ -196,6 +204,7 @@ private:
     std::optional<QString> m_collectionAbsolutePath;
     // Redirect sources whose target has no record yet, by the target's key.
     QHash<QString, QStringList> m_pendingAliases;
+    QHash<QString, QList<HtmlSerializer::ValueSpan>> m_linkSpans;
     // Index entries go in batches, one transaction each, on a thread of their
     // own, in the order of the pages: a commit per page would hold up the
     // thread that saves them.

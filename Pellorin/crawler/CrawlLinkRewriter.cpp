@@ -9,6 +9,9 @@
 #include "platform/core/SafePath.h"
 #include "platform/html/HtmlDocument.h"
 
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QStringDecoder>
 #include <QThreadPool>
 #include <QThread>
@@ -18,6 +21,16 @@
 #include <qcoro/qcorofuture.h>
 
 namespace {
+
+// Bytes of saved pages rewritten at the same time, at most; a page larger
+// than that is rewritten alone.
+constexpr int pagesInHandBytes = 2 * 1024 * 1024;
+
+QSemaphore &relinkBudget()
+{
+    static QSemaphore budget(pagesInHandBytes);
+    return budget;
+}
 
 const QString snapshotFileName = QStringLiteral("snapshot.html");
 constexpr qint64 maxPageBytes = 256LL * 1024 * 1024;
@@ -129,6 +142,38 @@ std::optional<QString> relocatedLocalLink(const QString &href, const FolderRenam
     return std::nullopt;
 }
 
+std::optional<QString> rewrittenHref(const QString &value, const QUrl &pageURL, const URLIndex &index,
+    const QString &ownItemDirName, const FolderRenames &renames)
+{
+    const QString href = value.trimmed();
+    if (href.isEmpty() || href.startsWith(u'#'))
+        return std::nullopt;
+    if (!renames.isEmpty()) {
+        if (auto relocated = relocatedLocalLink(href, renames))
+            return relocated;
+    }
+    // Against the page's own address, not a base element: the rewrite for
+    // offline reading removed those, and a link means where it pointed.
+    const QUrl resolved = pageURL.resolved(QUrl(href, QUrl::TolerantMode));
+    if (!resolved.isValid() || resolved.isRelative())
+        return std::nullopt;
+    const auto normal = normalizeCrawlURL(resolved);
+    if (!normal)
+        return std::nullopt;
+    const auto folder = index.constFind(normal->toString(QUrl::FullyEncoded));
+    if (folder == index.constEnd())
+        return std::nullopt;
+    const QString fragmentPart = resolved.hasFragment() ? u'#' + resolved.fragment(QUrl::FullyEncoded) : QString();
+    QString replacement;
+    if (*folder == ownItemDirName)
+        replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart;
+    else
+        replacement = localLink(*folder, fragmentPart);
+    if (replacement == href)
+        return std::nullopt;
+    return replacement;
+}
+
 std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, const URLIndex &index,
     const QString &ownItemDirName, const FolderRenames &renames)
 {
@@ -140,41 +185,47 @@ std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, con
         const auto value = anchor->attribute(QStringLiteral("href"));
         if (!value)
             continue;
-        const QString href = value->trimmed();
-        if (href.isEmpty() || href.startsWith(u'#'))
-            continue;
-        if (!renames.isEmpty()) {
-            if (auto relocated = relocatedLocalLink(href, renames)) {
-                anchor->setAttribute(QStringLiteral("href"), *relocated);
-                changed = true;
-                continue;
-            }
+        if (auto replacement = rewrittenHref(*value, pageURL, index, ownItemDirName, renames)) {
+            anchor->setAttribute(QStringLiteral("href"), *replacement);
+            changed = true;
         }
-        // Against the page's own address, not a base element: the rewrite for
-        // offline reading removed those, and a link means where it pointed.
-        const QUrl resolved = pageURL.resolved(QUrl(href, QUrl::TolerantMode));
-        if (!resolved.isValid() || resolved.isRelative())
-            continue;
-        const auto normal = normalizeCrawlURL(resolved);
-        if (!normal)
-            continue;
-        const auto folder = index.constFind(normal->toString(QUrl::FullyEncoded));
-        if (folder == index.constEnd())
-            continue;
-        const QString fragmentPart = resolved.hasFragment() ? u'#' + resolved.fragment(QUrl::FullyEncoded) : QString();
-        QString replacement;
-        if (*folder == ownItemDirName)
-            replacement = fragmentPart.isEmpty() ? QStringLiteral("#") : fragmentPart;
-        else
-            replacement = localLink(*folder, fragmentPart);
-        if (replacement == href)
-            continue;
-        anchor->setAttribute(QStringLiteral("href"), replacement);
-        changed = true;
     }
     if (!changed)
         return std::nullopt;
     return document->outerHtml();
+}
+
+SplicedLinks spliceLinks(const QString &html, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
+    const URLIndex &index, const QString &ownItemDirName)
+{
+    static const QString opening = QStringLiteral("href=\"");
+    QString out;
+    qsizetype copied = 0;
+    qsizetype previousEnd = 0;
+    for (const HtmlSerializer::ValueSpan &span : spans) {
+        // Each span where the serializer put it: after an href's opening
+        // quote, before its closing one, after the previous span.
+        if (span.offset < previousEnd + opening.size() || span.length < 0 || span.offset + span.length >= html.size()
+            || QStringView(html).sliced(span.offset - opening.size(), opening.size()) != opening
+            || html.at(span.offset + span.length) != u'"')
+            return {};
+        const auto value = HtmlSerializer::unescapeAttribute(QStringView(html).sliced(span.offset, span.length));
+        if (!value)
+            return {};
+        previousEnd = span.offset + span.length;
+        const auto replacement = rewrittenHref(*value, pageURL, index, ownItemDirName, {});
+        if (!replacement)
+            continue;
+        if (out.isEmpty())
+            out.reserve(html.size() + html.size() / 8);
+        out += QStringView(html).sliced(copied, span.offset - copied);
+        out += HtmlSerializer::escapeAttribute(*replacement);
+        copied = span.offset + span.length;
+    }
+    if (copied == 0)
+        return { true, std::nullopt };
+    out += QStringView(html).sliced(copied);
+    return { true, std::move(out) };
 }
 
 bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QString &crawlFolder,
@@ -192,7 +243,7 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
 }
 
 std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
-    const QString &crawlFolder, const FolderRenames &renames)
+    const QString &crawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans)
 {
     if (!isSafeItemDirName(page)) {
         Log::warning(QStringLiteral("CrawlLinkRewriter: skipped a page whose folder name is not allowed: %1")
@@ -202,6 +253,11 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     const auto path = SafePath::confine(crawlFolder, page.itemDirName + u'/' + snapshotFileName);
     if (!path)
         return std::nullopt;
+    // A page's tree takes many times its text: large pages wait for each
+    // other instead of being held side by side.
+    const int share = int(qBound(qint64(1), QFileInfo(*path).size(), qint64(pagesInHandBytes)));
+    relinkBudget().acquire(share);
+    const auto returnShare = qScopeGuard([share] { relinkBudget().release(share); });
     // Off the restore's thread: a page waits while a restore moves the
     // folders, then finds its file in place or gone with the old library.
     LibrarySwapGate::shared().enterBlocking();
@@ -219,7 +275,16 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
         pageURL = absoluteAddress(page.url);
     if (!pageURL)
         return std::nullopt;
-    const auto rewritten = rewriteHTML(*text, *pageURL, index, page.itemDirName, renames);
+    std::optional<QString> rewritten;
+    SplicedLinks spliced;
+    // The text as the download wrote it: its links are replaced where they
+    // lie; a page written since, or another run's, is parsed.
+    if (spans && !expanded && renames.isEmpty())
+        spliced = spliceLinks(*text, *spans, *pageURL, index, page.itemDirName);
+    if (spliced.fits)
+        rewritten = std::move(spliced.text);
+    else
+        rewritten = rewriteHTML(*text, *pageURL, index, page.itemDirName, renames);
     if (!rewritten && !expanded)
         return std::nullopt;
     auto staged = stageFile(*path, (rewritten ? *rewritten : *text).toUtf8());
@@ -230,7 +295,8 @@ std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const UR
     return *staged;
 }
 
-QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames)
+QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames,
+    const LinkSpans &spans)
 {
     const URLIndex index = urlIndex(manifest);
     if (index.isEmpty() && renames.isEmpty())
@@ -242,7 +308,11 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
     pool.setMaxThreadCount(QThread::idealThreadCount());
     const QList<std::optional<StagedFile>> rewritten = QtConcurrent::blockingMapped<QList<std::optional<StagedFile>>>(
         &pool, manifest.pages,
-        [&](const CrawlPageRecord &page) { return stagePageRewrite(page, index, crawlFolder, renames); });
+        [&](const CrawlPageRecord &page) {
+            const auto found = spans.constFind(page.itemDirName);
+            return stagePageRewrite(
+                page, index, crawlFolder, renames, found == spans.constEnd() ? nullptr : &found.value());
+        });
     // Each new text is a new file moved over the old one, after one flush to
     // disk for all of them: a crash leaves every page whole, old or new.
     QList<StagedFile> staged;
@@ -265,12 +335,11 @@ QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlF
     return written;
 }
 
-QCoro::Task<QStringList> rewriteLinks(CrawlManifest manifest, QString crawlFolder, FolderRenames renames)
+QCoro::Task<QStringList> rewriteLinks(CrawlManifest manifest, QString crawlFolder, FolderRenames renames, LinkSpans spans)
 {
     QFuture<QStringList> work = QtConcurrent::run(QThreadPool::globalInstance(),
-        [manifest = std::move(manifest), crawlFolder = std::move(crawlFolder), renames = std::move(renames)] {
-            return rewriteLinksNow(manifest, crawlFolder, renames);
-        });
+        [manifest = std::move(manifest), crawlFolder = std::move(crawlFolder), renames = std::move(renames),
+            spans = std::move(spans)] { return rewriteLinksNow(manifest, crawlFolder, renames, spans); });
     co_return co_await work;
 }
 

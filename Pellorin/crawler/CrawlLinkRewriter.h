@@ -4,6 +4,7 @@
 #include "Pellorin/crawler/CrawlManifest.h"
 
 #include "platform/core/AtomicFile.h"
+#include "platform/html/HtmlSerializer.h"
 
 #include <QHash>
 #include <QString>
@@ -24,6 +25,9 @@ namespace CrawlLinkRewriter {
 using URLIndex = QHash<QString, QString>;
 // Old item folder name -> the folder that now holds the same page.
 using FolderRenames = QHash<QString, QString>;
+// Item folder name -> where the hrefs of the page's links lie in its saved
+// text, as the download wrote it.
+using LinkSpans = QHash<QString, QList<HtmlSerializer::ValueSpan>>;
 
 // The same address with "http" and "https" swapped; nothing for other schemes.
 std::optional<QString> alternateSchemeURLString(const QString &url);
@@ -46,6 +50,19 @@ std::optional<QString> relocatedLocalLink(const QString &href, const FolderRenam
 std::optional<QString> rewriteHTML(const QString &html, const QUrl &pageURL, const URLIndex &index,
     const QString &ownItemDirName, const FolderRenames &renames);
 
+// What a link's href becomes; nothing when it stays.
+std::optional<QString> rewrittenHref(const QString &href, const QUrl &pageURL, const URLIndex &index,
+    const QString &ownItemDirName, const FolderRenames &renames);
+
+// The same as rewriteHTML for a text whose links lie at `spans`, by
+// replacing each href where it lies instead of parsing the page again.
+struct SplicedLinks {
+    bool fits = false; // false: the spans do not match the text (parse it instead)
+    std::optional<QString> text; // nothing when no link changed
+};
+SplicedLinks spliceLinks(const QString &html, const QList<HtmlSerializer::ValueSpan> &spans, const QUrl &pageURL,
+    const URLIndex &index, const QString &ownItemDirName);
+
 // Rewrites one page's snapshot.html in place (atomically), expanding a
 // compressed page. The folder name comes from crawl.json, which may have come
 // from another machine: a name that could leave the crawl folder, or that does
@@ -54,13 +71,17 @@ bool rewritePage(const CrawlPageRecord &page, const URLIndex &index, const QStri
     const FolderRenames &renames);
 // The same, its new text only staged beside it (commitStagedFiles moves it
 // into place); nothing when the page keeps its text.
+// `spans`, when given, are where the page's links lie in its saved text.
 std::optional<StagedFile> stagePageRewrite(const CrawlPageRecord &page, const URLIndex &index,
-    const QString &crawlFolder, const FolderRenames &renames);
+    const QString &crawlFolder, const FolderRenames &renames, const QList<HtmlSerializer::ValueSpan> *spans = nullptr);
 
 // Every page of the manifest, the calling thread waiting; the folder names of
 // the pages written, in manifest order.
-QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames);
+// Pages with spans in `spans` are not parsed again where the spans still fit.
+QStringList rewriteLinksNow(const CrawlManifest &manifest, const QString &crawlFolder, const FolderRenames &renames,
+    const LinkSpans &spans = {});
 // The same on the thread pool, awaited by the caller.
-QCoro::Task<QStringList> rewriteLinks(CrawlManifest manifest, QString crawlFolder, FolderRenames renames = {});
+QCoro::Task<QStringList> rewriteLinks(
+    CrawlManifest manifest, QString crawlFolder, FolderRenames renames = {}, LinkSpans spans = {});
 
 } // namespace CrawlLinkRewriter

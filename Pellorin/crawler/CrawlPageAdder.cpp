@@ -303,20 +303,23 @@ void recordCrawlForSync(const QStringList &dirNames, const CrawlManifest &manife
     SyncChangeRecorder &recorder = services.syncRecorder();
     const SyncChangeRecorder::PostponedCrawlPages held = recorder.takePostponedCrawlPages(manifest.sessionID);
     recorder.recordCrawlManifest(crawlFolderURL, std::nullopt);
-    touchRelinkedItems(dirNames, manifest, modelContext, services);
 
+    // A page saved in this run wrote its meta.json as it was saved, and sync
+    // has not seen it yet: it goes once below, its files with it. Only pages
+    // of earlier runs whose links changed are marked as changed.
     const QHash<QString, QString> byDir = uuidsByDirName(manifest);
-    QSet<QString> relinked;
+    QSet<QString> relinkedNew;
+    QStringList relinkedOld;
     for (const QString &dirName : dirNames) {
         const auto found = byDir.constFind(dirName);
-        if (found != byDir.constEnd())
-            relinked.insert(*found);
+        if (found != byDir.constEnd() && held.contains(*found))
+            relinkedNew.insert(*found);
+        else
+            relinkedOld.append(dirName);
     }
-    QStringList rest;
-    for (auto it = held.constBegin(); it != held.constEnd(); ++it) {
-        if (!relinked.contains(it.key()))
-            rest.append(it.key());
-    }
+    touchRelinkedItems(relinkedOld, manifest, modelContext, services);
+
+    const QStringList rest = held.keys();
     if (rest.isEmpty())
         return;
     auto items = modelContext.fetch(FetchDescriptor<Item> { Item::Key::uuid.in(rest) });
@@ -332,7 +335,7 @@ void recordCrawlForSync(const QStringList &dirNames, const CrawlManifest &manife
         if (item->isDeleted() || !item->context())
             continue;
         std::optional<QString> folder;
-        if (held.value(item->uuid())) {
+        if (held.value(item->uuid()) || relinkedNew.contains(item->uuid())) {
             const auto directory = layout.itemDirectory(*item);
             if (directory && QFileInfo::exists(*directory))
                 folder = *directory;

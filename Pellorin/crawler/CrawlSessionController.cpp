@@ -416,11 +416,13 @@ QCoro::Task<> CrawlSessionController::runDownload(
     }
     const QString crawlFolder = *writer->crawlFolderURL();
     const CrawlManifest manifest = writer->manifest();
-    QCoro::Task<QStringList> relinking = CrawlLinkRewriter::rewriteLinks(manifest, crawlFolder, {});
+    QCoro::Task<QStringList> relinking
+        = CrawlLinkRewriter::rewriteLinks(manifest, crawlFolder, {}, writer->linkSpans());
     const QStringList rewritten = co_await std::move(relinking);
     if (!self)
         co_return;
-    writer->writeManifest();
+    // crawl.json was written whole by the finish above; the relink changes
+    // pages only.
     if (m_modelContext)
         CrawlPageAdder::recordCrawlForSync(rewritten, manifest, crawlFolder, *m_modelContext, m_services.library);
     if (recorder.isCrawlPostponed(sessionID))
@@ -762,7 +764,6 @@ QCoro::Task<> CrawlSessionController::runBrowserReload(
         const QStringList rewritten = co_await std::move(relinking);
         if (!self)
             co_return;
-        writer->writeManifest();
         QSet<QString> folders(rewritten.begin(), rewritten.end());
         folders.unite(reloadedFolders);
         if (m_modelContext)

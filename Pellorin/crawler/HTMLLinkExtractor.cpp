@@ -410,7 +410,8 @@ QString assetFileName(const QUrl &assetURL)
     return name.left(dot) + u'-' + hash + name.mid(dot);
 }
 
-Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames)
+Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
+    QList<HtmlSerializer::ValueSpan> *linkSpans)
 {
     HtmlDocument &doc = page.document;
     const QUrl &base = page.effectiveBase;
@@ -513,6 +514,8 @@ Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUr
                 return unexpected(*error);
         }
     }
+    if (linkSpans)
+        return HtmlSerializer::serialize(doc.root(), QStringLiteral("a"), QStringLiteral("href"), *linkSpans);
     return doc.outerHtml();
 }
 

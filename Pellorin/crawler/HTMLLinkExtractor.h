@@ -5,6 +5,7 @@
 #include "platform/core/Fnv1a.h"
 #include "platform/html/HtmlDocument.h"
 #include "platform/html/HtmlError.h"
+#include "platform/html/HtmlSerializer.h"
 
 #include <QHash>
 #include <QList>
@@ -78,6 +79,8 @@ QString assetFileName(const QUrl &assetURL);
 // srcset candidates that were not saved, removes scripts and base elements
 // and declares UTF-8; returns the whole document.
 // `assetNames` maps asset addresses (as in `assets`) to their stored names.
-Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames);
+// `linkSpans`, when given, gets where each link's href lies in the text.
+Expected<QString, HtmlError> rewriteForOffline(ParsedPage &page, const QHash<QUrl, QString> &assetNames,
+    QList<HtmlSerializer::ValueSpan> *linkSpans = nullptr);
 
 } // namespace HTMLLinkExtractor

@@ -47,6 +47,7 @@ PageRead readPage(const QString &text, const QUrl &base, bool withHints)
 
 struct OfflineText {
     std::optional<QString> text;
+    QList<HtmlSerializer::ValueSpan> linkSpans; // where the text's links lie, for the relink
     QString indexText; // the plain text the search index gets
     QString error;
 };
@@ -68,6 +69,7 @@ struct SaveRequest {
     qint64 depth = 0;
     std::optional<QString> hints;
     QString indexText;
+    QList<HtmlSerializer::ValueSpan> linkSpans;
 };
 
 using SaveOutcome = Expected<CrawlPageRecord, CrawlError>;
@@ -82,6 +84,8 @@ QCoro::Task<> saveAndReport(QPointer<CrawlItemWriter> writer, SaveRequest reques
         QCoro::Task<SaveOutcome> saving = writer->savePageAsync(request.pageURL, request.finalURL, request.title,
             request.html, request.assets, request.depth, request.hints, request.indexText);
         *outcome = co_await std::move(saving);
+        if (writer && **outcome)
+            writer->keepLinkSpans((**outcome)->itemDirName, std::move(request.linkSpans));
     }
     promise->finish();
 }
@@ -380,7 +384,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         }
     }
     QCoro::Task<PageFetch> fetching = fetchPage(run, url, true);
-    const PageFetch fetched = co_await std::move(fetching);
+    PageFetch fetched = co_await std::move(fetching);
     if (fetched.outcome == PageFetch::Outcome::failed) {
         fail(fetched.failure);
         co_return;
@@ -393,7 +397,8 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         emitEvent(CrawlEvent::pageSkipped(url));
         co_return;
     }
-    const std::shared_ptr<HTMLLinkExtractor::ParsedPage> page = fetched.page;
+    // The page's tree goes as soon as its offline text is made, not after the save.
+    std::shared_ptr<HTMLLinkExtractor::ParsedPage> page = std::move(fetched.page);
     const QUrl final = fetched.finalURL;
 
     if (depth < m_config.depth) {
@@ -433,7 +438,7 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
 
     QFuture<OfflineText> rewriting = QtConcurrent::run(QThreadPool::globalInstance(), [page, assetNames] {
         OfflineText out;
-        auto rewritten = HTMLLinkExtractor::rewriteForOffline(*page, assetNames);
+        auto rewritten = HTMLLinkExtractor::rewriteForOffline(*page, assetNames, &out.linkSpans);
         if (!rewritten) {
             out.error = rewritten.error().message();
             return out;
@@ -443,6 +448,8 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         return out;
     });
     const OfflineText offline = co_await rewriting;
+    const QString title = page->title;
+    page.reset();
     if (!offline.text) {
         fail(offline.error);
         co_return;
@@ -452,7 +459,8 @@ QCoro::Task<> StaticCrawlEngine::downloadPage(Run &run, QUrl url, qint64 depth) 
         co_return;
     }
 
-    SaveRequest request { url, final, page->title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText };
+    SaveRequest request { url, final, title, *offline.text, storedAssets, depth, fetched.hints, offline.indexText,
+        offline.linkSpans };
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> saving = saveOnWriterThread(m_writer, std::move(request));
     const auto saved = co_await std::move(saving);
     if (!saved) {

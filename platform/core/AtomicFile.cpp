@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSemaphore>
+#include <QSet>
+#include <QThreadPool>
 #include <QUuid>
+
+#include <atomic>
 
 #include <cerrno>
 #include <cstring>
@@ -135,16 +140,53 @@ QString flushFolder(const QString &folder)
     return flush(folder, O_DIRECTORY, ::fsync);
 }
 
+QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool)
+{
+    static constexpr int sharedFlushThreads = 8;
+    static QThreadPool *shared = [] {
+        auto *threads = new QThreadPool;
+        threads->setMaxThreadCount(sharedFlushThreads);
+        return threads;
+    }();
+    if (!pool)
+        pool = shared;
+    QStringList errors(targets.size());
+    std::atomic<qsizetype> next { 0 };
+    auto work = [&] {
+        for (qsizetype i = next++; i < targets.size(); i = next++)
+            errors[i] = targets.at(i).folder ? flushFolder(targets.at(i).path) : flushFile(targets.at(i).path);
+    };
+    // Helpers only on threads free now, never queued: a caller that is itself
+    // a thread of the pool cannot end up waiting for a helper that waits for it.
+    QSemaphore helpersDone;
+    int helpers = 0;
+    while (helpers + 1 < targets.size() && pool->tryStart([&] {
+        work();
+        helpersDone.release();
+    }))
+        ++helpers;
+    work();
+    helpersDone.acquire(helpers);
+    return errors;
+}
+
 QStringList commitStagedFiles(const QList<StagedFile> &files)
 {
     QStringList errors;
     if (files.isEmpty())
         return errors;
-    const QString flushed = flushFileSystem(QFileInfo(files.first().staged).path());
-    for (const StagedFile &file : files) {
-        if (!flushed.isEmpty()) {
+    QList<FlushTarget> contents;
+    contents.reserve(files.size());
+    for (const StagedFile &file : files)
+        contents.append({ file.staged, false });
+    const QStringList flushed = flushEach(contents);
+    QSet<QString> folders;
+    QList<FlushTarget> moves;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const StagedFile &file = files.at(i);
+        if (!flushed.at(i).isEmpty()) {
             ::unlink(QFile::encodeName(file.staged).constData());
-            errors.append(flushed);
+            errors.append(flushed.at(i));
         } else if (::rename(QFile::encodeName(file.staged).constData(), QFile::encodeName(file.path).constData())
             != 0) {
             const int error = errno;
@@ -152,11 +194,34 @@ QStringList commitStagedFiles(const QList<StagedFile> &files)
             errors.append(QStringLiteral("cannot write %1: %2").arg(file.path, QString::fromLocal8Bit(std::strerror(error))));
         } else {
             errors.append(QString());
+            const QString folder = QFileInfo(file.path).path();
+            if (!folders.contains(folder)) {
+                folders.insert(folder);
+                moves.append({ folder, true });
+            }
         }
     }
-    if (flushed.isEmpty())
-        flushFileSystem(QFileInfo(files.first().path).path());
+    // The moves themselves: one flush of each folder they went into.
+    flushEach(moves);
     return errors;
+}
+
+bool isStagedFileName(const QString &name)
+{
+    static const QString suffix = QStringLiteral(".staged");
+    constexpr qsizetype uuidDigits = 32;
+    if (!name.startsWith(QLatin1Char('.')) || !name.endsWith(suffix))
+        return false;
+    const qsizetype uuidEnd = name.size() - suffix.size();
+    const qsizetype uuidStart = uuidEnd - uuidDigits;
+    if (uuidStart < 3 || name.at(uuidStart - 1) != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = uuidStart; i < uuidEnd; ++i) {
+        const QChar c = name.at(i);
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
 }
 
 Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes)

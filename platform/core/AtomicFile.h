@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QThreadPool;
+
 // Writes the whole content to a temporary sibling, then moves it into place,
 // so a reader sees either the old file or the new one, never a torn write.
 // The error names the file. `permissions`, when given, is applied before the move.
@@ -44,12 +46,26 @@ struct StagedFile {
 };
 Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content);
 QStringList commitStagedFiles(const QList<StagedFile> &files);
+// A name `stageFile` gives ("." + name + "." + 32 hex digits + ".staged"):
+// what a crash between staging and commit leaves behind.
+bool isStagedFileName(const QString &name);
 // Flushes the file system that holds `path` to disk; an error text, empty when done.
 QString flushFileSystem(const QString &path);
 // Flushes one file's content and size to disk; an error text, empty when done.
 QString flushFile(const QString &path);
 // Flushes the entries of one folder (names made, moved or removed) to disk.
 QString flushFolder(const QString &folder);
+
+struct FlushTarget {
+    QString path;
+    bool folder = false;
+};
+// Flushes each file's content or folder's entries to disk, side by side on
+// `pool` (a shared one when none is given) and on the calling thread: the
+// disk serves many waiting flushes at once, and only these files wait, not
+// every other program's writes as with a flush of the whole file system.
+// One error text per target, in order, empty when done.
+QStringList flushEach(const QList<FlushTarget> &targets, QThreadPool *pool = nullptr);
 
 // Reads a whole file, refusing anything larger than `maxBytes`.
 Expected<QByteArray, QString> readWholeFile(const QString &path, qint64 maxBytes = 64 * 1024 * 1024);

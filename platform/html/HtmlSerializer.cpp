@@ -46,19 +46,25 @@ QString escape(const QString &text, bool attribute)
     return out;
 }
 
-void write(const HtmlNode &node, QString &out);
+struct SpanRequest {
+    const QString &tag;
+    const QString &attribute;
+    QList<HtmlSerializer::ValueSpan> &spans;
+};
 
-void writeChildren(const HtmlNode &node, QString &out)
+void write(const HtmlNode &node, QString &out, SpanRequest *request);
+
+void writeChildren(const HtmlNode &node, QString &out, SpanRequest *request)
 {
     for (const auto &child : node.childNodes())
-        write(*child, out);
+        write(*child, out, request);
 }
 
-void write(const HtmlNode &node, QString &out)
+void write(const HtmlNode &node, QString &out, SpanRequest *request)
 {
     switch (node.type()) {
     case HtmlNode::Type::document:
-        writeChildren(node, out);
+        writeChildren(node, out, request);
         return;
     case HtmlNode::Type::doctype:
         out += u"<!DOCTYPE "_qs + node.data() + u'>';
@@ -77,11 +83,17 @@ void write(const HtmlNode &node, QString &out)
     }
     out += u'<';
     out += node.tagName();
+    bool noted = request == nullptr || node.tagName().compare(request->tag, Qt::CaseInsensitive) != 0;
     for (const HtmlAttribute &attr : node.attributes()) {
         out += u' ';
         out += attr.name;
         out += u"=\""_qs;
+        const qsizetype start = out.size();
         out += HtmlSerializer::escapeAttribute(attr.value);
+        if (!noted && attr.name == request->attribute) {
+            request->spans.append({ start, out.size() - start });
+            noted = true;
+        }
         out += u'"';
     }
     out += u'>';
@@ -95,7 +107,7 @@ void write(const HtmlNode &node, QString &out)
         if (!kids.empty() && kids.front()->type() == HtmlNode::Type::text && kids.front()->data().startsWith(u'\n'))
             out += u'\n';
     }
-    writeChildren(node, out);
+    writeChildren(node, out, request);
     out += u"</"_qs;
     out += node.tagName();
     out += u'>';
@@ -108,14 +120,51 @@ namespace HtmlSerializer {
 QString serialize(const HtmlNode &node)
 {
     QString out;
-    write(node, out);
+    write(node, out, nullptr);
+    return out;
+}
+
+QString serialize(const HtmlNode &node, const QString &tag, const QString &attribute, QList<ValueSpan> &spans)
+{
+    QString out;
+    SpanRequest request { tag, attribute, spans };
+    write(node, out, &request);
     return out;
 }
 
 QString serializeChildren(const HtmlNode &node)
 {
     QString out;
-    writeChildren(node, out);
+    writeChildren(node, out, nullptr);
+    return out;
+}
+
+std::optional<QString> unescapeAttribute(QStringView escaped)
+{
+    QString out;
+    out.reserve(escaped.size());
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped.at(i);
+        if (c == u'"')
+            return std::nullopt;
+        if (c != u'&') {
+            out += c;
+            continue;
+        }
+        const QStringView rest = escaped.mid(i);
+        if (rest.startsWith(u"&amp;")) {
+            out += u'&';
+            i += 4;
+        } else if (rest.startsWith(u"&quot;")) {
+            out += u'"';
+            i += 5;
+        } else if (rest.startsWith(u"&nbsp;")) {
+            out += QChar(0xA0);
+            i += 5;
+        } else {
+            return std::nullopt;
+        }
+    }
     return out;
 }
 

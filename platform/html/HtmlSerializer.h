@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 class HtmlNode;
 
@@ -12,6 +15,18 @@ namespace HtmlSerializer {
 
 QString serialize(const HtmlNode &node); // the node itself (outer HTML)
 QString serializeChildren(const HtmlNode &node); // its contents (inner HTML)
+
+// Where an attribute's value lies in serialized text: its escaped form,
+// between the quotes.
+struct ValueSpan {
+    qsizetype offset = 0;
+    qsizetype length = 0;
+};
+// The node itself, noting in order where the value of `attribute` of each
+// element named `tag` lies, so it can be replaced later without a parse.
+QString serialize(const HtmlNode &node, const QString &tag, const QString &attribute, QList<ValueSpan> &spans);
+// The reverse of escapeAttribute; nothing for text it cannot have written.
+std::optional<QString> unescapeAttribute(QStringView escaped);
 
 QString escapeText(const QString &text);
 QString escapeAttribute(const QString &value);

@@ -452,6 +452,8 @@ TEST(CrawlPageAdder, TheSyncHandOverRecordsHeldPagesOnceWithTheirFolderOnlyWhenA
     recorder.postponeCrawlPage(ItemMeta::from(*crawl.item(b->itemUUID)), false);
     recorder.records.clear();
     recorder.manifests.clear();
+    const QDateTime savedAt = crawl.item(a->itemUUID)->updatedAt();
+    const QByteArray savedMeta = readTestFile(*writer.crawlFolderURL() + u'/' + a->itemDirName + u"/meta.json"_qs);
 
     CrawlPageAdder::recordCrawlForSync(
         { a->itemDirName }, writer.manifest(), *writer.crawlFolderURL(), crawl.library.context(), services);
@@ -466,7 +468,9 @@ TEST(CrawlPageAdder, TheSyncHandOverRecordsHeldPagesOnceWithTheirFolderOnlyWhenA
     // folder a second time); B once, without its folder.
     EXPECT_EQ(std::count_if(forA.begin(), forA.end(), [](const auto &record) { return record.second; }), 1);
     EXPECT_EQ(forB, (QList<std::pair<QString, bool>> { { b->itemUUID, false } }));
-    EXPECT_GT(crawl.item(a->itemUUID)->updatedAt(), crawl.item(b->itemUUID)->updatedAt());
+    // Saved in this run: its meta.json and row stay as they were saved.
+    EXPECT_EQ(crawl.item(a->itemUUID)->updatedAt(), savedAt);
+    EXPECT_EQ(readTestFile(*writer.crawlFolderURL() + u'/' + a->itemDirName + u"/meta.json"_qs), savedMeta);
 
     // Folder names of no page touch nothing.
     recorder.records.clear();

@@ -264,3 +264,60 @@ TEST(CrawlLinkRewriter, ARewrittenPageIsANewFileAndLeavesItsOtherLinksAsTheyWere
         EXPECT_EQ(QDir(crawl.folder + u'/' + dir).entryList(QDir::Files | QDir::Hidden), QStringList { u"snapshot.html"_qs })
             << dir.toStdString();
 }
+
+// The download notes where each link lies in the text it writes; the relink
+// replaces them there and must come to the very text a parse gives, or,
+// where the notes no longer fit the file, parse it.
+TEST(CrawlLinkRewriter, LinksReplacedWhereTheyLieGiveTheTextAParseGives)
+{
+    CrawlFolder crawl;
+    const URLIndex index = urlIndex(crawl.manifest);
+    const QUrl pageURL(u"https://site.test/"_qs);
+    const QList<QString> pages {
+        body({ u"http://site.test/docs/"_qs, u"docs/#part"_qs, u"/old"_qs, u"#local"_qs, u""_qs,
+            u"https://site.test/#top"_qs, u"https://elsewhere.test/docs/"_qs, u"  HTTPS://SITE.TEST:443/docs/  "_qs }),
+        // Escaped values, other attributes around the href, anchors without
+        // one, an SVG link, a text that looks like an attribute, a pre whose
+        // first line feed is doubled.
+        u"<p title='href=\"/docs/\"'>href=\"/docs/\" &amp; &quot;</p>"
+        u"<a class=\"x\" href=\"/docs/?a=1&amp;b=&quot;2&quot;\" id=\"y\">q</a><a name=\"n\">n</a>"
+        u"<a href=\"/docs/&#160;\">nb</a><a href=\"https://elsewhere.test/?a&amp;b\">e</a>"
+        u"<svg><a href=\"/docs/\"><text>s</text></a></svg><pre>\n\nline</pre><a HREF=\"/new/\">m</a>"_qs,
+        body({ u"https://elsewhere.test/"_qs, u"mailto:someone@site.test"_qs }),
+    };
+    for (const QString &page : pages) {
+        auto document = HtmlDocument::parse(page, pageURL);
+        ASSERT_TRUE(document);
+        QList<HtmlSerializer::ValueSpan> spans;
+        const QString saved = HtmlSerializer::serialize(document->root(), u"a"_qs, u"href"_qs, spans);
+        EXPECT_EQ(saved, document->outerHtml());
+        const SplicedLinks spliced = spliceLinks(saved, spans, pageURL, index, crawl.home);
+        EXPECT_TRUE(spliced.fits) << saved.toStdString();
+        EXPECT_EQ(spliced.text, rewriteHTML(saved, pageURL, index, crawl.home, {})) << saved.toStdString();
+
+        // Notes of another text: the page is parsed instead.
+        const QString edited = u"<!-- moved -->"_qs + saved;
+        if (!spans.isEmpty())
+            EXPECT_FALSE(spliceLinks(edited, spans, pageURL, index, crawl.home).fits);
+    }
+
+    // Through the files: notes that fit and notes that do not give the same pages.
+    CrawlFolder noted;
+    CrawlFolder parsed;
+    LinkSpans spans;
+    for (const CrawlFolder *folder : { &noted, &parsed }) {
+        for (const CrawlPageRecord &record : folder->manifest.pages) {
+            auto document = HtmlDocument::parse(folder->read(record.itemDirName), QUrl(record.finalURL));
+            QList<HtmlSerializer::ValueSpan> pageSpans;
+            folder->write(record.itemDirName,
+                HtmlSerializer::serialize(document->root(), u"a"_qs, u"href"_qs, pageSpans));
+            if (folder == &noted)
+                spans.insert(record.itemDirName, pageSpans);
+        }
+    }
+    spans[noted.docs] = { { 1, 2 } };
+    EXPECT_EQ(rewriteLinksNow(noted.manifest, noted.folder, {}, spans),
+        rewriteLinksNow(parsed.manifest, parsed.folder, {}));
+    for (const CrawlPageRecord &record : noted.manifest.pages)
+        EXPECT_EQ(noted.read(record.itemDirName), parsed.read(record.itemDirName)) << record.itemDirName.toStdString();
+}
