@@ -133,31 +133,8 @@ Expected<bool, QString> RestoreJournal::write(const QString &libraryRoot) const
         return unexpected(QStringLiteral("cannot create %1").arg(folder));
     const QString temporary = folder + QStringLiteral("/.restore-journal-")
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp");
-    const QByteArray temporaryName = QFile::encodeName(temporary);
-    const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(target, errnoText(errno)));
-    qsizetype written = 0;
-    int error = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : EIO;
-            break;
-        }
-        written += n;
-    }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    ::close(fd);
-    if (error == 0 && ::rename(temporaryName.constData(), QFile::encodeName(target).constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporaryName.constData());
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(target, errnoText(error)));
-    }
+    if (auto written = writeThenRename(target, temporary, bytes, 0600, true); !written)
+        return written;
     return RestoreMoves::syncFolder(folder);
 }
 

@@ -97,29 +97,7 @@ Expected<bool, QString> write(const QString &path, const QByteArray &bytes)
     // leaves only a leftover that the next start sweeps: it is not flushed to
     // disk. The copy placed into the shared folder is.
     const QString temporary = path + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::Id128);
-    const QByteArray name = QFile::encodeName(temporary);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            ::close(fd);
-            ::unlink(name.constData());
-            return unexpected(QStringLiteral("cannot write %1: %2").arg(path, reason));
-        }
-        written += n;
-    }
-    if (::close(fd) != 0 || ::rename(name.constData(), QFile::encodeName(path).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        ::unlink(name.constData());
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, reason));
-    }
-    return true;
+    return writeThenRename(path, temporary, bytes, 0600, false);
 }
 
 } // namespace StagingFiles

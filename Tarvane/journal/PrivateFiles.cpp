@@ -88,12 +88,12 @@ Expected<bool, QString> copyDescriptor(int in, const QString &source, const QStr
 
 } // namespace
 
-Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination)
+Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination, Flush flush)
 {
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
-    return copyDescriptor(in, source, destination, true);
+    return copyDescriptor(in, source, destination, flush == Flush::now);
 }
 
 Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination)

@@ -14,8 +14,10 @@ namespace PrivateFiles {
 Expected<bool, QString> createFolders(const QString &path);
 
 // Copies the bytes of `source` into a new file `destination` (which must not
-// exist yet), flushed to disk before returning.
-Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination);
+// exist yet), flushed to disk before returning unless the caller flushes it
+// later itself (`Flush::later`).
+enum class Flush { now, later };
+Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination, Flush flush = Flush::now);
 
 // Copies a file that someone else may have placed into a new local copy that
 // is read and removed at once (not flushed to disk: a crash leaves only a

@@ -56,6 +56,26 @@ SyncTransport::Status DirectoryTransport::download(
 SyncTransport::Status DirectoryTransport::upload(
     const QString &localFile, const RemotePath &destination, bool overwrite) const
 {
+    return placeUpload(localFile, destination, overwrite, nullptr);
+}
+
+SyncTransport::Status DirectoryTransport::uploadDeferringFlush(
+    const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush &pending) const
+{
+    return placeUpload(localFile, destination, overwrite, &pending);
+}
+
+SyncTransport::Status DirectoryTransport::flushPending(PendingFlush &pending) const
+{
+    if (auto flushed = flushFiles(pending.files); !flushed)
+        return unexpected(TransportError::io(flushed.error()));
+    pending.files.clear();
+    return true;
+}
+
+SyncTransport::Status DirectoryTransport::placeUpload(
+    const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush *pending) const
+{
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
     auto reached = reach(m_root, destination, Reach::parentsOnly);
@@ -70,7 +90,9 @@ SyncTransport::Status DirectoryTransport::upload(
             return unexpected(TransportError::io(created.error()));
     }
     const QString temporary = folder + QLatin1Char('/') + temporaryName(QLatin1String(".upload-"));
-    if (auto copied = PrivateFiles::copyToNewFile(localFile, temporary); !copied)
+    if (auto copied = PrivateFiles::copyToNewFile(localFile, temporary,
+            pending ? PrivateFiles::Flush::later : PrivateFiles::Flush::now);
+        !copied)
         return unexpected(TransportError::io(copied.error()));
     auto placed = place(temporary, target, overwrite);
     if (!placed || *placed != PlaceResult::placed) {
@@ -80,6 +102,8 @@ SyncTransport::Status DirectoryTransport::upload(
             return unexpected(TransportError::io(placed.error()));
         return unexpected(TransportError::conflict(destination.description()));
     }
+    if (pending)
+        pending->files.append(target);
     return true;
 }
 

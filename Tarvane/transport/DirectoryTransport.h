@@ -16,9 +16,16 @@ public:
     Expected<QList<RemoteEntry>, TransportError> list(const RemotePath &folder) const override;
     Status download(const RemotePath &path, const QString &localFile, std::stop_token stop = {}) const override;
     Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
+    Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
+                                PendingFlush &pending) const override;
+    Status flushPending(PendingFlush &pending) const override;
     Status remove(const RemotePath &path) const override;
     Status createDirectory(const RemotePath &path) const override;
 
 private:
+    // Without `pending` the file is flushed before it is placed; with it, its
+    // placed path is added there for a later `flushPending`.
+    Status placeUpload(const QString &localFile, const RemotePath &destination, bool overwrite,
+                       PendingFlush *pending) const;
     QString m_root;
 };

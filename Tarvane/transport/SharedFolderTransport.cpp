@@ -120,6 +120,26 @@ SyncTransport::Status SharedFolderTransport::download(
 SyncTransport::Status SharedFolderTransport::upload(
     const QString &localFile, const RemotePath &destination, bool overwrite) const
 {
+    return placeUpload(localFile, destination, overwrite, nullptr);
+}
+
+SyncTransport::Status SharedFolderTransport::uploadDeferringFlush(
+    const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush &pending) const
+{
+    return placeUpload(localFile, destination, overwrite, &pending);
+}
+
+SyncTransport::Status SharedFolderTransport::flushPending(PendingFlush &pending) const
+{
+    if (auto flushed = flushFiles(pending.files); !flushed)
+        return unexpected(TransportError::io(flushed.error()));
+    pending.files.clear();
+    return true;
+}
+
+SyncTransport::Status SharedFolderTransport::placeUpload(
+    const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush *pending) const
+{
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
     auto reached = reach(m_root, destination, Reach::parentsOnly);
@@ -139,7 +159,9 @@ SyncTransport::Status SharedFolderTransport::upload(
             return ioFailure(created.error());
     }
     const QString staging = folder + QLatin1Char('/') + temporaryName(QLatin1String(".staging-"));
-    if (auto copied = PrivateFiles::copyToNewFile(localFile, staging); !copied)
+    if (auto copied = PrivateFiles::copyToNewFile(localFile, staging,
+            pending ? PrivateFiles::Flush::later : PrivateFiles::Flush::now);
+        !copied)
         return ioFailure(copied.error());
     auto placed = place(staging, target, overwrite);
     if (!placed || *placed != PlaceResult::placed) {
@@ -148,6 +170,8 @@ SyncTransport::Status SharedFolderTransport::upload(
             return ioFailure(placed.error());
         return unexpected(TransportError::conflict(pathText));
     }
+    if (pending)
+        pending->files.append(target);
     return true;
 }
 

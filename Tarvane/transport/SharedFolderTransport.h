@@ -41,11 +41,18 @@ public:
     Expected<QList<RemoteEntry>, TransportError> list(const RemotePath &folder) const override;
     Status download(const RemotePath &path, const QString &localFile, std::stop_token stop = {}) const override;
     Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
+    Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
+                                PendingFlush &pending) const override;
+    Status flushPending(PendingFlush &pending) const override;
     Status remove(const RemotePath &path) const override;
     Status createDirectory(const RemotePath &path) const override;
     void prefetch(const RemotePath &path) const override;
 
 private:
+    // Without `pending` the file is flushed before it is placed; with it, its
+    // placed path is added there for a later `flushPending`.
+    Status placeUpload(const QString &localFile, const RemotePath &destination, bool overwrite,
+                       PendingFlush *pending) const;
     Status waitForDownload(const QString &location, const QString &pathText, std::stop_token stop) const;
     QString placeholderOf(const QString &location) const;
 

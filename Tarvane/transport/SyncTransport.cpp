@@ -28,3 +28,15 @@ QString TransportError::message() const
 }
 
 void SyncTransport::prefetch(const RemotePath &) const { }
+
+SyncTransport::Status SyncTransport::uploadDeferringFlush(const QString &localFile, const RemotePath &destination,
+                                                          bool overwrite, PendingFlush &) const
+{
+    return upload(localFile, destination, overwrite);
+}
+
+SyncTransport::Status SyncTransport::flushPending(PendingFlush &pending) const
+{
+    pending.files.clear();
+    return true;
+}

@@ -37,32 +37,69 @@ Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArra
     return true;
 }
 
-Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content)
+namespace {
+
+QString errnoText(int error)
 {
-    const QFileInfo target(path);
-    const QString staged = target.path() + QStringLiteral("/.") + target.fileName().left(64) + QLatin1Char('.')
-        + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".staged");
-    const int descriptor = ::open(QFile::encodeName(staged).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (descriptor < 0)
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+int writeAll(int descriptor, const QByteArray &content)
+{
     qint64 done = 0;
     while (done < content.size()) {
         const ssize_t wrote = ::write(descriptor, content.constData() + done, size_t(content.size() - done));
         if (wrote < 0 && errno == EINTR)
             continue;
-        if (wrote <= 0) {
-            const int error = errno;
-            ::close(descriptor);
-            ::unlink(QFile::encodeName(staged).constData());
-            return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
-        }
+        if (wrote <= 0)
+            return wrote < 0 ? errno : EIO;
         done += wrote;
     }
-    if (::close(descriptor) != 0) {
-        const int error = errno;
-        ::unlink(QFile::encodeName(staged).constData());
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    return 0;
+}
+
+Expected<bool, QString> writeNewFile(const QString &path, const QString &temporary, const QByteArray &content,
+                                     int mode, bool flushToDisk)
+{
+    const QByteArray name = QFile::encodeName(temporary);
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (descriptor < 0)
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(errno)));
+    int error = writeAll(descriptor, content);
+    if (error == 0 && flushToDisk && ::fsync(descriptor) != 0)
+        error = errno;
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(name.constData());
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(error)));
     }
+    return true;
+}
+
+Expected<bool, QString> writeThenRename(const QString &path, const QString &temporary, const QByteArray &content,
+                                        int mode, bool flushToDisk)
+{
+    if (auto written = writeNewFile(path, temporary, content, mode, flushToDisk); !written)
+        return written;
+    const QByteArray name = QFile::encodeName(temporary);
+    if (::rename(name.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
+        ::unlink(name.constData());
+        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, errnoText(error)));
+    }
+    return true;
+}
+
+Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &content)
+{
+    const QFileInfo target(path);
+    const QString staged = target.path() + QStringLiteral("/.") + target.fileName().left(64) + QLatin1Char('.')
+        + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".staged");
+    if (auto written = writeNewFile(path, staged, content, 0644, false); !written)
+        return unexpected(written.error());
     return StagedFile { path, staged };
 }
 
@@ -86,6 +123,11 @@ QString flush(const QString &path, int flags, int (*call)(int))
 QString flushFileSystem(const QString &path)
 {
     return flush(path, 0, ::syncfs);
+}
+
+QString flushFile(const QString &path)
+{
+    return flush(path, 0, ::fsync);
 }
 
 QString flushFolder(const QString &folder)

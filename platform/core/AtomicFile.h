@@ -22,6 +22,22 @@ Expected<bool, QString> writeFileAtomically(const QString &path, const QByteArra
 // either way: a target with other hard links keeps their content), then
 // flushes the moves. A crash before the commit leaves each target as it
 // was. The errors name the files; an empty one means done.
+// Writes all of `content` to an open descriptor, going on after
+// interruptions and short writes; 0, or the errno of the failure.
+int writeAll(int descriptor, const QByteArray &content);
+
+// Creates `temporary` anew (never through a link, never over an existing
+// file), writes the whole content, flushes it to disk when asked, then moves
+// it over `path`: a reader sees the old file or the new one, and a link at
+// `path` is replaced, never followed. On failure the temporary is removed.
+// The error names `path`.
+Expected<bool, QString> writeThenRename(const QString &path, const QString &temporary, const QByteArray &content,
+                                        int mode, bool flushToDisk);
+// The first half of that: `temporary` made and written (flushed when asked),
+// left in place for the caller to move.
+Expected<bool, QString> writeNewFile(const QString &path, const QString &temporary, const QByteArray &content,
+                                     int mode, bool flushToDisk);
+
 struct StagedFile {
     QString path;
     QString staged;
@@ -30,6 +46,8 @@ Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &c
 QStringList commitStagedFiles(const QList<StagedFile> &files);
 // Flushes the file system that holds `path` to disk; an error text, empty when done.
 QString flushFileSystem(const QString &path);
+// Flushes one file's content and size to disk; an error text, empty when done.
+QString flushFile(const QString &path);
 // Flushes the entries of one folder (names made, moved or removed) to disk.
 QString flushFolder(const QString &folder);
 

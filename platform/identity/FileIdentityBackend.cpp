@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "FileIdentityBackend.h"
 
+#include "platform/core/AtomicFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -76,18 +78,7 @@ int FileIdentityBackend::addExclusive(const QString &identifier, const QString &
     QByteArray content = identifier.toUtf8() + '\n';
     if (!machineBinding.isEmpty())
         content += machineBinding.toUtf8() + '\n';
-    qsizetype written = 0;
-    int status = KeychainStatus::success;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.constData() + written, size_t(content.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            status = n < 0 ? errno : EIO;
-            break;
-        }
-        written += n;
-    }
+    int status = writeAll(fd, content);
     if (status == KeychainStatus::success && ::fsync(fd) != 0)
         status = errno;
     ::close(fd);

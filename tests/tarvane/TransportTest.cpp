@@ -221,6 +221,38 @@ TEST_P(TransportBehaviour, ConflictVersusOverwrite)
     EXPECT_TRUE(QFileInfo(root).isDir());
 }
 
+// A batch's files are in place at once and flushed together later; what a
+// peer put at one of their places meanwhile is passed over, never opened as a
+// file of ours (a FIFO would block the flush for ever).
+TEST_P(TransportBehaviour, DeferredUploadsArePlacedAtOnceAndFlushedTogether)
+{
+    const RemotePath archive = path(QStringLiteral("backup/items/a.aar"));
+    const RemotePath sidecar = path(QStringLiteral("backup/items/a.meta.json"));
+    const RemotePath planted = path(QStringLiteral("backup/items/b.meta.json"));
+    writeTestFile(local(QStringLiteral("archive")), "archive");
+    writeTestFile(local(QStringLiteral("sidecar")), "sidecar");
+    writeTestFile(remote(sidecar.description()), "older");
+
+    PendingFlush pending;
+    ASSERT_TRUE(transport->uploadDeferringFlush(local(QStringLiteral("archive")), archive, false, pending));
+    ASSERT_TRUE(transport->uploadDeferringFlush(local(QStringLiteral("sidecar")), sidecar, true, pending));
+    ASSERT_TRUE(transport->uploadDeferringFlush(local(QStringLiteral("sidecar")), planted, true, pending));
+    EXPECT_EQ(transport->uploadDeferringFlush(local(QStringLiteral("sidecar")), archive, false, pending).error(),
+              TransportError::conflict(archive.description()));
+    EXPECT_EQ(readTestFile(remote(archive.description())), "archive");
+    EXPECT_EQ(readTestFile(remote(sidecar.description())), "sidecar");
+    EXPECT_EQ(modeOf(remote(archive.description())), 0600u);
+    EXPECT_EQ(pending.files.size(), 3) << "a refused upload owes no flush";
+    EXPECT_EQ(names(*transport->list(path(QStringLiteral("backup/items")))),
+              (QStringList { QStringLiteral("a.aar"), QStringLiteral("a.meta.json"), QStringLiteral("b.meta.json") }));
+
+    ASSERT_TRUE(QFile::remove(remote(planted.description())));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(remote(planted.description())).constData(), 0600), 0);
+    ASSERT_TRUE(transport->flushPending(pending));
+    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_TRUE(transport->flushPending(pending)) << "nothing owed is nothing to do";
+}
+
 TEST_P(TransportBehaviour, OnlyOneOfManyRacingUploadsWithoutOverwriteWins)
 {
     const RemotePath target = path(QStringLiteral("syncv1/epoch.json"));

@@ -209,6 +209,7 @@ void DataLoadingService::startReindex(const std::shared_ptr<ModelContainer> &con
 void DataLoadingService::loadLibrary(const QString &library, const std::shared_ptr<ModelContainer> &container,
                                      std::function<void(Outcome)> done)
 {
+    m_loadStartedAt = QDateTime::currentDateTimeUtc();
     const auto finish = [this, done](Outcome outcome) {
         if (done)
             done(outcome);
@@ -281,8 +282,10 @@ void DataLoadingService::checkIndexAndAdoptOrphansInBackground(const QString &li
     const CollectionManager &collections = m_collections ? *m_collections : CollectionManager::shared();
     const std::optional<QString> collectionsRoot = collections.collectionsFolder();
     QPointer<DataLoadingService> self(this);
+    // No crawl writes into the library before it is loaded.
+    const QDateTime unfinishedBefore = m_loadStartedAt;
     QThreadPool::globalInstance()->start([self, library, container, collectionsRoot, storedItems, checking,
-                                          indexStats = m_indexStats] {
+                                          unfinishedBefore, indexStats = m_indexStats] {
         // Counted before adoption adds rows: those are indexed on their own below.
         const auto indexed = indexStats ? indexStats() : std::nullopt;
         QString reason;
@@ -303,7 +306,7 @@ void DataLoadingService::checkIndexAndAdoptOrphansInBackground(const QString &li
             Qt::QueuedConnection);
         int adopted = 0;
         if (auto context = container->makeContext())
-            adopted = OrphanItemAdoption::adopt(library, **context, collectionsRoot);
+            adopted = OrphanItemAdoption::adopt(library, **context, collectionsRoot, unfinishedBefore);
         else
             Log::error(QStringLiteral("Adoption: no store context: ") + context.error().message());
         QMetaObject::invokeMethod(

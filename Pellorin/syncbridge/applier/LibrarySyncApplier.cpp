@@ -215,29 +215,9 @@ Expected<bool, QString> LibrarySyncApplier::writeItemMeta(const QString &itemFol
     const QString path = itemFolder + QStringLiteral("/meta.json");
     const QString temporary = itemFolder + QStringLiteral("/.meta.json.")
         + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QByteArray bytes = meta.encode();
-    const int fd = ::open(QFile::encodeName(temporary).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    const int writeError = written == bytes.size() ? 0 : errno;
-    ::close(fd);
-    // rename() replaces a meta.json that is a link by a file, never its target.
-    if (writeError != 0
-        || ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        const int error = writeError != 0 ? writeError : errno;
-        ::unlink(QFile::encodeName(temporary).constData());
-        return unexpected(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
-    }
+    // The rename replaces a meta.json that is a link by a file, never its target.
+    if (auto written = writeThenRename(path, temporary, meta.encode(), 0644, false); !written)
+        return written;
     m_unsyncedFiles = true;
     return true;
 }
