@@ -51,7 +51,10 @@ const QString watchdogLine = QStringLiteral("Load timeout");
 
 struct ProgramHome {
     QTemporaryDir dir;
-    QString home = dir.path();
+    // PELLORIN_BENCH_HOME keeps the home, and the library generated once, for
+    // runs of the program by hand (a profiler's) between the bench's runs.
+    QString home = qEnvironmentVariableIsEmpty("PELLORIN_BENCH_HOME") ? dir.path()
+                                                                      : qEnvironmentVariable("PELLORIN_BENCH_HOME");
     QString library = home + QStringLiteral("/Documents/Pellorin");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
@@ -70,6 +73,8 @@ struct ProgramHome {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("PELLORIN_COMMANDS_FROM_STDIN"), QStringLiteral("1"));
 
+        if (QFileInfo::exists(library + QStringLiteral("/Archiv")))
+            return;
         for (int n = 0; n < itemCount; ++n) {
             QFile page(QFileInfo(BenchLibrary::writeItem(library, n)).path() + QStringLiteral("/snapshot.html"));
             if (!page.open(QIODevice::WriteOnly)
@@ -202,8 +207,10 @@ void BM_ProgramFirstStartScansAndIndexes(benchmark::State &state)
         state.SetIterationTime(*scanned);
 
         // Searches while the index fills, each sent once the one before has
-        // answered and a second has passed: the searches run on the window's
-        // thread, as a person's would.
+        // answered and ten seconds have passed: the searches run on the
+        // window's thread, as a person's would, and each holds the index a
+        // while (a snippet for every page found), so asking without pause
+        // would slow the filling it measures.
         int asked = 0;
         double lastAsked = 0;
         std::optional<double> indexed;
@@ -212,7 +219,7 @@ void BM_ProgramFirstStartScansAndIndexes(benchmark::State &state)
             if (!indexed && run.output().contains(indexedBytes))
                 indexed = run.seconds();
             const qsizetype answered = searchAnswers(run.output()).size();
-            if (answered == asked && run.seconds() - lastAsked >= 1) {
+            if (answered == asked && (asked == 0 || run.seconds() - lastAsked >= 10)) {
                 if (indexed && asked > 0 && lastAsked > *indexed)
                     break; // one search after the index is complete
                 run.send(QStringLiteral("search\t") + pageWord);

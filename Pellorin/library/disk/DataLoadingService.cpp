@@ -22,6 +22,7 @@
 #include "platform/objectstore/FetchDescriptor.h"
 #include "platform/objectstore/ModelContainer.h"
 #include "platform/objectstore/ModelContext.h"
+#include "platform/objectstore/StoredRow.h"
 #include "searchindex/SearchIndexManager.h"
 
 #include <QDir>
@@ -179,12 +180,10 @@ void DataLoadingService::setScanIncomplete(bool incomplete, const QString &libra
 
 QSet<QString> DataLoadingService::existingItemUUIDs(ModelContext &context)
 {
+    // The uuid column alone: a resumed scan of a large library need not make every stored item.
     QSet<QString> uuids;
-    auto items = context.fetch(FetchDescriptor<Item>{});
-    if (!items)
-        return uuids;
-    for (const auto &item : *items)
-        uuids.insert(item->uuid());
+    (void)context.readValues(FetchDescriptor<Item>{}.request(), {QStringLiteral("uuid")},
+                             [&](const StoredRow &row) { uuids.insert(row.text(0)); });
     return uuids;
 }
 
@@ -230,15 +229,11 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
     const bool resume = *count > 0;
     if (resume) {
         if (!isScanIncomplete(library)) {
-            const auto indexed = m_indexStats ? m_indexStats() : std::nullopt;
-            if (!indexed || *indexed == 0)
-                startReindex(container, QStringLiteral("index empty on fast path"));
-            else if (*indexed < *count)
-                // A re-index that an earlier run could not finish leaves items
-                // unsearchable for good unless the next start takes it up.
-                startReindex(container, QStringLiteral("index lacks items on fast path"));
+            // Until the index is counted, a search typed meanwhile must not
+            // take its page-text results as complete.
+            const int checking = SearchIndexStatus::shared().begin();
             finish(Outcome::fastPath);
-            adoptOrphansInBackground(library, container);
+            checkIndexAndAdoptOrphansInBackground(library, container, *count, checking);
             return;
         }
         Log::warning(QStringLiteral("DataLoader: previous file system scan did not finish — completing it (%1 items "
@@ -277,17 +272,38 @@ void DataLoadingService::loadLibrary(const QString &library, const std::shared_p
     });
 }
 
-// Looking for item folders without a row lists every folder of the library:
-// that waits until the store's items are on screen, on a thread of its own.
-void DataLoadingService::adoptOrphansInBackground(const QString &library,
-                                                  const std::shared_ptr<ModelContainer> &container)
+// Counting the index and looking for item folders without a row (which lists
+// every folder of the library) wait until the store's items are on screen,
+// on a thread of their own.
+void DataLoadingService::checkIndexAndAdoptOrphansInBackground(const QString &library,
+                                                               const std::shared_ptr<ModelContainer> &container,
+                                                               qint64 storedItems, int checking)
 {
     const CollectionManager &collections = m_collections ? *m_collections : CollectionManager::shared();
     const std::optional<QString> collectionsRoot = collections.collectionsFolder();
     QPointer<DataLoadingService> self(this);
     // No crawl writes into the library before it is loaded.
     const QDateTime unfinishedBefore = m_loadStartedAt;
-    QThreadPool::globalInstance()->start([self, library, container, collectionsRoot, unfinishedBefore] {
+    QThreadPool::globalInstance()->start([self, library, container, collectionsRoot, storedItems, checking,
+                                          unfinishedBefore, indexStats = m_indexStats] {
+        // Counted before adoption adds rows: those are indexed on their own below.
+        const auto indexed = indexStats ? indexStats() : std::nullopt;
+        QString reason;
+        if (!indexed || *indexed == 0)
+            reason = QStringLiteral("index empty on fast path");
+        else if (*indexed < storedItems)
+            // A re-index that an earlier run could not finish leaves items
+            // unsearchable for good unless the next start takes it up.
+            reason = QStringLiteral("index lacks items on fast path");
+        // The re-index says it is running before the check stops saying so.
+        QMetaObject::invokeMethod(
+            container.get(),
+            [self, container, reason, checking] {
+                if (self && !reason.isEmpty())
+                    self->startReindex(container, reason);
+                SearchIndexStatus::shared().finish(checking);
+            },
+            Qt::QueuedConnection);
         int adopted = 0;
         if (auto context = container->makeContext())
             adopted = OrphanItemAdoption::adopt(library, **context, collectionsRoot, unfinishedBefore);
@@ -657,11 +673,19 @@ std::shared_ptr<Item> DataLoadingService::itemFromSidecar(const ItemMeta &meta, 
                                                           const QString &archiv,
                                                           const std::optional<QString> &collectionsRoot)
 {
+    // Sidecar paths stay inside the item folder; one that would leave it (or
+    // pass a link) counts as missing. Most name a file right in the folder,
+    // which the scan listed as a folder of its own: one look at the name,
+    // not a link, answers for those.
+    const auto present = [&](const QString &relativePath) {
+        if (!relativePath.contains(QLatin1Char('/')) && SafePath::isSafeComponent(relativePath))
+            return LibraryFileOps::existsNotLink(itemFolder + QLatin1Char('/') + relativePath);
+        auto file = SafePath::confine(itemFolder, relativePath);
+        return file && LibraryFileOps::exists(*file);
+    };
     bool anyFilePresent = false;
     for (const SnapshotMeta &snapshot : std::as_const(meta.snapshots)) {
-        // Sidecar paths stay inside the item folder; one that would leave it counts as missing.
-        auto file = SafePath::confine(itemFolder, snapshot.relativePath);
-        if (file && LibraryFileOps::exists(*file)) {
+        if (present(snapshot.relativePath)) {
             anyFilePresent = true;
             break;
         }

@@ -114,7 +114,8 @@ private:
                                   const std::shared_ptr<std::atomic<bool>> &cancel,
                                   const std::function<void(int)> &progress = {});
     void startReindex(const std::shared_ptr<ModelContainer> &container, const QString &reason);
-    void adoptOrphansInBackground(const QString &library, const std::shared_ptr<ModelContainer> &container);
+    void checkIndexAndAdoptOrphansInBackground(const QString &library, const std::shared_ptr<ModelContainer> &container,
+                                               qint64 storedItems, int checking);
     void startWatchdog();
     void noteScanProgress(int itemsLoaded);
     void finishScan(const QString &library, const std::shared_ptr<ModelContainer> &container,

@@ -67,9 +67,11 @@ struct FixtureLibrary : TestLibrary {
         writeTestFile(makeItemFolder(QStringLiteral("Inbox/present-files"), present) + QStringLiteral("/snapshot.html"),
                       "<p>x</p>");
         writeTestFile(archiv + QStringLiteral("/Inbox/escape.html"), "outside the item folder");
+        // A file named right in the folder that is a link out of it counts as missing too.
         ItemMeta outside = sampleMeta(uuidNumber(19));
-        outside.snapshots = {snapshot(QStringLiteral("../escape.html"))};
-        makeItemFolder(QStringLiteral("Inbox/escaping"), outside);
+        outside.snapshots = {snapshot(QStringLiteral("../escape.html")), snapshot(QStringLiteral("linked.html"))};
+        QFile::link(archiv + QStringLiteral("/Inbox/escape.html"),
+                    makeItemFolder(QStringLiteral("Inbox/escaping"), outside) + QStringLiteral("/linked.html"));
 
         // Collection paths: foreign library, relative, this library, and unusable ones.
         ItemMeta member = sampleMeta(uuidNumber(16));
@@ -159,9 +161,10 @@ TEST(LibraryScan, LoadsFixtureIntoEmptyStore)
     EXPECT_TRUE(library.item(14)->contentPending());
     EXPECT_FALSE(library.item(15)->contentPending());
     EXPECT_FALSE(library.item(1)->contentPending());
-    EXPECT_TRUE(library.item(19)->contentPending()); // the only listed file lies outside its folder
+    EXPECT_TRUE(library.item(19)->contentPending()); // its listed files lie outside its folder or are links
     EXPECT_EQ(library.item(15)->snapshots().size(), 1u);
-    EXPECT_EQ(*library.context().fetchCount(FetchDescriptor<Snapshot>{}), 3);
+    // Item 19's link keeps its row: the name is inside the folder, only its file does not count.
+    EXPECT_EQ(*library.context().fetchCount(FetchDescriptor<Snapshot>{}), 4);
 
     auto member = library.item(16);
     EXPECT_EQ(member->collections(), (QStringList{library.collectionPath(QStringLiteral("Work/Sub")),
