@@ -56,6 +56,23 @@ SyncTransport::Status DirectoryTransport::download(
 SyncTransport::Status DirectoryTransport::upload(
     const QString &localFile, const RemotePath &destination, bool overwrite) const
 {
+    return put(localFile, destination, overwrite, PrivateFiles::Durability::flushed);
+}
+
+SyncTransport::Status DirectoryTransport::uploadUnflushed(
+    const QString &localFile, const RemotePath &destination, bool overwrite) const
+{
+    return put(localFile, destination, overwrite, PrivateFiles::Durability::unflushed);
+}
+
+SyncTransport::Status DirectoryTransport::flushUploads(const QList<RemotePath> &placed) const
+{
+    return flushPlaced(m_root, placed);
+}
+
+SyncTransport::Status DirectoryTransport::put(const QString &localFile, const RemotePath &destination, bool overwrite,
+    PrivateFiles::Durability durability) const
+{
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
     auto reached = reach(m_root, destination, Reach::parentsOnly);
@@ -70,7 +87,7 @@ SyncTransport::Status DirectoryTransport::upload(
             return unexpected(TransportError::io(created.error()));
     }
     const QString temporary = folder + QLatin1Char('/') + temporaryName(QLatin1String(".upload-"));
-    if (auto copied = PrivateFiles::copyToNewFile(localFile, temporary); !copied)
+    if (auto copied = PrivateFiles::copyToNewFile(localFile, temporary, durability); !copied)
         return unexpected(TransportError::io(copied.error()));
     auto placed = place(temporary, target, overwrite);
     if (!placed || *placed != PlaceResult::placed) {

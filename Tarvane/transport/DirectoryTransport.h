@@ -3,6 +3,8 @@
 
 #include "SyncTransport.h"
 
+#include "Tarvane/journal/PrivateFiles.h"
+
 // The transport over an ordinary local folder: plain file operations, no
 // placeholders. Every call first checks that the root folder is there, so a
 // removed or unmounted folder shows as `unavailable`.
@@ -18,7 +20,11 @@ public:
     Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
     Status remove(const RemotePath &path) const override;
     Status createDirectory(const RemotePath &path) const override;
+    Status uploadUnflushed(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
+    Status flushUploads(const QList<RemotePath> &placed) const override;
 
 private:
+    Status put(const QString &localFile, const RemotePath &destination, bool overwrite,
+        PrivateFiles::Durability durability) const;
     QString m_root;
 };

@@ -165,4 +165,23 @@ Expected<PlaceResult, QString> place(const QString &temporary, const QString &de
     return PlaceResult::placed;
 }
 
+Expected<bool, TransportError> flushPlaced(const QString &root, const QList<RemotePath> &placed)
+{
+    if (placed.isEmpty())
+        return true;
+    if (auto missing = checkRoot(root))
+        return unexpected(*missing);
+    QStringList locations;
+    locations.reserve(placed.size());
+    for (const RemotePath &path : placed) {
+        auto location = reach(root, path, Reach::parentsOnly);
+        if (!location)
+            return unexpected(location.error());
+        locations.append(*location);
+    }
+    if (auto flushed = PrivateFiles::flushFiles(locations); !flushed)
+        return unexpected(TransportError::io(flushed.error()));
+    return true;
+}
+
 } // namespace LocalFolderOps

@@ -120,6 +120,23 @@ SyncTransport::Status SharedFolderTransport::download(
 SyncTransport::Status SharedFolderTransport::upload(
     const QString &localFile, const RemotePath &destination, bool overwrite) const
 {
+    return put(localFile, destination, overwrite, PrivateFiles::Durability::flushed);
+}
+
+SyncTransport::Status SharedFolderTransport::uploadUnflushed(
+    const QString &localFile, const RemotePath &destination, bool overwrite) const
+{
+    return put(localFile, destination, overwrite, PrivateFiles::Durability::unflushed);
+}
+
+SyncTransport::Status SharedFolderTransport::flushUploads(const QList<RemotePath> &placed) const
+{
+    return flushPlaced(m_root, placed);
+}
+
+SyncTransport::Status SharedFolderTransport::put(const QString &localFile, const RemotePath &destination, bool overwrite,
+    PrivateFiles::Durability durability) const
+{
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
     auto reached = reach(m_root, destination, Reach::parentsOnly);
@@ -139,7 +156,7 @@ SyncTransport::Status SharedFolderTransport::upload(
             return ioFailure(created.error());
     }
     const QString staging = folder + QLatin1Char('/') + temporaryName(QLatin1String(".staging-"));
-    if (auto copied = PrivateFiles::copyToNewFile(localFile, staging); !copied)
+    if (auto copied = PrivateFiles::copyToNewFile(localFile, staging, durability); !copied)
         return ioFailure(copied.error());
     auto placed = place(staging, target, overwrite);
     if (!placed || *placed != PlaceResult::placed) {

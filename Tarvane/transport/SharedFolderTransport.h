@@ -3,6 +3,8 @@
 
 #include "SyncTransport.h"
 
+#include "Tarvane/journal/PrivateFiles.h"
+
 #include "Tarvane/journal/SyncClock.h"
 
 #include <memory>
@@ -43,9 +45,13 @@ public:
     Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
     Status remove(const RemotePath &path) const override;
     Status createDirectory(const RemotePath &path) const override;
+    Status uploadUnflushed(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
+    Status flushUploads(const QList<RemotePath> &placed) const override;
     void prefetch(const RemotePath &path) const override;
 
 private:
+    Status put(const QString &localFile, const RemotePath &destination, bool overwrite,
+        PrivateFiles::Durability durability) const;
     Status waitForDownload(const QString &location, const QString &pathText, std::stop_token stop) const;
     QString placeholderOf(const QString &location) const;
 

@@ -28,3 +28,14 @@ QString TransportError::message() const
 }
 
 void SyncTransport::prefetch(const RemotePath &) const { }
+
+SyncTransport::Status SyncTransport::uploadUnflushed(
+    const QString &localFile, const RemotePath &destination, bool overwrite) const
+{
+    return upload(localFile, destination, overwrite);
+}
+
+SyncTransport::Status SyncTransport::flushUploads(const QList<RemotePath> &) const
+{
+    return true;
+}

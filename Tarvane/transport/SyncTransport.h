@@ -93,4 +93,13 @@ public:
     virtual Status createDirectory(const RemotePath &path) const = 0;
     // A hint that the item will be read soon; never fails, never waits.
     virtual void prefetch(const RemotePath &path) const;
+
+    // For a run of uploads: puts the file in place as `upload` does, but its
+    // bytes and name may stay in memory until `flushUploads` names it. Until
+    // then a crash of the machine can lose or tear it, so nothing that counts
+    // on it being there may be kept before the flush. A transport whose
+    // uploads are durable anyway keeps these defaults.
+    virtual Status uploadUnflushed(const QString &localFile, const RemotePath &destination, bool overwrite) const;
+    // Makes the named uploads durable, all in one pass.
+    virtual Status flushUploads(const QList<RemotePath> &placed) const;
 };

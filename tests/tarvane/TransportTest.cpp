@@ -221,6 +221,36 @@ TEST_P(TransportBehaviour, ConflictVersusOverwrite)
     EXPECT_TRUE(QFileInfo(root).isDir());
 }
 
+TEST_P(TransportBehaviour, UnflushedUploadsPlaceLikeUploadsAndAreFlushedTogether)
+{
+    const RemotePath op = path(QStringLiteral("syncv1/ops/0000000000001000-000007-abc.json"));
+    const RemotePath payload = path(QStringLiteral("syncv1/payloads/0000000000001000-000007-abc.aar"));
+    writeTestFile(local(QStringLiteral("first")), "first");
+    writeTestFile(local(QStringLiteral("second")), "second");
+
+    ASSERT_TRUE(transport->uploadUnflushed(local(QStringLiteral("first")), op, false));
+    EXPECT_EQ(transport->uploadUnflushed(local(QStringLiteral("second")), op, false).error(),
+        TransportError::conflict(op.description()));
+    EXPECT_EQ(readTestFile(remote(op.description())), "first");
+    ASSERT_TRUE(transport->uploadUnflushed(local(QStringLiteral("second")), op, true));
+    ASSERT_TRUE(transport->uploadUnflushed(local(QStringLiteral("first")), payload, true));
+    EXPECT_EQ(readTestFile(remote(op.description())), "second");
+    EXPECT_EQ(modeOf(remote(op.description())), 0600u);
+    EXPECT_EQ(QDir(remote(QStringLiteral("syncv1/ops"))).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary copy is left behind";
+    EXPECT_TRUE(transport->flushUploads({ op, payload }));
+    EXPECT_TRUE(transport->flushUploads({}));
+
+    // A flush that cannot reach what it names says so.
+    const RemotePath missing = path(QStringLiteral("syncv1/ops/missing.json"));
+    EXPECT_EQ(transport->flushUploads({ op, missing }).error().kind(), TransportError::Kind::io);
+    ASSERT_TRUE(QFile::link(remote(QStringLiteral("syncv1/ops")), remote(QStringLiteral("syncv1/linked"))));
+    EXPECT_EQ(transport->flushUploads({ path(QStringLiteral("syncv1/linked/0000000000001000-000007-abc.json")) })
+                  .error()
+                  .kind(),
+        TransportError::Kind::io);
+}
+
 TEST_P(TransportBehaviour, OnlyOneOfManyRacingUploadsWithoutOverwriteWins)
 {
     const RemotePath target = path(QStringLiteral("syncv1/epoch.json"));
