@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cerrno>
@@ -163,10 +164,9 @@ Expected<bool, QString> flushFiles(const QStringList &paths)
     }
     QSet<QString> folders;
     for (const QString &path : paths)
-        folders.insert(path.section(QLatin1Char('/'), 0, -2));
+        folders.insert(QFileInfo(path).path());
     for (const QString &folder : std::as_const(folders)) {
-        const int fd = ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder).constData(),
-            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0 || ::fsync(fd) != 0) {
             auto failed = failure(folder);
             if (fd >= 0)
