@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The library backup on a generated library of 2,000 items with a page of
 // about 50 KB each: the export (warm) beside `tar -cf` of the same two
-// folders, which it should stay within 1.5 times of; a replacement into a
-// fresh library until its store is rebuilt and indexed (goal: under 8 s); and
-// a merge into a fresh library (goal: under 20 s).
+// folders, which it should stay within 1.2 times of; a replacement into a
+// fresh library until its store is rebuilt and indexed, beside `unzip` of the
+// same backup plus indexing its pages' text straight into a search index
+// (goal: within 2 times); and a merge into a fresh library (goal: under
+// 20 s). Both ratios are printed at the end.
 #include "ScratchHome.h"
 #include "BenchWait.h"
 #include "GeneratedItem.h"
@@ -14,10 +16,14 @@
 #include "Pellorin/app/ProgramBackup.h"
 #include "Pellorin/backup/LibraryBackupService.h"
 #include "Pellorin/library/disk/LibraryManager.h"
+#include "Pellorin/library/search/SearchIndexSupport.h"
+#include "searchindex/SearchIndexManager.h"
 #include "platform/core/Settings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,6 +31,8 @@
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -88,10 +96,15 @@ QString exportedBackup()
     return zip;
 }
 
+double exportSeconds = 0;
+double tarSeconds = 0;
+
 void BM_ExportBackup(benchmark::State &state)
 {
     auto app = openBenchLibrary(library().root.path());
     auto service = makeService();
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         auto exported = benchWait(service->exportBackup({}));
         if (!exported)
@@ -99,6 +112,7 @@ void BM_ExportBackup(benchmark::State &state)
         else
             QFile::remove(*exported);
     }
+    exportSeconds = double(timer.nsecsElapsed()) / 1e9 / double(state.iterations());
     state.counters["items"] = itemCount;
 }
 BENCHMARK(BM_ExportBackup)->Unit(benchmark::kMillisecond);
@@ -106,6 +120,8 @@ BENCHMARK(BM_ExportBackup)->Unit(benchmark::kMillisecond);
 void BM_TarOfTheSameFolders(benchmark::State &state)
 {
     const QString tar = scratch().filePath(QStringLiteral("library.tar"));
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         QProcess process;
         process.start(QStringLiteral("tar"), {QStringLiteral("-cf"), tar, QStringLiteral("-C"), library().root.path(),
@@ -114,22 +130,28 @@ void BM_TarOfTheSameFolders(benchmark::State &state)
             state.SkipWithError("tar failed");
         QFile::remove(tar);
     }
+    tarSeconds = double(timer.nsecsElapsed()) / 1e9 / double(state.iterations());
 }
 BENCHMARK(BM_TarOfTheSameFolders)->Unit(benchmark::kMillisecond);
 
-void restoreInto(benchmark::State &state, BackupImportMode mode)
+// The seconds one restore took, on average.
+double restoreInto(benchmark::State &state, BackupImportMode mode)
 {
     const QString zip = exportedBackup();
     int run = 0;
+    qint64 totalNs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString folder = scratch().filePath(QStringLiteral("%1-%2").arg(int(mode)).arg(run++));
         auto app = openBenchLibrary(folder);
         auto service = makeService();
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         auto counts = benchWait(service->importBackup(zip, mode, *app, app->appStateCore().lifecycleManager().modelContainer(), {}));
         // Done once the index holds the restored pages.
         QThreadPool::globalInstance()->waitForDone();
+        totalNs += timer.nsecsElapsed();
         if (!counts) {
             state.SkipWithError("restore failed");
             break;
@@ -140,13 +162,69 @@ void restoreInto(benchmark::State &state, BackupImportMode mode)
         state.ResumeTiming();
     }
     state.counters["items"] = itemCount;
+    return double(totalNs) / 1e9 / double(std::max<qint64>(1, state.iterations()));
 }
+
+double replaceSeconds = 0;
 
 void BM_ReplaceIntoFreshLibrary(benchmark::State &state)
 {
-    restoreInto(state, BackupImportMode::replace);
+    replaceSeconds = restoreInto(state, BackupImportMode::replace);
 }
 BENCHMARK(BM_ReplaceIntoFreshLibrary)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+double unzipAndIndexSeconds = 0;
+
+// The floor of a replacement: the backup unpacked by `unzip`, and its pages'
+// text (extracted beforehand, not timed) put into a fresh index in batches of
+// 500, as the index bench does.
+void BM_UnzipAndIndexTheSamePages(benchmark::State &state)
+{
+    const QString zip = exportedBackup();
+    int run = 0;
+    qint64 totalNs = 0;
+    for (auto _ : state) {
+        const QString folder = scratch().filePath(QStringLiteral("unzipped-%1").arg(run++));
+        QElapsedTimer timer;
+        timer.start();
+        if (QProcess::execute(QStringLiteral("unzip"), {QStringLiteral("-q"), zip, QStringLiteral("-d"), folder}) != 0) {
+            state.SkipWithError("unzip is missing or failed");
+            return;
+        }
+        qint64 elapsed = timer.nsecsElapsed();
+        QList<std::pair<Corlith::IndexEntry, Corlith::SearchContent>> pages;
+        QDirIterator it(folder + QStringLiteral("/Archiv"), {QStringLiteral("snapshot.html")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            Corlith::IndexEntry entry;
+            entry.uuid = QStringLiteral("00000000-0000-4000-8000-%1").arg(pages.size(), 12, 10, QLatin1Char('0'));
+            entry.title = QStringLiteral("Page");
+            entry.url = QStringLiteral("https://example.org/%1").arg(pages.size());
+            entry.domain = QStringLiteral("example.org");
+            entry.capturedAt = entry.updatedAt = QDateTime::currentDateTimeUtc();
+            pages.append({entry, {SearchIndexSupport::plainText(QString::fromUtf8(file.readAll())), std::nullopt}});
+        }
+        Corlith::SearchIndexManager index;
+        index.open(folder + QStringLiteral("/search.db"));
+        timer.restart();
+        for (qsizetype first = 0; first < pages.size(); first += 500) {
+            index.inTransaction([&] {
+                for (qsizetype i = first; i < std::min(pages.size(), first + 500); ++i)
+                    index.index(pages[i].first, pages[i].second);
+            });
+        }
+        elapsed += timer.nsecsElapsed();
+        totalNs += elapsed;
+        state.SetIterationTime(double(elapsed) / 1e9);
+        if (pages.size() != itemCount)
+            state.SkipWithError("the unpacked backup lacks pages");
+    }
+    unzipAndIndexSeconds = double(totalNs) / 1e9 / double(state.iterations());
+}
+BENCHMARK(BM_UnzipAndIndexTheSamePages)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 void BM_MergeIntoFreshLibrary(benchmark::State &state)
 {
@@ -158,5 +236,12 @@ BENCHMARK(BM_MergeIntoFreshLibrary)->Unit(benchmark::kMillisecond)->Iterations(2
 
 int main(int argc, char **argv)
 {
-    return runBenchmarksInScratchHome<QApplication>(argc, argv);
+    const int status = runBenchmarksInScratchHome<QApplication>(argc, argv);
+    if (exportSeconds > 0 && tarSeconds > 0)
+        std::printf("backup export: %.0f ms, tar -cf of the same folders: %.0f ms, ratio %.2fx (goal: 1.2x or less)\n",
+                    exportSeconds * 1000, tarSeconds * 1000, exportSeconds / tarSeconds);
+    if (replaceSeconds > 0 && unzipAndIndexSeconds > 0)
+        std::printf("replacement: %.2f s, unzip and indexing of the same pages: %.2f s, ratio %.2fx (goal: 2x or less)\n",
+                    replaceSeconds, unzipAndIndexSeconds, replaceSeconds / unzipAndIndexSeconds);
+    return status;
 }

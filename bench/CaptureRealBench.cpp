@@ -196,7 +196,13 @@ void capturePage(benchmark::State &state, const std::string &page, bool cold)
     options.dynamicContentWaitTime = 8;
     options.preserveScripts = false;
     PageFigures &mine = figures()[page];
-    CaptureDiagnostics::setObserver([&mine](bool printed, const QString &line) {
+    // PELLORIN_BENCH_TRACE=1 shows every step's line, timed, to find where a slow page waits.
+    const bool traced = qEnvironmentVariableIntValue("PELLORIN_BENCH_TRACE") > 0;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    CaptureDiagnostics::setObserver([&mine, traced, sinceStart](bool printed, const QString &line) {
+        if (traced)
+            std::fprintf(stderr, "%8.3f %s\n", sinceStart.nsecsElapsed() / 1e9, qPrintable(line));
         static const QString mark = QStringLiteral("⏱ Capture wait ");
         if (!printed || !line.contains(mark))
             return;

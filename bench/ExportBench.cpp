@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
-// A crawl of 200 items made from Debian's python3.11-doc pages (each page as
+// A crawl of 100 items made from Debian's python3.11-doc pages (each page as
 // snapshot.html, the images it shows in assets/) exported to one combined PDF
 // and one combined WARC, each beside its floor: the same pages loaded and
-// printed by one OffscreenPage alone, and the same folders read and their
-// bytes written once. Skipped when the documentation is not installed.
+// printed by one OffscreenPage alone (goal: the combined PDF within 1.5x of
+// it, printed at the end), and the same folders read and their bytes written
+// once. Skipped when the documentation is not installed.
 //
 //   build/bench/bench_export
 //   PELLORIN_BENCH_SITE=/other/html/folder build/bench/bench_export
@@ -32,11 +33,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <sys/resource.h>
 
 namespace {
 
-constexpr int pageCount = 200;
+constexpr int pageCount = 100;
 
 QString siteFolder()
 {
@@ -65,7 +68,7 @@ template <typename T> T await(QCoro::Task<T> task)
     return std::move(*result);
 }
 
-// The crawl: a temporary library whose 200 items each hold one documentation page.
+// The crawl: a temporary library whose 100 items each hold one documentation page.
 struct DocsCrawl {
     QTemporaryDir folder;
     QString root;
@@ -142,6 +145,9 @@ DocsCrawl *crawl()
     return made;
 }
 
+double combinedPDFSeconds = 0;
+double alonePDFSeconds = 0;
+
 void BM_CombinedPDF(benchmark::State &state)
 {
     DocsCrawl *docs = crawl();
@@ -151,11 +157,19 @@ void BM_CombinedPDF(benchmark::State &state)
     }
     CrawlExportService service(docs->environment);
     const QString out = docs->folder.filePath(QStringLiteral("docs.pdf"));
+    {
+        // The browser is started before the clock, as for the page printing alone.
+        OffscreenPage warm(OffscreenPage::Options{});
+        await(warm.ready());
+    }
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         const auto result = await(service.exportCombinedPDF(docs->items, out));
         if (!result)
             state.SkipWithError(qPrintable(result.error().message()));
     }
+    combinedPDFSeconds = double(timer.nsecsElapsed()) / 1e9 / double(state.iterations());
     state.counters["failed_pages"] = double(service.failedTitles().size());
     state.counters["MB_file"] = double(QFileInfo(out).size()) / 1e6;
     state.counters["MB_peak_rss"] = peakMegabytes();
@@ -170,12 +184,17 @@ void BM_PagesPrintedByOffscreenPageAlone(benchmark::State &state)
     }
     OffscreenPage page(OffscreenPage::Options{});
     await(page.ready());
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         for (const QString &file : docs->pageFiles) {
             await(page.navigate(QUrl::fromLocalFile(file)));
-            benchmark::DoNotOptimize(await(page.printToPdf(QSizeF(8.5, 11))));
+            OffscreenPage::PdfOptions options{QSizeF(8.5, 11)};
+            options.tagged = false; // as the combined PDF prints its pages
+            benchmark::DoNotOptimize(await(page.printToPdf(options)));
         }
     }
+    alonePDFSeconds = double(timer.nsecsElapsed()) / 1e9 / double(state.iterations());
     state.counters["MB_peak_rss"] = peakMegabytes();
 }
 
@@ -234,5 +253,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (combinedPDFSeconds > 0 && alonePDFSeconds > 0)
+        std::printf("combined PDF of %d pages: %.1f s, one offscreen page printing them in turn: %.1f s, ratio %.2fx "
+                    "(goal: 1.5x or less)\n",
+                    pageCount, combinedPDFSeconds, alonePDFSeconds, combinedPDFSeconds / alonePDFSeconds);
     return 0;
 }

@@ -5,7 +5,8 @@
 // (All Items newest first with grouping ≤ 500 ms, by title ≤ 700 ms, a
 // 2,000-item folder ≤ 50 ms); the snapshot file is written and read on
 // opening and after queries (≤ 20 ms each). Full lists are measured reading
-// only the needed columns (the program's way) and reading whole items.
+// only the needed columns (the program's way) and reading whole items, on
+// the query thread's kept context.
 #include "Pellorin/itemlist/ItemListFetchCache.h"
 #include "Pellorin/itemlist/ItemListQueryCore.h"
 #include "Pellorin/itemlist/ListSnapshotFile.h"
@@ -18,12 +19,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -148,14 +151,38 @@ void BM_FirstPageFolder(benchmark::State &state)
 }
 BENCHMARK(BM_FirstPageFolder)->Unit(benchmark::kMillisecond);
 
-// The query thread's own context: made where it is used, as the actor does.
-void fullList(benchmark::State &state, const ItemListRequest &request)
+// The query thread's own context, made where it is used and kept, as the
+// actor keeps it. Its first list fills the page cache and the process's
+// memory: shown apart ("first_ms"), before the lists timed, which find both
+// as the program's later lists do.
+ModelContext &queryContext()
+{
+    thread_local std::unique_ptr<ModelContext> context = [] {
+        auto made = library().container->makeContext();
+        if (!made)
+            std::abort();
+        return std::move(*made);
+    }();
+    return *context;
+}
+
+void fullList(benchmark::State &state, const char *list, const ItemListRequest &request)
 {
     const ReadMode mode = state.range(0) == 0 ? ReadMode::columns : ReadMode::objects;
-    auto context = library().container->makeContext();
+    ModelContext &context = queryContext();
+    // The runner calls this several times for one benchmark: the first call's first list is the one shown.
+    static std::map<std::string, double> firsts;
+    const std::string key = list + std::to_string(state.range(0));
+    if (const auto [first, made] = firsts.try_emplace(key, 0.0); made) {
+        QElapsedTimer clock;
+        clock.start();
+        (void)ItemListQueryCore::run(context, request, library().searchIndex, mode);
+        first->second = double(clock.nsecsElapsed()) / 1e6;
+    }
+    state.counters["first_ms"] = firsts[key];
     qsizetype rows = 0;
     for (auto _ : state) {
-        auto result = ItemListQueryCore::run(**context, request, library().searchIndex, mode);
+        auto result = ItemListQueryCore::run(context, request, library().searchIndex, mode);
         rows = result.rows.size();
         benchmark::DoNotOptimize(result.rows.constData());
         // The rows go to the cache; freeing the ones they replace is not the query's time.
@@ -169,21 +196,22 @@ void fullList(benchmark::State &state, const ItemListRequest &request)
 
 void BM_FullAllItemsNewestGrouped(benchmark::State &state)
 {
-    fullList(state, library().request());
+    fullList(state, "newest", library().request());
 }
-BENCHMARK(BM_FullAllItemsNewestGrouped)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullAllItemsNewestGrouped)->Arg(0)->Arg(1)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 void BM_FullAllItemsByTitle(benchmark::State &state)
 {
-    fullList(state, library().request([](ItemListRequest &r) { r.sortOption = ContentSortOption::titleAZ; }));
+    fullList(state, "title", library().request([](ItemListRequest &r) { r.sortOption = ContentSortOption::titleAZ; }));
 }
-BENCHMARK(BM_FullAllItemsByTitle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullAllItemsByTitle)->Arg(0)->Arg(1)->MinTime(3)->Unit(benchmark::kMillisecond);
 
 void BM_FullFolder(benchmark::State &state)
 {
-    fullList(state, folderRequest());
+    fullList(state, "folder", folderRequest());
 }
 BENCHMARK(BM_FullFolder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 
 // Twenty lists of 100 rows as the cache keeps them: All Items (with crawl
 // groups carrying their pages), its folders and filters.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 // The library's copy in the sync folder on a generated library of 2,000 items
 // with a page of about 20 KB each: the first pass into an empty sync folder
-// (goal: under 10 s), a forced pass over the unchanged library (goal: under
-// 1 s), a restore into a fresh library; and the snapshot of a 20,000-item
-// library, which holds the main thread (goal: under 0.5 s).
+// beside `rsync -a` of the same library folder into an empty one (goal: the
+// pass within 3x of rsync, printed at the end), a forced pass over the
+// unchanged library (goal: under 1 s), a restore into a fresh library; and
+// the snapshot of a 20,000-item library, which holds the main thread (goal:
+// under 0.5 s).
 #include "ScratchHome.h"
 #include "BenchWait.h"
 #include "GeneratedItem.h"
@@ -13,17 +15,22 @@
 #include "Pellorin/app/ObjectStoreService.h"
 #include "Pellorin/backup/mirror/MirrorMaintainer.h"
 #include "Pellorin/library/disk/LibraryManager.h"
+#include "Pellorin/library/search/SearchIndexStatus.h"
 #include "Tarvane/transport/DirectoryTransport.h"
 #include "platform/core/Settings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -62,28 +69,69 @@ std::unique_ptr<MirrorMaintainer> makeMaintainer(AppState &app, const QString &l
     return std::make_unique<MirrorMaintainer>(env);
 }
 
+// The library's opening re-indexes it in the background; a pass timed
+// meanwhile would share the disk with it.
+void waitForIndexing()
+{
+    do {
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+    } while (SearchIndexStatus::shared().isRebuilding());
+}
+
 GeneratedLibrary &library2000()
 {
     static GeneratedLibrary generated(2000, 20'000);
     return generated;
 }
 
+double firstPassSeconds = 0;
+double rsyncSeconds = 0;
+
 void BM_MirrorFirstPass(benchmark::State &state)
 {
     auto app = openBenchLibrary(library2000().root.path());
+    waitForIndexing();
     int run = 0;
+    qint64 totalNs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         const QString sync = scratch().filePath(QStringLiteral("first-%1").arg(run++));
         QFile::remove(library2000().root.filePath(QStringLiteral("Database/mirror-state-bench.json")));
         auto maintainer = makeMaintainer(*app, library2000().root.path(), sync);
-        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         if (maintainer->runUpdate(true, std::nullopt, {}).kind != MirrorMaintainer::PassOutcome::Kind::ran)
             state.SkipWithError("pass did not run");
+        totalNs += timer.nsecsElapsed();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
+    firstPassSeconds = double(totalNs) / 1e9 / double(state.iterations());
     state.counters["items"] = 2000;
 }
-BENCHMARK(BM_MirrorFirstPass)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_MirrorFirstPass)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+
+void BM_RsyncOfTheSameLibrary(benchmark::State &state)
+{
+    library2000();
+    int run = 0;
+    qint64 totalNs = 0;
+    for (auto _ : state) {
+        const QString target = scratch().filePath(QStringLiteral("rsync-%1").arg(run++));
+        QElapsedTimer timer;
+        timer.start();
+        const int status = QProcess::execute(QStringLiteral("rsync"),
+            { QStringLiteral("-a"), library2000().root.filePath(QStringLiteral("Archiv")) + QLatin1Char('/'),
+              target + QLatin1Char('/') });
+        totalNs += timer.nsecsElapsed();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (status != 0) {
+            state.SkipWithError("rsync is missing or failed");
+            return;
+        }
+    }
+    rsyncSeconds = double(totalNs) / 1e9 / double(state.iterations());
+}
+BENCHMARK(BM_RsyncOfTheSameLibrary)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 void BM_MirrorUnchangedForcedPass(benchmark::State &state)
 {
@@ -135,5 +183,9 @@ BENCHMARK(BM_MirrorSnapshotOf20000Items)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return runBenchmarksInScratchHome<QApplication>(argc, argv);
+    const int status = runBenchmarksInScratchHome<QApplication>(argc, argv);
+    if (firstPassSeconds > 0 && rsyncSeconds > 0)
+        std::printf("first pass of 2000 items: %.2f s, rsync -a of the same library: %.2f s, ratio %.2fx (goal: 3x or less)\n",
+                    firstPassSeconds, rsyncSeconds, firstPassSeconds / rsyncSeconds);
+    return status;
 }

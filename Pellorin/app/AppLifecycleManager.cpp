@@ -2,12 +2,14 @@
 #include "AppLifecycleManager.h"
 
 #include "Pellorin/backup/RestoreJournal.h"
+#include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
@@ -49,20 +51,42 @@ bool removeIfOld(const QFileInfo &info, const QDateTime &cutoff)
     return creationDate(info) < cutoff && removeEntry(info);
 }
 
+// A meta.json written beside its place and not yet moved there: by a sync
+// apply (".meta.json.<uuid>") or among many at once (".meta.json.<id>.staged").
+bool isMetaStaging(const QString &name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.meta\\.json\\.([0-9A-Fa-f-]{36}|[0-9a-f]{32}\\.staged)$"));
+    return pattern.match(name).hasMatch();
+}
+
+bool isPageRewriteLeftover(const QFileInfo &entry)
+{
+    const QString name = entry.fileName();
+    return entry.isFile() && !entry.isSymLink() && name.startsWith(QLatin1Char('.'))
+        && (name.contains(QLatin1String(".stripped-")) || name.contains(QLatin1String(".unstripped-")));
+}
+
 // Walks a folder without following links, so a link loop cannot keep it going;
 // staging folders are judged whole and not entered.
-void sweepSyncStaging(const QString &folder, const QDateTime &cutoff, int &count)
+void sweepSyncStaging(const QString &folder, const QDateTime &cutoff, int &count, int &pagesRecovered)
 {
     const QFileInfoList entries = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
+    bool pageRewriteLeftovers = false;
     for (const QFileInfo &entry : entries) {
-        if (entry.fileName().startsWith(syncStagingPrefix)) {
+        if (entry.fileName().startsWith(syncStagingPrefix) || (entry.isFile() && isMetaStaging(entry.fileName()))) {
             if (removeIfOld(entry, cutoff))
                 ++count;
         } else if (entry.isDir() && !entry.isSymLink()) {
-            sweepSyncStaging(entry.absoluteFilePath(), cutoff, count);
+            sweepSyncStaging(entry.absoluteFilePath(), cutoff, count, pagesRecovered);
+        } else if (isPageRewriteLeftover(entry)) {
+            pageRewriteLeftovers = true;
         }
     }
+    // However new: a removal under way holds the lock the recovery takes.
+    if (pageRewriteLeftovers)
+        pagesRecovered += ItemPostProcessing::recoverInterruptedImageRemoval(folder);
 }
 
 } // namespace
@@ -319,13 +343,16 @@ int AppLifecycleManager::sweepStagingLeftovers(const QString &libraryRoot, const
             ++count;
     }
 
+    int pagesRecovered = 0;
     const QFileInfo archiv(QDir(libraryRoot).filePath(QStringLiteral("Archiv")));
     if (archiv.isDir() && !archiv.isSymLink())
-        sweepSyncStaging(archiv.absoluteFilePath(), cutoff, count);
+        sweepSyncStaging(archiv.absoluteFilePath(), cutoff, count, pagesRecovered);
 
     if (count > 0)
         Log::cleanup(QStringLiteral("Swept %1 staging leftover(s) from interrupted sync/import").arg(count));
-    return count;
+    if (pagesRecovered > 0)
+        Log::cleanup(QStringLiteral("Dealt with %1 page file(s) left by an interrupted removal of images").arg(pagesRecovered));
+    return count + pagesRecovered;
 }
 
 void AppLifecycleManager::scheduleTrashCleanup()

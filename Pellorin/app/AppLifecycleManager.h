@@ -54,7 +54,9 @@ public:
     QCoro::Task<> clearExistingData(StoreContainerPtr container);
 
     // Removes staging entries of interrupted imports and syncs created before
-    // `now` minus `ageLimit`; returns how many it removed. Runs on any thread.
+    // `now` minus `ageLimit`, and settles the page files an interrupted
+    // removal of images left (of any age); returns how many it dealt with.
+    // Runs on any thread.
     static int sweepStagingLeftovers(const QString &libraryRoot, const QDateTime &now, std::chrono::seconds ageLimit);
     void scheduleTrashCleanup();
     void scheduleDeferredMaintenance();

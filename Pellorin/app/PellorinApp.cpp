@@ -6,6 +6,7 @@
 
 #include "AppIcons.h"
 #include "AppState.h"
+#include "CaptureNotices.h"
 #include "CaptureURLRequest.h"
 #include "DebugLogger.h"
 #include "LaunchTasks.h"
@@ -21,6 +22,7 @@
 #include "UndoRedoCommands.h"
 
 #include "Pellorin/backup/LibraryBackupService.h"
+#include "Pellorin/capture/pipeline/CapturePipeline.h"
 #include "Pellorin/library/disk/DataLoadingService.h"
 #include "Pellorin/library/disk/LibraryManager.h"
 #include "platform/core/AllocatorArenas.h"
@@ -266,8 +268,37 @@ void PellorinApp::onLaunch()
         return;
     m_launched = true;
     LaunchTasks::initializationTask(*m_appState, m_options.watchdogTimeout);
+    installCaptureNotices();
     AppState *state = m_appState;
     qApp->installEventFilter(new UndoKeyMonitor([state](bool isRedo) { return UndoRedoCommands::perform(isRedo, *state); }, this));
+}
+
+void PellorinApp::installCaptureNotices()
+{
+    CaptureNotices::Hooks hooks;
+    hooks.windowCanShow = [this] {
+        return std::any_of(m_mainWindows.cbegin(), m_mainWindows.cend(),
+                           [](const auto &window) { return window && window->isVisible() && !window->isMinimized(); });
+    };
+    hooks.showWindow = [this] { activateMainWindow(); };
+    // The library window that takes the program's requests shows the item, or the notice.
+    hooks.openItem = [this](const QString &uuid) {
+        activateMainWindow();
+        NotificationCenter::shared().post(QStringLiteral("ShowExistingItem"), {{QStringLiteral("object"), uuid}});
+    };
+    hooks.showAlreadyInLibrary = [](const QString &uuid, const QString &title) {
+        NotificationCenter::shared().post(QStringLiteral("ShowAlreadyInLibrary"),
+                                          {{QStringLiteral("object"), uuid}, {QStringLiteral("title"), title}});
+    };
+    hooks.retryRefused = [this](const QString &id) {
+        const StoreContainerPtr container = m_appState->appStateCore().lifecycleManager().modelContainer();
+        if (!container) {
+            Log::warning(QStringLiteral("PellorinApp: no store to retry a refused capture in"));
+            return;
+        }
+        CapturePipeline::shared().retryRefused(id, container->mainContext());
+    };
+    m_captureNotices = new CaptureNotices(CapturePipeline::shared(), UserNotifier::shared(), std::move(hooks), this);
 }
 
 namespace {
@@ -426,6 +457,9 @@ void PellorinApp::showAbout()
     QDialog panel(mainWindow());
     panel.setWindowTitle(tr("About Pellorin"));
     auto *layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(28, 20, 28, 16);
+    layout->setSpacing(8);
+    panel.setMinimumWidth(420);
     auto *name = new QLabel(QStringLiteral("Pellorin"), &panel);
     QFont nameFont = name->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.6);
@@ -438,8 +472,11 @@ void PellorinApp::showAbout()
     auto *credits = new QLabel(aboutCredits(QDate::currentDate().year()), &panel);
     credits->setTextFormat(Qt::PlainText);
     credits->setAlignment(Qt::AlignCenter);
+    credits->setWordWrap(true);
+    // A caption under the version, smaller than the text around it in any
+    // desktop font, and wrapped rather than stretching the panel edge to edge.
     QFont creditsFont = credits->font();
-    creditsFont.setPointSize(11);
+    creditsFont.setPointSizeF(creditsFont.pointSizeF() * 0.85);
     credits->setFont(creditsFont);
     QPalette palette = credits->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));

@@ -21,6 +21,8 @@ class QUrl;
 // The application: its state, its windows (main, settings, crawler, quick
 // capture and its compact form), the About panel, the update command, the launch tasks and the
 // handler of "pellorin://capture" requests.
+class CaptureNotices;
+
 class PellorinApp : public QObject
 {
     Q_OBJECT
@@ -89,10 +91,13 @@ public:
 
 private:
     void onLaunch();
+    // Tells what the capture queue has to say while no library window is on screen.
+    void installCaptureNotices();
     void activateMainWindow();
 
     Options m_options;
     AppState *m_appState;
+    CaptureNotices *m_captureNotices = nullptr;
     PellorinCommands *m_commands;
     bool m_launched = false;
     QList<QPointer<QMainWindow>> m_mainWindows;

@@ -3,12 +3,14 @@
 
 #include "AppState.h"
 
+#include "Pellorin/itemlist/ItemListQueryCore.h"
 #include "Pellorin/library/SyncChangeRecorder.h"
 #include "Pellorin/library/collections/CollectionManager.h"
 #include "Pellorin/library/collections/CollectionValidator.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/folders/ArchivFolderName.h"
 #include "Pellorin/library/model/Item.h"
+#include "Pellorin/library/search/SearchIndexStatus.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
@@ -139,6 +141,23 @@ std::optional<QString> ProgramCommandHook::run(AppState &appState, const QString
         if (!added)
             return added.error().message();
         return *added ? std::nullopt : std::optional(QStringLiteral("nothing to add"));
+    }
+    if (verb == QLatin1String("search") && argumentCount(1)) {
+        // All Items searched as the list does with page content on: what the
+        // index holds so far is found, and the notice beside the search says how far it got.
+        ItemListRequest request;
+        request.searchText = words.at(1);
+        request.searchFullText = true;
+        request.archivRootPath = rootURL.toLocalFile() + QStringLiteral("/Archiv");
+        const auto result = ItemListQueryCore::run(container->mainContext(), request);
+        qint64 found = 0;
+        for (const ItemListRow &row : result.rows)
+            found += row.isItem() ? 1 : row.crawlGroup().pageCount;
+        Log::info(QStringLiteral("search \"%1\" found %2 items; notice: \"%3\"")
+                      .arg(words.at(1))
+                      .arg(found)
+                      .arg(SearchIndexStatus::shared().notice()));
+        return std::nullopt;
     }
     return QStringLiteral("not a command: ") + line;
 }

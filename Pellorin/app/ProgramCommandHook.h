@@ -24,6 +24,8 @@ class QSocketNotifier;
 //   tag <address> <tag>        adds a tag, as the tag editor saves it
 //   collection <name>          a new top-level collection
 //   add <address> <name>       adds an item to a collection
+//   search <text>              searches All Items with page content, prints
+//                              'search "<text>" found <n> items; notice: "<notice>"'
 // Unset, nothing reads the input.
 class ProgramCommandHook : public QObject
 {

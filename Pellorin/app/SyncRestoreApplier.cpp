@@ -91,6 +91,11 @@ public:
             Log::warning(QStringLiteral("Restore: ") + flushed.error());
     }
 
+    // The applier guards its own state; the store work of each apply comes
+    // to the main thread in short steps, so while one apply waits for it the
+    // others do their file work.
+    int parallelApplies() const override { return 4; }
+
 private:
     std::shared_ptr<LibrarySyncApplier> m_applier;
 };

@@ -203,7 +203,10 @@ void WindowPlacement::save()
         settings.setValue(mainGeometryKey(), m_window->saveGeometry());
         // Widths are kept only while every column shows: a hidden sidebar or
         // collapsed list is the toggles' business, not the user's last widths.
-        if (m_columns) {
+        // Nor are the columns' widths while the start-up screens stand in
+        // their place: never laid out, they would replace the user's with a
+        // third each of a default width.
+        if (m_columns && m_columns->isVisible()) {
             QVariantList widths;
             for (int i = 0; i < m_columns->count(); ++i) {
                 if (m_columns->widget(i)->isHidden() || m_columns->sizes().value(i) <= 0)

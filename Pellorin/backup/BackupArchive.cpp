@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <vector>
 #include <zip.h>
 
 namespace {
@@ -277,7 +278,10 @@ quint64 little(const uchar *at, int bytes)
 Expected<bool, QString> markNamesUtf8(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    // Unbuffered: each of the thousands of 8-byte header reads below would
+    // otherwise fill a whole read buffer after its seek, reading the archive
+    // over again.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return unexpected(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
     const auto fail = [&](const QString &what) -> Expected<bool, QString> {
         return unexpected(QStringLiteral("%1: %2").arg(path, what));
@@ -440,7 +444,7 @@ Expected<BackupManifest, BackupError> BackupArchive::readManifest(const QString 
             if (!file)
                 return unexpected(BackupError::file(zipMessage(zip_get_error(archive))));
             QByteArray bytes;
-            char buffer[chunkSize];
+            char buffer[16384]; // the manifest is small
             zip_int64_t got;
             while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0) {
                 bytes.append(buffer, got);
@@ -555,7 +559,8 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
             return unexpected(BackupError::unsafeEntry(entry.name));
     }
 
-    char buffer[chunkSize];
+    // Large reads and writes: a page's file goes through in one or two.
+    std::vector<char> buffer(static_cast<std::size_t>(chunkSize));
     qint64 unpacked = 0;
     qint64 sinceSpaceCheck = 0;
     for (const PlannedEntry &entry : std::as_const(plan)) {
@@ -579,7 +584,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
         const auto closeFile = qScopeGuard([fd] { ::close(fd); });
         qint64 written = 0;
         zip_int64_t got;
-        while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0) {
+        while ((got = zip_fread(file.get(), buffer.data(), buffer.size())) > 0) {
             written += got;
             unpacked += got;
             sinceSpaceCheck += got;
@@ -599,7 +604,7 @@ Expected<bool, BackupError> BackupArchive::extract(const QString &zipPath, const
                     return unexpected(
                         refused(QT_TRANSLATE_NOOP("BackupError", "not enough free space for %1"), entry.name));
             }
-            const char *at = buffer;
+            const char *at = buffer.data();
             zip_int64_t left = got;
             while (left > 0) {
                 const ssize_t put = ::write(fd, at, static_cast<size_t>(left));

@@ -62,7 +62,7 @@ Expected<bool, BackupError> extract(const QString &zipPath, const QString &stagi
 constexpr qint64 maxEntries = 2'000'000;
 constexpr qint64 freeSpaceMargin = 64 * 1024 * 1024;
 constexpr qint64 manifestLimit = 1024 * 1024;
-constexpr qint64 chunkSize = 16384;
+constexpr qint64 chunkSize = 1 << 20;
 // The most an archive may unpack to: this many times its own size, and at
 // least `expansionFloor`.
 constexpr qint64 maxExpansion = 200;

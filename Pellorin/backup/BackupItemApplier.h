@@ -34,6 +34,9 @@ public:
     // Saves what the applies changed in the store and hands their search-index
     // work over as one batch; what may take long runs off the main thread.
     virtual QCoro::Task<> flushPendingChanges() = 0;
+    // How many applies of different items may be under way at once; the
+    // restore never hands in two copies of one item side by side.
+    virtual int parallelApplies() const { return 1; }
 };
 
 using BackupItemApplierFactory =

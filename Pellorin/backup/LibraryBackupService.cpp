@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -52,18 +53,32 @@ void removeTree(const QString &path)
     std::filesystem::remove_all(LibraryFileOps::toPath(path), error);
 }
 
-// Each atomic write waits for the disk; side by side the waits overlap, and
-// the records are encoded there too, off the main thread. A sidecar that is a
-// link is replaced by a file, never written through.
+// Staged side by side (the records encoded there too, off the main thread)
+// and flushed to disk together: one wait for the disk, not one per item. A
+// sidecar that is a link is replaced by a file, never written through.
 QCoro::Task<> writeSidecars(QList<std::pair<QString, ItemMeta>> sidecars)
 {
     auto writing = QtConcurrent::run([sidecars] {
-        QtConcurrent::blockingMap(sidecars, [](const std::pair<QString, ItemMeta> &sidecar) {
-            if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
-                QFile::remove(sidecar.first);
-            if (auto written = writeFileAtomically(sidecar.first, sidecar.second.encode()); !written)
-                Log::warning(QStringLiteral("Restore: ") + written.error());
-        });
+        const QList<std::optional<StagedFile>> staged = QtConcurrent::blockingMapped(
+            sidecars, [](const std::pair<QString, ItemMeta> &sidecar) -> std::optional<StagedFile> {
+                if (LibraryFileOps::exists(sidecar.first) && !LibraryFileOps::existsNotLink(sidecar.first))
+                    QFile::remove(sidecar.first);
+                auto file = stageFile(sidecar.first, sidecar.second.encode());
+                if (!file) {
+                    Log::warning(QStringLiteral("Restore: ") + file.error());
+                    return std::nullopt;
+                }
+                return *file;
+            });
+        QList<StagedFile> files;
+        for (const std::optional<StagedFile> &file : staged) {
+            if (file)
+                files.append(*file);
+        }
+        for (const QString &error : commitStagedFiles(files)) {
+            if (!error.isEmpty())
+                Log::warning(QStringLiteral("Restore: ") + error);
+        }
     });
     co_await writing;
 }
@@ -117,6 +132,99 @@ void findCollectionFiles(const QString &folder, QStringList &found)
             findCollectionFiles(entry.path, found);
         else if (entry.name == CollectionMetadata::fileName())
             found.append(entry.path);
+    }
+}
+
+// The parts of a staged Archiv a merge brings in, read off the main thread.
+struct StagedItem {
+    QString folder;
+    std::optional<ItemMeta> meta; // its collections already made relative
+    QString error;
+};
+struct StagedCrawl {
+    QString path; // below Archiv
+    QString sessionID;
+    QByteArray bytes;
+};
+struct StagedArchiv {
+    QStringList folders; // parents first
+    QList<StagedCrawl> crawls;
+    QList<StagedItem> items;
+};
+
+StagedArchiv readStagedArchiv(const QString &archiv)
+{
+    StagedArchiv staged;
+    staged.folders = LibraryBackupService::collectFolders(archiv);
+    for (const QString &path : std::as_const(staged.folders)) {
+        const auto bytes = readWholeFile(archiv + QLatin1Char('/') + path + QStringLiteral("/crawl.json"));
+        if (!bytes)
+            continue;
+        const auto header = CrawlManifest::SyncHeader::decode(*bytes);
+        if (header)
+            staged.crawls.append({path, header->sessionID, *bytes});
+    }
+    const QStringList folders = LibraryBackupService::collectItemFolders(archiv);
+    staged.items = QtConcurrent::blockingMapped<QList<StagedItem>>(folders, [](const QString &folder) {
+        StagedItem item{folder, std::nullopt, QString()};
+        const auto bytes = readWholeFile(folder + QStringLiteral("/meta.json"));
+        auto meta = bytes ? ItemMeta::decode(*bytes) : Expected<ItemMeta, QString>(unexpected(bytes.error()));
+        if (!meta) {
+            item.error = meta.error();
+            return item;
+        }
+        QStringList paths;
+        for (const QString &path : std::as_const(meta->collections)) {
+            if (const auto relative = LibraryBackupService::backupCollectionPath(path))
+                paths.append(*relative);
+        }
+        meta->collections = paths;
+        item.meta = std::move(*meta);
+        return item;
+    });
+    return staged;
+}
+
+// Items applied per store save, and items given their memberships per save.
+constexpr qsizetype mergeBatchSize = 250;
+constexpr qsizetype membershipSlice = 500;
+
+// One merge's items and what became of them; its lanes take items in turn.
+struct MergeRun {
+    BackupItemApplier *applier = nullptr;
+    const QList<StagedItem> *items = nullptr;
+    LibraryBackupService::Progress progress;
+    qsizetype next = 0;
+    qsizetype end = 0;
+    qsizetype done = 0;
+    BackupImportCounts counts;
+};
+
+// Runs on the main thread; lanes interleave only where an apply waits.
+QCoro::Task<> applyItems(MergeRun *run)
+{
+    while (run->next < run->end) {
+        const qsizetype index = run->next++;
+        if (index % 10 == 0 && run->progress)
+            run->progress(index, run->items->size());
+        const StagedItem &item = run->items->at(index);
+        const QString name = QFileInfo(item.folder).fileName();
+        if (!item.meta) {
+            Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, item.error));
+            ++run->counts.failed;
+        } else {
+            const Expected<SyncApplyResult, QString> applied = co_await run->applier->applyItem(*item.meta, item.folder);
+            if (!applied) {
+                Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, applied.error()));
+                ++run->counts.failed;
+            } else if (*applied == SyncApplyResult::applied || *applied == SyncApplyResult::appliedPayloadOnly) {
+                ++run->counts.imported;
+            } else {
+                ++run->counts.kept;
+            }
+        }
+        ++run->done;
+        PausePoint::reach(QStringLiteral("restore-merge-item-%1").arg(run->done).toLatin1().constData());
     }
 }
 
@@ -315,10 +423,13 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     std::unique_ptr<BackupItemApplier> applier = factory(container);
     const QString archiv = staging + QLatin1Char('/') + archivName;
 
-    const QStringList folders = collectFolders(archiv);
+    // Walking and reading thousands of folders would hold the windows up.
+    auto reading = QtConcurrent::run([archiv] { return readStagedArchiv(archiv); });
+    const StagedArchiv staged = co_await reading;
+
     if (const std::optional<QString> root = layout().libraryRootURL()) {
         LibraryFileOps::makeFolder(*root + QLatin1Char('/') + archivName);
-        for (const QString &path : folders) {
+        for (const QString &path : staged.folders) {
             const auto local = SafePath::confine(*root + QLatin1Char('/') + archivName, path);
             if (!local || LibraryFileOps::exists(*local))
                 continue;
@@ -327,53 +438,44 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
         }
     }
 
-    for (const QString &path : folders) {
-        const auto bytes = readWholeFile(archiv + QLatin1Char('/') + path + QStringLiteral("/crawl.json"));
-        if (!bytes)
-            continue;
-        const auto header = CrawlManifest::SyncHeader::decode(*bytes);
-        if (!header)
-            continue;
-        co_await applier->applyCrawlManifest(path, header->sessionID, *bytes);
-    }
+    for (const StagedCrawl &crawl : staged.crawls)
+        co_await applier->applyCrawlManifest(crawl.path, crawl.sessionID, crawl.bytes);
 
     importCollections(staging + QLatin1Char('/') + collectionsName);
 
-    BackupImportCounts counts;
-    const QStringList items = collectItemFolders(archiv);
-    const qint64 total = items.size();
-    for (qint64 i = 0; i < total; ++i) {
-        const QString &folder = items.at(i);
-        const QString name = QFileInfo(folder).fileName();
-        const auto bytes = readWholeFile(folder + QStringLiteral("/meta.json"));
-        auto meta = bytes ? ItemMeta::decode(*bytes) : Expected<ItemMeta, QString>(unexpected(bytes.error()));
-        if (!meta) {
-            Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, meta.error()));
-            ++counts.failed;
-        } else {
-            QStringList paths;
-            for (const QString &path : std::as_const(meta->collections)) {
-                if (const auto relative = backupCollectionPath(path))
-                    paths.append(*relative);
+    // Items go in batches, several at once where the applier allows it; each
+    // batch ends with one store save, so neither a save nor a wait for one
+    // grows with the backup. A batch never holds two copies of one item.
+    MergeRun run{applier.get(), &staged.items, std::move(progress)};
+    const qsizetype total = staged.items.size();
+    const int lanes = std::max(1, applier->parallelApplies());
+    for (qsizetype start = 0; start < total;) {
+        QSet<QString> inBatch;
+        qsizetype end = start;
+        while (end < total && end - start < mergeBatchSize) {
+            const std::optional<ItemMeta> &meta = staged.items.at(end).meta;
+            if (meta && !meta->uuid.isEmpty()) {
+                if (inBatch.contains(meta->uuid))
+                    break;
+                inBatch.insert(meta->uuid);
             }
-            meta->collections = paths;
-            const Expected<SyncApplyResult, QString> applied = co_await applier->applyItem(*meta, folder);
-            if (!applied) {
-                Log::warning(QStringLiteral("Backup import: item at %1 failed: %2").arg(name, applied.error()));
-                ++counts.failed;
-            } else if (*applied == SyncApplyResult::applied || *applied == SyncApplyResult::appliedPayloadOnly) {
-                ++counts.imported;
-            } else {
-                ++counts.kept;
-            }
+            ++end;
         }
-        if (i % 10 == 0 && progress)
-            progress(i, total);
-        PausePoint::reach(QStringLiteral("restore-merge-item-%1").arg(i + 1).toLatin1().constData());
+        run.next = start;
+        run.end = end;
+        std::vector<QCoro::Task<>> running;
+        for (qsizetype lane = 0; lane < std::min<qsizetype>(lanes, end - start); ++lane)
+            running.push_back(applyItems(&run));
+        for (QCoro::Task<> &lane : running)
+            co_await std::move(lane);
+        co_await applier->flushPendingChanges();
+        start = end;
     }
-    co_await applier->flushPendingChanges();
-    if (progress)
-        progress(total, total);
+    if (total == 0)
+        co_await applier->flushPendingChanges();
+    const BackupImportCounts counts = run.counts;
+    if (run.progress)
+        run.progress(total, total);
     PausePoint::reach("restore-merge-flushed");
 
     co_await importMemberships(staging + QLatin1Char('/') + collectionsName, container);
@@ -703,9 +805,11 @@ QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
     const std::optional<QString> root = layout().libraryRootURL();
     if (!root || !container)
         co_return;
-    // One save for all, and the sidecars written off the main thread: a
-    // backup of thousands of members must not hold the windows up.
-    QHash<QString, std::shared_ptr<Item>> changed;
+    // The store is saved in slices with the event loop turning between
+    // them, and the sidecars are written off the main thread: a backup of
+    // thousands of members must not hold the windows up.
+    QHash<QString, std::pair<std::shared_ptr<Item>, QStringList>> added; // uuid -> item, paths to add
+    QStringList order;
     const QString libraryCollections = QDir::cleanPath(*root + QLatin1Char('/') + collectionsName);
     ModelContext &context = container->mainContext();
     QStringList files;
@@ -735,31 +839,42 @@ QCoro::Task<> LibraryBackupService::importMemberships(QString collectionsFolder,
         for (const std::shared_ptr<Item> &item : members)
             uuids.append(item->uuid());
         // One write of the collection's record for all its members.
-        if (auto added = collections().addMembers(uuids, target, true); !added) {
-            Log::warning(QStringLiteral("Backup import: memberships of %1 failed: %2").arg(*relative, added.error().message()));
+        if (auto written = collections().addMembers(uuids, target, true); !written) {
+            Log::warning(QStringLiteral("Backup import: memberships of %1 failed: %2").arg(*relative, written.error().message()));
             continue;
         }
         for (const std::shared_ptr<Item> &item : std::as_const(members)) {
-            QStringList paths = item->collections();
-            if (!paths.contains(target)) {
-                paths.append(target);
-                item->setCollections(paths);
-                changed.insert(item->uuid(), item);
+            if (item->collections().contains(target))
+                continue;
+            auto entry = added.find(item->uuid());
+            if (entry == added.end()) {
+                entry = added.insert(item->uuid(), {item, {}});
+                order.append(item->uuid());
             }
+            if (!entry->second.contains(target))
+                entry->second.append(target);
         }
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     }
-    if (changed.isEmpty())
-        co_return;
-    context.save();
-    QList<std::pair<QString, ItemMeta>> sidecars;
-    for (const auto &item : std::as_const(changed)) {
-        if (const std::optional<QString> folder = layout().itemDirectory(*item))
-            sidecars.append({*folder + QStringLiteral("/meta.json"), ItemMeta::from(*item)});
+    for (qsizetype at = 0; at < order.size(); at += membershipSlice) {
+        QList<std::pair<QString, ItemMeta>> sidecars;
+        QList<ItemMeta> changed;
+        for (const QString &uuid : order.mid(at, membershipSlice)) {
+            const auto &[item, paths] = added.value(uuid);
+            if (item->isDeleted())
+                continue;
+            item->setCollections(item->collections() + paths);
+            changed.append(ItemMeta::from(*item));
+            if (const std::optional<QString> folder = layout().itemDirectory(*item))
+                sidecars.append({*folder + QStringLiteral("/meta.json"), changed.last()});
+        }
+        if (auto saved = context.save(); !saved)
+            Log::warning(QStringLiteral("Backup import: memberships not saved: ") + saved.error().message());
+        co_await writeSidecars(std::move(sidecars));
+        // Sync hears of them as the library's own writes would tell it.
+        for (const ItemMeta &meta : std::as_const(changed))
+            recorder().recordItemUpsert(meta, std::nullopt, false);
     }
-    co_await writeSidecars(std::move(sidecars));
-    // Sync hears of them as the library's own writes would tell it.
-    for (const auto &item : std::as_const(changed))
-        recorder().recordItemUpsert(ItemMeta::from(*item), std::nullopt, false);
 }
 
 void LibraryBackupService::postImportNotifications()

@@ -8,9 +8,11 @@
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
 #include "Pellorin/crawler/StaticCrawlEngine.h"
 #include "Pellorin/library/collections/CollectionManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -111,8 +113,8 @@ QCoro::Task<QList<QUrl>> browserPageLinks(QString html, QUrl baseURL, CrawlConfi
     co_return co_await reading;
 }
 
-QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(
-    CapturePipeline &pipeline, CaptureRequest request, QPointer<ModelContext> context)
+QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(CapturePipeline &pipeline, CaptureRequest request,
+    QPointer<ModelContext> context, std::optional<PageDeadline> deadline)
 {
     if (!context)
         co_return unexpected(Failure { QCoreApplication::translate("CrawlCapture", "The library's store is closed."), false });
@@ -120,11 +122,58 @@ QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(
     if (!enqueued)
         co_return unexpected(Failure { enqueued.error().errorDescription(), false });
     const std::shared_ptr<CaptureTask> task = enqueued->task;
+    const QString id = enqueued->id;
+
+    // The clock runs from the moment the pipeline takes the page up: orders
+    // of the user's own queued before it are not the page's time.
+    const auto ranOut = std::make_shared<bool>(false);
+    std::unique_ptr<SingleShotTimer> timer;
+    // Ends the watch for the page's turn with this wait, however it ends.
+    QObject turnWatch;
+    if (deadline && !task->isFinished()) {
+        timer = deadline->timers ? deadline->timers() : SingleShotTimer::make();
+        QPointer<CapturePipeline> guarded(&pipeline);
+        SingleShotTimer *clock = timer.get();
+        const std::chrono::milliseconds limit = deadline->limit;
+        const auto startClock = [guarded, clock, id, limit, ranOut] {
+            clock->start(limit, [guarded, id, ranOut] {
+                *ranOut = true;
+                // From an event of its own: the cancel may finish the capture,
+                // and with it this wait and its timer, at once.
+                QTimer::singleShot(0, guarded, [guarded, id] {
+                    if (guarded)
+                        guarded->cancel(id);
+                });
+            });
+        };
+        if (pipeline.activeCaptures().contains(id)) {
+            startClock();
+        } else {
+            QObject::connect(&pipeline, &CapturePipeline::activeCapturesChanged, &turnWatch,
+                [guarded, clock, id, startClock] {
+                    if (guarded && !clock->isActive() && guarded->activeCaptures().contains(id))
+                        startClock();
+                });
+        }
+    }
     if (!task->isFinished())
         co_await qCoro(task.get(), &CaptureTask::finished);
+    QObject::disconnect(&pipeline, nullptr, &turnWatch, nullptr);
+    if (timer)
+        timer->stop();
     if (!task->result())
         co_return unexpected(Failure { QCoreApplication::translate("CrawlCapture", "The capture ended without a result."), false });
     const CaptureTask::Result &result = *task->result();
+    if (!result && *ranOut) {
+        const qint64 seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline->limit).count();
+        Log::warning(QStringLiteral("Crawl: the capture of %1 was stopped after %2 s; the page did not finish in time")
+                         .arg(Log::redactedURL(request.url))
+                         .arg(seconds));
+        co_return unexpected(Failure { QCoreApplication::translate("CrawlCapture",
+                                           "The page did not finish loading within %n seconds, so it was not saved.",
+                                           nullptr, int(seconds)),
+            false });
+    }
     if (!result)
         co_return unexpected(Failure { result.error().errorDescription(), result.error().isSecureConnectionFailure() });
     co_return *result;

@@ -3,6 +3,7 @@
 
 #include "Pellorin/capture/pipeline/CaptureRequest.h"
 #include "Pellorin/crawler/CrawlConfiguration.h"
+#include "platform/core/SingleShotTimer.h"
 #include "platform/objectstore/ModelContext.h"
 
 #include <QList>
@@ -14,6 +15,7 @@
 
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -62,9 +64,22 @@ struct Failure {
     QString message;
     bool secureConnectionFailed = false;
 };
+// The longest a crawl gives one page, from the moment the pipeline takes it
+// up: a page that hangs (a document that never arrives or never ends, a
+// resource the capture keeps waiting for) must not hold the whole crawl.
+// Under 25 s, so that stopping the capture and recording the failure fit too.
+inline constexpr std::chrono::milliseconds pageDeadline { 24000 };
+
+struct PageDeadline {
+    std::chrono::milliseconds limit = pageDeadline;
+    SingleShotTimer::Factory timers; // empty: timers on the event loop
+};
+
 // Hands `request` to the pipeline and waits for its item; a refusal of the
-// queue fails like the capture itself.
-QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(
-    CapturePipeline &pipeline, CaptureRequest request, QPointer<ModelContext> context);
+// queue fails like the capture itself. With a deadline, a capture still
+// running when it comes is cancelled: the page fails with a message that
+// says so, unless the pipeline had saved it by then.
+QCoro::Task<Expected<std::shared_ptr<Item>, Failure>> captureItem(CapturePipeline &pipeline, CaptureRequest request,
+    QPointer<ModelContext> context, std::optional<PageDeadline> deadline = std::nullopt);
 
 } // namespace CrawlCapture

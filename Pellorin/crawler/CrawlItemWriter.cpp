@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QFileInfo>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -89,12 +90,17 @@ void mergeAliases(CrawlPageRecord &record, const QStringList &aliases)
 
 class CrawlItemWriter::DurableMoves {
 public:
-    DurableMoves() { m_thread.setMaxThreadCount(1); }
+    DurableMoves()
+    {
+        m_thread.setMaxThreadCount(1);
+        m_flushThreads.setMaxThreadCount(flushThreadCount);
+    }
     ~DurableMoves() { m_thread.waitForDone(); }
 
-    // Moves `from` to `to` (which must not exist) once everything written
-    // into `from` is on disk; the future gives an error text, empty when done.
-    QFuture<QString> move(const QString &from, const QString &to)
+    // Moves `from` to `to` (which must not exist) once `files` (paths inside
+    // `from`) and the folders holding them are on disk; the future gives an
+    // error text, empty when done.
+    QFuture<QString> move(const QString &from, const QString &to, const QStringList &files)
     {
         auto promise = std::make_shared<QPromise<QString>>();
         QFuture<QString> future = promise->future();
@@ -102,7 +108,7 @@ public:
         bool start = false;
         {
             QMutexLocker lock(&m_mutex);
-            m_pending.append({ from, to, promise });
+            m_pending.append({ from, to, files, promise });
             start = !m_running;
             m_running = true;
         }
@@ -115,8 +121,13 @@ private:
     struct Move {
         QString from;
         QString to;
+        QStringList files;
         std::shared_ptr<QPromise<QString>> promise;
     };
+    // Each flush waits for the disk, and the file system joins the flushes
+    // that wait together into one write: a few at a time cost little more
+    // than one.
+    static constexpr int flushThreadCount = 8;
 
     void run()
     {
@@ -133,18 +144,37 @@ private:
             QSet<QString> parents;
             for (const Move &move : std::as_const(batch))
                 parents.insert(QFileInfo(move.to).path());
-            // One pass over the file system writes every page of the batch;
-            // only then may a page take its place.
-            QString flushed;
-            for (const QString &parent : std::as_const(parents)) {
-                flushed = flushFileSystem(parent);
-                if (!flushed.isEmpty())
-                    break;
+            // Every file of the batch and the folders that name them reach
+            // the disk, side by side; only then may a page take its place.
+            // Only the crawl's own files are flushed: a flush of the whole
+            // file system would make every other program's writes wait too.
+            struct Flush {
+                qsizetype move;
+                QString path;
+                bool folder;
+            };
+            QList<Flush> flushes;
+            for (qsizetype i = 0; i < batch.size(); ++i) {
+                QSet<QString> folders { batch[i].from };
+                for (const QString &file : std::as_const(batch[i].files)) {
+                    flushes.append({ i, file, false });
+                    folders.insert(QFileInfo(file).path());
+                }
+                for (const QString &folder : std::as_const(folders))
+                    flushes.append({ i, folder, true });
+            }
+            const QList<QString> results = QtConcurrent::blockingMapped(&m_flushThreads, flushes,
+                [](const Flush &flush) { return flush.folder ? flushFolder(flush.path) : flushFile(flush.path); });
+            QStringList flushErrors(batch.size());
+            for (qsizetype i = 0; i < flushes.size(); ++i) {
+                if (!results.at(i).isEmpty() && flushErrors[flushes.at(i).move].isEmpty())
+                    flushErrors[flushes.at(i).move] = results.at(i);
             }
             QStringList errors;
-            for (const Move &move : std::as_const(batch)) {
-                if (!flushed.isEmpty()) {
-                    errors.append(flushed);
+            for (qsizetype i = 0; i < batch.size(); ++i) {
+                const Move &move = batch.at(i);
+                if (!flushErrors.at(i).isEmpty()) {
+                    errors.append(flushErrors.at(i));
                 } else if (::renameat2(AT_FDCWD, QFile::encodeName(move.from).constData(), AT_FDCWD,
                                QFile::encodeName(move.to).constData(), RENAME_NOREPLACE)
                     != 0) {
@@ -169,6 +199,7 @@ private:
     QMutex m_mutex;
     QList<Move> m_pending;
     bool m_running = false;
+    QThreadPool m_flushThreads;
     QThreadPool m_thread;
 };
 
@@ -206,6 +237,22 @@ Expected<LibrarySwapGate::Pass, CrawlError> CrawlItemWriter::enterLibrary() cons
     if (libraryReplaced())
         return unexpected(CrawlError::of(CrawlError::Code::libraryRestored));
     return std::move(pass);
+}
+
+QCoro::Task<Expected<LibrarySwapGate::Pass, CrawlError>> CrawlItemWriter::waitForLibrary()
+{
+    QPointer<CrawlItemWriter> self(this);
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    while (!gate.tryEnter()) {
+        auto reopened = qCoro(&gate, &LibrarySwapGate::reopened);
+        co_await std::move(reopened);
+        if (!self)
+            co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
+    }
+    LibrarySwapGate::Pass pass(&gate);
+    if (libraryReplaced())
+        co_return unexpected(CrawlError::of(CrawlError::Code::libraryRestored));
+    co_return std::move(pass);
 }
 
 void CrawlItemWriter::writeManifestAfterRestore(bool save)
@@ -340,6 +387,9 @@ CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagin
                 entry = std::make_shared<AssetFiles::Slot>();
             slot = entry;
         }
+        // A link is flushed with its page too: the page that wrote the
+        // file may go into place in a later batch.
+        files.paths.append(target);
         QMutexLocker lock(&slot->mutex);
         if (!slot->path.isEmpty() && (linkFile(slot->path, target) || linkFile(slot->finalPath, target)))
             continue;
@@ -353,11 +403,12 @@ CrawlItemWriter::PageFiles CrawlItemWriter::writePageFiles(const QString &stagin
     // Flushed to disk with the rest of its batch before the folder moves
     // into place.
     const QByteArray page = html.toUtf8();
-    if (auto written = writePlainFile(QDir(stagingFolder).filePath(QStringLiteral("snapshot.html")), page);
-        !written) {
+    const QString snapshot = QDir(stagingFolder).filePath(QStringLiteral("snapshot.html"));
+    if (auto written = writePlainFile(snapshot, page); !written) {
         files.error = written.error();
         return files;
     }
+    files.paths.append(snapshot);
     files.pageHash = ContentHashGenerator::sha256Hex(page);
     files.pageBytes = page.size();
     return files;
@@ -397,6 +448,11 @@ Expected<CrawlItemWriter::NewPage, CrawlError> CrawlItemWriter::beginPage(
     page.folder = *placed;
     page.staging = QFileInfo(*placed).path() + QStringLiteral("/.partial-") + item.uuid();
     return page;
+}
+
+QStringList CrawlItemWriter::stagedPaths(const NewPage &page, const PageFiles &files)
+{
+    return files.paths + QStringList { QDir(page.staging).filePath(QStringLiteral("meta.json")) };
 }
 
 QString CrawlItemWriter::describePage(const NewPage &page, const PageFiles &files)
@@ -462,8 +518,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::completePage(const NewPag
     }
     m_manifest.pages.append(record);
     recordAssetAddresses(assets);
-    if (m_manifest.pages.size() % manifestEvery == 0)
-        writeManifest();
+    writeManifestWhenDue();
     return record;
 }
 
@@ -481,7 +536,7 @@ Expected<CrawlPageRecord, CrawlError> CrawlItemWriter::savePage(const QUrl &page
     PageFiles files = writePageFiles(page->staging, page->folder, html, assets, *m_assetFiles);
     files.error = describePage(*page, files);
     if (files.error.isEmpty())
-        files.error = m_moves->move(page->staging, page->folder).result();
+        files.error = m_moves->move(page->staging, page->folder, stagedPaths(*page, files)).result();
     if (!files.error.isEmpty())
         QDir(page->staging).removeRecursively();
     return completePage(*page, files, pageURL, finalURL, html, assets, depth, browserHint, indexText);
@@ -495,16 +550,10 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     // A restore moving the library's folders: the page waits for it, and
     // goes into the library it finds afterwards only when that is still the
     // crawl's own (a replace took the crawl folder with it).
-    LibrarySwapGate &gate = LibrarySwapGate::shared();
-    while (!gate.tryEnter()) {
-        auto reopened = qCoro(&gate, &LibrarySwapGate::reopened);
-        co_await std::move(reopened);
-        if (!self)
-            co_return unexpected(CrawlError::of(CrawlError::Code::libraryUnavailable));
-    }
-    const LibrarySwapGate::Pass pass(&gate);
-    if (libraryReplaced())
-        co_return unexpected(CrawlError::of(CrawlError::Code::libraryRestored));
+    QCoro::Task<Expected<LibrarySwapGate::Pass, CrawlError>> entering = waitForLibrary();
+    const Expected<LibrarySwapGate::Pass, CrawlError> pass = co_await std::move(entering);
+    if (!pass)
+        co_return unexpected(pass.error());
     auto page = beginPage(pageURL, finalURL, title);
     if (!page)
         co_return unexpected(page.error());
@@ -519,7 +568,7 @@ QCoro::Task<Expected<CrawlPageRecord, CrawlError>> CrawlItemWriter::savePageAsyn
     }
     files.error = describePage(*page, files);
     if (files.error.isEmpty()) {
-        QFuture<QString> moving = m_moves->move(page->staging, page->folder);
+        QFuture<QString> moving = m_moves->move(page->staging, page->folder, stagedPaths(*page, files));
         files.error = co_await moving;
         if (!self) {
             QDir(page->staging).removeRecursively();
@@ -583,6 +632,15 @@ void CrawlItemWriter::writeManifest()
         Log::warning(u"CrawlItemWriter: writing crawl.json failed: "_qs + written.error());
 }
 
+void CrawlItemWriter::writeManifestWhenDue()
+{
+    const qint64 pages = m_manifest.pages.size();
+    if (pages < m_nextManifestAt)
+        return;
+    m_nextManifestAt = pages + qBound(manifestEvery, pages, manifestEveryAtMost);
+    writeManifest();
+}
+
 void CrawlItemWriter::addRedirectSources(const QList<QUrl> &sources, const QUrl &target)
 {
     const QString targetKey = crawlURLKey(target);
@@ -610,8 +668,7 @@ void CrawlItemWriter::addRedirectSources(const QList<QUrl> &sources, const QUrl 
 void CrawlItemWriter::appendPageRecord(const CrawlPageRecord &record)
 {
     m_manifest.pages.append(record);
-    if (m_manifest.pages.size() % manifestEvery == 0)
-        writeManifest();
+    writeManifestWhenDue();
 }
 
 void CrawlItemWriter::markBrowserRecapture(const QString &itemUUID)

@@ -34,8 +34,12 @@ class ModelContext;
 // Archiv, one item folder per page in it (snapshot.html and its assets), a
 // stored item with its snapshot row, meta.json, an optional collection
 // membership, the search index entry, and a record in the crawl's manifest,
-// which goes to crawl.json when the folder is made, every 20 pages and at the
-// end. The store is saved every 5 pages and at the end.
+// which goes to crawl.json when the folder is made, at the 20th page, then
+// each time the pages saved since make up as many as before (at most
+// `manifestEveryAtMost`), and at the end: each write holds every record, so
+// a fixed step would make a large crawl's writes grow with its square. The
+// store is saved every `saveEvery` pages, one transaction each, and at the
+// end.
 //
 // Belongs to the thread of its store context (the main thread); the crawl
 // engine's workers hop there to save a page. Each step on that thread runs
@@ -44,8 +48,9 @@ class ModelContext;
 class CrawlItemWriter : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 saveEvery = 5;
+    static constexpr qint64 saveEvery = 50;
     static constexpr qint64 manifestEvery = 20;
+    static constexpr qint64 manifestEveryAtMost = 200;
     ~CrawlItemWriter() override;
 
     // A new crawl: a version-1 manifest of `sessionID` created now, no folder
@@ -68,6 +73,11 @@ public:
     QCoro::Task<Expected<CrawlPageRecord, CrawlError>> savePageAsync(QUrl pageURL, QUrl finalURL, QString title,
         QString html, QList<CrawlAssetStore::StoredAsset> assets, qint64 depth, std::optional<QString> browserHint,
         std::optional<QString> indexText);
+
+    // Admits another write of the crawl into the library: waits while a
+    // restore swaps its folders, and fails once a replace has taken away the
+    // crawl's library. The pass keeps the restore out until it goes.
+    QCoro::Task<Expected<LibrarySwapGate::Pass, CrawlError>> waitForLibrary();
 
     // Makes the crawl folder (once) and writes the first crawl.json there. A
     // folder whose crawl.json belongs to another crawl is never adopted: the
@@ -128,6 +138,7 @@ private:
         qint64 assetBytes = 0;
         qint64 pageBytes = 0;
         QString pageHash;
+        QStringList paths; // each file put into the staging folder, meta.json aside
         QString error; // empty when every file was written
     };
     // Where each asset of the crawl was first written: later pages link to
@@ -152,6 +163,8 @@ private:
     // The snapshot entry and meta.json once the files are written; an
     // error text, empty when done.
     QString describePage(const NewPage &page, const PageFiles &files);
+    // What must be on disk before the page moves into place.
+    static QStringList stagedPaths(const NewPage &page, const PageFiles &files);
     // The assets and snapshot.html; touches nothing but the folder (and the
     // files it links to), so any thread.
     static PageFiles writePageFiles(const QString &stagingFolder, const QString &itemFolder, const QString &html,
@@ -168,6 +181,8 @@ private:
     // folders, and for good once a replace has taken away the crawl's library.
     Expected<LibrarySwapGate::Pass, CrawlError> enterLibrary() const;
     bool libraryReplaced() const;
+    // crawl.json when the pages saved since its last write are due.
+    void writeManifestWhenDue();
     // Writes crawl.json (and saves the store) once a running restore is done.
     void writeManifestAfterRestore(bool save);
 
@@ -193,6 +208,8 @@ private:
     std::shared_ptr<AssetFiles> m_assetFiles = std::make_shared<AssetFiles>();
     // The library this crawl writes into, as counted by the swap gate.
     quint64 m_libraryGeneration = 0;
+    // The page count at which crawl.json is written next.
+    qint64 m_nextManifestAt = manifestEvery;
     bool m_manifestDeferred = false;
     bool m_saveDeferred = false;
     std::shared_ptr<DurableMoves> m_moves;

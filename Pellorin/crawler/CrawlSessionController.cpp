@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/CrawlSessionController.h"
 
 #include "Pellorin/capture/pipeline/CapturePipeline.h"
+#include "Pellorin/crawler/CrawlBodyCache.h"
 #include "Pellorin/crawler/CrawlCapture.h"
 #include "Pellorin/crawler/CrawlEventCollector.h"
 #include "Pellorin/crawler/CrawlFrontier.h"
@@ -294,6 +295,7 @@ void CrawlSessionController::startScan(const CrawlConfiguration &config, ModelCo
     }
     m_sessionID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     m_writer.reset();
+    m_bodyCache = std::make_shared<CrawlBodyCache>();
     auto frontier = makeFrontier(config.maxPages, config.politenessDelayMs);
     m_frontier = frontier;
     m_modelContext = &context;
@@ -318,7 +320,8 @@ void CrawlSessionController::startScan(const CrawlConfiguration &config, ModelCo
 QCoro::Task<> CrawlSessionController::runScan(CrawlConfiguration config, std::shared_ptr<CrawlFrontier> frontier)
 {
     auto collector = std::make_shared<CrawlEventCollector>();
-    const StaticCrawlEngine engine(config, nullptr, true, [collector](const CrawlEvent &event) { collector->append(event); });
+    StaticCrawlEngine engine(config, nullptr, true, [collector](const CrawlEvent &event) { collector->append(event); });
+    engine.setBodyCache(m_bodyCache);
     QPointer<CrawlSessionController> self(this);
     QCoro::Task<> running = runEngine(engine, *frontier, collector);
     co_await std::move(running);
@@ -395,8 +398,9 @@ QCoro::Task<> CrawlSessionController::runDownload(
         co_await std::move(pages);
     } else {
         auto collector = std::make_shared<CrawlEventCollector>();
-        const StaticCrawlEngine engine(
+        StaticCrawlEngine engine(
             config, writer.get(), false, [collector](const CrawlEvent &event) { collector->append(event); });
+        engine.setBodyCache(std::exchange(m_bodyCache, nullptr));
         QCoro::Task<> running = runEngine(engine, *frontier, collector);
         co_await std::move(running);
     }
@@ -475,7 +479,7 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
         CaptureRequest request = CrawlCapture::request(
             page->url, options, collections, config.tags, config.crawlFolderRelativePath(), sessionID);
         QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> capturing
-            = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext);
+            = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext, pageDeadline());
         auto captured = co_await std::move(capturing);
         if (!self)
             co_return;
@@ -492,7 +496,7 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
                     retry.url = *fallback;
                     retry.displayTitle = fallback->host().isEmpty() ? std::nullopt : std::optional(fallback->host());
                     QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> again
-                        = CrawlCapture::captureItem(m_services.capturePipeline(), retry, m_modelContext);
+                        = CrawlCapture::captureItem(m_services.capturePipeline(), retry, m_modelContext, pageDeadline());
                     captured = co_await std::move(again);
                     if (!self)
                         co_return;
@@ -507,9 +511,19 @@ QCoro::Task<> CrawlSessionController::runBrowserPages(
         const std::shared_ptr<Item> item = *captured;
 
         if (start && crawlURLKey(*start) == crawlURLKey(page->url)) {
-            item->setIsCrawlLandingPage(true);
-            if (auto written = layout.writeMetadata(*item); !written)
-                Log::warning(QStringLiteral("Crawl: marking the landing page failed: ") + written.error().message());
+            // Not while a restore swaps the library's folders, and not into
+            // a library that replaced the one the page was saved in.
+            QCoro::Task<Expected<LibrarySwapGate::Pass, CrawlError>> entering = writer->waitForLibrary();
+            const Expected<LibrarySwapGate::Pass, CrawlError> pass = co_await std::move(entering);
+            if (!self)
+                co_return;
+            if (!pass) {
+                Log::warning(QStringLiteral("Crawl: marking the landing page failed: ") + pass.error().errorDescription());
+            } else {
+                item->setIsCrawlLandingPage(true);
+                if (auto written = layout.writeMetadata(*item); !written)
+                    Log::warning(QStringLiteral("Crawl: marking the landing page failed: ") + written.error().message());
+            }
         }
         if (auto made = writer->ensureCrawlFolder(); !made)
             Log::warning(QStringLiteral("Crawl: the crawl folder could not be made: ") + made.error().errorDescription());
@@ -599,6 +613,7 @@ void CrawlSessionController::reset()
     setActiveConfig(std::nullopt);
     m_frontier.reset();
     m_writer.reset();
+    m_bodyCache.reset();
     m_sessionID.reset();
     setDiscoveredPages({});
     setSelectedURLs({});
@@ -710,7 +725,7 @@ QCoro::Task<> CrawlSessionController::runBrowserReload(
         const CaptureRequest request = CrawlCapture::request(target, options, {}, {},
             config.crawlFolderRelativePath(), sessionID, record.itemUUID);
         QCoro::Task<Expected<std::shared_ptr<Item>, CrawlCapture::Failure>> capturing
-            = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext);
+            = CrawlCapture::captureItem(m_services.capturePipeline(), request, m_modelContext, pageDeadline());
         const auto captured = co_await std::move(capturing);
         if (!self)
             co_return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include "Pellorin/crawler/CrawlCapture.h"
 #include "Pellorin/crawler/CrawlClock.h"
 #include "Pellorin/crawler/CrawlConfiguration.h"
 #include "Pellorin/crawler/CrawlEvent.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class CrawlBodyCache;
 class CrawlEventCollector;
 class CrawlFrontier;
 class CrawlItemWriter;
@@ -61,6 +63,8 @@ public:
 
     // The static engine's network session; tests shorten its time-outs.
     void setEngineSessionOptions(std::optional<CrawlSession::Options> options) { m_engineSessionOptions = options; }
+    // The timers of each browser page's deadline; tests hand in a clock of their own.
+    void setBrowserPageTimers(SingleShotTimer::Factory timers) { m_browserPageTimers = std::move(timers); }
     // The clock of the frontiers this controller makes.
     void setFrontierClock(std::shared_ptr<CrawlClock> clock) { m_frontierClock = std::move(clock); }
     const CrawlServices &services() const { return m_services; }
@@ -131,6 +135,7 @@ private:
     void setDiscoveredPages(const QList<DiscoveredPage> &pages);
     void setPageStatuses(const CrawlPageStatuses &statuses);
     std::shared_ptr<CrawlFrontier> makeFrontier(qint64 maxPages, qint64 politenessDelayMs) const;
+    CrawlCapture::PageDeadline pageDeadline() const { return { CrawlCapture::pageDeadline, m_browserPageTimers }; }
     // The end of a download or reload whose pages have no crawl folder:
     // what sync held back is recorded now, without folders.
     void releaseHeldWithoutFolder(const QString &sessionID);
@@ -138,6 +143,7 @@ private:
     CrawlServices m_services;
     std::optional<CrawlSession::Options> m_engineSessionOptions;
     std::shared_ptr<CrawlClock> m_frontierClock;
+    SingleShotTimer::Factory m_browserPageTimers;
 
     CrawlPhase m_phase;
     CrawlStats m_stats;
@@ -148,6 +154,8 @@ private:
     CrawlPageStatuses m_pageStatuses;
     std::shared_ptr<CrawlFrontier> m_frontier;
     std::shared_ptr<CrawlItemWriter> m_writer;
+    // The pages this session's scan fetched, until its download takes them.
+    std::shared_ptr<CrawlBodyCache> m_bodyCache;
     std::optional<QString> m_sessionID;
     QPointer<ModelContext> m_modelContext;
     QPointer<QObject> m_appState;

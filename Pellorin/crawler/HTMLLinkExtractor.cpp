@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/HTMLLinkExtractor.h"
 
 #include "Pellorin/crawler/CrawlURL.h"
+#include "platform/html/HtmlSelector.h"
 
 #include <QSet>
 
@@ -188,60 +189,85 @@ Expected<std::shared_ptr<ParsedPage>, HtmlError> parse(const QString &html, cons
 
     page->title = pageTitle(doc);
 
+    const QUrl &base = page->effectiveBase;
     QSet<QString> seen;
-    for (HtmlNode *anchor : doc.select(QStringLiteral("a[href]"))) {
-        auto link = resolveCrawlFetchLink(anchor->attributeValue(QStringLiteral("href")), page->effectiveBase);
+    auto addLink = [&](const QString &href) {
+        auto link = resolveCrawlFetchLink(href, base);
         if (!link)
-            continue;
+            return;
         const QString key = crawlURLKey(*link);
         if (seen.contains(key))
-            continue;
+            return;
         seen.insert(key);
         page->links.append(*link);
-    }
-
-    const QUrl &base = page->effectiveBase;
+    };
+    // A stylesheet wins over an image of the same address, whatever came first.
     auto addImage = [&](const QString &reference) {
         if (auto url = resolveAssetURL(reference, base); url && !page->assets.contains(*url))
             page->assets.insert(*url, AssetKind::image);
     };
-    for (HtmlNode *image : doc.select(QStringLiteral("img[src], video[poster]")))
-        addImage(image->attributeValue(image->tagName().toLower() == u"video" ? QStringLiteral("poster") : QStringLiteral("src")));
-    for (HtmlNode *element : doc.select(srcsetSelector)) {
-        for (const SrcsetCandidate &candidate : parseSrcset(element->attributeValue(QStringLiteral("srcset"))))
-            addImage(candidate.url);
-    }
-    for (HtmlNode *icon : doc.select(iconSelector))
-        addImage(icon->attributeValue(QStringLiteral("href")));
-    for (HtmlNode *link : doc.select(stylesheetSelector)) {
-        if (auto url = resolveAssetURL(link->attributeValue(QStringLiteral("href")), base))
+    auto addStylesheet = [&](const QString &reference) {
+        if (auto url = resolveAssetURL(reference, base))
             page->assets.insert(*url, AssetKind::stylesheet);
-    }
-    for (HtmlNode *link : doc.select(preloadSelector)) {
-        const auto kind = preloadKind(*link);
-        if (!kind)
-            continue;
-        if (*kind == AssetKind::image)
-            addImage(link->attributeValue(QStringLiteral("href")));
-        else if (auto url = resolveAssetURL(link->attributeValue(QStringLiteral("href")), base))
-            page->assets.insert(*url, AssetKind::stylesheet);
-    }
+    };
     auto addCSS = [&](const QString &css) {
         for (const CSSReference &reference : cssReferences(css)) {
-            if (!reference.isImport) {
+            if (!reference.isImport)
                 addImage(reference.reference);
-            } else if (auto url = resolveAssetURL(reference.reference, base)) {
-                page->assets.insert(*url, AssetKind::stylesheet);
-            }
+            else
+                addStylesheet(reference.reference);
         }
     };
-    for (HtmlNode *style : doc.select(QStringLiteral("style")))
-        addCSS(style->rawData());
-    for (HtmlNode *element : doc.select(QStringLiteral("[style]"))) {
-        const QString css = element->attributeValue(QStringLiteral("style"));
-        if (css.contains(u"url(", Qt::CaseInsensitive))
-            addCSS(css);
-    }
+    const auto is = [](const HtmlNode *element, QStringView tag) {
+        return element->tagName().compare(tag, Qt::CaseInsensitive) == 0;
+    };
+    const QString href = QStringLiteral("href");
+    const QString srcset = QStringLiteral("srcset");
+    const QString styleAttribute = QStringLiteral("style");
+    // One walk over the page for links and assets alike: a page is large.
+    doc.root().forEachElement([&](HtmlNode *element) {
+        if (is(element, u"a")) {
+            if (element->hasAttribute(href))
+                addLink(element->attributeValue(href));
+        } else if (is(element, u"img")) {
+            if (element->hasAttribute(QStringLiteral("src")))
+                addImage(element->attributeValue(QStringLiteral("src")));
+            if (element->hasAttribute(srcset)) {
+                for (const SrcsetCandidate &candidate : parseSrcset(element->attributeValue(srcset)))
+                    addImage(candidate.url);
+            }
+        } else if (is(element, u"source")) {
+            if (element->hasAttribute(srcset)) {
+                for (const SrcsetCandidate &candidate : parseSrcset(element->attributeValue(srcset)))
+                    addImage(candidate.url);
+            }
+        } else if (is(element, u"video")) {
+            if (element->hasAttribute(QStringLiteral("poster")))
+                addImage(element->attributeValue(QStringLiteral("poster")));
+        } else if (is(element, u"link")) {
+            if (element->hasAttribute(href)) {
+                const QString rel = element->attributeValue(QStringLiteral("rel"));
+                if (rel.contains(u"icon", Qt::CaseInsensitive))
+                    addImage(element->attributeValue(href));
+                if (rel.contains(u"stylesheet", Qt::CaseInsensitive))
+                    addStylesheet(element->attributeValue(href));
+                if (rel.contains(u"preload", Qt::CaseInsensitive)) {
+                    if (const auto kind = preloadKind(*element); kind == AssetKind::image)
+                        addImage(element->attributeValue(href));
+                    else if (kind)
+                        addStylesheet(element->attributeValue(href));
+                }
+            }
+        } else if (is(element, u"style")) {
+            addCSS(element->rawData());
+        }
+        if (element->hasAttribute(styleAttribute)) {
+            const QString css = element->attributeValue(styleAttribute);
+            if (css.contains(u"url(", Qt::CaseInsensitive))
+                addCSS(css);
+        }
+        return true;
+    });
     return page;
 }
 
@@ -288,40 +314,75 @@ bool looksLikeAppShell(const HtmlDocument &document)
     return false;
 }
 
+// The selectors of the layouts that need scripts, parsed once for every page.
+struct LayoutSelectors {
+    HtmlSelector accordion;
+    HtmlSelector carousel;
+    HtmlSelector animation;
+    HtmlSelector lazyImage;
+    HtmlSelector grid;
+};
+
+const LayoutSelectors &layoutSelectors()
+{
+    static const LayoutSelectors selectors {
+        *HtmlSelector::parse(QStringLiteral(
+            "[data-accordion] [data-content], [data-control], [data-toggle=collapse], [data-bs-toggle=collapse]")),
+        *HtmlSelector::parse(QStringLiteral(".slick-slider, .slick-carousel, .swiper, .swiper-container, "
+                                            ".owl-carousel, .splide, .glide, .flickity, [data-slick], [data-flickity]")),
+        *HtmlSelector::parse(
+            QStringLiteral(".brz-animated,.brz-wrapper__scrollmotion,.brz-motion--effects,[data-aos],.aos-init,"
+                           ".et_animated,.et-waypoint,.wow,.animate__animated,[data-sal],[data-scroll]")),
+        *HtmlSelector::parse(QStringLiteral("img[data-src], img[data-lazy-src], img[data-original]")),
+        *HtmlSelector::parse(QStringLiteral(".masonry, .isotope, [data-masonry], [data-isotope]")),
+    };
+    return selectors;
+}
+
 std::optional<QString> jsLayoutHints(const ParsedPage &page)
 {
     const HtmlDocument &doc = page.document;
-    if (!doc.selectFirst(QStringLiteral("script")))
+    const LayoutSelectors &selectors = layoutSelectors();
+    // One walk over the page for every sign: a page is large, the signs few.
+    bool script = false;
+    bool accordion = false;
+    bool carousel = false;
+    bool grid = false;
+    bool gridLibrary = false;
+    int animated = 0;
+    int placeholders = 0;
+    doc.root().forEachElement([&](HtmlNode *element) {
+        if (element->tagName().compare(u"script", Qt::CaseInsensitive) == 0) {
+            script = true;
+            if (!gridLibrary && element->hasAttribute(QStringLiteral("src"))
+                && jsLayoutLibraryPattern().match(element->attributeValue(QStringLiteral("src"))).hasMatch())
+                gridLibrary = true;
+        }
+        accordion = accordion || selectors.accordion.matches(*element);
+        carousel = carousel || selectors.carousel.matches(*element);
+        grid = grid || selectors.grid.matches(*element);
+        if (animated < 3 && selectors.animation.matches(*element))
+            ++animated;
+        if (placeholders < 3 && selectors.lazyImage.matches(*element)
+            && isPlaceholderSource(element->attributeValue(QStringLiteral("src"))))
+            ++placeholders;
+        return true;
+    });
+    if (!script)
         return std::nullopt;
     QStringList reasons;
-    auto count = [&](const QString &selector) { return doc.select(selector).size(); };
-    if (count(QStringLiteral(
-            "[data-accordion] [data-content], [data-control], [data-toggle=collapse], [data-bs-toggle=collapse]"))
-        >= 1)
+    if (accordion)
         reasons << QStringLiteral("accordion");
-    if (count(QStringLiteral(".slick-slider, .slick-carousel, .swiper, .swiper-container, .owl-carousel, .splide, "
-                             ".glide, .flickity, [data-slick], [data-flickity]"))
-        >= 1)
+    if (carousel)
         reasons << QStringLiteral("carousel");
-    if (count(QStringLiteral(".brz-animated,.brz-wrapper__scrollmotion,.brz-motion--effects,[data-aos],.aos-init,"
-                             ".et_animated,.et-waypoint,.wow,.animate__animated,[data-sal],[data-scroll]"))
-        >= 3)
+    if (animated >= 3)
         reasons << QStringLiteral("scroll animations");
-    const auto lazy = doc.select(QStringLiteral("img[data-src], img[data-lazy-src], img[data-original]"));
-    const auto placeholders = std::count_if(lazy.begin(), lazy.end(),
-        [](HtmlNode *img) { return isPlaceholderSource(img->attributeValue(QStringLiteral("src"))); });
     if (placeholders >= 3)
         reasons << QStringLiteral("lazy-loaded images");
     if (looksLikeAppShell(doc))
         reasons << QStringLiteral("app shell");
-    if (count(QStringLiteral(".masonry, .isotope, [data-masonry], [data-isotope]")) >= 1) {
-        const auto scripts = doc.select(QStringLiteral("script[src]"));
-        const bool library = std::any_of(scripts.begin(), scripts.end(), [](HtmlNode *script) {
-            return jsLayoutLibraryPattern().match(script->attributeValue(QStringLiteral("src"))).hasMatch();
-        });
-        if (library)
-            reasons << QStringLiteral("js grid");
-    }
+    if (grid && gridLibrary)
+        reasons << QStringLiteral("js grid");
     if (reasons.isEmpty())
         return std::nullopt;
     return reasons.join(QStringLiteral(", "));

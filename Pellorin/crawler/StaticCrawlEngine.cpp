@@ -2,6 +2,7 @@
 #include "Pellorin/crawler/StaticCrawlEngine.h"
 
 #include "Pellorin/capture/pipeline/CaptureRequest.h"
+#include "Pellorin/crawler/CrawlBodyCache.h"
 #include "Pellorin/crawler/CrawlFrontier.h"
 #include "Pellorin/crawler/CrawlItemWriter.h"
 #include "Pellorin/crawler/CrawlTextDecoding.h"
@@ -280,15 +281,28 @@ QCoro::Task<> StaticCrawlEngine::runWorker(Run &run) const
 QCoro::Task<StaticCrawlEngine::PageFetch> StaticCrawlEngine::fetchPage(Run &run, QUrl url, bool withHints) const
 {
     PageFetch out;
-    QCoro::Task<Expected<CrawlResponse, CrawlError>> fetching = run.session->fetch(url, maxPageBytes);
-    const auto response = co_await std::move(fetching);
+    std::optional<CrawlResponse> response;
+    if (!m_discoverOnly && m_bodies)
+        response = m_bodies->take(url);
     if (!response) {
-        out.failure = response.error().errorDescription();
-        co_return out;
-    }
-    if (auto refused = checkPageResponse(*response)) {
-        out.failure = refused->errorDescription();
-        co_return out;
+        QCoro::Task<Expected<CrawlResponse, CrawlError>> fetching = run.session->fetch(url, maxPageBytes);
+        auto fetched = co_await std::move(fetching);
+        if (!fetched) {
+            out.failure = fetched.error().errorDescription();
+            co_return out;
+        }
+        if (auto refused = checkPageResponse(*fetched)) {
+            out.failure = refused->errorDescription();
+            co_return out;
+        }
+        response = std::move(*fetched);
+        if (m_discoverOnly && m_bodies) {
+            // What the download needs of content that is no page is its type.
+            CrawlResponse kept = *response;
+            if (!isHTMLContentType(crawlContentType(kept)))
+                kept.body.clear();
+            m_bodies->put(url, kept);
+        }
     }
     out.finalURL = fetchedFinalURL(*response);
     out.redirectedFrom = response->redirectedFrom;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class CrawlBodyCache;
 class CrawlFrontier;
 class CrawlItemWriter;
 class QThread;
@@ -51,6 +52,9 @@ public:
     // the user's language, 30 s / 120 s time-outs. Tests may shorten them.
     CrawlSession::Options makeSessionOptions() const;
     void setSessionOptions(const CrawlSession::Options &options) { m_sessionOptions = options; }
+    // Where a scan keeps the pages it fetched and a download takes them
+    // from instead of asking the server again; none: every page is fetched.
+    void setBodyCache(std::shared_ptr<CrawlBodyCache> cache) { m_bodies = std::move(cache); }
 
     static int workerCount(qint64 maxParallelDownloads);
     // Whether a link found on any page belongs to the crawl: every link with
@@ -97,4 +101,5 @@ private:
     bool m_discoverOnly = true;
     EventHandler m_events;
     std::optional<CrawlSession::Options> m_sessionOptions;
+    std::shared_ptr<CrawlBodyCache> m_bodies;
 };

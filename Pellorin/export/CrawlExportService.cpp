@@ -173,7 +173,8 @@ void CrawlExportService::finishExport(const QStringList &failedTitles)
     emit progressChanged();
 }
 
-QCoro::Task<Expected<QByteArray, CrawlExportError>> CrawlExportService::renderPage(std::shared_ptr<Item> item)
+QCoro::Task<Expected<QByteArray, CrawlExportError>> CrawlExportService::renderPage(std::shared_ptr<Item> item,
+                                                                                   PDFRenderSession::ReusedPages &pages)
 {
     const QString title = item->title();
     FileStructureManager &layout = m_environment->layout ? *m_environment->layout : FileStructureManager::shared();
@@ -200,7 +201,7 @@ QCoro::Task<Expected<QByteArray, CrawlExportError>> CrawlExportService::renderPa
     if (!html)
         co_return unexpected(CrawlExportError(CrawlExportError::renderingFailed, title));
     QCoro::Task<Expected<QByteArray, PDFExportError>> rendering =
-        PDFExportService::renderPDFData(*html, QFileInfo(*htmlFile).absolutePath(), m_environment->timers);
+        PDFExportService::renderPDFData(*html, QFileInfo(*htmlFile).absolutePath(), m_environment->timers, &pages);
     const Expected<QByteArray, PDFExportError> data = co_await std::move(rendering);
     if (!data)
         co_return unexpected(CrawlExportError(CrawlExportError::renderingFailed, title));
@@ -220,11 +221,16 @@ QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedPDF(It
     std::vector<std::unique_ptr<QByteArray>> renderedBytes;
     std::vector<std::unique_ptr<QPDF>> sources;
     QStringList failed;
+    // One off-screen page (two when a page needs the phone layout) prints the
+    // whole crawl, each saved page loaded into it in turn. The pages' own
+    // document structure would not survive their merge into one file.
+    PDFRenderSession::ReusedPages renderPages;
+    renderPages.tagged = false;
 
     for (const std::shared_ptr<Item> &item : pages) {
         if (m_isCancelled)
             break;
-        QCoro::Task<Expected<QByteArray, CrawlExportError>> rendering = renderPage(item);
+        QCoro::Task<Expected<QByteArray, CrawlExportError>> rendering = renderPage(item, renderPages);
         Expected<QByteArray, CrawlExportError> data = co_await std::move(rendering);
         bool appended = false;
         if (data) {
@@ -262,6 +268,7 @@ QCoro::Task<CrawlExportService::Result> CrawlExportService::exportCombinedPDF(It
             failed.append(item->title());
         recordPageProcessed();
     }
+    renderPages = {};
 
     finishExport(failed);
     if (m_isCancelled)

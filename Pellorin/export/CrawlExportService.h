@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Pellorin/export/ExportEnvironment.h"
+#include "Pellorin/export/PDFRenderSession.h"
 
 #include "platform/core/Expected.h"
 
@@ -113,7 +114,8 @@ private:
     void notifyCrawlExportFinished(const QString &destination);
     QDateTime now() const;
     std::optional<QString> itemDirectory(const Item &item) const;
-    QCoro::Task<Expected<QByteArray, CrawlExportError>> renderPage(std::shared_ptr<Item> item);
+    QCoro::Task<Expected<QByteArray, CrawlExportError>> renderPage(std::shared_ptr<Item> item,
+                                                                   PDFRenderSession::ReusedPages &pages);
 
     std::shared_ptr<ExportEnvironment> m_environment;
     Clock m_now;

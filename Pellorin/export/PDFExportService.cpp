@@ -154,10 +154,11 @@ QString PDFExportService::injectNoTranslateMeta(const QString &html)
 }
 
 QCoro::Task<Expected<QByteArray, PDFExportError>> PDFExportService::renderPDFData(QString html, QString baseDirectory,
-                                                                                SingleShotTimer::Factory timers)
+                                                                                SingleShotTimer::Factory timers,
+                                                                                PDFRenderSession::ReusedPages *reused)
 {
     QCoro::Task<PDFRenderSession::Result<PDFRenderSession::Output>> rendering =
-        PDFRenderSession::renderPDF(std::move(html), std::move(baseDirectory), std::move(timers));
+        PDFRenderSession::renderPDF(std::move(html), std::move(baseDirectory), std::move(timers), reused);
     const PDFRenderSession::Result<PDFRenderSession::Output> output = co_await std::move(rendering);
     if (output)
         co_return output->data;

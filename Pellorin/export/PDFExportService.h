@@ -3,6 +3,7 @@
 
 #include "Pellorin/export/ExportService.h"
 #include "Pellorin/export/PDFExportError.h"
+#include "Pellorin/export/PDFRenderSession.h"
 
 #include "platform/core/Expected.h"
 
@@ -41,8 +42,10 @@ public:
     // into the folder that holds the page file.
     static Expected<QString, PDFExportError> prepareHTMLForPDF(const QString &htmlFile);
     static QString injectNoTranslateMeta(const QString &html);
+    // With `reused` the page is rendered in those off-screen pages (a run of renders shares them).
     static QCoro::Task<Expected<QByteArray, PDFExportError>> renderPDFData(QString html, QString baseDirectory,
-                                                                        SingleShotTimer::Factory timers = {});
+                                                                        SingleShotTimer::Factory timers = {},
+                                                                        PDFRenderSession::ReusedPages *reused = nullptr);
 
     static constexpr std::chrono::milliseconds libraryWait{200};
 

@@ -200,7 +200,7 @@ void rewriteArchive(plist_t archive, const ArchiveAddresses &addresses, int dept
 } // namespace
 
 struct PDFRenderSession::Chosen {
-    std::unique_ptr<PDFRenderSession> session;
+    PDFRenderSession *session = nullptr; // one of the render's pages
     std::optional<ImageCensus> desktopCensus;
     std::optional<ImageCensus> mobileCensus;
 };
@@ -353,6 +353,7 @@ QCoro::Task<PDFRenderSession::Result<QByteArray>> PDFRenderSession::makePDF(std:
     options.paperSizeInches = QSizeF(width / 72.0, std::min(height, maxPageHeight) / 72.0);
     options.scale = 4.0 / 3.0;
     options.screenMedia = true;
+    options.tagged = m_tagged;
     QCoro::Task<OffscreenPage::Bytes> printing = m_page->printToPdf(options);
     const OffscreenPage::Bytes printed = co_await std::move(printing);
     if (!printed)
@@ -499,9 +500,9 @@ QByteArray PDFRenderSession::rewriteMainResourceURL(const QByteArray &archive, c
     return out;
 }
 
-QCoro::Task<PDFRenderSession::Result<std::unique_ptr<PDFRenderSession>>>
-PDFRenderSession::openSession(Layout layout, QString html, QString directory, TemporaryFiles &temporaryFiles,
-                              bool settle, SingleShotTimer::Factory timers)
+QCoro::Task<PDFRenderSession::Result<PDFRenderSession *>>
+PDFRenderSession::loadInto(std::unique_ptr<PDFRenderSession> &slot, Layout layout, QString html, QString directory,
+                           TemporaryFiles &temporaryFiles, bool settle, SingleShotTimer::Factory timers)
 {
     const QString path = QDir(directory).filePath(temporaryName(layout));
     QSaveFile file(path);
@@ -510,60 +511,83 @@ PDFRenderSession::openSession(Layout layout, QString html, QString directory, Te
                                          QStringLiteral("Cannot write “%1”: %2").arg(path, file.errorString())));
     temporaryFiles.append(path);
 
-    auto session = std::make_unique<PDFRenderSession>(layout, std::move(timers));
+    if (!slot)
+        slot = std::make_unique<PDFRenderSession>(layout, std::move(timers));
+    PDFRenderSession *session = slot.get();
     QCoro::Task<Result<bool>> loading = session->load(QUrl::fromLocalFile(path), directory, loadTimeout);
     const Result<bool> loaded = co_await std::move(loading);
-    if (!loaded)
+    if (!loaded) {
+        // A page stopped mid-load may still be busy with it: the next render starts on a new one.
+        if (slot.get() == session)
+            slot.reset();
         co_return unexpected(loaded.error());
+    }
     if (settle) {
         QCoro::Task<> settling = session->wait(settleTime);
         co_await std::move(settling);
     }
+    co_return session;
+}
+
+QCoro::Task<PDFRenderSession::Result<std::unique_ptr<PDFRenderSession>>>
+PDFRenderSession::openSession(Layout layout, QString html, QString directory, TemporaryFiles &temporaryFiles,
+                              bool settle, SingleShotTimer::Factory timers)
+{
+    std::unique_ptr<PDFRenderSession> session;
+    QCoro::Task<Result<PDFRenderSession *>> loading =
+        loadInto(session, layout, std::move(html), std::move(directory), temporaryFiles, settle, std::move(timers));
+    const Result<PDFRenderSession *> loaded = co_await std::move(loading);
+    if (!loaded)
+        co_return unexpected(loaded.error());
     co_return std::move(session);
 }
 
 QCoro::Task<PDFRenderSession::Result<PDFRenderSession::Chosen>>
 PDFRenderSession::openChosenSession(QString desktopHTML, QString mobileHTML, QString baseDirectory,
-                                    TemporaryFiles &temporaryFiles, SingleShotTimer::Factory timers)
+                                    TemporaryFiles &temporaryFiles, SingleShotTimer::Factory timers,
+                                    ReusedPages &pages)
 {
     const bool settle = desktopHTML.contains(QLatin1String(compressedPageMarker));
-    QCoro::Task<Result<std::unique_ptr<PDFRenderSession>>> opening =
-        openSession(Layout::desktop, desktopHTML, baseDirectory, temporaryFiles, settle, timers);
-    Result<std::unique_ptr<PDFRenderSession>> desktop = co_await std::move(opening);
+    QCoro::Task<Result<PDFRenderSession *>> opening =
+        loadInto(pages.desktop, Layout::desktop, desktopHTML, baseDirectory, temporaryFiles, settle, timers);
+    const Result<PDFRenderSession *> desktop = co_await std::move(opening);
     if (!desktop)
         co_return unexpected(desktop.error());
 
     Chosen chosen;
-    chosen.session = std::move(*desktop);
+    chosen.session = *desktop;
     QCoro::Task<std::optional<ImageCensus>> counting = chosen.session->imageCensus();
     chosen.desktopCensus = co_await std::move(counting);
     if (!chosen.desktopCensus || chosen.desktopCensus->lost < 1)
-        co_return std::move(chosen);
+        co_return chosen;
 
     // A narrow window may show pictures the desktop styles hide; a mobile
     // session that fails only means the desktop layout is used.
-    QCoro::Task<Result<std::unique_ptr<PDFRenderSession>>> openingMobile =
-        openSession(Layout::mobile, mobileHTML, baseDirectory, temporaryFiles, settle, timers);
-    Result<std::unique_ptr<PDFRenderSession>> mobile = co_await std::move(openingMobile);
+    QCoro::Task<Result<PDFRenderSession *>> openingMobile =
+        loadInto(pages.mobile, Layout::mobile, mobileHTML, baseDirectory, temporaryFiles, settle, timers);
+    const Result<PDFRenderSession *> mobile = co_await std::move(openingMobile);
     if (!mobile)
-        co_return std::move(chosen);
+        co_return chosen;
     QCoro::Task<std::optional<ImageCensus>> countingMobile = (*mobile)->imageCensus();
     chosen.mobileCensus = co_await std::move(countingMobile);
     if (chosen.mobileCensus && chosen.mobileCensus->shown > chosen.desktopCensus->shown)
-        chosen.session = std::move(*mobile);
-    co_return std::move(chosen);
+        chosen.session = *mobile;
+    co_return chosen;
 }
 
 QCoro::Task<PDFRenderSession::Result<PDFRenderSession::Output>>
-PDFRenderSession::renderPDF(QString html, QString baseDirectory, SingleShotTimer::Factory timers)
+PDFRenderSession::renderPDF(QString html, QString baseDirectory, SingleShotTimer::Factory timers, ReusedPages *reused)
 {
+    ReusedPages ownPages;
+    ReusedPages &pages = reused ? *reused : ownPages;
     TemporaryFiles temporaryFiles;
     QCoro::Task<Result<Chosen>> opening =
-        openChosenSession(applyDesktopViewport(html), html, baseDirectory, temporaryFiles, timers);
+        openChosenSession(applyDesktopViewport(html), html, baseDirectory, temporaryFiles, timers, pages);
     Result<Chosen> chosen = co_await std::move(opening);
     if (!chosen)
         co_return unexpected(chosen.error());
     PDFRenderSession &session = *chosen->session;
+    session.setTagged(pages.tagged);
     QCoro::Task<> waiting = session.waitForImagesAndFonts(false, imageBudget);
     co_await std::move(waiting);
     QCoro::Task<Result<QByteArray>> making = session.makePDF();
@@ -577,8 +601,9 @@ QCoro::Task<PDFRenderSession::Result<PDFRenderSession::Output>>
 PDFRenderSession::renderWebArchive(QString html, QString baseDirectory, std::optional<QUrl> pageURL,
                                    SingleShotTimer::Factory timers)
 {
+    ReusedPages pages;
     TemporaryFiles temporaryFiles;
-    QCoro::Task<Result<Chosen>> opening = openChosenSession(html, html, baseDirectory, temporaryFiles, timers);
+    QCoro::Task<Result<Chosen>> opening = openChosenSession(html, html, baseDirectory, temporaryFiles, timers, pages);
     Result<Chosen> chosen = co_await std::move(opening);
     if (!chosen)
         co_return unexpected(chosen.error());

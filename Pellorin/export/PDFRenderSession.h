@@ -105,9 +105,23 @@ public:
 
     Layout layout() const { return m_layout; }
 
+    // The off-screen pages a run of renders shares, one per layout, each made
+    // by the first render that needs it and loaded again by the next: making a
+    // page costs more than printing one. A page that failed to load is
+    // dropped and made afresh. Every render still reads only its own folder.
+    struct ReusedPages {
+        std::unique_ptr<PDFRenderSession> desktop;
+        std::unique_ptr<PDFRenderSession> mobile;
+        // Without the structure for assistive tools: pages merged into
+        // another document lose it anyway, and it is slow to build.
+        bool tagged = true;
+    };
+
     // `baseDirectory` holds the saved page; its assets are read from there.
+    // With `reused` the render loads its page into those pages.
     static QCoro::Task<Result<Output>> renderPDF(QString html, QString baseDirectory,
-                                                 SingleShotTimer::Factory timers = {});
+                                                 SingleShotTimer::Factory timers = {},
+                                                 ReusedPages *reused = nullptr);
     // The archive's addresses are moved from the hidden file onto `pageURL`
     // (or a placeholder address when it is no http or https address).
     static QCoro::Task<Result<Output>> renderWebArchive(QString html, QString baseDirectory,
@@ -137,6 +151,8 @@ public:
     QCoro::Task<Result<QByteArray>> makePDF();
     // Without a size the browser's own measure of the document is used.
     QCoro::Task<Result<QByteArray>> makePDF(std::optional<QSizeF> size);
+    // Whether `makePDF` includes the document's structure (it does unless told).
+    void setTagged(bool tagged) { m_tagged = tagged; }
     QCoro::Task<Result<QByteArray>> makeWebArchive();
 
     // Waits `duration` on the session's timers.
@@ -165,9 +181,15 @@ private:
     struct Chosen;
     static QCoro::Task<Result<Chosen>> openChosenSession(QString desktopHTML, QString mobileHTML,
                                                          QString baseDirectory, TemporaryFiles &temporaryFiles,
-                                                         SingleShotTimer::Factory timers);
+                                                         SingleShotTimer::Factory timers, ReusedPages &pages);
+    // `openSession` into the page `slot` holds (made there when empty).
+    static QCoro::Task<Result<PDFRenderSession *>> loadInto(std::unique_ptr<PDFRenderSession> &slot, Layout layout,
+                                                            QString html, QString directory,
+                                                            TemporaryFiles &temporaryFiles, bool settle,
+                                                            SingleShotTimer::Factory timers);
 
     Layout m_layout;
+    bool m_tagged = true;
     SingleShotTimer::Factory m_timers;
     std::unique_ptr<OffscreenPage> m_page;
 };

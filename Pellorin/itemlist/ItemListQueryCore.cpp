@@ -12,6 +12,7 @@
 #include "searchindex/SearchIndexManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <numeric>
@@ -107,6 +108,26 @@ private:
     QHash<QByteArray, QStringList> m_lists;
 };
 
+// Row models made many at a time: a whole list is one allocation per block
+// instead of one per row. A block lives while any row of it is held.
+class RowModelBlocks
+{
+public:
+    std::shared_ptr<ItemRowModel> next()
+    {
+        if (!m_block || m_used == blockSize) {
+            m_block = std::make_shared_for_overwrite<std::array<ItemRowModel, blockSize>>();
+            m_used = 0;
+        }
+        return std::shared_ptr<ItemRowModel>(m_block, &(*m_block)[m_used++]);
+    }
+
+private:
+    static constexpr size_t blockSize = 128;
+    std::shared_ptr<std::array<ItemRowModel, blockSize>> m_block;
+    size_t m_used = 0;
+};
+
 // Newest first, then uuid by code point: the order the store sorts in.
 // Sorted by index and moved once, as an item is a few hundred bytes.
 void sortNewestFirst(ListedItems &items)
@@ -143,9 +164,10 @@ ListedItems fetchColumns(ModelContext &context, FetchDescriptor<Item> descriptor
     // Folders, domains, sessions and tag lists repeat from item to item: one
     // copy of each serves them all (and is one allocation, not thousands).
     TextPool folders, domains, sessions, lists;
+    RowModelBlocks models;
     auto read = context.readValues(descriptor.request(), listedAttributes(), [&](const StoredRow &v) {
         ListedItem &item = items.emplace_back();
-        auto model = std::make_shared<ItemRowModel>();
+        auto model = models.next();
         ItemRowModel &row = *model;
         row.uuid = v.text(0);
         const QString url = v.text(1);

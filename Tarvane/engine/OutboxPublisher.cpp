@@ -126,7 +126,7 @@ OutboxPublisher::Status OutboxPublisher::push(Held &held, std::stop_token stop)
 }
 
 OutboxPublisher::Status OutboxPublisher::publish(
-    Held &held, const SyncState::OutboxEntry &entry, QList<RemotePath> &placed)
+    Held &held, const SyncState::OutboxEntry &entry, PendingFlush &placed)
 {
     EngineContext &c = m_context;
     const SyncOp &op = entry.op;
@@ -139,10 +139,9 @@ OutboxPublisher::Status OutboxPublisher::publish(
         if (!remote)
             return unexpected(SyncEngineFailure(remote.error()));
         auto uploaded
-            = EngineContext::unlocked(held, [&] { return c.transport->uploadUnflushed(local, *remote, true); });
+            = EngineContext::unlocked(held, [&] { return c.transport->uploadDeferringFlush(local, *remote, true, placed); });
         if (!uploaded)
             return unexpected(SyncEngineFailure(uploaded.error()));
-        placed.append(*remote);
     }
     auto remote = c.opsPath.appending(op.fileName());
     if (!remote)
@@ -152,11 +151,10 @@ OutboxPublisher::Status OutboxPublisher::publish(
     return EngineContext::unlocked(held, [&]() -> Status {
         if (auto written = StagingFiles::write(staging, encoded); !written)
             return unexpected(SyncEngineFailure::file(written.error()));
-        auto uploaded = c.transport->uploadUnflushed(staging, *remote, true);
+        auto uploaded = c.transport->uploadDeferringFlush(staging, *remote, true, placed);
         StagingFiles::remove(staging);
         if (!uploaded)
             return unexpected(SyncEngineFailure(uploaded.error()));
-        placed.append(*remote);
         return true;
     });
 }
@@ -204,8 +202,8 @@ OutboxPublisher::Status OutboxPublisher::flushPushedEntries(Held &held, Publishe
         return true;
     // Once out of the outbox an entry is never sent again: its files must
     // survive a crash of the machine first.
-    const QList<RemotePath> placed = std::exchange(published.placed, {});
-    auto flushed = EngineContext::unlocked(held, [&] { return c.transport->flushUploads(placed); });
+    PendingFlush placed = std::exchange(published.placed, {});
+    auto flushed = EngineContext::unlocked(held, [&] { return c.transport->flushPending(placed); });
     if (!flushed) {
         published = {};
         return unexpected(SyncEngineFailure(flushed.error()));

@@ -39,13 +39,13 @@ private:
     struct Published {
         QSet<QString> opIDs;
         QStringList stagingNames;
-        QList<RemotePath> placed; // written unflushed, made durable before the entries leave
+        PendingFlush placed; // written unflushed, made durable before the entries leave
     };
     // Flushes what the published entries placed, removes them from the
     // outbox, saves, then deletes their staged archives. A failed flush keeps
     // them queued: publishing them again replaces the same files.
     Status flushPushedEntries(Held &held, Published &published);
-    Status publish(Held &held, const SyncState::OutboxEntry &entry, QList<RemotePath> &placed);
+    Status publish(Held &held, const SyncState::OutboxEntry &entry, PendingFlush &placed);
     void markPublished(const SyncOp &op);
     // An entry whose staged archive is gone can never be published: it
     // would hold back every later entry for good.

@@ -3,17 +3,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSet>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <vector>
 
 namespace PrivateFiles {
 
@@ -93,12 +88,12 @@ Expected<bool, QString> copyDescriptor(int in, const QString &source, const QStr
 
 } // namespace
 
-Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination, Durability durability)
+Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination, Flush flush)
 {
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return unexpected(QStringLiteral("cannot read %1: %2").arg(source, lastSystemError()));
-    return copyDescriptor(in, source, destination, durability == Durability::flushed);
+    return copyDescriptor(in, source, destination, flush == Flush::now);
 }
 
 Expected<bool, QString> copyRegularFileToNew(const QString &source, const QString &destination)
@@ -124,58 +119,6 @@ Expected<bool, QString> copyRegularFileToNew(const QString &source, const QStrin
         return notRegular();
     }
     return copyDescriptor(in, source, destination, false);
-}
-
-Expected<bool, QString> flushFiles(const QStringList &paths)
-{
-    const auto failure = [](const QString &path) {
-        return unexpected(QStringLiteral("cannot flush %1: %2").arg(path, lastSystemError()));
-    };
-    // Open descriptors are few per process: the files go in runs.
-    constexpr qsizetype run = 128;
-    std::vector<int> descriptors;
-    descriptors.reserve(size_t(std::min(run, paths.size())));
-    const auto closeAll = [&] {
-        for (const int fd : descriptors)
-            ::close(fd);
-        descriptors.clear();
-    };
-    for (qsizetype first = 0; first < paths.size(); first += run) {
-        const qsizetype end = std::min(paths.size(), first + run);
-        for (qsizetype i = first; i < end; ++i) {
-            const int fd = ::open(QFile::encodeName(paths.at(i)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-            if (fd < 0) {
-                auto failed = failure(paths.at(i));
-                closeAll();
-                return failed;
-            }
-            descriptors.push_back(fd);
-            // Only a hint: the fsync below is what counts.
-            (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-        }
-        for (qsizetype i = first; i < end; ++i) {
-            if (::fsync(descriptors[size_t(i - first)]) != 0) {
-                auto failed = failure(paths.at(i));
-                closeAll();
-                return failed;
-            }
-        }
-        closeAll();
-    }
-    QSet<QString> folders;
-    for (const QString &path : paths)
-        folders.insert(QFileInfo(path).path());
-    for (const QString &folder : std::as_const(folders)) {
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0 || ::fsync(fd) != 0) {
-            auto failed = failure(folder);
-            if (fd >= 0)
-                ::close(fd);
-            return failed;
-        }
-        ::close(fd);
-    }
-    return true;
 }
 
 } // namespace PrivateFiles

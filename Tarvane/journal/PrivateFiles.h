@@ -13,20 +13,11 @@ namespace PrivateFiles {
 // Creates `path` and each missing folder above it; an existing folder is fine.
 Expected<bool, QString> createFolders(const QString &path);
 
-// Whether a copy is flushed to disk before the call returns, or left to the
-// page cache for a later flush of many files at once.
-enum class Durability { flushed, unflushed };
-
 // Copies the bytes of `source` into a new file `destination` (which must not
-// exist yet), flushed to disk before returning unless asked otherwise.
-Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination,
-    Durability durability = Durability::flushed);
-
-// Flushes files that were written unflushed: writing back is started for
-// all of them before the first is waited for, so the disk sees one run of
-// writes instead of one per file; then each folder holding them, once, so
-// their names are durable too. The error names the first file that failed.
-Expected<bool, QString> flushFiles(const QStringList &paths);
+// exist yet), flushed to disk before returning unless the caller flushes it
+// later itself (`Flush::later`).
+enum class Flush { now, later };
+Expected<bool, QString> copyToNewFile(const QString &source, const QString &destination, Flush flush = Flush::now);
 
 // Copies a file that someone else may have placed into a new local copy that
 // is read and removed at once (not flushed to disk: a crash leaves only a

@@ -56,22 +56,25 @@ SyncTransport::Status DirectoryTransport::download(
 SyncTransport::Status DirectoryTransport::upload(
     const QString &localFile, const RemotePath &destination, bool overwrite) const
 {
-    return put(localFile, destination, overwrite, PrivateFiles::Durability::flushed);
+    return placeUpload(localFile, destination, overwrite, nullptr);
 }
 
-SyncTransport::Status DirectoryTransport::uploadUnflushed(
-    const QString &localFile, const RemotePath &destination, bool overwrite) const
+SyncTransport::Status DirectoryTransport::uploadDeferringFlush(
+    const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush &pending) const
 {
-    return put(localFile, destination, overwrite, PrivateFiles::Durability::unflushed);
+    return placeUpload(localFile, destination, overwrite, &pending);
 }
 
-SyncTransport::Status DirectoryTransport::flushUploads(const QList<RemotePath> &placed) const
+SyncTransport::Status DirectoryTransport::flushPending(PendingFlush &pending) const
 {
-    return flushPlaced(m_root, placed);
+    if (auto flushed = flushFiles(pending.files); !flushed)
+        return unexpected(TransportError::io(flushed.error()));
+    pending.files.clear();
+    return true;
 }
 
-SyncTransport::Status DirectoryTransport::put(const QString &localFile, const RemotePath &destination, bool overwrite,
-    PrivateFiles::Durability durability) const
+SyncTransport::Status DirectoryTransport::placeUpload(
+    const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush *pending) const
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
@@ -87,7 +90,9 @@ SyncTransport::Status DirectoryTransport::put(const QString &localFile, const Re
             return unexpected(TransportError::io(created.error()));
     }
     const QString temporary = folder + QLatin1Char('/') + temporaryName(QLatin1String(".upload-"));
-    if (auto copied = PrivateFiles::copyToNewFile(localFile, temporary, durability); !copied)
+    if (auto copied = PrivateFiles::copyToNewFile(localFile, temporary,
+            pending ? PrivateFiles::Flush::later : PrivateFiles::Flush::now);
+        !copied)
         return unexpected(TransportError::io(copied.error()));
     auto placed = place(temporary, target, overwrite);
     if (!placed || *placed != PlaceResult::placed) {
@@ -97,6 +102,8 @@ SyncTransport::Status DirectoryTransport::put(const QString &localFile, const Re
             return unexpected(TransportError::io(placed.error()));
         return unexpected(TransportError::conflict(destination.description()));
     }
+    if (pending)
+        pending->files.append(target);
     return true;
 }
 

@@ -3,8 +3,6 @@
 
 #include "SyncTransport.h"
 
-#include "Tarvane/journal/PrivateFiles.h"
-
 // The transport over an ordinary local folder: plain file operations, no
 // placeholders. Every call first checks that the root folder is there, so a
 // removed or unmounted folder shows as `unavailable`.
@@ -18,13 +16,16 @@ public:
     Expected<QList<RemoteEntry>, TransportError> list(const RemotePath &folder) const override;
     Status download(const RemotePath &path, const QString &localFile, std::stop_token stop = {}) const override;
     Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
+    Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
+                                PendingFlush &pending) const override;
+    Status flushPending(PendingFlush &pending) const override;
     Status remove(const RemotePath &path) const override;
     Status createDirectory(const RemotePath &path) const override;
-    Status uploadUnflushed(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
-    Status flushUploads(const QList<RemotePath> &placed) const override;
 
 private:
-    Status put(const QString &localFile, const RemotePath &destination, bool overwrite,
-        PrivateFiles::Durability durability) const;
+    // Without `pending` the file is flushed before it is placed; with it, its
+    // placed path is added there for a later `flushPending`.
+    Status placeUpload(const QString &localFile, const RemotePath &destination, bool overwrite,
+                       PendingFlush *pending) const;
     QString m_root;
 };

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QUuid>
 
 #include <cerrno>
@@ -165,22 +167,60 @@ Expected<PlaceResult, QString> place(const QString &temporary, const QString &de
     return PlaceResult::placed;
 }
 
-Expected<bool, TransportError> flushPlaced(const QString &root, const QList<RemotePath> &placed)
+Expected<bool, QString> flushFiles(const QStringList &files)
 {
-    if (placed.isEmpty())
-        return true;
-    if (auto missing = checkRoot(root))
-        return unexpected(*missing);
-    QStringList locations;
-    locations.reserve(placed.size());
-    for (const RemotePath &path : placed) {
-        auto location = reach(root, path, Reach::parentsOnly);
-        if (!location)
-            return unexpected(location.error());
-        locations.append(*location);
+    // An open that follows no link and never waits: anyone who can write the
+    // shared folder may have put something else there since.
+    const auto openRegular = [](const QString &path, int &descriptor) -> QString {
+        descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            return errno == ENOENT || errno == ELOOP
+                ? QString()
+                : QStringLiteral("cannot flush %1: %2").arg(path, PrivateFiles::lastSystemError());
+        struct stat info { };
+        if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(descriptor);
+            descriptor = -1;
+        }
+        return {};
+    };
+    // Every file's write-back is started before the first wait: the disk
+    // then takes them together, where a flush of each in turn would wait for
+    // it once per file.
+    for (const QString &path : files) {
+        int descriptor = -1;
+        if (const QString failure = openRegular(path, descriptor); !failure.isEmpty())
+            return unexpected(failure);
+        if (descriptor < 0)
+            continue;
+        ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+        ::close(descriptor);
     }
-    if (auto flushed = PrivateFiles::flushFiles(locations); !flushed)
-        return unexpected(TransportError::io(flushed.error()));
+    QSet<QString> folders;
+    for (const QString &path : files) {
+        int descriptor = -1;
+        if (const QString failure = openRegular(path, descriptor); !failure.isEmpty())
+            return unexpected(failure);
+        if (descriptor < 0)
+            continue;
+        const bool flushed = ::fsync(descriptor) == 0;
+        const QString reason = flushed ? QString() : PrivateFiles::lastSystemError();
+        ::close(descriptor);
+        if (!flushed)
+            return unexpected(QStringLiteral("cannot flush %1: %2").arg(path, reason));
+        folders.insert(QFileInfo(path).absolutePath());
+    }
+    // The files were moved into place: their names live in their folders.
+    for (const QString &folder : std::as_const(folders)) {
+        const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0)
+            continue;
+        const bool flushed = ::fsync(descriptor) == 0;
+        const QString reason = flushed ? QString() : PrivateFiles::lastSystemError();
+        ::close(descriptor);
+        if (!flushed)
+            return unexpected(QStringLiteral("cannot flush %1: %2").arg(folder, reason));
+    }
     return true;
 }
 

@@ -120,22 +120,25 @@ SyncTransport::Status SharedFolderTransport::download(
 SyncTransport::Status SharedFolderTransport::upload(
     const QString &localFile, const RemotePath &destination, bool overwrite) const
 {
-    return put(localFile, destination, overwrite, PrivateFiles::Durability::flushed);
+    return placeUpload(localFile, destination, overwrite, nullptr);
 }
 
-SyncTransport::Status SharedFolderTransport::uploadUnflushed(
-    const QString &localFile, const RemotePath &destination, bool overwrite) const
+SyncTransport::Status SharedFolderTransport::uploadDeferringFlush(
+    const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush &pending) const
 {
-    return put(localFile, destination, overwrite, PrivateFiles::Durability::unflushed);
+    return placeUpload(localFile, destination, overwrite, &pending);
 }
 
-SyncTransport::Status SharedFolderTransport::flushUploads(const QList<RemotePath> &placed) const
+SyncTransport::Status SharedFolderTransport::flushPending(PendingFlush &pending) const
 {
-    return flushPlaced(m_root, placed);
+    if (auto flushed = flushFiles(pending.files); !flushed)
+        return unexpected(TransportError::io(flushed.error()));
+    pending.files.clear();
+    return true;
 }
 
-SyncTransport::Status SharedFolderTransport::put(const QString &localFile, const RemotePath &destination, bool overwrite,
-    PrivateFiles::Durability durability) const
+SyncTransport::Status SharedFolderTransport::placeUpload(
+    const QString &localFile, const RemotePath &destination, bool overwrite, PendingFlush *pending) const
 {
     if (auto missing = checkRoot(m_root))
         return unexpected(*missing);
@@ -156,7 +159,9 @@ SyncTransport::Status SharedFolderTransport::put(const QString &localFile, const
             return ioFailure(created.error());
     }
     const QString staging = folder + QLatin1Char('/') + temporaryName(QLatin1String(".staging-"));
-    if (auto copied = PrivateFiles::copyToNewFile(localFile, staging, durability); !copied)
+    if (auto copied = PrivateFiles::copyToNewFile(localFile, staging,
+            pending ? PrivateFiles::Flush::later : PrivateFiles::Flush::now);
+        !copied)
         return ioFailure(copied.error());
     auto placed = place(staging, target, overwrite);
     if (!placed || *placed != PlaceResult::placed) {
@@ -165,6 +170,8 @@ SyncTransport::Status SharedFolderTransport::put(const QString &localFile, const
             return ioFailure(placed.error());
         return unexpected(TransportError::conflict(pathText));
     }
+    if (pending)
+        pending->files.append(target);
     return true;
 }
 

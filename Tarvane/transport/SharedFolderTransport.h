@@ -3,8 +3,6 @@
 
 #include "SyncTransport.h"
 
-#include "Tarvane/journal/PrivateFiles.h"
-
 #include "Tarvane/journal/SyncClock.h"
 
 #include <memory>
@@ -43,15 +41,18 @@ public:
     Expected<QList<RemoteEntry>, TransportError> list(const RemotePath &folder) const override;
     Status download(const RemotePath &path, const QString &localFile, std::stop_token stop = {}) const override;
     Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
+    Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
+                                PendingFlush &pending) const override;
+    Status flushPending(PendingFlush &pending) const override;
     Status remove(const RemotePath &path) const override;
     Status createDirectory(const RemotePath &path) const override;
-    Status uploadUnflushed(const QString &localFile, const RemotePath &destination, bool overwrite) const override;
-    Status flushUploads(const QList<RemotePath> &placed) const override;
     void prefetch(const RemotePath &path) const override;
 
 private:
-    Status put(const QString &localFile, const RemotePath &destination, bool overwrite,
-        PrivateFiles::Durability durability) const;
+    // Without `pending` the file is flushed before it is placed; with it, its
+    // placed path is added there for a later `flushPending`.
+    Status placeUpload(const QString &localFile, const RemotePath &destination, bool overwrite,
+                       PendingFlush *pending) const;
     Status waitForDownload(const QString &location, const QString &pathText, std::stop_token stop) const;
     QString placeholderOf(const QString &location) const;
 

@@ -29,13 +29,14 @@ QString TransportError::message() const
 
 void SyncTransport::prefetch(const RemotePath &) const { }
 
-SyncTransport::Status SyncTransport::uploadUnflushed(
-    const QString &localFile, const RemotePath &destination, bool overwrite) const
+SyncTransport::Status SyncTransport::uploadDeferringFlush(const QString &localFile, const RemotePath &destination,
+                                                          bool overwrite, PendingFlush &) const
 {
     return upload(localFile, destination, overwrite);
 }
 
-SyncTransport::Status SyncTransport::flushUploads(const QList<RemotePath> &) const
+SyncTransport::Status SyncTransport::flushPending(PendingFlush &pending) const
 {
+    pending.files.clear();
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stop_token>
@@ -67,6 +68,14 @@ struct TransportCapabilities {
     friend bool operator==(const TransportCapabilities &, const TransportCapabilities &) = default;
 };
 
+// Files a batch of uploads placed whose flush to disk is still owed (see
+// `SyncTransport::uploadDeferringFlush`). Its caller keeps it; a transport
+// reads and empties it.
+struct PendingFlush {
+    QStringList files;
+    bool isEmpty() const { return files.isEmpty(); }
+};
+
 // The shared folder as the engine sees it: items addressed by validated
 // relative paths, failures as TransportError. Calls block on file work and
 // may wait for a download: callers run them off the interface thread (the
@@ -87,6 +96,15 @@ public:
     // Makes missing parent folders, then puts the file in place in one step;
     // conflict when something is there and `overwrite` is false.
     virtual Status upload(const QString &localFile, const RemotePath &destination, bool overwrite) const = 0;
+    // `upload` without waiting for the disk: the file is in place at once but
+    // may be lost to a power cut until `flushPending` has run. Many small
+    // files then cost one flush together instead of one each. A transport
+    // with nothing to flush uploads as `upload` does.
+    virtual Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
+                                        PendingFlush &pending) const;
+    // Makes every file `pending` names durable and empties it; on failure it
+    // keeps them for the next try.
+    virtual Status flushPending(PendingFlush &pending) const;
     // Removes the item (a folder with its contents); a missing item is success.
     virtual Status remove(const RemotePath &path) const = 0;
     // Creates the folder and every missing folder above it.
@@ -94,12 +112,4 @@ public:
     // A hint that the item will be read soon; never fails, never waits.
     virtual void prefetch(const RemotePath &path) const;
 
-    // For a run of uploads: puts the file in place as `upload` does, but its
-    // bytes and name may stay in memory until `flushUploads` names it. Until
-    // then a crash of the machine can lose or tear it, so nothing that counts
-    // on it being there may be kept before the flush. A transport whose
-    // uploads are durable anyway keeps these defaults.
-    virtual Status uploadUnflushed(const QString &localFile, const RemotePath &destination, bool overwrite) const;
-    // Makes the named uploads durable, all in one pass.
-    virtual Status flushUploads(const QList<RemotePath> &placed) const;
 };

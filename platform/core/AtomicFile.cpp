@@ -125,6 +125,11 @@ QString flushFileSystem(const QString &path)
     return flush(path, 0, ::syncfs);
 }
 
+QString flushFile(const QString &path)
+{
+    return flush(path, 0, ::fsync);
+}
+
 QString flushFolder(const QString &folder)
 {
     return flush(folder, O_DIRECTORY, ::fsync);

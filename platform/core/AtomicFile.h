@@ -46,6 +46,8 @@ Expected<StagedFile, QString> stageFile(const QString &path, const QByteArray &c
 QStringList commitStagedFiles(const QList<StagedFile> &files);
 // Flushes the file system that holds `path` to disk; an error text, empty when done.
 QString flushFileSystem(const QString &path);
+// Flushes one file's content and size to disk; an error text, empty when done.
+QString flushFile(const QString &path);
 // Flushes the entries of one folder (names made, moved or removed) to disk.
 QString flushFolder(const QString &folder);
 

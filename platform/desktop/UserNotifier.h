@@ -4,10 +4,14 @@
 #include "platform/core/Expected.h"
 
 #include <QDBusConnection>
+#include <QHash>
+#include <QList>
+#include <QObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 
 // Notifications shown to the user by the desktop's notification service
@@ -34,7 +38,47 @@ public:
     // markup characters are escaped, so a name such as "Q&A.warc" shows as it is.
     virtual QCoro::Task<Expected<quint32, QString>> notify(QString title, QString body);
 
+    // A button of a notification: `key` comes back when the user picks it.
+    struct Action {
+        QString key;
+        QString label;
+    };
+    // As notify, with buttons. `picked` is called with the key of the button
+    // the user picks (at most once), never after the notification closed or
+    // this notifier went. A server without the "actions" capability shows no
+    // buttons: that is an error here, so the caller can offer them elsewhere.
+    // With `replacesId` (an id this gave before) the notification takes that
+    // one's place, if it is still shown.
+    virtual QCoro::Task<Expected<quint32, QString>> notify(QString title, QString body, QList<Action> actions,
+                                                           std::function<void(const QString &key)> picked,
+                                                           quint32 replacesId = 0);
+
 private:
+    class ActionListener;
+    QCoro::Task<Expected<quint32, QString>> send(QString title, QString body, QList<Action> actions, bool needsActions,
+                                                 quint32 replacesId);
+
     QDBusConnection m_bus;
     QString m_applicationName;
+    std::unique_ptr<ActionListener> m_listener;
+};
+
+// Receives the notification server's signals for one notifier's notifications.
+class UserNotifier::ActionListener : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ActionListener(QDBusConnection bus);
+    ~ActionListener() override;
+    bool isListening() const { return m_listening; }
+    void expect(quint32 id, std::function<void(const QString &key)> picked) { m_waiting.insert(id, std::move(picked)); }
+
+public slots:
+    void actionInvoked(uint id, const QString &key);
+    void notificationClosed(uint id, uint reason);
+
+private:
+    QDBusConnection m_bus;
+    bool m_listening = false;
+    QHash<quint32, std::function<void(const QString &key)>> m_waiting;
 };

@@ -173,8 +173,10 @@ QCoro::Task<> OffscreenPage::setUp()
     QPointer<OffscreenPage> self = this;
     QPointer<CdpBrowser> browser = m_browser;
     auto fail = [&](const CdpError &error) {
-        if (self)
+        if (self) {
+            m_setUpFailed = true;
             m_ready.resolve(unexpected(errorFrom(error)));
+        }
     };
     const QJsonObject contextParams{{QStringLiteral("disposeOnDetach"), true}};
     const CdpReply context = co_await m_browser->send(QStringLiteral("Target.createBrowserContext"), contextParams);
@@ -252,6 +254,15 @@ QCoro::Task<> OffscreenPage::setUp()
         updateMessagingShim(world);
     updateInterception();
     m_ready.resolve(true);
+}
+
+bool OffscreenPage::isUsable() const
+{
+    if (m_closed || m_setUpFailed)
+        return false;
+    if (!m_ready.isResolved())
+        return m_browserGeneration == 0 || m_browserGeneration == m_browser->generation();
+    return m_browserGeneration == m_browser->generation() && m_browser->isRunning();
 }
 
 QCoro::Task<OffscreenPage::Done> OffscreenPage::ready()
@@ -700,8 +711,10 @@ void OffscreenPage::finishNavigation(Done result)
 void OffscreenPage::failWaits(const WebError &error)
 {
     finishNavigation(unexpected(error));
-    if (!m_ready.isResolved())
+    if (!m_ready.isResolved()) {
+        m_setUpFailed = true;
         m_ready.resolve(unexpected(error));
+    }
     if (!m_sessionId.isEmpty())
         m_browser->failSession(m_sessionId, CdpError{error.kind == WebError::Closed ? CdpError::SessionClosed : CdpError::BrowserDied, error.message});
 }
@@ -867,6 +880,7 @@ QCoro::Task<OffscreenPage::Bytes> OffscreenPage::printToPdf(PdfOptions options)
         {QStringLiteral("printBackground"), true},
         {QStringLiteral("marginTop"), 0}, {QStringLiteral("marginBottom"), 0},
         {QStringLiteral("marginLeft"), 0}, {QStringLiteral("marginRight"), 0},
+        {QStringLiteral("generateTaggedPDF"), options.tagged},
     };
     const CdpReply reply = co_await command(QStringLiteral("Page.printToPDF"), pdfParams);
     if (!reply)

@@ -139,6 +139,9 @@ public:
         double scale = 1;
         // Lays the page out with its screen style sheets instead of its print ones.
         bool screenMedia = false;
+        // With the document's structure for assistive tools; building it
+        // takes longer than the printing itself on long pages.
+        bool tagged = true;
     };
     QCoro::Task<Bytes> printToPdf(PdfOptions options);
     // The size of the laid-out document in CSS pixels.
@@ -148,6 +151,10 @@ public:
     // Ends the page and its browser context. Waits in progress fail with `Closed`.
     void close();
     bool isClosed() const { return m_closed; }
+    // Whether the page can still be used: not closed, its set-up not failed,
+    // and the browser that made it still the one running (a browser stopped
+    // or started again leaves the page without a session).
+    bool isUsable() const;
 
     // For tests: crash the renderer.
     void crashRenderer();
@@ -198,6 +205,7 @@ private:
     QString m_targetId;
     QString m_sessionId;
     int m_browserGeneration = 0;
+    bool m_setUpFailed = false;
     QString m_mainFrameId;
     QUrl m_url;
     bool m_closed = false;

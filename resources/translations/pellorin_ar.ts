@@ -524,6 +524,48 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>هذه الصفحة موجودة بالفعل في مكتبتك.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>«%1» موجودة بالفعل في مكتبتك.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>موجودة بالفعل في مكتبتك</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>كانت قائمة انتظار الالتقاط ممتلئة، لذا لم تُحفظ هذه الصفحات:</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>قائمة انتظار الالتقاط ممتلئة</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
@@ -1402,6 +1444,17 @@
     <message>
         <source>The capture ended without a result.</source>
         <translation>انتهى الالتقاط دون نتيجة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثانية، لذا لم تُحفظ.</numerusform>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثانية، لذا لم تُحفظ.</numerusform>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثانيتين، لذا لم تُحفظ.</numerusform>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثوانٍ، لذا لم تُحفظ.</numerusform>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثانيةً، لذا لم تُحفظ.</numerusform>
+            <numerusform>لم يكتمل تحميل الصفحة خلال %n ثانية، لذا لم تُحفظ.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -520,6 +520,44 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Diese Seite ist bereits in Ihrer Bibliothek.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>„%1“ ist bereits in Ihrer Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>Bereits in Ihrer Bibliothek</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>Die Erfassungswarteschlange war voll, daher wurden diese Seiten nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>Erfassungswarteschlange voll</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
@@ -1378,6 +1416,13 @@
     <message>
         <source>The capture ended without a result.</source>
         <translation>Die Erfassung endete ohne Ergebnis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>Die Seite wurde nicht innerhalb von %n Sekunde fertig geladen und daher nicht gespeichert.</numerusform>
+            <numerusform>Die Seite wurde nicht innerhalb von %n Sekunden fertig geladen und daher nicht gespeichert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CollectionError</name>
     <message numerus="yes">
         <source>Collection contains %Ln items and cannot be deleted</source>
@@ -55,6 +65,16 @@
         <translation>
             <numerusform>%n cookie</numerusform>
             <numerusform>%n cookies</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CrawlCapture</name>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>The page did not finish loading within %n second, so it was not saved.</numerusform>
+            <numerusform>The page did not finish loading within %n seconds, so it was not saved.</numerusform>
         </translation>
     </message>
 </context>

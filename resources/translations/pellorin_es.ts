@@ -520,6 +520,44 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Esta página ya está en tu biblioteca.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>«%1» ya está en tu biblioteca.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>Ya está en tu biblioteca</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>La cola de capturas estaba llena, así que estas páginas no se guardaron:</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>Cola de capturas llena</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
@@ -1378,6 +1416,13 @@
     <message>
         <source>The capture ended without a result.</source>
         <translation>La captura terminó sin resultado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>La página no terminó de cargarse en %n segundo, así que no se guardó.</numerusform>
+            <numerusform>La página no terminó de cargarse en %n segundos, así que no se guardó.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -520,6 +520,44 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Cette page est déjà dans votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà dans votre bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>Déjà dans votre bibliothèque</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>La file d’attente des captures était pleine : ces pages n’ont pas été enregistrées :</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>File d’attente des captures pleine</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
@@ -1379,6 +1417,13 @@
         <source>The capture ended without a result.</source>
         <translation>La capture s’est terminée sans résultat.</translation>
     </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>La page n’a pas fini de se charger en %n seconde, elle n’a donc pas été enregistrée.</numerusform>
+            <numerusform>La page n’a pas fini de se charger en %n secondes, elle n’a donc pas été enregistrée.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CrawlError</name>
@@ -1511,8 +1556,8 @@
     <message numerus="yes">
         <source>%n pages could not be exported:</source>
         <translation>
-            <numerusform>%n page n’a pas pu être exportée :</numerusform>
-            <numerusform>%n pages n’ont pas pu être exportées :</numerusform>
+            <numerusform>%n page n’a pas pu être exportée&#xa0;:</numerusform>
+            <numerusform>%n pages n’ont pas pu être exportées&#xa0;:</numerusform>
         </translation>
     </message>
 </context>

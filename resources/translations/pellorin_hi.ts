@@ -520,6 +520,44 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>यह पेज पहले से आपकी लाइब्रेरी में है।</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>“%1” पहले से आपकी लाइब्रेरी में है।</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>पहले से आपकी लाइब्रेरी में है</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>और %n अन्य</numerusform>
+            <numerusform>और %n अन्य</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>कैप्चर कतार भरी हुई थी, इसलिए ये पेज सहेजे नहीं गए:</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>पुनः प्रयास करें</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>कैप्चर कतार भरी हुई है</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
@@ -1378,6 +1416,13 @@
     <message>
         <source>The capture ended without a result.</source>
         <translation>कैप्चर बिना परिणाम के समाप्त हुआ।</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>पृष्ठ %n सेकंड के भीतर लोड नहीं हो पाया, इसलिए इसे सहेजा नहीं गया।</numerusform>
+            <numerusform>पृष्ठ %n सेकंड के भीतर लोड नहीं हो पाया, इसलिए इसे सहेजा नहीं गया।</numerusform>
+        </translation>
     </message>
 </context>
 <context>

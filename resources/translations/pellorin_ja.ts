@@ -519,6 +519,43 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>このページはすでにライブラリにあります。</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>「%1」はすでにライブラリにあります。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>すでにライブラリにあります</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>キャプチャキューがいっぱいだったため、次のページは保存されませんでした:</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>キャプチャキューがいっぱいです</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
@@ -1372,6 +1409,12 @@
     <message>
         <source>The capture ended without a result.</source>
         <translation>キャプチャは結果なしで終了しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>ページの読み込みが %n 秒以内に終わらなかったため、保存されませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

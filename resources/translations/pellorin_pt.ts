@@ -520,6 +520,44 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Esta página já está na sua biblioteca.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>“%1” já está na sua biblioteca.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>Já está na sua biblioteca</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>A fila de capturas estava cheia, por isso estas páginas não foram salvas:</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>Fila de capturas cheia</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
@@ -1378,6 +1416,13 @@
     <message>
         <source>The capture ended without a result.</source>
         <translation>A captura terminou sem resultado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>A página não terminou de carregar em %n segundo, por isso não foi salva.</numerusform>
+            <numerusform>A página não terminou de carregar em %n segundos, por isso não foi salva.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,45 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Эта страница уже есть в вашей библиотеке.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>«%1» уже есть в вашей библиотеке.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>Уже в вашей библиотеке</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>Очередь захвата была заполнена, поэтому эти страницы не сохранены:</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>Очередь захвата заполнена</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
@@ -1384,6 +1423,14 @@
     <message>
         <source>The capture ended without a result.</source>
         <translation>Захват завершился без результата.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>Страница не загрузилась полностью за %n секунду, поэтому она не сохранена.</numerusform>
+            <numerusform>Страница не загрузилась полностью за %n секунды, поэтому она не сохранена.</numerusform>
+            <numerusform>Страница не загрузилась полностью за %n секунд, поэтому она не сохранена.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

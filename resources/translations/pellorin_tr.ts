@@ -519,6 +519,43 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>Bu sayfa zaten kitaplığınızda.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>“%1” zaten kitaplığınızda.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>Zaten kitaplığınızda</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ve %n tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>Yakalama kuyruğu dolu olduğu için bu sayfalar kaydedilmedi:</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Yeniden Dene</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>Yakalama kuyruğu dolu</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
@@ -1372,6 +1409,12 @@
     <message>
         <source>The capture ended without a result.</source>
         <translation>Yakalama sonuçsuz bitti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>Sayfa %n saniye içinde yüklenmeyi bitirmediği için kaydedilmedi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

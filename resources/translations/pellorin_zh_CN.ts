@@ -519,6 +519,43 @@
     </message>
 </context>
 <context>
+    <name>CaptureNotices</name>
+    <message>
+        <source>This page is already in your library.</source>
+        <translation>此页面已在您的资料库中。</translation>
+    </message>
+    <message>
+        <source>“%1” is already in your library.</source>
+        <translation>“%1”已在您的资料库中。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Already in Your Library</source>
+        <translation>已在您的资料库中</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The capture queue was full, so these pages were not saved:</source>
+        <translation>捕获队列已满，以下页面未保存：</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Capture Queue Full</source>
+        <translation>捕获队列已满</translation>
+    </message>
+</context>
+<context>
     <name>CaptureOutput</name>
     <message>
         <source>The Markdown conversion is not available</source>
@@ -1372,6 +1409,12 @@
     <message>
         <source>The capture ended without a result.</source>
         <translation>捕获已结束，但没有结果。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page did not finish loading within %n seconds, so it was not saved.</source>
+        <translation>
+            <numerusform>页面未能在 %n 秒内完成加载，因此未保存。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,12 +5,15 @@
 #include "TestHelpers.h"
 
 #include "Pellorin/app/AppLifecycleManager.h"
+#include "Pellorin/capture/pipeline/ContentHashGenerator.h"
+#include "Pellorin/library/disk/ItemMeta.h"
 
 #include "platform/core/Settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,65 @@ TEST(StagingSweep, RemovesOnlyOldStagingEntriesInTheirPlaces)
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/Archiv/.import-staging-2/inner/file.bin")));
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/.sync-incoming-root/inner/file.bin")));
     EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/Archiv/2026/Site/item-folder/inner/file.bin")));
+}
+
+// What an image removal cut short at each of its steps leaves in the item
+// folder, and what the next launch makes of it: the page meta.json describes,
+// nothing hidden.
+TEST(StagingSweep, APageRewriteCutShortEndsAsMetaJsonDescribesIt)
+{
+    const QByteArray oldPage = "<html><body><p>Text</p><img src=\"a.png\"></body></html>";
+    const QByteArray newPage = "<html><body><p>Text</p></body></html>";
+    struct Case {
+        const char *name;
+        std::optional<QByteArray> page;      // snapshot.html as left
+        bool staged;                         // the new page still under its staging name
+        bool kept;                           // the old page under its second name
+        bool metaDescribesNew;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"new page written aside", oldPage, true, false, false, oldPage},
+        {"old page linked aside", oldPage, true, true, false, oldPage},
+        {"new page in place, meta.json not yet", newPage, false, true, false, oldPage},
+        {"meta.json written, store or clean-up not", newPage, false, true, true, newPage},
+        {"page name empty", std::nullopt, false, true, false, oldPage},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder library;
+        const QString folder = library.path() + QStringLiteral("/Archiv/Inbox/Page-00000000-0000-4000-8000-000000000001");
+        ItemMeta meta;
+        meta.uuid = QStringLiteral("00000000-0000-4000-8000-000000000001");
+        meta.url = QStringLiteral("https://example.org/");
+        meta.title = QStringLiteral("Page");
+        meta.domain = QStringLiteral("example.org");
+        meta.capturedAt = QDateTime::fromSecsSinceEpoch(1700000000, QTimeZone::utc());
+        meta.updatedAt = meta.capturedAt;
+        const QByteArray described = c.metaDescribesNew ? newPage : oldPage;
+        meta.snapshots.append({SnapshotType::html, QStringLiteral("snapshot.html"),
+                               ContentHashGenerator::sha256Hex(described), described.size(), meta.capturedAt});
+        writeTestFile(folder + QStringLiteral("/meta.json"), meta.encode());
+        if (c.page)
+            writeTestFile(folder + QStringLiteral("/snapshot.html"), *c.page);
+        if (c.staged)
+            writeTestFile(folder + QStringLiteral("/.snapshot.html.stripped-0123456789ab"), newPage);
+        if (c.kept)
+            writeTestFile(folder + QStringLiteral("/.snapshot.html.unstripped-0123456789ab"), oldPage);
+        // A sync apply's meta.json cut short, and a file of the user's that only looks alike.
+        writeTestFile(folder + QStringLiteral("/.meta.json.0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9"), "{");
+        writeTestFile(folder + QStringLiteral("/.notes.stripped-by-hand"), "mine");
+
+        testing::internal::CaptureStdout();
+        const int dealt = AppLifecycleManager::sweepStagingLeftovers(library.path(), QDateTime::currentDateTimeUtc().addSecs(1), 0s);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(dealt, 1 + int(c.staged) + int(c.kept));
+        EXPECT_NE(printed.find("interrupted removal of images"), std::string::npos) << printed;
+        EXPECT_EQ(readTestFile(folder + QStringLiteral("/snapshot.html")), c.expected);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral(".notes.stripped-by-hand"), QStringLiteral("meta.json"),
+                               QStringLiteral("snapshot.html")}));
+    }
 }
 
 TEST(StagingSweep, NeverFollowsLinks)

@@ -212,9 +212,10 @@ TEST(ProgramKilled, AFirstStartKilledWhileScanningAndWhileIndexingFinishesBothLa
         auto store = ModelContainer::open(DatabaseManager::makeSchema(), ModelConfiguration::file(storeFile));
         return store ? *(*store)->mainContext().fetchCount(FetchDescriptor<Item>{}) : qint64(-1);
     };
-    const auto killedAt = [&](const char *step) {
+    // Stopped at the `count`-th batch saved, so the kill lands midway.
+    const auto killedAt = [&](const char *step, int count) {
         QProcessEnvironment pausing = programEnvironment(home.path());
-        pausing.insert(QStringLiteral("PELLORIN_PAUSE_AT"), QString::fromLatin1(step));
+        pausing.insert(QStringLiteral("PELLORIN_PAUSE_AT"), QStringLiteral("%1#%2").arg(QLatin1String(step)).arg(count));
         ProgramProcess program(pausing);
         EXPECT_TRUE(program.start());
         EXPECT_TRUE(program.waitForOutput(QByteArray("⏸ paused at ") + step, 180000)) << program.output().constData();
@@ -223,13 +224,13 @@ TEST(ProgramKilled, AFirstStartKilledWhileScanningAndWhileIndexingFinishesBothLa
         return program.output();
     };
 
-    killedAt("library-scan-batch-saved");
+    // Batches of 2,000 rows: the second one is saved, the rest not yet.
+    killedAt("library-scan-batch-saved", 2);
     const qint64 afterFirst = storedItems();
-    EXPECT_GT(afterFirst, 0);
-    EXPECT_LT(afterFirst, itemCount);
+    EXPECT_EQ(afterFirst, 4000);
 
     // The next start completes the scan from there, then dies while indexing.
-    const QByteArray second = killedAt("search-index-batch-saved");
+    const QByteArray second = killedAt("search-index-batch-saved", 3);
     EXPECT_TRUE(second.contains(QStringLiteral("completing it (%1 items already in the database)")
                                     .arg(afterFirst).toUtf8())) << second.constData();
     EXPECT_TRUE(second.contains("items ready after scanning the library folder")) << second.constData();
@@ -238,20 +239,27 @@ TEST(ProgramKilled, AFirstStartKilledWhileScanningAndWhileIndexingFinishesBothLa
         // What went into the index before the kill is found already.
         Corlith::SearchIndexManager index;
         index.open(indexFile);
+        // Batches of 200 entries.
         const qint64 indexed = index.stats().totalItems;
-        EXPECT_GT(indexed, 0);
-        EXPECT_LT(indexed, itemCount);
+        EXPECT_EQ(indexed, 600);
         qint64 found = 0;
         for (int n = 0; n < itemCount; ++n)
             found += index.searchIDs(wordFor(n)) == QSet<QString>{uuidFor(n)} ? 1 : 0;
         EXPECT_EQ(found, indexed);
     }
 
-    ProgramProcess last(programEnvironment(home.path()));
+    QProcessEnvironment commanded = programEnvironment(home.path());
+    commanded.insert(QStringLiteral("PELLORIN_COMMANDS_FROM_STDIN"), QStringLiteral("1"));
+    ProgramProcess last(commanded);
     ASSERT_TRUE(last.start());
     ASSERT_TRUE(last.waitForOutput(QByteArray("✅ Re-indexed ") + QByteArray::number(itemCount) + " items", 180000))
         << last.output().constData();
     EXPECT_TRUE(last.output().contains("items ready from the store")) << last.output().constData();
+    // The list's own search finds a page by its text alone, and no longer says the index is being rebuilt.
+    last.send("search\t" + wordFor(itemCount - 1).toUtf8());
+    EXPECT_TRUE(last.waitForOutput("✅ command 1 done")) << last.output().constData();
+    EXPECT_TRUE(last.output().contains(QByteArray("search \"") + wordFor(itemCount - 1).toUtf8()
+                                       + "\" found 1 items; notice: \"\"")) << last.output().constData();
     last.terminate();
     Corlith::SearchIndexManager index;
     index.open(indexFile);

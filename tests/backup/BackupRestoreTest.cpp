@@ -546,6 +546,9 @@ TEST_F(Restore, ACrawlAndAnImageRemovalAcrossARestoreEndInTheRestoredLibraryOrFa
         auto saving = storeWhenDone(writer->savePageAsync(later, later, QStringLiteral("B"), QStringLiteral("<p>b</p>"), {}, 1,
                                                           std::nullopt, std::nullopt),
                                     &waited);
+        // The mark of the landing page a browser crawl writes into meta.json.
+        std::optional<Expected<LibrarySwapGate::Pass, CrawlError>> marking;
+        auto entering = storeWhenDone(writer->waitForLibrary(), &marking);
         const QUrl refused(QStringLiteral("http://127.0.0.1:9/docs/c.html"));
         const auto now = writer->savePage(refused, refused, QStringLiteral("C"), QStringLiteral("<p>c</p>"), {}, 1, std::nullopt);
         ASSERT_FALSE(now);
@@ -560,10 +563,15 @@ TEST_F(Restore, ACrawlAndAnImageRemovalAcrossARestoreEndInTheRestoredLibraryOrFa
         EXPECT_EQ(readTestFile(crawlFolder + QStringLiteral("/crawl.json")), manifestBefore) << "written only afterwards";
         QCoreApplication::processEvents();
         EXPECT_FALSE(waited.has_value()) << "the page waits for the restore";
+        EXPECT_FALSE(marking.has_value()) << "the landing page's mark waits for the restore";
 
         gate.leave();
-        ASSERT_TRUE(waitUntil([&] { return result.has_value() && waited.has_value(); }));
+        ASSERT_TRUE(waitUntil([&] { return result.has_value() && waited.has_value() && marking.has_value(); }));
         ASSERT_TRUE(result->has_value()) << result->error().message().toStdString();
+        ASSERT_EQ(marking->has_value(), !replacing);
+        if (replacing)
+            EXPECT_EQ(marking->error().code, CrawlError::Code::libraryRestored);
+        marking.reset();
         writer->finish({});
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();

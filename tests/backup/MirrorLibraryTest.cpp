@@ -3,6 +3,7 @@
 // and collection tree over folders in a temporary directory, and the shared
 // folder as a plain directory. Device A writes the copy, an empty device B
 // restores from it.
+#include "../app/ProgramProcess.h"
 #include "BackupFixtures.h"
 #include "MirrorTestSupport.h"
 #include "QtPrinters.h"
@@ -30,7 +31,9 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <cstdio>
 #include <future>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,36 @@ using namespace BackupFixtures;
 namespace {
 
 using Kind = MirrorMaintainer::PassOutcome::Kind;
+
+const char *childLibraryVariable = "PELLORIN_TEST_MIRROR_LIBRARY";
+const char *childSyncVariable = "PELLORIN_TEST_MIRROR_SYNC";
+const char *childHoldVariable = "PELLORIN_TEST_MIRROR_HOLD_AT_SIDECAR";
+
+// The program's application state, store and collection tree on `folder`.
+std::unique_ptr<AppState> openProgramLibrary(const QString &folder)
+{
+    QDir().mkpath(folder);
+    if (!ObjectStoreService::library()->createModelContainer(folder).has_value())
+        return nullptr;
+    Settings::shared().setValue(QStringLiteral("libraryBookmarkData"), folder);
+    LibraryManager::shared().restoreLibraryAccess();
+    auto state = std::make_unique<AppState>(std::make_unique<AppStateCore>(LifecycleServices::standard()));
+    QCoro::waitFor(state->appStateCore().lifecycleManager().initialize());
+    QThreadPool::globalInstance()->waitForDone();
+    return state;
+}
+
+MirrorMaintainer::Environment environmentFor(std::shared_ptr<SyncTransport> transport, const QString &key,
+                                             const QString &folder, AppState &state,
+                                             std::shared_ptr<SyncClock> clock)
+{
+    MirrorMaintainer::Environment env = MirrorMaintainer::programEnvironment(
+        std::move(transport), key, folder, state.appStateCore().lifecycleManager().modelContainer());
+    env.clock = std::move(clock);
+    env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
+    env.hostName = [] { return QStringLiteral("host"); };
+    return env;
+}
 
 class Mirror : public ::testing::Test
 {
@@ -61,19 +94,12 @@ protected:
         maintainer.reset();
         QThreadPool::globalInstance()->waitForDone();
         state.reset();
-        QDir().mkpath(folder);
-        ASSERT_TRUE(ObjectStoreService::library()->createModelContainer(folder).has_value());
-        Settings::shared().setValue(QStringLiteral("libraryBookmarkData"), folder);
-        LibraryManager::shared().restoreLibraryAccess();
-        state = std::make_unique<AppState>(std::make_unique<AppStateCore>(LifecycleServices::standard()));
-        QCoro::waitFor(state->appStateCore().lifecycleManager().initialize());
-        QThreadPool::globalInstance()->waitForDone();
+        state = openProgramLibrary(folder);
+        ASSERT_TRUE(state);
         openFolder = folder;
-        MirrorMaintainer::Environment env = MirrorMaintainer::programEnvironment(transport, QStringLiteral("key"), folder, container());
-        env.clock = clock;
-        env.deviceID = [] { return std::optional<QString>(QStringLiteral("device-a")); };
-        env.hostName = [] { return QStringLiteral("host"); };
+        MirrorMaintainer::Environment env = environmentFor(transport, QStringLiteral("key"), folder, *state, clock);
         env.log = [this](const QString &line) { lines.append(line); };
+        env.changesPerStateSave = changesPerStateSave;
         maintainer = std::make_unique<MirrorMaintainer>(env);
     }
 
@@ -120,6 +146,7 @@ protected:
     std::unique_ptr<MirrorMaintainer> maintainer;
     QString openFolder;
     QStringList lines;
+    int changesPerStateSave = 200;
 };
 
 TEST_F(Mirror, FirstPassWritesTheWholeCopyAndAnUnchangedLibraryIsNotDueFor900Seconds)
@@ -335,6 +362,83 @@ TEST_F(Mirror, DeletionDuringAPassWaitsForItAndRemovesTheCopy)
     EXPECT_EQ(readTestFile(openFolder + QStringLiteral("/Database/mirror-state-key.json")), MirrorRecords::State {}.encode());
     EXPECT_FALSE(maintainer->deleteRequested());
     EXPECT_EQ(maintainer->lastFullPassAt(), firstPassAt) << "an abandoned pass records nothing";
+}
+
+// The child: one pass over the library it is given, saving its state every
+// four changes; it stops before its K-th sidecar upload and waits for the kill.
+TEST(MirrorChild, RunsAPassUntilItIsKilled)
+{
+    if (!qEnvironmentVariableIsSet(childLibraryVariable))
+        GTEST_SKIP() << "run by Mirror.APassKilledMidwayRedoesAtMostOneBatchAndEndsEqual as its child";
+    const QString folder = qEnvironmentVariable(childLibraryVariable);
+    auto state = openProgramLibrary(folder);
+    ASSERT_TRUE(state);
+    auto transport = std::make_shared<ChoosyTransport>(qEnvironmentVariable(childSyncVariable));
+    const int holdAt = qEnvironmentVariableIntValue(childHoldVariable);
+    int sidecars = 0;
+    transport->beforeCall = [&](const QString &call) {
+        if (call.startsWith(QStringLiteral("upload backup/items/")) && call.endsWith(QStringLiteral(".meta.json"))
+            && ++sidecars == holdAt) {
+            std::printf("mirror child: held\n");
+            std::fflush(stdout);
+            for (;;)
+                ::pause();
+        }
+    };
+    MirrorMaintainer::Environment env
+        = environmentFor(transport, QStringLiteral("key"), folder, *state, std::make_shared<ManualSyncClock>());
+    env.changesPerStateSave = 4;
+    MirrorMaintainer maintainer(env);
+    maintainer.runUpdate(true, HLCClockState { 1, 0 }, {});
+    FAIL() << "the pass ended before its hold";
+}
+
+// Killed before its 11th item is whole, a pass that saves every four changes
+// leaves eight items recorded; the next pass sends the other twelve (two of
+// them again) and the copy ends as one uninterrupted pass makes it.
+TEST_F(Mirror, APassKilledMidwayRedoesAtMostOneBatchAndEndsEqual)
+{
+    buildLibrary(libraryA());
+    {
+        TempFolder home;
+        QProcessEnvironment environment = programEnvironment(home.path());
+        environment.insert(QString::fromLatin1(childLibraryVariable), libraryA());
+        environment.insert(QString::fromLatin1(childSyncVariable), sync());
+        environment.insert(QString::fromLatin1(childHoldVariable), QStringLiteral("11"));
+        ProgramProcess child(environment);
+        ASSERT_TRUE(child.startProgram(QCoreApplication::applicationFilePath(),
+                                       { QStringLiteral("--gtest_filter=MirrorChild.*") }));
+        ASSERT_TRUE(child.waitForOutput("mirror child: held", 120000)) << child.output().constData();
+        child.killHard();
+    }
+    const auto saved = MirrorRecords::State::decode(readTestFile(libraryA() + QStringLiteral("/Database/mirror-state-key.json")));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->itemMetaHash.size(), 8);
+    EXPECT_EQ(mirrored(QStringLiteral("items")).filter(QStringLiteral(".meta.json")).size(), 10);
+
+    changesPerStateSave = 4;
+    open(libraryA());
+    transport->clearCalls();
+    ASSERT_EQ(pass().kind, Kind::ran) << lines.join('\n').toStdString();
+    EXPECT_EQ(uploads().filter(QStringLiteral(".meta.json")).size(), 12) << uploads().join(' ').toStdString();
+    EXPECT_EQ(uploads().filter(QStringLiteral(".aar")).size(), 12);
+
+    // The same library through one pass that nothing stopped.
+    const QString clean = temporary.filePath(QStringLiteral("clean"));
+    QDir().mkpath(clean);
+    {
+        MirrorMaintainer whole(environmentFor(std::make_shared<DirectoryTransport>(clean), QStringLiteral("clean"),
+                                              libraryA(), *state, clock));
+        ASSERT_EQ(whole.runUpdate(true, HLCClockState { 1, 0 }, {}).kind, Kind::ran);
+    }
+    const auto resumed = filesBelow(sync(), QStringLiteral("backup"));
+    const auto uninterrupted = filesBelow(clean, QStringLiteral("backup"));
+    EXPECT_EQ(resumed.keys(), uninterrupted.keys());
+    for (auto it = uninterrupted.cbegin(); it != uninterrupted.cend(); ++it)
+        EXPECT_EQ(resumed.value(it.key()), it.value()) << it.key().toStdString();
+    const auto after = MirrorRecords::State::decode(readTestFile(libraryA() + QStringLiteral("/Database/mirror-state-key.json")));
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->itemMetaHash.size(), 20);
 }
 
 TEST_F(Mirror, APlantedLinkDeletesNothingOutsideTheSyncFolder)

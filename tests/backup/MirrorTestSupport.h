@@ -55,6 +55,19 @@ public:
             return unexpected(*fault);
         return m_inner.upload(localFile, destination, overwrite);
     }
+    Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
+                                PendingFlush &pending) const override
+    {
+        if (auto fault = note(QStringLiteral("upload ") + destination.description()))
+            return unexpected(*fault);
+        return m_inner.uploadDeferringFlush(localFile, destination, overwrite, pending);
+    }
+    Status flushPending(PendingFlush &pending) const override
+    {
+        if (auto fault = note(QStringLiteral("flush")))
+            return unexpected(*fault);
+        return m_inner.flushPending(pending);
+    }
     Status remove(const RemotePath &path) const override
     {
         if (auto fault = note(QStringLiteral("remove ") + path.description()))

@@ -11,7 +11,9 @@
 #include "platform/objectstore/FetchDescriptor.h"
 
 #include "CrawlLibrarySupport.h"
+#include "CrawlTestSupport.h"
 #include "FixtureServer.h"
+#include "ManualClock.h"
 #include "TestHelpers.h"
 
 #include <QFile>
@@ -74,6 +76,110 @@ TEST(CrawlChromium, ASingleFileCrawlSavesTwoPagesAndLinksThem)
     ASSERT_TRUE(items);
     EXPECT_EQ(items->size(), 2u);
     Settings::shared().remove(QStringLiteral("dynamicContentWaitTime"));
+}
+
+// A browser crawl whose pages load, change and hang the ways pages do: a
+// page that a script fills for three seconds is saved once it is whole; a
+// page that never answers and one that never sends its document are each
+// stopped at the page deadline with a message, nothing of them is saved,
+// and the crawl goes on to its end. The deadline runs on the test's clock,
+// moved only while a hanging page is the one in hand.
+TEST(CrawlChromium, HangingPagesAreStoppedAtTheirDeadlineAndAChangingPageIsSavedWhole)
+{
+    FixtureServer server;
+    const auto page = [](const std::string &title, const std::string &body, const std::string &head = {}) {
+        FixtureServer::Response response;
+        response.body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title>" + head
+            + "</head><body><h1>" + title + "</h1>" + body + "</body></html>";
+        return response;
+    };
+    server.respond("/", page("Harbour", "<a href=\"/feed.html\">Feed</a> <a href=\"/silent.html\">Silent</a> "
+                                        "<a href=\"/stalled.html\">Stalled</a> <a href=\"/moorings.html\">Moorings</a>"));
+    server.respond("/feed.html",
+        page("Departures", "<ul id=\"feed\"></ul>",
+            "<script>let n = 0; const t = setInterval(() => { const li = document.createElement('li');"
+            " li.textContent = 'Departure ' + (++n) + ' of twelve'; document.getElementById('feed').appendChild(li);"
+            " if (n >= 12) clearInterval(t); }, 250);</script>"));
+    server.respond("/moorings.html", page("Moorings", "<p>Twelve swing moorings by the breakwater.</p>"));
+    // Nothing at all until the server stops, not even headers.
+    FixtureServer::Response silent;
+    silent.delayMs = 600000;
+    server.respond("/silent.html", silent);
+    // Headers, then no document.
+    server.stall("/stalled.html");
+    const QStringList hanging { u"/silent.html"_qs, u"/stalled.html"_qs };
+
+    CrawlTestLibrary library;
+    Corlith::SearchIndexManager::shared().open(FileStructureManager::searchIndexURL(library.root));
+    SingleFileCaptureService::registerSettingDefaults();
+    Settings::shared().setValue(QStringLiteral("useFflateCompression"), false);
+    SingleFileCaptureService engine;
+    CapturePipeline pipeline(&engine, &library.layout);
+    CrawlSessionController controller(CrawlServices { &pipeline, library.services() });
+    // The scan meets the hanging pages too; it gives up on them soon.
+    controller.setEngineSessionOptions(CrawlTestSupport::fastOptions(1000));
+    ManualClock clock;
+    controller.setBrowserPageTimers(clock.factory());
+    QObject appState;
+
+    CrawlConfiguration config;
+    config.startURL = server.url(QStringLiteral("/"));
+    config.depth = 1;
+    config.maxPages = 10;
+    config.politenessDelayMs = 0;
+    config.engineMode = CrawlEngineMode::singleFile;
+    config.crawlFolderName = QStringLiteral("Harbour");
+    controller.startScan(config, library.context(), &appState);
+    ASSERT_TRUE(waitUntil([&] { return !controller.isBusy(); }, 60000));
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::reviewing) << qPrintable(controller.phase().message);
+    ASSERT_EQ(controller.discoveredPages().size(), 5);
+    controller.selectAll();
+    controller.startDownload();
+    QStringList stopped;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (!controller.isBusy())
+                return true;
+            for (auto it = controller.pageStatuses().cbegin(); it != controller.pageStatuses().cend(); ++it) {
+                const QString path = QUrl(it.key()).path();
+                if (it.value() == CrawlPageLiveStatus::loading && hanging.contains(path) && !clock.running().empty()) {
+                    stopped.append(path);
+                    clock.advance(CrawlCapture::pageDeadline);
+                }
+            }
+            return false;
+        },
+        180000));
+    ASSERT_EQ(controller.phase().phase, CrawlPhase::Case::finished);
+    stopped.sort();
+    EXPECT_EQ(stopped, hanging);
+
+    const CrawlStats stats = controller.stats();
+    EXPECT_EQ(stats.downloaded, 3);
+    ASSERT_EQ(stats.failed, 2);
+    QStringList failed;
+    for (const CrawlFailedPage &page : stats.failedPages) {
+        failed.append(page.url.path());
+        EXPECT_TRUE(page.message.contains(u"did not finish loading within 24 seconds"_qs)) << qPrintable(page.message);
+    }
+    failed.sort();
+    EXPECT_EQ(failed, hanging);
+
+    const QString folder = library.archiv(QStringLiteral("Inbox/Harbour"));
+    auto manifest = CrawlManifest::read(folder);
+    ASSERT_TRUE(manifest);
+    ASSERT_EQ(manifest->pages.size(), 3);
+    QHash<QString, QString> saved; // path -> saved page
+    for (const CrawlPageRecord &record : manifest->pages) {
+        QFile file(folder + QLatin1Char('/') + record.itemDirName + QStringLiteral("/snapshot.html"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(record.url);
+        saved.insert(QUrl(record.url).path(), QString::fromUtf8(file.readAll()));
+    }
+    EXPECT_TRUE(saved.value(u"/feed.html"_qs).contains(u"Departure 12 of twelve"_qs));
+    EXPECT_TRUE(saved.value(u"/moorings.html"_qs).contains(u"Twelve swing moorings"_qs));
+    auto items = library.context().fetch(FetchDescriptor<Item> { Item::Key::crawlSessionID == *controller.sessionID() });
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->size(), 3u);
 }
 
 // A crawl falls back to http only on a failed secure connection, so the

@@ -100,7 +100,11 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
     };
     QList<CrawlPageRecord> records;
     QStringList pages;
-    for (int i = 0; i < 25; ++i) {
+    // Past the first store save and the second and third crawl.json.
+    const int pageCount = int(CrawlItemWriter::saveEvery) + 5;
+    const int firstSave = int(CrawlItemWriter::saveEvery) - 1;
+    const int manifestAt = int(CrawlItemWriter::manifestEvery) - 1;
+    for (int i = 0; i < pageCount; ++i) {
         const QString html
             = u"<html><head><meta charset=\"utf-8\"><title>Page %1</title></head><body><p>word%1x über</p></body></html>"_qs
                   .arg(i);
@@ -110,29 +114,32 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
             i == 0 ? assets : QList<CrawlAssetStore::StoredAsset>(), 1, i == 3 ? std::optional(u"carousel"_qs) : std::nullopt);
         ASSERT_TRUE(record) << record.error().errorDescription().toStdString();
         records << *record;
-        if (i == 3) {
-            // Four inserted items wait for the fifth before the store is saved.
-            EXPECT_EQ(writer.unsavedChanges(), 4);
+        if (i == firstSave - 1) {
+            // Inserted items wait for the batch to fill before the store is saved.
+            EXPECT_EQ(writer.unsavedChanges(), firstSave);
             EXPECT_EQ(library.storedItemCount(), 0);
         }
-        if (i == 4) {
+        if (i == firstSave) {
             EXPECT_EQ(writer.unsavedChanges(), 0);
-            EXPECT_EQ(library.storedItemCount(), 5);
+            EXPECT_EQ(library.storedItemCount(), firstSave + 1);
         }
-        if (i == 18) {
+        if (i == manifestAt - 1)
             EXPECT_EQ(library.recorder.manifests.size(), 1) << "crawl.json written when the folder was made";
-        }
-        if (i == 19) {
+        if (i == manifestAt)
             EXPECT_EQ(library.recorder.manifests.size(), 2) << "and again with the 20th page";
-        }
+        // Then when the pages since make up as many as before.
+        if (i == 2 * manifestAt)
+            EXPECT_EQ(library.recorder.manifests.size(), 2);
+        if (i == 2 * manifestAt + 1)
+            EXPECT_EQ(library.recorder.manifests.size(), 3) << "the 40th page";
     }
     CrawlStats stats;
-    stats.downloaded = 25;
+    stats.downloaded = pageCount;
     stats.failed = 2;
     stats.skipped = 1;
     writer.finish(stats);
-    EXPECT_EQ(library.recorder.manifests.size(), 3);
-    EXPECT_EQ(library.storedItemCount(), 25);
+    EXPECT_EQ(library.recorder.manifests.size(), 4);
+    EXPECT_EQ(library.storedItemCount(), pageCount);
     EXPECT_EQ(refreshes, 2) << "the new folder and the finish are announced";
 
     const QString crawlFolder = library.archiv(u"Inbox/Docs Crawl"_qs);
@@ -142,14 +149,14 @@ TEST(CrawlItemWriter, PagesBecomeStoredItemsWithTheirFilesRecordsAndManifest)
     EXPECT_EQ(manifest->pages, records);
     EXPECT_EQ(manifest->sessionID, session);
     EXPECT_EQ(manifest->startURL, u"http://127.0.0.1:8080/docs/");
-    EXPECT_EQ(manifest->stats, (CrawlManifest::Stats { 25, 2, 1 }));
+    EXPECT_EQ(manifest->stats, (CrawlManifest::Stats { pageCount, 2, 1 }));
     EXPECT_TRUE(manifest->finishedAt && manifest->updatedAt);
     EXPECT_EQ(library.recorder.manifests.last().data, readTestFile(CrawlManifest::filePath(crawlFolder)));
-    EXPECT_EQ(subfolders(crawlFolder).size(), 25);
+    EXPECT_EQ(subfolders(crawlFolder).size(), pageCount);
 
     const auto members = CollectionMetadata::read(collection);
     ASSERT_TRUE(members);
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < pageCount; ++i) {
         const CrawlPageRecord &record = records[i];
         SCOPED_TRACE(i);
         // The normal form, with the scheme the page was fetched with.
@@ -288,21 +295,22 @@ TEST(CrawlItemWriter, AFailedBatchSaveIsTriedAgainWithTheNextPage)
         const QUrl address(u"http://127.0.0.1:8080/docs/%1.html"_qs.arg(i));
         return writer.savePage(address, address, u"P"_qs, u"<p>x</p>"_qs, {}, 0, std::nullopt);
     };
-    for (int i = 0; i < 4; ++i)
+    const int batch = int(CrawlItemWriter::saveEvery);
+    for (int i = 0; i < batch - 1; ++i)
         ASSERT_TRUE(save(i));
     // Another program takes the snapshot table away for a moment.
     ASSERT_EQ(library.sql(u"ALTER TABLE \"Snapshot\" RENAME TO \"SnapshotAside\""_qs), 0);
-    std::optional<Expected<CrawlPageRecord, CrawlError>> fifth;
-    const QString output = capturedOutput([&] { fifth = save(4); });
-    EXPECT_TRUE(fifth && *fifth) << "the page is on disk and in the context: it counts as saved";
+    std::optional<Expected<CrawlPageRecord, CrawlError>> last;
+    const QString output = capturedOutput([&] { last = save(batch - 1); });
+    EXPECT_TRUE(last && *last) << "the page is on disk and in the context: it counts as saved";
     EXPECT_TRUE(output.contains(u"⚠️ CrawlItemWriter: saving the store failed"_qs)) << output.toStdString();
-    EXPECT_EQ(writer.unsavedChanges(), 5);
-    EXPECT_EQ(writer.manifest().pages.size(), 5);
+    EXPECT_EQ(writer.unsavedChanges(), batch);
+    EXPECT_EQ(writer.manifest().pages.size(), batch);
 
     ASSERT_EQ(library.sql(u"ALTER TABLE \"SnapshotAside\" RENAME TO \"Snapshot\""_qs), 0);
-    ASSERT_TRUE(save(5));
+    ASSERT_TRUE(save(batch));
     EXPECT_EQ(writer.unsavedChanges(), 0);
-    EXPECT_EQ(library.storedItemCount(), 6);
+    EXPECT_EQ(library.storedItemCount(), batch + 1);
 }
 
 TEST(CrawlItemWriter, AFolderOfAnotherCrawlIsNeverAdopted)

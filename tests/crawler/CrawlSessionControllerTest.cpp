@@ -252,6 +252,48 @@ TEST(CrawlSessionController, DownloadsTheChosenPagesInDiscoveryOrderAndRelinksTh
     EXPECT_EQ(session.library.recorder.manifests.last().folder, session.crawlFolder());
 }
 
+TEST(CrawlSessionController, TheDownloadSavesWhatTheScanFetchedWithoutAskingAgain)
+{
+    Site site;
+    // b changes after the scan read it: the session keeps what it reviewed.
+    site.server.sequence("/b.html", { response(Site::page("B as scanned", {})), response(Site::page("B later", {})) });
+    // c failed in the scan (a 5xx, asked again once): the download asks anew.
+    site.server.sequence("/c.html",
+        { response("down", "text/plain", 500), response("down", "text/plain", 500),
+            response(Site::page("C", {})) });
+    // A moved page, reached through its old address.
+    site.server.redirect("/old.html", "/a.html", 301);
+    site.server.respond("/", response(Site::page("Home", { "/a.html", "/b.html", "/c.html", "/old.html" })));
+    Session session;
+    session.scan(site.config(2, 2));
+    session.controller.selectAll();
+    session.download();
+    ASSERT_EQ(session.controller.phase().phase, Case::finished);
+    EXPECT_EQ(session.controller.stats().downloaded, 4);
+
+    struct Asked {
+        const char *path;
+        int times;
+    };
+    // a answered in the scan itself and behind its old address.
+    for (const Asked &asked : { Asked { "/", 1 }, Asked { "/a.html", 2 }, Asked { "/b.html", 1 },
+             Asked { "/old.html", 1 }, Asked { "/c.html", 3 } })
+        EXPECT_EQ(site.server.requestCount(asked.path), asked.times) << asked.path;
+    const CrawlManifest manifest = session.manifest();
+    QHash<QString, QString> saved;
+    for (const CrawlPageRecord &page : manifest.pages)
+        saved.insert(QUrl(page.finalURL).path(),
+            readFile(session.crawlFolder() + u'/' + page.itemDirName + u"/snapshot.html"_qs));
+    EXPECT_TRUE(saved.value(u"/b.html"_qs).contains(u"B as scanned"_qs));
+    EXPECT_TRUE(saved.value(u"/c.html"_qs).contains(u"<title>C</title>"_qs));
+    // The old address leads to a's copy, saved once.
+    ASSERT_EQ(manifest.pages.size(), 4);
+    for (const CrawlPageRecord &page : manifest.pages) {
+        if (QUrl(page.finalURL).path() == u"/a.html"_qs)
+            EXPECT_TRUE(page.aliases.join(u' ').contains(u"/old.html"_qs)) << page.aliases.join(u' ').toStdString();
+    }
+}
+
 TEST(CrawlSessionController, PauseThenStopEndsCancelledAfterTheRelink)
 {
     Site site(400);

@@ -3,6 +3,7 @@
 // with qpdf: the order of the pages and the outline pointing at them.
 #include "AwaitTask.h"
 #include "ExportTestSupport.h"
+#include "ManualClock.h"
 
 #include "Pellorin/export/CrawlExportService.h"
 #include "Pellorin/export/PDFRenderSession.h"
@@ -108,6 +109,49 @@ TEST_F(CrawlPDF, PagesInCrawlOrderWithAnOutlineEntryAtEachPagesFirstSheet)
     EXPECT_LT(facts.text.indexOf(QStringLiteral("landing")), facts.text.indexOf(QStringLiteral("second")));
     EXPECT_LT(facts.text.indexOf(QStringLiteral("second")), facts.text.indexOf(QStringLiteral("third")));
     EXPECT_EQ(QDir(outputs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("crawl.pdf")});
+}
+
+// The crawl's pages are loaded in turn into the same off-screen page: each
+// may still read only its own folder, and a page that never finishes loading
+// fails alone, the next one printing on a fresh page.
+TEST_F(CrawlPDF, PagesShareTheirPrintingPageButNotTheirFoldersAndAStuckPageFailsAlone)
+{
+    ManualClock clock;
+    library.environment->timers = clock.factory();
+    const auto landing = page(QStringLiteral("Landing"), 0, true,
+                              "<html><body><h1>landing</h1><iframe src='kept.html'></iframe></body></html>");
+    writeTestFile(library.folderOf(*landing) + QStringLiteral("/kept.html"), "<html><body>Landing only</body></html>");
+    page(QStringLiteral("Stuck"), 1, false, "<html><body><p>stuck</p><script>for (;;) {}</script></body></html>");
+    const QString landingsFile = QUrl::fromLocalFile(library.folderOf(*landing) + QStringLiteral("/kept.html")).toString();
+    page(QStringLiteral("After"), 2, false,
+         QStringLiteral("<html><body><h1>after</h1><iframe src='%1'></iframe></body></html>").arg(landingsFile).toUtf8());
+    const QString destination = outputs.filePath(QStringLiteral("crawl.pdf"));
+
+    std::optional<CrawlExportService::Result> done;
+    [](CrawlExportService &service, CrawlExportService::Items items, QString to, auto &done) -> QCoro::Task<> {
+        QCoro::Task<CrawlExportService::Result> working = service.exportCombinedPDF(items, to);
+        done.emplace(co_await std::move(working));
+    }(service, pages(), destination, done);
+    const auto stuckLoads = [&] {
+        const auto running = clock.running();
+        return service.pagesProcessed() == 1
+            && std::find(running.begin(), running.end(), PDFRenderSession::loadTimeout) != running.end();
+    };
+    ASSERT_TRUE(waitUntil([&] { return done.has_value() || stuckLoads(); }, 120000));
+    ASSERT_FALSE(done.has_value());
+    clock.advance(PDFRenderSession::loadTimeout);
+    ASSERT_TRUE(waitUntil([&] { return done.has_value(); }, 120000));
+    ASSERT_TRUE(*done) << qPrintable(done->error().message());
+    EXPECT_EQ(**done, QStringList{QStringLiteral("Stuck")});
+    EXPECT_EQ(service.pagesProcessed(), 3);
+
+    const PdfFacts facts = inspectPdf(readTestFile(destination));
+    EXPECT_TRUE(facts.text.contains(QStringLiteral("landing")));
+    EXPECT_TRUE(facts.text.contains(QStringLiteral("after"))) << qPrintable(facts.text);
+    EXPECT_EQ(facts.text.count(QStringLiteral("Landing only")), 1) << "only the landing page may read its folder";
+    const auto [outline, sheets] = outlineOf(destination);
+    EXPECT_EQ(outline, (QList<OutlineEntry>{{QStringLiteral("Landing"), 1}, {QStringLiteral("After"), 2}}));
+    EXPECT_EQ(sheets, 2);
 }
 
 TEST_F(CrawlPDF, CancelBeforeTheFirstPageAndNothingToPrint)

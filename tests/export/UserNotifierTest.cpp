@@ -28,6 +28,24 @@ public:
     QStringList capabilities{QStringLiteral("body")};
     QList<Call> calls;
 
+    // What a server sends when the user picks a button or the notification goes.
+    void pick(QDBusConnection &bus, uint id, const QString &key)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                         QStringLiteral("org.freedesktop.Notifications"),
+                                                         QStringLiteral("ActionInvoked"));
+        signal << id << key;
+        bus.send(signal);
+    }
+    void closed(QDBusConnection &bus, uint id)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                         QStringLiteral("org.freedesktop.Notifications"),
+                                                         QStringLiteral("NotificationClosed"));
+        signal << id << uint(2);
+        bus.send(signal);
+    }
+
 public slots:
     QStringList GetCapabilities() { return capabilities; }
     uint Notify(const QString &application, uint replaces, const QString &icon, const QString &summary,
@@ -93,6 +111,55 @@ TEST_F(PrivateBus, NotificationReachesTheServiceAtOnce)
     standIn.capabilities.append(QStringLiteral("body-markup"));
     ASSERT_TRUE(runTask(notifier.notify(QStringLiteral("t"), QStringLiteral("Saved to Q&A <1>.md"))));
     EXPECT_EQ(standIn.calls.last().body, QStringLiteral("Saved to Q&amp;A &lt;1&gt;.md"));
+}
+
+TEST_F(PrivateBus, ButtonsComeBackByTheirKeyForTheirOwnNotificationOnly)
+{
+    standIn.capabilities.append(QStringLiteral("actions"));
+    UserNotifier notifier(client);
+    QStringList picked;
+    const auto onPick = [&picked](const QString &tag) { return [&picked, tag](const QString &key) { picked.append(tag + u':' + key); }; };
+    const auto first = runTask(notifier.notify(QStringLiteral("Already in Your Library"), QStringLiteral("“Tides” is already in your library."),
+                                               {{QStringLiteral("open"), QStringLiteral("Open")}}, onPick(QStringLiteral("first"))));
+    ASSERT_TRUE(first) << qPrintable(first.error());
+    const auto second = runTask(notifier.notify(QStringLiteral("t"), QStringLiteral("b"),
+                                                {{QStringLiteral("retry"), QStringLiteral("Retry")}, {QStringLiteral("dismiss"), QStringLiteral("Dismiss")}},
+                                                onPick(QStringLiteral("second"))));
+    ASSERT_TRUE(second) << qPrintable(second.error());
+    EXPECT_EQ(standIn.calls.at(0).actions, (QStringList{QStringLiteral("open"), QStringLiteral("Open")}));
+    EXPECT_EQ(standIn.calls.at(1).actions,
+              (QStringList{QStringLiteral("retry"), QStringLiteral("Retry"), QStringLiteral("dismiss"), QStringLiteral("Dismiss")}));
+
+    const auto last = runTask(notifier.notify(QStringLiteral("t"), QStringLiteral("b"), {{QStringLiteral("done"), QStringLiteral("Done")}},
+                                              onPick(QStringLiteral("last"))));
+    ASSERT_TRUE(last) << qPrintable(last.error());
+
+    // Another program's id, a closed notification and a second pick of the same one reach nobody.
+    standIn.pick(server, 7, QStringLiteral("open"));
+    standIn.closed(server, *first);
+    standIn.pick(server, *first, QStringLiteral("open"));
+    standIn.pick(server, *second, QStringLiteral("retry"));
+    standIn.pick(server, *second, QStringLiteral("dismiss"));
+    // The signals arrive in the order sent: once the last one is in, the others have been.
+    standIn.pick(server, *last, QStringLiteral("done"));
+    ASSERT_TRUE(waitUntil([&] { return picked.contains(QStringLiteral("last:done")); }));
+    EXPECT_EQ(picked, (QStringList{QStringLiteral("second:retry"), QStringLiteral("last:done")}));
+}
+
+TEST_F(PrivateBus, ButtonsNeedAServerThatShowsThem)
+{
+    // Without the "actions" capability the caller hears so, and nothing is shown.
+    UserNotifier notifier(client);
+    const auto shown = runTask(notifier.notify(QStringLiteral("t"), QStringLiteral("b"), {{QStringLiteral("open"), QStringLiteral("Open")}},
+                                               [](const QString &) {}));
+    ASSERT_FALSE(shown);
+    EXPECT_TRUE(standIn.calls.isEmpty());
+    server.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    standIn.capabilities.append(QStringLiteral("actions"));
+    const auto unanswered = runTask(notifier.notify(QStringLiteral("t"), QStringLiteral("b"), {{QStringLiteral("open"), QStringLiteral("Open")}},
+                                                    [](const QString &) {}));
+    ASSERT_FALSE(unanswered);
+    EXPECT_TRUE(unanswered.error().contains(QStringLiteral("ServiceUnknown"))) << qPrintable(unanswered.error());
 }
 
 TEST_F(PrivateBus, MissingServiceOrBusIsAnError)

@@ -103,18 +103,19 @@ public:
             return unexpected(*failure);
         return m_inner->upload(localFile, destination, overwrite);
     }
-    Status uploadUnflushed(const QString &localFile, const RemotePath &destination, bool overwrite) const override
+    Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
+                                PendingFlush &pending) const override
     {
         if (auto failure = enter(Op::upload, destination))
             return unexpected(*failure);
-        return m_inner->uploadUnflushed(localFile, destination, overwrite);
+        return m_inner->uploadDeferringFlush(localFile, destination, overwrite, pending);
     }
-    // One call per flush, under the first path it names.
-    Status flushUploads(const QList<RemotePath> &placed) const override
+    // One call per flush.
+    Status flushPending(PendingFlush &pending) const override
     {
-        if (auto failure = enter(Op::flush, placed.isEmpty() ? RemotePath() : placed.first()))
+        if (auto failure = enter(Op::flush, RemotePath()))
             return unexpected(*failure);
-        return m_inner->flushUploads(placed);
+        return m_inner->flushPending(pending);
     }
     Status remove(const RemotePath &path) const override
     {

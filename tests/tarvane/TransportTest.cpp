@@ -221,34 +221,36 @@ TEST_P(TransportBehaviour, ConflictVersusOverwrite)
     EXPECT_TRUE(QFileInfo(root).isDir());
 }
 
-TEST_P(TransportBehaviour, UnflushedUploadsPlaceLikeUploadsAndAreFlushedTogether)
+// A batch's files are in place at once and flushed together later; what a
+// peer put at one of their places meanwhile is passed over, never opened as a
+// file of ours (a FIFO would block the flush for ever).
+TEST_P(TransportBehaviour, DeferredUploadsArePlacedAtOnceAndFlushedTogether)
 {
-    const RemotePath op = path(QStringLiteral("syncv1/ops/0000000000001000-000007-abc.json"));
-    const RemotePath payload = path(QStringLiteral("syncv1/payloads/0000000000001000-000007-abc.aar"));
-    writeTestFile(local(QStringLiteral("first")), "first");
-    writeTestFile(local(QStringLiteral("second")), "second");
+    const RemotePath archive = path(QStringLiteral("backup/items/a.aar"));
+    const RemotePath sidecar = path(QStringLiteral("backup/items/a.meta.json"));
+    const RemotePath planted = path(QStringLiteral("backup/items/b.meta.json"));
+    writeTestFile(local(QStringLiteral("archive")), "archive");
+    writeTestFile(local(QStringLiteral("sidecar")), "sidecar");
+    writeTestFile(remote(sidecar.description()), "older");
 
-    ASSERT_TRUE(transport->uploadUnflushed(local(QStringLiteral("first")), op, false));
-    EXPECT_EQ(transport->uploadUnflushed(local(QStringLiteral("second")), op, false).error(),
-        TransportError::conflict(op.description()));
-    EXPECT_EQ(readTestFile(remote(op.description())), "first");
-    ASSERT_TRUE(transport->uploadUnflushed(local(QStringLiteral("second")), op, true));
-    ASSERT_TRUE(transport->uploadUnflushed(local(QStringLiteral("first")), payload, true));
-    EXPECT_EQ(readTestFile(remote(op.description())), "second");
-    EXPECT_EQ(modeOf(remote(op.description())), 0600u);
-    EXPECT_EQ(QDir(remote(QStringLiteral("syncv1/ops"))).entryList(QDir::Files | QDir::Hidden).size(), 1)
-        << "no temporary copy is left behind";
-    EXPECT_TRUE(transport->flushUploads({ op, payload }));
-    EXPECT_TRUE(transport->flushUploads({}));
+    PendingFlush pending;
+    ASSERT_TRUE(transport->uploadDeferringFlush(local(QStringLiteral("archive")), archive, false, pending));
+    ASSERT_TRUE(transport->uploadDeferringFlush(local(QStringLiteral("sidecar")), sidecar, true, pending));
+    ASSERT_TRUE(transport->uploadDeferringFlush(local(QStringLiteral("sidecar")), planted, true, pending));
+    EXPECT_EQ(transport->uploadDeferringFlush(local(QStringLiteral("sidecar")), archive, false, pending).error(),
+              TransportError::conflict(archive.description()));
+    EXPECT_EQ(readTestFile(remote(archive.description())), "archive");
+    EXPECT_EQ(readTestFile(remote(sidecar.description())), "sidecar");
+    EXPECT_EQ(modeOf(remote(archive.description())), 0600u);
+    EXPECT_EQ(pending.files.size(), 3) << "a refused upload owes no flush";
+    EXPECT_EQ(names(*transport->list(path(QStringLiteral("backup/items")))),
+              (QStringList { QStringLiteral("a.aar"), QStringLiteral("a.meta.json"), QStringLiteral("b.meta.json") }));
 
-    // A flush that cannot reach what it names says so.
-    const RemotePath missing = path(QStringLiteral("syncv1/ops/missing.json"));
-    EXPECT_EQ(transport->flushUploads({ op, missing }).error().kind(), TransportError::Kind::io);
-    ASSERT_TRUE(QFile::link(remote(QStringLiteral("syncv1/ops")), remote(QStringLiteral("syncv1/linked"))));
-    EXPECT_EQ(transport->flushUploads({ path(QStringLiteral("syncv1/linked/0000000000001000-000007-abc.json")) })
-                  .error()
-                  .kind(),
-        TransportError::Kind::io);
+    ASSERT_TRUE(QFile::remove(remote(planted.description())));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(remote(planted.description())).constData(), 0600), 0);
+    ASSERT_TRUE(transport->flushPending(pending));
+    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_TRUE(transport->flushPending(pending)) << "nothing owed is nothing to do";
 }
 
 TEST_P(TransportBehaviour, OnlyOneOfManyRacingUploadsWithoutOverwriteWins)

@@ -19,6 +19,7 @@
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <dirent.h>
@@ -225,17 +226,24 @@ Expected<bool, QString> MirrorMaintainer::ensureLayout()
     return true;
 }
 
-Expected<bool, QString> MirrorMaintainer::uploadData(const QByteArray &bytes, const RemotePath &path)
+Expected<bool, QString> MirrorMaintainer::uploadData(const QByteArray &bytes, const RemotePath &path, bool deferFlush)
 {
     if (auto layout = ensureLayout(); !layout)
         return layout;
     const QString staging
         = stagingFile(QStringLiteral("mirror-up-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (auto written = writeFileAtomically(staging, bytes); !written) {
+    // Read back and removed at once: a crash leaves only a leftover, so it is
+    // not flushed (the transport flushes its copy).
+    QFile file(staging);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = QStringLiteral("cannot write %1: %2").arg(staging, file.errorString());
+        file.close();
         removeItemIgnoringErrors(staging);
-        return unexpected(written.error());
+        return unexpected(reason);
     }
-    auto uploaded = m_env.transport->upload(staging, path, true);
+    file.close();
+    auto uploaded = deferFlush ? m_env.transport->uploadDeferringFlush(staging, path, true, m_pendingFlush)
+                               : m_env.transport->upload(staging, path, true);
     removeItemIgnoringErrors(staging);
     if (!uploaded)
         return unexpected(describe(uploaded.error()));
@@ -244,8 +252,25 @@ Expected<bool, QString> MirrorMaintainer::uploadData(const QByteArray &bytes, co
 
 void MirrorMaintainer::saveState()
 {
+    if (!m_pendingFlush.isEmpty()) {
+        if (auto flushed = m_env.transport->flushPending(m_pendingFlush); !flushed) {
+            log(QStringLiteral("⚠️ Mirror: the uploaded files could not be flushed, the state is saved later: ")
+                + describe(flushed.error()));
+            return;
+        }
+    }
     const QByteArray bytes = state().encode();
     (void)writeFileAtomically(m_env.stateURL, bytes);
+    m_unsavedChanges = 0;
+    m_lastStateSaveAt = now();
+}
+
+void MirrorMaintainer::noteStateChange()
+{
+    ++m_unsavedChanges;
+    if (m_unsavedChanges >= std::max(1, m_env.changesPerStateSave) || !m_lastStateSaveAt
+        || m_lastStateSaveAt->secsTo(now()) >= stateSaveInterval)
+        saveState();
 }
 
 QString MirrorMaintainer::hexString(const QByteArray &digest) { return QString::fromLatin1(digest.toHex()); }
@@ -292,10 +317,16 @@ Expected<bool, QString> MirrorMaintainer::mirrorItem(const LibraryItemSnapshot &
 {
     if (auto layout = ensureLayout(); !layout)
         return layout;
-    const State current = state();
+    // Only the one entry is read: a copy of the whole state kept across the
+    // change below would copy all its maps, once per item.
     std::optional<MirroredArchive> recorded;
-    if (current.archives && current.archives->contains(item.uuid))
-        recorded = current.archives->value(item.uuid);
+    {
+        QMutexLocker lock(&m_stateLock);
+        if (m_state.archives) {
+            if (const auto found = m_state.archives->constFind(item.uuid); found != m_state.archives->cend())
+                recorded = *found;
+        }
+    }
     const std::optional<QString> fingerprint = itemFingerprint(item.directory);
 
     MirroredArchive archive;
@@ -316,7 +347,7 @@ Expected<bool, QString> MirrorMaintainer::mirrorItem(const LibraryItemSnapshot &
                 removeItemIgnoringErrors(staging);
                 return unexpected(describe(remote.error()));
             }
-            auto uploaded = m_env.transport->upload(staging, *remote, true);
+            auto uploaded = m_env.transport->uploadDeferringFlush(staging, *remote, true, m_pendingFlush);
             removeItemIgnoringErrors(staging);
             if (!uploaded)
                 return unexpected(describe(uploaded.error()));
@@ -331,7 +362,7 @@ Expected<bool, QString> MirrorMaintainer::mirrorItem(const LibraryItemSnapshot &
     if (!remote)
         stored = unexpected(describe(remote.error()));
     else
-        stored = uploadData(sidecar.encode(), *remote);
+        stored = uploadData(sidecar.encode(), *remote, true);
     if (!stored) {
         if (!recorded || recorded->name != archive.name)
             retireArchive(archive.name);
@@ -372,7 +403,7 @@ Expected<bool, QString> MirrorMaintainer::removeItem(const QString &uuid)
             state.archives->remove(uuid);
         state.tombstones.insert(uuid, at);
     });
-    saveState();
+    noteStateChange();
     return true;
 }
 

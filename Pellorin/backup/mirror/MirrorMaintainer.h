@@ -62,6 +62,10 @@ public:
         LibraryServices library;
         BackupItemApplierFactory applierFactory; // empty: the library's own restore applier
         std::function<void(const QString &)> log; // empty: the console
+        // A pass saves its state after this many changes or `stateSaveInterval`
+        // seconds, whichever comes first, and when it ends: a pass cut short
+        // does again at most what it did since its last save.
+        int changesPerStateSave = 200;
     };
 
     struct LibraryItemSnapshot {
@@ -103,6 +107,7 @@ public:
     static constexpr qint64 writerCheckInterval = 900;
     static constexpr qint64 archiveRetireGrace = 3600;
     static constexpr qint64 staleWriterLimit = 604800;
+    static constexpr qint64 stateSaveInterval = 10;
 
     // The program's set-up for a library and a sync state key: the state file
     // "mirror-state-<key>.json" and the staging folder "sync-outbox" (the
@@ -139,8 +144,13 @@ public:
 
     // Layout, records and state.
     Expected<bool, QString> ensureLayout();
-    Expected<bool, QString> uploadData(const QByteArray &bytes, const RemotePath &path);
+    // `deferFlush`: the file joins the uploads the next `saveState` flushes.
+    Expected<bool, QString> uploadData(const QByteArray &bytes, const RemotePath &path, bool deferFlush = false);
+    // Flushes the deferred uploads first: the saved state names only what is
+    // on disk. Left unsaved when they cannot be flushed.
     void saveState();
+    // A change of the state that a pass keeps: saved with the batch it falls in.
+    void noteStateChange();
 
     // Per-item archives.
     Expected<bool, QString> mirrorItem(const LibraryItemSnapshot &item);
@@ -236,5 +246,8 @@ private:
     std::optional<HLCClockState> m_lastPassJournalClock;
     int m_lastPassPauseReleases = 0;
     bool m_layoutEnsured = false;
+    PendingFlush m_pendingFlush;
+    int m_unsavedChanges = 0;
+    std::optional<QDateTime> m_lastStateSaveAt;
     QThreadPool m_worker;
 };

@@ -76,6 +76,12 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
         return failPass(taken.error().message, journalClock, generation, progress);
     }
     const LibrarySnapshot &snapshot = *taken;
+    // However the pass ends, what it finished is kept.
+    m_lastStateSaveAt = now();
+    const auto saveTheRest = qScopeGuard([&] {
+        if (m_unsavedChanges > 0 || !m_pendingFlush.isEmpty())
+            saveState();
+    });
 
     const QSet<QString> removable = guardRemovals(snapshot.presentUUIDs);
     QList<const LibraryItemSnapshot *> uploads;
@@ -85,6 +91,14 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
             if (current.itemMetaHash.value(item.uuid) != item.metaHash)
                 uploads.append(&item);
         }
+    }
+
+    // A copy without a manifest counts as deleted by someone: a first pass cut
+    // short would leave the next one starting over from nothing. It claims
+    // the copy before its first upload instead.
+    if (!uploads.isEmpty() && !state().lastManifestWriteAt) {
+        if (auto written = writeManifest(snapshot.items.size()); !written)
+            return failPass(written.error(), journalClock, generation, progress);
     }
 
     bool failed = false;
@@ -105,7 +119,7 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
             state.itemMetaHash.insert(item.uuid, item.metaHash);
             state.tombstones.remove(item.uuid);
         });
-        saveState();
+        noteStateChange();
         changed = true;
     }
 
@@ -136,7 +150,7 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
         if (auto stored = uploadData(bytes, *remote); !stored)
             return failPass(stored.error(), journalClock, generation, progress);
         changeState([&](State &state) { state.collectionHash.insert(stem, hash); });
-        saveState();
+        noteStateChange();
         changed = true;
     }
     for (const QString &stem : state().collectionHash.keys()) {
@@ -145,7 +159,7 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
         if (auto remote = collectionsPath().appending(stem + QStringLiteral(".json")))
             (void)m_env.transport->remove(*remote);
         changeState([&](State &state) { state.collectionHash.remove(stem); });
-        saveState();
+        noteStateChange();
         changed = true;
     }
 
@@ -229,7 +243,7 @@ Expected<bool, QString> MirrorMaintainer::mirrorCrawlManifests(const QStringList
     bool result = false;
     const auto store = [&] {
         changeState([&](State &state) { state.crawlManifests = working; });
-        saveState();
+        noteStateChange();
         result = true;
     };
     const auto namesSession = [&](const QString &sessionID) {

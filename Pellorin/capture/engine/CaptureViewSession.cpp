@@ -41,9 +41,33 @@ CaptureViewSession::~CaptureViewSession()
         disconnect(m_webViewOwned.get(), nullptr, this, nullptr);
 }
 
+std::unique_ptr<OffscreenPage> CaptureViewSession::makePage() const
+{
+    return std::make_unique<OffscreenPage>(OffscreenPage::Options{windowSize(), desktopUserAgent(), true}, nullptr, m_browser);
+}
+
+void CaptureViewSession::prepareSpare()
+{
+    if (m_spare && m_spare->isUsable())
+        return;
+    m_spare = makePage();
+    if (!m_spareExpiry)
+        m_spareExpiry = m_timerFactory();
+    QPointer<CaptureViewSession> self = this;
+    m_spareExpiry->start(spareLifetime, [self] {
+        if (self)
+            QTimer::singleShot(0, self, [self] { self->m_spare.reset(); });
+    });
+}
+
 OffscreenPage *CaptureViewSession::open(bool useBrowserCookies, bool installObserverHook)
 {
-    auto page = std::make_unique<OffscreenPage>(OffscreenPage::Options{windowSize(), desktopUserAgent(), true}, nullptr, m_browser);
+    std::unique_ptr<OffscreenPage> page = std::move(m_spare);
+    if (m_spareExpiry)
+        m_spareExpiry->stop();
+    // A spare from a browser that has ended since is of no use.
+    if (!page || !page->isUsable())
+        page = makePage();
     if (installObserverHook)
         page->addUserScript(CaptureScripts::intersectionObserverHook());
     // Without the user's cookies the page's context is a fresh ephemeral store;
@@ -379,6 +403,8 @@ QCoro::Task<std::optional<SingleFileError>> CaptureViewSession::waitForBrowser()
     watch->timer->stop();
     if (self && self->m_browserWait && *self->m_browserWait == outcome)
         self->m_browserWait.reset();
+    if (self && !reason && view && view == self->m_webView)
+        self->prepareSpare();
     co_return reason;
 }
 

@@ -63,8 +63,14 @@ public:
 
     // A new capture web view, configured and with its message handlers. With
     // `useBrowserCookies` the cookies of the cookie source go into its store
-    // before the first navigation.
+    // before the first navigation. The spare page, when one is ready, becomes
+    // the view: a new browser page (its own context and renderer) takes
+    // seconds on a loaded machine.
     OffscreenPage *open(bool useBrowserCookies, bool installObserverHook);
+    // Once a capture's view is set up, the next capture's blank page is made
+    // beside it; unused for spareLifetime, it goes.
+    static constexpr std::chrono::milliseconds spareLifetime{30000};
+    OffscreenPage *sparePage() const { return m_spare.get(); }
     // Waits until the current view's browser page is set up: nothing then,
     // else why it is not (the browser could not start, or ended, or showed no
     // progress for browserIdleLimit, or was still starting after browserStartCeiling).
@@ -102,6 +108,8 @@ public:
 
 private:
     void releaseParkedWebViews();
+    std::unique_ptr<OffscreenPage> makePage() const;
+    void prepareSpare();
 
     CdpBrowser *m_browser;
     Hooks m_hooks;
@@ -116,5 +124,7 @@ private:
     std::vector<std::unique_ptr<OffscreenPage>> m_deferredCleanupWebViews;
     SingleShotTimer::Factory m_timerFactory = &SingleShotTimer::make;
     std::unique_ptr<SingleShotTimer> m_deferredCleanupTask;
+    std::unique_ptr<OffscreenPage> m_spare;
+    std::unique_ptr<SingleShotTimer> m_spareExpiry;
     std::chrono::milliseconds m_navigationTimeout{60000};
 };

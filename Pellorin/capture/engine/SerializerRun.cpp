@@ -5,6 +5,7 @@
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "platform/web/OffscreenPage.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,12 +104,16 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::inject()
     const auto script = loadScript();
     if (!script)
         co_return unexpected(SingleFileRunError(script.error()));
+    QElapsedTimer timer;
+    timer.start();
     const auto hooked = co_await view->evaluate(script->pageWorld);
+    debug(QStringLiteral("Injected the frame hooks in %1 ms").arg(timer.restart()));
     if (!view)
         co_return unexpected(SingleFileRunError::cancelled());
     if (!hooked)
         co_return unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed, hooked.error().message)));
     const auto loaded = co_await view->evaluate(script->isolatedWorld, OffscreenPage::messagingWorld());
+    debug(QStringLiteral("Injected the engine in %1 ms").arg(timer.elapsed()));
     if (!view)
         co_return unexpected(SingleFileRunError::cancelled());
     if (!loaded)

@@ -146,6 +146,8 @@ public:
     bool hasPendingProcessing() const { return m_serializer.hasPendingProcessing(); }
     bool hasWatchdogs() const { return m_serializer.hasWatchdogs(); }
     int parkedWebViewCount() const { return m_session.parkedWebViewCount(); }
+    // The blank page the next capture starts from, while one is kept.
+    OffscreenPage *sparePage() const { return m_session.sparePage(); }
     // The timers of the capture view (the browser's start limit, the parking grace).
     void setTimerFactory(SingleShotTimer::Factory factory) { m_session.setTimerFactory(std::move(factory)); }
 

@@ -263,16 +263,6 @@ QString imageProbe()
     return QString::fromUtf8(imageCountingFunction) + QStringLiteral("\n__pelCountImages();");
 }
 
-QString layoutSignature()
-{
-    return QStringLiteral(
-        "(function () { const el = document.scrollingElement || document.documentElement || document.body;"
-        " const h = el ? el.scrollHeight || 0 : 0, w = el ? el.scrollWidth || 0 : 0;"
-        " const imgs = Array.from(document.images); const done = imgs.filter((i) => i.complete).length;"
-        " const lazy = document.querySelectorAll('img[data-lazy-src],img[data-src],source[data-lazy-srcset],source[data-srcset]').length;"
-        " return [h, w, imgs.length, done, lazy].join('|'); })()");
-}
-
 QString consentWall()
 {
     return QStringLiteral(

@@ -14,7 +14,6 @@ QString documentComplete();
 // lazyAttrCount, nativeLazyCount, visibleImageCount.
 QString imageProbe();
 // "scrollHeight|scrollWidth|images|complete|lazyHinted".
-QString layoutSignature();
 // true when a consent wall stands in front of the page.
 QString consentWall();
 // Copies lazy-loading hints into real sources; answers `changed` and the six counts.

@@ -18,6 +18,7 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 
@@ -30,6 +31,9 @@ using CaptureDiagnostics::print;
 // sources the first bytes arrive within this span or not at all.
 constexpr int stepQuietMs = 50;
 constexpr int settleQuietMs = 120;
+// A page that its scripts still fill (a feed, a list loaded in pieces) adds
+// to it a few times a second; half a second without any change means done.
+constexpr int dynamicContentQuietMs = 500;
 
 int intEntry(const QJsonObject &object, const QString &key)
 {
@@ -198,36 +202,6 @@ PagePreparation::probeImageCompleteness(OffscreenPage *view)
     co_return ImageProbeCounts::fromJson(*answer);
 }
 
-QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::waitForRenderStability(OffscreenPage *view, int requiredRepeats,
-                                                                                             int pollMs, double limitSeconds)
-{
-    const quint64 token = runToken();
-    const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(qint64(limitSeconds * 1000));
-    std::optional<QString> previous;
-    int repeats = 0;
-    while (QDateTime::currentDateTimeUtc() < deadline) {
-        auto sampling = evaluateStep(view, CapturePageScripts::layoutSignature(), token);
-        const auto answer = co_await std::move(sampling);
-        if (!answer)
-            co_return unexpected(answer.error());
-        const QString signature = answer->isString() ? answer->toString() : QString();
-        if (previous) {
-            if (*previous == signature) {
-                if (++repeats >= requiredRepeats)
-                    co_return true;
-            } else {
-                repeats = 0;
-            }
-        }
-        previous = signature;
-        auto pausing = pause(pollMs, token);
-        if (!co_await std::move(pausing))
-            co_return unexpected(cancelled());
-    }
-    logTimedOut(QStringLiteral("render_settle_wait"), limitSeconds);
-    co_return true;
-}
-
 QCoro::Task<bool> PagePreparation::detectConsentWall(OffscreenPage *view)
 {
     auto wallCheck = evaluateStep(view, CapturePageScripts::consentWall(), runToken());
@@ -273,12 +247,11 @@ QCoro::Task<Expected<bool, SingleFileRunError>> PagePreparation::scrollThroughPa
     int steps = 0;
     int stepsTimedOut = 0;
     for (qint64 position = 0; position < pageHeight; position += step) {
-        auto scrollingTo = evaluateStep(view, CapturePageScripts::scrollTo(position), token);
+        // One trip to the page per step: scrolling and applying the lazy hints it reveals.
+        auto scrollingTo = evaluateStep(view, CapturePageScripts::scrollTo(position) + QLatin1Char('\n')
+                                                  + CapturePageScripts::resolveLazyImages(false), token);
         if (auto scrolled = co_await std::move(scrollingTo); !scrolled)
             co_return unexpected(scrolled.error());
-        auto resolvingAtStep = resolveLazyImages(view, 0, false);
-        if (auto resolved = co_await std::move(resolvingAtStep); !resolved)
-            co_return unexpected(resolved.error());
         auto settlingAtStep = settle(view, stepQuietMs, stepMs, token, QString());
         const std::optional<int> stepOutcome = co_await std::move(settlingAtStep);
         if (!stepOutcome)
@@ -389,10 +362,12 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
         co_return Result(unexpected(SingleFileRunError(script.error())));
     // Without a browser there is no capture view: the order fails now rather
     // than at the end of every wait that follows.
+    QDateTime started = QDateTime::currentDateTimeUtc();
     auto startingBrowser = m_session.waitForBrowser();
     const auto unavailable = co_await std::move(startingBrowser);
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("open_capture_view"), started, id);
     if (unavailable) {
         Log::error(QStringLiteral("Capture: no browser page for the capture view: ") + unavailable->errorDescription());
         co_return Result(unexpected(SingleFileRunError(*unavailable)));
@@ -402,7 +377,7 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     report(QStringLiteral("Loading page..."));
 
     // 2. navigation
-    QDateTime started = QDateTime::currentDateTimeUtc();
+    started = QDateTime::currentDateTimeUtc();
     phaseStart(QStringLiteral("navigation"), QStringLiteral("url=") + urlString);
     auto navigating = m_session.navigate(urlString);
     if (auto navigated = co_await std::move(navigating); !navigated)
@@ -443,15 +418,28 @@ QCoro::Task<Expected<OffscreenPage *, SingleFileRunError>> PagePreparation::load
     if (!runIsCurrent(token))
         co_return Result(unexpected(cancelled()));
 
-    // 5. render settle
-    const int samples = (!contentProbe || contentProbe->lazyAttrCount > 0 || contentProbe->placeholderCount > 0) ? 3 : 1;
+    // 5. render settle: the layout, the images and the network hold still
+    // for a moment, longer where lazy content may still be arriving; a page
+    // that settles at once is not held to a fixed number of samples.
+    const bool lazyContent = !contentProbe || contentProbe->lazyAttrCount > 0 || contentProbe->placeholderCount > 0;
+    const int renderQuietMs = lazyContent ? 400 : 200;
     const double settleLimit = isCompatibilityRetry ? 4.0 : 2.8;
     started = QDateTime::currentDateTimeUtc();
-    phaseStart(QStringLiteral("render_settle_wait"), QStringLiteral("samples=%1, timeout=%2s").arg(samples).arg(settleLimit));
-    auto waitingForStableLayout = waitForRenderStability(view, samples, 200, settleLimit);
-    if (auto settled = co_await std::move(waitingForStableLayout); !settled)
-        co_return Result(unexpected(settled.error()));
+    phaseStart(QStringLiteral("render_settle_wait"), QStringLiteral("quiet=%1ms, timeout=%2s").arg(renderQuietMs).arg(settleLimit));
+    auto waitingForStableLayout = settle(view, renderQuietMs, int(settleLimit * 1000), token, QStringLiteral("render_settle_wait"));
+    if (!co_await std::move(waitingForStableLayout))
+        co_return Result(unexpected(cancelled()));
     m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("render_settle_wait"), started, id);
+
+    // A stable layout for a moment is not a finished page: content its
+    // scripts are still adding is waited for, as long as it keeps coming and
+    // no longer than the capture's wait for dynamic content.
+    started = QDateTime::currentDateTimeUtc();
+    const int dynamicLimitMs = int(std::clamp<qint64>(dynamicContentWaitTime, 0, 120) * 1000);
+    auto waitingForContent = settle(view, dynamicContentQuietMs, dynamicLimitMs, token, QStringLiteral("dynamic_content_wait"));
+    if (!co_await std::move(waitingForContent))
+        co_return Result(unexpected(cancelled()));
+    m_currentRun().phaseLog.logPhaseEnd(QStringLiteral("dynamic_content_wait"), started, id);
 
     // 6. consent wall
     auto wallCheck = detectConsentWall(view);

@@ -88,7 +88,6 @@ private:
     static void logTimedOut(const QString &waitName, double limitSeconds);
     QCoro::Task<Done> waitForDocumentComplete(OffscreenPage *view, int pollMs, double limitSeconds);
     QCoro::Task<Counted> probeImageCompleteness(OffscreenPage *view);
-    QCoro::Task<Done> waitForRenderStability(OffscreenPage *view, int requiredRepeats, int pollMs, double limitSeconds);
     QCoro::Task<bool> detectConsentWall(OffscreenPage *view);
     QCoro::Task<Expected<LazyImageResolution, SingleFileRunError>> resolveLazyImages(OffscreenPage *view, int settleMs,
                                                                                    bool promoteOriginals,

@@ -2,6 +2,7 @@
 #include "Pellorin/capture/pagesteps/RedditExpandScripts.h"
 
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
+#include "Pellorin/capture/pagesteps/PageQuiet.h"
 #include "platform/core/Settings.h"
 #include "platform/web/OffscreenPage.h"
 
@@ -10,7 +11,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-#include <qcoro/qcorotimer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -169,6 +169,7 @@ QCoro::Task<> expandRedditComments(OffscreenPage *page, int waitBase, QString re
         bool previousIdle = false;
         for (;;) {
             QJsonObject result;
+            const int openBefore = view ? view->openRequestCount() : 0;
             if (view) {
                 if (const auto value = co_await view->evaluate(RedditExpandScripts::expansionScript(limit)))
                     result = value->toObject();
@@ -181,9 +182,26 @@ QCoro::Task<> expandRedditComments(OffscreenPage *page, int waitBase, QString re
             const bool idle = expanded == 0 && clicked == 0 && (remaining <= 0 || totalClicked >= totalClickCap);
             if (idle && previousIdle)
                 break;
-            co_await QCoro::sleepFor(std::chrono::milliseconds(clicked > 0 ? 900 : 350));
-            if (deadline.hasExpired())
+            // A click loads more comments, an opened fold lays out: the next
+            // pass waits until the page holds still and the requests the
+            // clicks started have been answered, for a click at most
+            // clickSettleLimit, and never past the budget.
+            const auto quiet = std::chrono::milliseconds(clicked > 0 ? clickQuietMs : passQuietMs);
+            const auto settleLimit = std::chrono::milliseconds(std::min<qint64>(clicked > 0 ? clickSettleLimitMs : passSettleLimitMs,
+                                                                          std::max<qint64>(1, deadline.remainingTime())));
+            const QDeadlineTimer settleDeadline(settleLimit.count());
+            PageQuiet::Outcome settled = PageQuiet::Outcome::timedOut;
+            while (!settleDeadline.hasExpired()) {
+                auto settling = PageQuiet::wait(view, quiet, std::chrono::milliseconds(std::max<qint64>(1, settleDeadline.remainingTime())));
+                settled = co_await std::move(settling);
+                if (settled != PageQuiet::Outcome::quiet || clicked == 0 || !view || view->openRequestCount() <= openBefore)
+                    break;
+                settled = PageQuiet::Outcome::timedOut;
+            }
+            if (settled == PageQuiet::Outcome::gone || deadline.hasExpired())
                 break;
+            if (settled == PageQuiet::Outcome::timedOut && clicked > 0)
+                PageQuiet::logTimedOut(QStringLiteral("comment_expansion_click"), settleLimit.count() / 1000.0);
             previousIdle = idle;
             ++passes;
             limit = nextClickLimit(totalClicked);

@@ -27,6 +27,12 @@ namespace RedditCommentExpansion {
 
 inline constexpr int firstPassClickLimit = 25;
 inline constexpr int totalClickCap = 120;
+// After a pass: how long the page must hold still, and how long it may keep
+// changing, after loader clicks and after a pass without clicks.
+inline constexpr int clickQuietMs = 300;
+inline constexpr int clickSettleLimitMs = 5000;
+inline constexpr int passQuietMs = 150;
+inline constexpr int passSettleLimitMs = 1000;
 
 // Seconds: twice waitBase, kept within 16 to 45.
 int budgetSeconds(int waitBase);

@@ -116,7 +116,7 @@ QCoro::Task<void> CaptureRun::runInTurn(std::shared_ptr<CaptureTask> task, std::
     task->finish(std::move(result));
 }
 
-QCoro::Task<QUrl> CaptureRun::resolveRedirect(QUrl url)
+QCoro::Task<QUrl> CaptureRun::resolveRedirect(QUrl url, std::shared_ptr<CaptureTask> task)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(m_redirectTimeoutMs);
@@ -126,6 +126,9 @@ QCoro::Task<QUrl> CaptureRun::resolveRedirect(QUrl url)
     // emitting): it goes at the next turn of the event loop instead.
     const auto later = [](QNetworkReply *r) { r->deleteLater(); };
     std::unique_ptr<QNetworkReply, decltype(later)> reply(m_network.head(request), later);
+    // A server that never answers would hold a cancelled order here up to the time-out.
+    if (task)
+        QObject::connect(task.get(), &CaptureTask::cancelRequested, reply.get(), &QNetworkReply::abort);
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
@@ -246,8 +249,11 @@ QCoro::Task<CaptureTask::Result> CaptureRun::process(
     m_queue.updateStatus(id, CaptureStatus::checkingDuplicates);
 
     // Every awaited task is named first: g++ 12 destroys temporaries of a co_await expression twice.
-    QCoro::Task<QUrl> lookup = resolveRedirect(request.url);
+    QCoro::Task<QUrl> lookup = resolveRedirect(request.url, task);
     const QUrl resolvedURL = co_await std::move(lookup);
+    // Cancelled while its address was looked up: the page is not loaded at all.
+    if (task && task->isCancelled())
+        co_return endRun(id, address, CaptureRunError::cancellation());
     if (!context)
         co_return endRun(id, address, CaptureRunError::failure(storeClosed()));
 

@@ -45,7 +45,7 @@ public:
     QCoro::Task<CaptureTask::Result> process(
         CaptureRequest request, QString id, QPointer<ModelContext> context, std::shared_ptr<CaptureTask> task);
     // The address after following redirects; the given one when the lookup fails.
-    QCoro::Task<QUrl> resolveRedirect(QUrl url);
+    QCoro::Task<QUrl> resolveRedirect(QUrl url, std::shared_ptr<CaptureTask> task);
 
     // The folder below Archiv the order's item goes to.
     static QString destinationFolder(const CaptureRequest &request, const std::optional<QString> &libraryRoot);

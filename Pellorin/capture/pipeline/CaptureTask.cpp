@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "Pellorin/capture/pipeline/CaptureTask.h"
 
+void CaptureTask::cancel()
+{
+    if (m_cancelled)
+        return;
+    m_cancelled = true;
+    emit cancelRequested();
+}
+
 void CaptureTask::finish(Result result)
 {
     if (m_result)

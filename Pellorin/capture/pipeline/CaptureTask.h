@@ -17,12 +17,15 @@ class CaptureTask : public QObject {
 public:
     using Result = Expected<std::shared_ptr<Item>, CaptureRunError>;
     bool isCancelled() const { return m_cancelled; }
-    void cancel() { m_cancelled = true; }
+    void cancel();
     bool isFinished() const { return m_result.has_value(); }
     const std::optional<Result> &result() const { return m_result; }
     void finish(Result result);
 signals:
     void finished();
+    // Told once, when the first cancel comes: a step that waits on the
+    // network can stop at once instead of at its own time-out.
+    void cancelRequested();
 
 private:
     bool m_cancelled = false;

@@ -210,6 +210,7 @@ void DataLoadingService::startReindex(const std::shared_ptr<ModelContainer> &con
 void DataLoadingService::loadLibrary(const QString &library, const std::shared_ptr<ModelContainer> &container,
                                      std::function<void(Outcome)> done)
 {
+    m_loadStartedAt = QDateTime::currentDateTimeUtc();
     const auto finish = [this, done](Outcome outcome) {
         if (done)
             done(outcome);
@@ -284,10 +285,12 @@ void DataLoadingService::adoptOrphansInBackground(const QString &library,
     const CollectionManager &collections = m_collections ? *m_collections : CollectionManager::shared();
     const std::optional<QString> collectionsRoot = collections.collectionsFolder();
     QPointer<DataLoadingService> self(this);
-    QThreadPool::globalInstance()->start([self, library, container, collectionsRoot] {
+    // No crawl writes into the library before it is loaded.
+    const QDateTime unfinishedBefore = m_loadStartedAt;
+    QThreadPool::globalInstance()->start([self, library, container, collectionsRoot, unfinishedBefore] {
         int adopted = 0;
         if (auto context = container->makeContext())
-            adopted = OrphanItemAdoption::adopt(library, **context, collectionsRoot);
+            adopted = OrphanItemAdoption::adopt(library, **context, collectionsRoot, unfinishedBefore);
         else
             Log::error(QStringLiteral("Adoption: no store context: ") + context.error().message());
         QMetaObject::invokeMethod(
@@ -823,7 +826,14 @@ void DataLoadingService::reindexAllInBackground(const std::shared_ptr<ModelConta
     SearchIndexStatus &status = SearchIndexStatus::shared();
     const int rebuild = status.begin();
     QThreadPool::globalInstance()->start([container, reason, rebuild, &status] {
-        const auto finish = qScopeGuard([&] { status.finish(rebuild); });
+        // The line comes once the rebuild is over for searches too: whoever
+        // reads it finds every item searchable and nothing said about indexing.
+        std::optional<int> done;
+        const auto finish = qScopeGuard([&] {
+            status.finish(rebuild);
+            if (done)
+                Log::success(QStringLiteral("Re-indexed %1 items in the background (%2)").arg(*done).arg(reason));
+        });
         auto context = container->makeContext();
         if (!context)
             return;
@@ -867,6 +877,6 @@ void DataLoadingService::reindexAllInBackground(const std::shared_ptr<ModelConta
         flush();
         status.advance(rebuild, seen, total);
         // Searches are complete from here on; a log shows how long that took.
-        Log::success(QStringLiteral("Re-indexed %1 items in the background (%2)").arg(indexed).arg(reason));
+        done = indexed;
     });
 }

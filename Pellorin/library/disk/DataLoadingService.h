@@ -3,6 +3,7 @@
 
 #include "platform/core/SingleShotTimer.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -127,4 +128,6 @@ private:
     std::unique_ptr<SingleShotTimer> m_watchdog = SingleShotTimer::make();
     std::shared_ptr<std::atomic<bool>> m_cancel;
     bool m_scanRunning = false;
+    // When the current load began: what a crawl stopped half way left is older.
+    QDateTime m_loadStartedAt;
 };

@@ -12,6 +12,8 @@
 #include "platform/objectstore/ModelContext.h"
 #include "platform/objectstore/StoredRow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -19,14 +21,32 @@ namespace {
 constexpr int maxDepth = 9;
 constexpr qint64 maxMetaBytes = 16 * 1024 * 1024;
 const QString metaName = QStringLiteral("meta.json");
+const QString unfinishedPagePrefix = QStringLiteral(".partial-");
 
 struct Walk {
     ModelContext &context;
     QString archiv;
     const std::optional<QString> &collectionsRoot;
     QSet<QString> known; // upper case
+    QDateTime unfinishedBefore;
     int adopted = 0;
+    int swept = 0;
 };
+
+// A crawl's page staging folder from before this start, removed.
+void sweepUnfinishedPage(Walk &walk, const LibraryFileOps::Entry &entry)
+{
+    if (!walk.unfinishedBefore.isValid() || !entry.isFolder || !entry.name.startsWith(unfinishedPagePrefix)
+        || !ItemUuid::isCanonical(entry.name.mid(unfinishedPagePrefix.size())))
+        return;
+    const QFileInfo info(entry.path);
+    if (info.isSymLink() || info.lastModified() >= walk.unfinishedBefore)
+        return;
+    if (QDir(entry.path).removeRecursively())
+        ++walk.swept;
+    else
+        Log::warning(QStringLiteral("Adoption: the unfinished crawl page %1 could not be removed").arg(entry.path));
+}
 
 void adoptFolder(Walk &walk, const QString &folder)
 {
@@ -47,12 +67,16 @@ void walkFolder(Walk &walk, const QString &folder, int depth)
 {
     if (depth > maxDepth)
         return;
-    const auto entries = LibraryFileOps::list(folder, true);
+    const auto entries = LibraryFileOps::list(folder, false);
     if (!entries)
         return;
     for (const LibraryFileOps::Entry &entry : *entries) {
         if (!entry.isFolder)
             continue;
+        if (entry.name.startsWith(QLatin1Char('.'))) {
+            sweepUnfinishedPage(walk, entry);
+            continue;
+        }
         // A stored item's folder: nothing to read, nothing inside to visit.
         if (const auto uuid = ItemUuid::inFolderName(entry.name); uuid && walk.known.contains(uuid->toUpper()))
             continue;
@@ -68,12 +92,13 @@ void walkFolder(Walk &walk, const QString &folder, int depth)
 
 namespace OrphanItemAdoption {
 
-int adopt(const QString &library, ModelContext &context, const std::optional<QString> &collectionsRoot)
+int adopt(const QString &library, ModelContext &context, const std::optional<QString> &collectionsRoot,
+    const QDateTime &unfinishedBefore)
 {
     const QString archiv = DataLoadingService::standardizedPath(library) + QStringLiteral("/Archiv");
     if (!LibraryFileOps::isFolder(archiv))
         return 0;
-    Walk walk{context, archiv, collectionsRoot, {}, 0};
+    Walk walk{context, archiv, collectionsRoot, {}, unfinishedBefore};
     const auto read = context.readValues(FetchDescriptor<Item>{}.request(), {QStringLiteral("uuid")},
                                          [&](const StoredRow &row) { walk.known.insert(row.value(0).toString().toUpper()); });
     if (!read) {
@@ -81,6 +106,8 @@ int adopt(const QString &library, ModelContext &context, const std::optional<QSt
         return 0;
     }
     walkFolder(walk, archiv, 0);
+    if (walk.swept > 0)
+        Log::cleanup(QStringLiteral("Removed %1 unfinished crawl page folder(s) an interrupted crawl left").arg(walk.swept));
     if (walk.adopted == 0)
         return 0;
     if (auto saved = context.save(); !saved) {

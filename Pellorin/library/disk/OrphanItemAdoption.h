@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -17,6 +18,12 @@ namespace OrphanItemAdoption {
 // hold, and stores it as an item; saves `context` and logs how many were
 // adopted. Folders whose name carries a stored item's uuid are not read, so
 // the walk costs a listing of the folders. Returns the number adopted.
-int adopt(const QString &library, ModelContext &context, const std::optional<QString> &collectionsRoot);
+//
+// On the way it removes the hidden ".partial-<uuid>" folders in which a crawl
+// puts a page together, when older than `unfinishedBefore`: a crawl killed
+// before moving a page into place leaves them, and nothing else ever would.
+// A crawl running now has made its own after that time.
+int adopt(const QString &library, ModelContext &context, const std::optional<QString> &collectionsRoot,
+    const QDateTime &unfinishedBefore = {});
 
 } // namespace OrphanItemAdoption

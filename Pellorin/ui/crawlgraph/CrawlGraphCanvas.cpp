@@ -177,9 +177,11 @@ std::optional<QPolygonF> CrawlGraphCanvas::arrowHead(QPointF from, QPointF to, d
     return QPolygonF({tip, base + normal * q, base - normal * q});
 }
 
-std::optional<CrawlGraphCanvas::Transform> CrawlGraphCanvas::fitTarget(const std::vector<Vec2> &positions, QSizeF size)
+std::optional<CrawlGraphCanvas::Transform> CrawlGraphCanvas::fitTarget(const std::vector<Vec2> &positions, QSizeF size,
+                                                                     QMarginsF covered)
 {
-    if (positions.empty() || size.width() <= 40 || size.height() <= 40)
+    const QRectF free = QRectF(QPointF(0, 0), size).marginsRemoved(covered);
+    if (positions.empty() || free.width() <= 40 || free.height() <= 40)
         return std::nullopt;
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (const Vec2 &p : positions) {
@@ -196,9 +198,30 @@ std::optional<CrawlGraphCanvas::Transform> CrawlGraphCanvas::fitTarget(const std
         return std::nullopt;
     const float extentX = std::max(maxX - minX, 40.0f);
     const float extentY = std::max(maxY - minY, 40.0f);
-    const double scale = std::clamp(std::min((size.width() - 90) / extentX, (size.height() - 90) / extentY),
+    const double scale = std::clamp(std::min((free.width() - 2 * fitPadding) / extentX,
+                                             (free.height() - 2 * fitPadding) / extentY),
                                     minScale, maxFitScale);
-    return Transform{scale, QPointF(-double((minX + maxX) / 2) * scale, -double((minY + maxY) / 2) * scale)};
+    // The pan is measured from the canvas's centre; the dots' centre goes to the free part's.
+    const QPointF centre(double((minX + maxX) / 2) * scale, double((minY + maxY) / 2) * scale);
+    return Transform{scale, free.center() - QPointF(size.width() / 2, size.height() / 2) - centre};
+}
+
+void CrawlGraphCanvas::setCoveredEdges(QMarginsF covered)
+{
+    m_coveredEdges = covered;
+}
+
+QMarginsF CrawlGraphCanvas::fitMargins() const
+{
+    QMarginsF margins = m_coveredEdges;
+    if (m_panel && !m_panel->isHidden())
+        margins.setRight(std::max(margins.right(), double(width() - m_panel->x())));
+    // A label hangs under its dot, up to half its widest (150) to either
+    // side: the outermost dots' labels stay whole on the canvas.
+    if (m_options.showLabels)
+        margins += QMarginsF(maxLabelWidth / 2 + 4 - fitPadding, 0, maxLabelWidth / 2 + 4 - fitPadding,
+                             maxLabelHeight / 2 - 6);
+    return margins;
 }
 
 CrawlGraphCanvas::Transform CrawlGraphCanvas::effectiveTransform() const
@@ -212,7 +235,7 @@ void CrawlGraphCanvas::fitView(QSizeF size)
 {
     if (!m_simulation)
         return;
-    const auto target = fitTarget(m_simulation->buffers.positions, size);
+    const auto target = fitTarget(m_simulation->buffers.positions, size, fitMargins());
     if (!target)
         return;
     m_scale = target->scale;
@@ -225,7 +248,7 @@ void CrawlGraphCanvas::fitView(QSizeF size)
 
 void CrawlGraphCanvas::easeAutoFit(const std::vector<Vec2> &positions, QSizeF size, double now)
 {
-    const auto target = fitTarget(positions, size);
+    const auto target = fitTarget(positions, size, fitMargins());
     if (!target)
         return;
     double e = 0;
@@ -320,13 +343,13 @@ const CrawlGraphCanvas::RenderScratch::Label *CrawlGraphCanvas::resolvedLabel(qs
     RenderScratch::Label label;
     if (m_options.fullTitles) {
         label.text = m_inputs.model.nodes[index].title;
-        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, 150, 44), Qt::TextWordWrap | Qt::AlignHCenter,
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, maxLabelWidth, maxLabelHeight), Qt::TextWordWrap | Qt::AlignHCenter,
                                                    label.text);
-        label.size = QSizeF(std::min(bounds.width(), 150.0), std::min(bounds.height(), 44.0));
+        label.size = QSizeF(std::min(bounds.width(), maxLabelWidth), std::min(bounds.height(), maxLabelHeight));
     } else {
         const QString title = index < m_inputs.labelTitles.size() ? m_inputs.labelTitles[index]
                                                                   : m_inputs.model.nodes[index].title;
-        label.text = metrics.elidedText(title, Qt::ElideRight, 150);
+        label.text = metrics.elidedText(title, Qt::ElideRight, int(maxLabelWidth));
         label.size = QSizeF(metrics.horizontalAdvance(label.text), std::min(metrics.height(), 16.0));
     }
     return &*s.labelCache.insert(index, label);

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QMarginsF>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -115,6 +116,10 @@ public:
     };
 
     static constexpr double minScale = 0.12;
+    // Room a fit leaves between the outermost dots and the free part's edges.
+    static constexpr double fitPadding = 45;
+    static constexpr double maxLabelWidth = 150;
+    static constexpr double maxLabelHeight = 44;
     static constexpr double maxScale = 8.0;
     // A fit fills the canvas: a small crawl is drawn as large as a big one.
     static constexpr double maxFitScale = maxScale;
@@ -137,7 +142,9 @@ public:
     // The head of a link from `from` to `to`, or nothing for dots 18 points apart or closer.
     static std::optional<QPolygonF> arrowHead(QPointF from, QPointF to, double targetRadius, double scale,
                                               double arrowSize);
-    static std::optional<Transform> fitTarget(const std::vector<Vec2> &positions, QSizeF size);
+    // The view that fits the dots into the part of `size` that `covered` leaves free.
+    static std::optional<Transform> fitTarget(const std::vector<Vec2> &positions, QSizeF size,
+                                              QMarginsF covered = {});
 
     void drawGraph(QPainter &painter, QSizeF size);
     double nodeRadius(qsizetype index) const;
@@ -179,6 +186,10 @@ public:
     void setShowSettings(bool show);
     const Options &options() const { return m_options; }
     QWidget *controlPanel() const;
+    // The bands of the canvas's edges that the screen's floating parts hide
+    // (its header bar); a fit keeps the dots out of them and of the control panel.
+    void setCoveredEdges(QMarginsF covered);
+    QMarginsF fitMargins() const;
     QWidget *settingsPopover() const;
     // What the latest pass put into each class of lines and heads.
     struct PassRecord {
@@ -228,6 +239,7 @@ private:
     double m_pinchMagnification = 1;
     QPointF m_pinchAnchor;
     bool m_didInitialFit = false;
+    QMarginsF m_coveredEdges;
     bool m_showSettings = false;
     int m_labelWarmupTick = 0;
     RenderScratch m_scratch;

@@ -381,6 +381,7 @@ void CrawlGraphView::finishPrewarm(quint64 generation, CrawlGraphModel built, st
         m_canvas = new CrawlGraphCanvas({display, m_adjacency, m_labelOrder, m_labelTitles, currentIndex()},
                                         m_simulation, m_onOpenNode, m_body);
         m_body->addWidget(m_canvas);
+        placeHeader();
         // The canvas fades in; the effect goes once it is opaque, since it
         // would redraw the canvas through a pixmap at every frame.
         auto *fade = new QGraphicsOpacityEffect(m_canvas);
@@ -471,6 +472,9 @@ void CrawlGraphView::placeHeader()
     m_header->resize(barWidth, m_header->sizeHint().height());
     m_header->move(body.left() + (body.width() - barWidth) / 2, body.top() + 10);
     m_header->raise();
+    // The bar floats over the canvas's top: a fit keeps the top dots below it.
+    if (m_canvas)
+        m_canvas->setCoveredEdges(QMarginsF(0, m_header->geometry().bottom() + 1 - body.top(), 0, 0));
 }
 
 void CrawlGraphView::showEvent(QShowEvent *event)

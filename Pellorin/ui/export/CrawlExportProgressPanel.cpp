@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "Pellorin/app/AppIcons.h"
+#include "Pellorin/ui/quickcapture/compact/StatusCard.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -153,12 +154,16 @@ void CrawlExportProgressPanel::refresh()
             m_remaining->setVisible(!words.isEmpty());
         }
     } else if (s.wasCancelled()) {
-        m_symbol->setPixmap(AppIcons::icon(QStringLiteral("close")).pixmap(40, 40));
+        m_symbol->setPixmap(StatusCard::tinted(AppIcons::icon(QStringLiteral("close")), 40,
+                                               palette().color(QPalette::PlaceholderText)));
         m_detail->setText(tr("Cancelled - %1 of %2 pages exported").arg(processed, total));
         m_remaining->hide();
     } else {
-        m_symbol->setPixmap(AppIcons::icon(failed == 0 ? QStringLiteral("checkmark") : QStringLiteral("warning"))
-                                .pixmap(40, 40));
+        // The outcome at a glance: a green check, or an orange warning when pages failed.
+        m_symbol->setPixmap(failed == 0 ? StatusCard::tinted(AppIcons::icon(QStringLiteral("checkmark")), 40,
+                                                             QColor(0x34, 0xc7, 0x59))
+                                        : StatusCard::tinted(AppIcons::icon(QStringLiteral("warning")), 40,
+                                                             QColor(0xff, 0x95, 0x00)));
         m_detail->setText(tr("Done - %1 of %2 pages exported").arg(processed, total));
         m_remaining->hide();
     }

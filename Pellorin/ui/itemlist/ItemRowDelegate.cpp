@@ -20,6 +20,10 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <cmath>
+#include <tuple>
+#include <utility>
+
 namespace {
 
 constexpr int hPad = 10;
@@ -208,6 +212,7 @@ int pendingIndent(const QFont &headline)
 struct MarkedText {
     QString text;
     QList<QTextLayout::FormatRange> marks;
+    bool cutAtEnd = false; // ends in a "…" of ours
 };
 
 MarkedText markedText(const QString &snippet, const QTextCharFormat &markFormat)
@@ -247,14 +252,19 @@ MarkedText markedText(const QString &snippet, const QTextCharFormat &markFormat)
 
 constexpr int snippetLineLimit = 2;
 
-// Lays out at most two lines of the snippet in `width` below `top`; the layout
-// keeps only those lines, so drawing it draws no more.
-int layOutSnippet(QTextLayout &layout, int width, qreal top, Qt::LayoutDirection direction)
+QTextOption snippetOption(Qt::LayoutDirection direction)
 {
     QTextOption textOption;
     textOption.setTextDirection(direction);
     textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(textOption);
+    return textOption;
+}
+
+// Lays out at most two lines of the snippet in `width` below `top`; the layout
+// keeps only those lines, so drawing it draws no more.
+int layOutSnippet(QTextLayout &layout, int width, qreal top, Qt::LayoutDirection direction)
+{
+    layout.setTextOption(snippetOption(direction));
     layout.beginLayout();
     int count = 0;
     qreal y = top;
@@ -271,11 +281,81 @@ int layOutSnippet(QTextLayout &layout, int width, qreal top, Qt::LayoutDirection
     return count;
 }
 
+const QString ellipsis = QString(QChar(0x2026));
+
+// Where the text that two lines of `width` hold ends, the last line leaving
+// `room` for a "…", and whether any text goes on past it.
+std::pair<qsizetype, bool> twoLinesEnd(const QString &text, const QFont &font, int width, int room,
+                                       Qt::LayoutDirection direction)
+{
+    QTextLayout layout(text, font);
+    layout.setTextOption(snippetOption(direction));
+    layout.beginLayout();
+    qsizetype end = 0;
+    for (int n = 0; n < snippetLineLimit; ++n) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        // Only the last line makes room: the first breaks where it would anyway.
+        line.setLineWidth(std::max(n + 1 < snippetLineLimit ? width : room, 1));
+        end = line.textStart() + line.textLength();
+    }
+    const bool goesOn = layout.createLine().isValid();
+    layout.endLayout();
+    return {end, goesOn};
+}
+
+// The snippet cut to what two lines hold, with the matched words among them:
+// when the first lies past the two lines, the text starts a few words before
+// it, after a "…". When the text goes on past them, the last line gives up
+// room for a "…" at its logical end, which the layout's direction draws at
+// the far end of the line (the left one in a right-to-left language).
+MarkedText shownSnippet(MarkedText marked, const QFont &font, int width, Qt::LayoutDirection direction)
+{
+    const int room = std::max(1, width - int(std::ceil(QFontMetricsF(font).horizontalAdvance(ellipsis))) - 1);
+    auto [end, goesOn] = twoLinesEnd(marked.text, font, width, room, direction);
+    if (goesOn && !marked.marks.isEmpty()) {
+        const QTextLayout::FormatRange first = marked.marks.first();
+        if (first.start + first.length > end) {
+            // A few words, at most 40 characters, of what leads up to the match.
+            qsizetype from = first.start;
+            int spaces = 0;
+            while (from > 0 && from > first.start - 40) {
+                if (marked.text.at(from - 1).isSpace() && ++spaces == 4)
+                    break;
+                --from;
+            }
+            if (from > 0) {
+                marked.text = ellipsis + marked.text.mid(from);
+                for (QTextLayout::FormatRange &range : marked.marks)
+                    range.start += int(ellipsis.size() - from);
+                std::tie(end, goesOn) = twoLinesEnd(marked.text, font, width, room, direction);
+            }
+        }
+    }
+    if (!goesOn)
+        return marked;
+    while (end > 0 && marked.text.at(end - 1).isSpace())
+        --end;
+    marked.text.truncate(end);
+    marked.text += ellipsis;
+    marked.cutAtEnd = true;
+    QList<QTextLayout::FormatRange> kept;
+    for (QTextLayout::FormatRange range : std::as_const(marked.marks)) {
+        if (range.start >= end)
+            continue;
+        range.length = int(std::min<qsizetype>(range.length, end - range.start));
+        kept.append(range);
+    }
+    marked.marks = kept;
+    return marked;
+}
+
 int snippetHeight(const QString &snippet, const QFont &font, int width)
 {
     if (snippet.isEmpty())
         return 0;
-    QTextLayout layout(markedText(snippet, {}).text, font);
+    QTextLayout layout(shownSnippet(markedText(snippet, {}), font, width, Qt::LeftToRight).text, font);
     const int lines = layOutSnippet(layout, width, 0, Qt::LeftToRight);
     return lines == 0 ? 0 : lines * lineHeight(font) + lineGap;
 }
@@ -288,6 +368,25 @@ ItemRowDelegate::Shown ItemRowDelegate::shownFromSettings()
     return {s.get(AppearanceSettings::showFavoriteIconInList), s.get(AppearanceSettings::showReadIndicatorInList),
             s.get(AppearanceSettings::showTagsInList), s.get(AppearanceSettings::showFileSizesInList),
             s.get(AppearanceSettings::showFaviconsInList)};
+}
+
+ItemRowDelegate::SnippetLines ItemRowDelegate::snippetLines(const QString &snippet, const QFont &font, int width,
+                                                          Qt::LayoutDirection direction)
+{
+    const MarkedText marked = shownSnippet(markedText(snippet, {}), font, width, direction);
+    QTextLayout layout(marked.text, font);
+    const int count = layOutSnippet(layout, width, 0, direction);
+    SnippetLines shown;
+    for (int i = 0; i < count; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        shown.lines << marked.text.mid(line.textStart(), line.textLength());
+    }
+    if (count > 0 && marked.cutAtEnd) {
+        const QTextLine last = layout.lineAt(count - 1);
+        const int at = int(marked.text.size()) - 1;
+        shown.ellipsisX = (last.cursorToX(at) + last.cursorToX(at + 1)) / 2;
+    }
+    return shown;
 }
 
 const QStringList &ItemRowDelegate::settingKeys()
@@ -448,7 +547,8 @@ void ItemRowDelegate::paintItem(QPainter *p, const QStyleOptionViewItem &option,
         QColor marker(0xff, 0xd4, 0x3b);
         marker.setAlphaF(selected ? 0.45 : 0.6);
         mark.setBackground(marker);
-        const MarkedText marked = markedText(model.searchSnippet, mark);
+        const MarkedText marked = shownSnippet(markedText(model.searchSnippet, mark), caption, textRight - x,
+                                               option.direction);
         QTextLayout layout(marked.text, caption);
         layout.setFormats(marked.marks);
         const int lines = layOutSnippet(layout, textRight - x, 0, option.direction);

@@ -4,6 +4,7 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <optional>
 
 class CrawlGroupInfo;
 struct ItemRowModel;
@@ -43,6 +44,15 @@ public:
     // Both mirrored within the row right to left, as the row is painted.
     static QRect unreadDotRect(const QRect &row, const Shown &shown, Qt::LayoutDirection direction = Qt::LeftToRight);
     static QRect chevronRect(const QRect &row, Qt::LayoutDirection direction = Qt::LeftToRight);
+
+    // How a page-text snippet (matched words in <mark>) shows in `width`: its
+    // lines, and where the middle of the "…" of a cut one lands, from the line's left edge.
+    struct SnippetLines {
+        QStringList lines;
+        std::optional<qreal> ellipsisX;
+    };
+    static SnippetLines snippetLines(const QString &snippet, const QFont &font, int width,
+                                     Qt::LayoutDirection direction);
 
     // The detail line of an item row (date, tags, size) as drawn.
     QString detailLine(const ItemRowModel &model) const;

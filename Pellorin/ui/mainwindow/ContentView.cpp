@@ -44,6 +44,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -206,6 +207,11 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     m_searchOptionsAction->setCheckable(true);
     connect(m_searchOptionsAction, &QAction::toggled, this, [this](bool on) {
         m_searchOptionsRequested = on;
+        // While they show, a click anywhere is looked at: outside, it folds them.
+        if (on)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
         updateSearchOptions();
     });
     m_searchField->setMinimumWidth(180);
@@ -257,6 +263,15 @@ ContentView::ContentView(AppState &appState, WindowOpener openWindow, QWidget *p
     center.observe(QStringLiteral("OpenCrawlerWindow"), this, [this, whileLibraryShows](const QVariantMap &) {
         if (whileLibraryShows() && takesApplicationRequests())
             openCrawlerWindow();
+    });
+    // The Open of a desktop notification, and its stand-in when none could be shown.
+    center.observe(QStringLiteral("ShowExistingItem"), this, [this, whileLibraryShows](const QVariantMap &info) {
+        if (whileLibraryShows() && takesApplicationRequests())
+            openExistingItem(info.value(QStringLiteral("object")).toString());
+    });
+    center.observe(QStringLiteral("ShowAlreadyInLibrary"), this, [this, whileLibraryShows](const QVariantMap &info) {
+        if (whileLibraryShows() && takesApplicationRequests())
+            showAlreadyInLibrary(info.value(QStringLiteral("object")).toString(), info.value(QStringLiteral("title")).toString());
     });
     center.observe(QStringLiteral("QuickPasteURL"), this, [this, whileLibraryShows](const QVariantMap &info) {
         if (whileLibraryShows() && takesApplicationRequests())
@@ -349,7 +364,8 @@ void ContentView::buildLibrary()
     m_searchOptions = new SearchOptionsPanel(m_libraryView);
     // Working anywhere else folds the options away, as a dropped-down list would.
     connect(qApp, &QApplication::focusChanged, m_searchOptions, [this](QWidget *, QWidget *now) {
-        if (m_searchOptionsRequested && now && now != m_searchField && !m_searchOptions->isAncestorOf(now))
+        if (m_searchOptionsRequested && now && now != m_searchField && now != m_searchOptions
+            && !m_searchOptions->isAncestorOf(now))
             m_searchOptionsAction->setChecked(false);
     });
 
@@ -727,6 +743,18 @@ void ContentView::updateSearchOptions()
 
 bool ContentView::eventFilter(QObject *watched, QEvent *event)
 {
+    // A click outside the field and its options folds them, as a dropped-down
+    // list would, also where nothing takes the focus (a placeholder, the
+    // toolbar). Judged by where the click lands: a press the panel leaves
+    // unhandled travels on to the widgets under it.
+    if (m_searchOptionsRequested && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        const auto over = [at](const QWidget *widget) {
+            return widget->isVisible() && QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(at);
+        };
+        if (!over(m_searchField) && !over(m_searchOptions))
+            m_searchOptionsAction->setChecked(false);
+    }
     if (watched == m_searchField) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             m_searchFieldFocused = event->type() == QEvent::FocusIn;

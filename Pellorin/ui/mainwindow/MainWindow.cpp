@@ -17,7 +17,9 @@
 #include "Pellorin/ui/crawler/CrawlerIconView.h"
 
 #include <QMenu>
+#include <QLayout>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -123,7 +125,9 @@ void MainWindow::buildToolbar(PellorinApp &)
 
     auto *spacer = new QWidget(m_toolbar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    spacer->setObjectName(QStringLiteral("toolbarSpacer"));
     m_toolbar->addWidget(spacer);
+    m_spacer = spacer;
     m_toolbar->addWidget(content.detailToolbarControls());
 
     m_toolbar->addAction(content.graphAction());
@@ -166,6 +170,11 @@ void MainWindow::buildToolbar(PellorinApp &)
     }
 
     applyDisplayMode();
+    // A new width, or a button shown or hidden (the crawl's Graph, Delete):
+    // fitted once the toolbar has settled.
+    m_toolbar->installEventFilter(this);
+    for (QAction *action : m_toolbar->actions())
+        connect(action, &QAction::changed, this, &MainWindow::queueToolbarFit);
     connect(&Settings::shared(), &Settings::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppearanceSettings::toolbarDisplayModeKey)
             || key == QLatin1String(AppearanceSettings::showCrawlerButton.name))
@@ -175,13 +184,64 @@ void MainWindow::buildToolbar(PellorinApp &)
 
 void MainWindow::applyDisplayMode()
 {
-    const Qt::ToolButtonStyle style = currentToolButtonStyle();
+    if (m_crawlerButton)
+        m_crawlerButton->setVisible(AppearanceSettings::read(Settings::shared(), AppearanceSettings::showCrawlerButton));
+    fitToolbar();
+}
+
+void MainWindow::setButtonStyle(Qt::ToolButtonStyle style)
+{
     m_toolbar->setToolButtonStyle(style);
     // Buttons added as widgets do not follow the toolbar's style by themselves.
     for (QToolButton *button : m_toolbar->findChildren<QToolButton *>())
         button->setToolButtonStyle(style);
-    if (m_crawlerButton)
-        m_crawlerButton->setVisible(AppearanceSettings::read(Settings::shared(), AppearanceSettings::showCrawlerButton));
+}
+
+int MainWindow::toolbarWidthNeeded() const
+{
+    int width = 0;
+    int items = 0;
+    for (QAction *action : m_toolbar->actions()) {
+        QWidget *widget = m_toolbar->widgetForAction(action);
+        if (!action->isVisible() || !widget || widget == m_spacer)
+            continue;
+        if (QLayout *layout = widget->layout())
+            layout->invalidate();
+        width += widget->sizeHint().width();
+        ++items;
+    }
+    const QStyle *style = m_toolbar->style();
+    const int spacing = m_toolbar->layout() ? m_toolbar->layout()->spacing() : 0;
+    return width + spacing * items + 2 * style->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, m_toolbar)
+           + 2 * style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, m_toolbar)
+           + style->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, m_toolbar);
+}
+
+void MainWindow::fitToolbar()
+{
+    m_fitQueued = false;
+    const Qt::ToolButtonStyle chosen = currentToolButtonStyle();
+    setButtonStyle(chosen);
+    // Longer words (another language) or a narrower window: the words go
+    // before any button or the search field does.
+    if (chosen != Qt::ToolButtonIconOnly && toolbarWidthNeeded() > m_toolbar->width())
+        setButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void MainWindow::queueToolbarFit()
+{
+    if (m_fitQueued)
+        return;
+    m_fitQueued = true;
+    QMetaObject::invokeMethod(this, &MainWindow::fitToolbar, Qt::QueuedConnection);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Not on the layout's own requests: trying the chosen style raises one.
+    if (watched == m_toolbar && event->type() == QEvent::Resize)
+        queueToolbarFit();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QToolButton *MainWindow::toolbarButton(const QString &actionName) const

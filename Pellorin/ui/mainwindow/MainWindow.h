@@ -32,14 +32,23 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     QMenu *createPopupMenu() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus(PellorinApp &app);
     void buildToolbar(PellorinApp &app);
     void applyDisplayMode();
+    void setButtonStyle(Qt::ToolButtonStyle style);
+    // The chosen style, or icons alone when its words would push the search
+    // field and the last buttons into the toolbar's overflow menu.
+    void fitToolbar();
+    int toolbarWidthNeeded() const;
+    void queueToolbarFit();
     void showToolbarMenu(const QPoint &position);
 
     ContentView *m_contentView;
     QToolBar *m_toolbar;
     QAction *m_crawlerButton = nullptr;
+    QWidget *m_spacer = nullptr;
+    bool m_fitQueued = false;
 };

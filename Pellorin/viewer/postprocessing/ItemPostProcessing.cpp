@@ -26,9 +26,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +47,18 @@ const QString previewCache = QStringLiteral(".preview_temp.html");
 const QString readerCache = QStringLiteral(".reader_temp.html");
 const QString markdownReaderCache = QStringLiteral(".markdown_reader_temp.html");
 constexpr qint64 maxPageBytes = 512LL * 1024 * 1024;
+
+// Held while a removal of images changes a folder's page files, and while a
+// launch deals with what an interrupted one left: the two never meet.
+QMutex pageRewriteLock;
+
+// ".<file>.stripped-<token>" (the new page, not yet in place) and
+// ".<file>.unstripped-<token>" (the old page under a second name).
+const QRegularExpression &rewriteLeftover()
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.(stripped|unstripped)-([0-9a-f]{12})$"));
+    return pattern;
+}
 
 // Texts of this file, under one translation context.
 struct Texts {
@@ -380,6 +395,7 @@ Result<bool> stripImagesFromItem(const std::shared_ptr<Item> &item)
     const std::optional<QString> folder = findItemDirectory(*item);
     if (!folder)
         return unexpected(ItemPostProcessingError{ItemPostProcessingError::noSavedContent, {}});
+    const QMutexLocker rewriting(&pageRewriteLock);
 
     struct Rewrite {
         QString file;
@@ -489,6 +505,80 @@ Result<bool> stripImagesFromItem(const std::shared_ptr<Item> &item)
     QFile::remove(QDir(*folder).filePath(readerCache));
     SyncChangeRecorder::shared().recordItemUpsert(ItemMeta::from(*item), *folder, false);
     return true;
+}
+
+int recoverInterruptedImageRemoval(const QString &folder)
+{
+    struct Leftover {
+        QString stripped;
+        QString unstripped;
+    };
+    QMap<QString, Leftover> found; // by page file and token
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        const QRegularExpressionMatch match = rewriteLeftover().match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink())
+            continue;
+        Leftover &leftover = found[match.captured(1) + QLatin1Char('/') + match.captured(3)];
+        (match.captured(2) == QLatin1String("stripped") ? leftover.stripped : leftover.unstripped) =
+            entry.absoluteFilePath();
+    }
+    if (found.isEmpty())
+        return 0;
+
+    const QMutexLocker rewriting(&pageRewriteLock);
+    // meta.json is written before the store: while it does not describe the
+    // new page, neither does the store, and the old page goes back.
+    std::optional<ItemMeta> meta;
+    QString metaFolder = folder;
+    for (int up = 0; up < 3 && !meta; ++up) {
+        if (QFileInfo::exists(metaFolder + QStringLiteral("/meta.json"))) {
+            QFile file(metaFolder + QStringLiteral("/meta.json"));
+            if (file.open(QIODevice::ReadOnly)) {
+                if (auto decoded = ItemMeta::decode(file.readAll()))
+                    meta = std::move(*decoded);
+            }
+            break;
+        }
+        metaFolder = QFileInfo(metaFolder).absolutePath();
+    }
+    const auto describedByMeta = [&](const QString &page) {
+        if (!meta)
+            return false;
+        QFile file(page);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QString relative = QDir(metaFolder).relativeFilePath(page);
+        const QString hash = ContentHashGenerator::sha256Hex(file.readAll());
+        return std::any_of(meta->snapshots.cbegin(), meta->snapshots.cend(), [&](const SnapshotMeta &snapshot) {
+            return snapshot.relativePath == relative && snapshot.contentHash == hash;
+        });
+    };
+
+    int dealt = 0;
+    for (auto leftover = found.cbegin(); leftover != found.cend(); ++leftover) {
+        const QString page = folder + QLatin1Char('/') + leftover.key().section(QLatin1Char('/'), 0, -2);
+        if (!leftover->stripped.isEmpty() && QFile::remove(leftover->stripped))
+            ++dealt;
+        if (leftover->unstripped.isEmpty())
+            continue;
+        const bool pagePresent = QFileInfo(page).isFile();
+        if (pagePresent && describedByMeta(page)) {
+            // The removal reached meta.json: the second name is all that is left of the old page.
+            if (QFile::remove(leftover->unstripped))
+                ++dealt;
+            continue;
+        }
+        if (::rename(QFile::encodeName(leftover->unstripped).constData(), QFile::encodeName(page).constData()) == 0) {
+            Log::cleanup(QStringLiteral("Removing images: %1 was put back as it was before an interrupted removal")
+                             .arg(page));
+            ++dealt;
+        } else {
+            Log::warning(QStringLiteral("Removing images: %1 could not be put back: %2")
+                             .arg(page, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+    }
+    return dealt;
 }
 
 QCoro::Task<Result<bool>> saveMarkdownVersion(std::shared_ptr<Item> item)

@@ -73,6 +73,11 @@ qint64 folderByteSize(const QString &folder);
 Result<bool> commitItemChange(Item &item, const QString &itemFolder, const std::optional<QString> &text);
 
 Result<bool> stripImagesFromItem(const std::shared_ptr<Item> &item);
+// What a removal of images cut short left in `folder`: its unfinished new
+// pages go, and each old page kept under a second name goes back in place
+// unless meta.json already describes the new one. Any thread. Returns the
+// number of files dealt with.
+int recoverInterruptedImageRemoval(const QString &folder);
 QCoro::Task<Result<bool>> saveMarkdownVersion(std::shared_ptr<Item> item);
 QCoro::Task<Result<std::shared_ptr<MarkdownConversionRecord>>> convertToMarkdownOnly(std::shared_ptr<Item> item);
 

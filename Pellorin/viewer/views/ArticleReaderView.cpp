@@ -2,6 +2,7 @@
 #include "Pellorin/viewer/views/SavedPageAccess.h"
 #include "Pellorin/viewer/views/ArticleReaderView.h"
 
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
@@ -12,6 +13,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/web/ItemURL.h"
+#include "platform/web/view/ItemSchemeHandler.h"
 #include "platform/web/view/SealedItemView.h"
 #include "platform/web/view/WebPage.h"
 #include "platform/web/view/WebView.h"
@@ -139,6 +141,7 @@ QCoro::Task<> ArticleReaderView::load(qint64 generation, std::shared_ptr<Item> i
         co_return;
     }
     const QString readerFile = QDir(*folder).filePath(QString::fromLatin1(readerFileName));
+    const quint64 libraryGeneration = LibrarySwapGate::shared().replacements();
     if (isReaderCacheValid(readerFile, *folder, *pageFile)) {
         showReaderFile(readerFile, *folder);
         co_return;
@@ -191,17 +194,31 @@ QCoro::Task<> ArticleReaderView::load(qint64 generation, std::shared_ptr<Item> i
 
     const ReaderExtraction article = *extraction;
     const QString itemFolder = *folder;
-    QFuture<Expected<bool, QString>> writing = QtConcurrent::run(QThreadPool::globalInstance(), [=] {
-        return writeFileAtomically(readerFile, buildReaderHTML(article, itemFolder, page).toUtf8());
-    });
-    const Expected<bool, QString> written = co_await writing;
+    // Written only while no restore swaps the library's folders, and only
+    // into the library the page was read from; otherwise shown from memory.
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    std::optional<LibrarySwapGate::Pass> pass;
+    if (gate.tryEnter())
+        pass.emplace(&gate);
+    const bool writable = pass && gate.replacements() == libraryGeneration;
+    QFuture<Expected<QByteArray, QString>> writing =
+        QtConcurrent::run(QThreadPool::globalInstance(), [=]() -> Expected<QByteArray, QString> {
+            const QByteArray document = buildReaderHTML(article, itemFolder, page).toUtf8();
+            if (writable) {
+                if (auto written = writeFileAtomically(readerFile, document); !written)
+                    return unexpected(written.error());
+            }
+            return document;
+        });
+    const Expected<QByteArray, QString> written = co_await writing;
+    pass.reset();
     if (!current())
         co_return;
     if (!written) {
         fail(generation, written.error(), std::nullopt);
         co_return;
     }
-    showReaderFile(readerFile, itemFolder);
+    showReaderFile(readerFile, itemFolder, writable ? std::nullopt : std::optional<QByteArray>(*written));
 }
 
 void ArticleReaderView::fail(qint64 generation, const QString &logDetail, const std::optional<ReaderExtractionError> &error)
@@ -225,12 +242,16 @@ QString ArticleReaderView::readAccessFolder(const QString &itemFolder) const
     return SavedPageAccess::readScope(m_item.get(), itemFolder);
 }
 
-void ArticleReaderView::showReaderFile(const QString &readerFile, const QString &itemFolder)
+void ArticleReaderView::showReaderFile(const QString &readerFile, const QString &itemFolder,
+                                       const std::optional<QByteArray> &unwritten)
 {
     // Our own document, at the item's address: it reads the item's files alone.
     const QString root = readAccessFolder(itemFolder);
     m_seal->show(m_item->uuid(), root);
-    const QUrl url = ItemURL::make(m_item->uuid(), QDir(root).relativeFilePath(readerFile));
+    const QString relative = QDir(root).relativeFilePath(readerFile);
+    if (unwritten)
+        m_seal->handler()->setPage(relative, *unwritten);
+    const QUrl url = ItemURL::make(m_item->uuid(), relative);
     if (m_navState)
         m_navState->setSessionRoot(url, SnapshotType::article);
     m_webView->load(url);

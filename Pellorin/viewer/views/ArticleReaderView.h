@@ -73,7 +73,9 @@ private:
     void startLoad();
     QCoro::Task<> load(qint64 generation, std::shared_ptr<Item> item);
     void fail(qint64 generation, const QString &logDetail, const std::optional<ReaderExtractionError> &error);
-    void showReaderFile(const QString &readerFile, const QString &itemFolder);
+    // `unwritten`: the document, when it could not be written to `readerFile`.
+    void showReaderFile(const QString &readerFile, const QString &itemFolder,
+                        const std::optional<QByteArray> &unwritten = std::nullopt);
     QString readAccessFolder(const QString &itemFolder) const;
     void installWebView();
     void replaceWebView();

@@ -2,6 +2,7 @@
 #include "Pellorin/viewer/views/SavedPageAccess.h"
 #include "Pellorin/viewer/views/MarkdownReaderView.h"
 
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/disk/ItemDirectoryLookup.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/viewer/reader/ReaderPage.h"
@@ -101,9 +102,15 @@ void MarkdownReaderView::load()
     const QString root = SavedPageAccess::readScope(item().get(), *folder);
     const QString relative = QDir(root).relativeFilePath(QDir(*folder).filePath(QString::fromLatin1(pageFileName)));
     m_seal->show(item()->uuid(), root);
-    // A folder that takes no file still shows the page, from memory at the same address.
-    if (!writeFileAtomically(QDir(root).filePath(relative), page.toUtf8()))
+    // A folder that takes no file still shows the page, from memory at the
+    // same address; so does one a restore is swapping out meanwhile.
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    std::optional<LibrarySwapGate::Pass> pass;
+    if (gate.tryEnter())
+        pass.emplace(&gate);
+    if (!pass || !writeFileAtomically(QDir(root).filePath(relative), page.toUtf8()))
         m_seal->handler()->setPage(relative, page.toUtf8());
+    pass.reset();
     const QUrl address = ItemURL::make(item()->uuid(), relative);
     if (navState())
         navState()->setSessionRoot(address, SnapshotType::markdown);

@@ -19,7 +19,10 @@ class CommentExpansionTest : public BridgePageTest
 protected:
     void load(const QString &query)
     {
-        page = std::make_unique<OffscreenPage>(OffscreenPage::Options{});
+        // As a capture's page: watching its network, as the waits between passes do.
+        OffscreenPage::Options options;
+        options.watchNetwork = true;
+        page = std::make_unique<OffscreenPage>(options);
         ASSERT_TRUE(awaitTask(page->navigate(server->url(QStringLiteral("/comments.html?") + query))).value_or(OffscreenPage::Done(false)));
     }
     QJsonValue eval(const QString &script)
@@ -77,6 +80,21 @@ TEST_F(CommentExpansionTest, StuckLoaderIsClickedTwiceThenGivenUp)
     EXPECT_EQ(eval(QStringLiteral("document.querySelector('.loader').getAttribute('data-pel-clicks')")).toString(), QStringLiteral("2"));
     ASSERT_EQ(trace.size(), 1);
     EXPECT_TRUE(trace[0].contains(QStringLiteral("expanded=1, loadersClicked=2, budget=16s"))) << trace[0].toStdString();
+}
+
+TEST_F(CommentExpansionTest, RepliesALoaderFetchesSlowlyAreWaitedFor)
+{
+    // The loaders vanish when clicked and their replies come well after the
+    // page has stopped changing: the answers the clicks asked for are awaited.
+    FixtureServer::Response replies{200, "late reply", "text/plain"};
+    replies.delayMs = 1500;
+    server->respond("/replies.txt", replies);
+    load(QStringLiteral("loaders=2&mode=fetch"));
+    expand();
+    EXPECT_EQ(eval(QStringLiteral("window.clicks.loaders")).toInt(), 2);
+    EXPECT_EQ(eval(QStringLiteral("document.querySelectorAll('shreddit-comment.loaded').length")).toInt(), 2);
+    ASSERT_EQ(trace.size(), 1);
+    EXPECT_TRUE(trace[0].contains(QStringLiteral("loadersClicked=2,"))) << trace[0].toStdString();
 }
 
 TEST_F(CommentExpansionTest, EndlessLoadersStopAtTheTotalCap)

@@ -9,9 +9,11 @@
 #include "Pellorin/capture/engine/CapturePhaseLog.h"
 #include "Pellorin/capture/engine/CaptureViewSession.h"
 #include "Pellorin/capture/engine/SingleFileCaptureService.h"
+#include "platform/web/cdp/CdpBrowser.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -440,6 +442,41 @@ TEST_F(CaptureEngineTest, CancellationAndParkedViews)
     EXPECT_TRUE(printedLines.contains(QStringLiteral("[DEBUG] Discarded capture page context (isolated store) after timeout")));
     EXPECT_EQ(service.parkedWebViewCount(), 2);
     EXPECT_TRUE(waitUntil([&] { return service.parkedWebViewCount() == 0; }, 1000));
+}
+
+TEST_F(CaptureEngineTest, TheNextCaptureStartsFromTheSparePageUnlessItsBrowserHasGone)
+{
+    SingleFileCaptureService service;
+    ManualClock clock;
+    service.setTimerFactory(clock.factory());
+    SingleFileCaptureService::RunOptions options;
+    options.urlString = server->url(QStringLiteral("/page.html")).toString();
+    const auto capture = [&] {
+        const auto result = awaitTask(service.capturePageContent(options, nullptr, nullptr), 120000);
+        ASSERT_TRUE(result.has_value()) << "the capture never ended";
+        ASSERT_TRUE(*result) << (*result).error().message().toStdString();
+        EXPECT_TRUE((*result)->html.contains(QStringLiteral("headline")));
+    };
+    capture();
+    QPointer<OffscreenPage> spare = service.sparePage();
+    ASSERT_FALSE(spare.isNull()) << "made while the first capture ran";
+    capture();
+    // The second capture's view was the spare (parked now), and a new spare waits.
+    EXPECT_FALSE(spare.isNull());
+    EXPECT_NE(service.sparePage(), spare.data());
+    EXPECT_NE(service.sparePage(), nullptr);
+
+    // Unused, it goes.
+    clock.advance(CaptureViewSession::spareLifetime);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(service.sparePage(), nullptr);
+
+    // A spare whose browser was stopped since is not used: the capture starts the browser again.
+    capture();
+    ASSERT_NE(service.sparePage(), nullptr);
+    CdpBrowser::shared().stop();
+    EXPECT_FALSE(service.sparePage()->isUsable());
+    capture();
 }
 
 TEST_F(CaptureEngineTest, ParkedViewIsReleasedAfterItsGracePeriod)

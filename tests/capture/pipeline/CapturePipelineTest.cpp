@@ -353,19 +353,43 @@ TEST_F(CapturePipelineTest, SixthPendingOrderIsRefusedAndRunsAreFirstComeFirstSe
     EXPECT_TRUE(waitUntil([&] { return !QFileInfo::exists(queueFile()); }));
 }
 
-TEST_F(CapturePipelineTest, CancellingTheRunningOrderStopsTheEngineAndCreatesNoItem)
+TEST_F(CapturePipelineTest, CancellingTheRunningOrderStopsItWhereverItWaitsAndCreatesNoItem)
 {
-    engine.hold = true;
-    auto enqueued = pipeline->enqueue(requestFor(server.url(QStringLiteral("/page"))), context());
-    ASSERT_TRUE(enqueued);
-    ASSERT_TRUE(waitUntil([&] { return engine.inside; }));
-    pipeline->cancel(enqueued->id);
-    EXPECT_EQ(engine.cancelCount, 1);
-    EXPECT_TRUE(pipeline->queueEntries().isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }));
-    EXPECT_EQ(enqueued->task->result()->error().kind(), CaptureRunError::cancelled);
-    EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 0);
-    EXPECT_TRUE(waitUntil([&] { return pipeline->activeCaptures().isEmpty(); }));
+    // A server that sends nothing at all holds the order in its address
+    // lookup, before the engine; a page the engine holds keeps it there.
+    FixtureServer::Response silent;
+    silent.delayMs = 600000;
+    server.respond("/silent", silent);
+    struct Case {
+        const char *path;
+        bool engineHolds;
+        int engineCalls;
+    };
+    const Case cases[] = {
+        { "/page", true, 1 },
+        { "/silent", false, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        engine.calls.clear();
+        engine.cancelCount = 0;
+        engine.hold = c.engineHolds;
+        auto enqueued = pipeline->enqueue(requestFor(server.url(QString::fromLatin1(c.path))), context());
+        ASSERT_TRUE(enqueued);
+        if (c.engineHolds)
+            ASSERT_TRUE(waitUntil([&] { return engine.inside; }));
+        else
+            ASSERT_TRUE(waitUntil([&] { return server.requestCount(c.path) > 0; }));
+        pipeline->cancel(enqueued->id);
+        EXPECT_TRUE(pipeline->queueEntries().isEmpty());
+        // Well before the lookup's own time-out of a minute.
+        ASSERT_TRUE(waitUntil([&] { return enqueued->task->isFinished(); }, 10000));
+        EXPECT_EQ(enqueued->task->result()->error().kind(), CaptureRunError::cancelled);
+        EXPECT_EQ(engine.calls.size(), c.engineCalls);
+        EXPECT_EQ(engine.cancelCount, 1);
+        EXPECT_EQ(*context().fetchCount(FetchDescriptor<Item> {}), 0);
+        EXPECT_TRUE(waitUntil([&] { return pipeline->activeCaptures().isEmpty(); }));
+    }
 }
 
 TEST_F(CapturePipelineTest, ConsentWallRetriedWithBrowserCookies)

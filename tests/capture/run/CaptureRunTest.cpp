@@ -191,6 +191,7 @@ TEST_F(CaptureRunTest, PageCapturedThroughThePipelineBecomesAnIndexedStoredItem)
         phases.append(entry.first);
     const QStringList expectedOrder{
         QStringLiteral("navigation"),         QStringLiteral("dom_ready_wait"),    QStringLiteral("render_settle_wait"),
+        QStringLiteral("dynamic_content_wait"),
         QStringLiteral("probe_animation"),    QStringLiteral("probe_images_initial"), QStringLiteral("normalize_images"),
         QStringLiteral("inject_archive_engine"), QStringLiteral("archive_engine_ready"), QStringLiteral("probe_images_final"),
         QStringLiteral("normalize_variants"), QStringLiteral("prepare_capture"),   QStringLiteral("strategy_select"),

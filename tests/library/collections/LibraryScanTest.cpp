@@ -15,9 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -259,6 +261,43 @@ TEST(LibraryScan, FastPathAdoptsItemFoldersThatHaveNoRow)
     library.indexedItems = 20;
     const QString again = capturedOutput([&] { EXPECT_EQ(library.load(), Outcome::fastPath); });
     EXPECT_FALSE(again.contains(QStringLiteral("Adopted"))) << again.toStdString();
+}
+
+// A crawl killed before moving a page into place leaves its hidden staging
+// folder; the next start removes those older than itself, and only those.
+TEST(LibraryScan, FastPathRemovesThePageFoldersAnInterruptedCrawlLeft)
+{
+    FixtureLibrary library;
+    ASSERT_EQ(library.load(), Outcome::scanned);
+    const QString crawl = library.archiv + QStringLiteral("/Sites/example/");
+    // Made an hour before this start, or (a crawl running now) after it.
+    struct Folder {
+        QString name;
+        bool old;
+        bool kept;
+    };
+    const QList<Folder> folders{
+        {QStringLiteral(".partial-") + uuidNumber(50), true, false},
+        {QStringLiteral(".partial-") + uuidNumber(51), true, false},
+        {QStringLiteral(".partial-") + uuidNumber(52), false, true},
+        {QStringLiteral(".partial-not-a-uuid"), true, true},
+        {QStringLiteral(".other-") + uuidNumber(53), true, true},
+    };
+    const timeval hourAgo[2]{{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    const timeval hourAhead[2]{{time(nullptr) + 3600, 0}, {time(nullptr) + 3600, 0}};
+    for (const Folder &folder : folders) {
+        // A whole page: it must not be adopted either.
+        writeTestFile(crawl + folder.name + QStringLiteral("/assets/a.css"), "a");
+        writeTestFile(crawl + folder.name + QStringLiteral("/meta.json"), sampleMeta(uuidNumber(60)).encode());
+        ASSERT_EQ(::utimes(QFile::encodeName(crawl + folder.name).constData(), folder.old ? hourAgo : hourAhead), 0);
+    }
+    library.indexedItems = 18;
+    const QString output = capturedOutput([&] { EXPECT_EQ(library.load(), Outcome::fastPath); });
+    EXPECT_TRUE(output.contains(QStringLiteral("Removed 2 unfinished crawl page folder(s)"))) << output.toStdString();
+    for (const Folder &folder : folders)
+        EXPECT_EQ(QFileInfo::exists(crawl + folder.name), folder.kept) << folder.name.toStdString();
+    EXPECT_FALSE(library.item(60));
+    EXPECT_TRUE(library.item(17)) << "the crawl's saved pages stay";
 }
 
 TEST(LibraryScan, WatchdogStopsTheScanAndTheNextLoadCompletesIt)

@@ -152,17 +152,26 @@ TEST(CrawlGraphCanvasDrawing, FitAndEase)
     EXPECT_EQ(off->pan, QPointF(-200, -100));
     EXPECT_EQ(Canvas::fitTarget({{0, 0}, {1e6, 1e6}}, {500, 500})->scale, 0.12);
     EXPECT_FALSE(Canvas::fitTarget(spread, {40, 600}));
+    // A header over the top 60 and a panel along the right 50: the dots fill what they leave free.
+    const auto beside = Canvas::fitTarget(spread, {1000, 600}, QMarginsF(0, 60, 50, 0));
+    ASSERT_TRUE(beside);
+    EXPECT_DOUBLE_EQ(beside->scale, 860.0 / 200);
+    EXPECT_EQ(beside->pan, QPointF(-25, 30));
+    EXPECT_FALSE(Canvas::fitTarget(spread, {600, 600}, QMarginsF(0, 570, 0, 0)));
     EXPECT_FALSE(Canvas::fitTarget({}, {600, 600}));
 
     // The instant fit, then easing: the first pass stays, later ones cover 1 - e^(-6 dt), dt at most 0.1 s.
     Graph g({{-100, -100}, {100, 100}}, {});
     auto canvas = g.canvas();
     canvas->resize(490, 490);
+    // With labels on, the outermost dots keep room for half a label beside them and a label under them.
+    ASSERT_TRUE(canvas->options().showLabels);
+    EXPECT_EQ(canvas->fitMargins(), QMarginsF(34, 0, 34, 16));
     canvas->fitView(canvas->size());
-    EXPECT_DOUBLE_EQ(canvas->scale(), 2.0);
+    EXPECT_DOUBLE_EQ(canvas->scale(), (490 - 68 - 90) / 200.0);
     const std::vector<Vec2> moved = {{-200, -200}, {200, 200}};
     const double start = canvas->scratch().fitScale;
-    const double target = Canvas::fitTarget(moved, canvas->size())->scale;
+    const double target = Canvas::fitTarget(moved, canvas->size(), canvas->fitMargins())->scale;
     canvas->easeAutoFit(moved, canvas->size(), 10.0);
     EXPECT_EQ(canvas->scratch().fitScale, start);
     canvas->easeAutoFit(moved, canvas->size(), 11.0);
@@ -465,7 +474,8 @@ TEST(CrawlGraphCanvasInput, ControlPanelAndSettingsPopover)
     canvas->controlPanel()->findChild<QToolButton *>(QStringLiteral("graphZoomIn"))->click();
     canvas->controlPanel()->findChild<QToolButton *>(QStringLiteral("graphFit"))->click();
     EXPECT_FALSE(canvas->scratch().autoFit);
-    EXPECT_EQ(canvas->scale(), Canvas::fitTarget(g.sim->buffers.positions, canvas->size())->scale);
+    EXPECT_EQ(canvas->scale(),
+              Canvas::fitTarget(g.sim->buffers.positions, canvas->size(), canvas->fitMargins())->scale);
 }
 
 TEST(CrawlGraphSettingsPanelTest, DefaultsSwatchesAndDependentControls)

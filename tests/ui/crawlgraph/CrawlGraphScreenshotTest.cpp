@@ -103,6 +103,20 @@ TEST(CrawlGraphScreenshot, RestHoverAndSettings)
     for (qsizetype a = 0; a < labels.size(); ++a)
         for (qsizetype b = a + 1; b < labels.size(); ++b)
             EXPECT_FALSE(labels[a].intersects(labels[b])) << a << " and " << b;
+    // Nothing the fit placed lies under the floating header bar or the control panel, or off the canvas.
+    const auto *header = view.findChild<QWidget *>(QStringLiteral("graphHeaderBar"));
+    ASSERT_TRUE(header && header->isVisible());
+    const QRectF overHeader(canvas->mapFrom(&view, header->geometry().topLeft()), header->size());
+    const QRectF overPanel = canvas->controlPanel()->geometry();
+    for (const QRectF &label : labels) {
+        EXPECT_TRUE(QRectF(canvas->rect()).contains(label)) << "cut at the edge: " << label.x() << "," << label.y();
+        EXPECT_FALSE(label.intersects(overHeader)) << label.x() << "," << label.y();
+        EXPECT_FALSE(label.intersects(overPanel)) << label.x() << "," << label.y();
+    }
+    for (const QPointF &point : canvas->scratch().screenPoints) {
+        EXPECT_GT(point.y(), overHeader.bottom()) << point.x() << "," << point.y();
+        EXPECT_FALSE(overPanel.contains(point)) << point.x() << "," << point.y();
+    }
 
     // The page most linked to, under the pointer.
     const QPointF over = canvas->scratch().screenPoints[view.labelOrder().first()];

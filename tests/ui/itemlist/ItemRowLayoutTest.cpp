@@ -209,6 +209,78 @@ TEST(ItemRowLayout, APageContentSearchShowsTheMatchedWordsMarkedUnderTheTitle)
     Settings::shared().setValue(QStringLiteral("searchFullText"), false);
 }
 
+TEST(ItemRowLayout, ASnippetCutAfterTwoLinesEndsInAnEllipsisAtTheLanguagesEnd)
+{
+    const QFont font = QApplication::font();
+    const QString english = QStringLiteral(
+        "The path climbs from the harbour. At the headland the old <mark>lighthouse</mark> keeper still rings the "
+        "bell at dusk, and the walk goes on past the cove, the chapel and the <mark>lighthouse</mark> steps.");
+    const QString arabic = QString::fromUtf8("يصعد الطريق من الميناء إلى الرأس حيث ما زال حارس <mark>المنارة</mark> "
+                                             "العجوز يقرع الجرس عند الغروب ثم يمضي المسار إلى الخليج والكنيسة القديمة");
+    struct Case {
+        const char *name;
+        QString snippet;
+        int width;
+        Qt::LayoutDirection direction;
+        int lines;
+        bool cut;
+        QString shows = {}; // the first matched word, which must be among the lines
+    };
+    const Case cases[] = {
+        {"fits one line", QStringLiteral("flour and <mark>water</mark>"), 300, Qt::LeftToRight, 1, false},
+        {"english cut", english, 220, Qt::LeftToRight, 2, true},
+        {"english in a right-to-left language", english, 220, Qt::RightToLeft, 2, true},
+        {"arabic", arabic, 220, Qt::RightToLeft, 2, true},
+        {"one unbroken address",
+         QStringLiteral("https://tides.example/archive/2024/spring/harbour-gauge-readings-every-ten-minutes-"
+                        "from-march-to-june-with-corrections-for-the-new-datum"),
+         200, Qt::LeftToRight, 2, true},
+        // Width -1: two thirds of the text's own, so that it takes two lines whatever the font.
+        {"whole text in two lines", QStringLiteral("Tide <mark>tables</mark> for the harbour"), -1, Qt::LeftToRight,
+         2, false},
+        // The page's start fills two lines before the word found: the lines move to it.
+        {"match past two lines",
+         QStringLiteral("Lighthouses of the North Coast Harbour Almanac Spring Tides Explained Coastal Walks Ferry "
+                        "Times Twelve lighthouses stand along the coast and each has a <mark>keeper</mark> whose log "
+                        "goes back two hundred years and records every ship, storm and lamp that passed the "
+                        "headland since the first tower was built"),
+         220, Qt::LeftToRight, 2, true, QStringLiteral("keeper")},
+    };
+    const QFontMetricsF metrics(font);
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.width < 0)
+            c.width = int(metrics.horizontalAdvance(QString(c.snippet).remove(QStringLiteral("<mark>")).remove(
+                              QStringLiteral("</mark>"))) * 2 / 3);
+        const ItemRowDelegate::SnippetLines shown = ItemRowDelegate::snippetLines(c.snippet, font, c.width, c.direction);
+        ASSERT_EQ(shown.lines.size(), c.lines) << shown.lines.join(u'|').toStdString();
+        EXPECT_EQ(shown.ellipsisX.has_value(), c.cut);
+        EXPECT_EQ(shown.lines.last().endsWith(QChar(0x2026)), c.cut) << shown.lines.last().toStdString();
+        QString plain = c.snippet;
+        plain.remove(QStringLiteral("<mark>")).remove(QStringLiteral("</mark>"));
+        // The lines show one stretch of the text, the word found in it, and
+        // each line, its "…" included, fits.
+        QString joined = shown.lines.join(QString());
+        if (c.cut)
+            joined.chop(1);
+        if (joined.startsWith(QChar(0x2026)))
+            joined.remove(0, 1);
+        else
+            EXPECT_TRUE(QString(plain).remove(u' ').startsWith(QString(joined).remove(u' '))) << joined.toStdString();
+        EXPECT_TRUE(QString(plain).remove(u' ').contains(QString(joined).remove(u' '))) << joined.toStdString();
+        EXPECT_TRUE(joined.contains(c.shows)) << joined.toStdString();
+        for (const QString &line : shown.lines)
+            EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), c.width) << line.toStdString();
+        if (c.cut) {
+            // The "…" closes the line where the language's reading ends.
+            if (c.direction == Qt::LeftToRight)
+                EXPECT_GT(*shown.ellipsisX, c.width * 0.6);
+            else
+                EXPECT_LT(*shown.ellipsisX, c.width * 0.4);
+        }
+    }
+}
+
 TEST(ItemRowLayout, TheSelectionFollowsTheListedRows)
 {
     ListSetup setup;

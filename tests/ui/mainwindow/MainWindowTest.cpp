@@ -331,6 +331,16 @@ TEST_F(MainWindowTest, ShowsThreeColumnsWithRowsAndTheScopeInTheSearchPrompt)
     ASSERT_TRUE(view->searchOptions()->isVisible());
     view->itemList()->listView()->setFocus();
     ASSERT_TRUE(waitUntil([&] { return !view->searchOptions()->isVisible(); }));
+    // A click inside them keeps them; one where nothing takes the focus folds them.
+    view->searchOptionsAction()->trigger();
+    ASSERT_TRUE(view->searchOptions()->isVisible());
+    QTest::mouseClick(view->searchOptions(), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(view->searchOptions()->isVisible());
+    auto *spacer = window->toolbar()->findChild<QWidget *>(QStringLiteral("toolbarSpacer"));
+    ASSERT_TRUE(spacer && spacer->width() > 0);
+    QTest::mouseClick(spacer, Qt::LeftButton, {}, spacer->rect().center());
+    EXPECT_FALSE(view->searchOptions()->isVisible());
+    EXPECT_FALSE(view->searchOptionsAction()->isChecked());
     view->setSelectedFilter(SidebarFilter::allItems);
 
     // A search that finds nothing says so with the words searched, and where else to look.
@@ -461,6 +471,21 @@ TEST_F(MainWindowTest, ToolbarFollowsItsSettingsAtOnce)
         ASSERT_TRUE(favorite);
         EXPECT_EQ(favorite->toolButtonStyle(), style) << mode;
     }
+
+    // Too narrow for the words, the buttons show icons alone and the search
+    // field stays in the toolbar; given the room again, the words come back.
+    QWidget *search = view->searchField();
+    for (const auto &[width, style] : {std::pair{860, Qt::ToolButtonIconOnly}, std::pair{1500, Qt::ToolButtonTextBesideIcon},
+                                       std::pair{860, Qt::ToolButtonIconOnly}}) {
+        window->resize(width, 800);
+        EXPECT_TRUE(waitUntil([&] {
+            return styleOf("toolbarQuickURL") == style && search->isVisible()
+                   && search->mapTo(window->toolbar(), QPoint(search->width(), 0)).x() <= window->toolbar()->width();
+        }, 5000)) << width << ": search field's right edge at "
+                  << search->mapTo(window->toolbar(), QPoint(search->width(), 0)).x() << " of "
+                  << window->toolbar()->width();
+    }
+    window->resize(1200, 800);
 
     // Quick Capture is the menu's action itself: one action, one Ctrl+N.
     QToolButton *quickCapture = window->toolbarButton(QStringLiteral("OpenQuickCapture"));

@@ -17,14 +17,22 @@
 #include "Pellorin/ui/quickcapture/QuickCaptureView.h"
 #include "Pellorin/ui/quickcapture/compact/CompactQuickCaptureWindow.h"
 #include "Pellorin/ui/settings/SettingsWindow.h"
+#include "Pellorin/library/model/Item.h"
+#include "platform/objectstore/ModelContext.h"
 #include "platform/core/Settings.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QLabel>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -142,6 +150,61 @@ protected:
 
     void quit() { m_app.reset(); }
 
+    // Framed and listed by the desktop, centred over the main window, kept
+    // above it when the user clicks there, and closed by Escape. A modal
+    // window keeps the click from reaching the main window at all.
+    static void checkWindow(QMainWindow *main, QWidget *window, bool modal)
+    {
+        ASSERT_TRUE(waitUntil([&] { return isActive(window) && !frameExtents(window).isEmpty(); }, 10000));
+
+        // A title bar from the window manager, and a place in its list of windows.
+        const QList<int> extents = frameExtents(window);
+        EXPECT_GT(extents.value(2), 10) << "no title bar";
+        EXPECT_TRUE(stacking().contains(window->winId()));
+        EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+        // The desktop knows it belongs to the library window, and keeps it above.
+        EXPECT_EQ(windowIds(run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                          QStringLiteral("WM_TRANSIENT_FOR")})),
+                  QList<qulonglong>{main->winId()});
+
+        // Centred over the main window it was opened from, once the desktop
+        // has told the window where its frame went.
+        QPoint offset;
+        EXPECT_TRUE(waitUntil([&] {
+            offset = window->frameGeometry().center() - main->frameGeometry().center();
+            return std::abs(offset.x()) <= 12 && std::abs(offset.y()) <= 60;
+        }, 5000)) << "off centre by " << offset.x() << "," << offset.y();
+
+        // A click into the library window brings it forward, yet leaves this one above it.
+        QPoint inside;
+        const QRect mainFrame = main->frameGeometry();
+        for (const QPoint candidate : {mainFrame.bottomRight() - QPoint(30, 30), mainFrame.bottomLeft() + QPoint(30, -30),
+                                       mainFrame.topRight() + QPoint(-30, 120)}) {
+            if (!window->frameGeometry().contains(candidate)) {
+                inside = candidate;
+                break;
+            }
+        }
+        ASSERT_FALSE(inside.isNull());
+        click(inside);
+        if (!modal) {
+            ASSERT_TRUE(waitUntil([&] { return isActive(main); }, 5000))
+                << "the click at " << inside.x() << "," << inside.y() << " did not reach the main window; window at "
+                << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+                << window->frameGeometry().width() << "x" << window->frameGeometry().height() << "; active: "
+                << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
+        }
+        const QList<qulonglong> order = stacking();
+        EXPECT_GT(order.indexOf(window->winId()), order.indexOf(main->winId())) << "buried by the main window";
+        EXPECT_TRUE(window->isVisible());
+
+        // Escape, typed into the window, closes it.
+        window->activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return isActive(window); }, 5000));
+        pressKey(QStringLiteral("Escape"));
+        EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << "Escape left it open";
+    }
+
     PellorinApp &app() { return *m_app; }
 
 private:
@@ -160,58 +223,85 @@ TEST_F(WindowPlacementTest, EachWindowIsFramedCentredOverItsOpenerAboveTheLibrar
     QMainWindow *main = launch();
     main->setGeometry(120, 90, 1180, 820);
     ASSERT_TRUE(waitUntil([&] { return main->geometry() == QRect(120, 90, 1180, 820); }, 5000));
+    ContentView &content = *static_cast<MainWindow *>(main)->contentView();
 
-    for (const char *name : {"quickcapture", "settings", "compactquickcapture", "crawler"}) {
-        SCOPED_TRACE(name);
-        const QString id = QString::fromLatin1(name);
+    // Quick URL captures the clipboard's address without a form; the one
+    // window it opens is the question about an address already saved.
+    const QString saved = QStringLiteral("http://127.0.0.1:9/tide-tables.html");
+    ModelContext &context = app().appState().appStateCore().lifecycleManager().modelContainer()->mainContext();
+    context.insert(std::make_shared<Item>(QStringLiteral("00000000-0000-4000-8000-0000000000e1"), saved, std::nullopt,
+                                          QStringLiteral("Tide tables"), QStringList(), QStringLiteral("127.0.0.1"),
+                                          QDateTime::currentDateTimeUtc(), QStringList()));
+    ASSERT_TRUE(context.save());
+    Settings::shared().remove(QStringLiteral("saveDuplicatesWithoutAsking"));
+
+    struct Opening {
+        const char *name;
+        // Opens the window; a modal one is found once it is up.
+        std::function<QWidget *()> open;
+        bool modal = false;
+    };
+    const auto byId = [&](const char *id) {
+        return [this, id]() -> QWidget * {
+            app().openWindow(QString::fromLatin1(id));
+            return app().window(QString::fromLatin1(id));
+        };
+    };
+    const Opening openings[] = {
+        {"quickcapture", byId("quickcapture")},
+        {"settings", byId("settings")},
+        {"compactquickcapture", byId("compactquickcapture")},
+        {"crawler", byId("crawler")},
+        // Quick Paste URL: the copied address, offered in the quick-capture form.
+        {"quick paste",
+         [this] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("https://tides.example/spring"));
+             pressKey(QStringLiteral("ctrl+shift+v"));
+             QWidget *window = app().window(QStringLiteral("quickcapture"));
+             const bool prefilled = window && waitUntil([&] {
+                 for (const QLineEdit *field : window->findChildren<QLineEdit *>())
+                     if (field->text() == QLatin1String("https://tides.example/spring"))
+                         return true;
+                 return false;
+             }, 5000);
+             EXPECT_TRUE(prefilled) << "the form does not hold the copied address";
+             return window;
+         }},
+        {"quick URL of a saved address",
+         [&] {
+             QGuiApplication::clipboard()->setText(saved);
+             QMetaObject::invokeMethod(content.quickURLAction(), &QAction::trigger, Qt::QueuedConnection);
+             return static_cast<QWidget *>(nullptr);
+         },
+         true},
+    };
+    for (const Opening &opening : openings) {
+        SCOPED_TRACE(opening.name);
         main->activateWindow();
         ASSERT_TRUE(waitUntil([&] { return isActive(main); }, 5000));
-        app().openWindow(id);
-        QWidget *window = app().window(id);
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return isActive(window) && !frameExtents(window).isEmpty(); }, 10000));
-
-        // A title bar from the window manager, and a place in its list of windows.
-        const QList<int> extents = frameExtents(window);
-        EXPECT_GT(extents.value(2), 10) << "no title bar";
-        EXPECT_TRUE(stacking().contains(window->winId()));
-        EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
-        // The desktop knows it belongs to the library window, and keeps it above.
-        EXPECT_EQ(windowIds(run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
-                                                          QStringLiteral("WM_TRANSIENT_FOR")})),
-                  QList<qulonglong>{main->winId()});
-
-        // Centred over the main window it was opened from.
-        const QPoint offset = window->frameGeometry().center() - main->frameGeometry().center();
-        EXPECT_LE(std::abs(offset.x()), 12) << offset.x();
-        EXPECT_LE(std::abs(offset.y()), 60) << offset.y();
-
-        // A click into the library window brings it forward, yet leaves this one above it.
-        QPoint inside;
-        const QRect mainFrame = main->frameGeometry();
-        for (const QPoint candidate : {mainFrame.bottomRight() - QPoint(30, 30), mainFrame.bottomLeft() + QPoint(30, -30),
-                                       mainFrame.topRight() + QPoint(-30, 120)}) {
-            if (!window->frameGeometry().contains(candidate)) {
-                inside = candidate;
-                break;
-            }
+        if (!opening.modal) {
+            QWidget *window = opening.open();
+            ASSERT_NE(window, nullptr);
+            checkWindow(main, window, false);
+            continue;
         }
-        ASSERT_FALSE(inside.isNull());
-        click(inside);
-        ASSERT_TRUE(waitUntil([&] { return isActive(main); }, 5000))
-            << "the click at " << inside.x() << "," << inside.y() << " did not reach the main window; window at "
-            << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
-            << window->frameGeometry().width() << "x" << window->frameGeometry().height() << "; active: "
-            << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
-        const QList<qulonglong> order = stacking();
-        EXPECT_GT(order.indexOf(window->winId()), order.indexOf(main->winId())) << "buried by the main window";
-        EXPECT_TRUE(window->isVisible());
-
-        // Escape, typed into the window, closes it.
-        window->activateWindow();
-        ASSERT_TRUE(waitUntil([&] { return isActive(window); }, 5000));
-        pressKey(QStringLiteral("Escape"));
-        EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }, 5000)) << "Escape left it open";
+        // A modal window holds its opener in its own loop: it is looked at from inside that loop.
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *alert = QApplication::activeModalWidget();
+            if (seen || !alert)
+                return;
+            seen = true;
+            poll.stop();
+            checkWindow(main, alert, true);
+            if (alert->isVisible())
+                alert->close();
+        });
+        poll.start();
+        opening.open();
+        ASSERT_TRUE(waitUntil([&] { return seen && !QApplication::activeModalWidget(); }, 20000)) << "no window came up";
     }
 }
 
@@ -231,6 +321,12 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     app().openWindow(QStringLiteral("quickcapture"));
     QWidget *capture = app().window(QStringLiteral("quickcapture"));
     ASSERT_TRUE(waitUntil([&] { return isActive(capture); }, 10000));
+    // The user moves it once it stands in its first place, centred over the
+    // library window; until then the desktop may still be settling it.
+    ASSERT_TRUE(waitUntil([&] {
+        const QPoint offset = capture->frameGeometry().center() - main->frameGeometry().center();
+        return std::abs(offset.x()) <= 12 && std::abs(offset.y()) <= 60;
+    }, 5000));
     // A move asked for while the window manager is still settling the new
     // window can be answered with the place it chose; the user would drag again.
     ASSERT_TRUE(waitUntil(
@@ -252,6 +348,10 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     EXPECT_EQ(main->geometry(), QRect(60, 50, 1100, 760));
     columns = static_cast<MainWindow *>(main)->contentView()->splitter();
     EXPECT_EQ(columns->sizes().mid(0, 2), leftWidths);
+    // What the start kept is still what the user left, for the launch after this one.
+    const QVariantList kept = Settings::shared().value(WindowPlacement::mainColumnsKey()).toList();
+    ASSERT_EQ(kept.size(), 3);
+    EXPECT_EQ((QList<int>{kept[0].toInt(), kept[1].toInt()}), leftWidths);
     app().openWindow(QStringLiteral("quickcapture"));
     capture = app().window(QStringLiteral("quickcapture"));
     ASSERT_TRUE(waitUntil([&] { return isActive(capture); }, 10000));
@@ -266,6 +366,46 @@ TEST_F(WindowPlacementTest, WindowsComeBackWhereTheyWereLeftAfterARestart)
     EXPECT_TRUE(waitUntil([&] { return main->isMaximized(); }, 5000));
     main->showNormal();
     EXPECT_TRUE(waitUntil([&] { return main->geometry() == QRect(60, 50, 1100, 760); }, 5000)) << main->geometry().x();
+}
+
+// The program's start-up screens stand where the columns will be: the
+// window moves and resizes meanwhile, and the widths the user left stay kept.
+TEST(WindowPlacementRules, ColumnsNotOnScreenLeaveTheKeptWidthsAlone)
+{
+    Settings &settings = Settings::shared();
+    settings.remove(WindowPlacement::mainGeometryKey());
+    const QVariantList left{260, 340, 500};
+    settings.setValue(WindowPlacement::mainColumnsKey(), left);
+    QMainWindow window;
+    auto *pages = new QStackedWidget;
+    auto *startup = new QLabel(QStringLiteral("Initializing…"));
+    auto *columns = new QSplitter;
+    for (int i = 0; i < 3; ++i)
+        columns->addWidget(new QWidget);
+    pages->addWidget(startup);
+    pages->addWidget(columns);
+    window.setCentralWidget(pages);
+    WindowPlacement::attachMainWindow(&window, columns);
+    window.resize(1120, 700);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.isVisible(); }, 5000));
+    for (const QSize size : {QSize(1000, 640), QSize(1180, 760)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        window.move(window.pos() + QPoint(10, 10));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(settings.value(WindowPlacement::mainColumnsKey()).toList(), left);
+
+    // Shown, the columns' widths are the user's again.
+    pages->setCurrentWidget(columns);
+    ASSERT_TRUE(waitUntil([&] { return columns->isVisible() && columns->width() > 300; }, 5000));
+    columns->setSizes({200, 300, columns->width() - 500 - 2 * columns->handleWidth()});
+    emit columns->splitterMoved(200, 1);
+    QVariantList shown;
+    for (const int width : columns->sizes())
+        shown.append(width);
+    EXPECT_EQ(settings.value(WindowPlacement::mainColumnsKey()).toList(), shown);
 }
 
 TEST(WindowPlacementRules, AFirstPlaceIsCentredOverTheOpenerAndNeverOffTheScreen)

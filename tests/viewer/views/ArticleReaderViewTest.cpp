@@ -2,6 +2,7 @@
 // The reader tab in real offscreen QtWebEngine views, with its extraction in
 // headless Chromium, on items of a temporary library.
 #include "ViewerLibraryFixture.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 #include "Pellorin/library/model/Item.h"
 #include "Pellorin/library/model/Snapshot.h"
@@ -142,6 +143,28 @@ TEST_F(ArticleReaderViewTest, TheDocumentIsCachedUntilThePageOrTypographyChanges
         EXPECT_TRUE(QString::fromUtf8(readTestFile(readerFile)).contains(u"--reader-line-height: 1.9"_qs));
     }
     EXPECT_TRUE(server->requests().empty()) << server->requests().front().path;
+}
+
+TEST_F(ArticleReaderViewTest, WhileARestoreSwapsTheLibraryTheDocumentIsShownFromMemory)
+{
+    const QString folder = writeItemFolder(uuidA, ReaderFixtures::article(server->origin()));
+    const QString readerFile = folder + QStringLiteral("/.reader_temp.html");
+    auto item = makeItem(uuidA);
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    gate.close();
+    {
+        auto view = showView(item, &navState);
+        ASSERT_TRUE(waitForReader(*view, u"Long Walk"_qs)) << view->errorMessage().value_or(QString()).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(readerFile)) << "nothing is written into a library being swapped";
+    }
+    gate.reopen();
+    extractions.clear();
+    {
+        auto view = showView(item, &navState);
+        ASSERT_TRUE(waitForReader(*view, u"Long Walk"_qs));
+        EXPECT_EQ(extractions, QStringList{uuidA});
+        EXPECT_TRUE(isReaderCacheValid(readerFile, folder, folder + u"/snapshot.html"_qs));
+    }
 }
 
 TEST_F(ArticleReaderViewTest, PagesThatCannotBeShownSayWhy)
