@@ -111,5 +111,4 @@ public:
     virtual Status createDirectory(const RemotePath &path) const = 0;
     // A hint that the item will be read soon; never fails, never waits.
     virtual void prefetch(const RemotePath &path) const;
-
 };
