@@ -2,6 +2,8 @@
 // The sync engine on disk: recording a burst of metadata changes, pushing
 // them, a second device applying them, and item folders both ways, each
 // beside a floor — the same files written, flushed and renamed by a plain loop.
+// Item folders both ways are also set beside `rsync -a --fsync` of the same
+// folders (goal: the sync at least half as fast).
 #include "support/LibraryApplier.h"
 
 #include "Tarvane/engine/SyncEngine.h"
@@ -12,13 +14,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -159,6 +164,22 @@ void BM_MetadataOps(benchmark::State &state)
 }
 BENCHMARK(BM_MetadataOps)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// rsync copying each side's item folders into an empty folder, every file
+// flushed as the sync flushes its own; none when rsync is missing or fails.
+std::optional<double> rsyncSeconds(const QString &scratch, const QList<QString> &sides)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &side : sides) {
+        const QString target = scratch + QStringLiteral("/rsync-") + QFileInfo(side).fileName() + QLatin1Char('/');
+        if (QProcess::execute(QStringLiteral("rsync"), { QStringLiteral("-a"), QStringLiteral("--fsync"),
+                                                           side + QLatin1Char('/'), target })
+            != 0)
+            return std::nullopt;
+    }
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
 void BM_ItemFoldersBothWays(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -212,6 +233,16 @@ void BM_ItemFoldersBothWays(benchmark::State &state)
         // Each item is written packed into the shared folder and unpacked on the other side.
         const double floor = floorSeconds(setup.folder.filePath(QStringLiteral("floor")), 4 * count, 100 * 1024);
         report(state, "items_both_ways", toA + toB, seconds, floor / 2);
+
+        const auto rsync = rsyncSeconds(setup.folder.path(),
+            { setup.folder.filePath(QStringLiteral("items-a")), setup.folder.filePath(QStringLiteral("items-b")) });
+        if (!rsync) {
+            state.SkipWithError("rsync is missing or failed");
+            return;
+        }
+        state.counters["rsync_speed_ratio"] = *rsync / seconds;
+        std::fprintf(stderr, "items both ways: %.2f s, rsync -a --fsync of the same folders: %.2f s, speed %.2fx of rsync (goal: 0.5x or more)\n",
+                     seconds, *rsync, *rsync / seconds);
     }
 }
 BENCHMARK(BM_ItemFoldersBothWays)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

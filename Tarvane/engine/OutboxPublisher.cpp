@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -104,7 +106,7 @@ OutboxPublisher::Status OutboxPublisher::push(Held &held, std::stop_token stop)
                 return fail(dropped.error());
             continue;
         }
-        if (auto sent = publish(held, entry); !sent)
+        if (auto sent = publish(held, entry, published.placed); !sent)
             return fail(sent.error());
         markPublished(entry.op);
         published.opIDs.insert(entry.op.opID);
@@ -112,7 +114,7 @@ OutboxPublisher::Status OutboxPublisher::push(Held &held, std::stop_token stop)
             published.stagingNames.append(*entry.payloadStagingName);
         ++done;
         ++i;
-        if (published.opIDs.size() >= flushEvery) {
+        if (published.opIDs.size() >= std::max<qint64>(1, c.tuning.publishedPerFlush)) {
             if (auto flushed = flushPushedEntries(held, published); !flushed)
                 return fail(flushed.error());
             i = 0;
@@ -123,7 +125,8 @@ OutboxPublisher::Status OutboxPublisher::push(Held &held, std::stop_token stop)
     return flushed;
 }
 
-OutboxPublisher::Status OutboxPublisher::publish(Held &held, const SyncState::OutboxEntry &entry)
+OutboxPublisher::Status OutboxPublisher::publish(
+    Held &held, const SyncState::OutboxEntry &entry, PendingFlush &placed)
 {
     EngineContext &c = m_context;
     const SyncOp &op = entry.op;
@@ -135,7 +138,8 @@ OutboxPublisher::Status OutboxPublisher::publish(Held &held, const SyncState::Ou
         auto remote = c.payloadsPath.appending(remoteName);
         if (!remote)
             return unexpected(SyncEngineFailure(remote.error()));
-        auto uploaded = EngineContext::unlocked(held, [&] { return c.transport->upload(local, *remote, true); });
+        auto uploaded
+            = EngineContext::unlocked(held, [&] { return c.transport->uploadDeferringFlush(local, *remote, true, placed); });
         if (!uploaded)
             return unexpected(SyncEngineFailure(uploaded.error()));
     }
@@ -147,7 +151,7 @@ OutboxPublisher::Status OutboxPublisher::publish(Held &held, const SyncState::Ou
     return EngineContext::unlocked(held, [&]() -> Status {
         if (auto written = StagingFiles::write(staging, encoded); !written)
             return unexpected(SyncEngineFailure::file(written.error()));
-        auto uploaded = c.transport->upload(staging, *remote, true);
+        auto uploaded = c.transport->uploadDeferringFlush(staging, *remote, true, placed);
         StagingFiles::remove(staging);
         if (!uploaded)
             return unexpected(SyncEngineFailure(uploaded.error()));
@@ -196,6 +200,14 @@ OutboxPublisher::Status OutboxPublisher::flushPushedEntries(Held &held, Publishe
     EngineContext &c = m_context;
     if (published.opIDs.isEmpty())
         return true;
+    // Once out of the outbox an entry is never sent again: its files must
+    // survive a crash of the machine first.
+    PendingFlush placed = std::exchange(published.placed, {});
+    auto flushed = EngineContext::unlocked(held, [&] { return c.transport->flushPending(placed); });
+    if (!flushed) {
+        published = {};
+        return unexpected(SyncEngineFailure(flushed.error()));
+    }
     const QSet<QString> opIDs = std::exchange(published.opIDs, {});
     const QStringList archives = std::exchange(published.stagingNames, {});
     // By identity rather than by count: only published entries can go.

@@ -35,18 +35,17 @@ public:
     // kind, metadata and payload), saved before their archives go.
     Status compactOutbox(Held &held);
 
-    // State saves during a push come once per this many published entries.
-    static constexpr qsizetype flushEvery = 25;
-
 private:
     struct Published {
         QSet<QString> opIDs;
         QStringList stagingNames;
+        PendingFlush placed; // written unflushed, made durable before the entries leave
     };
-    // Removes the published entries from the outbox, saves, then deletes
-    // their staged archives.
+    // Flushes what the published entries placed, removes them from the
+    // outbox, saves, then deletes their staged archives. A failed flush keeps
+    // them queued: publishing them again replaces the same files.
     Status flushPushedEntries(Held &held, Published &published);
-    Status publish(Held &held, const SyncState::OutboxEntry &entry);
+    Status publish(Held &held, const SyncState::OutboxEntry &entry, PendingFlush &placed);
     void markPublished(const SyncOp &op);
     // An entry whose staged archive is gone can never be published: it
     // would hold back every later entry for good.

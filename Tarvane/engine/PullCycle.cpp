@@ -326,8 +326,8 @@ PullCycle::Status PullCycle::applyPhase(
     Held &held, const Fetched &fetched, qint64 batchSize, PullSummary &summary, std::stop_token stop)
 {
     qint64 counter = 0;
-    const qint64 interval = batchSize <= 500 ? 25 : 100;
-    auto looped = applyLoop(held, fetched, batchSize, summary, stop, counter, interval);
+    const qint64 interval = std::max<qint64>(1, m_context.tuning.appliedPerFlush);
+    auto looped = applyLoop(held, fetched, summary, stop, counter, interval);
     if (looped)
         looped = m_applier.flushAppliedIfNeeded(held, true, counter, interval);
     if (looped)
@@ -338,10 +338,9 @@ PullCycle::Status PullCycle::applyPhase(
     return looped;
 }
 
-PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, qint64 batchSize, PullSummary &summary,
+PullCycle::Status PullCycle::applyLoop(Held &held, const Fetched &fetched, PullSummary &summary,
     std::stop_token stop, qint64 &counter, qint64 interval)
 {
-    (void)batchSize;
     EngineContext &c = m_context;
     QSet<QString> fetchedNames;
     for (const auto &pair : fetched)

@@ -60,7 +60,7 @@ private:
     void warnOnce(const QString &name, const QString &reason);
     void prune(const QList<RemoteEntry> &kept, const QSet<QString> &names);
     Status applyPhase(Held &held, const Fetched &fetched, qint64 batchSize, PullSummary &summary, std::stop_token stop);
-    Status applyLoop(Held &held, const Fetched &fetched, qint64 batchSize, PullSummary &summary, std::stop_token stop,
+    Status applyLoop(Held &held, const Fetched &fetched, PullSummary &summary, std::stop_token stop,
         qint64 &counter, qint64 interval);
     // Downloads and unpacks one payload; a description of the failure, if any.
     std::optional<QString> stagePayload(

@@ -21,4 +21,9 @@ struct SyncEngineTuning {
     double orphanPayloadMinAge = 259'200; // 3 days
     double orphanPayloadConfirmation = 1'800;
     double subjectHoldLimit = 7'200; // 2 hours
+    // Entries a push publishes, and operations a pull applies, between two
+    // flushes to disk (each flush also saves the state). Larger runs share
+    // one flush; a crash redoes at most one run.
+    qint64 publishedPerFlush = 250;
+    qint64 appliedPerFlush = 250;
 };

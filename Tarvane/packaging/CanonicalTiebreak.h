@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The text form of every SHA-256 digest in the sync code.
@@ -12,6 +13,25 @@ namespace SHA256Digest {
 QString hexString(const QByteArray &digest);
 // The digest text of a blob.
 QString of(const QByteArray &bytes);
+
+// A digest of bytes that arrive in pieces (a file read in chunks). It uses
+// the processor's SHA instructions where there are some: archives are hashed
+// once when packed and again when they arrive.
+class Stream {
+public:
+    Stream();
+    ~Stream();
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
+
+    void add(const char *data, qsizetype size);
+    // The 32 bytes of the digest of everything added.
+    QByteArray result();
+
+private:
+    struct Context;
+    std::unique_ptr<Context> m_context;
+};
 } // namespace SHA256Digest
 
 // Picks the same one of two versions of a record on every device, from their

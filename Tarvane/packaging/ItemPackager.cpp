@@ -5,7 +5,6 @@
 
 #include "Tarvane/journal/PrivateFiles.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,10 +14,12 @@
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 QString ItemPackagerError::message() const
 {
@@ -43,7 +44,7 @@ namespace {
 using Error = ItemPackagerError;
 using Kind = ItemPackagerError::Kind;
 
-constexpr qint64 hashChunk = 4 * 1024 * 1024;
+constexpr qint64 hashChunk = 1024 * 1024;
 constexpr qint64 copyChunk = 1024 * 1024;
 
 struct ArchiveWriterDeleter {
@@ -369,19 +370,26 @@ Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QStri
 
 Expected<QString, ItemPackagerError> fileHash(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unexpected(Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(path, file.errorString())));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return unexpected(Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(path, PrivateFiles::lastSystemError())));
+    SHA256Digest::Stream digest;
+    std::vector<char> buffer(static_cast<size_t>(hashChunk));
     for (;;) {
-        const QByteArray chunk = file.read(hashChunk);
-        if (chunk.isEmpty())
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got == 0)
             break;
-        hash.addData(chunk);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const QString reason = PrivateFiles::lastSystemError();
+            ::close(fd);
+            return unexpected(Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(path, reason)));
+        }
+        digest.add(buffer.data(), got);
     }
-    if (file.error() != QFileDevice::NoError)
-        return unexpected(Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(path, file.errorString())));
-    return SHA256Digest::hexString(hash.result());
+    ::close(fd);
+    return SHA256Digest::hexString(digest.result());
 }
 
 } // namespace ItemPackager

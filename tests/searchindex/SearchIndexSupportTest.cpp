@@ -112,6 +112,14 @@ TEST(PlainText, BoundsOnInputAndOutput)
     const QString flat = Support::plainText(words);
     EXPECT_GE(flat.toUtf8().size(), 500'000);
     EXPECT_LE(flat.toUtf8().size(), 500'004);
+    // A run of text without a break is cut at the same bound, on a whole
+    // character.
+    for (const QString &run : {QStringLiteral("x").repeated(600'000), QStringLiteral("東").repeated(200'000)}) {
+        const QByteArray cut = Support::plainText(run).toUtf8();
+        EXPECT_GE(cut.size(), 500'000);
+        EXPECT_LE(cut.size(), 500'004);
+        EXPECT_TRUE(run.startsWith(QString::fromUtf8(cut)));
+    }
 
     // Only the first 2,000,000 characters are read: a tail past them is lost
     // even though the output is small.

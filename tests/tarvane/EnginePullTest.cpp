@@ -163,13 +163,14 @@ TEST_F(PullFixture, OperationsApplyInClockOrderAndTheLaterDateWins)
     EXPECT_GE(state.clock.lastMillis, t + 7);
 }
 
-TEST_F(PullFixture, ChecksPointEveryTwentyFiveOpsUpToFiveHundredThenEveryHundred)
+TEST_F(PullFixture, ChecksPointOncePerRunOfAppliedOps)
 {
     struct Case {
         int ops;
         int flushes;
     };
-    for (const Case c : { Case { 24, 1 }, Case { 500, 20 }, Case { 501, 6 } }) {
+    ASSERT_EQ(tuning.appliedPerFlush, 250);
+    for (const Case c : { Case { 24, 1 }, Case { 250, 1 }, Case { 251, 2 }, Case { 501, 3 } }) {
         SCOPED_TRACE(c.ops);
         TempFolder folder;
         root = folder.filePath(QStringLiteral("shared"));

@@ -19,6 +19,13 @@ protected:
     {
         EngineFixture::SetUp();
         writeEpoch();
+        start();
+    }
+
+    // A fresh engine on the same folders, with the fixture's tuning.
+    void start()
+    {
+        engine.reset();
         engine = makeEngine();
         engine->setActivityHandler([this](const SyncActivity &activity) {
             std::lock_guard guard(reportsMutex);
@@ -123,6 +130,8 @@ TEST_F(EnginePushTest, AFailedArchiveUploadKeepsItsOperationBack)
 
 TEST_F(EnginePushTest, AFailureHalfWayCommitsWhatWasPublished)
 {
+    tuning.publishedPerFlush = 25;
+    start();
     QStringList names;
     for (int i = 1; i <= 60; ++i)
         names.append(record(Kind::folderUpsert, QStringLiteral("folder:%1").arg(i), i, QByteArray::number(i)));
@@ -157,6 +166,40 @@ TEST_F(EnginePushTest, AFailureHalfWayCommitsWhatWasPublished)
     ASSERT_TRUE(engine->push());
     EXPECT_EQ(journal(QStringLiteral("ops")).size(), 60);
     EXPECT_EQ(savedOutboxAtUpload.at(25), 6) << "saved again after the next 25";
+    EXPECT_TRUE(stateOnDisk()->outbox.isEmpty());
+}
+
+TEST_F(EnginePushTest, NothingLeavesTheOutboxBeforeItsFilesAreFlushed)
+{
+    tuning.publishedPerFlush = 4;
+    start();
+    const QString folder = itemFolder(QStringLiteral("item"));
+    QStringList names;
+    for (int i = 1; i <= 6; ++i)
+        names.append(record(Kind::itemUpsert, QStringLiteral("item-%1").arg(i), i, QByteArray::number(i), folder));
+    // Each flush covers the archives and operation files of its run, and
+    // comes before the state that lets the entries go is saved.
+    QList<qsizetype> savedOutboxAtFlush;
+    transport->before = [&](const TransportCall &call, int) {
+        if (call.op == Op::flush)
+            savedOutboxAtFlush.append(stateOnDisk()->outbox.size());
+    };
+    transport->failNth(Op::flush, 2, TransportError::io(QStringLiteral("disk full")));
+
+    auto pushed = engine->push();
+    ASSERT_FALSE(pushed);
+    EXPECT_EQ(pushed.error().transportError(), TransportError::io(QStringLiteral("disk full")));
+    EXPECT_EQ(savedOutboxAtFlush, (QList<qsizetype> { 6, 2 }));
+    EXPECT_EQ(transport->count(Op::upload), 12) << "an archive and an operation file each";
+    const SyncState saved = *stateOnDisk();
+    ASSERT_EQ(saved.outbox.size(), 2) << "the run whose flush failed stays queued";
+    EXPECT_EQ(saved.outbox.first().op.fileName(), names.at(4));
+    EXPECT_EQ(engine->stateSnapshot().outbox, saved.outbox);
+
+    transport->rule = nullptr;
+    ASSERT_TRUE(engine->push());
+    EXPECT_EQ(journal(QStringLiteral("ops")).size(), 6);
+    EXPECT_EQ(journal(QStringLiteral("payloads")).size(), 6);
     EXPECT_TRUE(stateOnDisk()->outbox.isEmpty());
 }
 

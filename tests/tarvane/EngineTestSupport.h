@@ -31,7 +31,7 @@ inline const QString peerID = QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90a
 inline const QString thirdID = QStringLiteral("16fd2706-8baf-433b-82eb-8c7fada847da");
 
 struct TransportCall {
-    enum class Op { list, download, upload, remove, createDirectory, prefetch };
+    enum class Op { list, download, upload, remove, createDirectory, prefetch, flush };
     Op op;
     QString path;
 };
@@ -102,6 +102,20 @@ public:
         if (auto failure = enter(Op::upload, destination))
             return unexpected(*failure);
         return m_inner->upload(localFile, destination, overwrite);
+    }
+    Status uploadDeferringFlush(const QString &localFile, const RemotePath &destination, bool overwrite,
+                                PendingFlush &pending) const override
+    {
+        if (auto failure = enter(Op::upload, destination))
+            return unexpected(*failure);
+        return m_inner->uploadDeferringFlush(localFile, destination, overwrite, pending);
+    }
+    // One call per flush.
+    Status flushPending(PendingFlush &pending) const override
+    {
+        if (auto failure = enter(Op::flush, RemotePath()))
+            return unexpected(*failure);
+        return m_inner->flushPending(pending);
     }
     Status remove(const RemotePath &path) const override
     {

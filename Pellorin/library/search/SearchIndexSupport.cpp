@@ -84,6 +84,16 @@ bool opensElement(const QByteArray &bytes, qsizetype at, const char *name)
     return after >= bytes.size() || isSpace(bytes[after]) || bytes[after] == '/' || bytes[after] == '>';
 }
 
+// Where a run of text that is copied as it stands ends: white space, markup,
+// an entity or a no-break space.
+bool endsTextRun(const QByteArray &bytes, qsizetype at)
+{
+    const char c = bytes[at];
+    return isSpace(c) || c == '<' || c == '&'
+        || (static_cast<unsigned char>(c) == 0xC2 && at + 1 < bytes.size()
+            && static_cast<unsigned char>(bytes[at + 1]) == 0xA0);
+}
+
 struct Entity {
     const char *text;
     const char *replacement;
@@ -353,9 +363,17 @@ QString plainText(const std::optional<QString> &html)
             i += 2;
             pendingSpace = pendingSpace || skipMakesSpace;
         } else {
-            const qsizetype length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-            write(in.constData() + i, std::min(length, n - i));
-            i += length;
+            // A run of ordinary text goes in one piece, cut at the limit on a
+            // character's first byte.
+            qsizetype end = i + 1;
+            const qsizetype room = std::max<qsizetype>(1, plainTextByteLimit - out.size() - (pendingSpace ? 1 : 0));
+            const qsizetype stop = std::min(n, i + room);
+            while (end < stop && !endsTextRun(in, end))
+                ++end;
+            while (end < n && (static_cast<unsigned char>(in[end]) & 0xC0) == 0x80)
+                ++end;
+            write(in.constData() + i, end - i);
+            i = end;
         }
     }
     return QString::fromUtf8(out);
