@@ -15,7 +15,6 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QProcess>
 
 #include <qcoro/qcorotimer.h>
 
@@ -54,10 +53,13 @@ class HeldEngine : public CaptureEngine
 {
 public:
     bool hold = true;
+    bool inside = false;
     QCoro::Task<Expected<CaptureResult, CaptureEngineError>> capture(QUrl url, CaptureOptions, StatusCallback) override
     {
+        inside = true;
         while (hold && !m_cancelled)
             co_await QCoro::sleepFor(5ms);
+        inside = false;
         if (std::exchange(m_cancelled, false))
             co_return unexpected(CaptureEngineError{CaptureEngineError::cancelled, url.toString()});
         CaptureResult result(url);
@@ -78,12 +80,9 @@ class CaptureNoticesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                      QStringLiteral("--address=unix:path=") + temp.filePath(QStringLiteral("bus"))});
-        ASSERT_TRUE(daemon.waitForStarted(10000));
-        ASSERT_TRUE(daemon.waitForReadyRead(10000));
-        const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+        QString whyNot;
+        const QString address = startPrivateBus(daemon, temp.filePath(QStringLiteral("bus")), &whyNot);
+        ASSERT_FALSE(address.isEmpty()) << qPrintable(whyNot);
         service = QDBusConnection::connectToBus(address, QStringLiteral("notices service"));
         client = QDBusConnection::connectToBus(address, QStringLiteral("notices client"));
         ASSERT_TRUE(service.isConnected() && client.isConnected());
@@ -111,6 +110,12 @@ protected:
         engine.hold = false;
         for (const auto &entry : QList<CaptureQueueEntry>(pipeline->queueEntries()))
             pipeline->cancel(entry.id);
+        // No run may outlive its pipeline: the chain of held orders ends first.
+        EXPECT_TRUE(waitUntil([this] {
+            return !engine.inside
+                && std::none_of(pipeline->queueEntries().cbegin(), pipeline->queueEntries().cend(),
+                                [](const CaptureQueueEntry &entry) { return entry.state.isPending(); });
+        }));
         notices.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("notices service"));
         QDBusConnection::disconnectFromBus(QStringLiteral("notices client"));
