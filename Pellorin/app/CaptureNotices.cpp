@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // Addresses listed in the refused orders' notification; the rest are counted.
@@ -94,6 +96,12 @@ QCoro::Task<> CaptureNotices::tellDuplicate(QString body, QString uuid, QString 
 
 void CaptureNotices::notifyRefused()
 {
+    // Refusals come in bursts: while one notification is on its way, the
+    // next one waits for its id, so as to replace it rather than stand beside it.
+    if (m_refusedSending) {
+        m_refusedAgain = true;
+        return;
+    }
     const QList<CapturePipeline::RefusedCapture> &refused = m_pipeline.refusedCaptures();
     Log::warning(QStringLiteral("CaptureNotices: %1 refused captures told by a desktop notification").arg(refused.size()));
     QStringList lines;
@@ -107,6 +115,7 @@ void CaptureNotices::notifyRefused()
     QStringList ids;
     for (const CapturePipeline::RefusedCapture &order : refused)
         ids.append(order.id);
+    m_refusedSending = true;
     tellRefused(body, ids);
 }
 
@@ -125,10 +134,14 @@ QCoro::Task<> CaptureNotices::tellRefused(QString body, QStringList ids)
     const auto shown = co_await std::move(notifying);
     if (alive.expired())
         co_return;
+    m_refusedSending = false;
     if (shown) {
         m_refusedNotification = *shown;
+        if (std::exchange(m_refusedAgain, false) && !m_pipeline.refusedCaptures().isEmpty())
+            notifyRefused();
         co_return;
     }
+    m_refusedAgain = false;
     Log::warning(QStringLiteral("CaptureNotices: no desktop notification (") + shown.error()
                  + QStringLiteral("): the library window's queue bar lists the refused captures"));
     if (m_hooks.showWindow)

@@ -58,5 +58,7 @@ private:
     QSet<QString> m_toldRefused;
     // The one notification listing the refused orders, replaced as more come.
     quint32 m_refusedNotification = 0;
+    bool m_refusedSending = false;
+    bool m_refusedAgain = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

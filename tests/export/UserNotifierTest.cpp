@@ -61,12 +61,9 @@ class PrivateBus : public ::testing::Test
 protected:
     void SetUp() override
     {
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                      QStringLiteral("--address=unix:path=") + folder.filePath(QStringLiteral("bus"))});
-        ASSERT_TRUE(daemon.waitForStarted(10000));
-        ASSERT_TRUE(daemon.waitForReadyRead(10000)) << daemon.readAllStandardError().constData();
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        QString whyNot;
+        address = startPrivateBus(daemon, folder.filePath(QStringLiteral("bus")), &whyNot);
+        ASSERT_FALSE(address.isEmpty()) << qPrintable(whyNot);
         server = QDBusConnection::connectToBus(address, QStringLiteral("stand-in service"));
         client = QDBusConnection::connectToBus(address, QStringLiteral("notifier"));
         ASSERT_TRUE(server.isConnected() && client.isConnected());

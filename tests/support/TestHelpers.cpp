@@ -104,6 +104,19 @@ QString fixturePath(const QString &relative)
     return QStringLiteral(PELLORIN_FIXTURES_DIR) + QLatin1Char('/') + relative;
 }
 
+QString startPrivateBus(QProcess &daemon, const QString &socketPath, QString *whyNot)
+{
+    daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                  QStringLiteral("--print-address=1"),
+                                                  QStringLiteral("--address=unix:path=") + socketPath});
+    if (!daemon.waitForStarted(10000) || !daemon.waitForReadyRead(10000)) {
+        if (whyNot)
+            *whyNot = daemon.errorString() + QLatin1Char(' ') + QString::fromLocal8Bit(daemon.readAllStandardError());
+        return {};
+    }
+    return QString::fromUtf8(daemon.readLine()).trimmed();
+}
+
 TempFolder::TempFolder()
     : m_dir(QDir::tempPath() + QStringLiteral("/case-XXXXXX"))
 {

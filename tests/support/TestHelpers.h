@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -49,6 +50,10 @@ QByteArray readTestFile(const QString &path);
 
 // A fixture file's path under tests/fixtures.
 QString fixturePath(const QString &relative);
+
+// Starts `daemon` as a D-Bus session bus of the test's own, listening at
+// `socketPath`; gives the bus's address, or nothing and why in `whyNot`.
+QString startPrivateBus(QProcess &daemon, const QString &socketPath, QString *whyNot = nullptr);
 
 // A fresh temporary folder for one test, removed afterwards.
 class TempFolder

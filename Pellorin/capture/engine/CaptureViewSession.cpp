@@ -43,7 +43,10 @@ CaptureViewSession::~CaptureViewSession()
 
 std::unique_ptr<OffscreenPage> CaptureViewSession::makePage() const
 {
-    return std::make_unique<OffscreenPage>(OffscreenPage::Options{windowSize(), desktopUserAgent(), true}, nullptr, m_browser);
+    auto page = std::make_unique<OffscreenPage>(OffscreenPage::Options{windowSize(), desktopUserAgent(), true}, nullptr, m_browser);
+    if (!m_engineDefinition.isEmpty())
+        page->addUserScript(m_engineDefinition, OffscreenPage::messagingWorld());
+    return page;
 }
 
 void CaptureViewSession::prepareSpare()

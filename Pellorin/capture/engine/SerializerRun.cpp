@@ -89,9 +89,17 @@ Expected<SerializerRun::EngineScript, SingleFileError> SerializerRun::loadScript
     EngineScript script;
     script.pageWorld = QStringLiteral("(function () {\n// frame hooks of the serialisation library\n") + *hooks
         + QStringLiteral("\n})();");
-    script.isolatedWorld = QStringLiteral("(function () {\n// bootstrap of the serialisation library\n") + *bootstrap
+    const QString body = QStringLiteral("function () {\n// bootstrap of the serialisation library\n") + *bootstrap
         + QStringLiteral("\n\n// the serialisation library\n") + *library
-        + QStringLiteral("\n\n// the application's glue\n") + CaptureScripts::engineGlue() + QStringLiteral("\n})()");
+        + QStringLiteral("\n\n// the application's glue\n") + CaptureScripts::engineGlue() + QStringLiteral("\n}");
+    script.isolatedWorld = QStringLiteral("(") + body + QStringLiteral(")()");
+    // Only defined, not run: the library starts after the page's load, as
+    // before. Frames never serialise on their own and skip it.
+    const QString name = QStringLiteral("pelSerializerEngine");
+    script.definition = QStringLiteral("if (window === window.top) Object.defineProperty(globalThis, \"") + name
+        + QStringLiteral("\", { value: ") + body + QStringLiteral(", configurable: true });");
+    script.callDefined = QStringLiteral("typeof globalThis.") + name + QStringLiteral(" === \"function\" ? { value: globalThis.")
+        + name + QStringLiteral("() } : { absent: true }");
     m_engineScript = script;
     return script;
 }
@@ -112,8 +120,17 @@ QCoro::Task<SerializerRun::TextResult> SerializerRun::inject()
         co_return unexpected(SingleFileRunError::cancelled());
     if (!hooked)
         co_return unexpected(SingleFileRunError(SingleFileError(SingleFileError::javascriptExecutionFailed, hooked.error().message)));
-    const auto loaded = co_await view->evaluate(script->isolatedWorld, OffscreenPage::messagingWorld());
-    debug(QStringLiteral("Injected the engine in %1 ms").arg(timer.elapsed()));
+    // A document made before the definition was registered (or by the page's
+    // own scripts replacing it) lacks it and gets the whole text.
+    auto loaded = co_await view->evaluate(script->callDefined, OffscreenPage::messagingWorld());
+    bool predefined = loaded && !loaded->toObject().contains(QStringLiteral("absent"));
+    if (predefined)
+        loaded = loaded->toObject().value(QStringLiteral("value"));
+    else if (view && loaded)
+        loaded = co_await view->evaluate(script->isolatedWorld, OffscreenPage::messagingWorld());
+    debug(QStringLiteral("Injected the engine in %1 ms (%2)")
+              .arg(timer.elapsed())
+              .arg(predefined ? QStringLiteral("defined with the document") : QStringLiteral("sent whole")));
     if (!view)
         co_return unexpected(SingleFileRunError::cancelled());
     if (!loaded)

@@ -33,6 +33,11 @@ public:
     struct EngineScript {
         QString pageWorld;
         QString isolatedWorld;
+        // The isolated part as a function each new main-frame document of a
+        // capture page defines at its start, sent and parsed while the page
+        // loads; `callDefined` runs it later, just as `isolatedWorld` would.
+        QString definition;
+        QString callDefined;
     };
     // Limits of the runs, in seconds.
     struct Limits {

@@ -42,6 +42,8 @@ SingleFileCaptureService::SingleFileCaptureService(QObject *parent, CdpBrowser *
     , m_preparation(m_session, m_serializer, [this]() -> CaptureRunState & { return *m_run; })
 {
     connect(m_session.browser(), &CdpBrowser::browserDied, this, [this] { ++m_browserDeaths; });
+    if (const auto script = m_serializer.loadScript())
+        m_session.setEngineDefinition(script->definition);
 }
 
 SingleFileCaptureService::~SingleFileCaptureService() = default;

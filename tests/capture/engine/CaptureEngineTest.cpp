@@ -111,6 +111,13 @@ TEST_F(CaptureEngineTest, RealBundlesSerialiseAPageIntoOneDocument)
     const auto injected = awaitTask(service.injectEngine());
     ASSERT_TRUE(injected && *injected) << (injected ? injected->error().message().toStdString() : "");
     EXPECT_EQ(injected->value(), QStringLiteral("SingleFile initialized successfully"));
+    // The engine came with the document, and only the isolated world holds it.
+    EXPECT_TRUE(std::any_of(traceLines.cbegin(), traceLines.cend(),
+                            [](const QString &line) { return line.contains(QStringLiteral("(defined with the document)")); }));
+    const auto pageWorld = awaitTask(service.webView()->evaluate(
+        QStringLiteral("typeof pelSerializerEngine + typeof window.processPageWithCallback")));
+    ASSERT_TRUE(pageWorld && *pageWorld);
+    EXPECT_EQ(pageWorld->value().toString(), QStringLiteral("undefinedundefined"));
 
     const Result html = run(service, 60, 10);
     ASSERT_TRUE(html) << html.error().message().toStdString();
