@@ -204,20 +204,32 @@ std::optional<FullTextMatches> fullTextMatches(const ItemListRequest &request, C
     if (!request.searchFullText || !request.hasSearch())
         return std::nullopt;
     try {
-        return index.searchPageSnippets(request.searchText);
+        return index.searchIDs(request.searchText);
     } catch (...) {
         // A closed index or a failed statement: the page text simply finds nothing.
         return FullTextMatches();
     }
 }
 
-// Item rows of page-text matches carry their snippet; the shared row models stay as fetched.
-void addSnippets(ItemListRows &rows, const FullTextMatches &matches)
+// The page-text matches among the first `snippetRowLimit` rows carry their
+// snippet; the shared row models stay as fetched.
+void addSnippets(ItemListRows &rows, const ItemListRequest &request, const FullTextMatches &matches,
+                 Corlith::SearchIndexManager &index)
 {
-    for (ItemListRow &row : rows) {
+    const qsizetype shown = std::min<qsizetype>(rows.size(), snippetRowLimit);
+    QStringList wanted;
+    for (qsizetype i = 0; i < shown; ++i) {
+        if (rows.at(i).isItem() && matches.contains(rows.at(i).item().uuid))
+            wanted.append(rows.at(i).item().uuid);
+    }
+    if (wanted.isEmpty())
+        return;
+    const QHash<QString, QString> snippets = pageSnippets(request.searchText, wanted, index);
+    for (qsizetype i = 0; i < shown; ++i) {
+        ItemListRow &row = rows[i];
         if (!row.isItem())
             continue;
-        const QString snippet = matches.value(row.item().uuid);
+        const QString snippet = snippets.value(row.item().uuid);
         if (snippet.isEmpty())
             continue;
         ItemRowModel model = row.item();
@@ -543,6 +555,17 @@ ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const
     return combined;
 }
 
+QHash<QString, QString> pageSnippets(const QString &searchText, const QStringList &itemUuids,
+                                     Corlith::SearchIndexManager &index)
+{
+    try {
+        return index.searchPageSnippets(searchText, itemUuids);
+    } catch (...) {
+        // A closed index or a failed statement: no snippets, the rows stay as they are.
+        return {};
+    }
+}
+
 Result computeRows(ModelContext &context, const ItemListRequest &request, std::optional<qint64> extraLimit,
                    Corlith::SearchIndexManager &searchIndex, ReadMode mode)
 {
@@ -565,7 +588,7 @@ Result computeRows(ModelContext &context, const ItemListRequest &request, std::o
     Result result;
     result.rows = buildRows(passed, fetched, request);
     if (fullText)
-        addSnippets(result.rows, *fullText);
+        addSnippets(result.rows, request, *fullText, searchIndex);
     result.fetchedCount = qint64(fetched.size());
     if (request.isRecentView() && result.rows.size() > recentRowLimit)
         result.rows.remove(recentRowLimit, result.rows.size() - recentRowLimit);

@@ -71,9 +71,18 @@ Result run(ModelContext &context, const ItemListRequest &request, Corlith::Searc
            ReadMode mode = ReadMode::automatic);
 Result run(ModelContext &context, const ItemListRequest &request);
 
-// The uuids whose indexed text matched a search of the page text, each with
-// its page-text snippet (empty when the words were found elsewhere).
-using FullTextMatches = QHash<QString, QString>;
+// The uuids whose indexed text matched a search of the page text.
+using FullTextMatches = QSet<QString>;
+
+// How many rows from the top of a searched list get their page-text snippet
+// with the rows: the list's first window (ItemListModel::pageSize). Rows the
+// list shows later ask for theirs through pageSnippets.
+inline constexpr qsizetype snippetRowLimit = 250;
+
+// The page-text snippets of those of `itemUuids` a search of the page text
+// finds (empty when the words were found elsewhere); none when the index fails.
+QHash<QString, QString> pageSnippets(const QString &searchText, const QStringList &itemUuids,
+                                     Corlith::SearchIndexManager &index);
 
 // The search and the one selection filter that applies, in fetch order.
 // `fullTextMatches` holds the page-text matches, when asked.
