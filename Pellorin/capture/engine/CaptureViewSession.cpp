@@ -44,8 +44,10 @@ CaptureViewSession::~CaptureViewSession()
 std::unique_ptr<OffscreenPage> CaptureViewSession::makePage() const
 {
     auto page = std::make_unique<OffscreenPage>(OffscreenPage::Options{windowSize(), desktopUserAgent(), true}, nullptr, m_browser);
-    if (!m_engineDefinition.isEmpty())
-        page->addUserScript(m_engineDefinition, OffscreenPage::messagingWorld());
+    if (!m_engineDefinition && m_engineDefinitionSource)
+        m_engineDefinition = m_engineDefinitionSource();
+    if (m_engineDefinition && !m_engineDefinition->isEmpty())
+        page->addUserScript(*m_engineDefinition, OffscreenPage::messagingWorld());
     return page;
 }
 

@@ -42,8 +42,10 @@ SingleFileCaptureService::SingleFileCaptureService(QObject *parent, CdpBrowser *
     , m_preparation(m_session, m_serializer, [this]() -> CaptureRunState & { return *m_run; })
 {
     connect(m_session.browser(), &CdpBrowser::browserDied, this, [this] { ++m_browserDeaths; });
-    if (const auto script = m_serializer.loadScript())
-        m_session.setEngineDefinition(script->definition);
+    m_session.setEngineDefinition([this] {
+        const auto script = m_serializer.loadScript();
+        return script ? script->definition : QString();
+    });
 }
 
 SingleFileCaptureService::~SingleFileCaptureService() = default;
