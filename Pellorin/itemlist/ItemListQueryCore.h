@@ -84,13 +84,14 @@ inline constexpr qsizetype snippetRowLimit = 250;
 QHash<QString, QString> pageSnippets(const QString &searchText, const QStringList &itemUuids,
                                      Corlith::SearchIndexManager &index);
 
-// The search and the one selection filter that applies, in fetch order.
-// `fullTextMatches` holds the page-text matches, when asked.
-ItemRefs filterItems(ModelContext &context, const ListedItems &fetched, const ItemListRequest &request,
+// The search and the one selection filter that applies, in the order of
+// `fetched` (the items as fetched, newest first). `fullTextMatches` holds the
+// page-text matches, when asked.
+ItemRefs filterItems(ModelContext &context, const ItemRefs &fetched, const ItemListRequest &request,
                      const std::optional<FullTextMatches> &fullTextMatches);
 // Rows from the sorted, filtered items and all fetched items (for the crawl
 // folders that lie inside an opened folder).
-ItemListRows buildRows(const ItemRefs &sorted, const ListedItems &fetched, const ItemListRequest &request);
+ItemListRows buildRows(const ItemRefs &sorted, const ItemRefs &fetched, const ItemListRequest &request);
 // One group per session, in the order the sessions first appear.
 QList<CrawlGroupInfo> makeCrawlGroups(const QStringList &sessionOrder, const QHash<QString, ItemRefs> &sessions,
                                       const std::optional<QString> &archivRootPath);
