@@ -108,6 +108,8 @@ public:
     static constexpr qint64 archiveRetireGrace = 3600;
     static constexpr qint64 staleWriterLimit = 604800;
     static constexpr qint64 stateSaveInterval = 10;
+    // How many flushes of a batch's uploads run side by side.
+    static constexpr int flushSlices = 4;
 
     // The program's set-up for a library and a sync state key: the state file
     // "mirror-state-<key>.json" and the staging folder "sync-outbox" (the
@@ -222,6 +224,7 @@ private:
     QString ownDeviceID() const;
     void log(const QString &line) const;
     QString stagingFile(const QString &name) const;
+    SyncTransport::Status flushPendingUploads();
     std::optional<QString> libraryRoot() const;
     void restoreCrawlManifests(BackupItemApplier &applier);
     void restoreFoldersAndCollections();
@@ -247,6 +250,7 @@ private:
     int m_lastPassPauseReleases = 0;
     bool m_layoutEnsured = false;
     PendingFlush m_pendingFlush;
+    QThreadPool m_flushers;
     int m_unsavedChanges = 0;
     std::optional<QDateTime> m_lastStateSaveAt;
     QThreadPool m_worker;
