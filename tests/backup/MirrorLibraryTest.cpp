@@ -367,8 +367,13 @@ TEST_F(Mirror, DeletionDuringAPassWaitsForItAndRemovesTheCopy)
     buildLibrary(libraryA());
     open(libraryA());
     ASSERT_EQ(pass().kind, Kind::ran);
-    for (int n = 1; n <= 5; ++n)
+    // New files in the folders: each item is packed again, ahead of its upload.
+    for (int n = 1; n <= 5; ++n) {
         retitle(n, QStringLiteral("Again %1").arg(n));
+        const auto folder = FileStructureManager::shared().itemDirectory(*item(n));
+        ASSERT_TRUE(folder.has_value());
+        writeTestFile(*folder + QStringLiteral("/note.txt"), "changed");
+    }
     const auto firstPassAt = maintainer->lastFullPassAt();
     clock->advance(std::chrono::seconds(10));
 
@@ -393,6 +398,8 @@ TEST_F(Mirror, DeletionDuringAPassWaitsForItAndRemovesTheCopy)
     EXPECT_EQ(readTestFile(openFolder + QStringLiteral("/Database/mirror-state-key.json")), MirrorRecords::State {}.encode());
     EXPECT_FALSE(maintainer->deleteRequested());
     EXPECT_EQ(maintainer->lastFullPassAt(), firstPassAt) << "an abandoned pass records nothing";
+    // The items packed ahead of the stopped uploads leave nothing staged.
+    EXPECT_EQ(QDir(staging()).entryList({ QStringLiteral("mirror-*") }, QDir::Files), QStringList {});
 }
 
 // The child: one pass over the library it is given, saving its state every
