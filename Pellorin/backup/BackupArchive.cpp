@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: AGPL-3.0-or-later
 #include "BackupArchive.h"
+#include "StoredZipWriter.h"
 
 #include "Pellorin/library/disk/LibraryFileOps.h"
 #include "platform/core/Log.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
+#include <QUuid>
 
 #include <algorithm>
 #include <cerrno>
@@ -83,125 +85,43 @@ void walk(const QString &folder, const QString &entryPrefix, BackupArchive::Coll
 
 // --- Writing ---
 
-// One entry's bytes, read only while libzip writes the archive at its close.
-struct EntryReader {
-    QString path;
-    bool isFolder = false;
-    qint64 index = -1; // -1: not counted in the progress
-    qint64 total = 0;
-    const BackupArchive::Progress *progress = nullptr;
-    QString *failure = nullptr;
-    int fd = -1;
-    zip_error_t error;
-};
-
-zip_int64_t readEntry(void *userdata, void *data, zip_uint64_t length, zip_source_cmd_t command)
+QString readFailure(const QString &path, int error)
 {
-    auto *reader = static_cast<EntryReader *>(userdata);
-    switch (command) {
-    case ZIP_SOURCE_OPEN:
-        if (reader->index >= 0 && reader->index % 25 == 0 && reader->progress && *reader->progress)
-            (*reader->progress)(reader->index, reader->total);
-        if (reader->isFolder)
-            return 0;
-        reader->fd = ::open(QFile::encodeName(reader->path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (reader->fd < 0) {
-            const int saved = errno;
-            *reader->failure = QStringLiteral("cannot read %1: %2").arg(reader->path, QString::fromLocal8Bit(strerror(saved)));
-            zip_error_set(&reader->error, ZIP_ER_OPEN, saved);
-            return -1;
-        }
-        return 0;
-    case ZIP_SOURCE_READ: {
-        if (reader->isFolder)
-            return 0;
-        const size_t wanted = static_cast<size_t>(std::min<zip_uint64_t>(length, BackupArchive::chunkSize));
-        ssize_t got;
-        do {
-            got = ::read(reader->fd, data, wanted);
-        } while (got < 0 && errno == EINTR);
-        if (got < 0) {
-            const int saved = errno;
-            *reader->failure = QStringLiteral("cannot read %1: %2").arg(reader->path, QString::fromLocal8Bit(strerror(saved)));
-            zip_error_set(&reader->error, ZIP_ER_READ, saved);
-            return -1;
-        }
-        return got;
-    }
-    case ZIP_SOURCE_CLOSE:
-        if (reader->fd >= 0)
-            ::close(reader->fd);
-        reader->fd = -1;
-        return 0;
-    case ZIP_SOURCE_STAT: {
-        auto *stat = static_cast<zip_stat_t *>(data);
-        zip_stat_init(stat);
-        struct stat info {};
-        if (::lstat(QFile::encodeName(reader->path).constData(), &info) != 0) {
-            const int saved = errno;
-            *reader->failure = QStringLiteral("cannot read %1: %2").arg(reader->path, QString::fromLocal8Bit(strerror(saved)));
-            zip_error_set(&reader->error, ZIP_ER_READ, saved);
-            return -1;
-        }
-        stat->mtime = info.st_mtime;
-        stat->valid |= ZIP_STAT_MTIME;
-        if (!reader->isFolder) {
-            stat->size = static_cast<zip_uint64_t>(info.st_size);
-            stat->valid |= ZIP_STAT_SIZE;
-        } else {
-            stat->size = 0;
-            stat->valid |= ZIP_STAT_SIZE;
-        }
-        return sizeof(zip_stat_t);
-    }
-    case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&reader->error, data, length);
-    case ZIP_SOURCE_FREE:
-        if (reader->fd >= 0)
-            ::close(reader->fd);
-        zip_error_fini(&reader->error);
-        delete reader;
-        return 0;
-    case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-    default:
-        zip_error_set(&reader->error, ZIP_ER_OPNOTSUPP, 0);
-        return -1;
-    }
+    return QStringLiteral("cannot read %1: %2").arg(path, QString::fromLocal8Bit(strerror(error)));
 }
 
-Expected<bool, QString> addEntry(zip_t *archive, const QString &name, const QString &source, bool isFolder,
-                                 qint64 index, qint64 total, const BackupArchive::Progress &progress, QString &failure)
+// Adds one file or folder; a file that is no longer a plain one (a link or
+// a pipe put there since it was listed) is left out with a warning.
+Expected<bool, QString> addEntry(StoredZipWriter &writer, const QString &name, const QString &source, bool isFolder)
 {
-    auto *reader = new EntryReader;
-    reader->path = source;
-    reader->isFolder = isFolder;
-    reader->index = index;
-    reader->total = total;
-    reader->progress = &progress;
-    reader->failure = &failure;
-    zip_error_init(&reader->error);
-    zip_source_t *zipSource = zip_source_function(archive, readEntry, reader);
-    if (!zipSource) {
-        zip_error_fini(&reader->error);
-        delete reader;
-        return unexpected(zipMessage(zip_get_error(archive)));
+    const QByteArray native = QFile::encodeName(source);
+    if (isFolder) {
+        struct stat info {};
+        if (::lstat(native.constData(), &info) != 0)
+            return unexpected(readFailure(source, errno));
+        return writer.addFolder((name + QLatin1Char('/')).toUtf8(), info.st_mtime);
     }
-    // libzip sets the UTF-8 flag only on names that need it; `write` sets it
-    // on the rest afterwards. libzip switches to ZIP64 by itself once an
-    // archive outgrows the classic limits.
-    const QByteArray entryName = (isFolder ? name + QLatin1Char('/') : name).toUtf8();
-    const zip_int64_t added = zip_file_add(archive, entryName.constData(), zipSource, ZIP_FL_ENC_UTF_8);
-    if (added < 0) {
-        zip_source_free(zipSource);
-        return unexpected(QStringLiteral("%1: %2").arg(name, zipMessage(zip_get_error(archive))));
+    // Not blocking: opening a pipe would otherwise wait for a writer forever.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            Log::warning(QStringLiteral("Backup: left out the symbolic link %1").arg(source));
+            return true;
+        }
+        return unexpected(readFailure(source, errno));
     }
-    const zip_uint32_t mode = isFolder ? (S_IFDIR | 0755) : (S_IFREG | 0644);
-    if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(added), ZIP_CM_STORE, 0) != 0
-        || zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(added), 0, ZIP_OPSYS_UNIX, mode << 16) != 0)
-        return unexpected(QStringLiteral("%1: %2").arg(name, zipMessage(zip_get_error(archive))));
-    return true;
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return unexpected(readFailure(source, errno));
+    if (!S_ISREG(info.st_mode)) {
+        Log::warning(QStringLiteral("Backup: left out %1, which is no plain file").arg(source));
+        return true;
+    }
+    // Read front to back in one go: a large one gets the longer read-ahead.
+    if (info.st_size > 256 * 1024)
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return writer.addFile(name.toUtf8(), info.st_mtime, fd, info.st_size, source);
 }
 
 // --- Reading ---
@@ -260,126 +180,12 @@ struct PlannedEntry {
     qint64 declaredSize = 0;
 };
 
-// --- The UTF-8 flag ---
-
-quint64 little(const uchar *at, int bytes)
-{
-    quint64 value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = (value << 8) | at[i];
-    return value;
-}
-
-// Sets general-purpose bit 11 ("names are UTF-8") on every entry of a
-// finished ZIP, in its central and its local header alike. libzip sets it
-// only on names outside ASCII, where the flag changes nothing for a reader
-// but some readers still guess a code page for names without it. Only
-// header flags change; no data, size or checksum does.
-Expected<bool, QString> markNamesUtf8(const QString &path)
-{
-    QFile file(path);
-    // Unbuffered: each of the thousands of 8-byte header reads below would
-    // otherwise fill a whole read buffer after its seek, reading the archive
-    // over again.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return unexpected(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-    const auto fail = [&](const QString &what) -> Expected<bool, QString> {
-        return unexpected(QStringLiteral("%1: %2").arg(path, what));
-    };
-    const qint64 size = file.size();
-    const qint64 tailSize = std::min<qint64>(size, 65535 + 22);
-    file.seek(size - tailSize);
-    const QByteArray tail = file.read(tailSize);
-    qsizetype end = -1;
-    for (qsizetype i = tail.size() - 22; i >= 0; --i) {
-        if (little(reinterpret_cast<const uchar *>(tail.constData()) + i, 4) == 0x06054b50) {
-            end = i;
-            break;
-        }
-    }
-    if (end < 0)
-        return fail(QStringLiteral("no end of central directory"));
-    const auto *record = reinterpret_cast<const uchar *>(tail.constData()) + end;
-    quint64 count = little(record + 10, 2);
-    quint64 directorySize = little(record + 12, 4);
-    quint64 directoryOffset = little(record + 16, 4);
-    if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF) {
-        // ZIP64: the locator right before the record points at the real one.
-        if (end < 20)
-            return fail(QStringLiteral("no ZIP64 locator"));
-        const auto *locator = record - 20;
-        if (little(locator, 4) != 0x07064b50)
-            return fail(QStringLiteral("no ZIP64 locator"));
-        file.seek(static_cast<qint64>(little(locator + 8, 8)));
-        const QByteArray zip64 = file.read(56);
-        const auto *at = reinterpret_cast<const uchar *>(zip64.constData());
-        if (zip64.size() < 56 || little(at, 4) != 0x06064b50)
-            return fail(QStringLiteral("no ZIP64 end record"));
-        count = little(at + 32, 8);
-        directorySize = little(at + 40, 8);
-        directoryOffset = little(at + 48, 8);
-    }
-    if (directoryOffset + directorySize > static_cast<quint64>(size))
-        return fail(QStringLiteral("central directory out of range"));
-    file.seek(static_cast<qint64>(directoryOffset));
-    QByteArray directory = file.read(static_cast<qint64>(directorySize));
-    auto *data = reinterpret_cast<uchar *>(directory.data());
-    QList<quint64> locals;
-    qsizetype at = 0;
-    for (quint64 i = 0; i < count; ++i) {
-        if (at + 46 > directory.size() || little(data + at, 4) != 0x02014b50)
-            return fail(QStringLiteral("damaged central directory"));
-        data[at + 9] |= 0x08; // bit 11 of the little-endian flags at +8
-        const qsizetype nameLength = static_cast<qsizetype>(little(data + at + 28, 2));
-        const qsizetype extraLength = static_cast<qsizetype>(little(data + at + 30, 2));
-        const qsizetype commentLength = static_cast<qsizetype>(little(data + at + 32, 2));
-        quint64 local = little(data + at + 42, 4);
-        if (local == 0xFFFFFFFF) {
-            // In the ZIP64 extra field, after the sizes that overflowed.
-            qsizetype extra = at + 46 + nameLength;
-            const qsizetype extraEnd = extra + extraLength;
-            while (extra + 4 <= extraEnd && extraEnd <= directory.size()) {
-                const quint64 id = little(data + extra, 2);
-                const qsizetype length = static_cast<qsizetype>(little(data + extra + 2, 2));
-                if (id == 0x0001) {
-                    qsizetype field = extra + 4;
-                    if (little(data + at + 24, 4) == 0xFFFFFFFF)
-                        field += 8;
-                    if (little(data + at + 20, 4) == 0xFFFFFFFF)
-                        field += 8;
-                    if (field + 8 <= extra + 4 + length)
-                        local = little(data + field, 8);
-                    break;
-                }
-                extra += 4 + length;
-            }
-        }
-        locals.append(local);
-        at += 46 + nameLength + extraLength + commentLength;
-    }
-    for (const quint64 local : std::as_const(locals)) {
-        if (local + 30 > directoryOffset || !file.seek(static_cast<qint64>(local)))
-            return fail(QStringLiteral("local header out of range"));
-        QByteArray header = file.read(8);
-        if (header.size() < 8 || little(reinterpret_cast<const uchar *>(header.constData()), 4) != 0x04034b50)
-            return fail(QStringLiteral("damaged local header"));
-        header[7] = static_cast<char>(static_cast<uchar>(header[7]) | 0x08);
-        file.seek(static_cast<qint64>(local) + 7);
-        if (file.write(header.constData() + 7, 1) != 1)
-            return fail(file.errorString());
-    }
-    file.seek(static_cast<qint64>(directoryOffset));
-    if (file.write(directory) != directory.size() || !file.flush())
-        return fail(file.errorString());
-    return true;
-}
-
 } // namespace
 
 BackupArchive::Collected BackupArchive::collect(const QString &libraryRoot)
 {
     Collected collected;
-    for (const QString folder : {QStringLiteral("Archiv"), QStringLiteral("Collections")}) {
+    for (const QString &folder : {QStringLiteral("Archiv"), QStringLiteral("Collections")}) {
         const QString path = libraryRoot + QLatin1Char('/') + folder;
         if (LibraryFileOps::isFolder(path))
             walk(path, folder + QLatin1Char('/'), collected);
@@ -398,29 +204,44 @@ BackupArchive::Collected BackupArchive::collect(const QString &libraryRoot)
 Expected<bool, BackupError> BackupArchive::write(const QString &target, const QString &manifestFile,
                                                  const QList<Entry> &entries, const Progress &progress)
 {
-    int code = 0;
-    zip_t *raw = zip_open(QFile::encodeName(target).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!raw)
-        return unexpected(BackupError::file(openErrorMessage(code, target)));
-    ArchivePtr archive(raw);
-    QString failure;
-    const Progress silent;
-    auto added = addEntry(archive.get(), BackupManifest::fileName(), manifestFile, false, -1, 0, silent, failure);
+    // Written beside the target and moved over it whole: a failed export
+    // leaves the earlier backup of the day, or nothing.
+    const QString temporary = target + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128)
+        + QStringLiteral(".part");
+    const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0666);
+    if (fd < 0)
+        return unexpected(BackupError::file(
+            QStringLiteral("cannot create %1: %2").arg(temporary, QString::fromLocal8Bit(strerror(errno)))));
+    bool closed = false;
+    bool moved = false;
+    const auto cleanUp = qScopeGuard([&] {
+        if (!closed)
+            ::close(fd);
+        if (!moved)
+            ::unlink(QFile::encodeName(temporary).constData());
+    });
+
+    StoredZipWriter writer(fd, target);
+    auto added = addEntry(writer, BackupManifest::fileName(), manifestFile, false);
     const qint64 total = entries.size();
     for (qint64 i = 0; added && i < total; ++i) {
+        if (i % 25 == 0 && progress)
+            progress(i, total);
         const Entry &entry = entries.at(i);
-        added = addEntry(archive.get(), entry.path, entry.source, entry.isFolder, i, total, progress, failure);
+        added = addEntry(writer, entry.path, entry.source, entry.isFolder);
     }
+    if (added)
+        added = writer.finish();
     if (!added)
         return unexpected(BackupError::file(added.error()));
-    // libzip reads and writes every entry here.
-    if (zip_close(archive.get()) != 0) {
-        const QString message = failure.isEmpty() ? zipMessage(zip_get_error(archive.get())) : failure;
-        return unexpected(BackupError::file(message));
-    }
-    archive.release();
-    if (auto marked = markNamesUtf8(target); !marked)
-        return unexpected(BackupError::file(marked.error()));
+    closed = true;
+    if (::close(fd) != 0)
+        return unexpected(BackupError::file(QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+        return unexpected(BackupError::file(
+            QStringLiteral("cannot move %1 into place: %2").arg(target, QString::fromLocal8Bit(strerror(errno)))));
+    moved = true;
     if (progress)
         progress(total, total);
     return true;

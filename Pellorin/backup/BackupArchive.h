@@ -36,9 +36,11 @@ struct Collected {
 // UTF-8 bytes of their path's composed (NFC) form.
 Collected collect(const QString &libraryRoot);
 
-// Writes the manifest from `manifestFile` and every entry, uncompressed, to a
-// new ZIP at `target` (replacing a file there). `progress` hears (i, T) as
-// entry i is read, for i a multiple of 25, then (T, T).
+// Writes the manifest from `manifestFile` and every entry, uncompressed and
+// with UTF-8 names, to a new ZIP that replaces a file at `target` only once
+// it is whole. A file that turns out to be a link or no plain file by then is
+// left out with a warning. `progress` hears (i, T) as entry i is read, for i
+// a multiple of 25, then (T, T).
 Expected<bool, BackupError> write(const QString &target, const QString &manifestFile, const QList<Entry> &entries,
                                   const Progress &progress);
 

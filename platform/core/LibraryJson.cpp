@@ -141,6 +141,11 @@ void appendValue(QByteArray &out, const QJsonValue &value, const WriteOptions &o
 
 } // namespace
 
+void appendString(QByteArray &out, const QString &text, WriteOptions options)
+{
+    appendString(out, text, options.escapeSlashes);
+}
+
 QByteArray encode(const QJsonValue &value, WriteOptions options)
 {
     QByteArray out;

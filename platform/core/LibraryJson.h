@@ -30,6 +30,10 @@ inline QByteArray encode(const QJsonObject &object, WriteOptions options = {})
     return encode(QJsonValue(object), options);
 }
 
+// Appends one string as `encode` writes it, quotes included: for writers of
+// large documents that put them together piece by piece, in `encode`'s order.
+void appendString(QByteArray &out, const QString &text, WriteOptions options = {});
+
 // Parses a whole document; the error names the offset and what went wrong.
 Expected<QJsonValue, QString> decode(const QByteArray &data);
 Expected<QJsonObject, QString> decodeObject(const QByteArray &data);

@@ -4,7 +4,9 @@
 #include "BackupFixtures.h"
 #include "TestHelpers.h"
 
+#include "Pellorin/backup/BackupArchive.h"
 #include "Pellorin/backup/LibraryBackupService.h"
+#include "Pellorin/backup/StoredZipWriter.h"
 #include "Pellorin/library/disk/FileStructureManager.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,10 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zip.h>
 
 using namespace BackupFixtures;
 
@@ -208,6 +214,99 @@ TEST(BackupManifestReading, TheManifestOrWhatTheEntriesSay)
     ASSERT_FALSE(broken.has_value());
     EXPECT_EQ(broken.error().kind(), BackupError::Kind::fileError);
     EXPECT_TRUE(broken.error().message().contains(QStringLiteral("not.zip")));
+}
+
+// A ZIP the writer made, opened as the restore opens it but with every
+// local header checked against the central directory.
+zip_t *openChecked(const QString &path)
+{
+    int code = 0;
+    return zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+}
+
+QByteArray sizedBytes(qint64 size, int seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char((i * 31 + seed) & 0xFF);
+    return bytes;
+}
+
+TEST(StoredZipWriter, FilesOfEverySizeComeBackWholeThroughTheRestoresUnpacking)
+{
+    TempFolder folder;
+    constexpr qint64 buffer = StoredZipWriter::bufferSize;
+    const struct {
+        const char *name;
+        qint64 size;
+        qint64 lookedAt; // the size seen before reading: the file may have changed since
+    } cases[] = {
+        {"empty", 0, 0},
+        {"small", 5'000, 5'000},
+        {"fills the buffer to its last byte", buffer - 200, buffer - 200},
+        {"larger than the buffer", buffer + 12'345, buffer + 12'345},
+        {"several buffers", 2 * buffer + 7, 2 * buffer + 7},
+        {"grew since", 90'000, 1'000},
+        {"grew past the buffer since", buffer + 5, 10},
+        {"shrank since", 1'000, 90'000},
+        {"emptied since", 0, 4'096},
+    };
+    const QString zip = folder.filePath(QStringLiteral("out.zip"));
+    const int out = ::open(QFile::encodeName(zip).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(out, 0);
+    StoredZipWriter writer(out, zip);
+    ASSERT_TRUE(writer.addFolder("Archiv/", 0));
+    QMap<QString, QByteArray> expected;
+    int seed = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("Archiv/") + QString::fromLatin1(c.name);
+        const QByteArray bytes = sizedBytes(c.size, ++seed);
+        writeTestFile(folder.filePath(QStringLiteral("source")), bytes);
+        const int source = ::open(QFile::encodeName(folder.filePath(QStringLiteral("source"))).constData(), O_RDONLY);
+        ASSERT_GE(source, 0);
+        const auto added = writer.addFile(name.toUtf8(), 1'700'000'000, source, c.lookedAt, QStringLiteral("source"));
+        ::close(source);
+        ASSERT_TRUE(added) << added.error().toStdString();
+        expected.insert(name, bytes);
+    }
+    ASSERT_TRUE(writer.finish());
+    ::close(out);
+
+    zip_t *archive = openChecked(zip);
+    ASSERT_NE(archive, nullptr) << "local and central headers disagree";
+    zip_discard(archive);
+    const QString staging = folder.filePath(QStringLiteral("staging"));
+    const auto extracted = BackupArchive::extract(zip, staging);
+    ASSERT_TRUE(extracted) << extracted.error().message().toStdString();
+    EXPECT_EQ(filesBelow(staging, QStringLiteral("Archiv")).size(), expected.size());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_TRUE(readTestFile(staging + QLatin1Char('/') + it.key()) == it.value()) << it.key().toStdString();
+}
+
+TEST(StoredZipWriter, MoreEntriesThanTheClassicDirectoryHoldsAreAllListed)
+{
+    TempFolder folder;
+    constexpr int folders = 70'000;
+    const QString zip = folder.filePath(QStringLiteral("many.zip"));
+    const int out = ::open(QFile::encodeName(zip).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(out, 0);
+    StoredZipWriter writer(out, zip);
+    for (int i = 0; i < folders; ++i)
+        ASSERT_TRUE(writer.addFolder(QStringLiteral("Archiv/%1/").arg(i).toUtf8(), 1'700'000'000));
+    writeTestFile(folder.filePath(QStringLiteral("last")), "the last one");
+    const int source = ::open(QFile::encodeName(folder.filePath(QStringLiteral("last"))).constData(), O_RDONLY);
+    ASSERT_TRUE(writer.addFile("Archiv/last.json", 1'700'000'000, source, 12, QStringLiteral("last")));
+    ::close(source);
+    ASSERT_TRUE(writer.finish());
+    ::close(out);
+
+    zip_t *archive = openChecked(zip);
+    ASSERT_NE(archive, nullptr);
+    EXPECT_EQ(zip_get_num_entries(archive, 0), folders + 1);
+    zip_discard(archive);
+    EXPECT_EQ(entryNames(zip).at(folders - 1), QStringLiteral("Archiv/%1/").arg(folders - 1));
+    EXPECT_EQ(entryData(zip, QStringLiteral("Archiv/last.json")), QByteArray("the last one"));
 }
 
 } // namespace

@@ -282,6 +282,37 @@ TEST_F(Mirror, FailuresLeaveThePassIncompleteAndRetryableSooner)
     EXPECT_NE(maintainer->state().itemMetaHash.value(uuid(6)), beforeHash);
 }
 
+// A batch's uploads are flushed in slices side by side; a slice that fails
+// keeps its files, which the next save flushes before the state names them.
+TEST_F(Mirror, AFailedFlushKeepsItsFilesForTheNextSave)
+{
+    buildLibrary(libraryA());
+    for (int n = 21; n <= 60; ++n)
+        writeItem(libraryA(), QStringLiteral("Inbox"), n, stamp(n));
+    open(libraryA());
+    std::atomic<int> flushes = 0;
+    transport->setFault([&](const QString &call) -> std::optional<TransportError> {
+        if (call == QStringLiteral("flush") && ++flushes == 1)
+            return TransportError::io(QStringLiteral("disk full"));
+        return std::nullopt;
+    });
+    ASSERT_EQ(pass().kind, Kind::ran);
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("could not be flushed"))) << lines.join('\n').toStdString();
+    EXPECT_GT(flushes, 2) << "the batch went out in several slices";
+
+    QStringList placed;
+    for (const QString &name : mirrored(QStringLiteral("items")))
+        placed.append(sync() + QStringLiteral("/backup/items/") + name);
+    ASSERT_EQ(placed.size(), 120);
+    QStringList flushed = transport->flushedFiles();
+    flushed.removeIf([](const QString &file) { return !file.contains(QStringLiteral("/backup/items/")); });
+    flushed.sort();
+    EXPECT_EQ(flushed, placed);
+    const auto saved = MirrorRecords::State::decode(readTestFile(libraryA() + QStringLiteral("/Database/mirror-state-key.json")));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->itemMetaHash.size(), 60);
+}
+
 TEST_F(Mirror, CrawlManifestsFollowTheirSessions)
 {
     buildLibrary(libraryA());
@@ -336,8 +367,13 @@ TEST_F(Mirror, DeletionDuringAPassWaitsForItAndRemovesTheCopy)
     buildLibrary(libraryA());
     open(libraryA());
     ASSERT_EQ(pass().kind, Kind::ran);
-    for (int n = 1; n <= 5; ++n)
+    // New files in the folders: each item is packed again, ahead of its upload.
+    for (int n = 1; n <= 5; ++n) {
         retitle(n, QStringLiteral("Again %1").arg(n));
+        const auto folder = FileStructureManager::shared().itemDirectory(*item(n));
+        ASSERT_TRUE(folder.has_value());
+        writeTestFile(*folder + QStringLiteral("/note.txt"), "changed");
+    }
     const auto firstPassAt = maintainer->lastFullPassAt();
     clock->advance(std::chrono::seconds(10));
 
@@ -362,6 +398,8 @@ TEST_F(Mirror, DeletionDuringAPassWaitsForItAndRemovesTheCopy)
     EXPECT_EQ(readTestFile(openFolder + QStringLiteral("/Database/mirror-state-key.json")), MirrorRecords::State {}.encode());
     EXPECT_FALSE(maintainer->deleteRequested());
     EXPECT_EQ(maintainer->lastFullPassAt(), firstPassAt) << "an abandoned pass records nothing";
+    // The items packed ahead of the stopped uploads leave nothing staged.
+    EXPECT_EQ(QDir(staging()).entryList({ QStringLiteral("mirror-*") }, QDir::Files), QStringList {});
 }
 
 // The child: one pass over the library it is given, saving its state every

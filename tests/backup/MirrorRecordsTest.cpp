@@ -58,6 +58,55 @@ TEST(MirrorRecords, StateReadsOptionalsAsAbsentAndRefusesMissingRequiredMembers)
     EXPECT_FALSE(full.encode().contains(' '));
 }
 
+// The state is written piece by piece; the bytes must be the ones the
+// journal's encoder gives for the same content, whatever the keys hold.
+TEST(MirrorRecords, StateBytesAreTheJournalEncodingOfTheirContent)
+{
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(1'700'000'000, QTimeZone::utc());
+    const QStringList keys { QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a/b \"q\" \\"),
+                             QStringLiteral("tab\there\nline"), QStringLiteral("é"), QStringLiteral("日本"),
+                             QStringLiteral("😀"), QStringLiteral("\u0001") };
+    State full;
+    full.version = 3;
+    full.foldersHash = QStringLiteral("f/h");
+    full.lastManifestWriteAt = at;
+    full.massRemovalSuspicion = MirrorPolicy::MassRemovalSuspicion { at, { QStringLiteral("x"), QStringLiteral("y") } };
+    full.archives.emplace();
+    full.crawlManifests.emplace();
+    full.retiredArchives.emplace();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString &key = keys.at(i);
+        full.itemMetaHash.insert(key, QStringLiteral("hash/") + key);
+        full.collectionHash.insert(key, key + key);
+        full.tombstones.insert(key, at.addSecs(i));
+        full.retiredArchives->insert(key + QStringLiteral(".aar"), at.addDays(i));
+        full.crawlManifests->insert(key, { QStringLiteral("12-3.5"), key });
+        const std::optional<QString> fingerprint = i % 2 ? std::optional<QString>(key) : std::nullopt;
+        full.archives->insert(key, { key + QStringLiteral("-0.aar"), QStringLiteral("c"), qint64(1) << (i * 5), fingerprint });
+    }
+    State empties = full;
+    empties.itemMetaHash.clear();
+    empties.archives->clear();
+    empties.tombstones.clear();
+    empties.massRemovalSuspicion.reset();
+
+    for (const State &state : { full, empties, State {} }) {
+        const QByteArray bytes = state.encode();
+        const auto object = JournalJson::decodeObject(bytes);
+        ASSERT_TRUE(object.has_value()) << bytes.constData();
+        EXPECT_EQ(bytes, JournalJson::encode(*object));
+        const auto back = State::decode(bytes);
+        ASSERT_TRUE(back.has_value()) << back.error().toStdString();
+        EXPECT_EQ(back->encode(), bytes);
+        EXPECT_EQ(back->itemMetaHash, state.itemMetaHash);
+        EXPECT_EQ(back->archives, state.archives);
+        EXPECT_EQ(back->crawlManifests, state.crawlManifests);
+        EXPECT_EQ(back->retiredArchives, state.retiredArchives);
+        EXPECT_EQ(back->tombstones, state.tombstones);
+        EXPECT_EQ(back->massRemovalSuspicion, state.massRemovalSuspicion);
+    }
+}
+
 TEST(MirrorRecords, SidecarAndManifestLeaveOutAbsentOptionals)
 {
     MirrorMaintainer::Manifest manifest { 1, QDateTime::fromSecsSinceEpoch(1'700'000'000, QTimeZone::utc()), 3,

@@ -66,7 +66,19 @@ public:
     {
         if (auto fault = note(QStringLiteral("flush")))
             return unexpected(*fault);
-        return m_inner.flushPending(pending);
+        const QStringList files = pending.files;
+        auto flushed = m_inner.flushPending(pending);
+        if (flushed) {
+            QMutexLocker lock(&m_lock);
+            m_flushed += files;
+        }
+        return flushed;
+    }
+    // Every file a flush made durable, in no set order.
+    QStringList flushedFiles() const
+    {
+        QMutexLocker lock(&m_lock);
+        return m_flushed;
     }
     Status remove(const RemotePath &path) const override
     {
@@ -94,5 +106,6 @@ private:
     DirectoryTransport m_inner;
     mutable QMutex m_lock;
     mutable QStringList m_calls;
+    mutable QStringList m_flushed;
     Fault m_fault;
 };

@@ -17,10 +17,12 @@
 #include <QScopeGuard>
 #include <QSysInfo>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 #include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -94,6 +96,8 @@ MirrorMaintainer::MirrorMaintainer(Environment environment)
         m_env.applierFactory = LibraryRestoreApplier::factory();
     m_worker.setMaxThreadCount(1);
     m_worker.setExpiryTimeout(-1);
+    m_flushers.setMaxThreadCount(flushSlices);
+    m_packers.setMaxThreadCount(packingThreads);
     if (auto bytes = readWholeFile(m_env.stateURL)) {
         if (auto decoded = State::decode(*bytes))
             m_state = std::move(*decoded);
@@ -250,10 +254,39 @@ Expected<bool, QString> MirrorMaintainer::uploadData(const QByteArray &bytes, co
     return true;
 }
 
+SyncTransport::Status MirrorMaintainer::flushPendingUploads()
+{
+    // In a few slices side by side: the disk takes waiting flushes together,
+    // where flushed one after another each file waits for the one before.
+    constexpr qsizetype leastPerSlice = 32;
+    const qsizetype slices = std::min<qsizetype>(flushSlices, m_pendingFlush.files.size() / leastPerSlice);
+    if (slices <= 1)
+        return m_env.transport->flushPending(m_pendingFlush);
+    QList<PendingFlush> parts(slices);
+    for (qsizetype i = 0; i < m_pendingFlush.files.size(); ++i)
+        parts[i % slices].files.append(m_pendingFlush.files.at(i));
+    QList<std::optional<TransportError>> failures(slices);
+    QList<qsizetype> indexes(slices);
+    std::iota(indexes.begin(), indexes.end(), 0);
+    QtConcurrent::blockingMap(&m_flushers, indexes, [&](qsizetype i) {
+        if (auto flushed = m_env.transport->flushPending(parts[i]); !flushed)
+            failures[i] = flushed.error();
+    });
+    // What a failed slice kept is flushed again with the next batch.
+    m_pendingFlush.files.clear();
+    for (const PendingFlush &part : std::as_const(parts))
+        m_pendingFlush.files += part.files;
+    for (const std::optional<TransportError> &failure : std::as_const(failures)) {
+        if (failure)
+            return unexpected(*failure);
+    }
+    return true;
+}
+
 void MirrorMaintainer::saveState()
 {
     if (!m_pendingFlush.isEmpty()) {
-        if (auto flushed = m_env.transport->flushPending(m_pendingFlush); !flushed) {
+        if (auto flushed = flushPendingUploads(); !flushed) {
             log(QStringLiteral("⚠️ Mirror: the uploaded files could not be flushed, the state is saved later: ")
                 + describe(flushed.error()));
             return;
@@ -315,56 +348,77 @@ std::optional<QString> MirrorMaintainer::itemFingerprint(const QString &folder)
 
 Expected<bool, QString> MirrorMaintainer::mirrorItem(const LibraryItemSnapshot &item)
 {
-    if (auto layout = ensureLayout(); !layout)
-        return layout;
-    // Only the one entry is read: a copy of the whole state kept across the
-    // change below would copy all its maps, once per item.
-    std::optional<MirroredArchive> recorded;
+    return placeItem(item, prepareItem(item));
+}
+
+MirrorMaintainer::PreparedItem MirrorMaintainer::prepareItem(const LibraryItemSnapshot &item) const
+{
+    PreparedItem prepared;
+    if (m_deleteRequested) {
+        prepared.error = QStringLiteral("the copy is being deleted");
+        return prepared;
+    }
+    // Only the one entry is read: a copy of the whole state would copy all
+    // its maps, once per item.
     {
         QMutexLocker lock(&m_stateLock);
         if (m_state.archives) {
             if (const auto found = m_state.archives->constFind(item.uuid); found != m_state.archives->cend())
-                recorded = *found;
+                prepared.recorded = *found;
         }
     }
+    const std::optional<MirroredArchive> &recorded = prepared.recorded;
     const std::optional<QString> fingerprint = itemFingerprint(item.directory);
 
-    MirroredArchive archive;
     if (recorded && recorded->fingerprint && fingerprint && *recorded->fingerprint == *fingerprint) {
-        archive = *recorded;
+        prepared.archive = *recorded;
     } else {
         const QString staging = stagingFile(QStringLiteral("mirror-") + item.uuid.toLower() + QStringLiteral(".aar"));
         auto packed = ItemPackager::pack(item.directory, staging);
         if (!packed) {
             removeItemIgnoringErrors(staging);
-            return unexpected(packed.error().message());
+            prepared.error = packed.error().message();
+            return prepared;
         }
-        archive = { MirrorPolicy::backupFileName(item.uuid, packed->contentHash), packed->contentHash,
-                    packed->byteSize, fingerprint };
-        if (!recorded || recorded->name != archive.name) {
-            auto remote = itemsPath().appending(archive.name);
-            if (!remote) {
-                removeItemIgnoringErrors(staging);
-                return unexpected(describe(remote.error()));
-            }
-            auto uploaded = m_env.transport->uploadDeferringFlush(staging, *remote, true, m_pendingFlush);
-            removeItemIgnoringErrors(staging);
-            if (!uploaded)
-                return unexpected(describe(uploaded.error()));
-        } else {
-            removeItemIgnoringErrors(staging);
-        }
+        prepared.archive = { MirrorPolicy::backupFileName(item.uuid, packed->contentHash), packed->contentHash,
+                             packed->byteSize, fingerprint };
+        prepared.staging = staging;
+    }
+    const Sidecar sidecar { 1, item.meta, prepared.archive.contentHash, prepared.archive.byteSize, prepared.archive.name };
+    prepared.sidecar = sidecar.encode();
+    return prepared;
+}
+
+Expected<bool, QString> MirrorMaintainer::placeItem(const LibraryItemSnapshot &item, const PreparedItem &prepared)
+{
+    const auto dropStaging = qScopeGuard([&] {
+        if (!prepared.staging.isEmpty())
+            removeItemIgnoringErrors(prepared.staging);
+    });
+    if (auto layout = ensureLayout(); !layout)
+        return layout;
+    if (!prepared.error.isEmpty())
+        return unexpected(prepared.error);
+    const std::optional<MirroredArchive> &recorded = prepared.recorded;
+    const MirroredArchive &archive = prepared.archive;
+    const bool newName = !recorded || recorded->name != archive.name;
+    if (!prepared.staging.isEmpty() && newName) {
+        auto remote = itemsPath().appending(archive.name);
+        if (!remote)
+            return unexpected(describe(remote.error()));
+        if (auto uploaded = m_env.transport->uploadDeferringFlush(prepared.staging, *remote, true, m_pendingFlush);
+            !uploaded)
+            return unexpected(describe(uploaded.error()));
     }
 
-    const Sidecar sidecar { 1, item.meta, archive.contentHash, archive.byteSize, archive.name };
     Expected<bool, QString> stored = true;
     auto remote = itemsPath().appending(item.uuid.toLower() + QStringLiteral(".meta.json"));
     if (!remote)
         stored = unexpected(describe(remote.error()));
     else
-        stored = uploadData(sidecar.encode(), *remote, true);
+        stored = uploadData(prepared.sidecar, *remote, true);
     if (!stored) {
-        if (!recorded || recorded->name != archive.name)
+        if (newName)
             retireArchive(archive.name);
         return stored;
     }

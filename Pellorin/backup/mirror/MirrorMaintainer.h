@@ -108,6 +108,10 @@ public:
     static constexpr qint64 archiveRetireGrace = 3600;
     static constexpr qint64 staleWriterLimit = 604800;
     static constexpr qint64 stateSaveInterval = 10;
+    // How many flushes of a batch's uploads run side by side, and how many
+    // items are packed side by side ahead of a pass's uploads.
+    static constexpr int flushSlices = 4;
+    static constexpr int packingThreads = 2;
 
     // The program's set-up for a library and a sync state key: the state file
     // "mirror-state-<key>.json" and the staging folder "sync-outbox" (the
@@ -152,8 +156,20 @@ public:
     // A change of the state that a pass keeps: saved with the batch it falls in.
     void noteStateChange();
 
-    // Per-item archives.
+    // Per-item archives. `mirrorItem` is `prepareItem` then `placeItem`; a
+    // pass prepares the next items on other threads while it places one.
+    struct PreparedItem {
+        std::optional<MirroredArchive> recorded; // what the state held when prepared
+        MirroredArchive archive;
+        QString staging; // the packed archive when the folder changed; `placeItem` removes it
+        QByteArray sidecar;
+        QString error;
+    };
     Expected<bool, QString> mirrorItem(const LibraryItemSnapshot &item);
+    // Any thread: fingerprints the folder and packs it when it changed.
+    PreparedItem prepareItem(const LibraryItemSnapshot &item) const;
+    // Uploads what changed and records it; removes the staged archive.
+    Expected<bool, QString> placeItem(const LibraryItemSnapshot &item, const PreparedItem &prepared);
     Expected<bool, QString> removeItem(const QString &uuid);
     void retireArchive(const QString &name);
     bool purgeRetiredArchives();
@@ -222,6 +238,7 @@ private:
     QString ownDeviceID() const;
     void log(const QString &line) const;
     QString stagingFile(const QString &name) const;
+    SyncTransport::Status flushPendingUploads();
     std::optional<QString> libraryRoot() const;
     void restoreCrawlManifests(BackupItemApplier &applier);
     void restoreFoldersAndCollections();
@@ -247,6 +264,8 @@ private:
     int m_lastPassPauseReleases = 0;
     bool m_layoutEnsured = false;
     PendingFlush m_pendingFlush;
+    QThreadPool m_flushers;
+    QThreadPool m_packers;
     int m_unsavedChanges = 0;
     std::optional<QDateTime> m_lastStateSaveAt;
     QThreadPool m_worker;

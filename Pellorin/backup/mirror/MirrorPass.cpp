@@ -15,10 +15,73 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <sys/stat.h>
+
+namespace {
+
+// Prepares (fingerprints and packs) the items a pass is about to upload a
+// few ahead of it, on threads of their own: packing is most of a pass's
+// local work. The uploads and the state's changes stay on the pass's thread
+// in the pass's order, so a pass cut short has sent and recorded what it
+// would have without the help.
+class PreparedAhead
+{
+public:
+    using Items = QList<const MirrorMaintainer::LibraryItemSnapshot *>;
+
+    PreparedAhead(const MirrorMaintainer &maintainer, const Items &items, QThreadPool &pool)
+        : m_maintainer(maintainer), m_items(items), m_pool(pool)
+    {
+        while (m_submitted < m_items.size() && m_submitted < window)
+            submit();
+    }
+    PreparedAhead(const PreparedAhead &) = delete;
+    PreparedAhead &operator=(const PreparedAhead &) = delete;
+
+    // A pass that stops early leaves no staged archive behind.
+    ~PreparedAhead()
+    {
+        for (QFuture<MirrorMaintainer::PreparedItem> &running : m_running) {
+            const MirrorMaintainer::PreparedItem prepared = running.result();
+            if (!prepared.staging.isEmpty())
+                MirrorMaintainer::removeItemIgnoringErrors(prepared.staging);
+        }
+    }
+
+    // The next item's preparation, in the order of the items.
+    MirrorMaintainer::PreparedItem take()
+    {
+        MirrorMaintainer::PreparedItem prepared = m_running.front().result();
+        m_running.pop_front();
+        if (m_submitted < m_items.size())
+            submit();
+        return prepared;
+    }
+
+    // Packed archives waiting at most, each one item's folder.
+    static constexpr qsizetype window = 8;
+
+private:
+    void submit()
+    {
+        const MirrorMaintainer::LibraryItemSnapshot *item = m_items.at(m_submitted++);
+        const MirrorMaintainer *maintainer = &m_maintainer;
+        m_running.push_back(QtConcurrent::run(&m_pool, [maintainer, item] { return maintainer->prepareItem(*item); }));
+    }
+
+    const MirrorMaintainer &m_maintainer;
+    const Items &m_items;
+    QThreadPool &m_pool;
+    std::deque<QFuture<MirrorMaintainer::PreparedItem>> m_running;
+    qsizetype m_submitted = 0;
+};
+
+} // namespace
 
 MirrorMaintainer::PassOutcome MirrorMaintainer::runUpdate(bool force, std::optional<HLCClockState> journalClock,
                                                           const Progress &progress)
@@ -103,6 +166,7 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
 
     bool failed = false;
     bool changed = false;
+    PreparedAhead ahead(*this, uploads, m_packers);
     for (qsizetype i = 0; i < uploads.size(); ++i) {
         if (m_deleteRequested)
             return {};
@@ -110,7 +174,7 @@ MirrorMaintainer::PassOutcome MirrorMaintainer::runClaimedUpdate(bool force,
             progress(QCoreApplication::translate("MirrorMaintainer", "Backing up item %1 of %2…")
                          .arg(QLocale().toString(i + 1), QLocale().toString(uploads.size())));
         const LibraryItemSnapshot &item = *uploads.at(i);
-        if (auto mirrored = mirrorItem(item); !mirrored) {
+        if (auto mirrored = placeItem(item, ahead.take()); !mirrored) {
             log(QStringLiteral("⚠️ Mirror: upload of %1 failed: %2").arg(item.uuid, mirrored.error()));
             failed = true;
             continue;

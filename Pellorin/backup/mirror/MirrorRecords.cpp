@@ -4,10 +4,12 @@
 #include "Tarvane/journal/JournalJson.h"
 #include "platform/core/LibraryJson.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+
 
 namespace MirrorRecords {
 
@@ -149,14 +151,6 @@ private:
     QString m_problem;
 };
 
-QJsonObject textMapJson(const QMap<QString, QString> &map)
-{
-    QJsonObject object;
-    for (auto it = map.begin(); it != map.end(); ++it)
-        object.insert(it.key(), it.value());
-    return object;
-}
-
 QJsonObject dateMapJson(const QMap<QString, QDateTime> &map)
 {
     QJsonObject object;
@@ -253,37 +247,100 @@ Expected<MirrorCollection, QString> MirrorCollection::decode(const QByteArray &d
 
 QByteArray State::encode() const
 {
-    QJsonObject object { { QStringLiteral("version"), version },
-                         { QStringLiteral("itemMetaHash"), textMapJson(itemMetaHash) },
-                         { QStringLiteral("collectionHash"), textMapJson(collectionHash) },
-                         { QStringLiteral("foldersHash"), foldersHash },
-                         { QStringLiteral("tombstones"), dateMapJson(tombstones) } };
-    if (crawlManifests) {
-        QJsonObject crawls;
-        for (auto it = crawlManifests->begin(); it != crawlManifests->end(); ++it)
-            crawls.insert(it.key(), QJsonObject { { QStringLiteral("fingerprint"), it->fingerprint },
-                                                  { QStringLiteral("sessionID"), it->sessionID } });
-        object.insert(QStringLiteral("crawlManifests"), crawls);
-    }
-    if (archives) {
-        QJsonObject entries;
-        for (auto it = archives->begin(); it != archives->end(); ++it) {
-            QJsonObject entry { { QStringLiteral("name"), it->name },
-                                { QStringLiteral("contentHash"), it->contentHash },
-                                { QStringLiteral("byteSize"), it->byteSize } };
-            if (it->fingerprint)
-                entry.insert(QStringLiteral("fingerprint"), *it->fingerprint);
-            entries.insert(it.key(), entry);
+    // Written straight from the maps, which keep their keys in the order the
+    // journal's encoder sorts them, giving its bytes: the state is saved many
+    // times during a long pass, and going through JSON objects made each save
+    // cost time growing with the square of the library's size.
+    constexpr LibraryJson::WriteOptions options { .compact = true, .escapeSlashes = true };
+    QByteArray out;
+    out.reserve(256 + 160 * itemMetaHash.size() + 200 * (archives ? archives->size() : 0)
+                + 80 * (retiredArchives ? retiredArchives->size() : 0) + 80 * tombstones.size());
+    bool firstMember = true;
+    const auto member = [&](const char *key) {
+        out += firstMember ? "{\"" : ",\"";
+        firstMember = false;
+        out += key;
+        out += "\":";
+    };
+    const auto text = [&](const QString &value) { LibraryJson::appendString(out, value, options); };
+    const auto map = [&](const auto &entries, const auto &writeValue) {
+        out += '{';
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (it != entries.begin())
+                out += ',';
+            text(it.key());
+            out += ':';
+            writeValue(it.value());
         }
-        object.insert(QStringLiteral("archives"), entries);
+        out += '}';
+    };
+    // A pass retires and removes many items within one second: each second
+    // is formatted once.
+    QHash<qint64, QByteArray> formatted;
+    const auto date = [&](const QDateTime &value) {
+        if (!value.isValid()) {
+            text(JournalJson::formatDate(value));
+            return;
+        }
+        const qint64 msecs = value.toMSecsSinceEpoch();
+        const qint64 second = msecs / 1000 - (msecs % 1000 < 0 ? 1 : 0);
+        auto found = formatted.constFind(second);
+        if (found == formatted.cend()) {
+            QByteArray bytes;
+            LibraryJson::appendString(bytes, JournalJson::formatDate(value), options);
+            found = formatted.insert(second, bytes);
+        }
+        out += *found;
+    };
+
+    if (archives) {
+        member("archives");
+        map(*archives, [&](const MirroredArchive &archive) {
+            out += "{\"byteSize\":" + QByteArray::number(archive.byteSize) + ",\"contentHash\":";
+            text(archive.contentHash);
+            if (archive.fingerprint) {
+                out += ",\"fingerprint\":";
+                text(*archive.fingerprint);
+            }
+            out += ",\"name\":";
+            text(archive.name);
+            out += '}';
+        });
     }
-    if (retiredArchives)
-        object.insert(QStringLiteral("retiredArchives"), dateMapJson(*retiredArchives));
-    if (lastManifestWriteAt)
-        object.insert(QStringLiteral("lastManifestWriteAt"), JournalJson::formatDate(*lastManifestWriteAt));
-    if (massRemovalSuspicion)
-        object.insert(QStringLiteral("massRemovalSuspicion"), massRemovalSuspicion->toJson());
-    return JournalJson::encode(object);
+    member("collectionHash");
+    map(collectionHash, text);
+    if (crawlManifests) {
+        member("crawlManifests");
+        map(*crawlManifests, [&](const MirroredCrawlManifest &crawl) {
+            out += "{\"fingerprint\":";
+            text(crawl.fingerprint);
+            out += ",\"sessionID\":";
+            text(crawl.sessionID);
+            out += '}';
+        });
+    }
+    member("foldersHash");
+    text(foldersHash);
+    member("itemMetaHash");
+    map(itemMetaHash, text);
+    if (lastManifestWriteAt) {
+        member("lastManifestWriteAt");
+        date(*lastManifestWriteAt);
+    }
+    if (massRemovalSuspicion) {
+        member("massRemovalSuspicion");
+        out += JournalJson::encode(massRemovalSuspicion->toJson());
+    }
+    if (retiredArchives) {
+        member("retiredArchives");
+        map(*retiredArchives, date);
+    }
+    member("tombstones");
+    map(tombstones, date);
+    member("version");
+    out += QByteArray::number(version);
+    out += '}';
+    return out;
 }
 
 Expected<State, QString> State::decode(const QByteArray &data)
