@@ -3,6 +3,7 @@
 
 #include <gumbo.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
@@ -32,12 +33,13 @@ public:
         if (size > largeBlockBytes)
             return keep(std::malloc(size));
         if (m_left < size) {
-            m_next = static_cast<char *>(keep(std::malloc(blockBytes)));
+            m_next = static_cast<char *>(keep(std::malloc(m_blockBytes)));
             if (!m_next) {
                 m_left = 0;
                 return nullptr;
             }
-            m_left = blockBytes;
+            m_left = m_blockBytes;
+            m_blockBytes = std::min(m_blockBytes * 2, maxBlockBytes);
         }
         void *out = m_next;
         m_next += size;
@@ -50,10 +52,14 @@ public:
 
 private:
     static constexpr size_t alignment = alignof(std::max_align_t);
-    static constexpr size_t blockBytes = 256 * 1024;
+    // Blocks grow with the document: a small page takes a few small blocks
+    // from the allocator's pool, a large one soon gets blocks of its own from
+    // the system.
+    static constexpr size_t firstBlockBytes = 16 * 1024;
+    static constexpr size_t maxBlockBytes = 512 * 1024;
     // Larger requests get a block of their own rather than waste the rest
     // of the current one.
-    static constexpr size_t largeBlockBytes = blockBytes / 8;
+    static constexpr size_t largeBlockBytes = 16 * 1024;
 
     void *keep(void *block)
     {
@@ -65,6 +71,7 @@ private:
     std::vector<void *> m_blocks;
     char *m_next = nullptr;
     size_t m_left = 0;
+    size_t m_blockBytes = firstBlockBytes;
 };
 
 // The parser's output lives in its arena: both go together, without a walk
