@@ -144,6 +144,31 @@ void CaptureViewSession::resumeNavigation(DoneResult result)
         wait->resolve(std::move(result));
 }
 
+void CaptureViewSession::finishLoadingNow()
+{
+    if (!m_webView)
+        return;
+    m_webView->stopLoading();
+    if (!m_navigationContinuation)
+        return;
+    const bool answered = m_webView->documentResponse().has_value();
+    CaptureDiagnostics::print(QStringLiteral("[DEBUG] Loading page: stopped %1")
+                                  .arg(answered ? QStringLiteral("with the document as far as it had come")
+                                                : QStringLiteral("before the server's answer")));
+    // From an event of its own: the navigation's wait ends outside this call.
+    QPointer<CaptureViewSession> self = this;
+    const OneShot<DoneResult> wait = *m_navigationContinuation;
+    QTimer::singleShot(0, this, [self, wait, answered] {
+        if (!self || !self->m_navigationContinuation || !(*self->m_navigationContinuation == wait))
+            return;
+        if (answered)
+            self->resumeNavigation(true);
+        else
+            self->resumeNavigation(unexpected(SingleFileRunError(SingleFileError(
+                SingleFileError::pageLoadFailed, QStringLiteral("the server had not answered when the loading was stopped")))));
+    });
+}
+
 QByteArray CaptureViewSession::acceptLanguage(const QStringList &preferredLanguages)
 {
     // Language, optional script (dropped: browsers send none), optional region.

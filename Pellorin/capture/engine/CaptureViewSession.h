@@ -86,6 +86,9 @@ public:
     static constexpr std::chrono::milliseconds loadQuietLimit{3000};
     static constexpr std::chrono::milliseconds loadReportInterval{2000};
     void resumeNavigation(DoneResult result);
+    // Stops the page's loading where it is. A navigation still waiting ends:
+    // loaded when the server's answer had come, else failed.
+    void finishLoadingNow();
     void dropNavigation() { m_navigationContinuation.reset(); }
     // Tears down the current view (parked, not destroyed).
     void close();
