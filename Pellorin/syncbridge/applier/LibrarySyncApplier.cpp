@@ -31,6 +31,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -210,16 +211,50 @@ bool LibrarySyncApplier::isUpToDate(const SyncOp &op)
     return hasLocalContent(local->meta);
 }
 
+namespace {
+
+// Whether `path` is a plain file (not a link) holding exactly `content`.
+bool holdsExactly(const QString &path, const QByteArray &content)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info { };
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == content.size();
+    if (same) {
+        QByteArray held(content.size(), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < held.size()) {
+            const ssize_t read = ::read(fd, held.data() + got, size_t(held.size() - got));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+                break;
+            got += read;
+        }
+        same = got == held.size() && held == content;
+    }
+    ::close(fd);
+    return same;
+}
+
+} // namespace
+
 Expected<bool, QString> LibrarySyncApplier::writeItemMeta(const QString &itemFolder, const ItemMeta &meta)
 {
+    // Whatever was placed in the folder is flushed with the next batch, even
+    // when meta.json stays as it is.
+    m_unsyncedFiles = true;
     const QString path = itemFolder + QStringLiteral("/meta.json");
+    const QByteArray encoded = meta.encode();
+    // A payload mostly arrives with the very meta.json the record describes:
+    // replacing it by an equal copy would cost a new file and a rename.
+    if (holdsExactly(path, encoded))
+        return true;
     const QString temporary = itemFolder + QStringLiteral("/.meta.json.")
         + QUuid::createUuid().toString(QUuid::WithoutBraces);
     // The rename replaces a meta.json that is a link by a file, never its target.
-    if (auto written = writeThenRename(path, temporary, meta.encode(), 0644, false); !written)
-        return written;
-    m_unsyncedFiles = true;
-    return true;
+    return writeThenRename(path, temporary, encoded, 0644, false);
 }
 
 Expected<bool, QString> LibrarySyncApplier::syncWrittenFiles()
