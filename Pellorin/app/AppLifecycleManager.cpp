@@ -389,9 +389,13 @@ QCoro::Task<> AppLifecycleManager::runDeferredRepairs(StoreContainerPtr containe
     // A restore under way holds memberships and rows that do not match yet:
     // a repair would "mend" what the restore is about to complete.
     LibrarySwapGate &gate = LibrarySwapGate::shared();
+    const QPointer<AppLifecycleManager> self(this);
     while (gate.isClosed()) {
         auto reopened = qCoro(&gate, &LibrarySwapGate::reopened);
         co_await std::move(reopened);
+        // The library may have been closed meanwhile.
+        if (!self)
+            co_return;
     }
     // Each repair reports its own failures; one failing does not stop the next.
     auto collections = m_services.collections;

@@ -230,6 +230,23 @@ TEST_F(Maintenance, RepairsWaitForARestoreHoldingTheLibrary)
     reopen.dismiss();
     gate.reopen();
     ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("legacyInbox")); }, 2000));
+
+    // A library closed while its repairs wait: they are dropped with it.
+    {
+        AppLifecycleManager closing(rec.services(), timing);
+        closing.setupModelContainer();
+        gate.close();
+        closing.scheduleDeferredMaintenance();
+        bool passed = false;
+        QTimer::singleShot(timing.repairDelay, [&] { passed = true; });
+        ASSERT_TRUE(waitUntil([&] { return passed; }, 2000));
+    }
+    const qsizetype repairsBefore = rec.log->all().count(QStringLiteral("crawlRepair"));
+    gate.reopen();
+    bool turned = false;
+    QTimer::singleShot(0, [&] { turned = true; });
+    ASSERT_TRUE(waitUntil([&] { return turned; }, 2000));
+    EXPECT_EQ(rec.log->all().count(QStringLiteral("crawlRepair")), repairsBefore);
 }
 
 TEST_F(Maintenance, StartUpSweepsWithTheInjectedClock)
