@@ -589,6 +589,7 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     MergeRun run{applier.get(), &staged.items, std::move(progress)};
     const qsizetype total = staged.items.size();
     const int lanes = std::max(1, applier->parallelApplies());
+    QFuture<void> removingBatch = QtConcurrent::run([] {});
     for (qsizetype start = 0; start < total;) {
         QSet<QString> inBatch;
         qsizetype end = start;
@@ -608,11 +609,26 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
             running.push_back(applyItems(&run));
         for (QCoro::Task<> &lane : running)
             co_await std::move(lane);
-        co_await applier->flushPendingChanges();
+        const bool durable = co_await applier->flushPendingChanges();
+        // Once a batch is in the store its staged copies have served: they go
+        // on a worker while the next batch is applied, so the staged backup
+        // is nearly empty at the end. A batch not made durable keeps them for
+        // a launch after a crash to apply again.
+        if (durable) {
+            co_await removingBatch;
+            QStringList folders;
+            for (qsizetype i = start; i < end; ++i)
+                folders.append(staged.items.at(i).folder);
+            removingBatch = QtConcurrent::run([folders] {
+                for (const QString &folder : folders)
+                    removeTree(folder);
+            });
+        }
         start = end;
     }
     if (total == 0)
         co_await applier->flushPendingChanges();
+    co_await removingBatch;
     // A collection lists only the arriving items that came in.
     for (const QString &uuid : std::as_const(run.failedUuids)) {
         for (const QString &target : listedAhead.value(uuid))
