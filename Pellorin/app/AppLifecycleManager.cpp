@@ -2,11 +2,13 @@
 #include "AppLifecycleManager.h"
 
 #include "Pellorin/backup/RestoreJournal.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/viewer/postprocessing/ItemPostProcessing.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotificationCenter.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -393,6 +395,17 @@ void AppLifecycleManager::scheduleDeferredMaintenance()
 
 QCoro::Task<> AppLifecycleManager::runDeferredRepairs(StoreContainerPtr container)
 {
+    // A restore under way holds memberships and rows that do not match yet:
+    // a repair would "mend" what the restore is about to complete.
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    const QPointer<AppLifecycleManager> self(this);
+    while (gate.isClosed()) {
+        auto reopened = qCoro(&gate, &LibrarySwapGate::reopened);
+        co_await std::move(reopened);
+        // The library may have been closed meanwhile.
+        if (!self)
+            co_return;
+    }
     // Each repair reports its own failures; one failing does not stop the next.
     auto collections = m_services.collections;
     co_await collections->runCrawlMembershipRepair(container);

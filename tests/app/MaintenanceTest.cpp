@@ -6,14 +6,18 @@
 
 #include "Pellorin/app/AppLifecycleManager.h"
 #include "Pellorin/capture/pipeline/ContentHashGenerator.h"
+#include "Pellorin/library/LibrarySwapGate.h"
 #include "Pellorin/library/disk/ItemMeta.h"
 
 #include "platform/core/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +250,46 @@ TEST_F(Maintenance, RepairsRunInOrderAfterTheDelay)
     QStringList repairs = rec.log->all();
     repairs.removeAll(QStringLiteral("openStore"));
     EXPECT_EQ(repairs.join(QLatin1Char(' ')).toStdString(), "crawlRepair migrateSmart membershipRepair legacyInbox");
+}
+
+TEST_F(Maintenance, RepairsWaitForARestoreHoldingTheLibrary)
+{
+    MaintenanceTiming timing;
+    timing.repairDelay = 20ms;
+    AppLifecycleManager lifecycle(rec.services(), timing);
+    lifecycle.setupModelContainer();
+
+    LibrarySwapGate &gate = LibrarySwapGate::shared();
+    gate.close();
+    auto reopen = qScopeGuard([&gate] { gate.reopen(); });
+    lifecycle.scheduleDeferredMaintenance();
+    // Started after the repairs' timer with the same delay: it fires after it.
+    bool delayPassed = false;
+    QTimer::singleShot(timing.repairDelay, [&] { delayPassed = true; });
+    ASSERT_TRUE(waitUntil([&] { return delayPassed; }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rec.log->all().contains(QStringLiteral("crawlRepair")));
+
+    reopen.dismiss();
+    gate.reopen();
+    ASSERT_TRUE(waitUntil([&] { return rec.log->all().contains(QStringLiteral("legacyInbox")); }, 2000));
+
+    // A library closed while its repairs wait: they are dropped with it.
+    {
+        AppLifecycleManager closing(rec.services(), timing);
+        closing.setupModelContainer();
+        gate.close();
+        closing.scheduleDeferredMaintenance();
+        bool passed = false;
+        QTimer::singleShot(timing.repairDelay, [&] { passed = true; });
+        ASSERT_TRUE(waitUntil([&] { return passed; }, 2000));
+    }
+    const qsizetype repairsBefore = rec.log->all().count(QStringLiteral("crawlRepair"));
+    gate.reopen();
+    bool turned = false;
+    QTimer::singleShot(0, [&] { turned = true; });
+    ASSERT_TRUE(waitUntil([&] { return turned; }, 2000));
+    EXPECT_EQ(rec.log->all().count(QStringLiteral("crawlRepair")), repairsBefore);
 }
 
 TEST_F(Maintenance, StartUpSweepsWithTheInjectedClock)

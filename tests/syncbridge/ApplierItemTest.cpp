@@ -137,6 +137,30 @@ public:
     std::function<void()> whileApplying;
 };
 
+// A flush waits for what the applies wrote and only that; what went on
+// since (an item deleted before the flush came) needs no flush.
+TEST(ApplierItem, AFlushCoversWhatWasWrittenAndWhatHasGoneSince)
+{
+    ApplierTestLibrary library;
+    TempFolder staging;
+    const ItemMeta kept = testItem(testUuid(1), 1000);
+    const ItemMeta gone = testItem(testUuid(2), 1000, QStringLiteral("Research/Deep"));
+    ASSERT_EQ(described(library.apply(itemUpsert(kept), payloadFolder(staging.path(), kept, QStringLiteral("kept")))),
+              "applied");
+    ASSERT_EQ(described(library.apply(itemUpsert(gone), payloadFolder(staging.path(), gone, QStringLiteral("gone")))),
+              "applied");
+    ASSERT_EQ(described(library.apply(itemDelete(gone.uuid, utc(2000)))), "applied");
+    ASSERT_FALSE(QFileInfo::exists(library.itemFolderPath(gone)));
+
+    const auto flushed = library.applier->flush();
+    EXPECT_TRUE(flushed) << flushed.error().toStdString();
+    EXPECT_TRUE(QFile::exists(library.itemFolderPath(kept) + QStringLiteral("/index.html")));
+    ASSERT_TRUE(library.item(kept.uuid));
+    EXPECT_FALSE(library.item(gone.uuid));
+    // Nothing is left over for the next flush to wait for.
+    EXPECT_TRUE(library.applier->flush());
+}
+
 TEST(ApplierItem, ChangesSavedOnOtherThreadsDuringAnApplyAreRecorded)
 {
     ApplierTestLibrary library([](LibraryServices) { return std::make_unique<RecorderWithHook>(); });
