@@ -155,6 +155,17 @@ public:
         m_output += m_process.readAll();
     }
 
+    // Milliseconds the program's main thread has been on a CPU so far: on a
+    // loaded machine the wall time to a line mostly measures the others.
+    double mainThreadCpuMs() const
+    {
+        const qint64 pid = m_process.processId();
+        QFile stat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+        if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+            return -1;
+        return double(stat.readAll().split(' ').value(0).toLongLong()) / 1e6;
+    }
+
     void send(const QString &line)
     {
         m_process.write(line.toUtf8() + '\n');
@@ -270,6 +281,7 @@ void BM_ProgramStartOverTheFilledStore(benchmark::State &state)
         }
     }
     double slowest = 0;
+    double mostCpu = 0;
     for (auto _ : state) {
         ProgramRun run(home.environment);
         const std::optional<double> seconds = run.waitFor(fastPathLine, 120);
@@ -278,11 +290,16 @@ void BM_ProgramStartOverTheFilledStore(benchmark::State &state)
             break;
         }
         slowest = std::max(slowest, *seconds);
+        mostCpu = std::max(mostCpu, run.mainThreadCpuMs());
         state.SetIterationTime(*seconds);
     }
-    std::fprintf(stderr, "start over the filled store: slowest of %lld %.0f ms (goal < %.0f ms: %s)\n",
-                 qint64(state.iterations()), slowest * 1000, fastPathGoalMs, verdict(slowest * 1000 < fastPathGoalMs));
+    std::fprintf(stderr,
+                 "start over the filled store: slowest of %lld %.0f ms (goal < %.0f ms: %s); "
+                 "its main thread on a CPU until then: at most %.0f ms\n",
+                 qint64(state.iterations()), slowest * 1000, fastPathGoalMs, verdict(slowest * 1000 < fastPathGoalMs),
+                 mostCpu);
     state.counters["goal_ms"] = fastPathGoalMs;
+    state.counters["main_cpu_ms"] = mostCpu;
 }
 BENCHMARK(BM_ProgramStartOverTheFilledStore)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
