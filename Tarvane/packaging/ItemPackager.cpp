@@ -343,6 +343,10 @@ Expected<bool, Error> writeFileData(
         }
         end = std::max<qint64>(end, offset + qint64(length));
     }
+    // A hole at the end still counts: the size an archive claims is what
+    // the file takes on disk once anything fills it in.
+    if (end < size && written - end + size > limits.maxBytes)
+        return unexpected(pastLimits(limits));
     if (end < size && ::ftruncate(fd, size) != 0)
         return unexpected(FolderWriter::systemError(name, "cannot write"));
     return true;
