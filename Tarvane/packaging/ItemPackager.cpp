@@ -343,6 +343,10 @@ Expected<bool, Error> writeFileData(
         }
         end = std::max<qint64>(end, offset + qint64(length));
     }
+    // A hole at the end still counts: the size an archive claims is what
+    // the file takes on disk once anything fills it in.
+    if (end < size && written - end + size > limits.maxBytes)
+        return unexpected(pastLimits(limits));
     if (end < size && ::ftruncate(fd, size) != 0)
         return unexpected(FolderWriter::systemError(name, "cannot write"));
     return true;
@@ -519,9 +523,14 @@ Expected<QString, ItemPackagerError> fileHash(const QString &path)
     if (fd < 0)
         return unexpected(Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(path, PrivateFiles::lastSystemError())));
     SHA256Digest::Stream digest;
-    std::vector<char> buffer(static_cast<size_t>(hashChunk));
+    // No larger than the file (most archives are far smaller than a chunk),
+    // and not cleared first: every byte used is read into it.
+    struct stat info { };
+    const qint64 fileSize = ::fstat(fd, &info) == 0 ? qint64(info.st_size) : hashChunk;
+    const auto bufferSize = static_cast<size_t>(std::clamp<qint64>(fileSize + 1, 4096, hashChunk));
+    const std::unique_ptr<char[]> buffer(new char[bufferSize]);
     for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        const ssize_t got = ::read(fd, buffer.get(), bufferSize);
         if (got == 0)
             break;
         if (got < 0) {
@@ -531,7 +540,7 @@ Expected<QString, ItemPackagerError> fileHash(const QString &path)
             ::close(fd);
             return unexpected(Error(Kind::io, QStringLiteral("cannot read %1: %2").arg(path, reason)));
         }
-        digest.add(buffer.data(), got);
+        digest.add(buffer.get(), got);
     }
     ::close(fd);
     return SHA256Digest::hexString(digest.result());

@@ -52,7 +52,7 @@ struct UnpackLimits {
 Expected<bool, ItemPackagerError> unpack(const QString &archivePath, const QString &destination,
     const std::optional<QString> &expectedHash = std::nullopt, const UnpackLimits &limits = {});
 
-// SHA-256 of a file's bytes, read in 1 MiB chunks.
+// SHA-256 of a file's bytes, read in chunks of up to 1 MiB.
 Expected<QString, ItemPackagerError> fileHash(const QString &path);
 
 } // namespace ItemPackager

@@ -48,6 +48,7 @@ struct RawEntry {
     QByteArray link; // symlink target, or hard-link target when `hardLink`
     bool hardLink = false;
     mode_t perm = 0644;
+    qint64 sparseSize = 0; // with it: `content` at offset 0 of a file this long, the rest a hole
 };
 
 // Writes a tar + zstd archive exactly as given, the way a hostile peer could.
@@ -68,6 +69,10 @@ void writeRawArchive(const QString &file, const QList<RawEntry> &entries)
         else if (!raw.link.isEmpty())
             archive_entry_set_symlink(entry, raw.link.constData());
         archive_entry_set_size(entry, raw.type == AE_IFREG && !raw.hardLink ? raw.content.size() : 0);
+        if (raw.sparseSize > 0) {
+            archive_entry_set_size(entry, raw.sparseSize);
+            archive_entry_sparse_add_entry(entry, 0, raw.content.size());
+        }
         ASSERT_GE(archive_write_header(a, entry), ARCHIVE_WARN) << archive_error_string(a);
         if (raw.type == AE_IFREG && !raw.content.isEmpty())
             archive_write_data(a, raw.content.constData(), static_cast<size_t>(raw.content.size()));
@@ -238,6 +243,8 @@ TEST(ItemPackagerTest, ArchivesPastTheLimitsAreRefusedAndLeaveNothing)
             false },
         { "one entry past the limit",
             { { "a", AE_IFREG }, { "b", AE_IFREG }, { "c", AE_IFREG }, { "d", AE_IFREG }, { "e", AE_IFREG } }, true },
+        { "a hole that ends past the limit", { { "a", AE_IFREG, "data", {}, false, 0644, (4 << 20) + 1 } }, true },
+        { "a hole that ends at the limit", { { "a", AE_IFREG, "data", {}, false, 0644, 4 << 20 } }, false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
