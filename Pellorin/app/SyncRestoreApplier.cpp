@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -48,6 +49,13 @@ public:
         : m_applier(std::make_shared<LibrarySyncApplier>(std::move(container)))
     {
         m_applier->setRestoring(true);
+    }
+
+    ~SyncBackedApplier() override
+    {
+        // The restore may end before the index has taken in its last batches:
+        // they finish on a worker, not with the main thread waiting for them.
+        QThreadPool::globalInstance()->start([applier = std::move(m_applier)] { applier->waitForIndexing(); });
     }
 
     QCoro::Task<Expected<SyncApplyResult, QString>> applyItem(ItemMeta meta, std::optional<QString> itemFolder) override

@@ -42,6 +42,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -588,7 +589,11 @@ QCoro::Task<BackupImportCounts> LibraryBackupService::mergeBackup(QString stagin
     // grows with the backup. A batch never holds two copies of one item.
     MergeRun run{applier.get(), &staged.items, std::move(progress)};
     const qsizetype total = staged.items.size();
-    const int lanes = std::max(1, applier->parallelApplies());
+    // Each lane holds a thread of the shared pool while its apply waits for
+    // the main thread: half the pool at most, so work the main thread waits
+    // for always finds a thread.
+    const int lanes =
+        std::clamp(applier->parallelApplies(), 1, std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2));
     QFuture<void> removingBatch = QtConcurrent::run([] {});
     for (qsizetype start = 0; start < total;) {
         QSet<QString> inBatch;

@@ -222,7 +222,12 @@ TEST_F(Restore, AMergeKeepsWhatIsNewerLocallyAndBringsInTheRest)
     writeTestFile(source + QStringLiteral("/Archiv/Inbox/broken__") + uuid(6) + QStringLiteral("/meta.json"), "{");
     writeCollection(source, QStringLiteral("Reading"), QStringLiteral("Reading"), {uuid(1), uuid(3), uuid(99)},
                     QStringLiteral("theirs"));
-    writeCollection(source, QStringLiteral("Only"), QStringLiteral("Only"), {uuid(3), uuid(98)});
+    // A record the library cannot take (its uuid is no uuid), listed in a
+    // collection: the collection does not keep it.
+    ItemMeta odd = itemMeta(QStringLiteral("Inbox"), 7, stamp(10), {});
+    odd.uuid = QStringLiteral("not-a-uuid");
+    writeTestFile(source + QStringLiteral("/Archiv/Inbox/odd/meta.json"), odd.encode());
+    writeCollection(source, QStringLiteral("Only"), QStringLiteral("Only"), {uuid(3), uuid(98), odd.uuid});
 
     // The library restored into: items 1 and 2 exist, 1 older, 2 newer.
     const QString local = libraries.filePath(QStringLiteral("local"));
@@ -249,8 +254,8 @@ TEST_F(Restore, AMergeKeepsWhatIsNewerLocallyAndBringsInTheRest)
     QThreadPool::globalInstance()->waitForDone();
     ASSERT_TRUE(counts.has_value());
 
-    // 1 newer in the backup, 3 and 4 new; 2 newer here; 6 broken; 5 too deep.
-    EXPECT_EQ(*counts, (BackupImportCounts{3, 1, 1}));
+    // 1 newer in the backup, 3 and 4 new; 2 newer here; 6 broken, 7 refused; 5 too deep.
+    EXPECT_EQ(*counts, (BackupImportCounts{3, 1, 2}));
     EXPECT_NE(log.find(("⚠️ Backup import: item at broken__" + uuid(6) + " failed: ").toStdString()), std::string::npos) << log;
     ModelContext &context = container()->mainContext();
     EXPECT_EQ((*ItemStore::fetch(uuid(1), context))->updatedAt(), stamp(50));
